@@ -1,0 +1,55 @@
+#include "Options.h"
+
+#include <cstdlib>
+
+#include "engine/Text.h"
+
+namespace app {
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--frames") {
+            auto text = value();
+            auto frames = text ? engine::text::ParseInt(*text) : std::nullopt;
+            if (!frames || *frames < 0) return {std::nullopt, "--frames needs a whole number of frames"};
+            options.frames = *frames;
+        } else if (arg == "--data-dir") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
+            options.dataDir = *text;
+        } else {
+            return {std::nullopt, "unknown option: " + arg};
+        }
+    }
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    return {options, ""};
+}
+
+std::string UsageText() {
+    return "usage: rollingbeat [options]\n"
+           "  --headless        run without a window (also when no display is present)\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    where the saved settings and downloads live\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rollingbeat";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rollingbeat";
+    return ".rollingbeat";
+}
+
+}  // namespace app

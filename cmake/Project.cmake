@@ -1,0 +1,67 @@
+# Shared build settings and the helpers every folder's CMakeLists.txt uses.
+#
+# Every library is one folder: its sources are the folder's own *.cpp files
+# (globbed, so adding a file needs no edit here). Headers are included by
+# their path from the repository root for engine/, platform/ and tools/
+# ("engine/Time.h") and from src/ for the game ("numeric/MathUtils.h").
+
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+target_include_directories(project_options INTERFACE
+  ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(project_options INTERFACE
+  ROLLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  ROLLING_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+  ROLLING_VERSION="${PROJECT_VERSION}"
+  ROLLING_RELEASE=$<BOOL:${ROLLING_RELEASE}>)
+
+# project_library(<target> [DEPS <targets>...] [DIR <folder>])
+# A static library made of the *.cpp files of DIR (default: this folder).
+function(project_library target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_link_libraries(${target} PUBLIC project_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE ${headers})
+    target_link_libraries(${target} INTERFACE project_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# game_library(<subsystem> [DEPS ...]): the library game_<subsystem> of a
+# folder under src/. The game links the engine, never a backend.
+function(game_library name)
+  project_library(game_${name} ${ARGN})
+endfunction()
+
+# project_test(<name> [DEPS <targets>...]): one test executable made of the
+# *Test.cpp files of this folder, registered with CTest test by test.
+function(project_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE project_options test_support ${ARG_DEPS}
+    GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(test_${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "ROLLING_TESTING=1")
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt,
+# so a new subsystem folder needs no edit in its parent.
+function(add_all_subdirectories)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(dir ${child} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()

@@ -1,0 +1,85 @@
+#pragma once
+// The engine log: four severities, an optional context (the name of the scene
+// object a message is about) and raw text, colour tags kept. The default sink
+// writes to stderr and, once a folder is set, to logs/engine.log. Gating is
+// the game's: everything that reaches here is written.
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogSeverity { Info, Warning, Error, Exception };
+
+std::string_view ToString(LogSeverity severity);
+
+// What a message is about. Built from a name, or from any handle whose target
+// has a `name` (Ref<GameObject>, Ref<Component>), which reads as empty when dead.
+struct LogContext {
+    std::string name;
+    LogContext() = default;
+    LogContext(std::string_view n) : name(n) {}
+    LogContext(const char* n) : name(n ? n : "") {}
+    template <class Handle>
+        requires requires(const Handle& h) { h.get(); }
+    LogContext(const Handle& handle) {
+        if (auto* target = handle.get()) name = ContextName(*target);
+    }
+
+private:
+    template <class T>
+    static std::string ContextName(const T& target) {
+        if constexpr (requires { target.name; })
+            return std::string(target.name);
+        else
+            return std::string(target.gameObjectName());
+    }
+};
+
+struct LogEntry {
+    LogSeverity severity;
+    std::string text;
+    std::string context;
+    int frame;
+};
+
+namespace Log {
+void Info(std::string_view message, const LogContext& context = {});
+void Warning(std::string_view message, const LogContext& context = {});
+void Error(std::string_view message, const LogContext& context = {});
+void Exception(const std::exception& error, const LogContext& context = {});
+void Write(LogSeverity severity, std::string_view message, const LogContext& context = {});
+
+// Also writes every entry to <folder>/logs/engine.log; an empty folder stops it.
+void SetFileFolder(const std::string& folder);
+// Silences stderr (the file and captures still get everything).
+void SetQuiet(bool quiet);
+}  // namespace Log
+
+namespace test {
+// Records every entry written while it lives; captures nest, the innermost
+// one records. While any capture lives, stderr stays quiet.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& entries() const { return m_entries; }
+    // Entries of that severity whose text contains the fragment.
+    int Count(LogSeverity severity, std::string_view fragment = {}) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear() { m_entries.clear(); }
+
+private:
+    friend void RecordEntry(const LogEntry& entry);
+    std::vector<LogEntry> m_entries;
+    LogCapture* m_outer;
+};
+}  // namespace test
+
+}  // namespace engine

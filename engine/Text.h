@@ -1,0 +1,32 @@
+#pragma once
+// Text forms of numbers, culture-invariant. Every text form of a number in
+// the project comes from here.
+//   float:  up to 7 significant digits, no trailing zeros, scientific below
+//           1e-4 or from 1e7 ("1E+07", "1E-05"); -0 -> "0"; "NaN",
+//           "Infinity", "-Infinity".
+//   double: the same with 15 digits.
+//   bool:   "True" / "False".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+std::string FormatFloat(float value);
+std::string FormatDouble(double value);
+std::string FormatBool(bool value);
+// Fixed decimals ("F1" style): FormatFixed(1.0f, 1) == "1.0".
+std::string FormatFixed(double value, int decimals);
+
+// Blanks around, a sign and an exponent are accepted; anything else fails.
+std::optional<int32_t> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<bool> ParseBool(std::string_view text);  // "true"/"false", any case
+
+std::string_view Trim(std::string_view text);
+
+}  // namespace engine::text
