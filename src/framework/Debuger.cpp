@@ -1,0 +1,18 @@
+#include "framework/Debuger.h"
+
+namespace game {
+
+// The switch is read at every call, so a change takes effect on the next line.
+void Debuger::Log(std::string_view message, const engine::LogContext& context) {
+    if (EnableLog) engine::Log::Info(message, context);
+}
+
+void Debuger::LogWarning(std::string_view message, const engine::LogContext& context) {
+    if (EnableLog) engine::Log::Warning(message, context);
+}
+
+void Debuger::LogError(std::string_view message, const engine::LogContext& context) {
+    if (EnableLog) engine::Log::Error(message, context);
+}
+
+}  // namespace game
