@@ -1,0 +1,24 @@
+# Settings compiled into the game, kept in one place: the build writes them
+# into generated/BuildSettings.h (from cmake/BuildSettings.h.in), and code
+# reads them from there only. Override any of them at configure time with
+# -D<NAME>=<value>; never copy a value into the code.
+
+# The DES key and initialisation vector of every enciphered stored value and
+# shipped text: 8 ASCII digits each. Changing them makes every enciphered
+# value on a device and every enciphered resource unreadable.
+set(ROLLING_DES_KEY "52814630" CACHE STRING "DES key of the enciphered texts (8 ASCII digits)")
+set(ROLLING_DES_IV "07391548" CACHE STRING "DES initialisation vector of the enciphered texts (8 ASCII digits)")
+mark_as_advanced(ROLLING_DES_KEY ROLLING_DES_IV)
+
+foreach(setting ROLLING_DES_KEY ROLLING_DES_IV)
+  if(NOT "${${setting}}" MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]$")
+    # The value itself is a secret: the message names the setting only.
+    message(FATAL_ERROR "${setting} must be exactly 8 ASCII digits")
+  endif()
+endforeach()
+if(ROLLING_DES_KEY STREQUAL ROLLING_DES_IV)
+  message(FATAL_ERROR "ROLLING_DES_KEY and ROLLING_DES_IV must differ")
+endif()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
+  ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

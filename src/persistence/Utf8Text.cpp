@@ -1,0 +1,65 @@
+#include "persistence/Utf8Text.h"
+
+namespace game::Utf8Text {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Length of the well-formed sequence starting at bytes[i], or 0 when the
+// bytes there are no sequence. On 0, `invalidLength` is the maximal subpart
+// to replace by one U+FFFD (at least 1).
+size_t SequenceLength(std::span<const std::uint8_t> bytes, size_t i, size_t& invalidLength) {
+    const std::uint8_t lead = bytes[i];
+    invalidLength = 1;
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if (i + k >= bytes.size()) return 0;
+        const std::uint8_t b = bytes[i + k];
+        const bool ok = k == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
+        if (!ok) return 0;
+        invalidLength = k + 1;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string ToValidUtf8(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t invalidLength = 1;
+        const size_t length = SequenceLength(bytes, i, invalidLength);
+        if (length == 0) {
+            text += kReplacement;
+            i += invalidLength;
+        } else {
+            text.append(reinterpret_cast<const char*>(bytes.data() + i), length);
+            i += length;
+        }
+    }
+    return text;
+}
+
+std::string ToValidUtf8(std::string_view bytes) {
+    return ToValidUtf8(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace game::Utf8Text

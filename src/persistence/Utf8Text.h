@@ -1,0 +1,16 @@
+#pragma once
+// Bytes from outside (deciphered texts, config table strings) read as UTF-8
+// text: every ill-formed sequence becomes one U+FFFD per maximal invalid
+// subpart, as decoders conventionally do, so the result is always valid UTF-8.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace game::Utf8Text {
+
+std::string ToValidUtf8(std::span<const std::uint8_t> bytes);
+std::string ToValidUtf8(std::string_view bytes);
+
+}  // namespace game::Utf8Text
