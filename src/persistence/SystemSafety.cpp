@@ -16,24 +16,25 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "framework/Debuger.h"
 #include "persistence/Utf8Text.h"
 
 namespace game {
 
 namespace {
 
-// These helpers sit below the game's logging gate; their failure lines are
-// debug information, so they go out at the lowest severity.
-void LogSafety(const std::string& message) { engine::Log::Info(message); }
+// Failure lines go through the game's logging gate at debug level.
+void LogSafety(const std::string& message) {
+    Debuger::Log(message);
+}
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // Keys and IVs are 8 bytes; DES refuses anything else and the weak keys.
-bool SetDesKey(des_ctx& context, std::string_view key, std::string_view iv, std::uint8_t (&ivBytes)[DES_BLOCK_SIZE],
-               std::string& reason) {
+bool SetDesKey(des_ctx& context, std::string_view key, std::string_view iv,
+               std::uint8_t (&ivBytes)[DES_BLOCK_SIZE], std::string& reason) {
     if (key.size() != DES_KEY_SIZE) {
         reason = "the key is not 8 bytes long";
         return false;
@@ -94,7 +95,8 @@ RsaKeyPair& RsaKeyContainer(const std::string& name) {
     if (!slot) {
         auto pair = std::make_unique<RsaKeyPair>();
         mpz_set_ui(pair->pub.e, 65537);
-        if (!rsa_generate_keypair(&pair->pub, &pair->priv, nullptr, FillRandom, nullptr, nullptr, kRsaKeyBits, 0))
+        if (!rsa_generate_keypair(&pair->pub, &pair->priv, nullptr, FillRandom, nullptr, nullptr, kRsaKeyBits,
+                                  0))
             throw std::runtime_error("SystemSafety: RSA key generation failed");
         slot = std::move(pair);
     }
@@ -128,8 +130,8 @@ std::optional<SystemSafety::Bytes> SystemSafety::FromBase64(std::string_view tex
     return bytes;
 }
 
-std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> encryptInfo, std::string_view key,
-                                             std::string_view iv) {
+std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> encryptInfo,
+                                             std::string_view key, std::string_view iv) {
     // The plain text is never logged: it may be a stored secret.
     const std::string failure = "String Encrypt By DES is error!!!! : ";
     if (!encryptInfo) {
@@ -148,8 +150,7 @@ std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> enc
     Bytes plain(encryptInfo->begin(), encryptInfo->end());
     plain.insert(plain.end(), padding, static_cast<std::uint8_t>(padding));
     Bytes cipher(plain.size());
-    cbc_encrypt(&context, DesEncrypt, DES_BLOCK_SIZE, ivBytes, plain.size(),
-                cipher.data(), plain.data());
+    cbc_encrypt(&context, DesEncrypt, DES_BLOCK_SIZE, ivBytes, plain.size(), cipher.data(), plain.data());
     return ToBase64(cipher);
 }
 
@@ -166,8 +167,7 @@ std::string SystemSafety::StringDecryptByDES(std::string_view encryptedString, s
     std::uint8_t ivBytes[DES_BLOCK_SIZE];
     if (std::string reason; !SetDesKey(context, key, iv, ivBytes, reason)) return fail();
     Bytes plain(cipher->size());
-    cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, cipher->size(),
-                plain.data(), cipher->data());
+    cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, cipher->size(), plain.data(), cipher->data());
     const std::uint8_t padding = plain.back();
     if (padding == 0 || padding > DES_BLOCK_SIZE) return fail();
     for (size_t i = plain.size() - padding; i < plain.size(); ++i)
@@ -189,7 +189,8 @@ std::string SystemSafety::BytesEncryptToStringByMD5(std::span<const std::uint8_t
     try {
         return ToBase64(BytesEncryptByMD5(encryptInfo));
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("SystemSafety.BytesEncryptToStringByMD5 ------>\n") + error.what());
+        throw std::runtime_error(std::string("SystemSafety.BytesEncryptToStringByMD5 ------>\n") +
+                                 error.what());
     }
 }
 
@@ -223,7 +224,8 @@ std::string SystemSafety::PathEncryptToStringByMD5(const std::string& path, int 
     return ToBase64(digest);
 }
 
-SystemSafety::Bytes SystemSafety::BytesEncryptByRSA(std::span<const std::uint8_t> encryptInfo, const std::string& key) {
+SystemSafety::Bytes SystemSafety::BytesEncryptByRSA(std::span<const std::uint8_t> encryptInfo,
+                                                    const std::string& key) {
     const RsaKeyPair& pair = RsaKeyContainer(key);
     Mpz cipher;
     if (!rsa_encrypt(&pair.pub, nullptr, FillRandom, encryptInfo.size(), encryptInfo.data(), cipher.value))
@@ -233,9 +235,11 @@ SystemSafety::Bytes SystemSafety::BytesEncryptByRSA(std::span<const std::uint8_t
     return bytes;
 }
 
-SystemSafety::Bytes SystemSafety::BytesDecryptByRSA(std::span<const std::uint8_t> decryptInfo, const std::string& key) {
+SystemSafety::Bytes SystemSafety::BytesDecryptByRSA(std::span<const std::uint8_t> decryptInfo,
+                                                    const std::string& key) {
     const RsaKeyPair& pair = RsaKeyContainer(key);
-    if (decryptInfo.size() != pair.pub.size) throw std::runtime_error("SystemSafety: RSA cipher of the wrong length");
+    if (decryptInfo.size() != pair.pub.size)
+        throw std::runtime_error("SystemSafety: RSA cipher of the wrong length");
     Mpz cipher;
     nettle_mpz_set_str_256_u(cipher.value, decryptInfo.size(), decryptInfo.data());
     Bytes plain(pair.pub.size);

@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include "BuildSettings.h"
-#include "tests/support/TempFolder.h"
 #include "engine/Log.h"
+#include "framework/Debuger.h"
+#include "tests/support/TempFolder.h"
 
 using game::SystemSafety;
 
@@ -21,9 +22,16 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// The failure lines are debug lines: open the gate while a test runs.
+class SystemSafetyTest : public ::testing::Test {
+protected:
+    void SetUp() override { game::Debuger::EnableLog = true; }
+    void TearDown() override { game::Debuger::EnableLog = false; }
+};
+
 }  // namespace
 
-TEST(SystemSafetyTest, DesMatchesReferenceVectorsAndRoundTrips) {
+TEST_F(SystemSafetyTest, DesMatchesReferenceVectorsAndRoundTrips) {
     const struct {
         std::string_view plain, cipher;
     } cases[] = {
@@ -35,16 +43,18 @@ TEST(SystemSafetyTest, DesMatchesReferenceVectorsAndRoundTrips) {
         EXPECT_EQ(SystemSafety::StringEncryptByDES(c.plain, kKey, kIv), c.cipher) << c.plain;
         EXPECT_EQ(SystemSafety::StringDecryptByDES(c.cipher, kKey, kIv), c.plain) << c.cipher;
     }
-    for (std::string_view plain : {"1,0,3", "DES加密出错 and more than one block of text", "{\"id\":[1,2]}"}) {
+    for (std::string_view plain :
+         {"1,0,3", "DES加密出错 and more than one block of text", "{\"id\":[1,2]}"}) {
         const std::string cipher = SystemSafety::StringEncryptByDES(plain, game::BuildSettings::DES_KEY,
                                                                     game::BuildSettings::DES_IV);
         EXPECT_EQ(cipher.size() % 4, 0u);
-        EXPECT_EQ(SystemSafety::StringDecryptByDES(cipher, game::BuildSettings::DES_KEY, game::BuildSettings::DES_IV),
+        EXPECT_EQ(SystemSafety::StringDecryptByDES(cipher, game::BuildSettings::DES_KEY,
+                                                   game::BuildSettings::DES_IV),
                   plain);
     }
 }
 
-TEST(SystemSafetyTest, UndecipherableTextsAreLoggedAndReturnedUnchanged) {
+TEST_F(SystemSafetyTest, UndecipherableTextsAreLoggedAndReturnedUnchanged) {
     const std::string wrongKeyCipher = SystemSafety::StringEncryptByDES("abcdefgh-ijk", "11111112", kIv);
     const struct {
         std::string text;
@@ -65,23 +75,24 @@ TEST(SystemSafetyTest, UndecipherableTextsAreLoggedAndReturnedUnchanged) {
     }
 }
 
-TEST(SystemSafetyTest, DesToleratesWhiteSpaceAndRepairsBadUtf8) {
+TEST_F(SystemSafetyTest, DesToleratesWhiteSpaceAndRepairsBadUtf8) {
     EXPECT_EQ(SystemSafety::StringDecryptByDES("0Fd0teAmqks=\r\n", kKey, kIv), "abc");
     const std::string badUtf8 = SystemSafety::StringEncryptByDES("a\xC3", kKey, kIv);
     EXPECT_EQ(SystemSafety::StringDecryptByDES(badUtf8, kKey, kIv), "a\xEF\xBF\xBD");
 }
 
-TEST(SystemSafetyTest, EncipherFailuresKeepThePlainTextOutOfTheLog) {
+TEST_F(SystemSafetyTest, EncipherFailuresKeepThePlainTextOutOfTheLog) {
     engine::test::LogCapture log;
     EXPECT_EQ(SystemSafety::StringEncryptByDES(std::nullopt, kKey, kIv), "DES加密出错");
     EXPECT_EQ(SystemSafety::StringEncryptByDES("secret 42", "short", kIv), "secret 42");
     EXPECT_EQ(SystemSafety::StringEncryptByDES("secret 42", kKey, "too long iv"), "secret 42");
-    EXPECT_EQ(SystemSafety::StringEncryptByDES("secret 42", "\x01\x01\x01\x01\x01\x01\x01\x01", kIv), "secret 42");
+    EXPECT_EQ(SystemSafety::StringEncryptByDES("secret 42", "\x01\x01\x01\x01\x01\x01\x01\x01", kIv),
+              "secret 42");
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "String Encrypt By DES is error!!!! : "), 4);
     EXPECT_FALSE(log.Contains("secret"));
 }
 
-TEST(SystemSafetyTest, Md5DigestsOfTextsBytesAndFiles) {
+TEST_F(SystemSafetyTest, Md5DigestsOfTextsBytesAndFiles) {
     const struct {
         std::string_view text, digest;
     } cases[] = {
@@ -118,13 +129,14 @@ TEST(SystemSafetyTest, Md5DigestsOfTextsBytesAndFiles) {
     }
 }
 
-TEST(SystemSafetyTest, RsaRoundTripsUnderOneContainerAndFailsLoudly) {
+TEST_F(SystemSafetyTest, RsaRoundTripsUnderOneContainerAndFailsLoudly) {
     const std::string cipher = SystemSafety::StringEncryptByRSA("关卡 12", "container");
     EXPECT_EQ(SystemSafety::StringDecryptByRSA(cipher, "container"), "关卡 12");
     // PKCS#1 v1.5 pads with random bytes: the same text enciphers differently.
     EXPECT_NE(SystemSafety::StringEncryptByRSA("关卡 12", "container"), cipher);
 
-    EXPECT_THROW(SystemSafety::BytesEncryptByRSA(std::vector<std::uint8_t>(300, 1), "container"), std::runtime_error);
+    EXPECT_THROW(SystemSafety::BytesEncryptByRSA(std::vector<std::uint8_t>(300, 1), "container"),
+                 std::runtime_error);
     EXPECT_THROW((void)SystemSafety::StringDecryptByRSA("not base64!", "container"), std::runtime_error);
     std::vector<std::uint8_t> garbage(256, 0x5A);
     EXPECT_THROW(SystemSafety::BytesDecryptByRSA(garbage, "container"), std::runtime_error);

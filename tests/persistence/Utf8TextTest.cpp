@@ -11,14 +11,14 @@ TEST(Utf8TextTest, IllFormedSequencesBecomeOneReplacementPerMaximalSubpart) {
     } cases[] = {
         {"plain ascii", "plain ascii"},
         {"关卡 \xF0\x9F\x8E\xB5", "关卡 \xF0\x9F\x8E\xB5"},
-        {"a\x80z", "a" + R + "z"},                 // lone continuation byte
-        {"\xC0\xAF", R + R},                        // overlong lead never valid
-        {"\xE0\x80\x80", R + R + R},                // overlong three-byte form
-        {"\xED\xA0\x80", R + R + R},                // surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R},        // above U+10FFFF
-        {"\xE6\x97", R},                            // truncated at the end
-        {"\xE6\x97z", R + "z"},                     // truncated before a letter
-        {"\xF0\x9F\x8E", R},                        // truncated four-byte form
+        {"a\x80z", "a" + R + "z"},            // lone continuation byte
+        {"\xC0\xAF", R + R},                  // overlong lead never valid
+        {"\xE0\x80\x80", R + R + R},          // overlong three-byte form
+        {"\xED\xA0\x80", R + R + R},          // surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
+        {"\xE6\x97", R},                      // truncated at the end
+        {"\xE6\x97z", R + "z"},               // truncated before a letter
+        {"\xF0\x9F\x8E", R},                  // truncated four-byte form
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : cases) EXPECT_EQ(ToValidUtf8(c.in), c.out) << c.in;
