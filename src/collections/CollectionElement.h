@@ -1,0 +1,117 @@
+#pragma once
+// What the smart collections need to know of an element type: when two
+// entries are equal, how an entry reads as text, and the type's full name for
+// error texts. One definition serves every element type; a type takes part
+// through what it already has:
+//   - equality: floats treat NaN as equal to NaN (and 0 as -0); optionals
+//     compare presence, then value; shared references compare by identity;
+//     every other type uses its operator== (value types default theirs to
+//     compare field by field).
+//   - text: bools "True"/"False", numbers by engine::text, texts as they are,
+//     optionals empty when without a value, enumerations by the member name a
+//     `ToString(E)` found next to the enumeration gives (its number without
+//     one), types with a `ToString()` member by it, shared references by their
+//     target (empty for none), anything else by its full type name.
+//   - full name: `ElementTypeName<T>()`, the demangled name, with short forms
+//     for the built-in types and text.
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/Text.h"
+
+namespace game::ArrayUtils {
+
+namespace detail {
+std::string Demangle(const char* mangledName);
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <class E>
+concept HasEnumName = std::is_enum_v<E> && requires(E e) {
+    std::string(ToString(e));
+};
+
+template <class T>
+concept HasToStringMember = requires(const T& t) {
+    std::string(t.ToString());
+};
+}  // namespace detail
+
+template <class T>
+std::string ElementTypeName() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return "bool";
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        return "int";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "float";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "std::string";
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return "std::optional<" + ElementTypeName<typename T::value_type>() + ">";
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        return "std::shared_ptr<" + ElementTypeName<typename T::element_type>() + ">";
+    } else {
+        return detail::Demangle(typeid(T).name());
+    }
+}
+
+template <class T>
+bool ElementEquals(const T& first, const T& second) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return first == second || (std::isnan(first) && std::isnan(second));
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (first.has_value() != second.has_value()) return false;
+        return !first.has_value() || ElementEquals(*first, *second);
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        return first.get() == second.get();
+    } else {
+        return first == second;
+    }
+}
+
+template <class T>
+std::string ElementToString(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return engine::text::FormatBool(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return engine::text::FormatFloat(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return engine::text::FormatDouble(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (detail::HasEnumName<T>) {
+            std::string name(ToString(value));
+            if (!name.empty()) return name;
+        }
+        return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string>) {
+        return std::string(value);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return value.has_value() ? ElementToString(*value) : std::string();
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        return value ? ElementToString(*value) : std::string();
+    } else if constexpr (detail::HasToStringMember<T>) {
+        return std::string(value.ToString());
+    } else {
+        return ElementTypeName<T>();
+    }
+}
+
+}  // namespace game::ArrayUtils

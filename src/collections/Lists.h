@@ -1,0 +1,97 @@
+#pragma once
+// The concrete collections the game holds its data in: the growable
+// collection with public adds, the list that starts empty, the array of a
+// fixed starting length that starts full of defaults, and the smart
+// collection that another collection drives slot for slot.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "collections/ClassTypeSmartCollectionLight.h"
+
+namespace game::ArrayUtils {
+
+template <class T>
+class ClassTypeSmartCollection : public ClassTypeSmartCollectionLight<T> {
+    using Base = ClassTypeSmartCollectionLight<T>;
+
+public:
+    // Appends; a full collection grows by one slot unless ShouldExtend
+    // refuses, in which case the last slot is overwritten.
+    int32_t Add(const T& value) { return Base::AddEntry(value); }
+    void AddNew(const T& value) { Base::AddNewEntry(value); }
+    // Only at an existing index; appending is Add.
+    void Insert(int32_t index, const T& value) { Base::InsertEntry(index, value); }
+
+protected:
+    ClassTypeSmartCollection() = default;
+};
+
+template <class T>
+class List : public ClassTypeSmartCollection<T> {
+    using Base = ClassTypeSmartCollectionLight<T>;
+
+public:
+    static constexpr const char* classCode = "LIST";
+    static constexpr const char* className = "List";
+    static constexpr bool startFull = false;
+
+    List() { Base::InitializeSmartCollection(startFull, classCode, className); }
+    explicit List(int32_t startingSize) {
+        Base::InitializeSmartCollection(startingSize, startFull, classCode, className);
+    }
+    explicit List(const std::vector<T>& startingValues) {
+        Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
+    }
+};
+
+template <class T>
+class Array : public ClassTypeSmartCollectionLight<T> {
+    using Base = ClassTypeSmartCollectionLight<T>;
+
+public:
+    static constexpr const char* classCode = "ARAY";
+    static constexpr const char* className = "Array";
+    static constexpr bool startFull = true;
+
+    explicit Array(int32_t length) {
+        Base::InitializeSmartCollection(length, startFull, classCode, className);
+    }
+    explicit Array(const std::vector<T>& startingValues) {
+        Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
+    }
+
+protected:
+    // For subclasses, which run their own set-up before any other use.
+    Array() = default;
+};
+
+template <class T>
+class SmartCollection : public ClassTypeSmartCollection<T> {
+    using Base = ClassTypeSmartCollectionLight<T>;
+
+public:
+    static constexpr const char* classCode = "SMCL";
+    static constexpr const char* className = "Smart Collection";
+
+    explicit SmartCollection(bool startFull) {
+        Base::InitializeSmartCollection(startFull, classCode, className);
+    }
+    SmartCollection(int32_t startingSize, bool startFull) {
+        Base::InitializeSmartCollection(startingSize, startFull, classCode, className);
+    }
+    SmartCollection(const std::vector<T>& startingValues, bool startFull) {
+        Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
+    }
+
+    using Base::Clear;
+    using Base::Extend;
+    void Extend(std::optional<int32_t> indexToInsert) { Base::TryEnactExtend(indexToInsert); }
+    void Contract(int32_t indexToRemove, int32_t totalToRemove) {
+        Base::EnactContract(indexToRemove, totalToRemove);
+    }
+    void Clear(bool removeEntries) { Base::EnactClear(removeEntries); }
+};
+
+}  // namespace game::ArrayUtils
