@@ -1,0 +1,34 @@
+#include "framework/StringUtils.h"
+
+#include <chrono>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace game {
+
+namespace {
+int64_t NowTicks() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void StringUtils::StartRecordTime(std::string_view methonName) {
+    if (!m_Is_Enable) return;
+    mTimeHash.insert_or_assign(std::string(methonName), NowTicks());
+}
+
+void StringUtils::EndRecordTime(std::string_view methonName, int64_t time, std::string_view tag) {
+    if (!m_Is_Enable) return;
+    auto found = mTimeHash.find(methonName);
+    if (found == mTimeHash.end()) return;
+    const int64_t elapsed = NowTicks() - found->second;
+    if (elapsed <= time) return;
+    std::string line(tag);
+    line.append(" = ").append(methonName).append(" > ");
+    line.append(engine::text::FormatDouble(static_cast<double>(elapsed) * 0.0001));
+    engine::Log::Info(line);
+}
+
+}  // namespace game
