@@ -74,11 +74,28 @@ std::string FormatBool(bool value) { return value ? "True" : "False"; }
 std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
-    std::string out(buffer);
+    decimals = decimals < 0 ? 0 : (decimals > 100 ? 100 : decimals);
+    // Midpoints round away from zero ("F1" of 37.25 is "37.3", of 0.125 with
+    // two decimals "0.13"), decided on the exact decimal expansion of the
+    // value: glibc writes every digit of a double exactly, and 1100 decimals
+    // hold the longest expansion of any double.
+    char buffer[1500];
+    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    const std::string digits(buffer);
+    const size_t point = digits.find('.');
+    const bool roundUp = digits[point + 1 + static_cast<size_t>(decimals)] >= '5';
+    std::string out = digits.substr(0, decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point);
+    for (size_t i = out.size(); roundUp && i-- > 0;) {
+        if (out[i] == '.') continue;
+        if (out[i] != '9') {
+            ++out[i];
+            break;
+        }
+        out[i] = '0';
+        if (i == 0) out.insert(out.begin(), '1');
+    }
     // "-0.0" reads as "0.0".
-    if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+    if (std::signbit(value) && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
     return out;
 }
 

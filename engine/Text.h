@@ -17,7 +17,8 @@ namespace engine::text {
 std::string FormatFloat(float value);
 std::string FormatDouble(double value);
 std::string FormatBool(bool value);
-// Fixed decimals ("F1" style): FormatFixed(1.0f, 1) == "1.0".
+// Fixed decimals ("F1" style, midpoints of the exact value away from zero):
+// FormatFixed(1.0f, 1) == "1.0", FormatFixed(37.25, 1) == "37.3".
 std::string FormatFixed(double value, int decimals);
 
 // Blanks around, a sign and an exponent are accepted; anything else fails.

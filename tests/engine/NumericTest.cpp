@@ -41,6 +41,20 @@ TEST(Numeric, FloatTextForms) {
     EXPECT_EQ(Vector3(1, 2, 3).ToString(), "(1.0, 2.0, 3.0)");
 }
 
+TEST(Numeric, FixedDecimalsRoundMidpointsAwayFromZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1.0, 1, "1.0"},    {37.25, 1, "37.3"}, {-37.25, 1, "-37.3"}, {0.125, 2, "0.13"},
+        {2.5, 0, "3"},      {0.15, 1, "0.1"},  // 0.15 is 0.1499999... exactly
+        {9.96, 1, "10.0"},  {999.5, 0, "1000"}, {-0.04, 1, "0.0"},    {0.000001, 3, "0.000"},
+        {1e20, 2, "100000000000000000000.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(Numeric, ParsesCultureInvariant) {
     EXPECT_EQ(text::ParseInt(" +42 "), 42);
     EXPECT_EQ(text::ParseInt("-7"), -7);

@@ -1,0 +1,40 @@
+#pragma once
+// The game's switchable facade over the engine's key-value store. Persisted
+// values, collections and most features read and write through it; the
+// stored settings table goes to the engine store directly, and both paths see
+// the same entries.
+//
+// With the switch off, reads answer fixed values (-1, the empty text, false)
+// whatever the defaults, and writes and deletes do nothing. Nothing in the
+// game turns it off.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class PlayerPrefences {
+public:
+    static inline bool m_Is_Enable = true;
+
+    static void SetInt(std::string_view key, int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static int32_t GetInt(std::string_view key);
+    static int32_t GetInt(std::string_view key, int32_t defaultValue);
+    static float GetFloat(std::string_view key);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static std::string GetString(std::string_view key);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Does nothing: the engine store already keeps every set. Callers still
+    // call it after the writes they consider important.
+    static void Save();
+};
+
+}  // namespace game

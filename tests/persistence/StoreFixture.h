@@ -1,0 +1,28 @@
+#pragma once
+// Every persistence test starts from an empty key-value store (the test run's
+// own temporary one) with the game's logging gate open, so the tests can see
+// both the stored entries and the logged texts.
+
+#include <gtest/gtest.h>
+
+#include "engine/PlayerPrefs.h"
+#include "framework/Debuger.h"
+#include "persistence/PlayerPrefences.h"
+
+namespace test {
+
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::PlayerPrefences::m_Is_Enable = true;
+        engine::PlayerPrefs::DeleteAll();
+        game::Debuger::EnableLog = true;
+    }
+    void TearDown() override {
+        game::Debuger::EnableLog = false;
+        game::PlayerPrefences::m_Is_Enable = true;
+        engine::PlayerPrefs::DeleteAll();
+    }
+};
+
+}  // namespace test
