@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Options.h"
+#include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     bool headless = options.headless || !display || !*display;
     engine::Log::SetFileFolder(options.dataDir);
+    engine::Application::SetPersistentDataPath(options.dataDir);
 
     // Until the window backend lands every run is headless with a fixed step.
     int frames = options.frames >= 0 ? options.frames : 600;
@@ -39,5 +42,6 @@ int main(int argc, char** argv) {
     std::printf("rollingbeat: %s run, %d frames, %s simulated seconds, reached: empty scene\n",
                 headless ? "headless" : "window", engine::Time::frame(),
                 engine::text::FormatFloat(engine::Time::time()).c_str());
+    engine::PlayerPrefs::Close();
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "engine/Resources.h"
+
 namespace engine::Application {
 
 namespace {
@@ -57,6 +59,10 @@ std::string persistentDataPath() {
 
 void SetPersistentDataPath(std::string folder) {
     State().persistent = std::move(folder);
+}
+
+std::string streamingAssetsPath() {
+    return Resources::root() + "/StreamingAssets";
 }
 
 std::string temporaryCachePath() {

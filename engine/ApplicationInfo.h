@@ -18,6 +18,9 @@ std::string version();
 std::string persistentDataPath();
 void SetPersistentDataPath(std::string folder);
 
+// resources/StreamingAssets: read-only files shipped with the game, also
+// readable as file:// addresses.
+std::string streamingAssetsPath();
 // A per-user cache folder whose contents may vanish between runs.
 std::string temporaryCachePath();
 

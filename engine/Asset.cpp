@@ -1,0 +1,13 @@
+#include "engine/Asset.h"
+
+#include "engine/Log.h"
+
+namespace engine::detail {
+
+void ThrowNullAsset(const std::type_info& type) {
+    std::string message = std::string("use of a missing or destroyed asset (") + type.name() + ")";
+    Log::Error(message);
+    throw NullAsset(message);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,94 @@
+#pragma once
+// File operations on real file-system paths (the persistent folder, the
+// level repository, downloads). Every operation reports failure as a value,
+// never by throwing: {kind, path, message}. A write that fails for lack of
+// space has kind DiskFull and a message that begins "Disk full. Path ".
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine::fs {
+
+enum class ErrorKind { NotFound, AccessDenied, DiskFull, NotADirectory, IsADirectory, Other };
+
+struct Error {
+    ErrorKind kind = ErrorKind::Other;
+    std::string path;
+    std::string message;
+};
+
+// A value or the error that stopped it.
+template <class T = void>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : m_state(std::move(value)) {}
+    Result(Error error) : m_state(std::move(error)) {}
+    explicit operator bool() const { return m_state.index() == 0; }
+    const T& value() const& { return std::get<0>(m_state); }
+    T&& value() && { return std::get<0>(std::move(m_state)); }
+    const T& operator*() const& { return value(); }
+    const T* operator->() const { return &value(); }
+    // The error; empty message when the operation succeeded.
+    Error error() const { return *this ? Error{} : std::get<1>(m_state); }
+
+private:
+    std::variant<T, Error> m_state;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Error error) : m_error(std::move(error)) {}
+    explicit operator bool() const { return !m_error; }
+    Error error() const { return m_error.value_or(Error{}); }
+
+private:
+    std::optional<Error> m_error;
+};
+
+bool Exists(const std::string& path);
+bool IsFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// The whole file as UTF-8 text, a leading byte-order mark removed.
+Result<std::string> ReadText(const std::string& path);
+Result<std::vector<uint8_t>> ReadBytes(const std::string& path);
+
+// Replaces the file (UTF-8, no byte-order mark). The folder must exist. The
+// new contents go to a temporary file first, so a crash mid-write leaves
+// either the old file or the new one, never half of one.
+Result<> WriteText(const std::string& path, std::string_view text);
+Result<> WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
+
+// Creates the folder and any missing parents; an existing folder is fine.
+Result<> MakeDirectories(const std::string& path);
+// Copies a file (replacing the target) or a folder tree (merging into it).
+Result<> Copy(const std::string& from, const std::string& to);
+// Renames, or copies and deletes across file systems; replaces a target file.
+Result<> Move(const std::string& from, const std::string& to);
+// Deletes a file or a folder with everything in it; a missing path is fine.
+Result<> Delete(const std::string& path);
+
+// Files directly in the folder whose names match the pattern (`*` any run,
+// `?` one character, case-sensitive), sorted by name, as folder + "/" + name;
+// with `recursive`, then those of each sub-folder in name order.
+Result<std::vector<std::string>> List(const std::string& folder, std::string_view pattern = "*",
+                                      bool recursive = false);
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+Result<int64_t> Length(const std::string& path);
+// Free bytes available to the user on the storage that holds the path (or
+// its nearest existing parent).
+Result<int64_t> FreeBytes(const std::string& path);
+
+// Drops a leading UTF-8 byte-order mark.
+std::string_view StripBom(std::string_view text);
+
+}  // namespace engine::fs

@@ -1,0 +1,240 @@
+#include "engine/Resources.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/Files.h"
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/TextAsset.h"
+#include "engine/Time.h"
+
+namespace engine::Resources {
+
+namespace {
+// The order decides which file an untyped load takes; part of how content
+// is addressed, so it only grows at the end.
+const std::vector<ResourceKind> kKinds = {
+    {"Template", {".tpl.json"}},
+    {"Scene", {".scene.json"}},
+    {"Material", {".mat.json"}},
+    {"AnimationClip", {".anim.json"}},
+    {"Atlas", {".atlas.json"}},
+    {"Mesh", {".mesh.json"}},
+    {"Texture", {".png", ".jpg"}},
+    {"AudioClip", {".ogg", ".wav"}},
+    {"Font", {".ttf"}},
+    {"TextAsset", {".txt", ".json", ".bytes", ".csv"}},
+};
+
+struct State {
+    std::string root = ROLLING_RESOURCES_DIR;
+    std::map<std::string, Loader, std::less<>> loaders;
+    std::map<std::pair<std::string, std::string>, AssetAny> cache;
+    std::vector<std::shared_ptr<detail::LoadState>> pending;
+    FrameHooks::HookId hook = 0;
+};
+
+AssetAny LoadText(const ResourceData& data) {
+    return MakeAsset<TextAsset>(data.name, data.bytes);
+}
+
+State& Get() {
+    static State state = [] {
+        State s;
+        s.loaders.emplace("TextAsset", LoadText);
+        return s;
+    }();
+    return state;
+}
+
+std::string FileOf(std::string_view path, std::string_view extension) {
+    std::string file = Get().root;
+    file += '/';
+    file += path;
+    file += extension;
+    return file;
+}
+
+// The kind and file of the first existing file of the path, in kind order.
+std::pair<const ResourceKind*, std::string> FirstFile(std::string_view path) {
+    for (const auto& kind : kKinds)
+        for (auto extension : kind.extensions)
+            if (auto file = FileOf(path, extension); fs::IsFile(file)) return {&kind, file};
+    return {nullptr, {}};
+}
+
+std::string StemOf(std::string_view path) {
+    auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::string& file) {
+    auto& state = Get();
+    auto key = std::make_pair(std::string(path), std::string(kind.name));
+    if (auto it = state.cache.find(key); it != state.cache.end()) {
+        if (it->second) return it->second;
+        state.cache.erase(it);
+    }
+    auto bytes = fs::ReadBytes(file);
+    if (!bytes) {
+        Log::Error("Resources: cannot read " + std::string(path) + ": " + bytes.error().message);
+        return {};
+    }
+    ResourceData data{std::string(path), StemOf(path), std::move(bytes).value(), nullptr};
+    AssetAny asset = LoadFrom(kind.name, data);
+    if (asset) state.cache[key] = asset;
+    return asset;
+}
+
+void FinishDueLoads() {
+    auto& state = Get();
+    // Loads started during this stage wait for a later frame.
+    std::vector<std::shared_ptr<detail::LoadState>> due, later;
+    for (auto& request : state.pending)
+        (request->frame < Time::frame() ? due : later).push_back(std::move(request));
+    state.pending = std::move(later);
+    for (auto& request : due) {
+        request->asset =
+            request->kind.empty() ? LoadAny(request->path) : LoadOfKind(request->path, request->kind);
+        request->done = true;
+        auto callbacks = std::move(request->onDone);
+        for (auto& callback : callbacks) {
+            try {
+                callback();
+            } catch (const std::exception& error) {
+                Log::Exception(error, LogContext("Resources"));
+            }
+        }
+    }
+}
+}  // namespace
+
+std::span<const ResourceKind> Kinds() {
+    return kKinds;
+}
+
+const ResourceKind* FindKind(std::string_view name) {
+    for (const auto& kind : kKinds)
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
+
+void RegisterLoader(std::string_view kind, Loader loader) {
+    Get().loaders[std::string(kind)] = std::move(loader);
+}
+
+AssetAny LoadFrom(std::string_view kind, const ResourceData& data) {
+    auto& loaders = Get().loaders;
+    auto it = loaders.find(kind);
+    if (it == loaders.end()) {
+        Log::Error("Resources: nothing loads a " + std::string(kind) + " (" + data.path + ")");
+        return {};
+    }
+    try {
+        AssetAny asset = it->second(data);
+        if (!asset) Log::Error("Resources: " + data.path + " could not be read as a " + std::string(kind));
+        return asset;
+    } catch (const std::exception& error) {
+        Log::Error("Resources: " + data.path + " could not be read as a " + std::string(kind) + ": " +
+                   error.what());
+        return {};
+    }
+}
+
+std::string root() {
+    return Get().root;
+}
+void SetRoot(std::string folder) {
+    Get().root = std::move(folder);
+}
+
+bool IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        auto part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+static bool CheckPath(std::string_view path) {
+    if (IsValidPath(path)) return true;
+    Log::Error("Resources: refused path \"" + std::string(path) + "\"");
+    return false;
+}
+
+AssetAny LoadOfKind(std::string_view path, std::string_view kindName) {
+    if (!CheckPath(path)) return {};
+    const ResourceKind* kind = FindKind(kindName);
+    if (!kind) {
+        Log::Error("Resources: unknown kind " + std::string(kindName) + " for " + std::string(path));
+        return {};
+    }
+    for (auto extension : kind->extensions)
+        if (auto file = FileOf(path, extension); fs::IsFile(file)) return LoadFile(path, *kind, file);
+    if (auto [other, file] = FirstFile(path); other)
+        Log::Error("Resources: " + std::string(path) + " is not a " + std::string(kindName));
+    else
+        Log::Error("Resources: missing resource " + std::string(path) + " (" + std::string(kindName) + ")");
+    return {};
+}
+
+void ReportWrongType(std::string_view path, std::string_view type) {
+    Log::Error("Resources: " + std::string(path) + " is not a " + std::string(type));
+}
+
+AssetAny LoadAny(std::string_view path) {
+    if (!CheckPath(path)) return {};
+    auto [kind, file] = FirstFile(path);
+    if (!kind) {
+        Log::Error("Resources: missing resource " + std::string(path));
+        return {};
+    }
+    return LoadFile(path, *kind, file);
+}
+
+std::shared_ptr<detail::LoadState> StartLoad(std::string_view path, std::string_view kind) {
+    auto& state = Get();
+    if (!state.hook) state.hook = FrameHooks::Add(FrameStage::Services, "Resources", FinishDueLoads);
+    auto request = std::make_shared<detail::LoadState>();
+    request->path = std::string(path);
+    request->kind = std::string(kind);
+    request->frame = Time::frame();
+    state.pending.push_back(request);
+    return request;
+}
+
+void UnloadAsset(const AssetAny& asset) {
+    if (!asset) return;
+    std::erase_if(Get().cache, [&](const auto& entry) { return entry.second == asset; });
+    asset.Destroy();
+}
+
+void UnloadUnusedAssets() {
+    auto& cache = Get().cache;
+    // Dropping one asset can free what it held (a material's texture): repeat
+    // until nothing more goes.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!it->second || it->second.holders() <= 1) {
+                it = cache.erase(it);
+                dropped = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+int cachedCount() {
+    return static_cast<int>(Get().cache.size());
+}
+
+}  // namespace engine::Resources

@@ -1,0 +1,13 @@
+#include "engine/TextAsset.h"
+
+#include "engine/Files.h"
+
+namespace engine {
+
+TextAsset::TextAsset(std::string name_, std::vector<uint8_t> bytes_)
+    : name(std::move(name_)), bytes(std::move(bytes_)) {
+    text = std::string(
+        fs::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
+#include "engine/Time.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// A stand-in for an asset kind whose real loader lives elsewhere.
+class FakeTexture : public AssetObject {
+public:
+    static constexpr const char* kResourceKind = "Texture";
+    std::string name;
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = Resources::root();
+        Resources::SetRoot(folder.str());
+        Resources::RegisterLoader("Texture", [](const ResourceData& data) {
+            auto texture = std::make_unique<FakeTexture>();
+            texture->name = data.name;
+            return AssetAny(Asset<FakeTexture>::Adopt(std::move(texture)));
+        });
+    }
+    void TearDown() override {
+        Resources::UnloadUnusedAssets();
+        Resources::SetRoot(previousRoot);
+    }
+    void Put(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+
+    ::test::TempFolder folder;
+    std::string previousRoot;
+};
+
+TEST_F(ResourcesTest, TheTypePicksTheFileAndOtherKindsAreRefused) {
+    Put("Base/JsonData/ConfigManager.json", "\xEF\xBB\xBF{\"a\":1}");
+    Put("Base/Texture/default_world.png", "png");
+    Put("Levels/Level1.bytes", std::string("\0\1", 2));
+    Put("Prefab/UI/Panel.tpl.json", "{}");
+    Put("Mixed/Both.png", "png");
+    Put("Mixed/Both.txt", "text");
+
+    struct Case {
+        const char* path;
+        bool asText;  // else as a texture
+        bool found;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Base/JsonData/ConfigManager", true, true, nullptr},
+        {"Levels/Level1", true, true, nullptr},
+        {"Base/Texture/default_world", false, true, nullptr},
+        {"Mixed/Both", true, true, nullptr},
+        {"Mixed/Both", false, true, nullptr},
+        {"Base/Texture/default_world", true, false, "is not a TextAsset"},
+        {"Prefab/UI/Panel", true, false, "is not a TextAsset"},
+        {"Base/JsonData/ConfigManager", false, false, "is not a Texture"},
+        {"Base/JsonData/configmanager", true, false, "missing resource"},
+        {"Base/JsonData/ConfigManager.json", true, false, "missing resource"},
+        {"Nothing/Here", false, false, "missing resource"},
+        {"../outside", true, false, "refused path"},
+        {"/Base/JsonData/ConfigManager", true, false, "refused path"},
+        {"Base\\JsonData\\ConfigManager", true, false, "refused path"},
+        {"Base//JsonData/ConfigManager", true, false, "refused path"},
+        {"Base/./JsonData/ConfigManager", true, false, "refused path"},
+        {"", true, false, "refused path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.asText ? " as text" : " as texture"));
+        engine::test::LogCapture log;
+        bool found =
+            c.asText ? bool(Resources::Load<TextAsset>(c.path)) : bool(Resources::Load<FakeTexture>(c.path));
+        EXPECT_EQ(found, c.found);
+        if (c.error) {
+            EXPECT_EQ(log.entries().size(), 1u) << "one line per failed load";
+            EXPECT_EQ(log.Count(LogSeverity::Error, c.error), 1);
+        } else {
+            EXPECT_TRUE(log.entries().empty());
+        }
+    }
+    engine::test::LogCapture log;
+    EXPECT_FALSE(Resources::Load<TextAsset>(std::string("Levels/Level1\0x", 15)));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "refused path"), 1);
+}
+
+TEST_F(ResourcesTest, TextAssetsCarryNameBytesAndTextWithoutTheMark) {
+    Put("Base/JsonData/ConfigManager.json", "\xEF\xBB\xBF{\"a\":1}");
+    auto text = Resources::Load<TextAsset>("Base/JsonData/ConfigManager");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->name, "ConfigManager");
+    EXPECT_EQ(text->text, "{\"a\":1}");
+    EXPECT_EQ(text->bytes.size(), 10u);
+    auto any = Resources::LoadAny("Base/JsonData/ConfigManager");
+    EXPECT_TRUE(any.is<TextAsset>());
+    EXPECT_TRUE(any == text) << "the untyped load finds the cached asset";
+}
+
+TEST_F(ResourcesTest, TheCacheKeepsOneAssetUntilUnloaded) {
+    Put("a.txt", "first");
+    auto first = Resources::Load<TextAsset>("a");
+    EXPECT_TRUE(Resources::Load<TextAsset>("a") == first);
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(Resources::Load<TextAsset>("a") == first) << "still held by the test";
+
+    Put("a.txt", "second");
+    Resources::UnloadAsset(first);
+    EXPECT_FALSE(first) << "unloading destroys it for every holder";
+    EXPECT_EQ(first, nullptr);
+    auto second = Resources::Load<TextAsset>("a");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->text, "second");
+
+    int before = Resources::cachedCount();
+    second = nullptr;
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::cachedCount(), before - 1);
+}
+
+TEST_F(ResourcesTest, AsyncLoadsFinishInALaterFramesServicesStage) {
+    Put("Buckets/Level1.txt", "rows");
+    TimeControl::Reset();
+    TimeControl::BeginFrame(Time::kDefaultStep);
+    auto request = Resources::LoadAsync<TextAsset>("Buckets/Level1");
+    auto missing = Resources::LoadAsync<TextAsset>("Buckets/Missing");
+    std::vector<std::string> finished;
+    request.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text : "none"); });
+    missing.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text : "none"); });
+
+    FrameHooks::Run(FrameStage::Services);
+    EXPECT_FALSE(request.isDone()) << "never in the frame it was asked for";
+
+    engine::test::LogCapture log;
+    TimeControl::BeginFrame(Time::kDefaultStep);
+    FrameHooks::Run(FrameStage::Services);
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.progress(), 1.0f);
+    EXPECT_EQ(finished, (std::vector<std::string>{"rows", "none"}));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "missing resource"), 1);
+    EXPECT_TRUE(request.asset() == Resources::Load<TextAsset>("Buckets/Level1"));
+
+    bool late = false;
+    request.OnDone([&](Asset<TextAsset>) { late = true; });
+    EXPECT_TRUE(late) << "a callback added after the end runs at once";
+    TimeControl::Reset();
+}
+
+TEST_F(ResourcesTest, ADestroyedAssetReadsNoneEverywhere) {
+    Put("t.txt", "x");
+    auto a = Resources::Load<TextAsset>("t");
+    Asset<TextAsset> b = a;
+    AssetAny c = a;
+    Destroy(c);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(a == b);
+    engine::test::LogCapture log;
+    EXPECT_THROW((void)a->text, NullAsset);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "destroyed asset"), 1);
+    EXPECT_TRUE(Resources::Load<TextAsset>("t")) << "the cache loads it afresh";
+}
+
+}  // namespace
