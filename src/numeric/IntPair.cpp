@@ -4,7 +4,7 @@
 
 #include "engine/Text.h"
 #include "numeric/MathUtilsRounding.h"
-#include "numeric/NumericLog.h"
+#include "framework/Debuger.h"
 
 namespace game::MathUtils {
 
@@ -36,7 +36,7 @@ std::string IntPair::ToString() const {
 
 IntTrio::IntTrio(std::span<const int> xyz) {
     if (xyz.size() < 3)
-        NumericLog::LogError("MTUT: ERROR: IntTrio recieved an int array of length " +
+        Debuger::LogError("MTUT: ERROR: IntTrio recieved an int array of length " +
                              std::to_string(xyz.size()) + " - expected at least 3, missing values set to 0");
     if (xyz.size() > 0) x = xyz[0];
     if (xyz.size() > 1) y = xyz[1];
@@ -87,7 +87,7 @@ IntFloatSort::IntFloatSort(std::span<const float> orderedFloatValues)
 
 void IntFloatSort::Add(float nextFloat) {
     if (m_lastIndex + 1 >= m_length) {
-        NumericLog::LogError("MTUT: ERROR: IntFloatSort is full (length " + std::to_string(m_length) +
+        Debuger::LogError("MTUT: ERROR: IntFloatSort is full (length " + std::to_string(m_length) +
                              ") - ignoring the value " + engine::text::FormatFloat(nextFloat));
         return;
     }

@@ -16,7 +16,7 @@
 
 #include "engine/Vector.h"
 #include "numeric/EnumUtils.h"
-#include "numeric/NumericLog.h"
+#include "framework/Debuger.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ public:
         int drawn = GetRandomInt(minEnumValue, maxEnumValue);
         if (EnumUtils::CannotParseToEnum<T>(drawn)) {
             std::string name(EnumTraits<T>::Name);
-            NumericLog::LogError("MTUT: ERROR: Unable to convert random integer " + std::to_string(drawn) +
+            Debuger::LogError("MTUT: ERROR: Unable to convert random integer " + std::to_string(drawn) +
                                  " to a " + name + " enum - returning default " + name + " of " +
                                  EnumUtils::ToString(static_cast<T>(0), false) + " instead");
             return static_cast<T>(0);
@@ -125,7 +125,7 @@ private:
     static std::ranges::range_value_t<Array> EntryAt(const Array& array, int index, const char* operation) {
         int length = static_cast<int>(std::ranges::size(array));
         if (index < 0 || index >= length) {
-            NumericLog::LogError(std::string("MTUT: ERROR: ") + operation + " drew the index " +
+            Debuger::LogError(std::string("MTUT: ERROR: ") + operation + " drew the index " +
                                  std::to_string(index) + " outside an array of length " +
                                  std::to_string(length) + " - returning the default value instead");
             return std::ranges::range_value_t<Array>{};

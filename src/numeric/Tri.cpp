@@ -1,6 +1,6 @@
 #include "numeric/Tri.h"
 
-#include "numeric/NumericLog.h"
+#include "framework/Debuger.h"
 
 namespace game::MathUtils {
 
@@ -15,7 +15,7 @@ Tri::Tri(int value) {
             boolean = true, special = true;
             break;
         default:
-            NumericLog::LogError("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: " +
+            Debuger::LogError("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: " +
                                  std::to_string(value));
             boolean = value < 1;
     }
@@ -40,7 +40,7 @@ Quad::Quad(int value) {
             special = true;
             break;
         default:
-            NumericLog::LogError("MTUT: ERROR: Quad struct recieved unexpected input INTEGER value of: " +
+            Debuger::LogError("MTUT: ERROR: Quad struct recieved unexpected input INTEGER value of: " +
                                  std::to_string(value));
             boolean = value < 1;
     }

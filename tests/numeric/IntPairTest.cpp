@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "OpenLog.h"
 #include "engine/Log.h"
 #include "numeric/IntPair.h"
 
@@ -51,7 +52,7 @@ TEST(IntPairTest, ProductsArraysVectorsAndTexts) {
 }
 
 TEST(IntPairTest, ShortArrayGivesZerosAndLogs) {
-    engine::test::LogCapture log;
+    numeric_test::OpenLog log;
     int two[] = {5, 6};
     EXPECT_EQ(IntTrio(std::span<const int>(two)), IntTrio(5, 6, 0));
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);
@@ -124,7 +125,7 @@ TEST(IntFloatSortTest, NaNNeverSwapsAndAFullListRefusesMore) {
     IntFloatSort sort{std::span<const float>(values)};
     // 0.1 stops behind the NaN: no comparison with it is ever true.
     EXPECT_EQ(sort.GetAsArray(), (std::vector<int>{0, 1, 2}));
-    engine::test::LogCapture log;
+    numeric_test::OpenLog log;
     sort.Add(0.0f);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);
     EXPECT_EQ(sort.LastIndex(), 2);

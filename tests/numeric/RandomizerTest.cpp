@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestEnums.h"
+#include "OpenLog.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "numeric/Randomizer.h"
@@ -149,7 +150,7 @@ TEST_F(RandomizerTest, EntriesDrawOnceOrNotAtAll) {
     Script({0.0f});
     EXPECT_EQ(Randomizer::GetRandomEntry(ten, 2), 12);
 
-    engine::test::LogCapture log;
+    numeric_test::OpenLog log;
     int drawsBefore = source.draws;
     EXPECT_EQ(Randomizer::GetRandomEntry(empty), 0);
     EXPECT_EQ(source.draws, drawsBefore + 1);
@@ -161,7 +162,7 @@ TEST_F(RandomizerTest, EntriesDrawOnceOrNotAtAll) {
 TEST_F(RandomizerTest, EnumDrawLogsNonMembers) {
     Script({1.0f});
     EXPECT_EQ(Randomizer::GetRandomEnum<testenums::Segment>(0, 2), testenums::Segment::Level);
-    engine::test::LogCapture log;
+    numeric_test::OpenLog log;
     Script({1.0f});
     EXPECT_EQ(Randomizer::GetRandomEnum<testenums::Segment>(0, 3), testenums::Segment::Start);
     EXPECT_TRUE(
