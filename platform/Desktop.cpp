@@ -1,0 +1,244 @@
+#include "platform/Desktop.h"
+
+#include <exception>
+#include <map>
+#include <set>
+
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "platform/AndroidClass.h"
+#include "platform/AnswerTable.h"
+#include "platform/ComputedValue.h"
+#include "platform/MessageQueue.h"
+
+namespace platform::Desktop {
+
+namespace {
+constexpr bool kReleaseBuild = ROLLING_RELEASE != 0;
+constexpr std::string_view kDeveloperNodeMethod = "isShowQvNode";
+constexpr std::string_view kDeveloperNodeValue = "$developerNode";
+// The call log keeps the latest calls only, so a long session does not grow
+// without bound; tests read far fewer.
+constexpr size_t kMaxRecords = 10000;
+constexpr size_t kRecordsDroppedAtOnce = 1000;
+
+std::filesystem::path ShippedDefaults() {
+    return std::filesystem::path(ROLLING_RESOURCES_DIR) / "Platform/answers.json";
+}
+
+struct State {
+    AnswerTable table;
+    bool loaded = false;
+    std::filesystem::path defaultsFile = ShippedDefaults();
+    std::filesystem::path localFile;
+    std::vector<CallRecord> calls;
+    MessageQueue queue;
+    std::set<std::string> reportedUnknown;
+    std::map<std::string, EffectHandler> effects;
+    DeviceFacts facts = DeviceFacts::FromSystem();
+    bool developerNode = false;
+    engine::FrameHooks::HookId hook = 0;
+};
+
+State& Raw() {
+    static State state;
+    return state;
+}
+
+// Only the switch and the local file may say yes: an entry of the shipped
+// defaults that answers anything else for the developer node is refused.
+void PinDeveloperNode(AnswerTable& table) {
+    const Answer* entry =
+        table.FindIn(AnswerTable::Layer::Defaults, AndroidClass::Studio, kDeveloperNodeMethod);
+    Answer pinned;
+    pinned.returns = std::string(kDeveloperNodeValue);
+    if (!entry) {
+        table.Set(AnswerTable::Layer::Defaults, AndroidClass::Studio, kDeveloperNodeMethod, pinned);
+        return;
+    }
+    const auto* text = std::get_if<std::string>(&entry->returns);
+    const auto* flag = std::get_if<bool>(&entry->returns);
+    if ((text && *text == kDeveloperNodeValue) || (flag && !*flag)) return;
+    engine::Log::Error(
+        "Platform answers: the shipped defaults may not turn the developer node on; it stays off");
+    pinned.messages = entry->messages;
+    table.Set(AnswerTable::Layer::Defaults, AndroidClass::Studio, kDeveloperNodeMethod, pinned);
+}
+
+void LoadFiles(State& state) {
+    state.table.LoadFile(AnswerTable::Layer::Defaults, state.defaultsFile);
+    PinDeveloperNode(state.table);
+    state.table.ClearLayer(AnswerTable::Layer::Local);
+    if (!kReleaseBuild && !state.localFile.empty())
+        state.table.LoadFile(AnswerTable::Layer::Local, state.localFile, false);
+    state.loaded = true;
+}
+
+void SendToScene(const Message& message);
+
+State& Ready() {
+    State& state = Raw();
+    if (!state.loaded) LoadFiles(state);
+    if (state.hook == 0)
+        state.hook = engine::FrameHooks::Add(engine::FrameStage::Services, "platform answers",
+                                             [] { DeliverDue(engine::Time::frame()); });
+    return state;
+}
+
+void SendToScene(const Message& message) {
+    engine::Log::Warning("Platform: no scene to send " + message.target + "." + message.method + " to");
+}
+
+void SendNow(const Message& message) {
+    try {
+        SendToScene(message);
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, engine::LogContext(message.target));
+    }
+}
+
+void Record(State& state, std::string_view cls, std::string_view method, Bridge::Args args) {
+    if (state.calls.size() >= kMaxRecords)
+        state.calls.erase(state.calls.begin(), state.calls.begin() + kRecordsDroppedAtOnce);
+    state.calls.push_back({std::string(cls), std::string(method),
+                           std::vector<Bridge::Arg>(args.begin(), args.end()), engine::Time::frame()});
+}
+
+std::string CallText(std::string_view cls, std::string_view method, Bridge::Args args, bool redact) {
+    std::string text = "Bridge ";
+    text += cls;
+    text += '.';
+    text += method;
+    text += '(';
+    if (redact && !args.empty())
+        text += "<" + std::to_string(args.size()) + " redacted>";
+    else
+        text += Bridge::FormatArgs(args);
+    text += ')';
+    return text;
+}
+
+DeviceFacts FactsFor(const State& state) {
+    DeviceFacts facts = state.facts;
+    facts.developerNode = !kReleaseBuild && state.developerNode;
+    return facts;
+}
+}  // namespace
+
+Value Invoke(std::string_view cls, std::string_view method, Bridge::Args args) {
+    State& state = Ready();
+    Record(state, cls, method, args);
+    const Answer* entry = state.table.Find(cls, method);
+    if (!entry) {
+        engine::Log::Info(CallText(cls, method, args, false));
+        std::string key = std::string(cls) + "." + std::string(method);
+        if (state.reportedUnknown.insert(key).second)
+            engine::Log::Warning("Platform: no desktop answer for " + key +
+                                 "; it answers its type's default");
+        return Value{};
+    }
+    // A copy: the effect or a receiver may script the table while this runs.
+    const Answer answer = *entry;
+    engine::Log::Info(CallText(cls, method, args, answer.redact));
+    const DeviceFacts facts = FactsFor(state);
+
+    if (!answer.effect.empty()) {
+        auto handler = state.effects.find(answer.effect);
+        if (handler != state.effects.end() && handler->second) {
+            EffectHandler run = handler->second;
+            try {
+                run(args);
+            } catch (const std::exception& error) {
+                engine::Log::Exception(error, engine::LogContext(answer.effect));
+            }
+        }
+    }
+    for (const auto& message : answer.messages) {
+        Message expanded = message;
+        expanded.text = ComputedValue::Expand(message.text, args, facts);
+        if (expanded.afterFrames == 0)
+            SendNow(expanded);
+        else
+            Ready().queue.Push(std::move(expanded), engine::Time::frame());
+    }
+    if (const auto* text = std::get_if<std::string>(&answer.returns))
+        return ComputedValue::Evaluate(*text, args, facts);
+    return answer.returns;
+}
+
+void SetAnswer(std::string_view cls, std::string_view method, Answer answer) {
+    Ready().table.Set(AnswerTable::Layer::Scripted, cls, method, std::move(answer));
+}
+
+void QueueMessage(std::string target, std::string method, std::string text, int afterFrames) {
+    State& state = Ready();
+    Message message{std::move(target), std::move(method), std::move(text), afterFrames};
+    if (afterFrames <= 0)
+        SendNow(message);
+    else
+        state.queue.Push(std::move(message), engine::Time::frame());
+}
+
+std::span<const CallRecord> calls() {
+    return Raw().calls;
+}
+
+void ClearCalls() {
+    Raw().calls.clear();
+}
+
+void SetDeveloperNode(bool on) {
+    if (kReleaseBuild) {
+        if (on)
+            engine::Log::Warning("Platform: a release build has no developer node; the switch is ignored");
+        return;
+    }
+    Raw().developerNode = on;
+}
+
+void SetLocalAnswersFile(const std::filesystem::path& path) {
+    State& state = Raw();
+    if (kReleaseBuild) {
+        if (!path.empty()) engine::Log::Warning("Platform: a release build reads no local answer file");
+        return;
+    }
+    state.localFile = path;
+    LoadFiles(state);
+}
+
+void SetDefaultAnswersFile(const std::filesystem::path& path) {
+    State& state = Raw();
+    state.defaultsFile = path;
+    LoadFiles(state);
+}
+
+void SetEffectHandler(const std::string& effect, EffectHandler handler) {
+    Raw().effects[effect] = std::move(handler);
+}
+
+void SetScreenSize(int width, int height) {
+    Raw().facts.screenWidth = width;
+    Raw().facts.screenHeight = height;
+}
+
+void SetLanguage(std::string language) {
+    Raw().facts.language = std::move(language);
+}
+
+void DeliverDue(int frame) {
+    Ready().queue.Deliver(frame, SendNow);
+}
+
+size_t pendingMessages() {
+    return Raw().queue.size();
+}
+
+void Reset() {
+    State& state = Raw();
+    engine::FrameHooks::HookId hook = state.hook;
+    state = State{};
+    state.hook = hook;
+}
+
+}  // namespace platform::Desktop
