@@ -1,0 +1,145 @@
+#include "persistence/Persistant.h"
+
+#include <vector>
+
+#include "engine/Mathf.h"
+#include "persistence/NumberFormat.h"
+
+namespace game {
+
+namespace {
+
+// Key and first display name, in the order keys were configured.
+std::vector<std::pair<std::string, std::string>>& AllKeys() {
+    static std::vector<std::pair<std::string, std::string>> keys;
+    return keys;
+}
+
+const std::pair<std::string, std::string>* FindKey(std::string_view key) {
+    for (const auto& entry : AllKeys())
+        if (entry.first == key) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Persistant::IsKeyRegistered(std::string_view playerPrefsKey) {
+    return FindKey(playerPrefsKey) != nullptr;
+}
+
+std::string Persistant::GetRegisteredName(std::string_view playerPrefsKey) {
+    const auto* entry = FindKey(playerPrefsKey);
+    return entry ? entry->second : std::string();
+}
+
+void Persistant::RegisterKey(std::string_view playerPrefsKey, std::string_view name) {
+    if (!IsKeyRegistered(playerPrefsKey)) AllKeys().emplace_back(playerPrefsKey, name);
+}
+
+void Persistant::Save() {
+    PlayerPrefences::Save();
+}
+
+void Persistant::ClassTypePersistant::ConfigurePersistant(std::string_view key, std::string_view variableName,
+                                                          std::string_view ownerName) {
+    if (variableName.empty()) variableName = key;
+    Name = ownerName.empty() ? std::string(variableName)
+                             : std::string(ownerName) + "'s " + std::string(variableName);
+    hasNoLocalValue = true;
+    playerPrefsKey = key;
+    RegisterKey(playerPrefsKey, Name);
+}
+
+void Persistant::ClassTypePersistant::SaveValue() {
+    WriteToPlayerPrefs();
+    hasValue = true;
+    hasNoLocalValue = false;
+    OnValueChanged();
+}
+
+bool Persistant::ClassTypePersistant::TryLoadValue() {
+    if (!hasNoLocalValue) return true;
+    // Marked loaded before reading, so that a read which resets and saves
+    // (and anything it calls) does not load again.
+    hasNoLocalValue = false;
+    hasValue = ReadFromPlayerPrefs();
+    return false;
+}
+
+bool Persistant::ClassTypePersistant::HasValue() {
+    if (hasValue) return true;
+    if (!hasNoLocalValue) return false;
+    TryLoadValue();
+    return hasValue;
+}
+
+std::string Persistant::ClassTypePersistant::GetDebugWritingString(std::string_view debugValue,
+                                                                   bool playerPrefsSuccess) const {
+    return std::string(playerPrefsSuccess ? "Wrote " : "Could not write ") + Name + " = " +
+           std::string(debugValue) + " under the key " + playerPrefsKey;
+}
+
+std::string Persistant::ClassTypePersistant::GetDebugReadingString(bool playerPrefsSuccess,
+                                                                   bool localSuccess) const {
+    return std::string(playerPrefsSuccess ? "Read " : "Could not read ") + Name + " from the key " +
+           playerPrefsKey + (localSuccess ? "" : " (no value in memory)");
+}
+
+void Persistant::Bool::WriteToPlayerPrefs() {
+    PlayerPrefences::SetInt(playerPrefsKey, localValue ? 1 : 0);
+}
+void Persistant::Bool::ReadValueFromPlayerPrefs() {
+    localValue = PlayerPrefences::GetInt(playerPrefsKey) == 1;
+}
+
+std::string Persistant::Int::ToString(std::string_view format) {
+    return NumberFormat::Format(int64_t{Get()}, format);
+}
+std::string Persistant::Int::ToString(std::string_view format, bool& requiredLoading) {
+    return NumberFormat::Format(int64_t{Get(requiredLoading)}, format);
+}
+int32_t Persistant::Int::GetSummedWith(int32_t valueToAdd, bool additionNotSubtraction) const {
+    // 32-bit wrap-around, as the stored counters always had.
+    const auto a = static_cast<uint32_t>(localValue), b = static_cast<uint32_t>(valueToAdd);
+    return static_cast<int32_t>(additionNotSubtraction ? a + b : a - b);
+}
+void Persistant::Int::WriteToPlayerPrefs() {
+    PlayerPrefences::SetInt(playerPrefsKey, localValue);
+}
+void Persistant::Int::ReadValueFromPlayerPrefs() {
+    localValue = PlayerPrefences::GetInt(playerPrefsKey);
+}
+
+int32_t Persistant::Float::GetAsInt() {
+    return engine::SaturateToInt(Get());
+}
+int32_t Persistant::Float::GetAsInt(bool& requiredLoading) {
+    return engine::SaturateToInt(Get(requiredLoading));
+}
+std::string Persistant::Float::GetAsString() {
+    return engine::text::FormatFloat(Get());
+}
+std::string Persistant::Float::GetAsString(bool& requiredLoading) {
+    return engine::text::FormatFloat(Get(requiredLoading));
+}
+std::string Persistant::Float::GetAsString(std::string_view format) {
+    return NumberFormat::Format(static_cast<double>(Get()), format);
+}
+std::string Persistant::Float::GetAsString(std::string_view format, bool& requiredLoading) {
+    return NumberFormat::Format(static_cast<double>(Get(requiredLoading)), format);
+}
+void Persistant::Float::WriteToPlayerPrefs() {
+    PlayerPrefences::SetFloat(playerPrefsKey, localValue);
+}
+void Persistant::Float::ReadValueFromPlayerPrefs() {
+    localValue = PlayerPrefences::GetFloat(playerPrefsKey);
+}
+
+void Persistant::String::WriteToPlayerPrefs() {
+    PlayerPrefences::SetString(playerPrefsKey, localValue);
+}
+void Persistant::String::ReadValueFromPlayerPrefs() {
+    localValue = PlayerPrefences::GetString(playerPrefsKey);
+}
+
+}  // namespace game

@@ -1,0 +1,347 @@
+#pragma once
+// Typed values persisted in the key-value store under one text key each.
+// A value reads the store lazily, on its first use, and writes the store at
+// once whenever it changes, so nothing needs saving later. Features declare
+// their values once (usually as statics) and just Get and Set them.
+//
+// Family: ClassTypePersistant (the load/save protocol shared with the
+// persisted collections and the integrity-guarded values), the generic layer
+// ClassTypePersistantBasic<T>, the counting layer ClassTypePersistantNumeric<T>
+// and the kinds Bool, Int, Float, String and DateTime.
+//
+// A Set before the first load loads the stored value first and compares with
+// it, so a write is never skipped because the value in memory was only the
+// start value.
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Text.h"
+#include "framework/Debuger.h"
+#include "persistence/PlayerPrefences.h"
+
+namespace game {
+
+namespace persistant_detail {
+// The type names and default texts of the PSNL message.
+template <class T>
+constexpr std::string_view TypeName() {
+    if constexpr (std::same_as<T, bool>)
+        return "Boolean";
+    else if constexpr (std::same_as<T, int32_t>)
+        return "Int32";
+    else if constexpr (std::same_as<T, float>)
+        return "Single";
+    else if constexpr (std::same_as<T, std::string>)
+        return "String";
+    else
+        return "Object";
+}
+template <class T>
+std::string ValueText(const T& value) {
+    if constexpr (std::same_as<T, bool>)
+        return engine::text::FormatBool(value);
+    else if constexpr (std::same_as<T, float>)
+        return engine::text::FormatFloat(value);
+    else if constexpr (std::same_as<T, std::string>)
+        return value;
+    else
+        return std::to_string(value);
+}
+}  // namespace persistant_detail
+
+class Persistant {
+public:
+    template <class T>
+    class Nullable;
+    class ClassTypePersistant;
+    template <class T>
+    class ClassTypePersistantBasic;
+    template <class T>
+    class ClassTypePersistantNumeric;
+    class Bool;
+    class Int;
+    class Float;
+    class String;
+
+    // Every key configured so far with the first display name given to it.
+    // Nothing reads it back; it is kept for debugging stored data.
+    static bool IsKeyRegistered(std::string_view playerPrefsKey);
+    static std::string GetRegisteredName(std::string_view playerPrefsKey);
+    static void RegisterKey(std::string_view playerPrefsKey, std::string_view name);
+
+    // Values are already written on every change; this only forwards to the
+    // store facade's Save, as the app's quit, pause and level-load hooks do.
+    static void Save();
+};
+
+// A value that may be undefined. Reading an undefined value logs and gives
+// the type's default.
+template <class T>
+class Persistant::Nullable {
+public:
+    T localValue{};
+    bool HasValue = false;
+
+    Nullable() = default;
+    explicit Nullable(T value) : localValue(std::move(value)), HasValue(true) {}
+
+    T Value() const {
+        if (!HasValue) {
+            Debuger::LogError("PSNL: Attempt to get Nullable<" +
+                              std::string(persistant_detail::TypeName<T>()) +
+                              ">'s value before any value was defined!  Returning " +
+                              persistant_detail::ValueText(T{}) + " instead");
+            return T{};
+        }
+        return localValue;
+    }
+    std::string ToString() const { return HasValue ? persistant_detail::ValueText(localValue) : "Null"; }
+};
+
+class Persistant::ClassTypePersistant {
+public:
+    std::string Name;
+    std::string playerPrefsKey;
+
+    virtual ~ClassTypePersistant() = default;
+
+    // The key is given its display name: ownerName + "'s " + variableName, or
+    // the variable name alone, which itself defaults to the key.
+    void ConfigurePersistant(std::string_view key, std::string_view variableName, std::string_view ownerName);
+
+    // Writes the value, marks it present and loaded, then runs OnValueChanged.
+    void SaveValue();
+    // Loads on first use. True when the value was already in memory.
+    bool TryLoadValue();
+    // Loads on first use; false for a loaded value that was never present.
+    bool HasValue();
+    void SetHasValue(bool value) { hasValue = value; }
+
+    std::string GetDebugWritingString(std::string_view debugValue, bool playerPrefsSuccess) const;
+    std::string GetDebugReadingString(bool playerPrefsSuccess, bool localSuccess) const;
+
+protected:
+    ClassTypePersistant() = default;
+    ClassTypePersistant(const ClassTypePersistant&) = default;
+    ClassTypePersistant& operator=(const ClassTypePersistant&) = default;
+
+    virtual void WriteToPlayerPrefs() = 0;
+    // Loads the value from the store; true when the store held it.
+    virtual bool ReadFromPlayerPrefs() = 0;
+    virtual void OnValueChanged() {}
+
+    bool hasValue = false;
+    // Set by configuration, cleared by the first load or save. An
+    // unconfigured value never loads.
+    bool hasNoLocalValue = false;
+};
+
+template <class T>
+class Persistant::ClassTypePersistantBasic : public ClassTypePersistant {
+public:
+    T Get() {
+        TryLoadValue();
+        return localValue;
+    }
+    // requiredLoading: true when the value was already in memory.
+    T Get(bool& requiredLoading) {
+        requiredLoading = TryLoadValue();
+        return localValue;
+    }
+    void Set(const T& newValue) {
+        TryLoadValue();
+        if (IsNotEqualTo(newValue)) {
+            localValue = newValue;
+            SaveValue();
+        }
+    }
+    // Back to the start value (or the invalid value), written at once.
+    void Reset() {
+        localValue = startingValue.HasValue ? startingValue.localValue : GetInvalidValue();
+        SaveValue();
+    }
+    void Clear() { Reset(); }
+
+    virtual bool IsEqualTo(const T& queryValue) const { return localValue == queryValue; }
+    bool IsNotEqualTo(const T& queryValue) const { return !IsEqualTo(queryValue); }
+
+protected:
+    void ConfigurePersistantBasic(std::string_view key, std::string_view variableName,
+                                  std::string_view ownerName) {
+        ConfigurePersistant(key, variableName, ownerName);
+        localValue = GetInvalidValue();
+        startingValue = Nullable<T>();
+    }
+    void ConfigurePersistantBasic(std::string_view key, std::string_view variableName,
+                                  std::string_view ownerName, const T& start) {
+        ConfigurePersistant(key, variableName, ownerName);
+        localValue = start;
+        startingValue = Nullable<T>(start);
+    }
+
+    virtual T GetInvalidValue() const = 0;
+    virtual void ReadValueFromPlayerPrefs() = 0;
+
+    // A key the store lacks takes the start (or invalid) value, which is
+    // written at once; the value then counts as not present.
+    bool ReadFromPlayerPrefs() override {
+        if (PlayerPrefences::HasKey(playerPrefsKey)) {
+            ReadValueFromPlayerPrefs();
+            return true;
+        }
+        Reset();
+        return false;
+    }
+
+    T localValue{};
+    Nullable<T> startingValue;
+};
+
+template <class T>
+class Persistant::ClassTypePersistantNumeric : public ClassTypePersistantBasic<T> {
+public:
+    // Each loads first, sets the sum and returns the new value.
+    T Append() { return Shift(GetOneValue(), true); }
+    T Append(T by) { return Shift(by, true); }
+    T Desend() { return Shift(GetOneValue(), false); }
+    T Descend(T by) { return Shift(by, false); }
+
+protected:
+    virtual T GetOneValue() const = 0;
+    virtual T GetSummedWith(T valueToAdd, bool additionNotSubtraction) const = 0;
+
+private:
+    T Shift(T amount, bool add) {
+        this->TryLoadValue();
+        this->Set(GetSummedWith(amount, add));
+        return this->localValue;
+    }
+};
+
+// Stored as the int 1 or 0; only an exact 1 reads as true. Invalid value
+// false. The start value is taken as a bool only, so that a text in its
+// place is never read as true.
+class Persistant::Bool : public ClassTypePersistantBasic<bool> {
+public:
+    Bool() = default;
+    explicit Bool(std::string_view key, std::string_view variableName = {}, std::string_view ownerName = {}) {
+        ConfigurePersistantBasic(key, variableName, ownerName);
+    }
+    template <std::same_as<bool> B>
+    Bool(std::string_view key, B start) {
+        ConfigurePersistantBasic(key, {}, {}, start);
+    }
+    template <std::same_as<bool> B>
+    Bool(std::string_view key, std::string_view variableName, B start) {
+        ConfigurePersistantBasic(key, variableName, {}, start);
+    }
+    template <std::same_as<bool> B>
+    Bool(std::string_view key, std::string_view variableName, std::string_view ownerName, B start) {
+        ConfigurePersistantBasic(key, variableName, ownerName, start);
+    }
+
+    // 1 or 0, as a float (both forms).
+    float ToInt() { return Get() ? 1.0f : 0.0f; }
+    float ToInt(bool& requiredLoading) { return Get(requiredLoading) ? 1.0f : 0.0f; }
+    float ToFloat() { return ToInt(); }
+    float ToFloat(bool& requiredLoading) { return ToInt(requiredLoading); }
+    // 1 or -1, as a float.
+    float ToIntSign() { return Get() ? 1.0f : -1.0f; }
+    float ToIntSign(bool& requiredLoading) { return Get(requiredLoading) ? 1.0f : -1.0f; }
+    float ToFloatSign() { return ToIntSign(); }
+    float ToFloatSign(bool& requiredLoading) { return ToIntSign(requiredLoading); }
+    // "True" or "False".
+    std::string ToString() { return engine::text::FormatBool(Get()); }
+    std::string ToString(bool& requiredLoading) { return engine::text::FormatBool(Get(requiredLoading)); }
+
+protected:
+    bool GetInvalidValue() const override { return false; }
+    void WriteToPlayerPrefs() override;
+    void ReadValueFromPlayerPrefs() override;
+};
+
+// Stored as an int. Invalid value -1, one value 1; sums wrap like 32-bit ints.
+class Persistant::Int : public ClassTypePersistantNumeric<int32_t> {
+public:
+    Int() = default;
+    explicit Int(std::string_view key, std::string_view variableName = {}, std::string_view ownerName = {}) {
+        ConfigurePersistantBasic(key, variableName, ownerName);
+    }
+    Int(std::string_view key, int32_t start) { ConfigurePersistantBasic(key, {}, {}, start); }
+    Int(std::string_view key, std::string_view variableName, int32_t start) {
+        ConfigurePersistantBasic(key, variableName, {}, start);
+    }
+    Int(std::string_view key, std::string_view variableName, std::string_view ownerName, int32_t start) {
+        ConfigurePersistantBasic(key, variableName, ownerName, start);
+    }
+
+    float ToFloat() { return static_cast<float>(Get()); }
+    float ToFloat(bool& requiredLoading) { return static_cast<float>(Get(requiredLoading)); }
+    std::string ToString() { return std::to_string(Get()); }
+    std::string ToString(bool& requiredLoading) { return std::to_string(Get(requiredLoading)); }
+    std::string ToString(std::string_view format);
+    std::string ToString(std::string_view format, bool& requiredLoading);
+
+protected:
+    int32_t GetInvalidValue() const override { return -1; }
+    int32_t GetOneValue() const override { return 1; }
+    int32_t GetSummedWith(int32_t valueToAdd, bool additionNotSubtraction) const override;
+    void WriteToPlayerPrefs() override;
+    void ReadValueFromPlayerPrefs() override;
+};
+
+// Stored as a float. Invalid value -1, one value 1; equality is exact.
+class Persistant::Float : public ClassTypePersistantNumeric<float> {
+public:
+    Float() = default;
+    explicit Float(std::string_view key, std::string_view variableName = {},
+                   std::string_view ownerName = {}) {
+        ConfigurePersistantBasic(key, variableName, ownerName);
+    }
+    Float(std::string_view key, float start) { ConfigurePersistantBasic(key, {}, {}, start); }
+    Float(std::string_view key, std::string_view variableName, float start) {
+        ConfigurePersistantBasic(key, variableName, {}, start);
+    }
+    Float(std::string_view key, std::string_view variableName, std::string_view ownerName, float start) {
+        ConfigurePersistantBasic(key, variableName, ownerName, start);
+    }
+
+    // Truncated toward zero (saturating at the int range).
+    int32_t GetAsInt();
+    int32_t GetAsInt(bool& requiredLoading);
+    std::string GetAsString();
+    std::string GetAsString(bool& requiredLoading);
+    std::string GetAsString(std::string_view format);
+    std::string GetAsString(std::string_view format, bool& requiredLoading);
+
+protected:
+    float GetInvalidValue() const override { return -1.0f; }
+    float GetOneValue() const override { return 1.0f; }
+    float GetSummedWith(float valueToAdd, bool additionNotSubtraction) const override {
+        return additionNotSubtraction ? localValue + valueToAdd : localValue - valueToAdd;
+    }
+    void WriteToPlayerPrefs() override;
+    void ReadValueFromPlayerPrefs() override;
+};
+
+// Stored as a text. There is no absent text here: the invalid value is the
+// empty text, which is what an absent text is written as.
+class Persistant::String : public ClassTypePersistantBasic<std::string> {
+public:
+    String() = default;
+    explicit String(std::string_view key, std::string_view variableName = {},
+                    std::string_view ownerName = {}) {
+        ConfigurePersistantBasic(key, variableName, ownerName);
+    }
+
+protected:
+    std::string GetInvalidValue() const override { return {}; }
+    void WriteToPlayerPrefs() override;
+    void ReadValueFromPlayerPrefs() override;
+};
+
+}  // namespace game
