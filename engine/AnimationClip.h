@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/AnimationCurve.h"
+#include "engine/Asset.h"
 
 namespace engine {
 
@@ -42,8 +43,10 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
-class AnimationClip {
+class AnimationClip : public AssetObject {
 public:
+    static constexpr const char* kResourceKind = "AnimationClip";
+
     struct Curve {
         std::string path;  // from the animated object, "" for itself
         std::string propertyName;

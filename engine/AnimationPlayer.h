@@ -15,7 +15,6 @@
 //   an event at 0 fires in the first advance from 0;
 // - Sample applies the enabled states at their times: no advance, no events.
 
-#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -26,7 +25,7 @@
 
 namespace engine {
 
-using ClipHandle = std::shared_ptr<AnimationClip>;
+using ClipHandle = Asset<AnimationClip>;
 
 struct AnimationState {
     std::string name;

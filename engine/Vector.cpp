@@ -86,6 +86,35 @@ std::string Color::ToString() const {
            text::FormatFixed(a, 3) + ")";
 }
 
+std::optional<Color> Color::FromHex(std::string_view hex) {
+    if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    uint8_t bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    return Color(Color32(bytes[0], bytes[1], bytes[2], bytes[3]));
+}
+
+std::string Color::ToHexRGB() const {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    Color32 c(*this);
+    std::string out;
+    for (uint8_t v : {c.r, c.g, c.b}) {
+        out += digits[v >> 4];
+        out += digits[v & 15];
+    }
+    return out;
+}
+
 Color32::Color32(Color c) {
     auto channel = [](float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); };
     r = channel(c.r);

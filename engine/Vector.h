@@ -2,7 +2,9 @@
 // Plain value vectors and colours. Every expression is written out in float
 // in a fixed order so results are the same bit for bit on every build.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Mathf.h"
 
@@ -110,6 +112,7 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.921568632f, 0.0156862754f, 1}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color grey() { return gray(); }
     Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
@@ -119,6 +122,10 @@ struct Color {
     static Color LerpUnclamped(Color a, Color b, float t);
     // "RGBA(1.000, 0.000, 0.000, 1.000)"
     std::string ToString() const;
+    // "[#]RRGGBB[AA]" (either case); none for anything else.
+    static std::optional<Color> FromHex(std::string_view hex);
+    // "RRGGBB", upper case, each channel rounded to a byte.
+    std::string ToHexRGB() const;
 };
 
 // 8-bit colour, as stored in textures and colour tables.

@@ -26,7 +26,7 @@ struct Recorder : AnimationTarget {
 
 // A clip of length 1 moving localPosition.x from 0 to 10, with events.
 ClipHandle MakeClip(std::string name, WrapMode wrap, std::vector<AnimationEvent> events = {}) {
-    auto clip = std::make_shared<AnimationClip>();
+    auto clip = MakeAsset<AnimationClip>();
     clip->name = std::move(name);
     clip->length = 1;
     clip->wrapMode = wrap;
@@ -154,7 +154,7 @@ TEST_F(AnimationPlayerTest, SampleAppliesWithoutAdvanceOrEvents) {
 }
 
 TEST_F(AnimationPlayerTest, WeightsBlendNormalised) {
-    auto other = std::make_shared<AnimationClip>();
+    auto other = MakeAsset<AnimationClip>();
     other->name = "Far";
     other->length = 1;
     other->SetCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 30));
