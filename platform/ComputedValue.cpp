@@ -1,13 +1,14 @@
 #include "platform/ComputedValue.h"
 
-#include <sys/statvfs.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "engine/ApplicationInfo.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 
 namespace platform {
@@ -117,8 +118,10 @@ std::string LocaleFromEnvironment() {
 
 DeviceFacts DeviceFacts::FromSystem() {
     DeviceFacts facts;
+    facts.screenWidth = engine::Screen::width();
+    facts.screenHeight = engine::Screen::height();
     facts.language = ComputedValue::LanguageFromLocale(LocaleFromEnvironment());
-    facts.version = ROLLING_VERSION;
+    facts.version = engine::Application::version();
     return facts;
 }
 
@@ -160,21 +163,17 @@ std::vector<std::string> UnknownTokens(std::string_view text) {
 }
 
 int64_t FreeBytes(const std::string& folder) {
-    namespace fs = std::filesystem;
+    // Relative folders are measured from the working folder: climbing a
+    // relative path that does not exist yet would end at nothing.
     std::error_code error;
-    fs::path path = fs::absolute(fs::path(folder), error);
-    if (error) path = fs::path(folder);
-    while (!path.empty() && !fs::exists(path, error)) {
-        fs::path parent = path.parent_path();
-        if (parent == path) break;
-        path = parent;
-    }
-    struct statvfs info {};
-    if (path.empty() || ::statvfs(path.c_str(), &info) != 0) {
-        engine::Log::Error("Platform: cannot measure the free space of \"" + folder + "\"");
+    std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(folder), error);
+    auto free = engine::fs::FreeBytes(error ? folder : path.string());
+    if (!free) {
+        engine::Log::Error("Platform: cannot measure the free space of \"" + folder +
+                           "\": " + free.error().message);
         return -1;
     }
-    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    return *free;
 }
 
 std::string LanguageFromLocale(std::string_view locale) {

@@ -20,7 +20,7 @@ struct DeviceFacts {
     std::string version;
     bool developerNode = false;
 
-    // The headless screen, the language of LC_ALL or LANG, the build's version.
+    // The engine's screen, the language of LC_ALL or LANG, the build's version.
     static DeviceFacts FromSystem();
 };
 

@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/ApplicationInfo.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/AndroidClass.h"
 #include "platform/AnswerTable.h"
@@ -31,7 +34,8 @@ struct State {
     AnswerTable table;
     bool loaded = false;
     std::filesystem::path defaultsFile = ShippedDefaults();
-    std::filesystem::path localFile;
+    // Unset: answers.local.json in the player's data folder.
+    std::optional<std::filesystem::path> localFile;
     std::vector<CallRecord> calls;
     MessageQueue queue;
     std::set<std::string> reportedUnknown;
@@ -67,15 +71,17 @@ void PinDeveloperNode(AnswerTable& table) {
 }
 
 void LoadFiles(State& state) {
+    state.loaded = true;
     state.table.LoadFile(AnswerTable::Layer::Defaults, state.defaultsFile);
     PinDeveloperNode(state.table);
     state.table.ClearLayer(AnswerTable::Layer::Local);
-    if (!kReleaseBuild && !state.localFile.empty())
-        state.table.LoadFile(AnswerTable::Layer::Local, state.localFile, false);
-    state.loaded = true;
+    if (kReleaseBuild) return;
+    std::filesystem::path local =
+        state.localFile
+            ? *state.localFile
+            : std::filesystem::path(engine::Application::persistentDataPath()) / "answers.local.json";
+    if (!local.empty()) state.table.LoadFile(AnswerTable::Layer::Local, local, false);
 }
-
-void SendToScene(const Message& message);
 
 State& Ready() {
     State& state = Raw();
@@ -121,6 +127,8 @@ std::string CallText(std::string_view cls, std::string_view method, Bridge::Args
 
 DeviceFacts FactsFor(const State& state) {
     DeviceFacts facts = state.facts;
+    facts.screenWidth = engine::Screen::width();
+    facts.screenHeight = engine::Screen::height();
     facts.developerNode = !kReleaseBuild && state.developerNode;
     return facts;
 }
@@ -215,11 +223,6 @@ void SetDefaultAnswersFile(const std::filesystem::path& path) {
 
 void SetEffectHandler(const std::string& effect, EffectHandler handler) {
     Raw().effects[effect] = std::move(handler);
-}
-
-void SetScreenSize(int width, int height) {
-    Raw().facts.screenWidth = width;
-    Raw().facts.screenHeight = height;
 }
 
 void SetLanguage(std::string language) {

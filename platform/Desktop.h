@@ -52,14 +52,15 @@ void ClearCalls();
 // in a release build).
 void SetDeveloperNode(bool on);
 // The developer's local answer file, read at once (non-release builds only;
-// a missing file is no error).
+// a missing file is no error; an empty path reads none). Unless set, it is
+// answers.local.json in the player's data folder.
 void SetLocalAnswersFile(const std::filesystem::path& path);
 // Where the shipped defaults are read from (default:
 // resources/Platform/answers.json); read again at once.
 void SetDefaultAnswersFile(const std::filesystem::path& path);
 
 void SetEffectHandler(const std::string& effect, EffectHandler handler);
-void SetScreenSize(int width, int height);
+// The language getSystemLanguage answers (default: from LC_ALL or LANG).
 void SetLanguage(std::string language);
 
 // Sends the messages due in `frame` or earlier; the frame loop's Services
@@ -67,8 +68,9 @@ void SetLanguage(std::string language);
 void DeliverDue(int frame);
 size_t pendingMessages();
 
-// Back to the shipped defaults: no scripting, no local file, no records, no
-// pending messages, no effect handlers, switch off (tests).
+// Back to the files' answers (the local file at its usual place): no
+// scripting, no records, no pending messages, no effect handlers, switch off
+// (tests).
 void Reset();
 
 // The bridge's entry point: records, logs and answers one call (none when the

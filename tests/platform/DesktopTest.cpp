@@ -7,7 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/AndroidClass.h"
 #include "platform/Bridge.h"
@@ -25,10 +27,12 @@ protected:
     void SetUp() override {
         Desktop::Reset();
         engine::TimeControl::Reset();
+        engine::Screen::Reset();
     }
     void TearDown() override {
         Desktop::Reset();
         engine::TimeControl::Reset();
+        engine::Screen::Reset();
     }
 
     void WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -68,6 +72,9 @@ TEST_F(DesktopTest, ShippedDefaultsKeepTheGameWorking) {
     EXPECT_EQ(Bridge::CallString(Class::Publisher, "getSystemLanguage"), "cn");
     EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenWidth"), 720);
     EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenHeight"), 1280);
+    engine::Screen::SetResolution(1080, 2340, false);
+    EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenWidth"), 1080);
+    EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenHeight"), 2340);
     EXPECT_EQ(Bridge::CallString(Class::Publisher, "getVersionName"), ROLLING_VERSION);
 
     const int64_t free = Bridge::CallLong(Class::Publisher, "getPathMemory", {folder.str()});
