@@ -1,7 +1,5 @@
 #include "framework/StringBuffer.h"
 
-#include <cstdio>
-
 #include "engine/Text.h"
 
 namespace game {
@@ -106,12 +104,7 @@ std::string StringBuffer::GetColorStringOfGreen(std::string_view str) { return A
 std::string StringBuffer::GetColorStringOfYellow(std::string_view str) { return AppendOfColor(str, "FFEB04"); }
 std::string StringBuffer::GetColorStringOfTitle(std::string_view str) { return AppendOfColor(str, "0000FF"); }
 
-std::string StringBuffer::ToHtmlStringOfRGB(engine::Color c) {
-    const engine::Color32 bytes(c);
-    char hex[7];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", bytes.r, bytes.g, bytes.b);
-    return hex;
-}
+std::string StringBuffer::ToHtmlStringOfRGB(engine::Color c) { return c.ToHexRGB(); }
 
 std::string StringBuffer::ChangeLineLogic(std::string_view str) { return ReplaceAll(str, ChangeLine, "\r\n"); }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "services/bridge/NativeUtils.h"
+#include "platform/AndroidClass.h"
+#include "platform/Bridge.h"
 
 namespace game {
 
 bool QvAndroid::isShowQvNode() {
     if (isShowQvNodeSta == -1) {
-        isShowQvNodeSta = NativeUtils::Call_bool("isShowQvNode") ? 1 : 0;
+        isShowQvNodeSta = platform::Bridge::CallBool(platform::AndroidClass::Studio, "isShowQvNode") ? 1 : 0;
         engine::Log::Error("qv isShowQvNode值为" + std::to_string(isShowQvNodeSta));
     }
     return isShowQvNodeSta == 1;

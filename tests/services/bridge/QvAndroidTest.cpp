@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "platform/Desktop.h"
 #include "services/bridge/QvAndroid.h"
 
 using namespace game;
@@ -8,18 +9,18 @@ using engine::LogSeverity;
 
 TEST(QvAndroidTest, AsksOnceLogsTheAnswerAndReusesIt) {
     const int saved = QvAndroid::isShowQvNodeSta;
-    QvAndroid::isShowQvNodeSta = -1;
-    engine::test::LogCapture capture;
-    // Without the Android side the bridge answers no.
-    EXPECT_FALSE(QvAndroid::isShowQvNode());
-    EXPECT_EQ(QvAndroid::isShowQvNodeSta, 0);
-    EXPECT_FALSE(QvAndroid::isShowQvNode());
-    ASSERT_EQ(capture.entries().size(), 1u);
-    EXPECT_EQ(capture.entries()[0].severity, LogSeverity::Error);
-    EXPECT_EQ(capture.entries()[0].text, "qv isShowQvNode值为0");
-
-    QvAndroid::isShowQvNodeSta = 1;
-    EXPECT_TRUE(QvAndroid::isShowQvNode());
-    EXPECT_EQ(capture.entries().size(), 1u);
+    for (bool allowed : {false, true}) {
+        platform::Desktop::SetDeveloperNode(allowed);
+        QvAndroid::isShowQvNodeSta = -1;
+        engine::test::LogCapture capture;
+        EXPECT_EQ(QvAndroid::isShowQvNode(), allowed);
+        EXPECT_EQ(QvAndroid::isShowQvNodeSta, allowed ? 1 : 0);
+        // The stored answer holds even when the Android side changes its mind.
+        platform::Desktop::SetDeveloperNode(!allowed);
+        EXPECT_EQ(QvAndroid::isShowQvNode(), allowed);
+        EXPECT_EQ(capture.Count(LogSeverity::Error, "qv isShowQvNode值为"), 1);
+        EXPECT_TRUE(capture.Contains(allowed ? "qv isShowQvNode值为1" : "qv isShowQvNode值为0"));
+    }
+    platform::Desktop::SetDeveloperNode(false);
     QvAndroid::isShowQvNodeSta = saved;
 }
