@@ -28,15 +28,18 @@ std::string Environment(const char* name) {
 // A test that never sets the folder must still not write into the player's
 // data: it gets one folder per process, removed when the process exits.
 const std::string& TestingFolder() {
-    static const std::string folder = [] {
-        auto path =
-            std::filesystem::temp_directory_path() / ("rollingbeat-data-" + std::to_string(::getpid()));
+    static const std::string folder =
+        (std::filesystem::temp_directory_path() / ("rollingbeat-data-" + std::to_string(::getpid()))).string();
+    // Registered once the folder's text exists, so the removal runs before
+    // that text is destroyed at exit.
+    static const bool removedAtExit = [] {
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(TestingFolder(), ec);
+            std::filesystem::remove_all(folder, ec);
         });
-        return path.string();
+        return true;
     }();
+    (void)removedAtExit;
     return folder;
 }
 }  // namespace
