@@ -1,39 +1,18 @@
 #include "persistence/Persistant.h"
 
-#include <vector>
-
 #include "engine/Mathf.h"
 #include "persistence/NumberFormat.h"
 
 namespace game {
 
-namespace {
-
-// Key and first display name, in the order keys were configured.
-std::vector<std::pair<std::string, std::string>>& AllKeys() {
-    static std::vector<std::pair<std::string, std::string>> keys;
+ArrayUtils::SmartDict<std::string, std::string>& Persistant::allKeys() {
+    static ArrayUtils::SmartDict<std::string, std::string> keys(false);
     return keys;
 }
 
-const std::pair<std::string, std::string>* FindKey(std::string_view key) {
-    for (const auto& entry : AllKeys())
-        if (entry.first == key) return &entry;
-    return nullptr;
-}
-
-}  // namespace
-
-bool Persistant::IsKeyRegistered(std::string_view playerPrefsKey) {
-    return FindKey(playerPrefsKey) != nullptr;
-}
-
-std::string Persistant::GetRegisteredName(std::string_view playerPrefsKey) {
-    const auto* entry = FindKey(playerPrefsKey);
-    return entry ? entry->second : std::string();
-}
-
 void Persistant::RegisterKey(std::string_view playerPrefsKey, std::string_view name) {
-    if (!IsKeyRegistered(playerPrefsKey)) AllKeys().emplace_back(playerPrefsKey, name);
+    const std::string key(playerPrefsKey);
+    if (!allKeys().ContainsKey(key)) allKeys().Add(key, std::string(name));
 }
 
 void Persistant::Save() {

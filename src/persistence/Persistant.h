@@ -19,6 +19,7 @@
 #include <string_view>
 #include <utility>
 
+#include "collections/SmartDict.h"
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "persistence/PlayerPrefences.h"
@@ -67,10 +68,10 @@ public:
     class Float;
     class String;
 
-    // Every key configured so far with the first display name given to it.
-    // Nothing reads it back; it is kept for debugging stored data.
-    static bool IsKeyRegistered(std::string_view playerPrefsKey);
-    static std::string GetRegisteredName(std::string_view playerPrefsKey);
+    // Every key configured so far with the first display name given to it,
+    // in the order of configuration. Only grows; kept for debugging stored
+    // data.
+    static ArrayUtils::SmartDict<std::string, std::string>& allKeys();
     static void RegisterKey(std::string_view playerPrefsKey, std::string_view name);
 
     // Values are already written on every change; this only forwards to the

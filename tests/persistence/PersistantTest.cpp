@@ -138,10 +138,10 @@ TEST_F(PersistantTest, NamesAndTheKeyRegistry) {
     EXPECT_EQ(a.Name, "Player's Score");
     Persistant::Int b("registry-a", "Other");
     EXPECT_EQ(b.Name, "Other");
-    EXPECT_EQ(Persistant::GetRegisteredName("registry-a"), "Player's Score");
+    EXPECT_EQ(Persistant::allKeys()["registry-a"], "Player's Score");
     Persistant::Int c("registry-c");
     EXPECT_EQ(c.Name, "registry-c");
-    EXPECT_TRUE(Persistant::IsKeyRegistered("registry-c"));
+    EXPECT_TRUE(Persistant::allKeys().ContainsKey("registry-c"));
 
     Persistant::Int unconfigured;
     EXPECT_EQ(unconfigured.Get(), 0);
