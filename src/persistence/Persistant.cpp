@@ -30,7 +30,8 @@ void Persistant::ClassTypePersistant::ConfigurePersistant(std::string_view key, 
 }
 
 void Persistant::ClassTypePersistant::SaveValue() {
-    WriteToPlayerPrefs();
+    // An unconfigured value has no key: it lives in memory only.
+    if (!playerPrefsKey.empty()) WriteToPlayerPrefs();
     hasValue = true;
     hasNoLocalValue = false;
     OnValueChanged();
