@@ -1,6 +1,7 @@
 #include "persistence/Persistant.h"
 
 #include "engine/Mathf.h"
+#include "framework/DateTimeTool.h"
 #include "persistence/NumberFormat.h"
 
 namespace game {
@@ -120,6 +121,76 @@ void Persistant::String::WriteToPlayerPrefs() {
 }
 void Persistant::String::ReadValueFromPlayerPrefs() {
     localValue = PlayerPrefences::GetString(playerPrefsKey);
+}
+
+void Persistant::DateTime::ConfigureDateTime(std::string_view key, std::string_view variableName,
+                                             std::string_view ownerName,
+                                             std::optional<game::DateTime> start) {
+    ConfigurePersistant(key, variableName, ownerName);
+    startingValue = start;
+    if (start) localValue = *start;
+}
+
+void Persistant::DateTime::Set(const game::DateTime& newValue) {
+    TryLoadValue();
+    if (newValue == localValue) return;
+    localValue = newValue;
+    SaveValue();
+}
+
+void Persistant::DateTime::SetAsNow() {
+    Set(Now());
+}
+
+void Persistant::DateTime::WriteToPlayerPrefs() {
+    PlayerPrefences::SetString(playerPrefsKey, DateTimeTool::DateTimeToString(localValue, stringFormat));
+}
+
+bool Persistant::DateTime::ReadFromPlayerPrefs() {
+    if (PlayerPrefences::HasKey(playerPrefsKey)) {
+        const std::string stored = PlayerPrefences::GetString(playerPrefsKey);
+        if (const auto parsed = DateTimeTool::StringToDateTime(stored, stringFormat)) {
+            localValue = *parsed;
+            return true;
+        }
+        Debuger::LogError("PRST: ERROR: The stored date of " + Name + " under " + playerPrefsKey + " (\"" +
+                          stored + "\") is not of the form " + std::string(stringFormat) +
+                          "; it counts as absent");
+    }
+    if (startingValue) {
+        localValue = *startingValue;
+        return true;
+    }
+    return false;
+}
+
+game::DateTime Persistant::DateTime::Now() {
+    return DateTimeTool::NowGreenTime();
+}
+
+double Persistant::DateTime::TotalIn(TimeSpan span, Unit unit) {
+    switch (unit) {
+        case Unit::Millisecond:
+            return span.TotalMilliseconds();
+        case Unit::Second:
+            return span.TotalSeconds();
+        case Unit::Minute:
+            return static_cast<double>(span.ticks) / (TimeSpan::TicksPerSecond * 60);
+        case Unit::Hour:
+            return span.TotalHours();
+        case Unit::Day:
+            return span.TotalDays();
+    }
+    return 0.0;
+}
+
+int32_t Persistant::DateTime::Whole(TimeSpan span, Unit unit) {
+    return engine::SaturateToInt(TotalIn(span, unit));
+}
+
+int Persistant::DateTime::DayOfYear(const game::DateTime& time) {
+    const auto januaryFirst = game::DateTime::FromParts(time.Year(), 1, 1);
+    return januaryFirst ? static_cast<int>(time.DayNumber() - januaryFirst->DayNumber()) + 1 : 1;
 }
 
 }  // namespace game

@@ -15,12 +15,14 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "collections/SmartDict.h"
 #include "engine/Text.h"
+#include "framework/DateTime.h"
 #include "framework/Debuger.h"
 #include "persistence/PlayerPrefences.h"
 
@@ -67,6 +69,7 @@ public:
     class Int;
     class Float;
     class String;
+    class DateTime;
 
     // Every key configured so far with the first display name given to it,
     // in the order of configuration. Only grows; kept for debugging stored
@@ -343,6 +346,142 @@ protected:
     std::string GetInvalidValue() const override { return {}; }
     void WriteToPlayerPrefs() override;
     void ReadValueFromPlayerPrefs() override;
+};
+
+// A date and time stored as the text "yyyy-MM-dd HH:mm:ss" (whole seconds).
+// An absent key with a start value loads the start value without writing it;
+// without one the time stays at the earliest instant and is not present. A
+// stored text in another form is logged and counts as absent. Spans "since"
+// are sinceTime minus the stored time; "since now" measures from the current
+// UTC time, which SetAsNow stores.
+class Persistant::DateTime : public ClassTypePersistant {
+public:
+    static constexpr std::string_view stringFormat = "yyyy-MM-dd HH:mm:ss";
+
+    DateTime() = default;
+    explicit DateTime(std::string_view key, std::string_view variableName = {},
+                      std::string_view ownerName = {}) {
+        ConfigureDateTime(key, variableName, ownerName, std::nullopt);
+    }
+    DateTime(std::string_view key, const game::DateTime& start) { ConfigureDateTime(key, {}, {}, start); }
+    DateTime(std::string_view key, std::string_view variableName, const game::DateTime& start) {
+        ConfigureDateTime(key, variableName, {}, start);
+    }
+    DateTime(std::string_view key, std::string_view variableName, std::string_view ownerName,
+             const game::DateTime& start) {
+        ConfigureDateTime(key, variableName, ownerName, start);
+    }
+
+    void ConfigureDateTime(std::string_view key, std::string_view variableName, std::string_view ownerName,
+                           std::optional<game::DateTime> start);
+
+    void Set(const game::DateTime& newValue);
+    void SetAsNow();
+    game::DateTime Get() {
+        TryLoadValue();
+        return localValue;
+    }
+    game::DateTime Get(bool& requiredLoading) {
+        requiredLoading = TryLoadValue();
+        return localValue;
+    }
+
+    int64_t GetTicks() { return Get().ticks; }
+    int64_t GetTicks(bool& requiredLoading) { return Get(requiredLoading).ticks; }
+    int32_t GetTicksAsInt() { return static_cast<int32_t>(static_cast<uint32_t>(GetTicks())); }
+    int32_t GetTicksAsInt(bool& requiredLoading) {
+        return static_cast<int32_t>(static_cast<uint32_t>(GetTicks(requiredLoading)));
+    }
+    int GetMillisecond() { return Get().Millisecond(); }
+    int GetMillisecond(bool& requiredLoading) { return Get(requiredLoading).Millisecond(); }
+    int GetSecond() { return Get().Second(); }
+    int GetSecond(bool& requiredLoading) { return Get(requiredLoading).Second(); }
+    int GetMinute() { return Get().Minute(); }
+    int GetMinute(bool& requiredLoading) { return Get(requiredLoading).Minute(); }
+    int GetHour() { return Get().Hour(); }
+    int GetHour(bool& requiredLoading) { return Get(requiredLoading).Hour(); }
+    int GetDay() { return Get().Day(); }
+    int GetDay(bool& requiredLoading) { return Get(requiredLoading).Day(); }
+    int GetDayOfYear() { return DayOfYear(Get()); }
+    int GetDayOfYear(bool& requiredLoading) { return DayOfYear(Get(requiredLoading)); }
+    int GetMonth() { return Get().Month(); }
+    int GetMonth(bool& requiredLoading) { return Get(requiredLoading).Month(); }
+    int GetYear() { return Get().Year(); }
+    int GetYear(bool& requiredLoading) { return Get(requiredLoading).Year(); }
+
+    TimeSpan GetSince(const game::DateTime& sinceTime) { return sinceTime - Get(); }
+    TimeSpan GetSince(const game::DateTime& sinceTime, bool& requiredLoading) {
+        return sinceTime - Get(requiredLoading);
+    }
+    float GetMillisecondsSince(const game::DateTime& t) { return Total(GetSince(t), Unit::Millisecond); }
+    float GetMillisecondsSince(const game::DateTime& t, bool& r) {
+        return Total(GetSince(t, r), Unit::Millisecond);
+    }
+    float GetSecondsSince(const game::DateTime& t) { return Total(GetSince(t), Unit::Second); }
+    float GetSecondsSince(const game::DateTime& t, bool& r) { return Total(GetSince(t, r), Unit::Second); }
+    float GetMinutesSince(const game::DateTime& t) { return Total(GetSince(t), Unit::Minute); }
+    float GetMinutesSince(const game::DateTime& t, bool& r) { return Total(GetSince(t, r), Unit::Minute); }
+    float GetHoursSince(const game::DateTime& t) { return Total(GetSince(t), Unit::Hour); }
+    float GetHoursSince(const game::DateTime& t, bool& r) { return Total(GetSince(t, r), Unit::Hour); }
+    float GetDaysSince(const game::DateTime& t) { return Total(GetSince(t), Unit::Day); }
+    float GetDaysSince(const game::DateTime& t, bool& r) { return Total(GetSince(t, r), Unit::Day); }
+    int32_t GetMillisecondsSinceAsInt(const game::DateTime& t) {
+        return Whole(GetSince(t), Unit::Millisecond);
+    }
+    int32_t GetMillisecondsSinceAsInt(const game::DateTime& t, bool& r) {
+        return Whole(GetSince(t, r), Unit::Millisecond);
+    }
+    int32_t GetSecondsSinceAsInt(const game::DateTime& t) { return Whole(GetSince(t), Unit::Second); }
+    int32_t GetSecondsSinceAsInt(const game::DateTime& t, bool& r) {
+        return Whole(GetSince(t, r), Unit::Second);
+    }
+    int32_t GetMinutesSinceAsInt(const game::DateTime& t) { return Whole(GetSince(t), Unit::Minute); }
+    int32_t GetMinutesSinceAsInt(const game::DateTime& t, bool& r) {
+        return Whole(GetSince(t, r), Unit::Minute);
+    }
+    int32_t GetHoursSinceAsInt(const game::DateTime& t) { return Whole(GetSince(t), Unit::Hour); }
+    int32_t GetHoursSinceAsInt(const game::DateTime& t, bool& r) { return Whole(GetSince(t, r), Unit::Hour); }
+    int32_t GetDaysSinceAsInt(const game::DateTime& t) { return Whole(GetSince(t), Unit::Day); }
+    int32_t GetDaysSinceAsInt(const game::DateTime& t, bool& r) { return Whole(GetSince(t, r), Unit::Day); }
+
+    TimeSpan GetSinceNow() { return GetSince(Now()); }
+    TimeSpan GetSinceNow(bool& r) { return GetSince(Now(), r); }
+    float GetMillisecondsSinceNow() { return GetMillisecondsSince(Now()); }
+    float GetMillisecondsSinceNow(bool& r) { return GetMillisecondsSince(Now(), r); }
+    float GetSecondsSinceNow() { return GetSecondsSince(Now()); }
+    float GetSecondsSinceNow(bool& r) { return GetSecondsSince(Now(), r); }
+    float GetMinutesSinceNow() { return GetMinutesSince(Now()); }
+    float GetMinutesSinceNow(bool& r) { return GetMinutesSince(Now(), r); }
+    float GetHoursSinceNow() { return GetHoursSince(Now()); }
+    float GetHoursSinceNow(bool& r) { return GetHoursSince(Now(), r); }
+    float GetDaysSinceNow() { return GetDaysSince(Now()); }
+    float GetDaysSinceNow(bool& r) { return GetDaysSince(Now(), r); }
+    int32_t GetMillisecondsSinceNowAsInt() { return GetMillisecondsSinceAsInt(Now()); }
+    int32_t GetMillisecondsSinceNowAsInt(bool& r) { return GetMillisecondsSinceAsInt(Now(), r); }
+    int32_t GetSecondsSinceNowAsInt() { return GetSecondsSinceAsInt(Now()); }
+    int32_t GetSecondsSinceNowAsInt(bool& r) { return GetSecondsSinceAsInt(Now(), r); }
+    int32_t GetMinutesSinceNowAsInt() { return GetMinutesSinceAsInt(Now()); }
+    int32_t GetMinutesSinceNowAsInt(bool& r) { return GetMinutesSinceAsInt(Now(), r); }
+    // The forms with the flag of these two carry their historical names.
+    int32_t GetHoursSinceNowAsInt() { return GetHoursSinceAsInt(Now()); }
+    int32_t GetHourSincesNowAsInt(bool& r) { return GetHoursSinceAsInt(Now(), r); }
+    int32_t GetDaysSinceNowAsInt() { return GetDaysSinceAsInt(Now()); }
+    int32_t GetDaySincesNowAsInt(bool& r) { return GetDaysSinceAsInt(Now(), r); }
+
+protected:
+    void WriteToPlayerPrefs() override;
+    bool ReadFromPlayerPrefs() override;
+
+private:
+    enum class Unit { Millisecond, Second, Minute, Hour, Day };
+    static game::DateTime Now();
+    static double TotalIn(TimeSpan span, Unit unit);
+    static float Total(TimeSpan span, Unit unit) { return static_cast<float>(TotalIn(span, unit)); }
+    static int32_t Whole(TimeSpan span, Unit unit);
+    static int DayOfYear(const game::DateTime& time);
+
+    game::DateTime localValue{};
+    std::optional<game::DateTime> startingValue;
 };
 
 }  // namespace game
