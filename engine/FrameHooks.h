@@ -8,7 +8,7 @@
 //   1 clock, 2 Input hooks, 3 Services hooks (platform answers, web, loads),
 //   4 Start and Update, 5 routines, 6 Animation hooks, 7 LateUpdate,
 //   8 Media then Render hooks, 9 end-of-frame routines, 10 destruction,
-//   then EndOfFrame hooks (scene load, quit).
+//   then a requested scene load or quit, then EndOfFrame hooks.
 
 #include <functional>
 #include <string>

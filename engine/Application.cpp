@@ -1,0 +1,50 @@
+#include "engine/Application.h"
+
+#include "engine/SceneGraph.h"
+
+namespace engine {
+
+namespace {
+struct AppState {
+    bool requested = false;
+    bool quitting = false;
+    bool quit = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+}  // namespace
+
+namespace Application {
+bool isQuitting() { return State().quitting; }
+void Quit() { State().requested = true; }
+}  // namespace Application
+
+namespace ApplicationEvents {
+void SendPause(bool paused) {
+    SceneGraph::ForEachBehaviour([&](Behaviour* b) { SceneGraph::Guard(b, [&] { b->OnApplicationPause(paused); }); });
+}
+void SendFocus(bool focused) {
+    SceneGraph::ForEachBehaviour([&](Behaviour* b) { SceneGraph::Guard(b, [&] { b->OnApplicationFocus(focused); }); });
+}
+}  // namespace ApplicationEvents
+
+namespace detail::ApplicationState {
+bool quitRequested() { return State().requested && !State().quit; }
+bool hasQuit() { return State().quit; }
+
+void FinishQuit() {
+    auto& s = State();
+    s.quitting = true;
+    SceneGraph::ForEachBehaviour([](Behaviour* b) { SceneGraph::Guard(b, [b] { b->OnApplicationQuit(); }); });
+    SceneGraph::DestroyRoots(true);
+    Application::shutdown.Invoke();
+    s.quit = true;
+}
+
+void Reset() { State() = AppState{}; }
+}  // namespace detail::ApplicationState
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#pragma once
+// Routines: C++20 coroutines that return engine::Routine, started by a
+// behaviour and resumed by the frame loop.
+//
+//   Routine Blink(Ref<Widget> w) { while (true) { ...; co_await Seconds{0.5f}; } }
+//   RoutineHandle h = StartRoutine(Blink(w));
+//
+// StartRoutine runs the body synchronously up to its first co_await (or its
+// end) before it returns. The waits, each resuming at most once per stage:
+//   co_await NextFrame{}       the routine stage of the next frame;
+//   co_await Seconds{t}        sums Time::delta() of each following frame and
+//                              resumes in the first routine stage where the
+//                              sum reaches t (t <= 0: next frame; waits while
+//                              the time scale is 0);
+//   co_await RealSeconds{t}    likewise against Time::realtime();
+//   co_await EndOfFrame{}      the end-of-frame stage of this frame (of the
+//                              next one when awaited during that stage);
+//   co_await Until{pred}       first tested next frame, resumes once pred holds;
+//   co_await While{pred}       resumes once pred no longer holds;
+//   co_await handle            when that routine has ended (at once if it has);
+//   co_await Sub(...)          runs another Routine inline, as part of this one;
+//   co_await WaitDone{done}    an operation that finishes on its own: no wait
+//                              when done() already holds, else resumes in the
+//                              first routine stage from the next frame on where
+//                              it holds.
+// Operations of other subsystems (web requests, async loads) become awaitable
+// by giving their type `engine::WaitDone routineWait()`; `co_await request`
+// then waits as WaitDone does.
+//
+// Stop(), StopRoutine and StopAllRoutines end a routine at once: its frames are
+// destroyed (destructors run) and nothing after the current wait runs. A
+// routine stopped from inside itself runs on to its next co_await and ends
+// there. Deactivating or destroying the owner's object stops its routines;
+// disabling the behaviour does not. An escaping exception ends that routine
+// only and is logged with the owner's name.
+
+#include <concepts>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Behaviour;
+
+namespace detail {
+struct RoutineRecord;
+}
+
+struct NextFrame {};
+struct EndOfFrame {};
+struct Seconds {
+    float seconds;
+};
+struct RealSeconds {
+    float seconds;
+};
+struct Until {
+    std::function<bool()> condition;
+};
+struct While {
+    std::function<bool()> condition;
+};
+struct WaitDone {
+    std::function<bool()> done;
+};
+
+template <class T>
+concept RoutineWaitable = requires(T& t) {
+    { t.routineWait() } -> std::convertible_to<WaitDone>;
+};
+
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    // False once the routine has ended or been stopped (and for an empty handle).
+    bool running() const;
+    void Stop();
+    // Refers to a routine (one that may have ended since).
+    bool valid() const { return m_record != nullptr; }
+    bool operator==(const RoutineHandle& other) const { return m_record == other.m_record; }
+
+private:
+    friend struct RoutineScheduler;
+    explicit RoutineHandle(std::shared_ptr<detail::RoutineRecord> record) : m_record(std::move(record)) {}
+    std::shared_ptr<detail::RoutineRecord> m_record;
+};
+
+namespace detail {
+enum class WaitKind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Done, Handle };
+
+struct WaitSpec {
+    WaitKind kind = WaitKind::None;
+    float seconds = 0;
+    std::function<bool()> condition;
+    RoutineHandle target;
+};
+
+struct WaitAwaiter {
+    RoutineRecord* record;
+    WaitSpec spec;
+    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, float seconds = 0,
+                            std::function<bool()> condition = {}, RoutineHandle target = {}) {
+        WaitAwaiter awaiter{record, {}};
+        awaiter.spec.kind = kind;
+        awaiter.spec.seconds = seconds;
+        awaiter.spec.condition = std::move(condition);
+        awaiter.spec.target = std::move(target);
+        return awaiter;
+    }
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<> suspended);
+    void await_resume() {}
+};
+}  // namespace detail
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+private:
+    friend struct RoutineScheduler;
+    friend struct SubRoutineAwaiter;
+    explicit Routine(Handle handle) : m_handle(handle) {}
+    Handle m_handle;
+};
+
+struct SubRoutineAwaiter {
+    Routine child;
+    detail::RoutineRecord* record;
+    bool await_ready() { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent);
+    void await_resume() {}
+};
+
+struct Routine::promise_type {
+    detail::RoutineRecord* record = nullptr;
+    std::coroutine_handle<> continuation;  // the routine awaiting this one inline
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    using Wait = detail::WaitAwaiter;
+    using Kind = detail::WaitKind;
+    Wait await_transform(NextFrame) { return Wait::Make(record, Kind::NextFrame); }
+    Wait await_transform(EndOfFrame) { return Wait::Make(record, Kind::EndOfFrame); }
+    Wait await_transform(Seconds s) { return Wait::Make(record, Kind::Seconds, s.seconds); }
+    Wait await_transform(RealSeconds s) { return Wait::Make(record, Kind::RealSeconds, s.seconds); }
+    Wait await_transform(Until u) { return Wait::Make(record, Kind::Until, 0, std::move(u.condition)); }
+    Wait await_transform(While w) { return Wait::Make(record, Kind::While, 0, std::move(w.condition)); }
+    Wait await_transform(WaitDone d) { return Wait::Make(record, Kind::Done, 0, std::move(d.done)); }
+    template <RoutineWaitable T>
+    Wait await_transform(T&& operation) {
+        return await_transform(WaitDone(operation.routineWait()));
+    }
+    Wait await_transform(const RoutineHandle& h) { return Wait::Make(record, Kind::Handle, 0, {}, h); }
+    SubRoutineAwaiter await_transform(Routine&& child) { return {std::move(child), record}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The scheduler behind routines: records in start order, resumed by the frame
+// loop at its routine and end-of-frame stages. Engine internal.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+enum class RoutineStage { Frame, EndOfFrame };
+
+namespace detail {
+struct RoutineRecord {
+    Behaviour* owner = nullptr;
+    std::coroutine_handle<> root;  // owns the outermost frame
+    std::coroutine_handle<> leaf;  // the innermost frame, resumed next
+    WaitSpec wait;
+    int waitFrame = 0;          // Time::frame() when the wait began
+    bool waitInEndStage = false;
+    float elapsed = 0;          // Seconds: deltas summed so far
+    double realTarget = 0;      // RealSeconds: realtime to reach
+    bool running = true;
+    bool executing = false;     // on the stack right now
+    bool finished = false;      // reached its end
+    std::exception_ptr error;
+};
+}  // namespace detail
+
+struct RoutineScheduler {
+    static RoutineHandle Start(Behaviour* owner, Routine routine);
+    static void Stop(detail::RoutineRecord* record);
+    static void StopOwnedBy(Behaviour* owner);
+    static void RunStage(RoutineStage stage);
+    // Stops every routine (engine reset).
+    static void StopAll();
+    static size_t liveCount();
+    static bool inEndOfFrameStage();
+
+private:
+    static void Resume(detail::RoutineRecord* record);
+    static bool Ready(detail::RoutineRecord* record, RoutineStage stage);
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/SceneGraph.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SceneGraph::State& SceneGraph::state() {
+    static State s;
+    return s;
+}
+
+void SceneGraph::Refresh(Behaviour* b) {
+    if (!b->m_gameObject || !b->alive()) return;
+    GameObject* go = b->m_gameObject;
+    if (go->m_activeInHierarchy && !b->m_awoken) {
+        b->m_awoken = true;
+        Guard(b, [b] { b->Awake(); });
+    }
+    bool want = IsActiveAndEnabled(b);
+    if (want && !b->m_enableSent) {
+        b->m_enableSent = true;
+        Guard(b, [b] { b->OnEnable(); });
+    } else if (!want && b->m_enableSent && b->alive()) {
+        b->m_enableSent = false;
+        Guard(b, [b] { b->OnDisable(); });
+    }
+    if (b->m_routines > 0 && b->alive() && !go->m_activeInHierarchy) detail::StopOwnedRoutines(b);
+}
+
+void SceneGraph::PropagateActive(GameObject* object) {
+    Transform* parent = object->m_transform->m_parent;
+    bool parentActive = parent ? parent->m_gameObject->m_activeInHierarchy : true;
+    std::vector<GameObject*> changed;
+    UpdateFlags(object, parentActive, changed);
+    for (GameObject* go : changed) {
+        if (!go->alive()) continue;
+        std::vector<Behaviour*> behaviours;
+        for (const auto& c : go->m_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        for (Behaviour* b : behaviours) Refresh(b);
+    }
+}
+
+void SceneGraph::UpdateFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+    bool active = parentActive && go->m_activeSelf;
+    if (active == go->m_activeInHierarchy) return;
+    go->m_activeInHierarchy = active;
+    changed.push_back(go);
+    for (Transform* child : go->m_transform->m_children) UpdateFlags(child->m_gameObject, active, changed);
+}
+
+// Marks the subtree dead (handles read none from now on) and collects the
+// behaviours whose routines must stop.
+void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines) {
+    for (const auto& c : go->m_components) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->m_routines > 0) withRoutines.push_back(b);
+        ObjectSlots::MarkDead(*c);
+    }
+    for (Transform* child : go->m_transform->m_children) MarkDead(child->m_gameObject, withRoutines);
+    ObjectSlots::MarkDead(*go);
+}
+
+void SceneGraph::DestroyObject(GameObject* go) {
+    std::vector<Behaviour*> withRoutines;
+    MarkDead(go, withRoutines);
+    // Out of the tree at once; the parent pointer stays so code still running
+    // inside the dying subtree reads sensible world values.
+    Unlink(go->m_transform);
+    state().pendingObjects.push_back(go);
+    for (Behaviour* b : withRoutines) detail::StopOwnedRoutines(b);
+}
+
+void SceneGraph::DestroyComponent(Component* component) {
+    GameObject* go = component->m_gameObject;
+    if (component == go->m_transform) {
+        Log::Error("a Transform cannot be destroyed alone: destroy its GameObject", LogContext(go->name));
+        return;
+    }
+    auto* b = dynamic_cast<Behaviour*>(component);
+    ObjectSlots::MarkDead(*component);
+    auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
+                           [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != go->m_components.end()) {
+        state().pendingComponents.push_back(std::move(*it));
+        go->m_components.erase(it);
+    }
+    if (b && b->m_routines > 0) detail::StopOwnedRoutines(b);
+}
+
+void SceneGraph::AddRoot(Transform* transform) { state().roots.push_back(transform); }
+
+void SceneGraph::Unlink(Transform* transform) {
+    auto& list = transform->m_parent ? transform->m_parent->m_children : state().roots;
+    auto it = std::find(list.begin(), list.end(), transform);
+    if (it != list.end()) list.erase(it);
+}
+
+void SceneGraph::RunStartsAndUpdates() {
+    auto& list = state().behaviours;
+    // Behaviours added from here on start next frame.
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b->m_started || !IsActiveAndEnabled(b)) continue;
+        b->m_started = true;
+        Guard(b, [b] { b->Start(); });
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b->m_started && IsActiveAndEnabled(b)) Guard(b, [b] { b->Update(); });
+    }
+}
+
+void SceneGraph::RunLateUpdates() {
+    auto& list = state().behaviours;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b->m_started && IsActiveAndEnabled(b)) Guard(b, [b] { b->LateUpdate(); });
+    }
+}
+
+// The last calls of a destroyed component: OnDisable if it was on, then
+// OnDestroy if it ever had Awake.
+void SceneGraph::SendDisable(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && b->m_enableSent) {
+        b->m_enableSent = false;
+        Guard(b, [b] { b->OnDisable(); });
+    }
+}
+
+void SceneGraph::SendDestroy(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && b->m_awoken) Guard(b, [b] { b->OnDestroy(); });
+}
+
+void SceneGraph::FinishTree(GameObject* go, std::vector<GameObject*>& released) {
+    auto children = go->m_transform->m_children;
+    for (Transform* child : children) FinishTree(child->m_gameObject, released);
+    std::vector<Component*> components;
+    for (const auto& c : go->m_components) components.push_back(c.get());
+    for (Component* c : components) SendDisable(c);
+    for (Component* c : components) SendDestroy(c);
+    released.push_back(go);
+}
+
+void SceneGraph::ProcessDestruction() {
+    auto& s = state();
+    while (!s.pendingObjects.empty() || !s.pendingComponents.empty()) {
+        auto objects = std::move(s.pendingObjects);
+        auto components = std::move(s.pendingComponents);
+        s.pendingObjects.clear();
+        s.pendingComponents.clear();
+        for (auto& c : components) SendDisable(c.get());
+        for (auto& c : components) SendDestroy(c.get());
+        std::vector<GameObject*> released;
+        for (GameObject* go : objects) FinishTree(go, released);
+        // The frame's lists drop every dead behaviour before any memory goes.
+        std::erase_if(s.behaviours, [](Behaviour* b) { return !b->alive(); });
+        components.clear();
+        if (released.empty()) continue;
+        std::sort(released.begin(), released.end());
+        std::erase_if(s.objects, [&](const std::unique_ptr<GameObject>& go) {
+            return std::binary_search(released.begin(), released.end(), go.get());
+        });
+    }
+}
+
+void SceneGraph::DestroyRoots(bool everything) {
+    auto roots = state().roots;
+    for (Transform* root : roots)
+        if (everything || !root->m_gameObject->m_dontDestroyOnLoad) Destroy(Ref<GameObject>(root->m_gameObject));
+    ProcessDestruction();
+}
+
+}  // namespace engine

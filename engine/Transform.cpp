@@ -1,0 +1,175 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/SceneGraph.h"
+
+namespace engine {
+
+namespace {
+float DivideOrZero(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+Vector3 DivideOrZero(Vector3 a, Vector3 b) {
+    return {DivideOrZero(a.x, b.x), DivideOrZero(a.y, b.y), DivideOrZero(a.z, b.z)};
+}
+}  // namespace
+
+Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+
+void Transform::SetRotation(Quaternion q) {
+    q = q.Sanitised();
+    m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).Sanitised() : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    // Each level applies scale, then rotation, then translation, innermost first.
+    Vector3 local = m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
+    return m_parent ? m_parent->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    return DivideOrZero(Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale);
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const {
+    Vector3 local = m_localRotation * Vector3::Scale(m_localScale, v);
+    return m_parent ? m_parent->TransformVector(local) : local;
+}
+
+Ref<Transform> Transform::parent() const { return Ref<Transform>(m_parent); }
+
+Ref<Transform> Transform::root() const {
+    const Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return Ref<Transform>(const_cast<Transform*>(t));
+}
+
+bool Transform::IsChildOf(Ref<Transform> ancestor) const {
+    const Transform* target = ancestor.get();
+    if (!target) return false;
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == target) return true;
+    return false;
+}
+
+void Transform::SetParent(Ref<Transform> parentRef, bool worldStays) {
+    if (!alive()) return;
+    Transform* next = parentRef.get();
+    if (next == m_parent) return;
+    if (next && next->IsChildOf(Ref<Transform>(this))) {
+        Log::Error("SetParent: the new parent is inside this object's subtree", LogContext(gameObjectName()));
+        return;
+    }
+    Vector3 worldPosition = position(), worldScale = lossyScale();
+    Quaternion worldRotation = rotation();
+    SceneGraph::Unlink(this);
+    m_parent = next;
+    if (next)
+        next->m_children.push_back(this);
+    else
+        SceneGraph::AddRoot(this);
+    if (worldStays) {
+        SetRotation(worldRotation);
+        SetPosition(worldPosition);
+        m_localScale = DivideOrZero(worldScale, next ? next->lossyScale() : Vector3::one());
+    }
+    SceneGraph::PropagateActive(m_gameObject);
+}
+
+int Transform::childCount() const { return static_cast<int>(m_children.size()); }
+
+Ref<Transform> Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("GetChild: index " + std::to_string(index) + " out of range", LogContext(gameObjectName()));
+        return {};
+    }
+    return Ref<Transform>(m_children[index]);
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view step = path.substr(start, slash - start);
+        start = slash + 1;
+        if (step.empty()) continue;
+        const Transform* next = nullptr;
+        for (const Transform* child : at->m_children)
+            if (child->gameObjectName() == step) {
+                next = child;
+                break;
+            }
+        at = next;
+    }
+    return Ref<Transform>(const_cast<Transform*>(at));
+}
+
+int Transform::siblingIndex() const {
+    const auto& list = (m_parent ? m_parent->m_children : SceneGraph::state().roots);
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!alive()) return;
+    auto& list = (m_parent ? m_parent->m_children : SceneGraph::state().roots);
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>((m_parent ? m_parent->m_children : SceneGraph::state().roots).size())); }
+
+void Transform::Translate(Vector3 v, Space space) {
+    SetPosition(position() + (space == Space::Self ? TransformDirection(v) : v));
+}
+
+void Transform::Rotate(Vector3 euler, Space space) { Turn(Quaternion::Euler(euler), space); }
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) { Turn(Quaternion::AngleAxis(degrees, axis), space); }
+
+// Self space turns about the local axes (after the present rotation), world
+// space about the world's (before it).
+void Transform::Turn(Quaternion turn, Space space) {
+    if (space == Space::Self)
+        SetLocalRotation(m_localRotation * turn);
+    else
+        SetRotation(turn * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    Vector3 direction = target - position();
+    if (direction == Vector3::zero()) return;
+    SetRotation(Quaternion::LookRotation(direction, up));
+}
+
+void Transform::LookAt(Ref<Transform> target, Vector3 up) {
+    if (target) LookAt(target->position(), up);
+}
+
+}  // namespace engine

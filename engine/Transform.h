@@ -1,0 +1,91 @@
+#pragma once
+// Position, rotation and scale of a GameObject, and its place in the tree.
+// Local values are stored (rotation as a float quaternion, sanitised on
+// assignment); world values are the parent's world transform × T·R·S of the
+// local ones, in float, in a fixed order. Setting a world value solves for the
+// local one. Rotations follow the one convention of engine/Quaternion.h.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.Sanitised(); }
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // The world scale, approximate under rotated non-uniform scale.
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    Ref<Transform> parent() const;
+    Ref<Transform> root() const;
+    // worldStays keeps the world position, rotation and scale per axis;
+    // otherwise the local values stay. A parent inside this subtree, or a
+    // destroyed one, is refused with an error.
+    void SetParent(Ref<Transform> parent, bool worldStays = true);
+    bool IsChildOf(Ref<Transform> ancestor) const;  // itself included
+
+    int childCount() const;
+    Ref<Transform> GetChild(int index) const;  // none (and an error) out of range
+    // Walks direct children by exact name, "a/b/c", first match per step,
+    // inactive children included.
+    Ref<Transform> Find(std::string_view path) const;
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    // Scale and rotation, no position.
+    Vector3 TransformVector(Vector3 v) const;
+
+    void Translate(Vector3 v, Space space = Space::Self);
+    void Rotate(Vector3 euler, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    // Turns +z to the target; a zero direction changes nothing; a direction
+    // parallel to up uses (0,0,1) as up, and (1,0,0) if that is parallel too.
+    void LookAt(Vector3 target, Vector3 up = Vector3::up());
+    void LookAt(Ref<Transform> target, Vector3 up = Vector3::up());
+
+private:
+    friend class GameObject;
+    friend struct SceneGraph;
+    Transform() = default;
+    void Turn(Quaternion turn, Space space);
+
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::one();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;  // live children in sibling order
+};
+
+}  // namespace engine

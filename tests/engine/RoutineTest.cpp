@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/TreeBuilder.h"
+
+using namespace engine;
+using engine::test::TreeBuilder;
+
+namespace {
+struct Host : Behaviour {};
+
+// Writes "<tag>@<frame>" to the log as it passes each point.
+struct Trace {
+    std::vector<std::string> lines;
+    void operator()(const std::string& tag) { lines.push_back(tag + "@" + std::to_string(Time::frame())); }
+};
+
+Routine WaitSeconds(Trace& trace, float seconds) {
+    trace("begin");
+    co_await Seconds{seconds};
+    trace("end");
+}
+
+// Sets a flag when its frame is destroyed.
+struct Sentinel {
+    bool* destroyed;
+    ~Sentinel() { *destroyed = true; }
+};
+}  // namespace
+
+TEST(RoutineTest, FirstStepRunsBeforeStartRoutineReturns) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    Trace trace;
+    auto body = [](Trace& t) -> Routine {
+        t("a");
+        co_await NextFrame{};
+        t("b");
+        co_await NextFrame{};
+        t("c");
+    };
+    auto h = host->StartRoutine(body(trace));
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"a@0"});
+    EXPECT_TRUE(h.running());
+    tree.Frames(2);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"a@0", "b@1", "c@2"}));
+    EXPECT_FALSE(h.running());
+
+    auto immediate = [](Trace& t) -> Routine {
+        t("only");
+        co_return;
+    };
+    auto done = host->StartRoutine(immediate(trace));
+    EXPECT_FALSE(done.running());
+    EXPECT_EQ(trace.lines.back(), "only@2");
+}
+
+TEST(RoutineTest, SecondsWaitTable) {
+    struct Case {
+        float seconds, scale;
+        int frames;       // frames run
+        const char* end;  // the frame it resumed in, or "" when still waiting
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 3, "end@1"},          // t <= 0: next frame
+        {-1.0f, 1.0f, 3, "end@1"},
+        {0.05f, 1.0f, 5, "end@3"},         // three deltas of 1/60 reach 0.05
+        {0.1f, 1.0f, 10, "end@6"},
+        {0.1f, 1.25f, 10, "end@5"},        // scaled deltas: 5 * 1/48 >= 0.1
+        {0.1f, 0.0f, 20, ""},              // scale 0: waits
+        {1.0f, 1.0f, 61, "end@61"},        // sixty float deltas of 1/60 sum to 0.99999994
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " at scale " + std::to_string(c.scale));
+        TreeBuilder tree;
+        Time::setScale(c.scale);
+        auto host = tree.Add<Host>("H");
+        Trace trace;
+        host->StartRoutine(WaitSeconds(trace, c.seconds));
+        tree.Frames(c.frames);
+        std::vector<std::string> expected{"begin@0"};
+        if (*c.end) expected.push_back(c.end);
+        EXPECT_EQ(trace.lines, expected);
+    }
+}
+
+TEST(RoutineTest, OtherWaits) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    Trace trace;
+    bool flag = false;
+    int polls = 0;
+
+    auto real = [](Trace& t) -> Routine {
+        co_await RealSeconds{0.05f};
+        t("real");
+    };
+    auto until = [](Trace& t, bool& f, int& p) -> Routine {
+        co_await Until{[&] {
+            ++p;
+            return f;
+        }};
+        t("until");
+        co_await While{[&] { return f; }};
+        t("while");
+    };
+    auto endOfFrame = [](Trace& t) -> Routine {
+        co_await EndOfFrame{};
+        t("eof1");
+        co_await EndOfFrame{};  // awaited during the end-of-frame stage: next frame
+        t("eof2");
+    };
+    Time::setScale(0);  // real time ignores the scale
+    host->StartRoutine(real(trace));
+    host->StartRoutine(until(trace, flag, polls));
+    EXPECT_EQ(polls, 0);  // first tested next frame
+    tree.Frame();
+    host->StartRoutine(endOfFrame(trace));
+    EXPECT_TRUE(trace.lines.empty());
+    tree.Frame();
+    flag = true;
+    tree.Frame();
+    flag = false;
+    tree.Frame();
+    // Started between frames, "this frame's end" is frame 2's.
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"eof1@2", "real@3", "until@3", "eof2@3", "while@4"}));
+    EXPECT_EQ(polls, 3);
+}
+
+TEST(RoutineTest, HandlesSubRoutinesAndOperations) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    Trace trace;
+    auto inner = [](Trace& t) -> Routine {
+        t("inner");
+        co_await NextFrame{};
+        t("inner-done");
+    };
+    auto outer = [&](Trace& t) -> Routine {
+        co_await inner(t);  // inline: no frame is lost either side
+        t("after-inner");
+        auto other = host->StartRoutine(WaitSeconds(t, 0.03f));
+        co_await other;
+        t("after-other");
+        co_await other;  // already ended: at once
+        t("again");
+    };
+    struct Operation {
+        bool* done;
+        WaitDone routineWait() const {
+            return {[d = done] { return *d; }};
+        }
+    };
+    bool finished = false;
+    auto waiter = [](Trace& t, Operation op) -> Routine {
+        co_await op;
+        t("op");
+    };
+    host->StartRoutine(outer(trace));
+    host->StartRoutine(waiter(trace, Operation{&finished}));
+    tree.Frames(2);
+    finished = true;
+    tree.Frames(2);
+    // Stages resume in start order: the operation's waiter (started first)
+    // before `other`, and `outer` sees `other` end one frame later.
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"inner@0", "inner-done@1", "after-inner@1", "begin@1", "op@3",
+                                                     "end@3", "after-other@4", "again@4"}));
+    bool ready = true;
+    auto now = [](Trace& t, bool& r) -> Routine {
+        co_await WaitDone{[&] { return r; }};
+        t("now");
+    };
+    host->StartRoutine(now(trace, ready));
+    EXPECT_EQ(trace.lines.back(), "now@4");
+}
+
+TEST(RoutineTest, StopEndsAtOnceAndSelfStopRunsToTheNextWait) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    Trace trace;
+    bool destroyed = false;
+    auto guarded = [](Trace& t, bool& d) -> Routine {
+        Sentinel s{&d};
+        t("start");
+        co_await NextFrame{};
+        t("never");
+    };
+    auto h = host->StartRoutine(guarded(trace, destroyed));
+    h.Stop();
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(h.running());
+    tree.Frame();
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"start@0"});
+
+    RoutineHandle self;
+    auto selfStop = [](Trace& t, RoutineHandle& me) -> Routine {
+        co_await NextFrame{};
+        me.Stop();
+        t("ran-on");
+        co_await NextFrame{};
+        t("never");
+    };
+    self = host->StartRoutine(selfStop(trace, self));
+    tree.Frames(3);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"start@0", "ran-on@2"}));
+    EXPECT_FALSE(self.running());
+
+    auto a = host->StartRoutine(WaitSeconds(trace, 1));
+    auto b = host->StartRoutine(WaitSeconds(trace, 1));
+    host->StopAllRoutines();
+    EXPECT_FALSE(a.running());
+    EXPECT_FALSE(b.running());
+}
+
+TEST(RoutineTest, DeactivationAndDestructionStopRoutinesDisableDoesNot) {
+    struct Case {
+        const char* name;
+        std::function<void(Ref<GameObject>, Ref<Host>)> act;
+        bool keepsRunning;
+    };
+    const Case cases[] = {
+        {"disable", [](Ref<GameObject>, Ref<Host> h) { h->enabled = false; }, true},
+        {"deactivate", [](Ref<GameObject> go, Ref<Host>) { go->SetActive(false); }, false},
+        {"deactivate parent", [](Ref<GameObject> go, Ref<Host>) { go->transform()->parent()->gameObject()->SetActive(false); },
+         false},
+        {"destroy object", [](Ref<GameObject> go, Ref<Host>) { Destroy(go); }, false},
+        {"destroy component", [](Ref<GameObject>, Ref<Host> h) { Destroy(h); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeBuilder tree;
+        auto go = tree.Add("P/H");
+        auto host = go->AddComponent<Host>();
+        int ticks = 0;
+        auto ticker = [](int& n) -> Routine {
+            while (true) {
+                co_await NextFrame{};
+                ++n;
+            }
+        };
+        auto h = host->StartRoutine(ticker(ticks));
+        tree.Frame();
+        c.act(go, host);
+        EXPECT_EQ(h.running(), c.keepsRunning);
+        tree.Frames(2);
+        EXPECT_EQ(ticks, c.keepsRunning ? 3 : 1);
+    }
+}
+
+TEST(RoutineTest, RefusedOnInactiveObjectsAndExceptionsEndOnlyThatRoutine) {
+    TreeBuilder tree;
+    test::LogCapture log;
+    auto off = tree.Add("Off", {.active = false});
+    auto idle = off->AddComponent<Host>();
+    Trace trace;
+    auto h = idle->StartRoutine(WaitSeconds(trace, 1));
+    EXPECT_FALSE(h.valid());
+    EXPECT_TRUE(trace.lines.empty());
+    EXPECT_EQ(log.Count(LogSeverity::Error, "StartRoutine"), 1);
+
+    auto host = tree.Add<Host>("On");
+    auto throwing = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    };
+    auto bad = host->StartRoutine(throwing());
+    auto good = host->StartRoutine(WaitSeconds(trace, 0.02f));
+    tree.Frames(2);
+    EXPECT_FALSE(bad.running());
+    EXPECT_EQ(log.Count(LogSeverity::Exception, "routine failed"), 1);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"begin@0", "end@2"}));
+}

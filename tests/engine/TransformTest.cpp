@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/TreeBuilder.h"
+
+using namespace engine;
+using engine::test::TreeBuilder;
+
+namespace {
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const std::string& what = "") {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what << " x of " << actual.ToString();
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what << " y of " << actual.ToString();
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what << " z of " << actual.ToString();
+}
+
+// Angles compared on the circle, so 359.9999 and 0 agree.
+void ExpectAngles(Vector3 actual, Vector3 expected, float tolerance, const std::string& what = "") {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(Mathf::DeltaAngle(actual[i], expected[i]), 0.0f, tolerance) << what << " axis " << i;
+}
+}  // namespace
+
+TEST(QuaternionTest, ConventionFacts) {
+    struct Case {
+        Vector3 euler, in, out;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // +90 about y: +z to +x
+        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // +90 about x: +z to -y
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // +90 about z: +x to +y
+        {{45, 0, 0}, {0, 0, 1}, {0, -0.70710678f, 0.70710678f}},
+        // z first, then x, then y, about fixed axes: z takes +x to +y, x takes
+        // +y to +z, y takes +z to +x.
+        {{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
+        {{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},
+        {{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+    };
+    for (const auto& c : cases)
+        ExpectNear(Quaternion::Euler(c.euler) * c.in, c.out, 1e-6f, c.euler.ToString() + " * " + c.in.ToString());
+    ExpectNear(Quaternion::AngleAxis(90, {0, 1, 0}) * Vector3{0, 0, 1}, {1, 0, 0}, 1e-6f);
+    EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 90),
+              Quaternion::Euler(90, 90, 90));
+}
+
+TEST(QuaternionTest, SetThenReadBackTable) {
+    struct Case {
+        Vector3 set, read;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},       {{0, 0, 90}, {0, 0, 90}},     {{0, 0, -90}, {0, 0, 270}},
+        {{0, -180, 0}, {0, 180, 0}},  {{-90, 0, 0}, {270, 0, 0}},   {{0, 360, 0}, {0, 0, 0}},
+        {{180, 0, 0}, {0, 180, 180}}, {{30, 45, 60}, {30, 45, 60}}, {{-30, 200, 10}, {330, 200, 10}},
+        {{90, 0, 0}, {90, 0, 0}},     {{90, 30, 0}, {90, 30, 0}},   {{270, 0, 45}, {270, 45, 0}},
+        {{0, 0, 450}, {0, 0, 90}},    {{10, -10, 720.5f}, {10, 350, 0.5f}},
+    };
+    for (const auto& c : cases) ExpectAngles(Quaternion::Euler(c.set).eulerAngles(), c.read, 1e-3f, c.set.ToString());
+
+    // Quarter turns read back exactly, so floor() tests on angles hold.
+    for (float z : {90.0f, -90.0f, 180.0f, -180.0f, 270.0f}) {
+        Vector3 e = Quaternion::Euler(0, 0, z).eulerAngles();
+        float expected = z < 0 ? z + 360 : z;
+        EXPECT_EQ(e.z, expected) << z;
+        EXPECT_EQ(std::floor(e.z), expected) << z;
+        EXPECT_EQ(e.x, 0.0f);
+        EXPECT_FALSE(std::signbit(e.x));
+    }
+    EXPECT_EQ(Quaternion::Euler(0, -90, 0).eulerAngles().y, 270.0f);
+    EXPECT_EQ(Quaternion::Euler(-90, 0, 0).eulerAngles().x, 270.0f);
+}
+
+TEST(QuaternionTest, SanitisedOnAssignment) {
+    TreeBuilder tree;
+    auto t = tree.Add("T")->transform();
+    t->SetLocalRotation({0, 0, 0, 0});
+    EXPECT_EQ(t->localRotation().w, 1.0f);
+    t->SetLocalRotation({0, NAN, 0, 1});
+    EXPECT_EQ(t->localRotation().w, 1.0f);
+    t->SetLocalRotation({0, 2, 0, 0});
+    EXPECT_FLOAT_EQ(t->localRotation().y, 1.0f);
+    Quaternion nearlyUnit{0, 0, 0, 1.000001f};
+    t->SetLocalRotation(nearlyUnit);
+    EXPECT_EQ(t->localRotation().w, 1.000001f);  // within 1e-5 of unit: kept as is
+}
+
+TEST(TransformTest, ReadModifyWriteOfOneAngleKeepsTheOthers) {
+    TreeBuilder tree;
+    auto t = tree.Add("T")->transform();
+    const Vector3 starts[] = {{10, 20, 30}, {80, 170, 300}, {350, 5, 95}, {45, 270, 0}};
+    for (Vector3 start : starts) {
+        t->SetLocalEulerAngles(start);
+        for (int step = 0; step < 10; ++step) {
+            Vector3 e = t->localEulerAngles();
+            e.y += 7.5f;
+            t->SetLocalEulerAngles(e);
+        }
+        Vector3 read = t->localEulerAngles();
+        ExpectAngles(read, {start.x, start.y + 75, start.z}, 1e-4f, start.ToString());
+    }
+}
+
+TEST(TransformTest, WorldValuesUnderMovedRotatedScaledParents) {
+    TreeBuilder tree;
+    auto parent = tree.Add("P", {.position = {1, 2, 3}, .euler = {0, 90, 0}, .scale = {2, 2, 2}})->transform();
+    auto child = tree.Add("P/C", {.position = {0, 0, 1}})->transform();
+    ExpectNear(child->position(), {3, 2, 3}, 1e-5f);  // +z scaled 2, turned to +x
+    ExpectNear(child->forward(), {1, 0, 0}, 1e-6f);
+    ExpectNear(child->lossyScale(), {2, 2, 2}, 1e-6f);
+    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1}, 1e-5f);
+    ExpectNear(parent->TransformDirection({0, 0, 1}), {1, 0, 0}, 1e-6f);
+    ExpectNear(parent->InverseTransformDirection({1, 0, 0}), {0, 0, 1}, 1e-6f);
+
+    child->SetPosition({1, 2, 5});  // solves for the local value
+    ExpectNear(child->localPosition(), {-1, 0, 0}, 1e-5f);
+    child->SetEulerAngles({0, 0, 0});
+    ExpectAngles(child->localEulerAngles(), {0, 270, 0}, 1e-4f);
+    ExpectAngles(child->eulerAngles(), {0, 0, 0}, 1e-4f);
+}
+
+TEST(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
+    TreeBuilder tree;
+    auto a = tree.Add("A", {.position = {5, 0, 0}, .euler = {0, 0, 90}, .scale = {2, 2, 2}})->transform();
+    auto b = tree.Add("B", {.position = {0, -3, 1}, .euler = {30, 60, 0}, .scale = {1, 4, 1}})->transform();
+    auto t = tree.Add("T", {.position = {1, 2, 3}, .euler = {10, 20, 30}, .scale = {3, 3, 3}})->transform();
+
+    Vector3 p = t->position(), e = t->eulerAngles(), s = t->lossyScale();
+    t->SetParent(a);
+    ExpectNear(t->position(), p, 1e-4f, "under A");
+    ExpectAngles(t->eulerAngles(), e, 1e-3f, "under A");
+    ExpectNear(t->lossyScale(), s, 1e-5f, "under A");
+    ExpectNear(t->localScale(), {1.5f, 1.5f, 1.5f}, 1e-6f);
+    t->SetParent(b);
+    ExpectNear(t->position(), p, 1e-4f, "under B");
+    ExpectAngles(t->eulerAngles(), e, 1e-3f, "under B");
+    ExpectNear(t->lossyScale(), s, 1e-5f, "under B, per axis");
+
+    Vector3 local = t->localPosition();
+    Quaternion localRotation = t->localRotation();
+    t->SetParent(a, false);
+    ExpectNear(t->localPosition(), local, 0);
+    EXPECT_EQ(t->localRotation(), localRotation);
+    ExpectNear(t->position(), a->TransformPoint(local), 1e-5f);
+    t->SetParent({}, true);
+    ExpectNear(t->position(), a->TransformPoint(local), 1e-4f);
+    EXPECT_EQ(t->parent(), nullptr);
+}
+
+TEST(TransformTest, MovesAndTurns) {
+    TreeBuilder tree;
+    auto t = tree.Add("T", {.euler = {0, 90, 0}})->transform();
+    t->Translate({0, 0, 2});
+    ExpectNear(t->position(), {2, 0, 0}, 1e-6f, "self space");
+    t->Translate({0, 0, 2}, Space::World);
+    ExpectNear(t->position(), {2, 0, 2}, 1e-6f, "world space");
+    t->Rotate({90, 0, 0});  // about its own x, which points at world -z
+    ExpectNear(t->forward(), {0, -1, 0}, 1e-6f);
+    t->SetRotation(Quaternion::identity());
+    t->Rotate({0, 0, 1}, 90, Space::World);
+    ExpectNear(t->right(), {0, 1, 0}, 1e-6f);
+
+    t->SetPosition({1, 0, 0});
+    t->SetRotation(Quaternion::identity());
+    t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+    ExpectNear(t->position(), {0, 0, -1}, 1e-6f);
+    ExpectNear(t->forward(), {1, 0, 0}, 1e-6f);
+
+    struct LookCase {
+        Vector3 from, target, forward, up;
+    };
+    const LookCase looks[] = {
+        {{0, 0, 0}, {0, 0, 5}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 0, 0}, {-3, 0, 0}, {-1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {0, 4, 0}, {0, 1, 0}, {0, 0, 1}},  // parallel to up: (0,0,1) is the up hint
+        {{1, 1, 1}, {1, -2, 1}, {0, -1, 0}, {0, 0, 1}},
+    };
+    for (const auto& l : looks) {
+        t->SetPosition(l.from);
+        t->LookAt(l.target);
+        ExpectNear(t->forward(), l.forward, 1e-6f, "look forward " + l.target.ToString());
+        ExpectNear(t->up(), l.up, 1e-6f, "look up " + l.target.ToString());
+    }
+    Quaternion before = t->rotation();
+    t->LookAt(t->position());  // zero direction: nothing changes
+    EXPECT_EQ(t->rotation(), before);
+}
