@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Text.h"
-#include "numeric/MathUtilsRounding.h"
 #include "framework/Debuger.h"
+#include "numeric/MathUtilsRounding.h"
 
 namespace game::MathUtils {
 
@@ -37,7 +37,7 @@ std::string IntPair::ToString() const {
 IntTrio::IntTrio(std::span<const int> xyz) {
     if (xyz.size() < 3)
         Debuger::LogError("MTUT: ERROR: IntTrio recieved an int array of length " +
-                             std::to_string(xyz.size()) + " - expected at least 3, missing values set to 0");
+                          std::to_string(xyz.size()) + " - expected at least 3, missing values set to 0");
     if (xyz.size() > 0) x = xyz[0];
     if (xyz.size() > 1) y = xyz[1];
     if (xyz.size() > 2) z = xyz[2];
@@ -88,7 +88,7 @@ IntFloatSort::IntFloatSort(std::span<const float> orderedFloatValues)
 void IntFloatSort::Add(float nextFloat) {
     if (m_lastIndex + 1 >= m_length) {
         Debuger::LogError("MTUT: ERROR: IntFloatSort is full (length " + std::to_string(m_length) +
-                             ") - ignoring the value " + engine::text::FormatFloat(nextFloat));
+                          ") - ignoring the value " + engine::text::FormatFloat(nextFloat));
         return;
     }
     ++m_lastIndex;

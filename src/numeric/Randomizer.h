@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/Vector.h"
-#include "numeric/EnumUtils.h"
 #include "framework/Debuger.h"
+#include "numeric/EnumUtils.h"
 
 namespace game {
 
@@ -90,8 +90,8 @@ public:
         if (EnumUtils::CannotParseToEnum<T>(drawn)) {
             std::string name(EnumTraits<T>::Name);
             Debuger::LogError("MTUT: ERROR: Unable to convert random integer " + std::to_string(drawn) +
-                                 " to a " + name + " enum - returning default " + name + " of " +
-                                 EnumUtils::ToString(static_cast<T>(0), false) + " instead");
+                              " to a " + name + " enum - returning default " + name + " of " +
+                              EnumUtils::ToString(static_cast<T>(0), false) + " instead");
             return static_cast<T>(0);
         }
         return static_cast<T>(drawn);
@@ -126,8 +126,8 @@ private:
         int length = static_cast<int>(std::ranges::size(array));
         if (index < 0 || index >= length) {
             Debuger::LogError(std::string("MTUT: ERROR: ") + operation + " drew the index " +
-                                 std::to_string(index) + " outside an array of length " +
-                                 std::to_string(length) + " - returning the default value instead");
+                              std::to_string(index) + " outside an array of length " +
+                              std::to_string(length) + " - returning the default value instead");
             return std::ranges::range_value_t<Array>{};
         }
         return array[static_cast<size_t>(index)];

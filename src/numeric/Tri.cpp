@@ -16,7 +16,7 @@ Tri::Tri(int value) {
             break;
         default:
             Debuger::LogError("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: " +
-                                 std::to_string(value));
+                              std::to_string(value));
             boolean = value < 1;
     }
 }
@@ -41,7 +41,7 @@ Quad::Quad(int value) {
             break;
         default:
             Debuger::LogError("MTUT: ERROR: Quad struct recieved unexpected input INTEGER value of: " +
-                                 std::to_string(value));
+                              std::to_string(value));
             boolean = value < 1;
     }
 }

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "TestEnums.h"
 #include "OpenLog.h"
+#include "TestEnums.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "numeric/Randomizer.h"
