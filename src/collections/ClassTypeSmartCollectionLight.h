@@ -130,15 +130,8 @@ public:
         return Contains(value, foundAtIndex);
     }
     bool Contains(const T& value, int32_t& foundAtIndex) const {
-        foundAtIndex = -1;
-        if (isEmpty || !isInitialized) return false;
-        for (int32_t i = 0; i < length; ++i) {
-            if (ElementEquals((*values)[i], value)) {
-                foundAtIndex = i;
-                return true;
-            }
-        }
-        return false;
+        foundAtIndex = (isEmpty || !isInitialized) ? -1 : IndexOfEqual(*values, length, value);
+        return foundAtIndex >= 0;
     }
     bool ContainsNot(const T& value) const { return !Contains(value); }
     bool ContainsNot(const T& value, int32_t& foundAtIndex) const { return !Contains(value, foundAtIndex); }
@@ -195,7 +188,7 @@ public:
     // The entry listing: "Null" before set-up, "Empty" without entries, else
     // the entries joined by ", ". The format is handed on but changes nothing.
     virtual std::string ToString(std::string_view entryFormat) { return ArrayToString(entryFormat, true); }
-    std::string ToString() { return ToString(std::string_view{}); }
+    virtual std::string ToString() { return ToString(std::string_view{}); }
 
 protected:
     ClassTypeSmartCollectionLight() = default;
@@ -470,7 +463,7 @@ private:
             case Function::Set:
             case Function::SetKey:
                 phrase = "set value of " + ElementToString(value) + " for";
-                tail = ".  Returning default " + ElementTypeName<T>() + " value of " + ElementToString(T{});
+                tail = ".  Returning default " + TypeName<T>() + " value of " + ElementToString(T{});
                 break;
             case Function::Insert:
                 phrase = "insert new value of " + ElementToString(value) + " into";

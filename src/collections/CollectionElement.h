@@ -8,12 +8,10 @@
 //     every other type uses its operator== (value types default theirs to
 //     compare field by field).
 //   - text: bools "True"/"False", numbers by engine::text, texts as they are,
-//     optionals empty when without a value, enumerations by the member name a
-//     `ToString(E)` found next to the enumeration gives (its number without
-//     one), types with a `ToString()` member by it, shared references by their
-//     target (empty for none), anything else by its full type name.
-//   - full name: `ElementTypeName<T>()`, the demangled name, with short forms
-//     for the built-in types and text.
+//     optionals empty when without a value, enumerations by their member name
+//     when their owner describes them (EnumTraits; the number otherwise), types with a `ToString()` member by
+//     it, shared references by their target (empty for none), anything else by its full type name.
+// Error texts name an element type by its full name (TypeName).
 
 #include <cmath>
 #include <concepts>
@@ -22,15 +20,15 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
+#include <vector>
 
 #include "engine/Text.h"
+#include "framework/TypeName.h"
+#include "numeric/EnumUtils.h"
 
 namespace game::ArrayUtils {
 
 namespace detail {
-std::string Demangle(const char* mangledName);
-
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -51,25 +49,6 @@ concept HasToStringMember = requires(const T& t) {
     std::string(t.ToString());
 };
 }  // namespace detail
-
-template <class T>
-std::string ElementTypeName() {
-    if constexpr (std::is_same_v<T, bool>) {
-        return "bool";
-    } else if constexpr (std::is_same_v<T, int32_t>) {
-        return "int";
-    } else if constexpr (std::is_same_v<T, float>) {
-        return "float";
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return "std::string";
-    } else if constexpr (detail::IsOptional<T>::value) {
-        return "std::optional<" + ElementTypeName<typename T::value_type>() + ">";
-    } else if constexpr (detail::IsSharedPtr<T>::value) {
-        return "std::shared_ptr<" + ElementTypeName<typename T::element_type>() + ">";
-    } else {
-        return detail::Demangle(typeid(T).name());
-    }
-}
 
 template <class T>
 bool ElementEquals(const T& first, const T& second) {
@@ -96,10 +75,7 @@ std::string ElementToString(const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (detail::HasEnumName<T>) {
-            std::string name(ToString(value));
-            if (!name.empty()) return name;
-        }
+        if constexpr (DescribedEnum<T>) return EnumUtils::ToString(value, false);
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_convertible_v<const T&, std::string>) {
         return std::string(value);
@@ -110,8 +86,16 @@ std::string ElementToString(const T& value) {
     } else if constexpr (detail::HasToStringMember<T>) {
         return std::string(value.ToString());
     } else {
-        return ElementTypeName<T>();
+        return TypeName<T>();
     }
+}
+
+// The first of the first `count` entries equal to the value, or -1.
+template <class T>
+int32_t IndexOfEqual(const std::vector<T>& entries, int32_t count, const T& value) {
+    for (int32_t i = 0; i < count; ++i)
+        if (ElementEquals(static_cast<const T&>(entries[i]), value)) return i;
+    return -1;
 }
 
 }  // namespace game::ArrayUtils

@@ -12,18 +12,28 @@
 
 namespace game::ArrayUtils {
 
-template <class T>
-class ClassTypeSmartCollection : public ClassTypeSmartCollectionLight<T> {
-    using Base = ClassTypeSmartCollectionLight<T>;
-
+// The public adds of a growable collection, over any collection base: the
+// plain, re-indexed and parallel growable collections share them.
+template <class Light>
+class PublicAdds : public Light {
 public:
-    // Appends; a full collection grows by one slot unless ShouldExtend
-    // refuses, in which case the last slot is overwritten.
-    int32_t Add(const T& value) { return Base::AddEntry(value); }
-    void AddNew(const T& value) { Base::AddNewEntry(value); }
-    // Only at an existing index; appending is Add.
-    void Insert(int32_t index, const T& value) { Base::InsertEntry(index, value); }
+    using Element = typename Light::Storage::value_type;
 
+    // Appends; a full collection grows by one slot unless ShouldExtend
+    // refuses, in which case the last slot is overwritten. Returns the index
+    // written.
+    int32_t Add(const Element& value) { return Light::AddEntry(value); }
+    // Appends only when no equal entry is present.
+    void AddNew(const Element& value) { Light::AddNewEntry(value); }
+    // Only at an existing (storage) index; appending is Add.
+    void Insert(int32_t index, const Element& value) { Light::InsertEntry(index, value); }
+
+protected:
+    PublicAdds() = default;
+};
+
+template <class T>
+class ClassTypeSmartCollection : public PublicAdds<ClassTypeSmartCollectionLight<T>> {
 protected:
     ClassTypeSmartCollection() = default;
 };

@@ -83,17 +83,10 @@ protected:
     std::unique_ptr<List<int32_t>> indexList;
 };
 
+// Add returns the storage index; the derived add hook gives the visible
+// ones. Insert takes a storage index.
 template <class T>
-class ClassTypeReIndexedCollection : public ClassTypeReIndexedCollectionLight<T> {
-    using Base = ClassTypeSmartCollectionLight<T>;
-
-public:
-    // Returns the storage index; the derived add hook gives the visible ones.
-    int32_t Add(const T& value) { return Base::AddEntry(value); }
-    void AddNew(const T& value) { Base::AddNewEntry(value); }
-    // At a storage index.
-    void Insert(int32_t index, const T& value) { Base::InsertEntry(index, value); }
-
+class ClassTypeReIndexedCollection : public PublicAdds<ClassTypeReIndexedCollectionLight<T>> {
 protected:
     ClassTypeReIndexedCollection() = default;
 };

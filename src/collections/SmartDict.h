@@ -204,8 +204,7 @@ private:
             case Operation::Set:
                 tried = "set value of '" + ElementToString(value) + "' for";
                 kind = "invalid";
-                tail = ".  Returning " + ElementTypeName<ValueType>() + " value of " +
-                       ElementToString(ValueType{});
+                tail = ".  Returning " + TypeName<ValueType>() + " value of " + ElementToString(ValueType{});
                 break;
             case Operation::Add:
                 tried = "add a new value of '" + ElementToString(value) + "' to";

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "framework/Debuger.h"
+#include "numeric/EnumTraits.h"
 
 namespace collections_test {
 
@@ -46,3 +47,13 @@ struct Opaque {
 };
 
 }  // namespace collections_test
+
+template <>
+struct game::EnumTraits<collections_test::Fruit> {
+    static constexpr std::string_view Name = "Fruit";
+    static constexpr game::EnumMember<collections_test::Fruit> Members[] = {
+        {collections_test::Fruit::Apple, "Apple"},
+        {collections_test::Fruit::Pear, "Pear"},
+        {collections_test::Fruit::Plum, "Plum"},
+    };
+};
