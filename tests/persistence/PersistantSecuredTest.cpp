@@ -1,0 +1,145 @@
+#include "persistence/PersistantSecured.h"
+
+#include <limits>
+
+#include "StoreFixture.h"
+#include "engine/Log.h"
+
+using game::PersistantSecured;
+using SecurityString = game::PersistantSecured::SecurityString;
+namespace store = engine::PlayerPrefs;
+
+using PersistantSecuredTest = test::StoreFixture;
+
+namespace {
+
+constexpr engine::LogSeverity kError = engine::LogSeverity::Error;
+
+std::string Mismatch(int current, const std::string& name, int expected, int reset) {
+    return "PRST: ERROR: Found unsecured persisted int value of " + std::to_string(current) + " for " + name +
+           " (expected " + std::to_string(expected) + "). Reseting to " + std::to_string(reset);
+}
+
+}  // namespace
+
+TEST_F(PersistantSecuredTest, IntegrityTextsArePrintableAndDecodeBack) {
+    std::vector<int32_t> keys = {-1,       0,
+                                 1,        63,
+                                 64,       65,
+                                 4095,     4096,
+                                 1234567,  std::numeric_limits<int32_t>::max(),
+                                 -2,       -64,
+                                 -1234567, std::numeric_limits<int32_t>::min()};
+    for (int64_t power = 1; power <= std::numeric_limits<int32_t>::max();
+         power *= SecurityString::divisionUnit)
+        keys.push_back(static_cast<int32_t>(power));
+    for (int32_t key : keys) {
+        const std::string text = SecurityString::CalculateSecurityStringFor(key);
+        for (char c : text) EXPECT_TRUE(c > ' ' && c < 0x7F) << key;
+        EXPECT_EQ(SecurityString::ReverseSecurityString(text), key) << key;
+    }
+    EXPECT_EQ(SecurityString::CalculateSecurityStringFor(5).size(), 1u);
+    EXPECT_EQ(SecurityString::CalculateSecurityStringFor(std::numeric_limits<int32_t>::max()).size(), 6u);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(""), 0);
+    EXPECT_EQ(SecurityString::KeyFor("ABC"), "SCBAK");
+    EXPECT_EQ(SecurityString::KeyFor("GFX"), "SXFGK");
+}
+
+TEST_F(PersistantSecuredTest, FirstStartAndWrites) {
+    engine::test::LogCapture log;
+    PersistantSecured::Int gems("G", "Gems", 0);
+    EXPECT_EQ(gems.Get(), 0);
+    EXPECT_FALSE(store::HasKey("G"));  // the start value equals the default: nothing to write
+    EXPECT_EQ(store::GetString("SGK", "absent"), "");
+
+    EXPECT_TRUE(gems.Set(5));
+    EXPECT_EQ(store::GetInt("G"), 5);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(store::GetString("SGK")), 5);
+    EXPECT_FALSE(gems.Set(5));
+    gems.Append(3);
+    gems.Descend();
+    EXPECT_EQ(gems.Get(), 7);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(store::GetString("SGK")), 7);
+    EXPECT_EQ(log.Count(kError), 0);
+
+    // A start value other than the default is written with its text at once.
+    PersistantSecured::Int lives("L", 3);
+    EXPECT_EQ(lives.Get(), 3);
+    EXPECT_EQ(store::GetInt("L"), 3);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(store::GetString("SLK")), 3);
+    EXPECT_EQ(lives.ToString(), "3");
+    EXPECT_EQ(lives.ToFloat(), 3.0f);
+    EXPECT_EQ(log.Count(kError), 0);
+}
+
+TEST_F(PersistantSecuredTest, EditedValuesAreLoggedAndReset) {
+    const struct {
+        int secured, edited, start;
+        bool deleteText;
+        int expected, reset, later;
+    } cases[] = {
+        {5, 50, 0, false, 5, 5, 5},     // raised by hand: back to the secured value
+        {50, 5, 0, false, 50, 5, 5},    // lowered by hand: kept, logged on every read
+        {7, 7, 0, true, 0, 0, 0},       // text deleted: back to the start value
+        {-7, 7, 0, false, -7, -7, -7},  // equal size: the expected key wins
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::DeleteAll();
+        {
+            PersistantSecured::Int writer("P", "Progress", 0);
+            writer.Set(c.secured);
+        }
+        store::SetInt("P", c.edited);
+        if (c.deleteText) store::DeleteKey("SPK");
+        engine::test::LogCapture log;
+        PersistantSecured::Int value("P", "Progress", c.start);
+        EXPECT_EQ(value.Get(), c.reset) << c.edited;
+        EXPECT_EQ(store::GetInt("P"), c.reset);
+        EXPECT_TRUE(log.Contains(Mismatch(c.edited, "Progress", c.expected, c.reset))) << c.edited;
+        EXPECT_EQ(value.Get(), c.later);
+        const int mismatches = c.reset == c.expected ? 1 : 2;
+        EXPECT_EQ(log.Count(kError, "PRST: ERROR:"), mismatches) << c.edited;
+    }
+
+    // After a lowered value, a changing Set secures it again.
+    PersistantSecured::Int value("P", "Progress", 0);
+    store::SetInt("P", 50);
+    value.Set(6);
+    engine::test::LogCapture log;
+    EXPECT_EQ(value.Get(), 6);
+    EXPECT_EQ(log.Count(kError), 0);
+}
+
+TEST_F(PersistantSecuredTest, SetInsecuredLeavesTheTextUntilTheNextSet) {
+    PersistantSecured::Int value("V", 0);
+    value.Set(2);
+    value.SetInsecured(9);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(store::GetString("SVK")), 2);
+    EXPECT_TRUE(value.IsCurrentValueInsecure());
+    EXPECT_EQ(value.GetExpectedIntKey(), 2);
+    EXPECT_TRUE(value.Set(9));  // unchanged, yet the pending text is written
+    EXPECT_TRUE(value.IsCurrentValueSecure());
+    EXPECT_FALSE(value.Set(9));
+    value.Reset();
+    EXPECT_EQ(value.Get(), 0);
+}
+
+TEST_F(PersistantSecuredTest, FloatKeysAreLossless) {
+    for (float v : {0.25f, 2.5f, 0.0f, -0.5f, 1e-30f, 3.4e38f, 123.25f, -1.0f})
+        EXPECT_EQ(PersistantSecured::Float::IntKeyToFloat(PersistantSecured::Float::FloatToIntKey(v)), v)
+            << v;
+    EXPECT_NE(PersistantSecured::Float::FloatToIntKey(0.25f), PersistantSecured::Float::FloatToIntKey(2.5f));
+    EXPECT_LT(PersistantSecured::Float::FloatToIntKey(1.5f),
+              PersistantSecured::Float::FloatToIntKey(-2.0f) * -1);
+
+    PersistantSecured::Float f("F", 0.0f);
+    EXPECT_TRUE(f.Set(0.25f));
+    store::SetFloat("F", 2.5f);
+    PersistantSecured::Float reread("F", 0.0f);
+    engine::test::LogCapture log;
+    EXPECT_EQ(reread.Get(), 0.25f);  // the edited larger value goes back to the secured one
+    EXPECT_EQ(log.Count(kError, "PRST: ERROR:"), 1);
+    reread.Append();
+    EXPECT_EQ(reread.Get(), 1.25f);
+    EXPECT_EQ(reread.ToString(), "1.25");
+}
