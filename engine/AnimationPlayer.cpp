@@ -229,6 +229,7 @@ void AnimationPlayer::Apply(const std::vector<Pose>& poses, AnimationTarget& tar
         }
     }
     for (const Blend& b : blends) target.Write(b.curve->path, b.curve->property, b.sum / b.weights);
+    target.EndPose();
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ class AnimationTarget {
 public:
     virtual ~AnimationTarget() = default;
     virtual void Write(const std::string& path, const AnimatedProperty& property, float value) = 0;
+    // After the writes of one step or sample, before its events.
+    virtual void EndPose() {}
     virtual void Fire(const AnimationEvent& event) = 0;
     // False once the target is gone: the remaining events are dropped.
     virtual bool alive() const { return true; }

@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
+#include "engine/MediaLoaders.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
 
@@ -43,6 +44,7 @@ State& Get() {
     static State state = [] {
         State s;
         s.loaders.emplace("TextAsset", LoadText);
+        for (auto& [kind, loader] : MediaLoaders()) s.loaders.emplace(kind, std::move(loader));
         return s;
     }();
     return state;

@@ -1,0 +1,79 @@
+#pragma once
+// Cameras look along their local +z with local +y up. Screen points are
+// pixels from the bottom-left corner; a screen point's z is the distance
+// along the view direction. Cameras draw by depth (ties: creation order)
+// into their target texture, or the screen, within `rect` (viewport units),
+// and then run their post effects in order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Behaviour.h"
+#include "engine/Material.h"
+#include "engine/Object.h"
+#include "engine/Ray.h"
+#include "engine/Rect.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+// One full-screen pass: source to destination through the material (none
+// copies).
+struct PostEffect {
+    std::string name;
+    Asset<Material> material;
+    bool enabled = true;
+};
+
+class Camera : public Behaviour {
+public:
+    Camera();
+    ~Camera() override;
+
+    float fieldOfView = 60;  // vertical, degrees
+    float orthographicSize = 5;  // half the view's height
+    float nearClipPlane = 0.3f, farClipPlane = 1000;
+    float depth = 0;
+    bool orthographic = false;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor = Color(0.19215687f, 0.3019608f, 0.4745098f, 0);
+    uint32_t cullingMask = ~0u;
+    Rect rect{0, 0, 1, 1};
+    Asset<RenderTexture> targetTexture;
+    std::vector<PostEffect> postEffects;
+
+    // The first enabled camera tagged "MainCamera" (creation order).
+    static Ref<Camera> main();
+    // Enabled cameras on active objects, by depth then creation order.
+    static std::vector<Ref<Camera>> allCameras();
+
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray ViewportPointToRay(Vector2 viewport) const;
+
+    // Whether the world box lies at least partly inside the view volume.
+    bool SeesBounds(const Bounds& world) const;
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
+
+private:
+    Vector3 ToView(Vector3 world) const;
+    Vector3 FromView(Vector3 view) const;
+    // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
+    Vector2 HalfView() const;
+};
+
+}  // namespace engine

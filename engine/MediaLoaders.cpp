@@ -1,0 +1,49 @@
+#include "engine/MediaLoaders.h"
+
+#include <string_view>
+
+#include "engine/AnimationClip.h"
+#include "engine/AudioClip.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+namespace {
+
+std::string_view TextOf(const ResourceData& data) {
+    return {reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size()};
+}
+
+template <class T>
+AssetAny Adopt(std::optional<T> value) {
+    if (!value) return {};
+    return MakeAsset<T>(std::move(*value));
+}
+
+AssetAny LoadTexture(const ResourceData& data) {
+    auto texture = std::make_unique<Texture2D>(2, 2);
+    texture->name = data.name;
+    if (!texture->LoadImage(data.bytes)) return {};
+    return Asset<Texture2D>::Adopt(std::move(texture));
+}
+
+AssetAny LoadMaterial(const ResourceData& data) {
+    auto textures = [](std::string_view path) { return Resources::Load<Texture>(path); };
+    return Adopt(Material::FromJson(TextOf(data), data.name, textures));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders() {
+    return {
+        {"Texture", LoadTexture},
+        {"Material", LoadMaterial},
+        {"Mesh", [](const ResourceData& d) { return Adopt(Mesh::FromJson(TextOf(d), d.name)); }},
+        {"AnimationClip", [](const ResourceData& d) { return Adopt(AnimationClip::FromJson(TextOf(d), d.name)); }},
+        {"AudioClip", [](const ResourceData& d) { return Adopt(AudioClip::Decode(d.bytes, d.name)); }},
+    };
+}
+
+}  // namespace engine

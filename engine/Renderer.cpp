@@ -1,0 +1,49 @@
+#include "engine/Renderer.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/InstanceList.h"
+#include "engine/RenderSettings.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+Renderer::Renderer() { InstanceList<Renderer>::Add(this); }
+Renderer::~Renderer() { InstanceList<Renderer>::Remove(this); }
+
+Asset<Material> Renderer::material() {
+    if (m_instance && sharedMaterial == m_instance) return m_instance;
+    if (!sharedMaterial) return {};
+    auto copy = MakeAsset<Material>(*sharedMaterial);
+    copy->name = sharedMaterial->name + " (Instance)";
+    m_instance = copy;
+    sharedMaterial = copy;
+    return copy;
+}
+
+bool Renderer::isVisible() const { return m_visibleFrame >= 0 && m_visibleFrame == Graphics::lastRenderFrame(); }
+
+Bounds Renderer::bounds() const { return Bounds(transform()->position(), {0, 0, 0}); }
+
+Bounds MeshRenderer::bounds() const {
+    auto filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return Renderer::bounds();
+    return WorldBoundsOf(*transform(), filter->sharedMesh->bounds());
+}
+
+float RenderSettings::FogFactor(float distance) {
+    if (!fog) return 0;
+    if (fogEnd <= fogStart) return distance >= fogEnd ? 1.0f : 0.0f;
+    return Mathf::Clamp01((distance - fogStart) / (fogEnd - fogStart));
+}
+
+void RenderSettings::Reset() {
+    fog = false;
+    fogColor = Color::gray();
+    fogStart = 0;
+    fogEnd = 300;
+    ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Renderers: what draws a mesh (or a 3-D text) with a material. Renderers
+// sharing a material show every edit of it; material() gives one renderer
+// its own copy, made once, named "<name> (Instance)". Per-renderer overrides
+// that leave the shared material alone go through a property block.
+
+#include <string>
+
+#include "engine/Asset.h"
+#include "engine/Behaviour.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/Ray.h"
+
+namespace engine {
+
+class Renderer : public Behaviour {
+public:
+    ~Renderer() override;
+
+    Asset<Material> sharedMaterial;
+    int sortingOrder = 0;
+
+    // The renderer's own material: a copy of the shared one made on first
+    // use, which then is the renderer's shared material. None without one.
+    Asset<Material> material();
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_block; }
+    bool HasPropertyBlock() const { return !m_block.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return m_block; }
+
+    // Seen by an enabled camera in the last render step.
+    bool isVisible() const;
+    // World-space box of what it draws.
+    virtual Bounds bounds() const;
+
+protected:
+    Renderer();
+
+private:
+    friend struct RenderStep;
+    MaterialPropertyBlock m_block;
+    Asset<Material> m_instance;
+    int m_visibleFrame = -1;
+};
+
+class MeshFilter : public Component {
+public:
+    Asset<Mesh> sharedMesh;
+    Asset<Mesh> mesh() const { return sharedMesh; }
+    void setMesh(Asset<Mesh> m) { sharedMesh = std::move(m); }
+};
+
+// Draws the mesh of the MeshFilter on its object.
+class MeshRenderer : public Renderer {
+public:
+    Bounds bounds() const override;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment { Left, Center, Right };
+
+// 3-D text drawn by the MeshRenderer on its object.
+class TextMesh : public Component {
+public:
+    std::string text;
+    Color color = Color::white();
+    float characterSize = 1;
+    int fontSize = 0;  // 0: the font's own size
+    float lineSpacing = 1;
+    TextAnchor anchor = TextAnchor::UpperLeft;
+    TextAlignment alignment = TextAlignment::Left;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Log.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+namespace {
+int32_t NextHandle() {
+    static int32_t next = 1;
+    return next++;
+}
+int ClampSide(int side) { return std::clamp(side, 0, Texture2D::kMaxSide); }
+}  // namespace
+
+Texture::Texture(int width, int height) : m_width(ClampSide(width)), m_height(ClampSide(height)), m_handle(NextHandle()) {}
+Texture::~Texture() = default;
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
+    : Texture(width, height),
+      m_format(format),
+      m_mipmaps(mipmaps),
+      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32(0, 0, 0, 0)) {}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (m_pixels.empty()) return Color::clear();
+    x = std::clamp(x, 0, m_width - 1);
+    y = std::clamp(y, 0, m_height - 1);
+    return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)] = Color32(color);
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("Texture2D '" + name + "': SetPixels32 with " + std::to_string(pixels.size()) + " pixels for " +
+                   std::to_string(m_width) + "x" + std::to_string(m_height));
+        return false;
+    }
+    std::copy(pixels.begin(), pixels.end(), m_pixels.begin());
+    return true;
+}
+
+bool Texture2D::SetPixels(std::span<const Color> pixels) {
+    std::vector<Color32> bytes(pixels.begin(), pixels.end());
+    return SetPixels32(bytes);
+}
+
+void Texture2D::Apply(bool) { ++m_version; }
+
+bool Texture2D::Resize(int width, int height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
+    return true;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0, channels = 0;
+    if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+        Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        Log::Error("Texture2D '" + name + "': image of " + std::to_string(w) + "x" + std::to_string(h) +
+                   " exceeds " + std::to_string(kMaxSide) + " pixels a side");
+        return false;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        Log::Error("Texture2D '" + name + "': damaged image (" + std::string(stbi_failure_reason()) + ")");
+        return false;
+    }
+    Resize(w, h);
+    // Images are stored top row first; textures bottom row first.
+    for (int y = 0; y < h; ++y) {
+        const stbi_uc* row = data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        std::memcpy(&m_pixels[static_cast<size_t>(y) * static_cast<size_t>(w)], row, static_cast<size_t>(w) * 4);
+    }
+    stbi_image_free(data);
+    Apply();
+    return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<uint8_t> out;
+    if (m_pixels.empty()) return out;
+    std::vector<uint8_t> flipped(m_pixels.size() * 4);
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4],
+                    &m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)], static_cast<size_t>(m_width) * 4);
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+            auto* begin = static_cast<uint8_t*>(data);
+            bytes->insert(bytes->end(), begin, begin + size);
+        },
+        &out, m_width, m_height, 4, flipped.data(), m_width * 4);
+    return out;
+}
+
+bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
+    std::vector<Color32> screen;
+    int w = 0, h = 0;
+    if (!detail::ReadScreenPixels(source, screen, w, h)) {
+        Log::Error("Texture2D.ReadPixels: the screen can only be read once the frame has rendered");
+        return false;
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int tx = destX + x, ty = destY + y;
+            if (tx < 0 || ty < 0 || tx >= m_width || ty >= m_height) continue;
+            m_pixels[static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)] =
+                screen[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+        }
+    return true;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat format)
+    : Texture(width, height), m_depth(depthBits), m_format(format) {}
+
+}  // namespace engine

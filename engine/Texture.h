@@ -1,0 +1,101 @@
+#pragma once
+// Textures: pixel data kept in the engine (rows bottom-up, as drawn), handed
+// to the desktop backend when applied. Headless, everything but drawing is
+// real: sizes, pixels, PNG encoding, native handles.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Rect.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+enum class TextureFormat { RGBA32, ARGB32, RGB24, Alpha8 };
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+class Texture : public AssetObject {
+public:
+    static constexpr const char* kResourceKind = "Texture";
+    ~Texture() override;
+
+    std::string name;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    FilterMode filterMode = FilterMode::Bilinear;
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The GL name on the desktop; headless a unique number per texture.
+    int32_t nativeHandle() const { return m_handle; }
+
+protected:
+    Texture(int width, int height);
+    int m_width, m_height;
+
+private:
+    int32_t m_handle;
+};
+
+class Texture2D : public Texture {
+public:
+    // Sides above this are refused by LoadImage and the constructor clamps to it.
+    static constexpr int kMaxSide = 8192;
+
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+
+    TextureFormat format() const { return m_format; }
+    bool mipmaps() const { return m_mipmaps; }
+
+    Color GetPixel(int x, int y) const;  // clamped to the edges
+    void SetPixel(int x, int y, Color color);
+    std::vector<Color32> GetPixels32() const { return m_pixels; }
+    // Exactly width x height pixels, else refused with one error.
+    bool SetPixels32(std::span<const Color32> pixels);
+    bool SetPixels(std::span<const Color> pixels);
+    std::span<const Color32> pixels() const { return m_pixels; }
+    // Marks the pixels for upload; the backend compares versions.
+    void Apply(bool updateMipmaps = true);
+    int version() const { return m_version; }
+    // New size; the content is cleared.
+    bool Resize(int width, int height);
+
+    // Decodes PNG or JPEG bytes into this texture, taking the image's size;
+    // false (content kept) when they are neither or a side exceeds 8192.
+    bool LoadImage(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> EncodeToPNG() const;
+    // Copies screen pixels into this texture at (destX, destY); only valid
+    // once the frame has rendered (end-of-frame routines), else refused.
+    bool ReadPixels(Rect source, int destX, int destY);
+
+private:
+    TextureFormat m_format;
+    bool m_mipmaps;
+    int m_version = 0;
+    std::vector<Color32> m_pixels;  // row 0 is the bottom
+};
+
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, int depthBits = 24, TextureFormat format = TextureFormat::ARGB32);
+    int depth() const { return m_depth; }
+    TextureFormat format() const { return m_format; }
+    bool Create() { m_created = true; return true; }
+    void Release() { m_created = false; }
+    bool IsCreated() const { return m_created; }
+
+private:
+    int m_depth;
+    TextureFormat m_format;
+    bool m_created = false;
+};
+
+namespace detail {
+// The screen's pixels of the rectangle, bottom row first; false outside the
+// frame's readable window. Implemented by the render step.
+bool ReadScreenPixels(Rect source, std::vector<Color32>& out, int& width, int& height);
+}  // namespace detail
+
+}  // namespace engine
