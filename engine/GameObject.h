@@ -115,6 +115,19 @@ void Destroy(Ref<T> component) {
 // Marks the object's root to survive scene loads.
 void DontDestroyOnLoad(Ref<GameObject> object);
 
+// A copy of a live object and its subtree, named after the original plus
+// "(Clone)" (children keep their names). Under a parent it keeps the
+// original's local pose; without one it takes the original's world pose.
+// Each component is made through the type registry and takes the registered
+// fields (engine/ComponentRegistry.h), references into the subtree remapped
+// to the copies; unregistered state is not copied, and a component of an
+// unregistered type is left out with a warning. Awake and OnEnable run for the
+// whole tree, in tree order, before this returns.
+Ref<GameObject> Instantiate(Ref<GameObject> original, Ref<Transform> parent = {});
+// The same, placed at a world position and rotation.
+Ref<GameObject> Instantiate(Ref<GameObject> original, Vector3 worldPosition, Quaternion worldRotation,
+                            Ref<Transform> parent = {});
+
 // Layer numbers 0..31 by name ("Default" 0, "TransparentFX" 1,
 // "Ignore Raycast" 2, "Water" 4, "UI" 5); -1 for an unknown name.
 int LayerByName(std::string_view name);
