@@ -28,6 +28,7 @@
 #include "collections/CollectionElement.h"
 #include "engine/Log.h"
 #include "framework/Debuger.h"
+#include "numeric/MathUtilsBounds.h"
 
 namespace game::ArrayUtils {
 
@@ -218,7 +219,7 @@ protected:
         StartFull = startFull;
         EnactClear(false);
         if (startingValues != nullptr) {
-            startingSize = std::max(startingSize_, static_cast<int32_t>(startingValues->size()));
+            startingSize = MathUtils::MaxInt(startingSize_, static_cast<int32_t>(startingValues->size()));
             InitializeWith(*startingValues);
         } else {
             startingSize = startingSize_;
