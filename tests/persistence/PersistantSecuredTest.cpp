@@ -1,4 +1,5 @@
 #include "persistence/PersistantSecured.h"
+#include "persistence/PersistantSecuredRanged.h"
 
 #include <limits>
 
@@ -142,4 +143,50 @@ TEST_F(PersistantSecuredTest, FloatKeysAreLossless) {
     reread.Append();
     EXPECT_EQ(reread.Get(), 1.25f);
     EXPECT_EQ(reread.ToString(), "1.25");
+}
+
+TEST_F(PersistantSecuredTest, RangedValuesClampAndAnswerPercentages) {
+    PersistantSecured::IntRanged shield("S", 0, 3, 0);
+    EXPECT_TRUE(shield.Set(10));
+    EXPECT_EQ(store::GetInt("S"), 3);
+    EXPECT_TRUE(shield.IsMaximum());
+    store::SetInt("S", 3);
+    shield.Append();  // at the maximum: unchanged, nothing written
+    EXPECT_FALSE(shield.Set(3));
+    shield.Set(-2);
+    EXPECT_EQ(store::GetInt("S"), 0);
+    EXPECT_TRUE(shield.IsMinimum());
+    shield.SetToMax();
+    EXPECT_EQ(shield.Get(), 3);
+    EXPECT_EQ(SecurityString::ReverseSecurityString(store::GetString("SSK")), 3);
+
+    PersistantSecured::IntRanged half("H", 0, 10);
+    half.Set(5);
+    EXPECT_EQ(half.GetAsPercentageInt(), 50);
+    EXPECT_FALSE(half.IsBelowPercentageInt(50));
+    EXPECT_TRUE(half.IsBelowPercentageInt(50, false));
+    EXPECT_FALSE(half.IsAbovePercentageInt(50));
+    EXPECT_TRUE(half.IsAbovePercentageInt(50, false));
+    EXPECT_FALSE(half.IsBelowPercent(0.5f));
+    EXPECT_TRUE(half.IsBelowPercent(0.5f, false));
+    EXPECT_TRUE(half.IsAbovePercent(0.4f));
+
+    PersistantSecured::IntPercentage best("P7");
+    best.Set(120);
+    EXPECT_EQ(best.Get(), 100);
+    EXPECT_EQ(best.GetAsPercentageInt(), 100);
+
+    PersistantSecured::Float01 volume("V");
+    volume.Set(1.5f);
+    EXPECT_EQ(volume.Get(), 1.0f);
+    volume.Set(0.5f);
+    volume.Append();
+    EXPECT_EQ(volume.Get(), 0.51f);
+    EXPECT_EQ(volume.GetAsPercent(), 0.51f);
+
+    PersistantSecured::Float11 balance("B");
+    EXPECT_EQ(balance.Get(), -1.0f);  // the start defaults to the minimum
+    balance.Set(0.0f);
+    EXPECT_EQ(balance.GetAsPercent(), 0.5f);
+    EXPECT_EQ(balance.GetAsPercentageInt(), 50);
 }
