@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/SingletonMono.h"
+
 namespace game {
 
 class StringBuffer;
 
 enum class BugType { GameNoOver = 0 };
 
-class QvLog {
+class QvLog : public SingletonMono<QvLog> {
 public:
     static inline const std::string TITLE_PICKUP = "碰撞 : ";
     static inline const std::string TITLE_TILE = "地块 : ";

@@ -10,7 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Object.h"
 #include "framework/records/ABS_SystemItemData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -32,6 +37,9 @@ public:
     KeyValue(std::string key, const char* value) : KeyValue(std::move(key), std::string(value ? value : "")) {}
     KeyValue(std::string key, int64_t value);
     KeyValue(std::string key, int32_t value) : KeyValue(std::move(key), static_cast<int64_t>(value)) {}
+    // Attaches a scene object, which the record does not own; no value.
+    KeyValue(std::string key, engine::Ref<engine::GameObject> sceneObject)
+        : key(std::move(key)), objectValue(sceneObject) {}
 
     std::optional<std::string> getKey() const override { return key; }
     // key + ":" + value; an absent part adds nothing.
@@ -43,6 +51,7 @@ public:
     int64_t getValueOfLong() const;
     bool getValueOfBool() const;
     float getValueOfFloat() const;
+    engine::Ref<engine::GameObject> getValueOfSceneObject() const { return objectValue; }
 
     void setValue(int32_t newValue);
     void setValue(std::same_as<bool> auto newValue) { value = BoolText(newValue); }
@@ -55,6 +64,7 @@ public:
 
 private:
     static std::string BoolText(bool b);
+    engine::Ref<engine::GameObject> objectValue;
     std::any objValue;
 };
 
@@ -67,6 +77,7 @@ public:
     KeyValueOfLong(int32_t key, std::same_as<bool> auto value) : key(key), value(value ? "True" : "False") {}
     // The key text is read as a decimal 64-bit number (0, logged, when it is not one).
     KeyValueOfLong(const std::string& key, std::string value);
+    KeyValueOfLong(int64_t key, engine::Ref<engine::GameObject> sceneObject) : key(key), objectValue(sceneObject) {}
 
     int64_t getKey() const override { return key; }
     std::string getMessage() const override;
@@ -75,6 +86,7 @@ public:
     int32_t getValueOfInt() const;
     int64_t getValueOfLong() const;
     bool getValueOfBool() const;
+    engine::Ref<engine::GameObject> getValueOfSceneObject() const { return objectValue; }
 
     void setValue(int32_t newValue);
     void setValue(std::same_as<bool> auto newValue) { value = newValue ? "True" : "False"; }
@@ -85,6 +97,7 @@ public:
 private:
     int64_t key = 0;
     std::optional<std::string> value;
+    engine::Ref<engine::GameObject> objectValue;
 };
 
 }  // namespace game

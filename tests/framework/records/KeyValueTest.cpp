@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/TreeBuilder.h"
 #include "framework/Debuger.h"
 #include "framework/records/KeyValue.h"
 
@@ -87,4 +88,19 @@ TEST(KeyValueTest, UnparsableValuesReadAsDefaultsAndLog) {
     EXPECT_EQ(KeyValueOfLong(std::string("x7"), "v").getKey(), 0);
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "KeyValue"), 7);
     Debuger::EnableLog = saved;
+}
+
+TEST(KeyValueTest, AttachedSceneObjects) {
+    engine::test::TreeBuilder tree;
+    auto bundle = tree.Add("Bundle");
+    KeyValue named("k", bundle);
+    EXPECT_EQ(named.getValueOfSceneObject(), bundle);
+    EXPECT_EQ(named.getValue(), std::nullopt);
+    EXPECT_FALSE(KeyValue("k", "v").getValueOfSceneObject());
+
+    KeyValueOfLong counted(int64_t{9}, bundle);
+    counted.subValueOfInt();
+    EXPECT_EQ(counted.getValue(), "0");
+    engine::Destroy(bundle);
+    EXPECT_FALSE(counted.getValueOfSceneObject());
 }
