@@ -9,8 +9,10 @@
 //     compare field by field).
 //   - text: bools "True"/"False", numbers by engine::text, texts as they are,
 //     optionals empty when without a value, enumerations by their member name
-//     when their owner describes them (EnumTraits; the number otherwise), types with a `ToString()` member by
-//     it, shared references by their target (empty for none), anything else by its full type name.
+//     when their owner describes them (EnumTraits; the number otherwise),
+//     types with a `ToString()` member by it, shared references by their
+//     target and engine handles by their object's name (both empty for
+//     none), anything else by its full type name.
 // Error texts name an element type by its full name (TypeName).
 
 #include <cmath>
@@ -42,6 +44,13 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class E>
 concept HasEnumName = std::is_enum_v<E> && requires(E e) {
     std::string(ToString(e));
+};
+
+// A weak handle to an engine object (engine::Ref): compared by identity,
+// written as the object's name.
+template <class T>
+concept IsHandle = !IsSharedPtr<T>::value && requires(const T& handle) {
+    handle.get();
 };
 
 template <class T>
@@ -83,6 +92,15 @@ std::string ElementToString(const T& value) {
         return value.has_value() ? ElementToString(*value) : std::string();
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         return value ? ElementToString(*value) : std::string();
+    } else if constexpr (detail::IsHandle<T>) {
+        const auto* target = value.get();
+        if (target == nullptr) return std::string();
+        if constexpr (requires { target->name; })
+            return std::string(target->name);
+        else if constexpr (requires { target->gameObjectName(); })
+            return std::string(target->gameObjectName());
+        else
+            return TypeName<std::remove_cvref_t<decltype(*target)>>();
     } else if constexpr (detail::HasToStringMember<T>) {
         return std::string(value.ToString());
     } else {

@@ -91,9 +91,11 @@ TEST_F(GateOpen, BufferOverPairsAndUnconfiguredTypes) {
     EXPECT_EQ(Buffer<IntPair>(2).GetMaximum(), IntPair(-1, -1));
 
     Buffer<collections_test::Fruit> fruit(3);
-    EXPECT_EQ(Errors("PCPM: ERROR: Attempt to create a NumericInterface of type 'collections_test::Fruit'.   However, "
-                     "this specific type of NmericInterface which has not yet been configured"),
-              1);
+    EXPECT_EQ(
+        Errors(
+            "PCPM: ERROR: Attempt to create a NumericInterface of type 'collections_test::Fruit'.   However, "
+            "this specific type of NmericInterface which has not yet been configured"),
+        1);
     fruit.Add(collections_test::Fruit::Pear);
     fruit.Add(collections_test::Fruit::Plum);
     EXPECT_EQ(fruit.GetMaximum(), collections_test::Fruit::Pear);

@@ -9,6 +9,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/Lists.h"
+#include "engine/GameObject.h"
 
 using namespace game::ArrayUtils;
 using collections_test::Fruit;
@@ -386,4 +387,15 @@ TEST_F(GateOpen, UnhandledOperationStillBuildsASentence) {
 TEST(SmartCollectionText, FloatsAndValueTypes) {
     List<float> floats(std::vector<float>{1.5f, 0.1f, 1234567.0f, 1.0f / 3.0f});
     EXPECT_EQ(floats.ToString("0.00f"), "1.5, 0.1, 1234567, 0.3333333");
+}
+
+TEST(SmartCollectionText, EngineObjectsByIdentityAndName) {
+    auto ball = engine::GameObject::Create("Ball");
+    auto other = engine::GameObject::Create("Ball");
+    List<engine::Ref<engine::GameObject>> objects;
+    objects.Add(ball);
+    objects.Add(nullptr);
+    EXPECT_EQ(objects.IndexOf(other), -1);
+    EXPECT_EQ(objects.IndexOf(ball), 0);
+    EXPECT_EQ(objects.ToString(), "Ball, ");
 }
