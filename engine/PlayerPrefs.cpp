@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
 
@@ -218,6 +219,9 @@ void OpenInMemory(Store& store) {
 Store& Open() {
     Store& store = State();
     if (store.db) return store;
+    // Quitting saves with a full checkpoint and closes the file.
+    static const bool closesAtQuit = (Application::shutdown.Connect([] { Close(); }), true);
+    (void)closesAtQuit;
     std::string path = DatabasePath();
     std::error_code ec;
     stdfs::create_directories(stdfs::path(path).parent_path(), ec);
