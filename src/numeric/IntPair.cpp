@@ -5,12 +5,13 @@
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsRounding.h"
+#include "numeric/MathUtilsTime.h"
 
 namespace game::MathUtils {
 
 namespace {
 std::string OptionalText(const std::optional<int>& value) {
-    return value ? std::to_string(*value) : std::string("NULL");
+    return StringFromNullableInt(value, "NULL");
 }
 }  // namespace
 
