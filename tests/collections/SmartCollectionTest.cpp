@@ -9,7 +9,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/Lists.h"
-#include "engine/GameObject.h"
+#include "engine/TreeBuilder.h"
 
 using namespace game::ArrayUtils;
 using collections_test::Fruit;
@@ -390,8 +390,9 @@ TEST(SmartCollectionText, FloatsAndValueTypes) {
 }
 
 TEST(SmartCollectionText, EngineObjectsByIdentityAndName) {
-    auto ball = engine::GameObject::Create("Ball");
-    auto other = engine::GameObject::Create("Ball");
+    engine::test::TreeBuilder tree;
+    auto ball = tree.Add("Ball");
+    auto other = tree.Add("Ball");
     List<engine::Ref<engine::GameObject>> objects;
     objects.Add(ball);
     objects.Add(nullptr);
