@@ -7,6 +7,7 @@
 
 #include "engine/ApplicationInfo.h"
 #include "engine/FrameHooks.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -93,7 +94,13 @@ State& Ready() {
 }
 
 void SendToScene(const Message& message) {
-    engine::Log::Warning("Platform: no scene to send " + message.target + "." + message.method + " to");
+    auto target = engine::GameObject::Find(message.target);
+    if (!target) {
+        engine::Log::Error("Platform: no active scene object \"" + message.target + "\" takes the answer " +
+                           message.method + "(\"" + message.text + "\")");
+        return;
+    }
+    target->SendMessage(message.method, message.text);
 }
 
 void SendNow(const Message& message) {
