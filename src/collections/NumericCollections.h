@@ -9,7 +9,7 @@
 #include <string>
 
 #include "collections/Lists.h"
-#include "collections/TypeInterface.h"
+#include "numeric/TypeUtils.h"
 #include "engine/Mathf.h"
 #include "framework/Debuger.h"
 

@@ -87,8 +87,8 @@ float Abs(float value) {
     return std::fabs(value);
 }
 int AbsInt(int value) {
-    if (value == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
-    return value < 0 ? -value : value;
+    // Negated in 32-bit arithmetic, so the lowest int stays itself.
+    return value < 0 ? static_cast<int>(0u - static_cast<uint32_t>(value)) : value;
 }
 int AbsAsInt(float value) {
     return engine::SaturateToInt(std::fabs(value));

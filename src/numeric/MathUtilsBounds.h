@@ -36,14 +36,15 @@ float Max(float firstFloat, float secondFloat);
 int MinInt(int firstInt, int secondInt);
 int MaxInt(int firstInt, int secondInt);
 float Abs(float value);
-// The magnitude of the lowest int saturates to the highest.
+// The lowest int stays itself (its magnitude has no int).
 int AbsInt(int value);
 int AbsAsInt(float value);
 float Average(float firstFloat, float secondFloat);
 int AverageAsInt(float firstFloat, float secondFloat);
 int AverageInt(int firstInt, int secondInt);
 
-// By magnitude; on a tie the second argument wins.
+// By magnitude (the true magnitude, the lowest int included); on a tie the
+// second argument wins.
 bool IsSmaller(float queryFloat, float testAgainstFloat);
 bool IsLarger(float queryFloat, float testAgainstFloat);
 bool IsSmallerInt(int queryInt, int testAgainstInt);

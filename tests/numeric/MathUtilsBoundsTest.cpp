@@ -127,7 +127,7 @@ TEST(BoundsTest, MagnitudesParityAndInversion) {
     EXPECT_EQ(SmallestInt(std::numeric_limits<int>::min(), 5), 5);
     EXPECT_EQ(AverageInt(-3, 0), -1);
     EXPECT_EQ(AbsAsInt(-2.7f), 2);
-    EXPECT_EQ(AbsInt(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+    EXPECT_EQ(AbsInt(std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
     EXPECT_TRUE(IsOdd(2.5f));
     EXPECT_FALSE(IsEven(2.5f));
     EXPECT_TRUE(IsEven(-4.0f));
