@@ -25,6 +25,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto frames = text ? engine::text::ParseInt(*text) : std::nullopt;
             if (!frames || *frames < 0) return {std::nullopt, "--frames needs a whole number of frames"};
             options.frames = *frames;
+        } else if (arg == "--step") {
+            auto text = value();
+            auto step = text ? engine::text::ParseDouble(*text) : std::nullopt;
+            if (!step || !(*step > 0) || *step > 1) return {std::nullopt, "--step needs seconds per frame, above 0 and at most 1"};
+            options.step = *step;
         } else if (arg == "--data-dir") {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
@@ -41,6 +46,7 @@ std::string UsageText() {
     return "usage: rollingbeat [options]\n"
            "  --headless        run without a window (also when no display is present)\n"
            "  --frames N        stop after N frames\n"
+           "  --step S          headless: seconds per frame (default 1/60)\n"
            "  --data-dir DIR    where the saved settings and downloads live\n"
            "  --help            show this text\n"
            "  --version         show the version\n";

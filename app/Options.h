@@ -12,6 +12,7 @@ struct Options {
     bool help = false;
     bool version = false;
     int frames = -1;  // stop after this many frames; -1 runs until quit
+    double step = 0;  // headless raw interval in seconds; 0 is the default 1/60
     std::string dataDir;
 };
 

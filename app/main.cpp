@@ -7,11 +7,24 @@
 #include <vector>
 
 #include "Options.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+
+namespace {
+// Headless runs without --frames stop here unless the game quits first:
+// ten simulated minutes at the default step.
+constexpr int kDefaultHeadlessFrames = 36'000;
+
+std::string ReachedState() {
+    std::string scene = engine::SceneManager::activeSceneName();
+    if (engine::Application::isQuitting()) return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
+    return scene.empty() ? "no scene" : "scene " + scene;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,17 +44,19 @@ int main(int argc, char** argv) {
     }
 
     const char* display = std::getenv("DISPLAY");
-    bool headless = options.headless || !display || !*display;
+    bool windowAsked = !options.headless && display && *display;
     engine::Log::SetFileFolder(options.dataDir);
-    engine::Application::SetPersistentDataPath(options.dataDir);
+    if (windowAsked) engine::Log::Info("no window backend in this build: running headless");
 
-    // Until the window backend lands every run is headless with a fixed step.
-    int frames = options.frames >= 0 ? options.frames : 600;
-    for (int i = 0; i < frames; ++i) engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
+    // Until the game's launcher exists the first scene is an empty one.
+    engine::SceneManager::AddScene("Empty", [] {});
+    engine::SceneManager::LoadScene(0);
 
-    std::printf("rollingbeat: %s run, %d frames, %s simulated seconds, reached: empty scene\n",
-                headless ? "headless" : "window", engine::Time::frame(),
-                engine::text::FormatFloat(engine::Time::time()).c_str());
-    engine::PlayerPrefs::Close();
+    engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
+    int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+    backend.Run(frames);
+
+    std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n", backend.framesRun(),
+                engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(), ReachedState().c_str());
     return 0;
 }

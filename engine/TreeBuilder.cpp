@@ -1,6 +1,7 @@
 #include "engine/TreeBuilder.h"
 
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,7 @@ void ResetEngine() {
     TimeControl::Reset();
     detail::SceneLoading::Reset();
     detail::ApplicationState::Reset();
+    ClockControl::UseSystem();
 }
 
 namespace {

@@ -21,7 +21,8 @@
 namespace engine::test {
 
 // Destroys and releases every object (with OnDisable and OnDestroy), stops
-// every routine, and resets time, the active scene, pending loads and quit.
+// every routine, and resets time, the clock (to the system's), the active
+// scene, pending loads and quit.
 void ResetEngine();
 
 struct NodeOptions {

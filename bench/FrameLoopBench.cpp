@@ -1,0 +1,33 @@
+// The frame loop with 10,000 behaviours doing trivial work: the cost of the
+// life-cycle dispatch per behaviour per frame (Start checks, Update,
+// LateUpdate, the routine and destruction stages with nothing to do).
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/TreeBuilder.h"
+
+namespace {
+struct Spinner : engine::Behaviour {
+    float angle = 0;
+    void Update() override { angle += engine::Time::delta(); }
+    void LateUpdate() override { benchmark::DoNotOptimize(angle); }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::test::TreeBuilder tree;
+    // A hundred roots of a hundred children each, like a level's tiles.
+    for (int r = 0; r < count / 100; ++r) {
+        auto root = engine::GameObject::Create("Row" + std::to_string(r));
+        for (int c = 0; c < 100; ++c) engine::GameObject::Create("Tile", root->transform())->AddComponent<Spinner>();
+    }
+    engine::RunFrame(engine::Time::kDefaultStep);  // the Starts
+    for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
+    state.counters["ns_per_behaviour_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+}  // namespace
+
+BENCHMARK(BM_FrameLoop)->Arg(10'000)->Unit(benchmark::kMicrosecond);

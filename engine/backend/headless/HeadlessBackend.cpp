@@ -1,0 +1,71 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include <cmath>
+
+#include "engine/Clock.h"
+#include "engine/Frame.h"
+#include "engine/Log.h"
+
+namespace engine::headless {
+
+Backend::Backend(double step) : m_step(step) {
+    m_mediaHook = FrameHooks::Add(FrameStage::Media, "headless audio", [this] { m_audioSeconds += m_lastRaw; });
+    m_renderHook = FrameHooks::Add(FrameStage::Render, "headless renderer", [this] { ++m_renderedFrames; });
+}
+
+Backend::~Backend() {
+    FrameHooks::Remove(m_mediaHook);
+    FrameHooks::Remove(m_renderHook);
+    if (m_clockScripted) ClockControl::UseSystem();
+}
+
+void Backend::ScriptIntervals(const std::vector<double>& raws) {
+    for (double raw : raws) {
+        if (!(raw >= 0) || !std::isfinite(raw)) {
+            Log::Error("headless: a scripted interval must be a finite number of seconds >= 0; the step is used");
+            raw = m_step;
+        }
+        m_scripted.push_back(raw);
+    }
+}
+
+void Backend::ScriptClock(int64_t epochMs, int localOffsetMinutes) {
+    ClockControl::SetFixedEpochMs(epochMs, localOffsetMinutes);
+    m_clockScripted = true;
+}
+
+void Backend::At(int frame, std::function<void()> action) { m_actions.emplace(frame, std::move(action)); }
+
+bool Backend::Step() {
+    double raw = m_step;
+    if (!m_scripted.empty()) {
+        raw = m_scripted.front();
+        m_scripted.pop_front();
+    }
+    int frame = Time::frame() + 1;
+    auto [first, last] = m_actions.equal_range(frame);
+    std::vector<std::function<void()>> due;
+    for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
+    m_actions.erase(first, last);
+    for (auto& action : due) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            Log::Exception(error, LogContext("headless script"));
+        }
+    }
+    if (m_clockScripted) ClockControl::Advance(static_cast<int64_t>(std::llround(raw * DateTime::TicksPerSecond)));
+    m_lastRaw = raw;
+    bool running = RunFrame(raw);
+    if (Time::frame() == frame) ++m_framesRun;
+    return running;
+}
+
+int Backend::Run(int frames) {
+    int start = m_framesRun;
+    for (int i = 0; i < frames; ++i)
+        if (!Step()) break;
+    return m_framesRun - start;
+}
+
+}  // namespace engine::headless

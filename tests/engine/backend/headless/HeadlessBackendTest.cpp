@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/TreeBuilder.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+
+using namespace engine;
+
+namespace {
+struct Sampler : Behaviour {
+    std::vector<float> deltas;
+    std::vector<int64_t> clock;
+    std::vector<bool> paused;
+    void Update() override {
+        deltas.push_back(Time::delta());
+        clock.push_back(Clock::EpochMs());
+    }
+    void OnApplicationPause(bool p) override { paused.push_back(p); }
+};
+}  // namespace
+
+TEST(HeadlessBackendTest, StepsScriptedIntervalsClockAndActions) {
+    test::TreeBuilder tree;
+    auto sampler = tree.Add<Sampler>("S");
+    headless::Backend backend;
+    backend.ScriptIntervals({0.5, 0.01});
+    backend.ScriptClock(1'700'000'000'000, 480);
+    backend.At(2, [] { ApplicationEvents::SendPause(true); });
+    backend.At(3, [] { ApplicationEvents::SendPause(false); });
+    EXPECT_EQ(backend.Run(4), 4);
+
+    // 0.5 is capped at 1/3; then the script; then the 1/60 step.
+    EXPECT_EQ(sampler->deltas, (std::vector<float>{1.0f / 3.0f, 0.01f, 1.0f / 60.0f, 1.0f / 60.0f}));
+    // Milliseconds truncate: 510 + 16.67 reads 526.
+    EXPECT_EQ(sampler->clock, (std::vector<int64_t>{1'700'000'000'500, 1'700'000'000'510, 1'700'000'000'526,
+                                                    1'700'000'000'543}));
+    EXPECT_EQ(Clock::NowLocal().ticks - Clock::NowUtc().ticks, 480LL * 60 * DateTime::TicksPerSecond);
+    EXPECT_EQ(sampler->paused, (std::vector<bool>{true, false}));
+    EXPECT_EQ(backend.renderedFrames(), 4);
+    EXPECT_DOUBLE_EQ(backend.audioSeconds(), 0.5 + 0.01 + 2 * double(1.0f / 60.0f));
+    EXPECT_EQ(Time::frame(), 4);
+}
+
+TEST(HeadlessBackendTest, StopsAtQuit) {
+    test::TreeBuilder tree;
+    headless::Backend backend(0.02);
+    backend.At(3, [] { Application::Quit(); });
+    EXPECT_EQ(backend.Run(10), 3);
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_FALSE(backend.Step());
+    EXPECT_EQ(backend.framesRun(), 3);
+    EXPECT_FLOAT_EQ(Time::time(), 0.06f);
+}
