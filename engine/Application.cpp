@@ -22,12 +22,23 @@ bool isQuitting() { return State().quitting; }
 void Quit() { State().requested = true; }
 }  // namespace Application
 
+namespace {
+// Application calls reach behaviours on objects active in hierarchy, enabled
+// or not, as messages do.
+template <class F>
+void Broadcast(F&& call) {
+    SceneGraph::ForEachBehaviour([&](Behaviour* b) {
+        if (b->gameObject()->activeInHierarchy()) SceneGraph::Guard(b, [&] { call(b); });
+    });
+}
+}  // namespace
+
 namespace ApplicationEvents {
 void SendPause(bool paused) {
-    SceneGraph::ForEachBehaviour([&](Behaviour* b) { SceneGraph::Guard(b, [&] { b->OnApplicationPause(paused); }); });
+    Broadcast([&](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 void SendFocus(bool focused) {
-    SceneGraph::ForEachBehaviour([&](Behaviour* b) { SceneGraph::Guard(b, [&] { b->OnApplicationFocus(focused); }); });
+    Broadcast([&](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 }  // namespace ApplicationEvents
 
@@ -38,7 +49,7 @@ bool hasQuit() { return State().quit; }
 void FinishQuit() {
     auto& s = State();
     s.quitting = true;
-    SceneGraph::ForEachBehaviour([](Behaviour* b) { SceneGraph::Guard(b, [b] { b->OnApplicationQuit(); }); });
+    Broadcast([](Behaviour* b) { b->OnApplicationQuit(); });
     SceneGraph::DestroyRoots(true);
     Application::shutdown.Invoke();
     s.quit = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The application's life: quitting, and the pause and focus changes the
 // platform reports. A quit requested during a frame happens at its end:
-// isQuitting() turns true, every behaviour gets OnApplicationQuit, every
+// isQuitting() turns true, every behaviour on an object active in hierarchy
+// (enabled or not) gets OnApplicationQuit, every
 // object is destroyed, then `shutdown` fires (services close, the key-value
 // store saves) and the frame loop stops.
 
@@ -18,7 +19,8 @@ inline Signal<void()> shutdown;
 
 // What the backends report (headless: scripted).
 namespace ApplicationEvents {
-// OnApplicationPause(paused) to every live behaviour in creation order.
+// OnApplicationPause(paused) to every behaviour on an object active in
+// hierarchy (enabled or not), in creation order.
 void SendPause(bool paused);
 // OnApplicationFocus(focused) likewise.
 void SendFocus(bool focused);

@@ -196,9 +196,13 @@ TEST(LifeCycleTest, PauseAndFocusReachEveryBehaviour) {
     };
     TreeBuilder tree;
     auto w = tree.Add<Watcher>("W");
+    w->enabled = false;  // disabled behaviours hear it, inactive objects do not
+    tree.Add("Off", {.active = false});
+    auto off = tree.Add<Watcher>("Off");
     ApplicationEvents::SendFocus(false);
     ApplicationEvents::SendPause(true);
     ApplicationEvents::SendPause(false);
     ApplicationEvents::SendFocus(true);
     EXPECT_EQ(w->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_TRUE(off->seen.empty());
 }
