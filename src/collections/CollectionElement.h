@@ -50,7 +50,7 @@ concept HasEnumName = std::is_enum_v<E> && requires(E e) {
 // written as the object's name.
 template <class T>
 concept IsHandle = !IsSharedPtr<T>::value && requires(const T& handle) {
-    handle.get();
+    { handle.get() } -> std::convertible_to<const volatile void*>;
 };
 
 template <class T>
@@ -92,6 +92,8 @@ std::string ElementToString(const T& value) {
         return value.has_value() ? ElementToString(*value) : std::string();
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         return value ? ElementToString(*value) : std::string();
+    } else if constexpr (detail::HasToStringMember<T>) {
+        return std::string(value.ToString());
     } else if constexpr (detail::IsHandle<T>) {
         const auto* target = value.get();
         if (target == nullptr) return std::string();
@@ -101,8 +103,6 @@ std::string ElementToString(const T& value) {
             return std::string(target->gameObjectName());
         else
             return TypeName<std::remove_cvref_t<decltype(*target)>>();
-    } else if constexpr (detail::HasToStringMember<T>) {
-        return std::string(value.ToString());
     } else {
         return TypeName<T>();
     }
