@@ -20,5 +20,13 @@ if(ROLLING_DES_KEY STREQUAL ROLLING_DES_IV)
   message(FATAL_ERROR "ROLLING_DES_KEY and ROLLING_DES_IV must differ")
 endif()
 
+# Where the network probe (a TCP connect) checks that the internet answers.
+set(ROLLING_PROBE_HOST "www.baidu.com" CACHE STRING "Host the network probe connects to")
+set(ROLLING_PROBE_PORT "80" CACHE STRING "TCP port the network probe connects to")
+mark_as_advanced(ROLLING_PROBE_HOST ROLLING_PROBE_PORT)
+if(NOT "${ROLLING_PROBE_PORT}" MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "ROLLING_PROBE_PORT must be a port number")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -10,6 +10,9 @@ namespace game {
 
 namespace detail {
 std::string DemangledName(const std::type_info& type);
+// A mangled symbol name in its readable form; the name itself when it does
+// not demangle.
+std::string Demangle(const char* mangled);
 }  // namespace detail
 
 template <class T>
