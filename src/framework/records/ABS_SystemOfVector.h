@@ -26,8 +26,7 @@ public:
     virtual ItemPtr removeOfIndex(int32_t index);
     // The first occurrence of that very item.
     virtual void remove(const ItemPtr& item);
-    // Returns the first item of the key from the front but removes the first
-    // met from the back: the same item while keys are unique.
+    // Removes and returns the first item of the key from the front.
     virtual ItemPtr removeOfKey(const std::string& key);
     virtual ItemPtr removeOfKey(int32_t key) { return removeOfKey(std::to_string(key)); }
     virtual size_t size() const { return datas->size(); }

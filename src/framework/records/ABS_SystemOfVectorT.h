@@ -48,7 +48,7 @@ public:
     virtual size_t size() const { return datas->size(); }
     virtual ItemPtr removeOfIndex(int32_t index) { return RemoveAt(*datas, index); }
     virtual void remove(const ItemPtr& item) { RemoveFirst(*datas, item); }
-    // Returns the first of the key from the front, removes the first from the back.
+    // Removes and returns the first item of the key from the front.
     virtual ItemPtr removeOfKey(const Key& key) {
         return RemoveByKey(*datas, [&](const ItemPtr& item) { return KeyMatches(item, key); });
     }

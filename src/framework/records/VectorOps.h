@@ -44,14 +44,14 @@ void RemoveFirst(List& list, const typename List::value_type& item) {
     if (it != list.end()) list.erase(it);
 }
 
-// The first match from the front is the answer; the first from the back goes.
+// Removes and returns the first match from the front: the item handed back
+// is the one that left, also when several share the key.
 template <class List, class Matches>
 typename List::value_type RemoveByKey(List& list, Matches matches) {
     auto first = std::ranges::find_if(list, matches);
     if (first == list.end()) return nullptr;
     auto result = *first;
-    auto last = std::ranges::find_if(list.rbegin(), list.rend(), matches);
-    list.erase(std::next(last).base());
+    list.erase(first);
     return result;
 }
 

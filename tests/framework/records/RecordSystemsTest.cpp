@@ -170,8 +170,9 @@ TEST(RecordSystemsTest, VectorKeysPositionsAndRemoval) {
     EXPECT_EQ(vector.getKeyValueOfKey("a")->getValue(), "1");
     EXPECT_EQ(Values(vector.getItemsOfKey("a")), (std::vector<std::string>{"1", "3"}));
     EXPECT_TRUE(vector.isContain(Kv("b", "other")));
+    // With duplicate keys the item returned is the one removed.
     EXPECT_EQ(vector.removeOfKey("a")->getMessage(), "a:1");
-    EXPECT_EQ(Values(*vector.getAllData()), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Values(*vector.getAllData()), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(vector.getAllDataOfOrderBy(), vector.getAllData());  // the live list itself
     vector.getAllData()->pop_back();
     EXPECT_EQ(vector.size(), 1u);
@@ -209,7 +210,7 @@ TEST(RecordSystemsTest, VectorKeysPositionsAndRemoval) {
     EXPECT_EQ(counters.getItemOfKeys(3), (std::vector<std::shared_ptr<LongItem>>{k3a, k3b}));
     EXPECT_EQ(counters.getItemOfKey(3), k3a);
     EXPECT_EQ(counters.removeOfKey(3), k3a);
-    EXPECT_EQ(counters.getAllData()->back(), k5);
+    EXPECT_EQ(counters.getAllData()->front(), k5);
     EXPECT_EQ(nlohmann::json::parse(counters.encode())["datas"].size(), 2u);
 
     DefaultSystemOfVectorT<KeyValue> texts;
