@@ -22,6 +22,13 @@ namespace game {
 
 class Randomizer {
 public:
+    // Choosers with a memory, drawing through this source (RandomChoosers.h).
+    class RandomNext;
+    class RandomIndex;
+    class RandomIndexConfirmed;
+    class RandomNextConfirmed;
+    class RandomRoller;
+
     // The generator the draws read: the engine's shared one unless a test
     // scripts another.
     class Source {

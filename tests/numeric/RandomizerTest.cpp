@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OpenLog.h"
+#include "ScriptedRandom.h"
 #include "TestEnums.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -11,42 +12,9 @@
 
 using game::Randomizer;
 
-namespace {
-// Answers scripted values (0.5 once the script runs out) and records seeds
-// and the number of draws.
-class ScriptedSource : public Randomizer::Source {
-public:
-    std::deque<float> script;
-    std::vector<int> seeds;
-    int draws = 0;
-
-    void Seed(int seed) override { seeds.push_back(seed); }
-    float Value() override {
-        ++draws;
-        if (script.empty()) return 0.5f;
-        float r = script.front();
-        script.pop_front();
-        return r;
-    }
-};
-
-class RandomizerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Randomizer::ResetForTests();
-        Randomizer::SetSource(&source);
-        Randomizer::SeedRandom(0);
-        source.seeds.clear();
-    }
-    void TearDown() override {
-        Randomizer::SetSource(nullptr);
-        Randomizer::ResetForTests();
-    }
-    void Script(std::initializer_list<float> values) { source.script.assign(values); }
-
-    ScriptedSource source;
-};
-}  // namespace
+using numeric_test::ScriptedRandomTest;
+using numeric_test::ScriptedSource;
+using RandomizerTest = ScriptedRandomTest;
 
 TEST(RandomizerSeedTest, FirstDrawSeedsWith35AndSeedingIsKept) {
     Randomizer::ResetForTests();
