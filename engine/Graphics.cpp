@@ -82,7 +82,7 @@ struct RenderStep {
 
 namespace detail {
 bool ReadScreenPixels(Rect source, std::vector<Color32>& out, int& width, int& height) {
-    if (!State().readable) return false;
+    if (!Graphics::screenReadable()) return false;
     return State().device->ReadScreen(source, out, width, height);
 }
 }  // namespace detail
@@ -94,7 +94,7 @@ void SetDevice(std::unique_ptr<RenderDevice> device) {
 }
 RenderDevice& device() { return *State().device; }
 NullRenderDevice* nullDevice() { return dynamic_cast<NullRenderDevice*>(State().device.get()); }
-bool screenReadable() { return State().readable; }
+bool screenReadable() { return State().readable && State().lastFrame == Time::frame(); }
 void BeginFrame() { State().readable = false; }
 int lastRenderFrame() { return State().lastFrame; }
 void Render() { RenderStep::Run(); }

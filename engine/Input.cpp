@@ -145,7 +145,11 @@ void ApplyFocusLost() {
     for (auto& [key, b] : s.keys) b.Release();
 }
 
-void Queue(Event e) { State().queue.push_back(e); }
+void Queue(Event e) {
+    // Whoever feeds events needs them gathered: the first one installs the stage.
+    InputFeed::Install();
+    State().queue.push_back(e);
+}
 
 }  // namespace
 

@@ -113,7 +113,8 @@ void ParticleSystem::Spawn(int count) {
         p.velocity = m_sim.RandomDirection() * (startSpeed * scale);
         p.startLifetime = p.remainingLifetime = startLifetime;
         p.size = startSize * scale;
-        p.startColor = p.color = startColor;
+        p.startColor = startColor;
+        p.color = startColor * colorOverLifetime.Evaluate(0);
         if (!m_sim.Add(p, maxParticles)) break;
     }
 }
@@ -159,6 +160,10 @@ ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
 ParticleEmitter::~ParticleEmitter() { InstanceList<ParticleEmitter>::Remove(this); }
 
 void ParticleEmitter::Emit(int count) {
+    // Newborn particles show the first colour of the animation at once.
+    auto animator = GetComponent<ParticleAnimator>();
+    Color startColor = animator && animator->enabled && animator->doesAnimateColor ? animator->colorAnimation[0]
+                                                                                   : Color::white();
     const Transform& t = *transform();
     Vector3 origin = t.position();
     Quaternion rotation = t.rotation();
@@ -170,6 +175,7 @@ void ParticleEmitter::Emit(int count) {
         Vector3 jitter(rndVelocity.x * m_sim.random().Range(-1.0f, 1.0f), rndVelocity.y * m_sim.random().Range(-1.0f, 1.0f),
                        rndVelocity.z * m_sim.random().Range(-1.0f, 1.0f));
         p.velocity = worldVelocity + rotation * localVelocity + jitter;
+        p.color = startColor;
         m_sim.Add(p);
     }
 }

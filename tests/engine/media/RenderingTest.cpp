@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Graphics.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/TreeBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Screen::Reset(); }
+    // A unit cube at the position, drawn with the material.
+    Ref<MeshRenderer> Cube(const char* path, Vector3 position, Asset<Material> material = {}) {
+        auto go = tree.Add(path, {.position = position});
+        go->AddComponent<MeshFilter>()->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
+        auto r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial = material;
+        return r;
+    }
+    test::TreeBuilder tree;
+};
+
+TEST_F(RenderingTest, InstanceMaterialIsMadeOnceSharedEditsShowEverywhere) {
+    auto shared = MakeAsset<Material>();
+    shared->name = "General";
+    auto a = Cube("A", {}, shared), b = Cube("B", {}, shared);
+    shared->setColor(Color::red());
+    EXPECT_EQ(b->sharedMaterial->color(), Color::red());
+
+    Asset<Material> own = a->material();
+    EXPECT_EQ(own->name, "General (Instance)");
+    EXPECT_TRUE(a->material() == own);
+    EXPECT_TRUE(a->sharedMaterial == own);
+    own->setColor(Color::blue());
+    EXPECT_EQ(shared->color(), Color::red());
+    EXPECT_TRUE(b->sharedMaterial == shared);
+    // A property block overrides one renderer without touching materials.
+    MaterialPropertyBlock block;
+    block.SetFloat("_Ammount", 1);
+    b->SetPropertyBlock(block);
+    EXPECT_FALSE(a->HasPropertyBlock());
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Ammount"), 0);
+    EXPECT_FLOAT_EQ(b->propertyBlock().GetFloat("_Ammount"), 1);
+}
+
+TEST_F(RenderingTest, VisibilityAfterTheRenderStep) {
+    tree.Add("Main", {.tag = "MainCamera"});
+    auto cam = tree.Add<Camera>("Main");
+    auto front = Cube("Front", {0, 0, 10});
+    auto behind = Cube("Behind", {0, 0, -10});
+    auto aside = Cube("Aside", {100, 0, 10});
+    auto far = Cube("Far", {0, 0, 2000});
+    tree.Add("Masked", {.layer = 8, .position = {0, 0, 10}});
+    auto masked = tree["Masked"]->AddComponent<MeshFilter>();
+    masked->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
+    auto maskedRenderer = tree["Masked"]->AddComponent<MeshRenderer>();
+    cam->cullingMask = ~(1u << 8);
+    EXPECT_FALSE(front->isVisible());  // nothing rendered yet
+    tree.Frame();
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(aside->isVisible());
+    EXPECT_FALSE(far->isVisible());
+    EXPECT_FALSE(maskedRenderer->isVisible());
+    // A camera that is disabled sees nothing next frame.
+    cam->enabled = false;
+    tree.Frame();
+    EXPECT_FALSE(front->isVisible());
+    ASSERT_TRUE(Graphics::nullDevice());
+    EXPECT_TRUE(Graphics::nullDevice()->passes().empty());
+}
+
+TEST_F(RenderingTest, CamerasDrawByDepthAndMainIsTheFirstTagged) {
+    auto ui = tree.Add<Camera>("UI");
+    ui->depth = 5;
+    tree.Add("Back", {.tag = "MainCamera"});
+    auto back = tree.Add<Camera>("Back");
+    back->depth = -1;
+    tree.Add("Second", {.tag = "MainCamera"});
+    auto second = tree.Add<Camera>("Second");
+    EXPECT_TRUE(Camera::main() == back);
+    back->enabled = false;
+    EXPECT_TRUE(Camera::main() == second);
+    back->enabled = true;
+    tree.Frame();
+    std::vector<std::string> order;
+    for (const auto& pass : Graphics::nullDevice()->passes()) order.push_back(pass.camera);
+    EXPECT_EQ(order, (std::vector<std::string>{"Back", "Second", "UI"}));
+}
+
+TEST_F(RenderingTest, ScreenWorldConversions) {
+    auto cam = tree.Add<Camera>("Cam");
+    // Default headless screen: 720 x 1280; the centre maps to the view axis.
+    Vector3 centre = cam->WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.x, 360, 1e-3f);
+    EXPECT_NEAR(centre.y, 640, 1e-3f);
+    EXPECT_FLOAT_EQ(centre.z, 10);
+    // The top edge at distance d is d x tan(30 degrees) up.
+    Vector3 top = cam->WorldToScreenPoint({0, 10 * 0.57735027f, 10});
+    EXPECT_NEAR(top.y, 1280, 1e-2f);
+    for (Vector3 s : {Vector3(0, 0, 5), Vector3(100, 1000, 3), Vector3(720, 640, 50)}) {
+        Vector3 back = cam->WorldToScreenPoint(cam->ScreenToWorldPoint(s));
+        EXPECT_NEAR(back.x, s.x, 1e-2f);
+        EXPECT_NEAR(back.y, s.y, 1e-2f);
+        EXPECT_NEAR(back.z, s.z, 1e-4f);
+    }
+    // A ray through a point hits what is drawn there.
+    cam->transform()->SetPosition({0, 0, -10});
+    tree.Add<BoxCollider>("Target")->transform()->SetPosition({2, 1, 5});
+    Vector3 target = cam->WorldToScreenPoint({2, 1, 5});
+    Ray ray = cam->ScreenPointToRay({target.x, target.y});
+    EXPECT_NEAR(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, {2, 1, 5})), {2, 1, 5}), 0, 1e-3f);
+    // Orthographic: the half height is orthographicSize.
+    cam->orthographic = true;
+    cam->orthographicSize = 640;
+    cam->transform()->SetPosition({0, 0, 0});
+    EXPECT_NEAR(cam->WorldToScreenPoint({0, 640, 1}).y, 1280, 1e-2f);
+    EXPECT_EQ(cam->ScreenPointToRay({360, 640}).direction, Vector3(0, 0, 1));
+}
+
+TEST_F(RenderingTest, ReadPixelsGivesTheClearColourOnceTheFrameRendered) {
+    auto cam = tree.Add<Camera>("Cam");
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::red();
+    Texture2D shot(4, 4);
+    {
+        test::LogCapture log;
+        tree.Frame();
+        // After the render step of the frame (as in end-of-frame routines).
+        EXPECT_TRUE(shot.ReadPixels(Rect(0, 0, 2, 2), 1, 1));
+    }
+    EXPECT_EQ(shot.GetPixel(1, 1), Color::red());
+    EXPECT_EQ(shot.GetPixel(2, 2), Color::red());
+    EXPECT_EQ(shot.GetPixel(0, 0), Color::clear());
+    EXPECT_EQ(shot.GetPixel(3, 3), Color::clear());
+}
+
+TEST_F(RenderingTest, PrimitivesHaveRendererAndCollider) {
+    auto cube = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    auto quad = GameObject::CreatePrimitive(PrimitiveType::Quad);
+    auto sphere = GameObject::CreatePrimitive(PrimitiveType::Sphere);
+    EXPECT_EQ(cube->name, "Cube");
+    EXPECT_TRUE(cube->GetComponent<MeshRenderer>()->sharedMaterial);
+    EXPECT_EQ(cube->GetComponent<BoxCollider>()->size, Vector3(1, 1, 1));
+    EXPECT_EQ(quad->GetComponent<BoxCollider>()->size, Vector3(1, 1, 0));
+    EXPECT_TRUE(sphere->GetComponent<SphereCollider>());
+    EXPECT_TRUE(cube->GetComponent<MeshFilter>()->sharedMesh == Mesh::Primitive(PrimitiveType::Cube));
+    EXPECT_EQ(cube->GetComponent<MeshRenderer>()->bounds().size(), Vector3(1, 1, 1));
+}
+
+}  // namespace
