@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/Log.h"
 
@@ -20,10 +21,27 @@ int32_t NextHandle() {
     return next++;
 }
 int ClampSide(int side) { return std::clamp(side, 0, Texture2D::kMaxSide); }
+std::unordered_map<int32_t, Texture*>& LiveTextures() {
+    static std::unordered_map<int32_t, Texture*> textures;
+    return textures;
+}
 }  // namespace
 
-Texture::Texture(int width, int height) : m_width(ClampSide(width)), m_height(ClampSide(height)), m_handle(NextHandle()) {}
-Texture::~Texture() = default;
+Texture::Texture(int width, int height) : m_width(ClampSide(width)), m_height(ClampSide(height)), m_handle(NextHandle()) {
+    LiveTextures()[m_handle] = this;
+}
+Texture::~Texture() {
+    // A copy shares the handle without being registered under it.
+    auto& live = LiveTextures();
+    auto it = live.find(m_handle);
+    if (it != live.end() && it->second == this) live.erase(it);
+}
+
+Texture* Texture::FromNativeHandle(int32_t handle) {
+    auto& live = LiveTextures();
+    auto it = live.find(handle);
+    return it == live.end() ? nullptr : it->second;
+}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
     : Texture(width, height),

@@ -30,6 +30,9 @@ public:
     int height() const { return m_height; }
     // The GL name on the desktop; headless a unique number per texture.
     int32_t nativeHandle() const { return m_handle; }
+    // The live texture with that handle, or null (the native texture loader
+    // is given handles only).
+    static Texture* FromNativeHandle(int32_t handle);
 
 protected:
     Texture(int width, int height);

@@ -1,0 +1,174 @@
+#include "platform/NativeTexture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "engine/ApplicationInfo.h"
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+
+namespace platform::NativeTexture {
+
+namespace {
+constexpr int kFillEvent = 2;
+
+struct Load {
+    std::filesystem::path path;
+    int32_t handle;
+    bool sync;
+    int frame;  // queued in this frame; filled in a later one at the latest
+};
+
+struct State {
+    std::vector<Load> pending;
+    std::optional<std::filesystem::path> allowedFolder;
+    engine::FrameHooks::HookId hook = 0;
+};
+
+State& Raw() {
+    static State state;
+    return state;
+}
+
+void FillDue(bool syncOnly, int frame);
+
+State& Ready() {
+    State& state = Raw();
+    if (state.hook == 0)
+        state.hook = engine::FrameHooks::Add(engine::FrameStage::Services, "native textures",
+                                             [] { FillDue(false, engine::Time::frame()); });
+    return state;
+}
+
+std::filesystem::path AllowedFolder(const State& state) {
+    return state.allowedFolder ? *state.allowedFolder
+                               : std::filesystem::path(engine::Application::persistentDataPath());
+}
+
+// The path resolved (links and ".." included) when it lies inside the
+// allowed folder, else none.
+std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view path) {
+    std::error_code error;
+    auto root = std::filesystem::weakly_canonical(folder, error);
+    if (error || root.empty()) return std::nullopt;
+    auto file = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
+    if (error) return std::nullopt;
+    auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    // A trailing separator of the root reads as an empty last element.
+    if (rootEnd != root.end() && !(std::next(rootEnd) == root.end() && rootEnd->empty())) return std::nullopt;
+    if (fileIt == file.end()) return std::nullopt;
+    return file;
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Nearest-pixel scaling into the target's size; both are bottom row first.
+std::vector<engine::Color32> Fit(const engine::Texture2D& image, int width, int height) {
+    std::vector<engine::Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+    auto source = image.pixels();
+    const int64_t iw = image.width(), ih = image.height();
+    for (int y = 0; y < height; ++y) {
+        const int64_t sy = (static_cast<int64_t>(y) * ih) / height;
+        for (int x = 0; x < width; ++x) {
+            const int64_t sx = (static_cast<int64_t>(x) * iw) / width;
+            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                source[static_cast<size_t>(sy * iw + sx)];
+        }
+    }
+    return out;
+}
+
+void Fill(const Load& load) {
+    auto* target = dynamic_cast<engine::Texture2D*>(engine::Texture::FromNativeHandle(load.handle));
+    if (!target) {
+        engine::Log::Error("NativeTexture: no texture with the handle " + std::to_string(load.handle) +
+                           " for " + load.path.string());
+        return;
+    }
+    auto bytes = ReadBytes(load.path);
+    if (!bytes) {
+        engine::Log::Error("NativeTexture: cannot read " + load.path.string());
+        return;
+    }
+    engine::Texture2D image(1, 1);
+    image.name = load.path.filename().string();
+    if (!image.LoadImage(*bytes)) return;  // logged by the decoder; the target keeps its pixels
+    if (target->width() <= 0 || target->height() <= 0) return;
+    if (image.width() == target->width() && image.height() == target->height())
+        target->SetPixels32(image.pixels());
+    else
+        target->SetPixels32(Fit(image, target->width(), target->height()));
+    target->Apply();
+}
+
+void FillDue(bool syncOnly, int frame) {
+    std::vector<Load> due;
+    auto& pending = Raw().pending;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if ((syncOnly && it->sync) || (!syncOnly && it->frame < frame)) {
+            due.push_back(std::move(*it));
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& load : due) Fill(load);
+}
+}  // namespace
+
+int SetTextureData(std::string_view path, int32_t handle, int texLength, int texWidth, int isSync) {
+    (void)texLength;
+    (void)texWidth;
+    State& state = Ready();
+    auto file = Inside(AllowedFolder(state), path);
+    if (!file) {
+        engine::Log::Error("NativeTexture: " + std::string(path) + " lies outside " +
+                           AllowedFolder(state).string() + "; not loaded");
+        return -1;
+    }
+    state.pending.push_back({*file, handle, isSync != 0, engine::Time::frame()});
+    return 0;
+}
+
+int TexClear() {
+    Raw().pending.clear();
+    return 0;
+}
+
+void RenderEvent(int eventId) {
+    if (eventId == kFillEvent) FillDue(true, engine::Time::frame());
+}
+
+RenderEventFunc GetRenderEventFunc() {
+    return &RenderEvent;
+}
+
+int EndMission(std::string& info) {
+    info.clear();
+    return 0;
+}
+
+void SetAllowedFolder(const std::filesystem::path& folder) {
+    Raw().allowedFolder = folder;
+}
+
+size_t pendingLoads() {
+    return Raw().pending.size();
+}
+
+void Reset() {
+    State& state = Raw();
+    state.pending.clear();
+    state.allowedFolder.reset();
+}
+
+}  // namespace platform::NativeTexture
