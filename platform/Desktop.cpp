@@ -175,7 +175,7 @@ Value Invoke(std::string_view cls, std::string_view method, Bridge::Args args) {
         if (expanded.afterFrames == 0)
             SendNow(expanded);
         else
-            Ready().queue.Push(std::move(expanded), engine::Time::frame());
+            state.queue.Push(std::move(expanded), engine::Time::frame());
     }
     if (const auto* text = std::get_if<std::string>(&answer.returns))
         return ComputedValue::Evaluate(*text, args, facts);
