@@ -144,7 +144,8 @@ void RoutineScheduler::StopOwnedBy(Behaviour* owner) {
 
 void RoutineScheduler::Resume(RoutineRecord* record) {
     record->executing = true;
-    record->wait = {};
+    // The old wait's predicate and target go when the next wait replaces them.
+    record->wait.kind = WaitKind::None;
     record->leaf.resume();
     record->executing = false;
     if (record->error) {

@@ -9,7 +9,9 @@
 //   tree.Frames(3);                                 // three frames of 1/60 s
 //
 // Everything runs on the headless defaults; the destructor resets again so the
-// next test starts clean.
+// next test starts clean. That reset sends OnDisable and OnDestroy to what is
+// left: declare anything those calls touch before the TreeBuilder, so it
+// outlives it.
 
 #include <string>
 #include <string_view>
