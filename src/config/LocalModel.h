@@ -1,0 +1,105 @@
+#pragma once
+// A loaded config table: every row of its file in file order, and the rows
+// by key (a repeated key maps to the later row). The table is read once, when
+// it is made, from the text asset "Base/ExcelData/" + the row type's file
+// name. A missing, short or damaged file gives the rows read completely
+// before the damage (possibly none) and one logged error; nothing reaches
+// the caller. The row count of the file is never trusted for allocation.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "config/LocalBean.h"
+
+namespace game {
+
+namespace local_model_detail {
+// The file's bytes, or none (with the switch-guarded log lines) when there
+// is no asset or it has no bytes.
+std::shared_ptr<const LocalBean::Bytes> LoadFile(const std::string& filename, const std::string& path);
+// The row count and the progress lines written while the diagnostic switch
+// is on.
+void LogCount(int32_t count, const LocalBean::Bytes& raws);
+void LogRowCount(size_t rows);
+void LogFailure(const std::string& filename, size_t row, const std::string& why);
+}  // namespace local_model_detail
+
+template <class T, class Key>
+class LocalModel {
+public:
+    virtual ~LocalModel() = default;
+
+    static std::string GetDbFileName(std::string_view filename) {
+        return "Base/ExcelData/" + std::string(filename);
+    }
+    // The big-endian row count of the first four bytes; none for a shorter file.
+    static std::optional<int32_t> GetElementCount(const LocalBean::Bytes& raws) {
+        if (raws.size() < 4) return std::nullopt;
+        return static_cast<int32_t>((uint32_t{raws[0]} << 24) | (uint32_t{raws[1]} << 16) |
+                                    (uint32_t{raws[2]} << 8) | uint32_t{raws[3]});
+    }
+
+    // The row with that key, or none.
+    const T* GetElementById(const Key& key) const {
+        const auto found = beansMap.find(key);
+        return found == beansMap.end() ? nullptr : &beans[found->second];
+    }
+    // Every row in file order; the table's own list.
+    const std::vector<T>& GetAllElement() const { return beans; }
+
+protected:
+    LocalModel() = default;
+    LocalModel(const LocalModel&) = delete;
+    LocalModel& operator=(const LocalModel&) = delete;
+
+    // Run by the concrete model's constructor, once.
+    void initialise() {
+        ReadFromFile();
+        ArrangeElements();
+    }
+
+    virtual std::unique_ptr<T> GetBuilder() const = 0;
+    virtual Key GetBeanKey(const T& bean) const = 0;
+
+    virtual void ArrangeElements() {
+        beansMap.clear();
+        for (size_t i = 0; i < beans.size(); ++i) beansMap[GetBeanKey(beans[i])] = i;
+    }
+
+    // True when every counted row was read.
+    bool ReadFromFile() {
+        const std::unique_ptr<T> builder = GetBuilder();
+        const std::string filename = builder->GetFilename();
+        const auto raws = local_model_detail::LoadFile(filename, GetDbFileName(filename));
+        if (!raws) return false;
+        const auto count = GetElementCount(*raws);
+        if (!count) {
+            local_model_detail::LogFailure(filename, 0, "the file is shorter than its row count");
+            return false;
+        }
+        local_model_detail::LogCount(*count, *raws);
+        int32_t position = 4;
+        for (int32_t i = 0; i < *count; ++i) {
+            T row;
+            const auto next = row.readFromBytes(raws, position);
+            if (!next) {
+                local_model_detail::LogFailure(filename, beans.size(), row.failure());
+                return false;
+            }
+            position = *next;
+            beans.push_back(std::move(row));
+        }
+        local_model_detail::LogRowCount(beans.size());
+        return true;
+    }
+
+    std::vector<T> beans;
+    std::unordered_map<Key, size_t> beansMap;
+};
+
+}  // namespace game

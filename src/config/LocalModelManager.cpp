@@ -1,0 +1,13 @@
+#include "config/LocalModelManager.h"
+
+namespace game {
+
+#define CONFIG_DEFINE_ACCESSOR(Row)                                                   \
+    Row##Model& LocalModelManager::Get##Row##ModelInstance() {                        \
+        if (!Row##ModelInstance) Row##ModelInstance = std::make_unique<Row##Model>(); \
+        return *Row##ModelInstance;                                                   \
+    }
+CONFIG_REGISTRY(CONFIG_DEFINE_ACCESSOR)
+#undef CONFIG_DEFINE_ACCESSOR
+
+}  // namespace game

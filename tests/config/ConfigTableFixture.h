@@ -1,0 +1,45 @@
+#pragma once
+// Config table tests put their table files into a temporary resources folder
+// and read them with fresh models; every table path is dropped from the
+// resource caches around each test so no test sees another's file.
+
+#include <string>
+
+#include "config/ConfigTableWriter.h"
+#include "config/ConfigTables.h"
+#include "framework/Debuger.h"
+#include "tests/repository/ResourceFolder.h"
+
+namespace test {
+
+class ConfigTableFixture : public ResourceFolder {
+protected:
+    void SetUp() override {
+        ResourceFolder::SetUp();
+        ForgetTables();
+        game::Debuger::EnableLog = true;
+    }
+    void TearDown() override {
+        game::Debuger::EnableLog = false;
+        ForgetTables();
+        ResourceFolder::TearDown();
+    }
+    static void ForgetTables() {
+#define CONFIG_FORGET_TABLE(Row, file) game::ResourcesManager::Unload({"Base/ExcelData/" file});
+        CONFIG_TABLES(CONFIG_FORGET_TABLE)
+#undef CONFIG_FORGET_TABLE
+        engine::Resources::UnloadUnusedAssets();
+    }
+
+    void PutTable(std::string_view file, const game::LocalBean::Bytes& bytes) {
+        Put("Base/ExcelData/" + std::string(file) + ".bytes", std::string(bytes.begin(), bytes.end()));
+    }
+    template <class Row>
+    void PutRows(const std::vector<Row>& rows) {
+        auto bytes = game::ConfigTableWriter::WriteTable(rows);
+        ASSERT_TRUE(bytes);
+        PutTable(Row::data_file, *bytes);
+    }
+};
+
+}  // namespace test
