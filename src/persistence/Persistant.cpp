@@ -2,7 +2,7 @@
 
 #include "engine/Mathf.h"
 #include "framework/DateTimeTool.h"
-#include "persistence/NumberFormat.h"
+#include "numeric/NumberText.h"
 
 namespace game {
 
@@ -74,10 +74,10 @@ void Persistant::Bool::ReadValueFromPlayerPrefs() {
 }
 
 std::string Persistant::Int::ToString(std::string_view format) {
-    return NumberFormat::Format(int64_t{Get()}, format);
+    return NumberText::FormatPattern(static_cast<float>(Get()), format);
 }
 std::string Persistant::Int::ToString(std::string_view format, bool& requiredLoading) {
-    return NumberFormat::Format(int64_t{Get(requiredLoading)}, format);
+    return NumberText::FormatPattern(static_cast<float>(Get(requiredLoading)), format);
 }
 int32_t Persistant::Int::GetSummedWith(int32_t valueToAdd, bool additionNotSubtraction) const {
     // 32-bit wrap-around, as the stored counters always had.
@@ -104,10 +104,10 @@ std::string Persistant::Float::GetAsString(bool& requiredLoading) {
     return engine::text::FormatFloat(Get(requiredLoading));
 }
 std::string Persistant::Float::GetAsString(std::string_view format) {
-    return NumberFormat::Format(static_cast<double>(Get()), format);
+    return NumberText::FormatPattern(Get(), format);
 }
 std::string Persistant::Float::GetAsString(std::string_view format, bool& requiredLoading) {
-    return NumberFormat::Format(static_cast<double>(Get(requiredLoading)), format);
+    return NumberText::FormatPattern(Get(requiredLoading), format);
 }
 void Persistant::Float::WriteToPlayerPrefs() {
     PlayerPrefences::SetFloat(playerPrefsKey, localValue);

@@ -287,6 +287,7 @@ public:
     float ToFloat(bool& requiredLoading) { return static_cast<float>(Get(requiredLoading)); }
     std::string ToString() { return std::to_string(Get()); }
     std::string ToString(bool& requiredLoading) { return std::to_string(Get(requiredLoading)); }
+    // Number patterns ("0", "000", "0.0"); exact up to 2^24.
     std::string ToString(std::string_view format);
     std::string ToString(std::string_view format, bool& requiredLoading);
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <limits>
 
-#include "persistence/NumberFormat.h"
+#include "numeric/NumberText.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ bool PersistantSecured::SecurityString::IsFor(int32_t queryValue, bool& security
 }
 
 std::string PersistantSecured::Int::GetValueAsString(std::string_view format) const {
-    return NumberFormat::Format(int64_t{localValue}, format);
+    return NumberText::FormatPattern(static_cast<float>(localValue), format);
 }
 
 int32_t PersistantSecured::Int::GetSummed(const int32_t& firstValue, const int32_t& secondValue,
@@ -109,7 +109,7 @@ float PersistantSecured::Float::IntKeyToFloat(int32_t key) {
 }
 
 std::string PersistantSecured::Float::GetValueAsString(std::string_view format) const {
-    return NumberFormat::Format(static_cast<double>(localValue), format);
+    return NumberText::FormatPattern(localValue, format);
 }
 
 void PersistantSecured::Float::WriteValueToPlayerPrefs() {

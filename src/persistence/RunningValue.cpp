@@ -1,6 +1,6 @@
 #include "persistence/RunningValue.h"
 
-#include "persistence/NumberFormat.h"
+#include "numeric/NumberText.h"
 
 namespace game {
 
@@ -47,12 +47,12 @@ float PersistantCollection::RunningValue::GetAverage(bool& requiredLoading) {
 }
 
 std::string PersistantCollection::RunningValue::GetAverageAsString(std::string_view format) {
-    return NumberFormat::Format(static_cast<double>(GetAverage()), format);
+    return NumberText::FormatPattern(GetAverage(), format);
 }
 
 std::string PersistantCollection::RunningValue::GetAverageAsString(bool& requiredLoading,
                                                                    std::string_view format) {
-    return NumberFormat::Format(static_cast<double>(GetAverage(requiredLoading)), format);
+    return NumberText::FormatPattern(GetAverage(requiredLoading), format);
 }
 
 }  // namespace game

@@ -124,13 +124,13 @@ TEST_F(PersistantTest, TextForms) {
 
     Persistant::Int i("i", 7);
     EXPECT_EQ(i.ToString(), "7");
-    EXPECT_EQ(i.ToString("D3"), "007");
+    EXPECT_EQ(i.ToString("000"), "007");
     EXPECT_EQ(i.ToFloat(), 7.0f);
 
     Persistant::Float f("f", 37.25f);
     EXPECT_EQ(f.GetAsString(), "37.25");
     EXPECT_EQ(f.GetAsString("0.0"), "37.3");
-    EXPECT_EQ(f.GetAsString("F3"), "37.250");
+    EXPECT_EQ(f.GetAsString("0.000"), "37.250");
 }
 
 TEST_F(PersistantTest, NamesAndTheKeyRegistry) {
