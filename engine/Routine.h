@@ -23,9 +23,11 @@
 //                              when done() already holds, else resumes in the
 //                              first routine stage from the next frame on where
 //                              it holds.
-// Operations of other subsystems (web requests, async loads) become awaitable
-// by giving their type `engine::WaitDone routineWait()`; `co_await request`
-// then waits as WaitDone does.
+// Operations of other subsystems (web requests, async loads) are awaitable as
+// they are when they have `bool isDone() const`, directly or behind a Ref
+// (`co_await loadRequest;`, `co_await webRequest;`, a destroyed target counting
+// as done), or when they give `engine::WaitDone routineWait()` for anything
+// else; either way the routine waits as WaitDone does.
 //
 // Stop(), StopRoutine and StopAllRoutines end a routine at once: its frames are
 // destroyed (destructors run) and nothing after the current wait runs. A
@@ -39,6 +41,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -71,6 +74,13 @@ template <class T>
 concept RoutineWaitable = requires(T& t) {
     { t.routineWait() } -> std::convertible_to<WaitDone>;
 };
+template <class T>
+concept DoneQueryable = requires(const T& t) {
+    { t.isDone() } -> std::convertible_to<bool>;
+};
+
+template <class T>
+class Ref;
 
 class RoutineHandle {
 public:
@@ -169,6 +179,18 @@ struct Routine::promise_type {
     template <RoutineWaitable T>
     Wait await_transform(T&& operation) {
         return await_transform(WaitDone(operation.routineWait()));
+    }
+    // The operation lives across the wait: a local of the routine, or a
+    // temporary of the co_await expression, which the frame keeps.
+    template <class T>
+        requires(DoneQueryable<std::remove_cvref_t<T>> && !RoutineWaitable<std::remove_cvref_t<T>>)
+    Wait await_transform(T&& operation) {
+        const auto* op = &operation;
+        return await_transform(WaitDone{[op] { return bool(op->isDone()); }});
+    }
+    template <DoneQueryable T>
+    Wait await_transform(const Ref<T>& target) {
+        return await_transform(WaitDone{[target] { return !target || bool(target->isDone()); }});
     }
     Wait await_transform(const RoutineHandle& h) { return Wait::Make(record, Kind::Handle, 0, {}, h); }
     SubRoutineAwaiter await_transform(Routine&& child) { return {std::move(child), record}; }

@@ -170,12 +170,36 @@ TEST(RoutineTest, HandlesSubRoutinesAndOperations) {
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"inner@0", "inner-done@1", "after-inner@1", "begin@1", "op@3",
                                                      "end@3", "after-other@4", "again@4"}));
     bool ready = true;
+    // Types with isDone() wait as they are, by value or behind a handle.
+    struct Query {
+        const bool* flag;
+        bool isDone() const { return *flag; }
+    };
+    struct Job : Behaviour {
+        bool finished = false;
+        bool isDone() const { return finished; }
+    };
+    auto job = host->gameObject()->AddComponent<Job>();
+    bool flag = false;
+    auto queries = [](Trace& t, Query q, Ref<Job> j) -> Routine {
+        co_await q;
+        t("query");
+        co_await j;
+        t("job");
+    };
+    host->StartRoutine(queries(trace, Query{&flag}, job));
+    flag = true;
+    tree.Frame();
+    Destroy(job);  // a destroyed operation counts as done
+    tree.Frame();
+    EXPECT_EQ(trace.lines.back(), "job@6");
+    EXPECT_EQ(trace.lines.at(trace.lines.size() - 2), "query@5");
     auto now = [](Trace& t, bool& r) -> Routine {
         co_await WaitDone{[&] { return r; }};
         t("now");
     };
     host->StartRoutine(now(trace, ready));
-    EXPECT_EQ(trace.lines.back(), "now@4");
+    EXPECT_EQ(trace.lines.back(), "now@6");
 }
 
 TEST(RoutineTest, StopEndsAtOnceAndSelfStopRunsToTheNextWait) {
