@@ -26,6 +26,11 @@ struct Mover : Behaviour {
 
 struct Unlisted : Behaviour {};
 
+// Takes over its base's registered fields.
+struct FastMover : Mover {
+    int boost = 2;
+};
+
 struct Counter : Behaviour {
     int count() const { return m_count; }
     void SetCount(int c) { m_count = c; }
@@ -40,6 +45,11 @@ ENGINE_COMPONENT(Mover, "test::Mover") {
     type.Field("label", &Mover::label);
     type.Field("target", &Mover::target);
     type.Field("friends", &Mover::friends);
+}
+
+ENGINE_COMPONENT(FastMover, "test::FastMover") {
+    type.FieldsOf<Mover>();
+    type.Field("boost", &FastMover::boost);
 }
 
 ENGINE_COMPONENT(Counter, "test::Counter") {
@@ -82,6 +92,15 @@ TEST(ComponentRegistryTest, NamesFactoriesAndFields) {
     auto* counter = dynamic_cast<Counter*>(ComponentRegistry::Add(*go, "test::Counter"));
     EXPECT_TRUE(ComponentRegistry::Find<Counter>()->Field("count")->set(*counter, std::any(7)));
     EXPECT_EQ(counter->count(), 7);
+
+    const ComponentType* fast = ComponentRegistry::Find("test::FastMover");
+    ASSERT_NE(fast, nullptr);
+    std::vector<std::string> names;
+    for (const auto& field : fast->fields) names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"speed", "mood", "label", "target", "friends", "boost"}));
+    auto* fastMover = dynamic_cast<FastMover*>(ComponentRegistry::Add(*go, "test::FastMover"));
+    EXPECT_TRUE(fast->Field("speed")->set(*fastMover, std::any(9.0f)));
+    EXPECT_EQ(fastMover->speed, 9.0f);
 
     test::LogCapture log;
     EXPECT_EQ(ComponentRegistry::Add(*go, "NoSuchType"), nullptr);

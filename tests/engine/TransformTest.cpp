@@ -185,3 +185,31 @@ TEST(TransformTest, MovesAndTurns) {
     t->LookAt(t->position());  // zero direction: nothing changes
     EXPECT_EQ(t->rotation(), before);
 }
+
+TEST(QuaternionTest, BlendsAndConstructions) {
+    Quaternion quarter = Quaternion::Euler(0, 90, 0);
+    struct Case {
+        const char* what;
+        Quaternion actual, expected;
+    };
+    const Case cases[] = {
+        {"slerp half", Quaternion::Slerp(Quaternion::identity(), quarter, 0.5f), Quaternion::Euler(0, 45, 0)},
+        {"slerp clamps", Quaternion::Slerp(Quaternion::identity(), quarter, 2), quarter},
+        {"slerp unclamped", Quaternion::SlerpUnclamped(Quaternion::identity(), quarter, 2), Quaternion::Euler(0, 180, 0)},
+        {"lerp half", Quaternion::Lerp(Quaternion::identity(), quarter, 0.5f), Quaternion::Euler(0, 45, 0)},
+        {"shortest way", Quaternion::Slerp(Quaternion::identity(), Quaternion{0, 0, 0, -1}, 0.5f), Quaternion::identity()},
+        {"inverse", Quaternion::Inverse(quarter) * quarter, Quaternion::identity()},
+        {"from-to", Quaternion::FromToRotation({0, 0, 1}, {1, 0, 0}), quarter},
+        {"from-to opposite", Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Quaternion::identity(),
+         Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1})},
+        {"rotate towards", Quaternion::RotateTowards(Quaternion::identity(), quarter, 30), Quaternion::Euler(0, 30, 0)},
+        {"rotate towards overshoot", Quaternion::RotateTowards(Quaternion::identity(), quarter, 120), quarter},
+        {"look rotation", Quaternion::LookRotation({1, 0, 0}), quarter},
+        {"look zero", Quaternion::LookRotation({0, 0, 0}), Quaternion::identity()},
+        {"axis zero", Quaternion::AngleAxis(90, {0, 0, 0}), Quaternion::identity()},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(c.actual == c.expected) << c.what << ": " << c.actual.ToString();
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), quarter), 90.0f, 1e-4f);
+    EXPECT_EQ(Quaternion::Angle(quarter, quarter), 0.0f);
+    ExpectNear(Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Vector3{0, 0, 1}, {0, 0, -1}, 1e-6f);
+}
