@@ -31,13 +31,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 
 namespace engine {
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Color, Quaternion, Enum, Ref, RefList, Other };
+enum class FieldKind {
+    Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Color, Quaternion, Enum, Ref, RefList,
+    Asset, AssetList, Other };
 
 // Originals to copies while a subtree is instantiated; objects outside the
 // subtree map to themselves.
@@ -64,6 +67,12 @@ struct FieldInfo {
     std::function<bool(Component&, Object*)> setRef;
     // RefList fields: the whole list; targets of another type are left out (false).
     std::function<bool(Component&, const std::vector<Object*>&)> setRefList;
+    // Asset and AssetList fields (Asset<U>, std::vector<Asset<U>>): the
+    // resource kind of U ("" when U names none) and setters taking any asset;
+    // false when it is not a U (the field is then cleared or left out).
+    std::string assetKind;
+    std::function<bool(Component&, const AssetAny&)> setAsset;
+    std::function<bool(Component&, const std::vector<AssetAny>&)> setAssetList;
     std::function<void(const Component& from, Component& to, const ObjectRemap&)> copy;
 };
 
@@ -90,6 +99,26 @@ struct IsRefList<std::vector<Ref<U>>> : std::true_type {
 };
 
 template <class M>
+struct IsAsset : std::false_type {};
+template <class U>
+struct IsAsset<Asset<U>> : std::true_type {
+    using Target = U;
+};
+template <class M>
+struct IsAssetList : std::false_type {};
+template <class U>
+struct IsAssetList<std::vector<Asset<U>>> : std::true_type {
+    using Target = U;
+};
+template <class U>
+std::string AssetKindOf() {
+    if constexpr (requires { U::kResourceKind; })
+        return U::kResourceKind;
+    else
+        return {};
+}
+
+template <class M>
 constexpr FieldKind KindOf() {
     if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
     else if constexpr (std::is_enum_v<M>) return FieldKind::Enum;
@@ -104,6 +133,8 @@ constexpr FieldKind KindOf() {
     else if constexpr (std::is_same_v<M, Quaternion>) return FieldKind::Quaternion;
     else if constexpr (IsRef<M>::value) return FieldKind::Ref;
     else if constexpr (IsRefList<M>::value) return FieldKind::RefList;
+    else if constexpr (IsAsset<M>::value) return FieldKind::Asset;
+    else if constexpr (IsAssetList<M>::value) return FieldKind::AssetList;
     else return FieldKind::Other;
 }
 
@@ -143,6 +174,32 @@ public:
                 }
             return false;
         };
+        if constexpr (detail::IsAsset<M>::value) {
+            using U = typename detail::IsAsset<M>::Target;
+            field.assetKind = detail::AssetKindOf<U>();
+            field.setAsset = [set](Component& c, const AssetAny& asset) {
+                auto typed = asset.template as<U>();
+                set(static_cast<T&>(c), typed);
+                return !asset || bool(typed);
+            };
+        } else if constexpr (detail::IsAssetList<M>::value) {
+            using U = typename detail::IsAssetList<M>::Target;
+            field.assetKind = detail::AssetKindOf<U>();
+            field.setAssetList = [set](Component& c, const std::vector<AssetAny>& assets) {
+                M list;
+                bool all = true;
+                for (const auto& asset : assets) {
+                    auto typed = asset.template as<U>();
+                    if (asset && !typed) {
+                        all = false;
+                        continue;
+                    }
+                    list.push_back(typed);
+                }
+                set(static_cast<T&>(c), std::move(list));
+                return all;
+            };
+        }
         if constexpr (detail::IsRef<M>::value) {
             using U = typename detail::IsRef<M>::Target;
             field.setRef = [set](Component& c, Object* target) {

@@ -7,6 +7,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/MediaLoaders.h"
+#include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
 
@@ -44,6 +45,7 @@ State& Get() {
     static State state = [] {
         State s;
         s.loaders.emplace("TextAsset", LoadText);
+        s.loaders.emplace("Template", detail::LoadTemplateResource);
         for (auto& [kind, loader] : MediaLoaders()) s.loaders.emplace(kind, std::move(loader));
         return s;
     }();

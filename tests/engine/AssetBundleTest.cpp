@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "BundleFiles.h"
 #include "engine/AssetBundle.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
@@ -24,24 +23,14 @@ protected:
         TimeControl::Reset();
     }
 
-    // Writes a zip archive with the given entries (a manifest among them, or not).
     std::string Write(const std::string& file, const std::map<std::string, std::string>& entries) {
         std::string path = (folder / file).string();
-        int error = 0;
-        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        EXPECT_NE(zip, nullptr);
-        for (const auto& [name, data] : entries) {
-            zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
-            EXPECT_GE(zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
-        }
-        EXPECT_EQ(zip_close(zip), 0);
+        EXPECT_TRUE(engine::test::WriteZip(path, entries));
         return path;
     }
-
     std::string Manifest(const std::string& name, const std::string& main, const std::string& dependencies,
                          const std::string& assets) {
-        return R"({"format":"ab1","name":")" + name + R"(","main":")" + main + R"(","dependencies":[)" +
-               dependencies + R"(],"assets":[)" + assets + "]}";
+        return engine::test::BundleManifestText(name, main, dependencies, assets);
     }
 
     ::test::TempFolder folder;

@@ -1,0 +1,263 @@
+#include "engine/Template.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/AssetBundle.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TemplateNode.h"
+
+namespace engine {
+
+namespace {
+using detail::TemplateAssetRef;
+using detail::TemplateComponent;
+using detail::TemplateNode;
+using detail::TemplateRef;
+using detail::TemplateValue;
+
+// Includes nest at most this deep: a template that includes itself, directly
+// or not, stops here with an error.
+constexpr int kMaxIncludeDepth = 16;
+
+// One template's scope while its copy is built: its ids and the components
+// whose fields wait until the whole tree exists.
+struct Scope {
+    const Template* source;
+    std::unordered_map<int, GameObject*> ids;
+    std::vector<std::pair<const TemplateComponent*, Component*>> made;
+};
+
+struct Built {
+    GameObject* object = nullptr;
+    bool active = true;  // the flag it gets once everything is in place
+};
+
+AssetAny ResolveAsset(const TemplateAssetRef& asset, const Template& source) {
+    if (asset.tried && (asset.resolved || asset.path.empty())) return asset.resolved;
+    asset.tried = true;
+    if (asset.path.empty()) return {};
+    if (asset.inBundle) {
+        auto bundle = AssetBundle::FindLoaded(source.bundleName());
+        if (!bundle) {
+            Log::Error("Template " + source.name + ": its bundle \"" + source.bundleName() +
+                       "\" is not loaded for " + asset.path);
+            return {};
+        }
+        asset.resolved = bundle->Resolve(asset.path, asset.kind);
+    } else {
+        asset.resolved = asset.kind.empty() ? Resources::LoadAny(asset.path)
+                                            : Resources::LoadOfKind(asset.path, asset.kind);
+    }
+    return asset.resolved;
+}
+
+Object* ResolveRef(const TemplateRef& ref, const Scope& scope, bool* asTransform) {
+    auto it = scope.ids.find(ref.id);
+    if (ref.id == 0 || it == scope.ids.end()) return nullptr;
+    GameObject* object = it->second;
+    if (!ref.component) {
+        *asTransform = true;
+        return object;
+    }
+    int seen = 0;
+    for (Component* component : object->components())
+        if (std::type_index(typeid(*component)) == ref.component->type && seen++ == ref.index)
+            return component;
+    return nullptr;
+}
+
+// Sets an object reference: the object itself, or its transform when the
+// field holds a transform.
+bool SetRef(const FieldInfo& field, Component& target, Object* object, bool objectOrTransform) {
+    if (field.setRef(target, object)) return true;
+    if (objectOrTransform)
+        if (auto* go = dynamic_cast<GameObject*>(object)) return field.setRef(target, go->transform().get());
+    return false;
+}
+
+void ApplyValue(const TemplateValue& value, Component& target, const Scope& scope) {
+    const FieldInfo& field = *value.field;
+    bool fits = true;
+    switch (value.kind) {
+        case TemplateValue::Kind::Value:
+            fits = field.set(target, value.value);
+            break;
+        case TemplateValue::Kind::Ref: {
+            bool objectOrTransform = false;
+            Object* object = ResolveRef(value.refs.front(), scope, &objectOrTransform);
+            fits = SetRef(field, target, object, objectOrTransform);
+            break;
+        }
+        case TemplateValue::Kind::RefList: {
+            std::vector<Object*> objects;
+            for (const auto& ref : value.refs) {
+                bool objectOrTransform = false;
+                Object* object = ResolveRef(ref, scope, &objectOrTransform);
+                // A list of transforms names their objects the same way.
+                if (auto* go = dynamic_cast<GameObject*>(object); go && objectOrTransform) {
+                    std::vector<Object*> probe{go};
+                    if (!field.setRefList(target, probe)) object = go->transform().get();
+                }
+                objects.push_back(object);
+            }
+            fits = field.setRefList(target, objects);
+            break;
+        }
+        case TemplateValue::Kind::Asset:
+            fits = field.setAsset(target, ResolveAsset(value.assets.front(), *scope.source));
+            break;
+        case TemplateValue::Kind::AssetList: {
+            std::vector<AssetAny> assets;
+            for (const auto& asset : value.assets) assets.push_back(ResolveAsset(asset, *scope.source));
+            fits = field.setAssetList(target, assets);
+            break;
+        }
+    }
+    if (!fits)
+        Log::Warning(
+            "Template " + scope.source->name + ": the value of " + field.name + " is not of its type",
+            LogContext(target.gameObjectName()));
+}
+
+Built BuildTree(const Template& source, Ref<Transform> parent, int depth);
+
+Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, int depth) {
+    Built built;
+    if (!node.include.empty()) {
+        Asset<Template> included;
+        if (depth >= kMaxIncludeDepth) {
+            Log::Error("Template " + scope.source->name + ": includes nest deeper than " +
+                       std::to_string(kMaxIncludeDepth) + " at " + node.include +
+                       " (a template including itself?)");
+            return built;
+        }
+        if (node.includeInBundle) {
+            if (auto bundle = AssetBundle::FindLoaded(scope.source->bundleName()))
+                included = bundle->Resolve(node.include, Template::kResourceKind).as<Template>();
+            else
+                Log::Error("Template " + scope.source->name + ": its bundle is not loaded for " +
+                           node.include);
+        } else {
+            included = Resources::Load<Template>(node.include);
+        }
+        if (!included) return built;
+        built = BuildTree(*included, parent, depth + 1);
+        if (!built.object) return built;
+        if (node.name) built.object->name = *node.name;
+        if (node.active) built.active = *node.active;
+        auto transform = built.object->transform();
+        if (node.position) transform->SetLocalPosition(*node.position);
+        if (node.rotation) transform->SetLocalRotation(*node.rotation);
+        if (node.scale) transform->SetLocalScale(*node.scale);
+        if (node.id) scope.ids[node.id] = built.object;
+        return built;
+    }
+
+    auto object = GameObject::Create(node.name.value_or("GameObject"), parent);
+    // Built inactive: nothing of it wakes before every reference is set.
+    object->SetActive(false);
+    object->tag = node.tag;
+    object->layer = node.layer;
+    auto transform = object->transform();
+    if (node.position) transform->SetLocalPosition(*node.position);
+    if (node.rotation) transform->SetLocalRotation(*node.rotation);
+    if (node.scale) transform->SetLocalScale(*node.scale);
+    for (const auto& component : node.components)
+        if (Component* made = component.type->add(*object)) scope.made.emplace_back(&component, made);
+    for (const auto& child : node.children) {
+        Built childBuilt = BuildNode(child, transform, scope, depth);
+        if (childBuilt.object) childBuilt.object->SetActive(childBuilt.active);
+    }
+    if (node.id) scope.ids[node.id] = object.get();
+    built.object = object.get();
+    built.active = node.active.value_or(true);
+    return built;
+}
+
+// The template's tree under the parent, inactive, with every field set.
+Built BuildTree(const Template& source, Ref<Transform> parent, int depth) {
+    Scope scope{&source, {}, {}};
+    Built built = BuildNode(source.root(), parent, scope, depth);
+    for (const auto& [component, made] : scope.made)
+        for (const auto& value : component->values) ApplyValue(value, *made, scope);
+    return built;
+}
+
+Ref<GameObject> Make(const Asset<Template>& original, Ref<Transform> parent, const Vector3* position,
+                     const Quaternion* rotation) {
+    const Template* source = original.get();
+    if (!source) {
+        Log::Error("Instantiate: the template is none");
+        return {};
+    }
+    Built built = BuildTree(*source, parent, 0);
+    if (!built.object) return {};
+    Ref<GameObject> root(built.object);
+    root->name += "(Clone)";
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    root->SetActive(built.active);
+    return root;
+}
+
+void VisitNode(const TemplateNode& node, const std::string& path,
+               const std::function<void(const std::string&, const std::vector<std::string>&,
+                                        const std::string&)>& visit) {
+    std::vector<std::string> types;
+    for (const auto& component : node.components) types.push_back(component.type->name);
+    visit(path, types, node.include);
+    for (const auto& child : node.children) {
+        std::string name = child.name.value_or(child.include.empty() ? "GameObject" : "");
+        VisitNode(child, path.empty() ? name : path + "/" + name, visit);
+    }
+}
+
+}  // namespace
+
+AssetAny detail::LoadTemplateResource(const ResourceData& data) {
+    std::string error;
+    std::vector<std::string> problems;
+    auto source =
+        Template::Read(std::string_view(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size()),
+                       data.name, &error, &problems, data.bundle ? data.bundle->name() : std::string());
+    if (!source) {
+        Log::Error("Template " + data.path + ": " + error);
+        return {};
+    }
+    for (const auto& problem : problems) Log::Warning("Template " + problem);
+    return Asset<Template>::Adopt(std::move(source));
+}
+
+Template::Template() = default;
+Template::~Template() = default;
+
+const std::string& Template::rootName() const {
+    static const std::string unnamed = "GameObject";
+    return m_root->name ? *m_root->name : unnamed;
+}
+
+void Template::Visit(const std::function<void(const std::string&, const std::vector<std::string>&,
+                                              const std::string&)>& visit) const {
+    VisitNode(*m_root, "", visit);
+}
+
+Ref<GameObject> Instantiate(const Asset<Template>& original, Ref<Transform> parent) {
+    return Make(original, parent, nullptr, nullptr);
+}
+
+Ref<GameObject> Instantiate(const Asset<Template>& original, Vector3 worldPosition, Quaternion worldRotation,
+                            Ref<Transform> parent) {
+    return Make(original, parent, &worldPosition, &worldRotation);
+}
+
+Ref<GameObject> BuildFromTemplate(const Template& source, Ref<Transform> parent) {
+    Built built = BuildTree(source, parent, 0);
+    if (!built.object) return {};
+    Ref<GameObject> root(built.object);
+    root->SetActive(built.active);
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BundleFiles.h"
+#include "engine/AssetBundle.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/TextAsset.h"
+#include "engine/TreeBuilder.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+using engine::test::TreeBuilder;
+
+namespace {
+
+enum class Style { Once, Loop, PingPong };
+
+// Every kind of field a template can set, and what Awake saw of them.
+struct Probe : Behaviour {
+    bool flag = false;
+    int count = 0;
+    uint8_t small = 0;
+    float speed = 0;
+    std::string text = "default";
+    Vector3 offset;
+    Color tint = Color::white();
+    Style style = Style::Once;
+    std::vector<int> numbers;
+    Ref<GameObject> target;
+    Ref<Transform> anchor;
+    Ref<Probe> peer;
+    std::vector<Ref<GameObject>> items;
+    Asset<TextAsset> data;
+    bool sawTargetAtAwake = false;
+    bool activeAtAwake = false;
+    void Awake() override {
+        sawTargetAtAwake = bool(target);
+        activeAtAwake = gameObject()->activeInHierarchy();
+    }
+};
+
+ENGINE_COMPONENT(Probe, "test::Probe") {
+    type.Field("flag", &Probe::flag);
+    type.Field("count", &Probe::count);
+    type.Field("small", &Probe::small);
+    type.Field("speed", &Probe::speed);
+    type.Field("text", &Probe::text);
+    type.Field("offset", &Probe::offset);
+    type.Field("tint", &Probe::tint);
+    type.Field("style", &Probe::style);
+    type.Field("numbers", &Probe::numbers);
+    type.Field("target", &Probe::target);
+    type.Field("anchor", &Probe::anchor);
+    type.Field("peer", &Probe::peer);
+    type.Field("items", &Probe::items);
+    type.Field("data", &Probe::data);
+}
+
+const bool kStyleNames = (EnumNames::Register<Style>(
+                              {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}}),
+                          true);
+
+class TemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = Resources::root();
+        Resources::SetRoot(folder.str());
+    }
+    void TearDown() override {
+        Resources::UnloadUnusedAssets();
+        Resources::SetRoot(previousRoot);
+    }
+    void Put(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string Wrap(const std::string& root) { return R"({"format":"tpl1","root":)" + root + "}"; }
+
+    TreeBuilder tree;
+    ::test::TempFolder folder;
+    std::string previousRoot;
+};
+
+TEST_F(TemplateTest, ATreeWithReferencesAnIncludeAndUnknownPartsIsBuiltBeforeItWakes) {
+    Put("Prefab/UI/CloseButton.tpl.json",
+        Wrap(
+            R"({"id":1,"name":"CloseButton","layer":5,"components":[{"type":"test::Probe","fields":{"peer":{"$ref":1,"component":"test::Probe"}}}]})"));
+    Put("Prefab/UI/DebugConfig.tpl.json", Wrap(R"({
+        "id": 1, "name": "DebugConfig", "tag": "Menu", "layer": 5,
+        "transform": {"p": [1, 2, 3], "r": [0, 90, 0], "s": [2, 2, 2]},
+        "components": [
+          {"type": "test::Probe", "fields": {"target": {"$ref": 3}, "anchor": {"$ref": 3},
+                                             "peer": {"$ref": 4, "component": "test::Probe", "index": 1},
+                                             "items": [{"$ref": 3}, {"$ref": 5}, {"$ref": 99}], "nothing": 1}},
+          {"type": "game::NotRegistered"}],
+        "children": [
+          {"id": 3, "name": "Panel", "active": false},
+          {"id": 4, "name": "Twins", "components": [{"type": "test::Probe", "fields": {"text": "first"}},
+                                                     {"type": "test::Probe", "fields": {"text": "second"}}]},
+          {"id": 5, "template": "Prefab/UI/CloseButton", "name": "Close", "transform": {"p": [0, -80, 0]}}]})"));
+
+    engine::test::LogCapture log;
+    auto source = Resources::Load<Template>("Prefab/UI/DebugConfig");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(log.Count(LogSeverity::Warning, "has no field nothing"), 1);
+    EXPECT_EQ(log.Count(LogSeverity::Warning, "unknown component type game::NotRegistered"), 1);
+    EXPECT_EQ(log.Count(LogSeverity::Warning, "no node has the id 99"), 1);
+    EXPECT_EQ(log.entries().size(), 3u);
+
+    auto root = Instantiate(source);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "DebugConfig(Clone)");
+    EXPECT_EQ(root->tag, "Menu");
+    EXPECT_EQ(root->layer, 5);
+    EXPECT_EQ(root->transform()->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(root->transform()->localScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(root->transform()->localEulerAngles(), (Vector3{0, 90, 0}));
+    ASSERT_EQ(root->transform()->childCount(), 3);
+
+    auto panel = root->transform()->Find("Panel");
+    auto twins = root->transform()->Find("Twins")->gameObject()->GetComponents<Probe>();
+    auto close = root->transform()->Find("Close");
+    ASSERT_TRUE(panel && close);
+    ASSERT_EQ(twins.size(), 2u);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(close->localPosition(), (Vector3{0, -80, 0})) << "the include's transform is overridden";
+    EXPECT_EQ(close->gameObject()->layer, 5) << "the included template's own values stay";
+
+    auto probe = root->GetComponent<Probe>();
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->target == panel->gameObject());
+    EXPECT_TRUE(probe->anchor == panel);
+    EXPECT_TRUE(probe->peer == twins[1]);
+    ASSERT_EQ(probe->items.size(), 3u);
+    EXPECT_TRUE(probe->items[0] == panel->gameObject());
+    EXPECT_TRUE(probe->items[1] == close->gameObject());
+    EXPECT_FALSE(probe->items[2]) << "an unknown id reads none";
+    EXPECT_TRUE(probe->sawTargetAtAwake) << "references resolve before Awake";
+    EXPECT_TRUE(probe->activeAtAwake);
+    EXPECT_EQ(twins[0]->text, "first");
+    auto closeProbe = close->gameObject()->GetComponent<Probe>();
+    EXPECT_TRUE(closeProbe->peer == closeProbe) << "ids of an included template are its own";
+
+    auto second = Instantiate(source, Vector3{5, 0, 0}, Quaternion::identity(), panel);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->transform()->position(), (Vector3{5, 0, 0}));
+    EXPECT_FALSE(second->GetComponent<Probe>()->target == probe->target) << "every copy has its own tree";
+}
+
+TEST_F(TemplateTest, FieldValuesTakeEveryFormAndWrongOnesAreSkipped) {
+    Put("Data/Table.txt", "table");
+    struct Case {
+        const char* fields;
+        std::function<bool(const Probe&)> holds;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"({"flag": true, "count": -7, "speed": 2.5, "text": "Close"})",
+         [](const Probe& p) { return p.flag && p.count == -7 && p.speed == 2.5f && p.text == "Close"; }, 0},
+        {R"({"offset": [1, 2, 3], "tint": "#FF000080"})",
+         [](const Probe& p) {
+             return p.offset == Vector3{1, 2, 3} && p.tint == Color(1, 0, 0, 128 / 255.0f);
+         },
+         0},
+        {R"({"tint": [0, 0.5, 1, 1], "style": "PingPong", "numbers": [3, 1, 2]})",
+         [](const Probe& p) {
+             return p.tint == Color(0, 0.5f, 1, 1) && p.style == Style::PingPong &&
+                    p.numbers == std::vector<int>{3, 1, 2};
+         },
+         0},
+        {R"({"style": 1, "small": 255, "data": {"$asset": "Data/Table"}})",
+         [](const Probe& p) {
+             return p.style == Style::Loop && p.small == 255 && p.data && p.data->text == "table";
+         },
+         0},
+        {R"({"flag": 1, "count": "7", "speed": [1], "text": 5, "offset": [1, 2], "tint": "red"})",
+         [](const Probe& p) { return !p.flag && p.count == 0 && p.speed == 0 && p.text == "default"; }, 6},
+        {R"({"style": "Sideways", "small": 256, "numbers": [1, "x"], "target": 3, "data": "Data/Table"})",
+         [](const Probe& p) { return p.style == Style::Once && p.small == 0 && p.numbers.empty(); }, 5},
+        {R"({"data": {"$asset": "../outside"}, "count": 3000000000})",
+         [](const Probe& p) { return !p.data && p.count == 0; }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        std::string error;
+        std::vector<std::string> problems;
+        auto source = Template::Read(Wrap(R"({"name":"P","components":[{"type":"test::Probe","fields":)" +
+                                          std::string(c.fields) + "}]}"),
+                                     "P", &error, &problems);
+        ASSERT_TRUE(source) << error;
+        EXPECT_EQ(static_cast<int>(problems.size()), c.warnings);
+        auto root = Instantiate(Asset<Template>::Adopt(std::move(source)));
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(c.holds(*root->GetComponent<Probe>()));
+    }
+}
+
+TEST_F(TemplateTest, TextThatIsNotATemplateOfThisFormatIsRefused) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    std::string deep = R"({"name":"n"})";
+    for (int i = 0; i < 150; ++i) deep = R"({"name":"n","children":[)" + deep + "]}";
+    const Case cases[] = {
+        {"{\"format\":", "not JSON"},
+        {"[]", "not a template object"},
+        {R"({"root":{}})", "no \"format\""},
+        {R"({"format":"tpl2","root":{}})", "unknown template format \"tpl2\""},
+        {R"({"format":"tpl1"})", "no \"root\""},
+        {Wrap(R"({"id":1,"children":[{"id":1}]})"), "the id 1 is used twice"},
+        {Wrap(R"({"id":-3})"), "positive whole numbers"},
+        {Wrap(R"({"transform":{"p":[0,0]}})"), "\"p\" is not three numbers"},
+        {Wrap(R"({"children":[{"template":"../../etc/passwd"}]})"), "refused template path"},
+        {Wrap(deep), "deeper than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        EXPECT_FALSE(Template::Read(c.text, "T", &error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    Put("Prefab/Broken.tpl.json", R"({"format":"tpl9","root":{}})");
+    engine::test::LogCapture log;
+    EXPECT_FALSE(Resources::Load<Template>("Prefab/Broken"));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "unknown template format"), 1);
+}
+
+TEST_F(TemplateTest, ATemplateIncludingItselfStopsWithAnError) {
+    Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[{"template":"Prefab/Loop"}]})"));
+    Put("Prefab/Missing.tpl.json", Wrap(R"({"name":"Holder","children":[{"template":"Prefab/Nowhere"}]})"));
+    engine::test::LogCapture log;
+    auto loop = Instantiate(Resources::Load<Template>("Prefab/Loop"));
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "includes nest deeper"), 1);
+    auto holder = Instantiate(Resources::Load<Template>("Prefab/Missing"));
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->transform()->childCount(), 0);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "missing resource Prefab/Nowhere"), 1);
+}
+
+TEST_F(TemplateTest, ABundledTemplateFindsItsBundlesAssets) {
+    std::string common = (folder / "World_Common.ab").string();
+    std::string level = (folder / "Level23.ab").string();
+    ASSERT_TRUE(engine::test::WriteZip(
+        common, {{"manifest.json", engine::test::BundleManifestText(
+                                       "Pack/World/World_Common", "", "",
+                                       R"({"name":"Shared","type":"TextAsset","entry":"Shared.txt"})")},
+                 {"Shared.txt", "shared"}}));
+    ASSERT_TRUE(engine::test::WriteZip(
+        level,
+        {{"manifest.json", engine::test::BundleManifestText(
+                               "Pack/World/Level23", "Obstacle", R"("Pack/World/World_Common")",
+                               R"({"name":"Obstacle","type":"Template","entry":"Obstacle.tpl.json"},)"
+                               R"({"name":"Part","type":"Template","entry":"Part.tpl.json"},)"
+                               R"({"name":"Own","type":"TextAsset","entry":"Own.txt"})")},
+         {"Obstacle.tpl.json",
+          Wrap(
+              R"({"name":"Obstacle","components":[{"type":"test::Probe","fields":{"data":{"$asset":"Own","bundle":true}}}],
+                 "children":[{"template":"Part","bundle":true}]})")},
+         {"Part.tpl.json",
+          Wrap(
+              R"({"name":"Part","components":[{"type":"test::Probe","fields":{"data":{"$asset":"Shared","bundle":true}}}]})")},
+         {"Own.txt", "own"}}));
+    ASSERT_TRUE(AssetBundle::LoadFromFile(common));
+    auto bundle = AssetBundle::LoadFromFile(level);
+    ASSERT_TRUE(bundle);
+    auto obstacle = Instantiate(bundle->mainAsset().as<Template>());
+    ASSERT_TRUE(obstacle);
+    EXPECT_EQ(obstacle->GetComponent<Probe>()->data->text, "own");
+    auto part = obstacle->transform()->Find("Part");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->gameObject()->GetComponent<Probe>()->data->text, "shared") << "found in the dependency";
+    for (auto& loaded : AssetBundle::GetAllLoadedAssetBundles()) loaded->Unload(true);
+}
+
+}  // namespace
