@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ResourceFolder.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -24,25 +25,15 @@ public:
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot = Resources::root();
-        Resources::SetRoot(folder.str());
         Resources::RegisterLoader("Texture", [](const ResourceData& data) {
             auto texture = std::make_unique<FakeTexture>();
             texture->name = data.name;
             return AssetAny(Asset<FakeTexture>::Adopt(std::move(texture)));
         });
     }
-    void TearDown() override {
-        Resources::UnloadUnusedAssets();
-        Resources::SetRoot(previousRoot);
-    }
-    void Put(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((folder / name).parent_path());
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
+    void Put(const std::string& name, const std::string& text) { folder.Put(name, text); }
 
-    ::test::TempFolder folder;
-    std::string previousRoot;
+    engine::test::ResourceFolder folder;
 };
 
 TEST_F(ResourcesTest, TheTypePicksTheFileAndOtherKindsAreRefused) {

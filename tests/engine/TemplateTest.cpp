@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "BundleFiles.h"
+#include "ResourceFolder.h"
 #include "engine/AssetBundle.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EnumNames.h"
@@ -68,23 +69,11 @@ const bool kStyleNames = (EnumNames::Register<Style>(
 
 class TemplateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousRoot = Resources::root();
-        Resources::SetRoot(folder.str());
-    }
-    void TearDown() override {
-        Resources::UnloadUnusedAssets();
-        Resources::SetRoot(previousRoot);
-    }
-    void Put(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((folder / name).parent_path());
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
+    void Put(const std::string& name, const std::string& text) { folder.Put(name, text); }
     std::string Wrap(const std::string& root) { return R"({"format":"tpl1","root":)" + root + "}"; }
 
     TreeBuilder tree;
-    ::test::TempFolder folder;
-    std::string previousRoot;
+    engine::test::ResourceFolder folder;
 };
 
 TEST_F(TemplateTest, ATreeWithReferencesAnIncludeAndUnknownPartsIsBuiltBeforeItWakes) {
