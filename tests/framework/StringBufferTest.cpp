@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "framework/StringBuffer.h"
+#include "framework/StringUtils.h"
 
 using namespace game;
 
@@ -85,4 +87,24 @@ TEST(StringBufferTest, PiecesAndLengthCountCharactersNotBytes) {
         }
         EXPECT_EQ(joined, c.text);
     }
+}
+
+TEST(StringBufferTest, TimingProbeWritesOnlyWhenSwitchedOnAndSlow) {
+    engine::test::LogCapture capture;
+    StringUtils::StartRecordTime("Load");
+    StringUtils::EndRecordTime("Load", -1);
+    EXPECT_TRUE(capture.entries().empty());  // switched off: nothing recorded or written
+
+    StringUtils::m_Is_Enable = true;
+    StringUtils::EndRecordTime("Never started", -1);
+    StringUtils::StartRecordTime("Load");
+    StringUtils::EndRecordTime("Load");  // far below 8 ms
+    StringUtils::EndRecordTime("Load", -1, "tag");
+    StringUtils::EndRecordTime("Load", -1);  // the start stays recorded
+    StringUtils::m_Is_Enable = false;
+    StringUtils::mTimeHash.clear();
+    ASSERT_EQ(capture.entries().size(), 2u);
+    EXPECT_EQ(capture.entries()[0].text.rfind("tag = Load > ", 0), 0u);
+    EXPECT_EQ(capture.entries()[1].text.rfind("methonName = Load > ", 0), 0u);
+    EXPECT_EQ(capture.entries()[0].severity, engine::LogSeverity::Info);
 }
