@@ -12,7 +12,8 @@ void CoroutineScript::DestroyCoroutine() {
     engine::Destroy(engine::Ref<CoroutineScript>(this));
 }
 
-engine::RoutineHandle CoroutineManager::CreateCoroutine(CoroutineManagerType index, engine::Routine enumerator) {
+engine::RoutineHandle CoroutineManager::CreateCoroutine(CoroutineManagerType index,
+                                                        engine::Routine enumerator) {
     // The holder or a runner may have been destroyed by the engine (a reset,
     // a stray Destroy): the handles then read none and are made again.
     if (!m_target) {

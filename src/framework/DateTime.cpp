@@ -40,9 +40,15 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     return DateTime{dayNumber * TimeSpan::TicksPerDay + timeOfDay, kind};
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilDate(ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).day())); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).day()));
+}
 
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -53,9 +59,9 @@ namespace SystemClock {
 
 DateTime NowUtc() {
     if (g_fixedUtc) return {g_fixedUtc->ticks, DateTimeKind::Utc};
-    const auto unixTicks = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(
-                               system_clock::now().time_since_epoch())
-                               .count();
+    const auto unixTicks =
+        duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch())
+            .count();
     return FromUnixTicks(unixTicks, DateTimeKind::Utc);
 }
 
@@ -65,7 +71,8 @@ DateTime NowLocal() {
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return {utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond, DateTimeKind::Local};
+    return {utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond,
+            DateTimeKind::Local};
 }
 
 void SetFixedNowForTests(std::optional<DateTime> utc, TimeSpan localOffset) {

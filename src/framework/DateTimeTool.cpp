@@ -24,7 +24,15 @@ struct Token {
 
 bool IsFieldLetter(char c) {
     switch (c) {
-        case 'y': case 'M': case 'd': case 'H': case 'h': case 'm': case 's': case 'f': case 't':
+        case 'y':
+        case 'M':
+        case 'd':
+        case 'H':
+        case 'h':
+        case 'm':
+        case 's':
+        case 'f':
+        case 't':
             return true;
         default:
             return false;
@@ -95,9 +103,12 @@ bool ParseFields(std::string_view text, const std::vector<Token>& tokens, Fields
         }
         if (token.letter == 't') {
             const std::string_view marker = text.substr(at, token.count == 1 ? 1 : 2);
-            if (marker == "AM" || marker == "A") fields.pm = 0;
-            else if (marker == "PM" || marker == "P") fields.pm = 1;
-            else return false;
+            if (marker == "AM" || marker == "A")
+                fields.pm = 0;
+            else if (marker == "PM" || marker == "P")
+                fields.pm = 1;
+            else
+                return false;
             at += marker.size();
             continue;
         }
@@ -116,19 +127,32 @@ bool ParseFields(std::string_view text, const std::vector<Token>& tokens, Fields
             case 'y':
                 fields.year = static_cast<int>(token.count <= 2 ? 2000 + value : value);
                 break;
-            case 'M': fields.month = static_cast<int>(value); break;
-            case 'd': fields.day = static_cast<int>(value); break;
-            case 'H': fields.hour = static_cast<int>(value); break;
-            case 'h': fields.hour12 = static_cast<int>(value); break;
-            case 'm': fields.minute = static_cast<int>(value); break;
-            case 's': fields.second = static_cast<int>(value); break;
+            case 'M':
+                fields.month = static_cast<int>(value);
+                break;
+            case 'd':
+                fields.day = static_cast<int>(value);
+                break;
+            case 'H':
+                fields.hour = static_cast<int>(value);
+                break;
+            case 'h':
+                fields.hour12 = static_cast<int>(value);
+                break;
+            case 'm':
+                fields.minute = static_cast<int>(value);
+                break;
+            case 's':
+                fields.second = static_cast<int>(value);
+                break;
             case 'f': {
                 int64_t scaled = value;
                 for (int i = token.count; i < 7; ++i) scaled *= 10;
                 fields.fraction = scaled;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return at == text.size();
@@ -171,24 +195,46 @@ std::string DateTimeTool::DateTimeToString(const DateTime& time, std::string_vie
     for (const Token& token : Tokenize(shortDatePattern)) {
         const int n = token.count;
         switch (token.letter) {
-            case 0: out += token.literal; break;
-            case 'y': out += n == 1 ? std::to_string(time.Year() % 100)
-                                    : Padded(n == 2 ? time.Year() % 100 : time.Year(), n); break;
-            case 'M': out += Padded(time.Month(), std::min(n, 2)); break;
-            case 'd': out += Padded(time.Day(), std::min(n, 2)); break;
-            case 'H': out += Padded(time.Hour(), std::min(n, 2)); break;
-            case 'h': out += Padded(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, std::min(n, 2)); break;
-            case 'm': out += Padded(time.Minute(), std::min(n, 2)); break;
-            case 's': out += Padded(time.Second(), std::min(n, 2)); break;
-            case 'f': out += Padded(time.SubSecondTicks(), 7).substr(0, std::min(n, 7)); break;
-            case 't': out += std::string(time.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2); break;
-            default: break;
+            case 0:
+                out += token.literal;
+                break;
+            case 'y':
+                out += n == 1 ? std::to_string(time.Year() % 100)
+                              : Padded(n == 2 ? time.Year() % 100 : time.Year(), n);
+                break;
+            case 'M':
+                out += Padded(time.Month(), std::min(n, 2));
+                break;
+            case 'd':
+                out += Padded(time.Day(), std::min(n, 2));
+                break;
+            case 'H':
+                out += Padded(time.Hour(), std::min(n, 2));
+                break;
+            case 'h':
+                out += Padded(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, std::min(n, 2));
+                break;
+            case 'm':
+                out += Padded(time.Minute(), std::min(n, 2));
+                break;
+            case 's':
+                out += Padded(time.Second(), std::min(n, 2));
+                break;
+            case 'f':
+                out += Padded(time.SubSecondTicks(), 7).substr(0, std::min(n, 7));
+                break;
+            case 't':
+                out += std::string(time.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2);
+                break;
+            default:
+                break;
         }
     }
     return out;
 }
 
-std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view time, std::string_view shortDatePattern) {
+std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view time,
+                                                       std::string_view shortDatePattern) {
     Fields fields;
     if (!ParseFields(time, Tokenize(shortDatePattern), fields)) {
         LogUnparsable(time, shortDatePattern);
@@ -210,7 +256,8 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view time, st
     } else if (fields.pm == 1 && hour < 12) {
         hour += 12;
     }
-    auto date = DateTime::FromParts(year, month, day, hour, std::max(fields.minute, 0), std::max(fields.second, 0));
+    auto date =
+        DateTime::FromParts(year, month, day, hour, std::max(fields.minute, 0), std::max(fields.second, 0));
     if (!date) {
         LogUnparsable(time, shortDatePattern);
         return std::nullopt;
@@ -219,13 +266,16 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view time, st
     return date;
 }
 
-std::optional<TimeSpan> DateTimeTool::TimeSpanForDateTime(std::string_view startTime, const DateTime& endTime) {
+std::optional<TimeSpan> DateTimeTool::TimeSpanForDateTime(std::string_view startTime,
+                                                          const DateTime& endTime) {
     auto start = StringToDateTime(startTime);
     if (!start) return std::nullopt;
     return endTime - *start;
 }
 
-bool DateTimeTool::IsSameDay(const DateTime& start, const DateTime& end) { return start.DayNumber() >= end.DayNumber(); }
+bool DateTimeTool::IsSameDay(const DateTime& start, const DateTime& end) {
+    return start.DayNumber() >= end.DayNumber();
+}
 
 bool DateTimeTool::IsInTimeInterval(const DateTime&, const DateTime& startTime, const DateTime& endTime) {
     const DateTime now = NowTime();
@@ -247,7 +297,8 @@ int64_t DateTimeTool::GetGreenSpaneTotalMilliseconds(const DateTime& time) {
 }
 
 double DateTimeTool::GetGreenSpaneTotalseconds(const DateTime& time) {
-    return static_cast<double>(RoundedCount(time.ticks - kUnixEpochTicks - kEightHours, TimeSpan::TicksPerSecond));
+    return static_cast<double>(
+        RoundedCount(time.ticks - kUnixEpochTicks - kEightHours, TimeSpan::TicksPerSecond));
 }
 
 DateTime DateTimeTool::MillisecondsToDateTime(int64_t milliseconds) {
@@ -255,7 +306,8 @@ DateTime DateTimeTool::MillisecondsToDateTime(int64_t milliseconds) {
     constexpr int64_t lowest = -base / TimeSpan::TicksPerMillisecond;
     constexpr int64_t highest = (kMaxTicks - base) / TimeSpan::TicksPerMillisecond;
     // Exact in integers: server times are far beyond a double's whole ticks.
-    if (milliseconds < lowest || milliseconds > highest) return FromEpochOffset(static_cast<double>(milliseconds) * 1e4);
+    if (milliseconds < lowest || milliseconds > highest)
+        return FromEpochOffset(static_cast<double>(milliseconds) * 1e4);
     return {base + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Unspecified};
 }
 

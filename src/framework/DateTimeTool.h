@@ -24,7 +24,8 @@ public:
     // Pattern letters: yyyy yy y, MM M, dd d, HH H, hh h, mm m, ss s,
     // f... (fraction digits), tt t (AM/PM); 'quoted' text and \x are literal,
     // every other character stands for itself.
-    static std::string DateTimeToString(const DateTime& time, std::string_view shortDatePattern = DefaultPattern);
+    static std::string DateTimeToString(const DateTime& time,
+                                        std::string_view shortDatePattern = DefaultPattern);
     // The text must match the pattern exactly. A text that does not (an empty
     // one, a malformed stored date) logs an error and gives none.
     static std::optional<DateTime> StringToDateTime(std::string_view time,

@@ -8,14 +8,17 @@ std::string Quoted(std::string_view first, std::string_view second) {
 }
 }  // namespace
 
-std::string ErrorStrings::NullButton() { return "Error UHB - attempt to activate a null button"; }
+std::string ErrorStrings::NullButton() {
+    return "Error UHB - attempt to activate a null button";
+}
 
 std::string ErrorStrings::IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName,
                                           int minValidIndex, int arrayLength) {
     std::string text = "Error OOR - recieved an ";
     if (!indexVariableName.empty()) text += "'" + std::string(indexVariableName) + "' ";
-    return text + "index with an invalid value of " + std::to_string(outOfRangeIndexValue) + "(outside range of " +
-           std::to_string(minValidIndex) + " to " + std::to_string(static_cast<int64_t>(arrayLength) - 1) + ")";
+    return text + "index with an invalid value of " + std::to_string(outOfRangeIndexValue) +
+           "(outside range of " + std::to_string(minValidIndex) + " to " +
+           std::to_string(static_cast<int64_t>(arrayLength) - 1) + ")";
 }
 
 std::string ErrorStrings::ValueUneven(int unevenInteger, std::string_view nameOfInteger) {
@@ -24,8 +27,8 @@ std::string ErrorStrings::ValueUneven(int unevenInteger, std::string_view nameOf
 }
 
 std::string ErrorStrings::ValueUneven(float unevenFloat, std::string_view nameOfFloat) {
-    return "Error UEV - recieved uneven integer value of " + engine::text::FormatFloat(unevenFloat) + " for '" +
-           std::string(nameOfFloat) + "'";
+    return "Error UEV - recieved uneven integer value of " + engine::text::FormatFloat(unevenFloat) +
+           " for '" + std::string(nameOfFloat) + "'";
 }
 
 std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunction) {
@@ -34,32 +37,40 @@ std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunc
 
 // The class comes first here and in FunctionNotOverriden, the function first
 // in FunctionNotInitialized.
-std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunction, std::string_view nameOfClass) {
+std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunction,
+                                                     std::string_view nameOfClass) {
     return "Error AIN - attempt to initalize " + Quoted(nameOfClass, nameOfFunction) + " more than once";
 }
 
 std::string ErrorStrings::FunctionNotInitialized(std::string_view nameOfFunction) {
-    return "Error NIN - attempt to call function '" + std::string(nameOfFunction) + "' befores it was full initialized";
+    return "Error NIN - attempt to call function '" + std::string(nameOfFunction) +
+           "' befores it was full initialized";
 }
 
-std::string ErrorStrings::FunctionNotInitialized(std::string_view nameOfFunction, std::string_view nameOfClass) {
+std::string ErrorStrings::FunctionNotInitialized(std::string_view nameOfFunction,
+                                                 std::string_view nameOfClass) {
     return "Error NIN - attempt to call function " + Quoted(nameOfFunction, nameOfClass) +
            " befores it was full initialized";
 }
 
 std::string ErrorStrings::FunctionNotOverriden(std::string_view nameOfFunction) {
-    return "Error NOR - the function '" + std::string(nameOfFunction) + "' was NOT overriden by a subclass as expected";
+    return "Error NOR - the function '" + std::string(nameOfFunction) +
+           "' was NOT overriden by a subclass as expected";
 }
 
-std::string ErrorStrings::FunctionNotOverriden(std::string_view nameOfFunction, std::string_view nameOfClass) {
+std::string ErrorStrings::FunctionNotOverriden(std::string_view nameOfFunction,
+                                               std::string_view nameOfClass) {
     return "Error NOR - the function " + Quoted(nameOfClass, nameOfFunction) +
            " was NOT overriden by a subclass as expected";
 }
 
-std::string ErrorStrings::Impossible() { return "Error IMP - the impossible has happened!  REPENT!!"; }
+std::string ErrorStrings::Impossible() {
+    return "Error IMP - the impossible has happened!  REPENT!!";
+}
 
 std::string ErrorStrings::An(std::string_view text) {
-    const bool vowel = !text.empty() && std::string_view("aeiou").find(text.front()) != std::string_view::npos;
+    const bool vowel =
+        !text.empty() && std::string_view("aeiou").find(text.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + std::string(text);
 }
 

@@ -33,7 +33,8 @@ bool IsNone(const T& value) {
         return value == nullptr;
     else if constexpr (IsOptional<T>::value)
         return !value.has_value();
-    else if constexpr (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>)
+    else if constexpr (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T> &&
+                       !std::is_enum_v<T>)
         return !static_cast<bool>(value);
     else
         return false;
@@ -84,7 +85,9 @@ public:
     // The range shown runs from minValidIndex to arrayLength - 1.
     static std::string IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName,
                                        int minValidIndex, int arrayLength);
-    static std::string IndexOutOfRange(int index, int arrayLength) { return IndexOutOfRange(index, "", 0, arrayLength); }
+    static std::string IndexOutOfRange(int index, int arrayLength) {
+        return IndexOutOfRange(index, "", 0, arrayLength);
+    }
     static std::string IndexOutOfRange(int index, std::string_view name, int arrayLength) {
         return IndexOutOfRange(index, name, 0, arrayLength);
     }
@@ -92,17 +95,17 @@ public:
         return IndexOutOfRange(index, "", minValidIndex, arrayLength);
     }
     template <class Array>
-        requires requires(const Array& a) { a.size(); }
+    requires requires(const Array& a) { a.size(); }
     static std::string IndexOutOfRange(int index, const Array& array) {
         return IndexOutOfRange(index, "", 0, static_cast<int>(array.size()));
     }
     template <class Array>
-        requires requires(const Array& a) { a.size(); }
+    requires requires(const Array& a) { a.size(); }
     static std::string IndexOutOfRange(int index, std::string_view name, const Array& array) {
         return IndexOutOfRange(index, name, 0, static_cast<int>(array.size()));
     }
     template <class Array>
-        requires requires(const Array& a) { a.size(); }
+    requires requires(const Array& a) { a.size(); }
     static std::string IndexOutOfRange(int index, int minValidIndex, const Array& array) {
         return IndexOutOfRange(index, "", minValidIndex, static_cast<int>(array.size()));
     }
@@ -126,7 +129,8 @@ public:
     static std::string ValueUneven(float unevenFloat, std::string_view nameOfFloat);
 
     static std::string FunctionAlreadyInitialized(std::string_view nameOfFunction);
-    static std::string FunctionAlreadyInitialized(std::string_view nameOfFunction, std::string_view nameOfClass);
+    static std::string FunctionAlreadyInitialized(std::string_view nameOfFunction,
+                                                  std::string_view nameOfClass);
     static std::string FunctionNotInitialized(std::string_view nameOfFunction);
     static std::string FunctionNotInitialized(std::string_view nameOfFunction, std::string_view nameOfClass);
     static std::string FunctionNotOverriden(std::string_view nameOfFunction);
@@ -146,9 +150,9 @@ public:
     static std::string AttemptToAddDuplicate(const T& variableTriedToAdd, std::string_view nameOfVariable,
                                              std::string_view nameOfListTriedToAddTo) {
         const std::string value = detail::ValueText(variableTriedToAdd);
-        return "Error ARL - attempt to add ANOTHER '" + std::string(nameOfVariable) + "' with a value of " + value +
-               " to the list '" + std::string(nameOfListTriedToAddTo) + "', which already contained a " + value +
-               "   " + TypeString<T>();
+        return "Error ARL - attempt to add ANOTHER '" + std::string(nameOfVariable) + "' with a value of " +
+               value + " to the list '" + std::string(nameOfListTriedToAddTo) +
+               "', which already contained a " + value + "   " + TypeString<T>();
     }
 
     template <class T>
@@ -176,9 +180,9 @@ public:
     static std::string ParseFailed(std::string_view unparsableString, std::string_view nameOfStringVariable,
                                    std::string_view wholeUnparsableString) {
         const std::string name(nameOfStringVariable);
-        return "Erorr UPA - unable to parse part of '" + name + "'s, specifically " + std::string(unparsableString) +
-               " into " + An(TypeName<T>()) + ",(" + name + "'s whole value was '" +
-               std::string(wholeUnparsableString) + "'";
+        return "Erorr UPA - unable to parse part of '" + name + "'s, specifically " +
+               std::string(unparsableString) + " into " + An(TypeName<T>()) + ",(" + name +
+               "'s whole value was '" + std::string(wholeUnparsableString) + "'";
     }
 
     template <class T>
@@ -192,34 +196,36 @@ public:
     }
     template <class T>
     static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind) {
-        return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>() +
-               "/s using search-name '" + std::string(nameUsedToSearch) + "'";
+        return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " +
+               ShortenedTypeString<T>() + "/s using search-name '" + std::string(nameUsedToSearch) + "'";
     }
     template <class T>
     static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind,
                                     int totalActuallyFound) {
         return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
-               std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>() + "/s using search-name '" +
-               std::string(nameUsedToSearch) + "'";
+               std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>() +
+               "/s using search-name '" + std::string(nameUsedToSearch) + "'";
     }
     template <class T>
     static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind,
                                     int totalActuallyFound, std::string_view parentSearchedUnder) {
         return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
                std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>() + "/s under '" +
-               std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+               std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) +
+               "'";
     }
     template <class T>
     static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind,
                                     std::string_view parentSearchedUnder) {
-        return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>() +
-               "/s under '" + std::string(parentSearchedUnder) + "' using search-name '" +
-               std::string(nameUsedToSearch) + "'";
+        return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " +
+               ShortenedTypeString<T>() + "/s under '" + std::string(parentSearchedUnder) +
+               "' using search-name '" + std::string(nameUsedToSearch) + "'";
     }
     template <class T>
     static std::string UnableToFind(std::string_view nameUsedToSearch, std::string_view parentSearchedUnder) {
         return "Error UFD - unable to find a " + ShortenedTypeString<T>() + " under '" +
-               std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+               std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) +
+               "'";
     }
     template <class T>
     static std::string UnableToFind(const T& /*unfoundVariable*/, std::string_view nameUsedToSearch,
@@ -228,17 +234,20 @@ public:
     }
 
     template <class T>
-    static std::string UnableToFindInList(const T& unlistedVar, std::string_view varName, std::string_view listName) {
-        return "Error ULV - unable to find '" + std::string(varName) + "' of value '" + detail::ValueText(unlistedVar) +
-               "' under list named '" + std::string(listName) + "'  " + TypeString<T>();
+    static std::string UnableToFindInList(const T& unlistedVar, std::string_view varName,
+                                          std::string_view listName) {
+        return "Error ULV - unable to find '" + std::string(varName) + "' of value '" +
+               detail::ValueText(unlistedVar) + "' under list named '" + std::string(listName) + "'  " +
+               TypeString<T>();
     }
 
     template <class T>
-    static std::string UnexpectedDuplicate(const T& duplicateVariable, std::string_view nameOfDuplicateVariable,
+    static std::string UnexpectedDuplicate(const T& duplicateVariable,
+                                           std::string_view nameOfDuplicateVariable,
                                            std::string_view nameOfListContainingDuplicate,
                                            int indexOfDuplicateVariable = -1) {
-        std::string text = "Error DUP - a duplicate '" + std::string(nameOfDuplicateVariable) + "' value of " +
-                           detail::ValueText(duplicateVariable) + " was found under '" +
+        std::string text = "Error DUP - a duplicate '" + std::string(nameOfDuplicateVariable) +
+                           "' value of " + detail::ValueText(duplicateVariable) + " was found under '" +
                            std::string(nameOfListContainingDuplicate) + "'";
         if (indexOfDuplicateVariable != -1) text += " at index " + std::to_string(indexOfDuplicateVariable);
         return text + "  " + TypeString<T>();
@@ -246,7 +255,8 @@ public:
 
     // Names T in full, not shortened.
     template <class T>
-    static std::string ValueNull(const T& /*nullVar*/, std::string_view nullVarName, std::string_view parentName = {}) {
+    static std::string ValueNull(const T& /*nullVar*/, std::string_view nullVarName,
+                                 std::string_view parentName = {}) {
         std::string text = "Error NUL - recieved null " + TypeName<T>() + "-type variable named '" +
                            std::string(nullVarName) + "'";
         if (!parentName.empty()) text += " under parent " + std::string(parentName);
@@ -258,17 +268,19 @@ public:
                                  std::string_view parentName = {}) {
         const bool firstNone = detail::IsNone(maybeNullVariable1);
         const bool secondNone = detail::IsNone(maybeNullVariable2);
-        const std::string names = "-type variables named '" + std::string(nameOfMaybeNullVariable1) + "' and '" +
-                                  std::string(nameOfMaybeNullVariable2) + "'";
+        const std::string names = "-type variables named '" + std::string(nameOfMaybeNullVariable1) +
+                                  "' and '" + std::string(nameOfMaybeNullVariable2) + "'";
         std::string text;
         if (firstNone && secondNone)
             text = "Error NLS - recieved two null " + ShortenedTypeString<T>() + names;
         else if (!firstNone && !secondNone)
             text = "Error NNL - the function ErrorStrings.ValueNull was passed two NOT Null " +
                    ShortenedTypeString<T>() + names +
-                   " - double check the error-handling functions that incorrectly said one of these values was null";
+                   " - double check the error-handling functions that incorrectly said one of these values "
+                   "was null";
         else
-            text = ValueNull(maybeNullVariable1, firstNone ? nameOfMaybeNullVariable1 : nameOfMaybeNullVariable2);
+            text = ValueNull(maybeNullVariable1,
+                             firstNone ? nameOfMaybeNullVariable1 : nameOfMaybeNullVariable2);
         if (!parentName.empty()) text += " under parent named '" + std::string(parentName) + "'";
         return text;
     }
@@ -278,8 +290,8 @@ public:
                                      const T& secondVariable, std::string_view nameOfSecondVariable) {
         return "Error UEQ - the variables '" + std::string(nameOfFirstVariable) + "' and '" +
                std::string(nameOfSecondVariable) + "' were NOT equal as expected(their values were " +
-               detail::ValueText(firstVariable) + " and " + detail::ValueText(secondVariable) + " respectively,  " +
-               TypeString<T>();
+               detail::ValueText(firstVariable) + " and " + detail::ValueText(secondVariable) +
+               " respectively,  " + TypeString<T>();
     }
 
     template <class T>

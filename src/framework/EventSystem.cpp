@@ -15,7 +15,9 @@ EventObserver::EventObserver() : m_anchor(std::make_shared<Anchor>(Anchor{this})
 
 EventObserver::EventObserver(const EventObserver&) : EventObserver() {}
 
-EventObserver::~EventObserver() { m_anchor->observer = nullptr; }
+EventObserver::~EventObserver() {
+    m_anchor->observer = nullptr;
+}
 
 void EventSystem::SubscribeEvent(int32_t eventId, EventObserver* observer) {
     auto list = GetByKey(eventId);

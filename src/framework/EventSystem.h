@@ -31,7 +31,8 @@ public:
     explicit EventObject(int32_t eventId) : m_eventId(eventId) {}
     explicit EventObject(LocalMessageType eventId) : m_eventId(static_cast<int32_t>(eventId)) {}
     template <class T>
-    EventObject(int32_t eventId, T&& payload) : m_eventId(eventId), m_eventObject(Wrap(std::forward<T>(payload))) {}
+    EventObject(int32_t eventId, T&& payload)
+        : m_eventId(eventId), m_eventObject(Wrap(std::forward<T>(payload))) {}
     template <class T>
     EventObject(LocalMessageType eventId, T&& payload)
         : EventObject(static_cast<int32_t>(eventId), std::forward<T>(payload)) {}

@@ -4,17 +4,22 @@
 
 namespace game::MyCoroutine {
 
-void CoroutineScript::DestroyCoroutine() { engine::Destroy(gameObject()); }
+void CoroutineScript::DestroyCoroutine() {
+    engine::Destroy(gameObject());
+}
 
 CoroutineData::CoroutineData(engine::Ref<engine::GameObject> parent, int type)
-    : m_type(type), m_parent(parent), m_gameObject(engine::GameObject::Create("Coroutine_" + std::to_string(type))) {
+    : m_type(type),
+      m_parent(parent),
+      m_gameObject(engine::GameObject::Create("Coroutine_" + std::to_string(type))) {
     if (m_parent) m_gameObject->transform()->SetParent(m_parent->transform());
 }
 
 engine::Ref<CoroutineScript> CoroutineData::GetCoroutineScript(int key) {
     auto& runner = m_coroutinesScript[key];
     if (runner) return runner;
-    auto holder = engine::GameObject::Create("Coroutine_" + std::to_string(m_type) + "_" + std::to_string(key));
+    auto holder =
+        engine::GameObject::Create("Coroutine_" + std::to_string(m_type) + "_" + std::to_string(key));
     runner = holder->AddComponent<CoroutineScript>();
     if (m_gameObject) holder->transform()->SetParent(m_gameObject->transform());
     return runner;
@@ -37,7 +42,8 @@ CoroutineData& CoroutineManager::GetCoroutineData(CoroutineType type) {
     auto& group = m_coroutineDatas[static_cast<int>(type)];
     // A group whose object the engine destroyed (with the parent, say) is
     // made again rather than filled with runners that belong nowhere.
-    if (!group || !group->m_gameObject) group = std::make_unique<CoroutineData>(m_gameObject, static_cast<int>(type));
+    if (!group || !group->m_gameObject)
+        group = std::make_unique<CoroutineData>(m_gameObject, static_cast<int>(type));
     return *group;
 }
 
@@ -45,7 +51,8 @@ engine::Ref<CoroutineScript> CoroutineManager::GetCoroutineScript(CoroutineType 
     return GetCoroutineData(type).GetCoroutineScript(key);
 }
 
-engine::RoutineHandle CoroutineManager::CreateCoroutine(CoroutineType type, int key, engine::Routine enumerator) {
+engine::RoutineHandle CoroutineManager::CreateCoroutine(CoroutineType type, int key,
+                                                        engine::Routine enumerator) {
     CreateParent();
     return GetCoroutineScript(type, key)->CreateCoroutine(std::move(enumerator));
 }

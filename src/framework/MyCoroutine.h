@@ -20,7 +20,9 @@ enum class CoroutineUIType {};
 
 class CoroutineScript : public engine::Behaviour {
 public:
-    engine::RoutineHandle CreateCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+    engine::RoutineHandle CreateCoroutine(engine::Routine routine) {
+        return StartRoutine(std::move(routine));
+    }
     // Destroys the runner's whole object, which ends its routines.
     void DestroyCoroutine();
 };

@@ -24,10 +24,14 @@ void QvLog::Log(std::string_view str) {
     engine::Log::Error(std::string("qv velkan : ").append(str));
 }
 
-void QvLog::Log(const StringBuffer& sb) { Log(sb.getMessage()); }
+void QvLog::Log(const StringBuffer& sb) {
+    Log(sb.getMessage());
+}
 
 // C++ failures carry no stack text: their message stands in for it.
-void QvLog::Log(const std::exception& e) { Log(std::string_view(e.what())); }
+void QvLog::Log(const std::exception& e) {
+    Log(std::string_view(e.what()));
+}
 
 void QvLog::LogOfTitle(std::string_view title, std::string_view str) {
     std::string line = "qv log " + StringBuffer::GetColorStringOfTitle(title);
@@ -39,7 +43,9 @@ void QvLog::LogBug(BugType bt, std::string_view str) {
     Log(ToString(bt).append(" : ").append(str));
 }
 
-void QvLog::LogBugGameOver(std::string_view str) { LogBug(BugType::GameNoOver, str); }
+void QvLog::LogBugGameOver(std::string_view str) {
+    LogBug(BugType::GameNoOver, str);
+}
 
 void QvLog::printOutOfLivesMessage() {
     if (!LOG_PROP) return;

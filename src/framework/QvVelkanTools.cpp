@@ -25,14 +25,17 @@ engine::Rng& QvVelkanTools::r() {
     return source;
 }
 
-int QvVelkanTools::RandomValue(int value) { return r().Range(0, value); }
+int QvVelkanTools::RandomValue(int value) {
+    return r().Range(0, value);
+}
 
 bool QvVelkanTools::isRandomBool(int value, int maxValue, bool) {
     const int drawn = RandomValue(maxValue);
     return drawn > 0 && drawn < value;
 }
 
-std::string QvVelkanTools::RelepseAll(std::string_view str, std::string_view oldStr, std::string_view newStr) {
+std::string QvVelkanTools::RelepseAll(std::string_view str, std::string_view oldStr,
+                                      std::string_view newStr) {
     std::string text(str);
     if (oldStr.empty()) return text;
     // A new text that holds the old one would be found again for ever.
@@ -62,7 +65,9 @@ std::string QvVelkanTools::GetScenePath(engine::Ref<engine::GameObject> tf) {
     return sb.getMessage();
 }
 
-engine::Quaternion QvVelkanTools::GetQuaternion(float x, float y, float z) { return engine::Quaternion::Euler({x, y, z}); }
+engine::Quaternion QvVelkanTools::GetQuaternion(float x, float y, float z) {
+    return engine::Quaternion::Euler({x, y, z});
+}
 
 void QvVelkanTools::setParent(engine::Ref<engine::GameObject> src, engine::Ref<engine::GameObject> node) {
     if (!src) return;
@@ -89,7 +94,8 @@ std::vector<engine::Ref<engine::GameObject>>& QvVelkanTools::GetAllChild(
     if (!go) return allNode;
     allNode.push_back(go);
     const auto transform = go->transform();
-    for (int i = 0; i < transform->childCount(); ++i) GetAllChild(transform->GetChild(i)->gameObject(), allNode);
+    for (int i = 0; i < transform->childCount(); ++i)
+        GetAllChild(transform->GetChild(i)->gameObject(), allNode);
     return allNode;
 }
 
@@ -131,7 +137,9 @@ int QvVelkanTools::GetPageSize(int size, int onePageSize) {
     return remainder > 0 ? pages + 1 : pages;
 }
 
-int QvVelkanTools::Floor(double value) { return engine::SaturateToInt(std::floor(value)); }
+int QvVelkanTools::Floor(double value) {
+    return engine::SaturateToInt(std::floor(value));
+}
 
 std::string QvVelkanTools::Round(float value, int) {
     const float truncated = static_cast<float>(engine::SaturateToInt(value * 100.0f)) / 100.0f;
@@ -169,10 +177,18 @@ std::any QvVelkanTools::CreateClassType(std::string_view classType) {
     return found == ClassTypes().end() ? std::any() : found->second();
 }
 
-void QvVelkanTools::setCopyBoard(std::string str) { engine::Application::SetClipboard(std::move(str)); }
-std::string QvVelkanTools::getCopyBoard() { return engine::Application::clipboard(); }
-void QvVelkanTools::SetScreenNoSleep() { engine::Screen::setSleepTimeout(engine::Screen::NeverSleep); }
-void QvVelkanTools::OpenURL(std::string_view path) { engine::Application::OpenURL(path); }
+void QvVelkanTools::setCopyBoard(std::string str) {
+    engine::Application::SetClipboard(std::move(str));
+}
+std::string QvVelkanTools::getCopyBoard() {
+    return engine::Application::clipboard();
+}
+void QvVelkanTools::SetScreenNoSleep() {
+    engine::Screen::setSleepTimeout(engine::Screen::NeverSleep);
+}
+void QvVelkanTools::OpenURL(std::string_view path) {
+    engine::Application::OpenURL(path);
+}
 
 namespace {
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -193,7 +209,8 @@ std::string QvVelkanTools::byteToBase64String(std::span<const uint8_t> data) {
 
 std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::string_view str) {
     auto fail = [&] {
-        Debuger::LogError("QvVelkanTools.base64StringToByte: not Base64 (" + std::to_string(str.size()) + " characters)");
+        Debuger::LogError("QvVelkanTools.base64StringToByte: not Base64 (" + std::to_string(str.size()) +
+                          " characters)");
         return std::nullopt;
     };
     if (str.size() % 4 != 0) return fail();

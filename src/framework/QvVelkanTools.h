@@ -36,8 +36,8 @@ public:
     static inline bool r_zhongzi = false;
     static inline const std::vector<std::string> _filterdName = {"QvVelkanTools", "getCurClassFunName",
                                                                  "GetStackTraceModelName"};
-    static inline const std::vector<std::string> _filterdLuaName = {"LuaInterface", "CallMethod", "CallFunction",
-                                                                    "Wrap"};
+    static inline const std::vector<std::string> _filterdLuaName = {"LuaInterface", "CallMethod",
+                                                                    "CallFunction", "Wrap"};
     static inline const std::string replaceNewValue = "->";
     static inline const std::string replaceOldValue = "\r\n";
     static inline const int maxStrLen = 250;
@@ -77,14 +77,16 @@ public:
     static std::string IP_MAC_MSG();
 
     static std::string GetScenePath(engine::Ref<engine::GameObject> tf);
-    static engine::Vector3 GetMidPosition(engine::Vector3 src, engine::Vector3 obj) { return (src + obj) / 2.0f; }
+    static engine::Vector3 GetMidPosition(engine::Vector3 src, engine::Vector3 obj) {
+        return (src + obj) / 2.0f;
+    }
     static engine::Quaternion GetQuaternion(float x, float y, float z);
     // Keeps src's world position and sets its local scale to 1.
     static void setParent(engine::Ref<engine::GameObject> src, engine::Ref<engine::GameObject> node);
     static void SetLayer(engine::Ref<engine::GameObject> go, std::string_view layerName, bool andSub);
     // The object, then depth first every descendant, active or not.
-    static std::vector<engine::Ref<engine::GameObject>>& GetAllChild(engine::Ref<engine::GameObject> go,
-                                                                     std::vector<engine::Ref<engine::GameObject>>& allNode);
+    static std::vector<engine::Ref<engine::GameObject>>& GetAllChild(
+        engine::Ref<engine::GameObject> go, std::vector<engine::Ref<engine::GameObject>>& allNode);
     static std::vector<engine::Ref<engine::GameObject>> GetAllChild(engine::Ref<engine::GameObject> go);
     static void setEnable(engine::Ref<engine::GameObject> go, bool yn);
     static void setMeshOrder(engine::Ref<engine::MeshRenderer> mr, int order);

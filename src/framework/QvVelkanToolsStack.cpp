@@ -131,14 +131,17 @@ std::string QvVelkanTools::getCurClassFunName(int skipFrames, bool showAllInfo) 
     return FullCallerText(CaptureStack(0, true));
 }
 
-std::string QvVelkanTools::GetStackTraceModelName() { return FilteredModelStack(CaptureStack(0, true)); }
+std::string QvVelkanTools::GetStackTraceModelName() {
+    return FilteredModelStack(CaptureStack(0, true));
+}
 
 std::string QvVelkanTools::GetShortErrorStack(std::string_view str) {
     StringBuffer sb;
     for (std::string_view view : SplitLines(str)) {
         std::string line(view);
         const size_t in = line.find(" in "), address = line.find(" [0x");
-        const long start = in == std::string::npos || address == std::string::npos ? -1 : long(std::min(in, address));
+        const long start =
+            in == std::string::npos || address == std::string::npos ? -1 : long(std::min(in, address));
         // Folders end after "Assets/" or at the last separator of either kind
         // (a missing "Assets" counts from -1, as positions of absent texts do).
         const size_t assets = line.rfind("Assets"), backslash = line.rfind('\\'), slash = line.rfind('/');
@@ -162,7 +165,8 @@ bool QvVelkanTools::hasWWW() {
         return false;
     }
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
-    const int fd = socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, found->ai_protocol);
+    const int fd =
+        socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, found->ai_protocol);
     if (fd < 0) {
         engine::Log::Info(std::string("网络连接信号异常") + std::strerror(errno));
         return false;

@@ -12,7 +12,9 @@ void StateContainer::UnRegisterState(const std::shared_ptr<State>& state) {
     if (state) UnRegister(state->GetName());
 }
 
-void StateContainer::UnRegisterStateByName(const std::string& name) { UnRegister(name); }
+void StateContainer::UnRegisterStateByName(const std::string& name) {
+    UnRegister(name);
+}
 
 void StateContainer::ActiveState(const std::string& name) {
     auto next = GetByKey(name);

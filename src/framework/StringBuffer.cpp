@@ -20,7 +20,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 // A UTF-8 continuation byte does not start a character.
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 }  // namespace
 
@@ -33,11 +35,21 @@ StringBuffer& StringBuffer::append(std::string_view value) {
     return *this;
 }
 
-StringBuffer& StringBuffer::append() { return append(std::string_view()); }
-StringBuffer& StringBuffer::append(int value) { return append(std::to_string(value)); }
-StringBuffer& StringBuffer::append(int64_t value) { return append(std::to_string(value)); }
-StringBuffer& StringBuffer::append(float value) { return append(engine::text::FormatFloat(value)); }
-StringBuffer& StringBuffer::append(bool value) { return append(engine::text::FormatBool(value)); }
+StringBuffer& StringBuffer::append() {
+    return append(std::string_view());
+}
+StringBuffer& StringBuffer::append(int value) {
+    return append(std::to_string(value));
+}
+StringBuffer& StringBuffer::append(int64_t value) {
+    return append(std::to_string(value));
+}
+StringBuffer& StringBuffer::append(float value) {
+    return append(engine::text::FormatFloat(value));
+}
+StringBuffer& StringBuffer::append(bool value) {
+    return append(engine::text::FormatBool(value));
+}
 
 StringBuffer& StringBuffer::append(const StringBuffer& sb) {
     // Copy first: appending a builder to itself must double it, not loop.
@@ -59,24 +71,36 @@ StringBuffer& StringBuffer::appendOfColor(std::string_view content, engine::Colo
     return append(AppendOfColor(content, color));
 }
 
-StringBuffer& StringBuffer::appendOfColorRed(std::string_view content) { return appendOfColor(content, "FF0000"); }
-StringBuffer& StringBuffer::appendOfColorGreen(std::string_view content) { return appendOfColor(content, "00FF00"); }
-StringBuffer& StringBuffer::appendOfColorYellow(std::string_view content) { return appendOfColor(content, "FFEB04"); }
+StringBuffer& StringBuffer::appendOfColorRed(std::string_view content) {
+    return appendOfColor(content, "FF0000");
+}
+StringBuffer& StringBuffer::appendOfColorGreen(std::string_view content) {
+    return appendOfColor(content, "00FF00");
+}
+StringBuffer& StringBuffer::appendOfColorYellow(std::string_view content) {
+    return appendOfColor(content, "FFEB04");
+}
 
 StringBuffer& StringBuffer::addColor(std::string_view color) {
     stringbuild.append("<color=#").append(color).append(">");
     return *this;
 }
 
-StringBuffer& StringBuffer::addColor(engine::Color color) { return addColor(ToHtmlStringOfRGB(color)); }
+StringBuffer& StringBuffer::addColor(engine::Color color) {
+    return addColor(ToHtmlStringOfRGB(color));
+}
 
 StringBuffer& StringBuffer::closeColor() {
     stringbuild.append("</color>");
     return *this;
 }
 
-std::string StringBuffer::getMessageOfReplaceLine() const { return ChangeLineLogic(stringbuild); }
-std::string StringBuffer::getMessageOfNotChange() const { return ReplaceAll(stringbuild, ChangeLine, ""); }
+std::string StringBuffer::getMessageOfReplaceLine() const {
+    return ChangeLineLogic(stringbuild);
+}
+std::string StringBuffer::getMessageOfNotChange() const {
+    return ReplaceAll(stringbuild, ChangeLine, "");
+}
 
 int StringBuffer::len() const {
     int count = 0;
@@ -99,14 +123,26 @@ std::string StringBuffer::AppendOfColor(std::string_view content, engine::Color 
     return AppendOfColor(content, ToHtmlStringOfRGB(color));
 }
 
-std::string StringBuffer::GetColorStringOfRed(std::string_view str) { return AppendOfColor(str, "FF0000"); }
-std::string StringBuffer::GetColorStringOfGreen(std::string_view str) { return AppendOfColor(str, "00FF00"); }
-std::string StringBuffer::GetColorStringOfYellow(std::string_view str) { return AppendOfColor(str, "FFEB04"); }
-std::string StringBuffer::GetColorStringOfTitle(std::string_view str) { return AppendOfColor(str, "0000FF"); }
+std::string StringBuffer::GetColorStringOfRed(std::string_view str) {
+    return AppendOfColor(str, "FF0000");
+}
+std::string StringBuffer::GetColorStringOfGreen(std::string_view str) {
+    return AppendOfColor(str, "00FF00");
+}
+std::string StringBuffer::GetColorStringOfYellow(std::string_view str) {
+    return AppendOfColor(str, "FFEB04");
+}
+std::string StringBuffer::GetColorStringOfTitle(std::string_view str) {
+    return AppendOfColor(str, "0000FF");
+}
 
-std::string StringBuffer::ToHtmlStringOfRGB(engine::Color c) { return c.ToHexRGB(); }
+std::string StringBuffer::ToHtmlStringOfRGB(engine::Color c) {
+    return c.ToHexRGB();
+}
 
-std::string StringBuffer::ChangeLineLogic(std::string_view str) { return ReplaceAll(str, ChangeLine, "\r\n"); }
+std::string StringBuffer::ChangeLineLogic(std::string_view str) {
+    return ReplaceAll(str, ChangeLine, "\r\n");
+}
 
 std::vector<std::string> StringBuffer::getStringLst(std::string_view str) {
     constexpr int kPiece = 40;

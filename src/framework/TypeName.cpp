@@ -15,6 +15,8 @@ std::string Demangle(const char* mangled) {
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-std::string DemangledName(const std::type_info& type) { return Demangle(type.name()); }
+std::string DemangledName(const std::type_info& type) {
+    return Demangle(type.name());
+}
 
 }  // namespace game::detail

@@ -3,6 +3,8 @@
 namespace game {
 
 // No purchase record exists yet: nobody holds the premium state.
-bool PlayerProfiler::HavePurchasedPremium() { return false; }
+bool PlayerProfiler::HavePurchasedPremium() {
+    return false;
+}
 
 }  // namespace game

@@ -39,7 +39,8 @@ TEST(DateTimeToolTest, TextFormsRoundTripExactly) {
         {"yy/M/d h:m:s tt", "20/5/1 7:8:9 AM"},
         {"HH:mm:ss.fff 'at' \\d", "07:08:09.250 at d"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DateTimeTool::DateTimeToString(may, c.pattern), c.text) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTimeTool::DateTimeToString(may, c.pattern), c.text) << c.pattern;
     EXPECT_EQ(DateTimeTool::DateTimeToString(At(2020, 5, 1, 19, 0, 0), "hh tt"), "07 PM");
 
     auto read = DateTimeTool::StringToDateTime("2020-05-01 07:08:09");
@@ -56,8 +57,14 @@ TEST(DateTimeToolTest, TextFormsRoundTripExactly) {
 TEST(DateTimeToolTest, MalformedTextsGiveNoDateAndLog) {
     LoggingOn logging;
     engine::test::LogCapture capture;
-    const char* bad[] = {"", "2020-05-01", "2020-05-01 07:08:09 ", "2020-5-01 07:08:09", "2020-02-30 00:00:00",
-                         "2020-05-01 24:00:00", "２０２０-05-01 07:08:09", "2020-05-01T07:08:09"};
+    const char* bad[] = {"",
+                         "2020-05-01",
+                         "2020-05-01 07:08:09 ",
+                         "2020-5-01 07:08:09",
+                         "2020-02-30 00:00:00",
+                         "2020-05-01 24:00:00",
+                         "２０２０-05-01 07:08:09",
+                         "2020-05-01T07:08:09"};
     for (const char* text : bad) EXPECT_FALSE(DateTimeTool::StringToDateTime(text)) << text;
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "does not match"), static_cast<int>(std::size(bad)));
     EXPECT_FALSE(DateTimeTool::TimeSpanForDateTime("", At(2020, 1, 1)));

@@ -36,4 +36,6 @@ TEST(DebugerTest, WritesEachSeverityUnchangedOnlyWhileEnabled) {
     }
 }
 
-TEST(DebugerTest, IsOffByDefault) { EXPECT_FALSE(Debuger::EnableLog); }
+TEST(DebugerTest, IsOffByDefault) {
+    EXPECT_FALSE(Debuger::EnableLog);
+}

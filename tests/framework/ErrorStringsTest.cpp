@@ -34,10 +34,13 @@ TEST(ErrorStringsTest, ExactTexts) {
         {ErrorStrings::IndexOutOfRange(-1, "idx", std::vector<int>(3)),
          "Error OOR - recieved an 'idx' index with an invalid value of -1(outside range of 0 to 2)"},
         {ErrorStrings::ValueOutOfRange(12, "speed", 10),
-         "Error OOR - recieved a 'speed' with a value of 12 out the expected range of 0 to 10  (variable type: int)"},
+         "Error OOR - recieved a 'speed' with a value of 12 out the expected range of 0 to 10  (variable "
+         "type: int)"},
         {ErrorStrings::ValueUneven(3, "rows"), "Error UEI - recieved uneven integer value of 3 for 'rows'"},
-        {ErrorStrings::ValueUneven(2.5f, "width"), "Error UEV - recieved uneven integer value of 2.5 for 'width'"},
-        {ErrorStrings::FunctionAlreadyInitialized("Hide", "C"), "Error AIN - attempt to initalize 'C.Hide' more than once"},
+        {ErrorStrings::ValueUneven(2.5f, "width"),
+         "Error UEV - recieved uneven integer value of 2.5 for 'width'"},
+        {ErrorStrings::FunctionAlreadyInitialized("Hide", "C"),
+         "Error AIN - attempt to initalize 'C.Hide' more than once"},
         {ErrorStrings::FunctionNotInitialized("Hide", "C"),
          "Error NIN - attempt to call function 'Hide.C' befores it was full initialized"},
         {ErrorStrings::FunctionNotOverriden("Hide", "C"),
@@ -46,25 +49,30 @@ TEST(ErrorStringsTest, ExactTexts) {
         {ErrorStrings::ActedAlreadyOn(std::string("x"), "cell", "lock"),
          "Error ACT - attempt to lock already locked 'x' named 'cell'  (variable type: std::string)"},
         {ErrorStrings::AttemptToAddDuplicate(4, "id", "ids"),
-         "Error ARL - attempt to add ANOTHER 'id' with a value of 4 to the list 'ids', which already contained a 4   "
+         "Error ARL - attempt to add ANOTHER 'id' with a value of 4 to the list 'ids', which already "
+         "contained a 4   "
          "(variable type: int)"},
         {ErrorStrings::UnexpectedDuplicate(4, "id", "ids"),
          "Error DUP - a duplicate 'id' value of 4 was found under 'ids'  (variable type: int)"},
         {ErrorStrings::UnexpectedDuplicate(4, "id", "ids", 2),
          "Error DUP - a duplicate 'id' value of 4 was found under 'ids' at index 2  (variable type: int)"},
-        {ErrorStrings::ParseFailed<int>("x1", "count"), "Erorr UPA - unable to parse 'count's value of x1 into an int"},
+        {ErrorStrings::ParseFailed<int>("x1", "count"),
+         "Erorr UPA - unable to parse 'count's value of x1 into an int"},
         {ErrorStrings::ParseFailed<float>("x", "pos", "1,x"),
-         "Erorr UPA - unable to parse part of 'pos's, specifically x into a float,(pos's whole value was '1,x'"},
+         "Erorr UPA - unable to parse part of 'pos's, specifically x into a float,(pos's whole value was "
+         "'1,x'"},
         {ErrorStrings::UnableToFind<Widget>("Ball", 2, 1, "Root"),
          "Error UFD - found 1 instead of 2 game::errortest::Widget/s under 'Root' using search-name 'Ball'"},
         {ErrorStrings::UnableToFind<Widget>("Ball", "Root"),
          "Error UFD - unable to find a game::errortest::Widget under 'Root' using search-name 'Ball'"},
         {ErrorStrings::UncodedButton(Handle{&play}),
-         "Error UHB - attempt to activate button named 'Play' when no code has been written to handle what that "
+         "Error UHB - attempt to activate button named 'Play' when no code has been written to handle what "
+         "that "
          "button does when activated"},
         {ErrorStrings::UncodedButton(Handle{}), "Error UHB - attempt to activate a null button"},
         {ErrorStrings::ValuesUnequal(1.5f, "a", 2.0f, "b"),
-         "Error UEQ - the variables 'a' and 'b' were NOT equal as expected(their values were 1.5 and 2 respectively,  "
+         "Error UEQ - the variables 'a' and 'b' were NOT equal as expected(their values were 1.5 and 2 "
+         "respectively,  "
          "(variable type: float)"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);

@@ -81,7 +81,8 @@ TEST(EventSystemTest, ChangesDuringDispatchAffectThatDispatch) {
     EventSystem bus3;
     trace.clear();
     second.action = [&](const EventObject& e) {
-        if (e.m_eventId == static_cast<int32_t>(kId)) bus3.DispatchEvent(EventObject(LocalMessageType::CC_GAME_ESC));
+        if (e.m_eventId == static_cast<int32_t>(kId))
+            bus3.DispatchEvent(EventObject(LocalMessageType::CC_GAME_ESC));
     };
     bus3.SubscribeEvent(kId, &second);
     bus3.SubscribeEvent(kId, &third);
@@ -125,8 +126,10 @@ TEST(EventSystemTest, PayloadsAreTypeChecked) {
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "event 19"), 1);
 
     // Texts arrive as std::string whatever the sender passed.
-    EXPECT_EQ(*EventObject(LocalMessageType::CC_CLOSE_VIEW, "ShopView").GetPayload<std::string>(), "ShopView");
-    EXPECT_EQ(*EventObject(LocalMessageType::CC_CLOSE_VIEW, std::string_view("v")).GetPayload<std::string>(), "v");
+    EXPECT_EQ(*EventObject(LocalMessageType::CC_CLOSE_VIEW, "ShopView").GetPayload<std::string>(),
+              "ShopView");
+    EXPECT_EQ(*EventObject(LocalMessageType::CC_CLOSE_VIEW, std::string_view("v")).GetPayload<std::string>(),
+              "v");
 
     // No payload reads as none without a complaint.
     capture.Clear();
@@ -136,7 +139,8 @@ TEST(EventSystemTest, PayloadsAreTypeChecked) {
     EXPECT_TRUE(capture.entries().empty());
 
     enum class Mode { Easy, Normal };
-    EXPECT_EQ(*EventObject(LocalMessageType::CC_SET_SPEED_MODE, Mode::Normal).GetPayload<Mode>(), Mode::Normal);
+    EXPECT_EQ(*EventObject(LocalMessageType::CC_SET_SPEED_MODE, Mode::Normal).GetPayload<Mode>(),
+              Mode::Normal);
 }
 
 TEST(EventSystemTest, IdsKeepTheirNumbers) {

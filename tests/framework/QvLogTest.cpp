@@ -42,9 +42,9 @@ TEST(QvLogTest, LogWritesOnlyWithTheDeveloperNode) {
             EXPECT_TRUE(capture.entries().empty());
             continue;
         }
-        EXPECT_EQ(Texts(capture), (std::vector<std::string>{"qv velkan : text", "qv velkan : a--->b--->",
-                                                            "qv velkan : failed",
-                                                            "qv velkan : GameNoOver : abc"}));
+        EXPECT_EQ(Texts(capture),
+                  (std::vector<std::string>{"qv velkan : text", "qv velkan : a--->b--->",
+                                            "qv velkan : failed", "qv velkan : GameNoOver : abc"}));
     }
 }
 
@@ -60,16 +60,21 @@ TEST(QvLogTest, UngatedLinesWriteWithoutTheDeveloperNode) {
     QvLog::printOutOfLivesMessage();
     QvLog::LOG_PROP = false;
     engine::TimeControl::Reset();
-    EXPECT_EQ(Texts(capture), (std::vector<std::string>{"qv log <color=#0000FF>PAY :</color>buy : 0.25",
-                                                        "outOfLivesMsg--->getBall is 10--->return False--->"}));
+    EXPECT_EQ(Texts(capture),
+              (std::vector<std::string>{"qv log <color=#0000FF>PAY :</color>buy : 0.25",
+                                        "outOfLivesMsg--->getBall is 10--->return False--->"}));
 }
 
 TEST(QvLogTest, SwitchDefaults) {
     const std::pair<const char*, bool> switches[] = {
-        {"LOG_HOT", QvLog::LOG_HOT},           {"LOG_MUSIC", QvLog::LOG_MUSIC},
-        {"LOG_STAGE_MAP", QvLog::LOG_STAGE_MAP}, {"LOG_LANGUAGE", QvLog::LOG_LANGUAGE},
-        {"LOG_PROP", !QvLog::LOG_PROP},        {"LOG_BALL_TIME", !QvLog::LOG_BALL_TIME},
-        {"LOG_AD", !QvLog::LOG_AD},            {"LOG_BUY_DIAMOND", !QvLog::LOG_BUY_DIAMOND},
+        {"LOG_HOT", QvLog::LOG_HOT},
+        {"LOG_MUSIC", QvLog::LOG_MUSIC},
+        {"LOG_STAGE_MAP", QvLog::LOG_STAGE_MAP},
+        {"LOG_LANGUAGE", QvLog::LOG_LANGUAGE},
+        {"LOG_PROP", !QvLog::LOG_PROP},
+        {"LOG_BALL_TIME", !QvLog::LOG_BALL_TIME},
+        {"LOG_AD", !QvLog::LOG_AD},
+        {"LOG_BUY_DIAMOND", !QvLog::LOG_BUY_DIAMOND},
     };
     for (auto [name, expected] : switches) EXPECT_TRUE(expected) << name;
     EXPECT_EQ(QvLog::TITLE_PICKUP, "碰撞 : ");

@@ -30,7 +30,8 @@ TEST(QvVelkanToolsTest, RandomDrawsStayInRangeAndLeaveTheSharedSourceAlone) {
 
 TEST(QvVelkanToolsTest, NumberTexts) {
     const std::tuple<int, int, int> pages[] = {{13, 6, 3}, {12, 6, 2}, {5, 0, 1}, {0, 6, 0}};
-    for (auto [size, onePage, expected] : pages) EXPECT_EQ(QvVelkanTools::GetPageSize(size, onePage), expected);
+    for (auto [size, onePage, expected] : pages)
+        EXPECT_EQ(QvVelkanTools::GetPageSize(size, onePage), expected);
     EXPECT_EQ(QvVelkanTools::DivideLogicOfCutRemainder(-7, 2), -3);
     EXPECT_EQ(QvVelkanTools::DivideLogicOfCutRemainder(7, 0), 0);
     EXPECT_EQ(QvVelkanTools::DivideLogicOfCutRemainder(INT32_MIN, -1), INT32_MAX);
@@ -65,18 +66,20 @@ TEST(QvVelkanToolsTest, ReplacementsAndStackTexts) {
         "   at game::QvVelkanTools::getCurClassFunName(int, bool) [0x1] in /g/libgame.a\n"
         "   at game::Shop::Buy(int) [0x2] in /g/libgame.a\n"
         "   at main [0x3] in /g/app";
-    EXPECT_EQ(QvVelkanTools::FullCallerText(stack), "   at game::Shop::Buy--->   at main [0x3] in /g/app--->");
+    EXPECT_EQ(QvVelkanTools::FullCallerText(stack),
+              "   at game::Shop::Buy--->   at main [0x3] in /g/app--->");
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "堆栈3"), 1);
 
     const std::string scripted =
-        "   at game::QvVelkanTools::GetStackTraceModelName()\n   at LuaInterface.CallMethod\n   at game::Ad::Show()\n"
+        "   at game::QvVelkanTools::GetStackTraceModelName()\n   at LuaInterface.CallMethod\n   at "
+        "game::Ad::Show()\n"
         "   at LuaInterface.CallFunction\n   at Wrap.Outer";
-    EXPECT_EQ(QvVelkanTools::FilteredModelStack(scripted),
-              "   at game::Ad::Show()\n--->at Lua\n--->");
+    EXPECT_EQ(QvVelkanTools::FilteredModelStack(scripted), "   at game::Ad::Show()\n--->at Lua\n--->");
 
-    EXPECT_EQ(QvVelkanTools::GetShortErrorStack("Foo.Bar () [0x00001] in C:\\proj\\Assets\\Scripts\\Foo.cs:12\n"
-                                                "   at f [0x2] in /build/src/Shop.cpp"),
-              "Foo.Bar ()Foo.cs:12--->   at fShop.cpp--->");
+    EXPECT_EQ(
+        QvVelkanTools::GetShortErrorStack("Foo.Bar () [0x00001] in C:\\proj\\Assets\\Scripts\\Foo.cs:12\n"
+                                          "   at f [0x2] in /build/src/Shop.cpp"),
+        "Foo.Bar ()Foo.cs:12--->   at fShop.cpp--->");
     EXPECT_EQ(QvVelkanTools::GetShortErrorStack("plain line"), "plain line--->");
 }
 
@@ -123,12 +126,17 @@ TEST(QvVelkanToolsTest, DeviceWrappersAndBase64) {
     const struct {
         std::vector<uint8_t> bytes;
         std::string text;
-    } cases[] = {{{}, ""}, {{'f'}, "Zg=="}, {{'f', 'o'}, "Zm8="}, {{'f', 'o', 'o'}, "Zm9v"}, {{0xFF, 0x00, 0x10, 0x80}, "/wAQgA=="}};
+    } cases[] = {{{}, ""},
+                 {{'f'}, "Zg=="},
+                 {{'f', 'o'}, "Zm8="},
+                 {{'f', 'o', 'o'}, "Zm9v"},
+                 {{0xFF, 0x00, 0x10, 0x80}, "/wAQgA=="}};
     for (const auto& c : cases) {
         EXPECT_EQ(QvVelkanTools::byteToBase64String(c.bytes), c.text);
         EXPECT_EQ(QvVelkanTools::base64StringToByte(c.text), c.bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v!A==", "=Zm9"}) EXPECT_FALSE(QvVelkanTools::base64StringToByte(bad)) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v!A==", "=Zm9"})
+        EXPECT_FALSE(QvVelkanTools::base64StringToByte(bad)) << bad;
 
     struct Made {
         int value = 3;

@@ -43,12 +43,18 @@ typename Group::ItemList Flatten(const Group& group) {
 
 }  // namespace
 
-void ABS_SystemOfGroup::clearAllDataOfGroup() { ClearNested<ABS_SystemOfGroup, ABS_BaseSystemOfGroup>(*this); }
-ABS_SystemOfGroup::ItemList ABS_SystemOfGroup::getAllDataOfSubItem() const { return Flatten(*this); }
+void ABS_SystemOfGroup::clearAllDataOfGroup() {
+    ClearNested<ABS_SystemOfGroup, ABS_BaseSystemOfGroup>(*this);
+}
+ABS_SystemOfGroup::ItemList ABS_SystemOfGroup::getAllDataOfSubItem() const {
+    return Flatten(*this);
+}
 
 void ABS_SystemOfGroupOfLong::clearAllDataOfGroup() {
     ClearNested<ABS_SystemOfGroupOfLong, ABS_SystemOfGroupOfLong>(*this);
 }
-ABS_SystemOfGroupOfLong::ItemList ABS_SystemOfGroupOfLong::getAllDataOfSubItem() const { return Flatten(*this); }
+ABS_SystemOfGroupOfLong::ItemList ABS_SystemOfGroupOfLong::getAllDataOfSubItem() const {
+    return Flatten(*this);
+}
 
 }  // namespace game

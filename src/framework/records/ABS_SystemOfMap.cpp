@@ -35,14 +35,18 @@ void ABS_SystemOfMap::abs_putData(ItemPtr data) {
     datas.add(*key, std::move(data));
 }
 
-ABS_SystemOfMap::ItemPtr ABS_SystemOfMap::removeOfKey(const std::string& key) { return datas.erase(key); }
+ABS_SystemOfMap::ItemPtr ABS_SystemOfMap::removeOfKey(const std::string& key) {
+    return datas.erase(key);
+}
 
 ABS_SystemOfMap::ItemPtr ABS_SystemOfMap::getItemOfKey(const std::string& key) const {
     const auto* found = datas.find(key);
     return found ? *found : nullptr;
 }
 
-std::shared_ptr<ABS_SystemOfMap::ItemList> ABS_SystemOfMap::getAllData() const { return ValuesOf<ItemList>(datas); }
+std::shared_ptr<ABS_SystemOfMap::ItemList> ABS_SystemOfMap::getAllData() const {
+    return ValuesOf<ItemList>(datas);
+}
 
 std::shared_ptr<ABS_SystemOfMap::ItemList> ABS_SystemOfMap::getAllDataOfOrderBy() const {
     return records::OrderedView(getAllData());
@@ -63,8 +67,7 @@ void ABS_SystemOfMap::encodeMembers(nlohmann::json& out) const {
     nlohmann::json items = nlohmann::json::object();
     for (const auto& [key, item] : datas.entries()) {
         nlohmann::json one;
-        if (item)
-            item->encodeItem(one);
+        if (item) item->encodeItem(one);
         items[key] = one;
     }
     out["datas"] = items;
@@ -104,7 +107,9 @@ std::string ABS_SystemOfMapOfLong::getBaseMessage() const {
     return text;
 }
 
-void ABS_SystemOfMapOfLong::encodeMembers(nlohmann::json& out) const { out["SystemName"] = systemName; }
+void ABS_SystemOfMapOfLong::encodeMembers(nlohmann::json& out) const {
+    out["SystemName"] = systemName;
+}
 
 void DefaultSystemOfMapVector::putData(const ItemPtr& data) {
     list.putData(data);

@@ -66,7 +66,9 @@ public:
     ItemPtr getSystemItemDataOfKey(const std::string& key) const { return getItemOfKey(key); }
     // None when the key is not stored or its item is not a KeyValue.
     std::shared_ptr<KeyValue> getKeyValueOfKey(const std::string& key) const;
-    std::shared_ptr<KeyValue> getKeyValueOfKey(int32_t key) const { return getKeyValueOfKey(std::to_string(key)); }
+    std::shared_ptr<KeyValue> getKeyValueOfKey(int32_t key) const {
+        return getKeyValueOfKey(std::to_string(key));
+    }
 };
 
 class ABS_SystemOfMapOfLong : public ABS_SystemOfGroupOfLong {
@@ -115,10 +117,14 @@ class DefaultSystemOfMapVector : public ABS_SystemOfGroup {
 public:
     void putData(const ItemPtr& data);
     ItemPtr getSystemItemDataOfKey(const std::string& key) const { return map.getSystemItemDataOfKey(key); }
-    std::shared_ptr<KeyValue> getKeyValueOfKey(const std::string& key) const { return map.getKeyValueOfKey(key); }
+    std::shared_ptr<KeyValue> getKeyValueOfKey(const std::string& key) const {
+        return map.getKeyValueOfKey(key);
+    }
     std::shared_ptr<KeyValue> getKeyValueOfKey(int32_t key) const { return map.getKeyValueOfKey(key); }
     ItemPtr getSystemItemDataOfIndex(int32_t index) const { return list.getSystemItemDataOfIndex(index); }
-    std::shared_ptr<KeyValue> getKeyValueOfIndex(int32_t index) const { return list.getKeyValueOfIndex(index); }
+    std::shared_ptr<KeyValue> getKeyValueOfIndex(int32_t index) const {
+        return list.getKeyValueOfIndex(index);
+    }
     size_t size() const { return list.size(); }
     // Empties both halves.
     void clear() override;

@@ -32,7 +32,8 @@ public:
         if (!item) return false;
         const auto key = item->getKey();
         if (!key) {
-            engine::Log::Error("ABS_SystemOfMapT " + SystemName + ": item without a key refused: " + item->getMessage());
+            engine::Log::Error("ABS_SystemOfMapT " + SystemName +
+                               ": item without a key refused: " + item->getMessage());
             return false;
         }
         if (datas.contains(*key)) {
@@ -68,8 +69,9 @@ public:
     }
     // Not logged, unlike the reports of the non-generic systems.
     virtual std::string getBaseMessage(std::string_view space) const {
-        return records::BaseMessageOf(getSystemName(), getAllData(), space,
-                                      [](const T& item) { return AsInterface<ABS_SystemItemData>(&item)->getMessage(); });
+        return records::BaseMessageOf(getSystemName(), getAllData(), space, [](const T& item) {
+            return AsInterface<ABS_SystemItemData>(&item)->getMessage();
+        });
     }
     virtual std::string getBaseMessage() const { return getBaseMessage({}); }
 

@@ -8,7 +8,6 @@
 
 namespace game {
 
-
 namespace {
 template <class Item>
 std::string MessageOf(const Item& item) {
@@ -57,9 +56,13 @@ bool ABS_SystemOfVector::isContain(const ItemPtr& item) const {
     return key && getItemOfKey(*key) != nullptr;
 }
 
-ABS_SystemOfVector::ItemPtr ABS_SystemOfVector::removeOfIndex(int32_t index) { return records::RemoveAt(*datas, index); }
+ABS_SystemOfVector::ItemPtr ABS_SystemOfVector::removeOfIndex(int32_t index) {
+    return records::RemoveAt(*datas, index);
+}
 
-void ABS_SystemOfVector::remove(const ItemPtr& item) { records::RemoveFirst(*datas, item); }
+void ABS_SystemOfVector::remove(const ItemPtr& item) {
+    records::RemoveFirst(*datas, item);
+}
 
 ABS_SystemOfVector::ItemPtr ABS_SystemOfVector::removeOfKey(const std::string& key) {
     return records::RemoveByKey(*datas, [&](const ItemPtr& item) { return KeyEquals(item, key); });
@@ -129,7 +132,9 @@ ABS_SystemOfVectorOfLong::ItemPtr ABS_SystemOfVectorOfLong::removeOfIndex(int32_
     return records::RemoveAt(*datas, index);
 }
 
-void ABS_SystemOfVectorOfLong::remove(const ItemPtr& item) { records::RemoveFirst(*datas, item); }
+void ABS_SystemOfVectorOfLong::remove(const ItemPtr& item) {
+    records::RemoveFirst(*datas, item);
+}
 
 ABS_SystemOfVectorOfLong::ItemPtr ABS_SystemOfVectorOfLong::removeOfKey(int64_t key) {
     return records::RemoveByKey(*datas, [&](const ItemPtr& item) { return item && item->getKey() == key; });

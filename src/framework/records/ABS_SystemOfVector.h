@@ -76,7 +76,9 @@ public:
     ItemPtr getSystemItemDataOfIndex(int32_t index) const { return getItemOfIndex(index); }
     // None when nothing is found or the item is not a KeyValue.
     std::shared_ptr<KeyValue> getKeyValueOfKey(const std::string& key) const;
-    std::shared_ptr<KeyValue> getKeyValueOfKey(int32_t key) const { return getKeyValueOfKey(std::to_string(key)); }
+    std::shared_ptr<KeyValue> getKeyValueOfKey(int32_t key) const {
+        return getKeyValueOfKey(std::to_string(key));
+    }
     std::shared_ptr<KeyValue> getKeyValueOfIndex(int32_t index) const;
 
     using ABS_SystemOfVector::getItemsOfKey;

@@ -7,13 +7,18 @@
 
 namespace game {
 
-void ABS_SystemItemData::encodeItem(nlohmann::json& out) const { out = nlohmann::json::object(); }
-void ABS_SystemItemDataOfLong::encodeItem(nlohmann::json& out) const { out = nlohmann::json::object(); }
+void ABS_SystemItemData::encodeItem(nlohmann::json& out) const {
+    out = nlohmann::json::object();
+}
+void ABS_SystemItemDataOfLong::encodeItem(nlohmann::json& out) const {
+    out = nlohmann::json::object();
+}
 
 namespace {
 
 void LogUnparsable(const std::optional<std::string>& value, const char* asType) {
-    Debuger::LogError("KeyValue: value '" + value.value_or("") + "' is not " + asType + "; read as the default");
+    Debuger::LogError("KeyValue: value '" + value.value_or("") + "' is not " + asType +
+                      "; read as the default");
 }
 
 int32_t IntOf(const std::optional<std::string>& value) {
@@ -52,9 +57,13 @@ KeyValue::KeyValue(int64_t key, int64_t value) : key(std::to_string(key)), value
 KeyValue::KeyValue(int64_t key, int32_t value) : key(std::to_string(key)), value(std::to_string(value)) {}
 KeyValue::KeyValue(std::string key, int64_t value) : key(std::move(key)), value(std::to_string(value)) {}
 
-std::string KeyValue::BoolText(bool b) { return engine::text::FormatBool(b); }
+std::string KeyValue::BoolText(bool b) {
+    return engine::text::FormatBool(b);
+}
 
-std::string KeyValue::getMessage() const { return MessageOf(key.value_or(""), value); }
+std::string KeyValue::getMessage() const {
+    return MessageOf(key.value_or(""), value);
+}
 
 void KeyValue::encodeItem(nlohmann::json& out) const {
     out = nlohmann::json::object();
@@ -62,9 +71,15 @@ void KeyValue::encodeItem(nlohmann::json& out) const {
     out["value"] = value ? nlohmann::json(*value) : nlohmann::json();
 }
 
-int32_t KeyValue::getValueOfInt() const { return IntOf(value); }
-int64_t KeyValue::getValueOfLong() const { return LongOf(value); }
-bool KeyValue::getValueOfBool() const { return BoolOf(value); }
+int32_t KeyValue::getValueOfInt() const {
+    return IntOf(value);
+}
+int64_t KeyValue::getValueOfLong() const {
+    return LongOf(value);
+}
+bool KeyValue::getValueOfBool() const {
+    return BoolOf(value);
+}
 
 float KeyValue::getValueOfFloat() const {
     if (auto parsed = value ? engine::text::ParseFloat(*value) : std::nullopt) return *parsed;
@@ -72,23 +87,42 @@ float KeyValue::getValueOfFloat() const {
     return 0.0f;
 }
 
-void KeyValue::setValue(int32_t newValue) { value = std::to_string(newValue); }
+void KeyValue::setValue(int32_t newValue) {
+    value = std::to_string(newValue);
+}
 
-void KeyValue::addValueOfInt() { value = value ? Stepped(value, 1) : "1"; }
+void KeyValue::addValueOfInt() {
+    value = value ? Stepped(value, 1) : "1";
+}
 
 KeyValueOfLong::KeyValueOfLong(int32_t key, int32_t value) : key(key), value(std::to_string(value)) {}
 KeyValueOfLong::KeyValueOfLong(int32_t key, std::string value) : key(key), value(std::move(value)) {}
 KeyValueOfLong::KeyValueOfLong(int64_t key, int64_t value) : key(key), value(std::to_string(value)) {}
-KeyValueOfLong::KeyValueOfLong(const std::string& key, std::string value) : key(LongOf(key)), value(std::move(value)) {}
+KeyValueOfLong::KeyValueOfLong(const std::string& key, std::string value)
+    : key(LongOf(key)), value(std::move(value)) {}
 
-std::string KeyValueOfLong::getMessage() const { return MessageOf(std::to_string(key), value); }
+std::string KeyValueOfLong::getMessage() const {
+    return MessageOf(std::to_string(key), value);
+}
 
-int32_t KeyValueOfLong::getValueOfInt() const { return IntOf(value); }
-int64_t KeyValueOfLong::getValueOfLong() const { return LongOf(value); }
-bool KeyValueOfLong::getValueOfBool() const { return BoolOf(value); }
+int32_t KeyValueOfLong::getValueOfInt() const {
+    return IntOf(value);
+}
+int64_t KeyValueOfLong::getValueOfLong() const {
+    return LongOf(value);
+}
+bool KeyValueOfLong::getValueOfBool() const {
+    return BoolOf(value);
+}
 
-void KeyValueOfLong::setValue(int32_t newValue) { value = std::to_string(newValue); }
-void KeyValueOfLong::addValueOfInt() { value = value ? Stepped(value, 1) : "1"; }
-void KeyValueOfLong::subValueOfInt() { value = value ? Stepped(value, -1) : "0"; }
+void KeyValueOfLong::setValue(int32_t newValue) {
+    value = std::to_string(newValue);
+}
+void KeyValueOfLong::addValueOfInt() {
+    value = value ? Stepped(value, 1) : "1";
+}
+void KeyValueOfLong::subValueOfInt() {
+    value = value ? Stepped(value, -1) : "0";
+}
 
 }  // namespace game

@@ -34,7 +34,8 @@ public:
     KeyValue(int32_t key, std::same_as<bool> auto value) : KeyValue(key, BoolText(value)) {}
     KeyValue(std::string key, std::same_as<bool> auto value) : key(std::move(key)), value(BoolText(value)) {}
     KeyValue(std::string key, std::string value) : key(std::move(key)), value(std::move(value)) {}
-    KeyValue(std::string key, const char* value) : KeyValue(std::move(key), std::string(value ? value : "")) {}
+    KeyValue(std::string key, const char* value)
+        : KeyValue(std::move(key), std::string(value ? value : "")) {}
     KeyValue(std::string key, int64_t value);
     KeyValue(std::string key, int32_t value) : KeyValue(std::move(key), static_cast<int64_t>(value)) {}
     // Attaches a scene object, which the record does not own; no value.
@@ -77,7 +78,8 @@ public:
     KeyValueOfLong(int32_t key, std::same_as<bool> auto value) : key(key), value(value ? "True" : "False") {}
     // The key text is read as a decimal 64-bit number (0, logged, when it is not one).
     KeyValueOfLong(const std::string& key, std::string value);
-    KeyValueOfLong(int64_t key, engine::Ref<engine::GameObject> sceneObject) : key(key), objectValue(sceneObject) {}
+    KeyValueOfLong(int64_t key, engine::Ref<engine::GameObject> sceneObject)
+        : key(key), objectValue(sceneObject) {}
 
     int64_t getKey() const override { return key; }
     std::string getMessage() const override;

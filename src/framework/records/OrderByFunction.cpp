@@ -20,7 +20,8 @@ std::string BaseMessage(std::string_view systemName, const std::vector<std::stri
 
 std::vector<std::shared_ptr<ABS_OrderByItem>> OrderByFunction::orderByOfNewData(
     const std::vector<std::shared_ptr<ABS_OrderByItem>>& lst) {
-    return records::OrderByIndex(lst, [](const std::shared_ptr<ABS_OrderByItem>& item) { return item ? item->getIndex() : 0; });
+    return records::OrderByIndex(
+        lst, [](const std::shared_ptr<ABS_OrderByItem>& item) { return item ? item->getIndex() : 0; });
 }
 
 }  // namespace game

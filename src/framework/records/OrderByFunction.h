@@ -37,7 +37,8 @@ int32_t IndexOfItem(const std::shared_ptr<T>& item) {
 // The ordered view of a system's items: the list itself when no item is
 // orderable, else a new list of the orderable ones only, sorted.
 template <class T>
-std::shared_ptr<std::vector<std::shared_ptr<T>>> OrderedView(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& all) {
+std::shared_ptr<std::vector<std::shared_ptr<T>>> OrderedView(
+    const std::shared_ptr<std::vector<std::shared_ptr<T>>>& all) {
     std::vector<std::shared_ptr<T>> orderable;
     for (const auto& item : *all)
         if (AsInterface<ABS_OrderByItem>(item.get())) orderable.push_back(item);
@@ -53,8 +54,9 @@ std::string BaseMessage(std::string_view systemName, const std::vector<std::stri
 // The report over the ordered view, or over all items when some are not
 // orderable (the view then holds fewer than the system).
 template <class T, class MessageOf>
-std::string BaseMessageOf(std::string_view systemName, const std::shared_ptr<std::vector<std::shared_ptr<T>>>& all,
-                          std::string_view space, MessageOf messageOf) {
+std::string BaseMessageOf(std::string_view systemName,
+                          const std::shared_ptr<std::vector<std::shared_ptr<T>>>& all, std::string_view space,
+                          MessageOf messageOf) {
     auto view = OrderedView(all);
     if (view->size() != all->size()) view = all;
     std::vector<std::string> messages;

@@ -37,7 +37,8 @@ struct NotAnItem {
 template <class List>
 std::vector<std::string> Values(const List& items) {
     std::vector<std::string> out;
-    for (const auto& item : items) out.push_back(std::dynamic_pointer_cast<KeyValue>(item)->getValue().value_or("?"));
+    for (const auto& item : items)
+        out.push_back(std::dynamic_pointer_cast<KeyValue>(item)->getValue().value_or("?"));
     return out;
 }
 
@@ -70,7 +71,8 @@ TEST(RecordSystemsTest, ReportsHaveTheFixedLayoutAndLogWhereTheyShould) {
     map.putData("a", "1");
     map.putData("b", "2");
     EXPECT_EQ(map.getBaseMessage(), "显示系统信息--->共2个项--->第0项的信息是a:1--->第1项的信息是b:2--->");
-    EXPECT_EQ(map.getBaseMessage(" "), " 显示系统信息---> 共2个项--->  第0项的信息是a:1--->  第1项的信息是b:2--->");
+    EXPECT_EQ(map.getBaseMessage(" "),
+              " 显示系统信息---> 共2个项--->  第0项的信息是a:1--->  第1项的信息是b:2--->");
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "显示系统信息"), 2);
 
     // A nested vector reports itself as its message, logging once.
@@ -80,7 +82,8 @@ TEST(RecordSystemsTest, ReportsHaveTheFixedLayoutAndLogWhereTheyShould) {
     inner->putData(Kv("x", "1"));
     outer.putData(inner);
     EXPECT_EQ(outer.getSystemItemDataOfKey("k"), inner);
-    EXPECT_EQ(outer.getBaseMessage({}), "显示信息--->共1个项--->第0项的信息是显示信息--->共1个项--->第0项的信息是x:1--->--->");
+    EXPECT_EQ(outer.getBaseMessage({}),
+              "显示信息--->共1个项--->第0项的信息是显示信息--->共1个项--->第0项的信息是x:1--->--->");
     EXPECT_EQ(capture.entries().size(), 1u);
 
     // Generic systems only return their report.
@@ -105,7 +108,8 @@ TEST(RecordSystemsTest, GroupsClearAndFlattenNestedSystems) {
     outer.putData(inner2);
     outer.putData(Kv("z", "7"));
 
-    EXPECT_EQ(Values(outer.getAllDataOfSubItem()), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Values(outer.getAllDataOfSubItem()),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
     outer.clearAllDataOfGroup();
     EXPECT_EQ(outer.size(), 3u);
     EXPECT_EQ(inner1->size(), 0u);
@@ -204,7 +208,8 @@ TEST(RecordSystemsTest, VectorKeysPositionsAndRemoval) {
     EXPECT_TRUE(capture.Contains(":key = null"));
 
     DefaultSystemOfVectorOfLong<LongItem> counters;
-    auto k3a = std::make_shared<LongItem>(3), k5 = std::make_shared<LongItem>(5), k3b = std::make_shared<LongItem>(3);
+    auto k3a = std::make_shared<LongItem>(3), k5 = std::make_shared<LongItem>(5),
+         k3b = std::make_shared<LongItem>(3);
     for (const auto& item : {k3a, k5, k3b}) EXPECT_TRUE(counters.putData(item));
     EXPECT_FALSE(counters.putData(nullptr));
     EXPECT_EQ(counters.getItemOfKeys(3), (std::vector<std::shared_ptr<LongItem>>{k3a, k3b}));
