@@ -7,6 +7,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
@@ -117,6 +118,7 @@ private:
 Animation::Animation() {
     InstanceList<Animation>::Add(this);
     InstallStep();
+    RegisterMediaComponents();
 }
 Animation::~Animation() { InstanceList<Animation>::Remove(this); }
 
@@ -166,7 +168,7 @@ std::span<AnimationState> Animation::states() { EnsureStates(); return m_player.
 int Animation::GetClipCount() { return static_cast<int>(states().size()); }
 
 void Animation::OnEnable() {
-    if (playAutomatically) Play();
+    if (playAutomatically && clip) Play();
 }
 
 void Animation::Advance(float delta) {
@@ -187,6 +189,7 @@ void Animation::StepAll() {
 Animator::Animator() {
     InstanceList<Animator>::Add(this);
     InstallStep();
+    RegisterMediaComponents();
 }
 Animator::~Animator() { InstanceList<Animator>::Remove(this); }
 

@@ -5,6 +5,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 AudioSource::AudioSource() {
     InstanceList<AudioSource>::Add(this);
     Audio::Install();
+    RegisterMediaComponents();
 }
 AudioSource::~AudioSource() { InstanceList<AudioSource>::Remove(this); }
 

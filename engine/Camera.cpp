@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 Camera::Camera() {
     InstanceList<Camera>::Add(this);
     Graphics::Install();
+    RegisterMediaComponents();
 }
 Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 

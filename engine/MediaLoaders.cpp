@@ -5,6 +5,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AudioClip.h"
 #include "engine/Material.h"
+#include "engine/MediaComponents.h"
 #include "engine/Mesh.h"
 #include "engine/Texture.h"
 
@@ -37,6 +38,8 @@ AssetAny LoadMaterial(const ResourceData& data) {
 }  // namespace
 
 std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders() {
+    // Content that names these kinds names the media components too.
+    RegisterMediaComponents();
     return {
         {"Texture", LoadTexture},
         {"Material", LoadMaterial},

@@ -3,6 +3,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -51,6 +52,7 @@ void StepEach(float dt) {
 ParticleSystem::ParticleSystem() : m_sim(NextSeed()) {
     InstanceList<ParticleSystem>::Add(this);
     InstallStep();
+    RegisterMediaComponents();
 }
 ParticleSystem::~ParticleSystem() { InstanceList<ParticleSystem>::Remove(this); }
 
@@ -156,6 +158,7 @@ void ParticleSystem::StepAll() { StepEach<ParticleSystem>(Time::delta()); }
 ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
     InstanceList<ParticleEmitter>::Add(this);
     InstallStep();
+    RegisterMediaComponents();
 }
 ParticleEmitter::~ParticleEmitter() { InstanceList<ParticleEmitter>::Remove(this); }
 

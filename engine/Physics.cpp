@@ -3,11 +3,15 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
-Collider::Collider() { InstanceList<Collider>::Add(this); }
+Collider::Collider() {
+    InstanceList<Collider>::Add(this);
+    RegisterMediaComponents();
+}
 Collider::~Collider() { InstanceList<Collider>::Remove(this); }
 
 namespace {

@@ -4,12 +4,16 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InstanceList.h"
+#include "engine/MediaComponents.h"
 #include "engine/RenderSettings.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
-Renderer::Renderer() { InstanceList<Renderer>::Add(this); }
+Renderer::Renderer() {
+    InstanceList<Renderer>::Add(this);
+    RegisterMediaComponents();
+}
 Renderer::~Renderer() { InstanceList<Renderer>::Remove(this); }
 
 Asset<Material> Renderer::material() {

@@ -1,0 +1,106 @@
+#include "engine/MediaComponents.h"
+
+#include "engine/Animation.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Light.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+void RegisterMediaComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using namespace ComponentRegistry;
+
+    Register<MeshFilter>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+    Register<MeshRenderer>("MeshRenderer")
+        .Field("sharedMaterial", static_cast<Asset<Material> MeshRenderer::*>(&Renderer::sharedMaterial))
+        .Field("sortingOrder", static_cast<int MeshRenderer::*>(&Renderer::sortingOrder));
+    Register<TextMesh>("TextMesh")
+        .Field("text", &TextMesh::text)
+        .Field("color", &TextMesh::color)
+        .Field("characterSize", &TextMesh::characterSize)
+        .Field("fontSize", &TextMesh::fontSize)
+        .Field("lineSpacing", &TextMesh::lineSpacing)
+        .Field("anchor", &TextMesh::anchor)
+        .Field("alignment", &TextMesh::alignment);
+    Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("rect", &Camera::rect)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("postEffects", &Camera::postEffects);
+    Register<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle);
+    Register<BoxCollider>("BoxCollider")
+        .Field("isTrigger", static_cast<bool BoxCollider::*>(&Collider::isTrigger))
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+    Register<SphereCollider>("SphereCollider")
+        .Field("isTrigger", static_cast<bool SphereCollider::*>(&Collider::isTrigger))
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
+    Register<ParticleSystem>("ParticleSystem")
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("startDelay", &ParticleSystem::startDelay)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("rate", &ParticleSystem::rate)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("scalingMode", &ParticleSystem::scalingMode);
+    Register<ParticleEmitter>("ParticleEmitter")
+        .Field("emit", &ParticleEmitter::emit)
+        .Field("minSize", &ParticleEmitter::minSize)
+        .Field("maxSize", &ParticleEmitter::maxSize)
+        .Field("minEnergy", &ParticleEmitter::minEnergy)
+        .Field("maxEnergy", &ParticleEmitter::maxEnergy)
+        .Field("minEmission", &ParticleEmitter::minEmission)
+        .Field("maxEmission", &ParticleEmitter::maxEmission)
+        .Field("worldVelocity", &ParticleEmitter::worldVelocity)
+        .Field("localVelocity", &ParticleEmitter::localVelocity)
+        .Field("rndVelocity", &ParticleEmitter::rndVelocity);
+    Register<ParticleAnimator>("ParticleAnimator")
+        .Field("doesAnimateColor", &ParticleAnimator::doesAnimateColor)
+        .Field("colorAnimation", &ParticleAnimator::colorAnimation)
+        .Field("force", &ParticleAnimator::force)
+        .Field("rndForce", &ParticleAnimator::rndForce)
+        .Field("sizeGrow", &ParticleAnimator::sizeGrow)
+        .Field("autodestruct", &ParticleAnimator::autodestruct);
+    Register<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Field("clips", &Animation::clips)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("wrapMode", &Animation::wrapMode);
+    Register<Animator>("Animator").Field("clips", &Animator::clips).Field("speed", &Animator::speed);
+    Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("panStereo", &AudioSource::panStereo)
+        .Field("mute", &AudioSource::mute)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+#include "engine/Animation.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/TreeBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class MediaContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot = Resources::root();
+        Resources::SetRoot(folder.str());
+    }
+    void TearDown() override {
+        Resources::UnloadUnusedAssets();
+        Resources::SetRoot(oldRoot);
+    }
+    ::test::TempFolder folder;
+    std::string oldRoot;
+};
+
+TEST_F(MediaContentTest, MediaKindsLoadByPath) {
+    Texture2D image(2, 1);
+    image.SetPixel(1, 0, Color::blue());
+    auto png = image.EncodeToPNG();
+    Write(folder / "Textures/Ball.png", std::string(png.begin(), png.end()));
+    Write(folder / "Materials/Ball.mat.json",
+          R"({ "format": "mat1", "textures": { "_MainTex": "Textures/Ball" }, "colors": { "_Color": "#00FF00" } })");
+    Write(folder / "Anim/Open.anim.json", R"({ "format": "anim1", "length": 2, "wrap": "loop" })");
+    Write(folder / "Meshes/Tri.mesh.json", R"({ "format": "mesh1", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2] })");
+    const char rawWav[] = "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0";
+    std::string wav(rawWav, sizeof rawWav - 1);
+    Write(folder / "Sound/Beep.wav", wav);
+
+    auto texture = Resources::Load<Texture>("Textures/Ball");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->name, "Ball");
+    EXPECT_EQ(texture.as<Texture2D>()->GetPixel(1, 0), Color::blue());
+    auto material = Resources::Load<Material>("Materials/Ball");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->name, "Ball");
+    EXPECT_TRUE(material->mainTexture() == texture);  // through the cache
+    EXPECT_EQ(material->color(), Color::green());
+    auto clip = Resources::Load<AnimationClip>("Anim/Open");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "Open");
+    EXPECT_EQ(clip->wrapMode, WrapMode::Loop);
+    auto mesh = Resources::Load<Mesh>("Meshes/Tri");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    auto beep = Resources::Load<AudioClip>("Sound/Beep");
+    ASSERT_TRUE(beep);
+    EXPECT_EQ(beep->frequency(), 8000);
+    EXPECT_EQ(beep->samples(), 4);
+
+    engine::test::LogCapture log;
+    EXPECT_FALSE(Resources::Load<AudioClip>("Textures/Ball"));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "is not a"), 1);
+}
+
+TEST_F(MediaContentTest, InstantiateCopiesRegisteredMediaFields) {
+    engine::test::TreeBuilder tree;
+    auto material = MakeAsset<Material>();
+    auto sound = MakeAsset<AudioClip>("Pop", 10, 1, 100);
+    auto original = tree.Add("Pickup");
+    original->AddComponent<MeshRenderer>()->sharedMaterial = material;
+    original->AddComponent<BoxCollider>()->size = {2, 3, 4};
+    auto ps = original->AddComponent<ParticleSystem>();
+    ps->rate = 42;
+    ps->startColor = Color::red();
+    original->AddComponent<AudioSource>()->clip = sound;
+    original->AddComponent<Animation>()->playAutomatically = true;
+
+    auto copy = Instantiate(original);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->GetComponent<MeshRenderer>()->sharedMaterial == material);
+    EXPECT_EQ(copy->GetComponent<BoxCollider>()->size, Vector3(2, 3, 4));
+    EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystem>()->rate, 42);
+    EXPECT_EQ(copy->GetComponent<ParticleSystem>()->startColor, Color::red());
+    EXPECT_TRUE(copy->GetComponent<AudioSource>()->clip == sound);
+    EXPECT_TRUE(copy->GetComponent<Animation>()->playAutomatically);
+    for (auto name : {"MeshFilter", "MeshRenderer", "TextMesh", "Camera", "Light", "BoxCollider", "SphereCollider",
+                      "ParticleSystem", "ParticleEmitter", "ParticleAnimator", "Animation", "Animator", "AudioSource"})
+        EXPECT_TRUE(ComponentRegistry::Find(name)) << name;
+}
+
+}  // namespace
