@@ -28,7 +28,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--step") {
             auto text = value();
             auto step = text ? engine::text::ParseDouble(*text) : std::nullopt;
-            if (!step || !(*step > 0) || *step > 1) return {std::nullopt, "--step needs seconds per frame, above 0 and at most 1"};
+            if (!step || !(*step > 0) || *step > 1)
+                return {std::nullopt, "--step needs seconds per frame, above 0 and at most 1"};
             options.step = *step;
         } else if (arg == "--data-dir") {
             auto text = value();
@@ -54,7 +55,8 @@ std::string UsageText() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rollingbeat";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rollingbeat";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/rollingbeat";
     return ".rollingbeat";
 }
 

@@ -21,7 +21,8 @@ constexpr int kDefaultHeadlessFrames = 36'000;
 
 std::string ReachedState() {
     std::string scene = engine::SceneManager::activeSceneName();
-    if (engine::Application::isQuitting()) return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
+    if (engine::Application::isQuitting())
+        return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
     return scene.empty() ? "no scene" : "scene " + scene;
 }
 }  // namespace
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     backend.Run(frames);
 
-    std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n", backend.framesRun(),
-                engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(), ReachedState().c_str());
+    std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n",
+                backend.framesRun(), engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(),
+                ReachedState().c_str());
     return 0;
 }

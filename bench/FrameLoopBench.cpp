@@ -21,12 +21,14 @@ void BM_FrameLoop(benchmark::State& state) {
     // A hundred roots of a hundred children each, like a level's tiles.
     for (int r = 0; r < count / 100; ++r) {
         auto root = engine::GameObject::Create("Row" + std::to_string(r));
-        for (int c = 0; c < 100; ++c) engine::GameObject::Create("Tile", root->transform())->AddComponent<Spinner>();
+        for (int c = 0; c < 100; ++c)
+            engine::GameObject::Create("Tile", root->transform())->AddComponent<Spinner>();
     }
     engine::RunFrame(engine::Time::kDefaultStep);  // the Starts
     for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
-    state.counters["ns_per_behaviour_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 }  // namespace
 

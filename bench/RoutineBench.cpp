@@ -29,8 +29,9 @@ void BM_RoutinesOnNextFrame(benchmark::State& state) {
     }
     for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
     benchmark::DoNotOptimize(counter);
-    state.counters["ns_per_routine_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_routine_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 }  // namespace
 

@@ -18,8 +18,12 @@ AppState& State() {
 }  // namespace
 
 namespace Application {
-bool isQuitting() { return State().quitting; }
-void Quit() { State().requested = true; }
+bool isQuitting() {
+    return State().quitting;
+}
+void Quit() {
+    State().requested = true;
+}
 }  // namespace Application
 
 namespace {
@@ -43,8 +47,12 @@ void SendFocus(bool focused) {
 }  // namespace ApplicationEvents
 
 namespace detail::ApplicationState {
-bool quitRequested() { return State().requested && !State().quit; }
-bool hasQuit() { return State().quit; }
+bool quitRequested() {
+    return State().requested && !State().quit;
+}
+bool hasQuit() {
+    return State().quit;
+}
 
 void FinishQuit() {
     auto& s = State();
@@ -55,7 +63,9 @@ void FinishQuit() {
     s.quit = true;
 }
 
-void Reset() { State() = AppState{}; }
+void Reset() {
+    State() = AppState{};
+}
 }  // namespace detail::ApplicationState
 
 }  // namespace engine

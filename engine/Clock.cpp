@@ -19,13 +19,15 @@ ClockState& State() {
 
 int64_t SystemUtcTicks() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
-    auto hundredNs = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
+    auto hundredNs =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
     return DateTime::UnixEpochTicks + hundredNs.count();
 }
 
 // The system zone's offset from UTC at that instant, in ticks.
 int64_t SystemOffsetTicks(int64_t utcTicks) {
-    std::time_t seconds = static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
+    std::time_t seconds =
+        static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     return static_cast<int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
@@ -33,9 +35,13 @@ int64_t SystemOffsetTicks(int64_t utcTicks) {
 }  // namespace
 
 namespace Clock {
-int64_t UtcTicks() { return State().scripted ? State().utcTicks : SystemUtcTicks(); }
+int64_t UtcTicks() {
+    return State().scripted ? State().utcTicks : SystemUtcTicks();
+}
 
-DateTime NowUtc() { return {UtcTicks(), DateTimeKind::Utc}; }
+DateTime NowUtc() {
+    return {UtcTicks(), DateTimeKind::Utc};
+}
 
 DateTime NowLocal() {
     int64_t utc = UtcTicks();
@@ -44,7 +50,9 @@ DateTime NowLocal() {
     return {utc + offset, DateTimeKind::Local};
 }
 
-int64_t EpochMs() { return NowUtc().epochMs(); }
+int64_t EpochMs() {
+    return NowUtc().epochMs();
+}
 }  // namespace Clock
 
 namespace ClockControl {
@@ -60,9 +68,13 @@ void Advance(int64_t ticks) {
     if (State().scripted) State().utcTicks += ticks;
 }
 
-bool isScripted() { return State().scripted; }
+bool isScripted() {
+    return State().scripted;
+}
 
-void UseSystem() { State() = {}; }
+void UseSystem() {
+    State() = {};
+}
 }  // namespace ClockControl
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(m_gameObject); }
+Ref<GameObject> Component::gameObject() const {
+    return Ref<GameObject>(m_gameObject);
+}
 
 Ref<Transform> Component::transform() const {
     return m_gameObject ? m_gameObject->transform() : Ref<Transform>();
@@ -43,6 +45,8 @@ EnabledFlag& EnabledFlag::operator=(bool value) {
     return *this;
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_gameObject && SceneGraph::IsActiveAndEnabled(this); }
+bool Behaviour::isActiveAndEnabled() const {
+    return m_gameObject && SceneGraph::IsActiveAndEnabled(this);
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ void GameObject::SetActive(bool active) {
     SceneGraph::PropagateActive(this);
 }
 
-Ref<Transform> GameObject::transform() const { return Ref<Transform>(m_transform); }
+Ref<Transform> GameObject::transform() const {
+    return Ref<Transform>(m_transform);
+}
 
 std::vector<Component*> GameObject::components() const {
     std::vector<Component*> out;
@@ -135,7 +137,8 @@ void DontDestroyOnLoad(Ref<GameObject> object) {
 
 namespace {
 std::array<std::string, 32>& LayerNames() {
-    static std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    static std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                                "",        "Water",         "UI"};
     return names;
 }
 }  // namespace
@@ -147,7 +150,9 @@ int LayerByName(std::string_view name) {
     return -1;
 }
 
-std::string_view LayerName(int layer) { return layer >= 0 && layer < 32 ? std::string_view(LayerNames()[layer]) : ""; }
+std::string_view LayerName(int layer) {
+    return layer >= 0 && layer < 32 ? std::string_view(LayerNames()[layer]) : "";
+}
 
 void SetLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) LayerNames()[layer] = std::move(name);

@@ -108,8 +108,7 @@ void Destroy(Ref<GameObject> object);
 // The Transform cannot be destroyed alone (an error is logged).
 void Destroy(Ref<Component> component);
 template <class T>
-    requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>)
-void Destroy(Ref<T> component) {
+requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>) void Destroy(Ref<T> component) {
     Destroy(Ref<Component>(component));
 }
 // Marks the object's root to survive scene loads.
@@ -184,7 +183,8 @@ void GameObject::CollectInChildren(bool includeInactive, std::vector<Ref<T>>& ou
     for (const auto& c : m_components)
         if (c->alive())
             if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
-    for (const Transform* child : m_transform->m_children) child->m_gameObject->CollectInChildren(includeInactive, out);
+    for (const Transform* child : m_transform->m_children)
+        child->m_gameObject->CollectInChildren(includeInactive, out);
 }
 
 template <class T>

@@ -15,8 +15,8 @@ struct ComponentPair {
 
 // Builds the copy of `original` (inactive in hierarchy, so no life-cycle call
 // runs yet) and records what maps to what.
-Ref<GameObject> CopyTree(const GameObject& original, Ref<Transform> parent, std::string name, ObjectRemap& remap,
-                         std::vector<ComponentPair>& pairs) {
+Ref<GameObject> CopyTree(const GameObject& original, Ref<Transform> parent, std::string name,
+                         ObjectRemap& remap, std::vector<ComponentPair>& pairs) {
     auto copy = GameObject::Create(std::move(name), parent);
     copy->SetActive(false);
     copy->tag = original.tag;
@@ -39,7 +39,8 @@ Ref<GameObject> CopyTree(const GameObject& original, Ref<Transform> parent, std:
         }
         Component* made = type->add(*copy);
         if (!made) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c)) static_cast<Behaviour*>(made)->enabled = bool(b->enabled);
+        if (auto* b = dynamic_cast<const Behaviour*>(c))
+            static_cast<Behaviour*>(made)->enabled = bool(b->enabled);
         remap.Add(c, made);
         pairs.push_back({c, made, type});
     }

@@ -43,12 +43,20 @@ Object::~Object() {
     state.free.push_back(m_slot);
 }
 
-bool Object::alive() const { return State().slots[m_slot].target == this; }
+bool Object::alive() const {
+    return State().slots[m_slot].target == this;
+}
 
-ObjectSlots::Slot* ObjectSlots::table() { return State().slots.data(); }
-uint32_t ObjectSlots::size() { return static_cast<uint32_t>(State().slots.size()); }
+ObjectSlots::Slot* ObjectSlots::table() {
+    return State().slots.data();
+}
+uint32_t ObjectSlots::size() {
+    return static_cast<uint32_t>(State().slots.size());
+}
 
-void ObjectSlots::MarkDead(Object& object) { State().slots[object.m_slot].target = nullptr; }
+void ObjectSlots::MarkDead(Object& object) {
+    State().slots[object.m_slot].target = nullptr;
+}
 
 void ObjectSlots::ThrowNull(const char* typeName) {
     int status = 0;

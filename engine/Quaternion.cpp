@@ -37,7 +37,8 @@ DQuat Mul(DQuat a, DQuat b) {
 }
 
 Quaternion ToFloat(DQuat q) {
-    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
+    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z),
+            static_cast<float>(q.w)};
 }
 
 // Radians to degrees in [0, 360) as float; -0 and 360 read as 0.
@@ -148,13 +149,16 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     return ToFloat(q).normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
     float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
     float u = 1.0f - t, v = t * sign;
-    return Quaternion{a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v, a.w * u + b.w * v}.normalized();
+    return Quaternion{a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v, a.w * u + b.w * v}
+        .normalized();
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -204,8 +208,8 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Quaternion Quaternion::normalized() const {
-    double n = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z +
-                         static_cast<double>(w) * w);
+    double n = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +
+                         static_cast<double>(z) * z + static_cast<double>(w) * w);
     if (!(n > 0) || !std::isfinite(n)) return identity();
     return ToFloat({x / n, y / n, z / n, w / n});
 }
@@ -230,11 +234,13 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(q, t);
 }
 
-bool Quaternion::operator==(Quaternion o) const { return Mathf::Abs(Dot(*this, o)) > 1.0f - 1e-6f; }
+bool Quaternion::operator==(Quaternion o) const {
+    return Mathf::Abs(Dot(*this, o)) > 1.0f - 1e-6f;
+}
 
 std::string Quaternion::ToString() const {
-    return "(" + text::FormatFixed(x, 5) + ", " + text::FormatFixed(y, 5) + ", " + text::FormatFixed(z, 5) + ", " +
-           text::FormatFixed(w, 5) + ")";
+    return "(" + text::FormatFixed(x, 5) + ", " + text::FormatFixed(y, 5) + ", " + text::FormatFixed(z, 5) +
+           ", " + text::FormatFixed(w, 5) + ")";
 }
 
 }  // namespace engine

@@ -98,7 +98,9 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> suspended) {
 
 // ---- handles ----
 
-bool RoutineHandle::running() const { return m_record && m_record->running; }
+bool RoutineHandle::running() const {
+    return m_record && m_record->running;
+}
 
 void RoutineHandle::Stop() {
     if (m_record) RoutineScheduler::Stop(m_record.get());
@@ -110,7 +112,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.m_handle) return {};
     auto go = owner->gameObject();
     if (!owner->alive() || !go || !go->activeInHierarchy()) {
-        Log::Error("StartRoutine refused: the object is inactive or destroyed", LogContext(owner->gameObjectName()));
+        Log::Error("StartRoutine refused: the object is inactive or destroyed",
+                   LogContext(owner->gameObjectName()));
         return {};
     }
     auto record = std::make_shared<RoutineRecord>();
@@ -206,7 +209,8 @@ void RoutineScheduler::RunStage(RoutineStage stage) {
         if (Ready(record, stage)) Resume(record);
     }
     s.inEndStage = false;
-    std::erase_if(s.records, [](const std::shared_ptr<RoutineRecord>& r) { return !r->running && !r->executing; });
+    std::erase_if(s.records,
+                  [](const std::shared_ptr<RoutineRecord>& r) { return !r->running && !r->executing; });
 }
 
 void RoutineScheduler::StopAll() {
@@ -215,18 +219,30 @@ void RoutineScheduler::StopAll() {
     State().records.clear();
 }
 
-size_t RoutineScheduler::liveCount() { return State().live; }
+size_t RoutineScheduler::liveCount() {
+    return State().live;
+}
 
-bool RoutineScheduler::inEndOfFrameStage() { return State().inEndStage; }
+bool RoutineScheduler::inEndOfFrameStage() {
+    return State().inEndStage;
+}
 
-void detail::StopOwnedRoutines(Behaviour* owner) { RoutineScheduler::StopOwnedBy(owner); }
+void detail::StopOwnedRoutines(Behaviour* owner) {
+    RoutineScheduler::StopOwnedBy(owner);
+}
 
 // ---- Behaviour ----
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(this, std::move(routine));
+}
 
-void Behaviour::StopRoutine(RoutineHandle handle) { handle.Stop(); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    handle.Stop();
+}
 
-void Behaviour::StopAllRoutines() { RoutineScheduler::StopOwnedBy(this); }
+void Behaviour::StopAllRoutines() {
+    RoutineScheduler::StopOwnedBy(this);
+}
 
 }  // namespace engine

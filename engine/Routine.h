@@ -183,8 +183,8 @@ struct Routine::promise_type {
     // The operation lives across the wait: a local of the routine, or a
     // temporary of the co_await expression, which the frame keeps.
     template <class T>
-        requires(DoneQueryable<std::remove_cvref_t<T>> && !RoutineWaitable<std::remove_cvref_t<T>>)
-    Wait await_transform(T&& operation) {
+    requires(DoneQueryable<std::remove_cvref_t<T>> && !RoutineWaitable<std::remove_cvref_t<T>>) Wait
+        await_transform(T&& operation) {
         const auto* op = &operation;
         return await_transform(WaitDone{[op] { return bool(op->isDone()); }});
     }

@@ -18,13 +18,13 @@ struct RoutineRecord {
     std::coroutine_handle<> root;  // owns the outermost frame
     std::coroutine_handle<> leaf;  // the innermost frame, resumed next
     WaitSpec wait;
-    int waitFrame = 0;          // Time::frame() when the wait began
+    int waitFrame = 0;  // Time::frame() when the wait began
     bool waitInEndStage = false;
-    float elapsed = 0;          // Seconds: deltas summed so far
-    double realTarget = 0;      // RealSeconds: realtime to reach
+    float elapsed = 0;      // Seconds: deltas summed so far
+    double realTarget = 0;  // RealSeconds: realtime to reach
     bool running = true;
-    bool executing = false;     // on the stack right now
-    bool finished = false;      // reached its end
+    bool executing = false;  // on the stack right now
+    bool finished = false;   // reached its end
     std::exception_ptr error;
 };
 }  // namespace detail

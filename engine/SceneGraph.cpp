@@ -87,7 +87,9 @@ void SceneGraph::DestroyComponent(Component* component) {
     if (b && b->m_routines > 0) detail::StopOwnedRoutines(b);
 }
 
-void SceneGraph::AddRoot(Transform* transform) { state().roots.push_back(transform); }
+void SceneGraph::AddRoot(Transform* transform) {
+    state().roots.push_back(transform);
+}
 
 void SceneGraph::Unlink(Transform* transform) {
     auto& list = transform->m_parent ? transform->m_parent->m_children : state().roots;
@@ -170,7 +172,8 @@ void SceneGraph::ProcessDestruction() {
 void SceneGraph::DestroyRoots(bool everything) {
     auto roots = state().roots;
     for (Transform* root : roots)
-        if (everything || !root->m_gameObject->m_dontDestroyOnLoad) Destroy(Ref<GameObject>(root->m_gameObject));
+        if (everything || !root->m_gameObject->m_dontDestroyOnLoad)
+            Destroy(Ref<GameObject>(root->m_gameObject));
     ProcessDestruction();
 }
 

@@ -32,7 +32,8 @@ struct SceneGraph {
         } catch (const std::exception& error) {
             Log::Exception(error, LogContext(component->gameObjectName()));
         } catch (...) {
-            Log::Error("a call into game code threw a non-standard exception", LogContext(component->gameObjectName()));
+            Log::Error("a call into game code threw a non-standard exception",
+                       LogContext(component->gameObjectName()));
         }
     }
 

@@ -37,7 +37,9 @@ int AddScene(std::string name, std::function<void()> build) {
     return static_cast<int>(scenes.size()) - 1;
 }
 
-int sceneCount() { return static_cast<int>(State().scenes.size()); }
+int sceneCount() {
+    return static_cast<int>(State().scenes.size());
+}
 
 void LoadScene(int index) {
     if (index < 0 || index >= sceneCount()) {
@@ -57,7 +59,9 @@ void LoadScene(std::string_view name) {
     Log::Error("LoadScene: no scene named " + std::string(name));
 }
 
-int activeSceneIndex() { return State().active; }
+int activeSceneIndex() {
+    return State().active;
+}
 
 std::string activeSceneName() {
     int active = State().active;

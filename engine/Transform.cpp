@@ -8,18 +8,26 @@
 namespace engine {
 
 namespace {
-float DivideOrZero(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float DivideOrZero(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 
 Vector3 DivideOrZero(Vector3 a, Vector3 b) {
     return {DivideOrZero(a.x, b.x), DivideOrZero(a.y, b.y), DivideOrZero(a.z, b.z)};
 }
 }  // namespace
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
-void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
 
-Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     q = q.Sanitised();
@@ -51,7 +59,9 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return m_parent ? m_parent->TransformVector(local) : local;
 }
 
-Ref<Transform> Transform::parent() const { return Ref<Transform>(m_parent); }
+Ref<Transform> Transform::parent() const {
+    return Ref<Transform>(m_parent);
+}
 
 Ref<Transform> Transform::root() const {
     const Transform* t = this;
@@ -91,11 +101,14 @@ void Transform::SetParent(Ref<Transform> parentRef, bool worldStays) {
     SceneGraph::PropagateActive(m_gameObject);
 }
 
-int Transform::childCount() const { return static_cast<int>(m_children.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(m_children.size());
+}
 
 Ref<Transform> Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Error("GetChild: index " + std::to_string(index) + " out of range", LogContext(gameObjectName()));
+        Log::Error("GetChild: index " + std::to_string(index) + " out of range",
+                   LogContext(gameObjectName()));
         return {};
     }
     return Ref<Transform>(m_children[index]);
@@ -137,15 +150,21 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>((m_parent ? m_parent->m_children : SceneGraph::state().roots).size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>((m_parent ? m_parent->m_children : SceneGraph::state().roots).size()));
+}
 
 void Transform::Translate(Vector3 v, Space space) {
     SetPosition(position() + (space == Space::Self ? TransformDirection(v) : v));
 }
 
-void Transform::Rotate(Vector3 euler, Space space) { Turn(Quaternion::Euler(euler), space); }
+void Transform::Rotate(Vector3 euler, Space space) {
+    Turn(Quaternion::Euler(euler), space);
+}
 
-void Transform::Rotate(Vector3 axis, float degrees, Space space) { Turn(Quaternion::AngleAxis(degrees, axis), space); }
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+    Turn(Quaternion::AngleAxis(degrees, axis), space);
+}
 
 // Self space turns about the local axes (after the present rotation), world
 // space about the world's (before it).

@@ -20,7 +20,7 @@ TEST(ClockTest, ScriptedAndSystemClocks) {
     ClockControl::UseSystem();
     EXPECT_FALSE(ClockControl::isScripted());
     int64_t now = Clock::EpochMs();
-    EXPECT_GT(now, 1'600'000'000'000);  // after 2020
+    EXPECT_GT(now, 1'600'000'000'000);                       // after 2020
     ClockControl::Advance(DateTime::TicksPerSecond * 3600);  // no effect on the system clock
     EXPECT_LT(Clock::EpochMs() - now, 60'000);
 }

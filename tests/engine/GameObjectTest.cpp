@@ -48,17 +48,17 @@ TEST(GameObjectTest, FindTable) {
         const char* found;
     };
     const Case cases[] = {
-        {"Door", "Town/Shed/Door"},          // the first active one in tree order
-        {"House", "Town/House"},             // the inactive first House is skipped
-        {"Window", "Town/Shed/Window"},      // Hidden/Window is inactive in hierarchy
+        {"Door", "Town/Shed/Door"},      // the first active one in tree order
+        {"House", "Town/House"},         // the inactive first House is skipped
+        {"Window", "Town/Shed/Window"},  // Hidden/Window is inactive in hierarchy
         {"Town/Shed/Door", "Town/Shed/Door"},
         {"/Town/Shed", "Town/Shed"},
-        {"Town/House/Door", "none"},         // the path takes the first House: inactive
+        {"Town/House/Door", "none"},  // the path takes the first House: inactive
         {"Hidden", "none"},
         {"Hidden/Window", "none"},
-        {"Shed/Door", "none"},               // a path starts at a root
+        {"Shed/Door", "none"},  // a path starts at a root
         {"Nowhere", "none"},
-        {"door", "none"},                    // exact names only
+        {"door", "none"},  // exact names only
     };
     for (const auto& c : cases) EXPECT_EQ(PathOf(GameObject::Find(c.query)), c.found) << c.query;
 
@@ -137,7 +137,7 @@ TEST(GameObjectTest, ComponentQueries) {
     auto offShape = off->AddComponent<Square>();
     b->enabled = false;
 
-    EXPECT_EQ(root->GetComponent<Shape>(), a);  // abstract base, add order
+    EXPECT_EQ(root->GetComponent<Shape>(), a);     // abstract base, add order
     EXPECT_EQ(root->GetComponent<Triangle>(), b);  // disabled still counts
     EXPECT_EQ(root->GetComponents<Square>(), (std::vector<Ref<Square>>{a, c}));
     EXPECT_EQ(root->GetComponents<Shape>().size(), 3u);
@@ -145,7 +145,8 @@ TEST(GameObjectTest, ComponentQueries) {
     EXPECT_EQ(kid->GetComponentInParent<Square>(), a);
     EXPECT_EQ(kid->GetComponentInParent<Triangle>(), kidShape);
     EXPECT_EQ(root->GetComponentsInChildren<Shape>(), (std::vector<Ref<Shape>>{a, b, c, kidShape}));
-    EXPECT_EQ(root->GetComponentsInChildren<Shape>(true), (std::vector<Ref<Shape>>{a, b, c, kidShape, offShape}));
+    EXPECT_EQ(root->GetComponentsInChildren<Shape>(true),
+              (std::vector<Ref<Shape>>{a, b, c, kidShape, offShape}));
     EXPECT_TRUE(off->GetComponentsInChildren<Shape>().empty());
     EXPECT_EQ(FindFirstOfType<Triangle>(), b);
     EXPECT_EQ(FindAllOfType<Square>(), (std::vector<Ref<Square>>{a, c}));

@@ -115,13 +115,15 @@ TEST(LifeCycleTest, RecorderTables) {
              t.Add<Spawner>("S");
              t.Frames(2);
          },
-         {"Spawned.Awake@1", "Spawned.OnEnable@1", "Spawned.Start@2", "Spawned.Update@2", "Spawned.LateUpdate@2"}},
+         {"Spawned.Awake@1", "Spawned.OnEnable@1", "Spawned.Start@2", "Spawned.Update@2",
+          "Spawned.LateUpdate@2"}},
         {"scene load destroys unmarked roots, keeps marked ones, then builds the scene",
          [](TreeBuilder& t) {
              t.Add<Recorder>("Keep/Child");
              t.Add<Recorder>("Lose");
              DontDestroyOnLoad(t["Keep/Child"]);
-             SceneManager::AddScene("LifeCycleScene", [] { GameObject::Create("Built")->AddComponent<Recorder>(); });
+             SceneManager::AddScene("LifeCycleScene",
+                                    [] { GameObject::Create("Built")->AddComponent<Recorder>(); });
              t.Frame();
              journal().Take();
              SceneManager::LoadScene("LifeCycleScene");
@@ -170,7 +172,9 @@ TEST(LifeCycleTest, ExceptionsInGameCodeAreLoggedAndTheFrameGoesOn) {
 
 TEST(LifeCycleTest, QuitSendsOnApplicationQuitThenDestroysEverything) {
     struct Quitter : Recorder {
-        void OnApplicationQuit() override { journal().Write(std::string("Quit:") + (Application::isQuitting() ? "yes" : "no")); }
+        void OnApplicationQuit() override {
+            journal().Write(std::string("Quit:") + (Application::isQuitting() ? "yes" : "no"));
+        }
     };
     TreeBuilder tree;
     tree.Add<Quitter>("Q")->recordUpdates = false;
@@ -180,7 +184,8 @@ TEST(LifeCycleTest, QuitSendsOnApplicationQuitThenDestroysEverything) {
     Application::Quit();
     EXPECT_FALSE(Application::isQuitting());
     EXPECT_FALSE(RunFrame(Time::kDefaultStep));
-    EXPECT_EQ(journal().Take(), (std::vector<std::string>{"Q.Start@1", "Quit:yes", "Q.OnDisable@1", "Q.OnDestroy@1"}));
+    EXPECT_EQ(journal().Take(),
+              (std::vector<std::string>{"Q.Start@1", "Quit:yes", "Q.OnDisable@1", "Q.OnDestroy@1"}));
     EXPECT_EQ(shutdowns, 1);
     EXPECT_FALSE(GameObject::Find("Q"));
     EXPECT_FALSE(RunFrame(Time::kDefaultStep));

@@ -66,13 +66,11 @@ TEST(RoutineTest, SecondsWaitTable) {
         const char* end;  // the frame it resumed in, or "" when still waiting
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 3, "end@1"},          // t <= 0: next frame
-        {-1.0f, 1.0f, 3, "end@1"},
-        {0.05f, 1.0f, 5, "end@3"},         // three deltas of 1/60 reach 0.05
-        {0.1f, 1.0f, 10, "end@6"},
-        {0.1f, 1.25f, 10, "end@5"},        // scaled deltas: 5 * 1/48 >= 0.1
-        {0.1f, 0.0f, 20, ""},              // scale 0: waits
-        {1.0f, 1.0f, 61, "end@61"},        // sixty float deltas of 1/60 sum to 0.99999994
+        {0.0f, 1.0f, 3, "end@1"},                                // t <= 0: next frame
+        {-1.0f, 1.0f, 3, "end@1"},  {0.05f, 1.0f, 5, "end@3"},   // three deltas of 1/60 reach 0.05
+        {0.1f, 1.0f, 10, "end@6"},  {0.1f, 1.25f, 10, "end@5"},  // scaled deltas: 5 * 1/48 >= 0.1
+        {0.1f, 0.0f, 20, ""},                                    // scale 0: waits
+        {1.0f, 1.0f, 61, "end@61"},  // sixty float deltas of 1/60 sum to 0.99999994
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " at scale " + std::to_string(c.scale));
@@ -167,8 +165,8 @@ TEST(RoutineTest, HandlesSubRoutinesAndOperations) {
     tree.Frames(2);
     // Stages resume in start order: the operation's waiter (started first)
     // before `other`, and `outer` sees `other` end one frame later.
-    EXPECT_EQ(trace.lines, (std::vector<std::string>{"inner@0", "inner-done@1", "after-inner@1", "begin@1", "op@3",
-                                                     "end@3", "after-other@4", "again@4"}));
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"inner@0", "inner-done@1", "after-inner@1", "begin@1",
+                                                     "op@3", "end@3", "after-other@4", "again@4"}));
     bool ready = true;
     // Types with isDone() wait as they are, by value or behind a handle.
     struct Query {
@@ -249,7 +247,8 @@ TEST(RoutineTest, DeactivationAndDestructionStopRoutinesDisableDoesNot) {
     const Case cases[] = {
         {"disable", [](Ref<GameObject>, Ref<Host> h) { h->enabled = false; }, true},
         {"deactivate", [](Ref<GameObject> go, Ref<Host>) { go->SetActive(false); }, false},
-        {"deactivate parent", [](Ref<GameObject> go, Ref<Host>) { go->transform()->parent()->gameObject()->SetActive(false); },
+        {"deactivate parent",
+         [](Ref<GameObject> go, Ref<Host>) { go->transform()->parent()->gameObject()->SetActive(false); },
          false},
         {"destroy object", [](Ref<GameObject> go, Ref<Host>) { Destroy(go); }, false},
         {"destroy component", [](Ref<GameObject>, Ref<Host> h) { Destroy(h); }, false},

@@ -12,7 +12,8 @@ using engine::test::TreeBuilder;
 TEST(SceneManagerTest, LoadKeepsMarkedRootsAndReplacesTheRest) {
     TreeBuilder tree;
     int menu = SceneManager::AddScene("SceneTestMenu", [] { GameObject::Create("MenuRoot"); });
-    int game = SceneManager::AddScene("SceneTestGame", [] { GameObject::Create("Inner", GameObject::Create("GameRoot")->transform()); });
+    int game = SceneManager::AddScene(
+        "SceneTestGame", [] { GameObject::Create("Inner", GameObject::Create("GameRoot")->transform()); });
     auto keeper = tree.Add("Manager");
     auto keptChild = tree.Add("Manager/Child");
     auto marked = tree.Add("Other/Deep");

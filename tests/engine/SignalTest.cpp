@@ -11,7 +11,7 @@ TEST(SignalTest, CallbacksMayChangeTheListWhileItRuns) {
     Signal<void(int)>::Id second = 0;
     signal.Connect([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        signal.Disconnect(second);  // not called in this round
+        signal.Disconnect(second);                              // not called in this round
         signal.Connect([&](int) { calls.push_back("late"); });  // from the next round on
     });
     second = signal.Connect([&](int) { calls.push_back("second"); });

@@ -39,7 +39,8 @@ TEST(QuaternionTest, ConventionFacts) {
         {{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
     };
     for (const auto& c : cases)
-        ExpectNear(Quaternion::Euler(c.euler) * c.in, c.out, 1e-6f, c.euler.ToString() + " * " + c.in.ToString());
+        ExpectNear(Quaternion::Euler(c.euler) * c.in, c.out, 1e-6f,
+                   c.euler.ToString() + " * " + c.in.ToString());
     ExpectNear(Quaternion::AngleAxis(90, {0, 1, 0}) * Vector3{0, 0, 1}, {1, 0, 0}, 1e-6f);
     EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 90),
               Quaternion::Euler(90, 90, 90));
@@ -50,13 +51,16 @@ TEST(QuaternionTest, SetThenReadBackTable) {
         Vector3 set, read;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},       {{0, 0, 90}, {0, 0, 90}},     {{0, 0, -90}, {0, 0, 270}},
-        {{0, -180, 0}, {0, 180, 0}},  {{-90, 0, 0}, {270, 0, 0}},   {{0, 360, 0}, {0, 0, 0}},
-        {{180, 0, 0}, {0, 180, 180}}, {{30, 45, 60}, {30, 45, 60}}, {{-30, 200, 10}, {330, 200, 10}},
-        {{90, 0, 0}, {90, 0, 0}},     {{90, 30, 0}, {90, 30, 0}},   {{270, 0, 45}, {270, 45, 0}},
-        {{0, 0, 450}, {0, 0, 90}},    {{10, -10, 720.5f}, {10, 350, 0.5f}},
+        {{0, 0, 0}, {0, 0, 0}},           {{0, 0, 90}, {0, 0, 90}},
+        {{0, 0, -90}, {0, 0, 270}},       {{0, -180, 0}, {0, 180, 0}},
+        {{-90, 0, 0}, {270, 0, 0}},       {{0, 360, 0}, {0, 0, 0}},
+        {{180, 0, 0}, {0, 180, 180}},     {{30, 45, 60}, {30, 45, 60}},
+        {{-30, 200, 10}, {330, 200, 10}}, {{90, 0, 0}, {90, 0, 0}},
+        {{90, 30, 0}, {90, 30, 0}},       {{270, 0, 45}, {270, 45, 0}},
+        {{0, 0, 450}, {0, 0, 90}},        {{10, -10, 720.5f}, {10, 350, 0.5f}},
     };
-    for (const auto& c : cases) ExpectAngles(Quaternion::Euler(c.set).eulerAngles(), c.read, 1e-3f, c.set.ToString());
+    for (const auto& c : cases)
+        ExpectAngles(Quaternion::Euler(c.set).eulerAngles(), c.read, 1e-3f, c.set.ToString());
 
     // Quarter turns read back exactly, so floor() tests on angles hold.
     for (float z : {90.0f, -90.0f, 180.0f, -180.0f, 270.0f}) {
@@ -103,7 +107,8 @@ TEST(TransformTest, ReadModifyWriteOfOneAngleKeepsTheOthers) {
 
 TEST(TransformTest, WorldValuesUnderMovedRotatedScaledParents) {
     TreeBuilder tree;
-    auto parent = tree.Add("P", {.position = {1, 2, 3}, .euler = {0, 90, 0}, .scale = {2, 2, 2}})->transform();
+    auto parent =
+        tree.Add("P", {.position = {1, 2, 3}, .euler = {0, 90, 0}, .scale = {2, 2, 2}})->transform();
     auto child = tree.Add("P/C", {.position = {0, 0, 1}})->transform();
     ExpectNear(child->position(), {3, 2, 3}, 1e-5f);  // +z scaled 2, turned to +x
     ExpectNear(child->forward(), {1, 0, 0}, 1e-6f);
@@ -195,15 +200,19 @@ TEST(QuaternionTest, BlendsAndConstructions) {
     const Case cases[] = {
         {"slerp half", Quaternion::Slerp(Quaternion::identity(), quarter, 0.5f), Quaternion::Euler(0, 45, 0)},
         {"slerp clamps", Quaternion::Slerp(Quaternion::identity(), quarter, 2), quarter},
-        {"slerp unclamped", Quaternion::SlerpUnclamped(Quaternion::identity(), quarter, 2), Quaternion::Euler(0, 180, 0)},
+        {"slerp unclamped", Quaternion::SlerpUnclamped(Quaternion::identity(), quarter, 2),
+         Quaternion::Euler(0, 180, 0)},
         {"lerp half", Quaternion::Lerp(Quaternion::identity(), quarter, 0.5f), Quaternion::Euler(0, 45, 0)},
-        {"shortest way", Quaternion::Slerp(Quaternion::identity(), Quaternion{0, 0, 0, -1}, 0.5f), Quaternion::identity()},
+        {"shortest way", Quaternion::Slerp(Quaternion::identity(), Quaternion{0, 0, 0, -1}, 0.5f),
+         Quaternion::identity()},
         {"inverse", Quaternion::Inverse(quarter) * quarter, Quaternion::identity()},
         {"from-to", Quaternion::FromToRotation({0, 0, 1}, {1, 0, 0}), quarter},
         {"from-to opposite", Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Quaternion::identity(),
          Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1})},
-        {"rotate towards", Quaternion::RotateTowards(Quaternion::identity(), quarter, 30), Quaternion::Euler(0, 30, 0)},
-        {"rotate towards overshoot", Quaternion::RotateTowards(Quaternion::identity(), quarter, 120), quarter},
+        {"rotate towards", Quaternion::RotateTowards(Quaternion::identity(), quarter, 30),
+         Quaternion::Euler(0, 30, 0)},
+        {"rotate towards overshoot", Quaternion::RotateTowards(Quaternion::identity(), quarter, 120),
+         quarter},
         {"look rotation", Quaternion::LookRotation({1, 0, 0}), quarter},
         {"look zero", Quaternion::LookRotation({0, 0, 0}), Quaternion::identity()},
         {"axis zero", Quaternion::AngleAxis(90, {0, 0, 0}), Quaternion::identity()},

@@ -9,7 +9,8 @@
 namespace engine::headless {
 
 Backend::Backend(double step) : m_step(step) {
-    m_mediaHook = FrameHooks::Add(FrameStage::Media, "headless audio", [this] { m_audioSeconds += m_lastRaw; });
+    m_mediaHook =
+        FrameHooks::Add(FrameStage::Media, "headless audio", [this] { m_audioSeconds += m_lastRaw; });
     m_renderHook = FrameHooks::Add(FrameStage::Render, "headless renderer", [this] { ++m_renderedFrames; });
 }
 
@@ -22,7 +23,8 @@ Backend::~Backend() {
 void Backend::ScriptIntervals(const std::vector<double>& raws) {
     for (double raw : raws) {
         if (!(raw >= 0) || !std::isfinite(raw)) {
-            Log::Error("headless: a scripted interval must be a finite number of seconds >= 0; the step is used");
+            Log::Error(
+                "headless: a scripted interval must be a finite number of seconds >= 0; the step is used");
             raw = m_step;
         }
         m_scripted.push_back(raw);
@@ -34,7 +36,9 @@ void Backend::ScriptClock(int64_t epochMs, int localOffsetMinutes) {
     m_clockScripted = true;
 }
 
-void Backend::At(int frame, std::function<void()> action) { m_actions.emplace(frame, std::move(action)); }
+void Backend::At(int frame, std::function<void()> action) {
+    m_actions.emplace(frame, std::move(action));
+}
 
 bool Backend::Step() {
     double raw = m_step;
@@ -54,7 +58,8 @@ bool Backend::Step() {
             Log::Exception(error, LogContext("headless script"));
         }
     }
-    if (m_clockScripted) ClockControl::Advance(static_cast<int64_t>(std::llround(raw * DateTime::TicksPerSecond)));
+    if (m_clockScripted)
+        ClockControl::Advance(static_cast<int64_t>(std::llround(raw * DateTime::TicksPerSecond)));
     m_lastRaw = raw;
     bool running = RunFrame(raw);
     if (Time::frame() == frame) ++m_framesRun;
