@@ -1,7 +1,6 @@
 #include "platform/ComputedValue.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -107,20 +106,13 @@ Value Compute(const Token& token, Bridge::Args args, const DeviceFacts& facts) {
     return Value{};
 }
 
-std::string LocaleFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
-}
 }  // namespace
 
 DeviceFacts DeviceFacts::FromSystem() {
     DeviceFacts facts;
     facts.screenWidth = engine::Screen::width();
     facts.screenHeight = engine::Screen::height();
-    facts.language = ComputedValue::LanguageFromLocale(LocaleFromEnvironment());
+    facts.language = ComputedValue::LanguageCode(engine::Application::systemLanguage());
     facts.version = engine::Application::version();
     return facts;
 }
@@ -176,18 +168,45 @@ int64_t FreeBytes(const std::string& folder) {
     return *free;
 }
 
-std::string LanguageFromLocale(std::string_view locale) {
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    size_t split = locale.find_first_of("_-");
-    std::string language, region;
-    for (char c : locale.substr(0, split))
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (split != std::string_view::npos)
-        for (char c : locale.substr(split + 1))
-            region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (language.empty() || language == "c" || language == "posix") return "en";
-    if (language == "zh") return region == "TW" || region == "HK" || region == "MO" ? "tw" : "cn";
-    return language;
+std::string LanguageCode(engine::SystemLanguage language) {
+    using engine::SystemLanguage;
+    switch (language) {
+        case SystemLanguage::Arabic:
+            return "ar";
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+            return "cn";
+        case SystemLanguage::ChineseTraditional:
+            return "tw";
+        case SystemLanguage::Dutch:
+            return "nl";
+        case SystemLanguage::French:
+            return "fr";
+        case SystemLanguage::German:
+            return "de";
+        case SystemLanguage::Italian:
+            return "it";
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::Portuguese:
+            return "pt";
+        case SystemLanguage::Russian:
+            return "ru";
+        case SystemLanguage::Spanish:
+            return "es";
+        case SystemLanguage::Thai:
+            return "th";
+        case SystemLanguage::Turkish:
+            return "tr";
+        case SystemLanguage::Vietnamese:
+            return "vi";
+        case SystemLanguage::English:
+        case SystemLanguage::Unknown:
+            return "en";
+    }
+    return "en";
 }
 
 std::string TextOf(const Value& value) {

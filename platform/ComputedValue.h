@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ApplicationInfo.h"
 #include "platform/Answer.h"
 #include "platform/Bridge.h"
 
@@ -20,7 +21,7 @@ struct DeviceFacts {
     std::string version;
     bool developerNode = false;
 
-    // The engine's screen, the language of LC_ALL or LANG, the build's version.
+    // The engine's screen, system language and version.
     static DeviceFacts FromSystem();
 };
 
@@ -37,9 +38,10 @@ std::vector<std::string> UnknownTokens(std::string_view text);
 // measured at its nearest existing ancestor (the folder may not exist yet);
 // -1 when nothing can be measured.
 int64_t FreeBytes(const std::string& folder);
-// "zh_CN.UTF-8" -> "cn", "zh_TW" and "zh_HK" -> "tw", "fr_FR" -> "fr";
-// empty, "C" and "POSIX" -> "en".
-std::string LanguageFromLocale(std::string_view locale);
+// The language as getSystemLanguage answers it: "cn" for simplified (and
+// plain) Chinese, "tw" for traditional, else the two-letter code; "en" when
+// unknown.
+std::string LanguageCode(engine::SystemLanguage language);
 
 std::string TextOf(const Value& value);
 Value ValueOf(const Bridge::Arg& arg);

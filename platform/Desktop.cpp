@@ -9,7 +9,6 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/AndroidClass.h"
 #include "platform/AnswerTable.h"
@@ -22,6 +21,7 @@ namespace {
 constexpr bool kReleaseBuild = ROLLING_RELEASE != 0;
 constexpr std::string_view kDeveloperNodeMethod = "isShowQvNode";
 constexpr std::string_view kDeveloperNodeValue = "$developerNode";
+constexpr std::string_view kOpenUrlEffect = "openUrl";
 // The call log keeps the latest calls only, so a long session does not grow
 // without bound; tests read far fewer.
 constexpr size_t kMaxRecords = 10000;
@@ -41,7 +41,6 @@ struct State {
     MessageQueue queue;
     std::set<std::string> reportedUnknown;
     std::map<std::string, EffectHandler> effects;
-    DeviceFacts facts = DeviceFacts::FromSystem();
     bool developerNode = false;
     engine::FrameHooks::HookId hook = 0;
 };
@@ -132,10 +131,23 @@ std::string CallText(std::string_view cls, std::string_view method, Bridge::Args
     return text;
 }
 
+// The handler registered for the effect, else the engine's own where it has
+// one: addresses go to the system's opener, which takes http and https only
+// (headless runs record them).
+EffectHandler EffectFor(const State& state, const std::string& effect) {
+    if (effect.empty()) return {};
+    auto handler = state.effects.find(effect);
+    if (handler != state.effects.end()) return handler->second;
+    if (effect == kOpenUrlEffect)
+        return [](Bridge::Args args) {
+            if (!args.empty())
+                engine::Application::OpenURL(ComputedValue::TextOf(ComputedValue::ValueOf(args[0])));
+        };
+    return {};
+}
+
 DeviceFacts FactsFor(const State& state) {
-    DeviceFacts facts = state.facts;
-    facts.screenWidth = engine::Screen::width();
-    facts.screenHeight = engine::Screen::height();
+    DeviceFacts facts = DeviceFacts::FromSystem();
     facts.developerNode = !kReleaseBuild && state.developerNode;
     return facts;
 }
@@ -158,15 +170,11 @@ Value Invoke(std::string_view cls, std::string_view method, Bridge::Args args) {
     engine::Log::Info(CallText(cls, method, args, answer.redact));
     const DeviceFacts facts = FactsFor(state);
 
-    if (!answer.effect.empty()) {
-        auto handler = state.effects.find(answer.effect);
-        if (handler != state.effects.end() && handler->second) {
-            EffectHandler run = handler->second;
-            try {
-                run(args);
-            } catch (const std::exception& error) {
-                engine::Log::Exception(error, engine::LogContext(answer.effect));
-            }
+    if (EffectHandler run = EffectFor(state, answer.effect)) {
+        try {
+            run(args);
+        } catch (const std::exception& error) {
+            engine::Log::Exception(error, engine::LogContext(answer.effect));
         }
     }
     for (const auto& message : answer.messages) {
@@ -230,10 +238,6 @@ void SetDefaultAnswersFile(const std::filesystem::path& path) {
 
 void SetEffectHandler(const std::string& effect, EffectHandler handler) {
     Raw().effects[effect] = std::move(handler);
-}
-
-void SetLanguage(std::string language) {
-    Raw().facts.language = std::move(language);
 }
 
 void DeliverDue(int frame) {

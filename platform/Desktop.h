@@ -36,7 +36,8 @@ struct CallRecord {
 namespace Desktop {
 // Runs a desktop effect named by an entry ("dialog": title, message, button;
 // "openUrl": address; "toast": text). The window backend fills these in;
-// without a handler an effect is only recorded with its call.
+// without a handler an effect is only recorded with its call, but for
+// "openUrl", which goes to engine::Application::OpenURL.
 using EffectHandler = std::function<void(Bridge::Args args)>;
 
 // Test scripting: the entry that (cls, method) answers from now on.
@@ -60,8 +61,6 @@ void SetLocalAnswersFile(const std::filesystem::path& path);
 void SetDefaultAnswersFile(const std::filesystem::path& path);
 
 void SetEffectHandler(const std::string& effect, EffectHandler handler);
-// The language getSystemLanguage answers (default: from LC_ALL or LANG).
-void SetLanguage(std::string language);
 
 // Sends the messages due in `frame` or earlier; the frame loop's Services
 // hook calls it with the present frame.

@@ -96,16 +96,17 @@ TEST(ComputedValueTest, UnknownNamesAreListed) {
               (List{"argx", "Language", "freeBytes(path)"}));
 }
 
-TEST(ComputedValueTest, LanguageFromLocale) {
+TEST(ComputedValueTest, LanguageCodeAsTheGameReadsIt) {
     struct Case {
         const char* locale;
-        const char* language;
+        const char* code;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", "cn"}, {"zh_TW.UTF-8", "tw"}, {"zh_HK", "tw"}, {"zh", "cn"},          {"zh_SG", "cn"},
-        {"en_US.UTF-8", "en"}, {"fr_FR@euro", "fr"},  {"C", "en"},     {"POSIX", "en"},       {"", "en"},
-        {"C.UTF-8", "en"},     {"ES_es", "es"},       {"zh-tw", "tw"}, {"ja_JP.eucJP", "ja"},
+        {"zh_CN.UTF-8", "cn"}, {"zh_TW.UTF-8", "tw"}, {"zh_HK", "tw"},      {"zh", "cn"},
+        {"zh_SG", "cn"},       {"en_US.UTF-8", "en"}, {"fr_FR@euro", "fr"}, {"C", "en"},
+        {"POSIX", "en"},       {"ja_JP.eucJP", "ja"}, {"pt_BR", "pt"},      {"xx_YY", "en"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ComputedValue::LanguageFromLocale(c.locale), c.language) << c.locale;
+        EXPECT_EQ(ComputedValue::LanguageCode(engine::Application::LanguageFromLocale(c.locale)), c.code)
+            << c.locale;
 }

@@ -28,11 +28,13 @@ protected:
         Desktop::Reset();
         engine::TimeControl::Reset();
         engine::Screen::Reset();
+        engine::Application::ClearSystemLanguage();
     }
     void TearDown() override {
         Desktop::Reset();
         engine::TimeControl::Reset();
         engine::Screen::Reset();
+        engine::Application::ClearSystemLanguage();
     }
 
     void WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -50,7 +52,7 @@ int64_t FreeBytesOf(const std::string& path) {
 
 TEST_F(DesktopTest, ShippedDefaultsKeepTheGameWorking) {
     engine::test::LogCapture log;
-    Desktop::SetLanguage("cn");
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseTraditional);
     EXPECT_TRUE(Bridge::CallBool(Class::Publisher, "checkSelfPermission"));
     for (const char* check : {"IsTapTapChannel", "isAliplay", "isRemoveAdText", "isShouldShowExitDialog",
                               "getBuildConfig", "showOpenScreenAd"})
@@ -69,7 +71,7 @@ TEST_F(DesktopTest, ShippedDefaultsKeepTheGameWorking) {
                                std::string("key_init_ball_num"), int32_t{15}}),
               15);
     EXPECT_EQ(Bridge::CallInt(Class::Publisher, "LoginFromNotificaiton"), -1);
-    EXPECT_EQ(Bridge::CallString(Class::Publisher, "getSystemLanguage"), "cn");
+    EXPECT_EQ(Bridge::CallString(Class::Publisher, "getSystemLanguage"), "tw");
     EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenWidth"), 720);
     EXPECT_EQ(Bridge::CallInt(Class::Publisher, "GetScreenHeight"), 1280);
     engine::Screen::SetResolution(1080, 2340, false);
@@ -266,4 +268,17 @@ TEST_F(DesktopTest, EffectsRunTheirHandlerWithTheCallsArguments) {
     EXPECT_EQ(log.Count(LogSeverity::Exception, "no overlay"), 1);
     ASSERT_EQ(Desktop::calls().size(), 2u);
     EXPECT_EQ(Desktop::calls()[1].method, "showToast");
+
+    // Addresses go to the engine's opener unless a handler takes them.
+    const size_t opened = engine::Application::openedUrls().size();
+    Bridge::Call(Class::Publisher, "openFeedback", {std::string("https://example.org/feedback")});
+    Bridge::Call(Class::Publisher, "openFacebookMain", {std::string("javascript:alert(1)")});
+    ASSERT_EQ(engine::Application::openedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://example.org/feedback");
+    std::vector<std::string> handled;
+    Desktop::SetEffectHandler("openUrl",
+                              [&](Bridge::Args args) { handled.push_back(std::get<std::string>(args[0])); });
+    Bridge::Call(Class::Publisher, "openFeedback", {std::string("https://example.org/other")});
+    EXPECT_EQ(handled, std::vector<std::string>{"https://example.org/other"});
+    EXPECT_EQ(engine::Application::openedUrls().size(), opened + 1);
 }
