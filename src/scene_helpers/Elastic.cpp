@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsGeometry.h"
+#include "numeric/NumberText.h"
 
 namespace game::Elastic {
 
