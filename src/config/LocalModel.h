@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/LocalBean.h"
+#include "config/TableRows.h"
 
 namespace game {
 
@@ -39,9 +40,7 @@ public:
     }
     // The big-endian row count of the first four bytes; none for a shorter file.
     static std::optional<int32_t> GetElementCount(const LocalBean::Bytes& raws) {
-        if (raws.size() < 4) return std::nullopt;
-        return static_cast<int32_t>((uint32_t{raws[0]} << 24) | (uint32_t{raws[1]} << 16) |
-                                    (uint32_t{raws[2]} << 8) | uint32_t{raws[3]});
+        return ReadTableRowCount(raws);
     }
 
     // The row with that key, or none.
@@ -77,22 +76,11 @@ protected:
         const std::string filename = builder->GetFilename();
         const auto raws = local_model_detail::LoadFile(filename, GetDbFileName(filename));
         if (!raws) return false;
-        const auto count = GetElementCount(*raws);
-        if (!count) {
-            local_model_detail::LogFailure(filename, 0, "the file is shorter than its row count");
+        if (const auto count = GetElementCount(*raws)) local_model_detail::LogCount(*count, *raws);
+        const TableRowsResult result = ReadTableRows(raws, beans);
+        if (!result.failure.empty()) {
+            local_model_detail::LogFailure(filename, beans.size(), result.failure);
             return false;
-        }
-        local_model_detail::LogCount(*count, *raws);
-        int32_t position = 4;
-        for (int32_t i = 0; i < *count; ++i) {
-            T row;
-            const auto next = row.readFromBytes(raws, position);
-            if (!next) {
-                local_model_detail::LogFailure(filename, beans.size(), row.failure());
-                return false;
-            }
-            position = *next;
-            beans.push_back(std::move(row));
         }
         local_model_detail::LogRowCount(beans.size());
         return true;

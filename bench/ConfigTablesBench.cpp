@@ -1,0 +1,89 @@
+// Loading the twenty config tables from their binary files, and lookups by
+// id. Each table holds 200 rows with every text column filled (the language
+// tables 2,000), written to a temporary resources folder.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "config/ConfigTableWriter.h"
+#include "config/ConfigTables.h"
+#include "engine/Resources.h"
+#include "repository/ResourcesManager.h"
+
+namespace {
+
+using namespace game;
+
+template <class Row>
+void WriteTable(const std::filesystem::path& folder, int rows) {
+    std::vector<Row> table(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        table[static_cast<size_t>(i)].VisitFields([&](std::string_view column, auto& field) {
+            using Kind = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Kind, std::string>)
+                field = std::string(column) + " 文本 " + std::to_string(i);
+            else
+                field = static_cast<Kind>(column == "id" ? i + 1 : i * 7);
+        });
+    const auto bytes = ConfigTableWriter::WriteTable(table);
+    std::ofstream(folder / (std::string(Row::data_file) + ".bytes"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+}
+
+class Tables {
+public:
+    Tables()
+        : root(std::filesystem::temp_directory_path() /
+               ("config-bench-" + std::to_string(std::random_device{}()))) {
+        const auto folder = root / "Base" / "ExcelData";
+        std::filesystem::create_directories(folder);
+#define BENCH_WRITE_TABLE(Row, file) \
+    WriteTable<Row>(folder, std::string_view(#Row).find("anguage") != std::string_view::npos ? 2000 : 200);
+        CONFIG_TABLES(BENCH_WRITE_TABLE)
+#undef BENCH_WRITE_TABLE
+        engine::Resources::SetRoot(root.string());
+    }
+    ~Tables() {
+        std::filesystem::remove_all(root);
+    }
+
+    static void Forget() {
+#define BENCH_FORGET_TABLE(Row, file) ResourcesManager::Unload({"Base/ExcelData/" file});
+        CONFIG_TABLES(BENCH_FORGET_TABLE)
+#undef BENCH_FORGET_TABLE
+        engine::Resources::UnloadUnusedAssets();
+    }
+
+private:
+    std::filesystem::path root;
+};
+
+void LoadAllTables(benchmark::State& state) {
+    Tables tables;
+    for (auto _ : state) {
+        Tables::Forget();
+#define BENCH_LOAD_TABLE(Row, file) benchmark::DoNotOptimize(ConfigTableModel<Row>().GetAllElements().size());
+        CONFIG_TABLES(BENCH_LOAD_TABLE)
+#undef BENCH_LOAD_TABLE
+    }
+}
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+
+void ThousandLookupsById(benchmark::State& state) {
+    Tables tables;
+    Tables::Forget();
+    const Language_languagetableModel texts;
+    const Prop_propModel items;
+    for (auto _ : state) {
+        for (int id = 1; id <= 500; ++id) {
+            benchmark::DoNotOptimize(texts.GetElementById(id * 4));
+            benchmark::DoNotOptimize(items.GetElementById(id % 250));
+        }
+    }
+}
+BENCHMARK(ThousandLookupsById)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
