@@ -12,4 +12,5 @@
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/MathUtilsTime.h"
 #include "numeric/Range.h"
+#include "numeric/RangeNullable.h"
 #include "numeric/Tri.h"

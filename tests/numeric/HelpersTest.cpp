@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ApplicationInfo.h"
-#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/TreeBuilder.h"
 #include "numeric/Helpers.h"
 
 using namespace game;
@@ -21,10 +21,9 @@ TEST(HelpersTest, ColourAndNetwork) {
 }
 
 TEST(HelpersTest, CornerPlacementPadsInwardAndKeepsZ) {
-    auto cameraObject = engine::GameObject::Create("Camera");
-    auto camera = cameraObject->AddComponent<engine::Camera>();
-    auto item = engine::GameObject::Create("Item");
-    item->transform()->SetPosition({0, 0, 7});
+    engine::test::TreeBuilder tree;
+    auto camera = tree.Add<engine::Camera>("Camera");
+    auto item = tree.Add("Item", {.position = {0, 0, 7}});
     engine::Vector3 topRight =
         camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
                                     static_cast<float>(engine::Screen::height()), camera->nearClipPlane});
@@ -39,6 +38,4 @@ TEST(HelpersTest, CornerPlacementPadsInwardAndKeepsZ) {
     EXPECT_EQ(item->transform()->position(), engine::Vector3(0, 0, 7));
     Helpers::SetTransformRelativeToCorner(Helpers::GUICorner::CORNER_TOP_LEFT, 1, 1, item->transform(), {});
     EXPECT_EQ(item->transform()->position(), engine::Vector3(0, 0, 7));
-    engine::Destroy(item);
-    engine::Destroy(cameraObject);
 }
