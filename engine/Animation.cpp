@@ -7,8 +7,8 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
-#include "engine/MediaComponents.h"
 #include "engine/Log.h"
+#include "engine/MediaComponents.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
@@ -41,22 +41,33 @@ public:
         if (!target) return;
         auto axis = static_cast<size_t>(property.axis);
         switch (property.kind) {
-        case Kind::LocalPosition: PoseOf(target).position[axis] = value; break;
-        case Kind::LocalEuler: PoseOf(target).euler[axis] = value; break;
-        case Kind::LocalRotation: PoseOf(target).rotation[axis] = value; break;
-        case Kind::LocalScale: PoseOf(target).scale[axis] = value; break;
-        case Kind::Active: target->gameObject()->SetActive(value > 0.5f); break;
-        case Kind::MaterialFloat:
-            if (auto renderer = target->GetComponent<Renderer>()) {
-                MaterialPropertyBlock block;
-                renderer->GetPropertyBlock(block);
-                block.SetFloat(property.materialName, value);
-                renderer->SetPropertyBlock(block);
-            }
-            break;
-        case Kind::Emit:
-            for (auto& emitter : target->gameObject()->GetComponents<ParticleEmitter>()) emitter->emit = value > 0.5f;
-            break;
+            case Kind::LocalPosition:
+                PoseOf(target).position[axis] = value;
+                break;
+            case Kind::LocalEuler:
+                PoseOf(target).euler[axis] = value;
+                break;
+            case Kind::LocalRotation:
+                PoseOf(target).rotation[axis] = value;
+                break;
+            case Kind::LocalScale:
+                PoseOf(target).scale[axis] = value;
+                break;
+            case Kind::Active:
+                target->gameObject()->SetActive(value > 0.5f);
+                break;
+            case Kind::MaterialFloat:
+                if (auto renderer = target->GetComponent<Renderer>()) {
+                    MaterialPropertyBlock block;
+                    renderer->GetPropertyBlock(block);
+                    block.SetFloat(property.materialName, value);
+                    renderer->SetPropertyBlock(block);
+                }
+                break;
+            case Kind::Emit:
+                for (auto& emitter : target->gameObject()->GetComponents<ParticleEmitter>())
+                    emitter->emit = value > 0.5f;
+                break;
         }
     }
 
@@ -120,7 +131,9 @@ Animation::Animation() {
     InstallStep();
     RegisterMediaComponents();
 }
-Animation::~Animation() { InstanceList<Animation>::Remove(this); }
+Animation::~Animation() {
+    InstanceList<Animation>::Remove(this);
+}
 
 void Animation::EnsureStates() {
     auto add = [&](const Asset<AnimationClip>& c) {
@@ -145,11 +158,25 @@ bool Animation::Play(std::string_view name) {
     return m_player.Play(name);
 }
 
-bool Animation::CrossFade(std::string_view name, float) { return Play(name); }
-void Animation::Stop() { EnsureStates(); m_player.Stop(); }
-void Animation::Stop(std::string_view name) { EnsureStates(); m_player.Stop(name); }
-void Animation::Rewind() { EnsureStates(); m_player.Rewind(); }
-void Animation::Rewind(std::string_view name) { EnsureStates(); m_player.Rewind(name); }
+bool Animation::CrossFade(std::string_view name, float) {
+    return Play(name);
+}
+void Animation::Stop() {
+    EnsureStates();
+    m_player.Stop();
+}
+void Animation::Stop(std::string_view name) {
+    EnsureStates();
+    m_player.Stop(name);
+}
+void Animation::Rewind() {
+    EnsureStates();
+    m_player.Rewind();
+}
+void Animation::Rewind(std::string_view name) {
+    EnsureStates();
+    m_player.Rewind(name);
+}
 
 void Animation::Sample() {
     EnsureStates();
@@ -161,11 +188,25 @@ void Animation::AddClip(Asset<AnimationClip> c, std::string name) {
     if (AnimationState* s = m_player.AddClip(std::move(c), std::move(name))) s->wrapMode = wrapMode;
 }
 
-bool Animation::isPlaying() { EnsureStates(); return m_player.isPlaying(); }
-bool Animation::IsPlaying(std::string_view name) { EnsureStates(); return m_player.IsPlaying(name); }
-AnimationState* Animation::operator[](std::string_view name) { EnsureStates(); return m_player.Find(name); }
-std::span<AnimationState> Animation::states() { EnsureStates(); return m_player.states(); }
-int Animation::GetClipCount() { return static_cast<int>(states().size()); }
+bool Animation::isPlaying() {
+    EnsureStates();
+    return m_player.isPlaying();
+}
+bool Animation::IsPlaying(std::string_view name) {
+    EnsureStates();
+    return m_player.IsPlaying(name);
+}
+AnimationState* Animation::operator[](std::string_view name) {
+    EnsureStates();
+    return m_player.Find(name);
+}
+std::span<AnimationState> Animation::states() {
+    EnsureStates();
+    return m_player.states();
+}
+int Animation::GetClipCount() {
+    return static_cast<int>(states().size());
+}
 
 void Animation::OnEnable() {
     if (playAutomatically && clip) Play();
@@ -191,7 +232,9 @@ Animator::Animator() {
     InstallStep();
     RegisterMediaComponents();
 }
-Animator::~Animator() { InstanceList<Animator>::Remove(this); }
+Animator::~Animator() {
+    InstanceList<Animator>::Remove(this);
+}
 
 void Animator::Restart() {
     if (clips.empty() || !clips.front()) return;

@@ -22,7 +22,7 @@ public:
     Animation();
     ~Animation() override;
 
-    Asset<AnimationClip> clip;          // the default clip
+    Asset<AnimationClip> clip;                // the default clip
     std::vector<Asset<AnimationClip>> clips;  // further clips, as states by their names
     bool playAutomatically = false;
     WrapMode wrapMode = WrapMode::Default;  // for states without their own

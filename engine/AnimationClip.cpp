@@ -19,7 +19,11 @@ std::optional<AnimatedProperty> AnimatedProperty::Parse(std::string_view propert
         if (tail.empty()) return std::nullopt;
         return AnimatedProperty{Kind::MaterialFloat, 0, std::string(tail)};
     }
-    struct Vectorial { std::string_view name; Kind kind; int axes; };
+    struct Vectorial {
+        std::string_view name;
+        Kind kind;
+        int axes;
+    };
     static constexpr Vectorial kinds[] = {{"localPosition", Kind::LocalPosition, 3},
                                           {"localEuler", Kind::LocalEuler, 3},
                                           {"localRotation", Kind::LocalRotation, 4},
@@ -96,12 +100,14 @@ std::optional<AnimationClip> AnimationClip::FromJson(std::string_view text, std:
             std::string mode = c.value("interpolation", std::string("cubic"));
             auto interpolation = ParseInterpolation(mode);
             if (!interpolation) {
-                Log::Error("AnimationClip '" + label + "': unknown interpolation '" + mode + "', using cubic");
+                Log::Error("AnimationClip '" + label + "': unknown interpolation '" + mode +
+                           "', using cubic");
                 interpolation = CurveInterpolation::Cubic;
             }
             std::vector<Keyframe> keys;
             for (const json& k : c.at("keys")) {
-                if (!k.is_array() || (k.size() != 2 && k.size() != 4)) return fail("a key is not [t, v] or [t, v, in, out]");
+                if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+                    return fail("a key is not [t, v] or [t, v, in, out]");
                 Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
                 if (k.size() == 4) {
                     key.inTangent = k[2].get<float>();

@@ -6,7 +6,8 @@ namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> k, CurveInterpolation mode)
     : keys(std::move(k)), interpolation(mode) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -36,12 +37,12 @@ float AnimationCurve::Evaluate(float time) const {
     if (span <= 0.0f) return b.value;
     float s = (time - a.time) / span;
     switch (interpolation) {
-    case CurveInterpolation::Step:
-        return a.value;
-    case CurveInterpolation::Linear:
-        return a.value + (b.value - a.value) * s;
-    case CurveInterpolation::Cubic:
-        break;
+        case CurveInterpolation::Step:
+            return a.value;
+        case CurveInterpolation::Linear:
+            return a.value + (b.value - a.value) * s;
+        case CurveInterpolation::Cubic:
+            break;
     }
     // Hermite basis with tangents scaled to the segment's length.
     float s2 = s * s, s3 = s2 * s;

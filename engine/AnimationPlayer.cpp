@@ -13,7 +13,9 @@ float AnimationState::normalizedTime() const {
     return len > 0.0f ? time / len : 0.0f;
 }
 
-void AnimationState::setNormalizedTime(float normalized) { time = normalized * length(); }
+void AnimationState::setNormalizedTime(float normalized) {
+    time = normalized * length();
+}
 
 WrapMode AnimationState::effectiveWrapMode() const {
     if (wrapMode != WrapMode::Default) return wrapMode;
@@ -106,15 +108,15 @@ bool AnimationPlayer::IsPlaying(std::string_view name) const {
 namespace {
 
 struct Occurrence {
-    float at;  // unwrapped time of the occurrence
+    float at;              // unwrapped time of the occurrence
     AnimationEvent event;  // a copy: a handler may replace the clip
 };
 
 // Events whose times, repeated every `period` (forward legs) and mirrored
 // into the second half for pingpong, fall in (t0, t1]; t0 itself counts when
 // `includeStart`.
-void CollectEvents(const AnimationClip& clip, float t0, float t1, float period, bool pingPong, bool includeStart,
-                   std::vector<Occurrence>& out) {
+void CollectEvents(const AnimationClip& clip, float t0, float t1, float period, bool pingPong,
+                   bool includeStart, std::vector<Occurrence>& out) {
     float len = clip.length;
     auto inRange = [&](float t) { return (t > t0 || (includeStart && t == t0)) && t <= t1; };
     if (period <= 0.0f) {
@@ -150,39 +152,39 @@ void AnimationPlayer::Advance(float delta, AnimationTarget& target) {
         s.m_wrappedToZero = false;
         size_t firstEvent = events.size();
         switch (s.effectiveWrapMode()) {
-        case WrapMode::Loop:
-        case WrapMode::PingPong: {
-            bool pingPong = s.effectiveWrapMode() == WrapMode::PingPong;
-            float period = pingPong ? 2.0f * len : len;
-            if (period <= 0.0f) {
-                s.time = 0;
-                poses.push_back({&s, 0});
+            case WrapMode::Loop:
+            case WrapMode::PingPong: {
+                bool pingPong = s.effectiveWrapMode() == WrapMode::PingPong;
+                float period = pingPong ? 2.0f * len : len;
+                if (period <= 0.0f) {
+                    s.time = 0;
+                    poses.push_back({&s, 0});
+                    break;
+                }
+                if (t1 > t0) CollectEvents(clip, t0, t1, period, pingPong, includeStart, events);
+                s.time = Mathf::Repeat(t1, period);
+                if (s.time >= period) s.time = 0;
+                s.m_wrappedToZero = s.time == 0.0f && t1 > t0;
+                poses.push_back({&s, pingPong ? Mathf::PingPong(s.time, len) : s.time});
                 break;
             }
-            if (t1 > t0) CollectEvents(clip, t0, t1, period, pingPong, includeStart, events);
-            s.time = Mathf::Repeat(t1, period);
-            if (s.time >= period) s.time = 0;
-            s.m_wrappedToZero = s.time == 0.0f && t1 > t0;
-            poses.push_back({&s, pingPong ? Mathf::PingPong(s.time, len) : s.time});
-            break;
-        }
-        case WrapMode::ClampForever:
-            if (t1 > t0) CollectEvents(clip, t0, Mathf::Min(t1, len), 0, false, includeStart, events);
-            s.time = Mathf::Max(t1, 0.0f);
-            poses.push_back({&s, Mathf::Min(s.time, len)});
-            break;
-        default:
-            if (t1 > t0) CollectEvents(clip, t0, Mathf::Min(t1, len), 0, false, includeStart, events);
-            if (t1 >= len || t1 < 0.0f) {
-                // The end: the last pose (the first when running backwards) stays.
-                poses.push_back({&s, t1 >= len ? len : 0.0f});
-                s.enabled = false;
-                s.time = 0;
-            } else {
-                s.time = t1;
-                poses.push_back({&s, t1});
-            }
-            break;
+            case WrapMode::ClampForever:
+                if (t1 > t0) CollectEvents(clip, t0, Mathf::Min(t1, len), 0, false, includeStart, events);
+                s.time = Mathf::Max(t1, 0.0f);
+                poses.push_back({&s, Mathf::Min(s.time, len)});
+                break;
+            default:
+                if (t1 > t0) CollectEvents(clip, t0, Mathf::Min(t1, len), 0, false, includeStart, events);
+                if (t1 >= len || t1 < 0.0f) {
+                    // The end: the last pose (the first when running backwards) stays.
+                    poses.push_back({&s, t1 >= len ? len : 0.0f});
+                    s.enabled = false;
+                    s.time = 0;
+                } else {
+                    s.time = t1;
+                    poses.push_back({&s, t1});
+                }
+                break;
         }
         std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstEvent), events.end(),
                          [](const Occurrence& a, const Occurrence& b) { return a.at < b.at; });
@@ -200,9 +202,15 @@ void AnimationPlayer::Sample(AnimationTarget& target) {
         if (!s.enabled || !s.clip) continue;
         float len = s.length();
         switch (s.effectiveWrapMode()) {
-        case WrapMode::Loop: poses.push_back({&s, len > 0 ? Mathf::Repeat(s.time, len) : 0.0f}); break;
-        case WrapMode::PingPong: poses.push_back({&s, len > 0 ? Mathf::PingPong(s.time, len) : 0.0f}); break;
-        default: poses.push_back({&s, Mathf::Clamp(s.time, 0.0f, len)}); break;
+            case WrapMode::Loop:
+                poses.push_back({&s, len > 0 ? Mathf::Repeat(s.time, len) : 0.0f});
+                break;
+            case WrapMode::PingPong:
+                poses.push_back({&s, len > 0 ? Mathf::PingPong(s.time, len) : 0.0f});
+                break;
+            default:
+                poses.push_back({&s, Mathf::Clamp(s.time, 0.0f, len)});
+                break;
         }
     }
     Apply(poses, target);

@@ -41,7 +41,7 @@ struct AnimationState {
 
 private:
     friend class AnimationPlayer;
-    int m_heldFrame = -1;       // played or rewound in this frame: no advance
+    int m_heldFrame = -1;          // played or rewound in this frame: no advance
     bool m_wrappedToZero = false;  // a loop landed exactly on 0: its 0 events have fired
 };
 
@@ -81,7 +81,10 @@ public:
     void Sample(AnimationTarget& target);
 
 private:
-    struct Pose { const AnimationState* state; float time; };
+    struct Pose {
+        const AnimationState* state;
+        float time;
+    };
     void Apply(const std::vector<Pose>& poses, AnimationTarget& target);
     AnimationState* FindOrWarn(std::string_view name);
 

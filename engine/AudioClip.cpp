@@ -45,7 +45,8 @@ std::optional<AudioClip> DecodeWav(std::span<const uint8_t> b, std::string_view 
     for (size_t at = 12; at + 8 <= b.size();) {
         uint32_t size = ReadLE(b, at + 4, 4);
         size_t body = at + 8;
-        if (size > b.size() - body) size = static_cast<uint32_t>(b.size() - body);  // truncated: take what is there
+        if (size > b.size() - body)
+            size = static_cast<uint32_t>(b.size() - body);  // truncated: take what is there
         if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && size >= 16) {
             format = static_cast<int>(ReadLE(b, body, 2));
             channels = static_cast<int>(ReadLE(b, body + 2, 2));
@@ -66,7 +67,8 @@ std::optional<AudioClip> DecodeWav(std::span<const uint8_t> b, std::string_view 
     bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool ieee = format == 3 && bits == 32;
     if ((!pcm && !ieee) || channels <= 0 || channels > 8 || rate <= 0) {
-        error = "unsupported WAV layout (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)";
+        error = "unsupported WAV layout (format " + std::to_string(format) + ", " + std::to_string(bits) +
+                " bits)";
         return std::nullopt;
     }
     size_t bytesPerSample = static_cast<size_t>(bits / 8);

@@ -27,7 +27,9 @@ public:
     int frequency() const { return m_frequency; }
     int channels() const { return m_channels; }
     int samples() const { return m_samples; }  // frames per channel
-    float length() const { return m_frequency > 0 ? static_cast<float>(static_cast<double>(m_samples) / m_frequency) : 0.0f; }
+    float length() const {
+        return m_frequency > 0 ? static_cast<float>(static_cast<double>(m_samples) / m_frequency) : 0.0f;
+    }
 
     // Interleaved frames; SetData writes from frame `offset` on (clipped to the clip).
     std::span<const float> data() const { return m_data; }

@@ -5,8 +5,8 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
-#include "engine/MediaComponents.h"
 #include "engine/Log.h"
+#include "engine/MediaComponents.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -18,7 +18,9 @@ AudioSource::AudioSource() {
     Audio::Install();
     RegisterMediaComponents();
 }
-AudioSource::~AudioSource() { InstanceList<AudioSource>::Remove(this); }
+AudioSource::~AudioSource() {
+    InstanceList<AudioSource>::Remove(this);
+}
 
 float AudioSource::time() const {
     if (!clip || !(m_positionClip == clip)) return 0.0f;
@@ -48,9 +50,13 @@ void AudioSource::setTimeSamples(int samples) {
     m_position = clamped;
 }
 
-bool AudioSource::isPlaying() const { return m_playing && !m_paused && alive() && isActiveAndEnabled(); }
+bool AudioSource::isPlaying() const {
+    return m_playing && !m_paused && alive() && isActiveAndEnabled();
+}
 
-bool AudioSource::Playable() const { return clip && clip->frequency() > 0 && clip->samples() > 0; }
+bool AudioSource::Playable() const {
+    return clip && clip->frequency() > 0 && clip->samples() > 0;
+}
 
 void AudioSource::Play() {
     Record("Play", clip);
@@ -124,7 +130,9 @@ void AudioSource::Advance(double seconds) {
         }
     }
     if (m_paused) return;
-    std::erase_if(m_oneShots, [&](Voice& v) { return !v.clip || !Move(v, seconds * pitch * v.clip->frequency(), false); });
+    std::erase_if(m_oneShots, [&](Voice& v) {
+        return !v.clip || !Move(v, seconds * pitch * v.clip->frequency(), false);
+    });
 }
 
 void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
@@ -157,7 +165,8 @@ void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
         }
     };
     if (!mute) {
-        if (m_playing && !m_paused && Playable() && m_positionClip == clip) mixVoice({clip, m_position, 1}, volume, loop);
+        if (m_playing && !m_paused && Playable() && m_positionClip == clip)
+            mixVoice({clip, m_position, 1}, volume, loop);
         if (!m_paused)
             for (const auto& v : m_oneShots)
                 if (v.clip) mixVoice(v, volume * v.volumeScale, false);
@@ -166,14 +175,16 @@ void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
 }
 
 void AudioSource::Record(const char* action, const Asset<AudioClip>& what, float volumeScale) {
-    AudioCall call{Time::frame(), gameObjectName(), action, what ? what->name : std::string(), time(),
-                   volume * volumeScale, pitch};
+    AudioCall call{Time::frame(), gameObjectName(),     action, what ? what->name : std::string(),
+                   time(),        volume * volumeScale, pitch};
     Audio::device().Record(call);
 }
 
 // ---- devices ----
 
-void FakeAudioDevice::Update(double seconds) { Audio::Advance(seconds); }
+void FakeAudioDevice::Update(double seconds) {
+    Audio::Advance(seconds);
+}
 
 namespace Audio {
 
@@ -192,8 +203,12 @@ AudioState& State() {
 void SetDevice(std::unique_ptr<AudioDevice> device) {
     State().device = device ? std::move(device) : std::make_unique<FakeAudioDevice>();
 }
-AudioDevice& device() { return *State().device; }
-FakeAudioDevice* fakeDevice() { return dynamic_cast<FakeAudioDevice*>(State().device.get()); }
+AudioDevice& device() {
+    return *State().device;
+}
+FakeAudioDevice* fakeDevice() {
+    return dynamic_cast<FakeAudioDevice*>(State().device.get());
+}
 
 void Advance(double seconds) {
     for (AudioSource* s : InstanceList<AudioSource>::Snapshot())

@@ -16,11 +16,14 @@ Camera::Camera() {
     Graphics::Install();
     RegisterMediaComponents();
 }
-Camera::~Camera() { InstanceList<Camera>::Remove(this); }
+Camera::~Camera() {
+    InstanceList<Camera>::Remove(this);
+}
 
 Ref<Camera> Camera::main() {
     for (Camera* c : InstanceList<Camera>::Items())
-        if (c->alive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return Ref<Camera>(c);
+        if (c->alive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera"))
+            return Ref<Camera>(c);
     return {};
 }
 
@@ -28,7 +31,8 @@ std::vector<Ref<Camera>> Camera::allCameras() {
     std::vector<Camera*> live;
     for (Camera* c : InstanceList<Camera>::Items())
         if (c->alive() && c->isActiveAndEnabled()) live.push_back(c);
-    std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(live.begin(), live.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return {live.begin(), live.end()};
 }
 
@@ -40,8 +44,12 @@ Rect Camera::pixelRect() const {
     return Rect(x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h);
 }
 
-int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return Mathf::RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return Mathf::RoundToInt(pixelRect().height);
+}
 float Camera::aspect() const {
     Rect r = pixelRect();
     return r.height > 0 ? r.width / r.height : 1.0f;
@@ -88,8 +96,12 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const {
     return {r.x + vp.x * r.width, r.y + vp.y * r.height, vp.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector2 vp) const {
     Vector3 nearPoint = ViewportToWorldPoint({vp.x, vp.y, nearClipPlane});
@@ -107,7 +119,8 @@ bool Camera::SeesBounds(const Bounds& world) const {
     // beyond one face of the view volume.
     Vector3 lo = world.min(), hi = world.max();
     Vector3 corners[8];
-    for (int i = 0; i < 8; ++i) corners[i] = ToView({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    for (int i = 0; i < 8; ++i)
+        corners[i] = ToView({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
     Vector2 half = HalfView();
     auto allOutside = [&](auto outside) {
         for (const Vector3& c : corners)

@@ -34,7 +34,7 @@ public:
     Camera();
     ~Camera() override;
 
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;      // vertical, degrees
     float orthographicSize = 5;  // half the view's height
     float nearClipPlane = 0.3f, farClipPlane = 1000;
     float depth = 0;

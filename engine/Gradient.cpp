@@ -6,8 +6,10 @@ namespace engine {
 
 Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas)
     : colorKeys(std::move(colors)), alphaKeys(std::move(alphas)) {
-    std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(colorKeys.begin(), colorKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 namespace {
@@ -30,7 +32,8 @@ auto Blend(const std::vector<Key>& keys, float t, Value value) -> decltype(value
 Color Gradient::Evaluate(float time) const {
     Color out = Color::white();
     if (!colorKeys.empty()) out = Blend(colorKeys, time, [](const GradientColorKey& k) { return k.color; });
-    out.a = alphaKeys.empty() ? 1.0f : Blend(alphaKeys, time, [](const GradientAlphaKey& k) { return k.alpha; });
+    out.a =
+        alphaKeys.empty() ? 1.0f : Blend(alphaKeys, time, [](const GradientAlphaKey& k) { return k.alpha; });
     return out;
 }
 

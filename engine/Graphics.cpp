@@ -92,12 +92,24 @@ namespace Graphics {
 void SetDevice(std::unique_ptr<RenderDevice> device) {
     State().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
 }
-RenderDevice& device() { return *State().device; }
-NullRenderDevice* nullDevice() { return dynamic_cast<NullRenderDevice*>(State().device.get()); }
-bool screenReadable() { return State().readable && State().lastFrame == Time::frame(); }
-void BeginFrame() { State().readable = false; }
-int lastRenderFrame() { return State().lastFrame; }
-void Render() { RenderStep::Run(); }
+RenderDevice& device() {
+    return *State().device;
+}
+NullRenderDevice* nullDevice() {
+    return dynamic_cast<NullRenderDevice*>(State().device.get());
+}
+bool screenReadable() {
+    return State().readable && State().lastFrame == Time::frame();
+}
+void BeginFrame() {
+    State().readable = false;
+}
+int lastRenderFrame() {
+    return State().lastFrame;
+}
+void Render() {
+    RenderStep::Run();
+}
 
 void Install() {
     auto& state = State();

@@ -49,9 +49,20 @@ struct TouchState {
     double lastChange = 0;
 };
 
-struct TouchEvent { enum Kind { Down, Move, Up } kind; int finger; Vector2 position; };
-struct MouseEvent { enum Kind { Down, Up, Move } kind; int button; Vector2 position; };
-struct KeyEvent { Key key; bool down; };
+struct TouchEvent {
+    enum Kind { Down, Move, Up } kind;
+    int finger;
+    Vector2 position;
+};
+struct MouseEvent {
+    enum Kind { Down, Up, Move } kind;
+    int button;
+    Vector2 position;
+};
+struct KeyEvent {
+    Key key;
+    bool down;
+};
 struct FocusEvent {};
 using Event = std::variant<TouchEvent, MouseEvent, KeyEvent, FocusEvent>;
 
@@ -83,32 +94,32 @@ TouchState* FindTouch(int finger) {
 void ApplyTouch(const TouchEvent& e) {
     TouchState* existing = FindTouch(e.finger);
     switch (e.kind) {
-    case TouchEvent::Down:
-        if (!existing) {
-            TouchState t;
-            t.touch.fingerId = e.finger;
-            t.touch.position = e.position;
-            t.touch.phase = TouchPhase::Began;
-            t.framePosition = e.position;
-            t.lastChange = Time::realtime();
-            State().touches.push_back(t);
+        case TouchEvent::Down:
+            if (!existing) {
+                TouchState t;
+                t.touch.fingerId = e.finger;
+                t.touch.position = e.position;
+                t.touch.phase = TouchPhase::Began;
+                t.framePosition = e.position;
+                t.lastChange = Time::realtime();
+                State().touches.push_back(t);
+                return;
+            }
+            [[fallthrough]];  // a second press of a held finger is a move
+        case TouchEvent::Move:
+            if (!existing || existing->pendingEnd) return;
+            existing->touch.position = e.position;
+            if (existing->touch.phase != TouchPhase::Began && !(e.position == existing->framePosition))
+                existing->touch.phase = TouchPhase::Moved;
             return;
-        }
-        [[fallthrough]];  // a second press of a held finger is a move
-    case TouchEvent::Move:
-        if (!existing || existing->pendingEnd) return;
-        existing->touch.position = e.position;
-        if (existing->touch.phase != TouchPhase::Began && !(e.position == existing->framePosition))
-            existing->touch.phase = TouchPhase::Moved;
-        return;
-    case TouchEvent::Up:
-        if (!existing || existing->pendingEnd) return;
-        existing->touch.position = e.position;
-        if (existing->touch.phase == TouchPhase::Began)
-            existing->pendingEnd = true;
-        else
-            existing->touch.phase = TouchPhase::Ended;
-        return;
+        case TouchEvent::Up:
+            if (!existing || existing->pendingEnd) return;
+            existing->touch.position = e.position;
+            if (existing->touch.phase == TouchPhase::Began)
+                existing->pendingEnd = true;
+            else
+                existing->touch.phase = TouchPhase::Ended;
+            return;
     }
 }
 
@@ -116,8 +127,7 @@ void ApplyMouse(const MouseEvent& e) {
     auto& s = State();
     if (e.kind == MouseEvent::Move) {
         s.mousePosition = e.position;
-        if (s.simulateTouchFromMouse && s.mouse[0].held)
-            ApplyTouch({TouchEvent::Move, 0, e.position});
+        if (s.simulateTouchFromMouse && s.mouse[0].held) ApplyTouch({TouchEvent::Move, 0, e.position});
         return;
     }
     if (e.button < 0 || e.button >= kMouseButtons) return;
@@ -155,7 +165,9 @@ void Queue(Event e) {
 
 namespace Input {
 
-int touchCount() { return static_cast<int>(State().touches.size()); }
+int touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch GetTouch(int index) {
     auto& touches = State().touches;
@@ -172,10 +184,21 @@ static const ButtonState* Mouse(int button) {
     return &State().mouse[button];
 }
 
-bool GetMouseButton(int button) { auto* b = Mouse(button); return b && b->held; }
-bool GetMouseButtonDown(int button) { auto* b = Mouse(button); return b && b->down; }
-bool GetMouseButtonUp(int button) { auto* b = Mouse(button); return b && b->up; }
-Vector2 mousePosition() { return State().mousePosition; }
+bool GetMouseButton(int button) {
+    auto* b = Mouse(button);
+    return b && b->held;
+}
+bool GetMouseButtonDown(int button) {
+    auto* b = Mouse(button);
+    return b && b->down;
+}
+bool GetMouseButtonUp(int button) {
+    auto* b = Mouse(button);
+    return b && b->up;
+}
+Vector2 mousePosition() {
+    return State().mousePosition;
+}
 
 static const ButtonState* KeyState(Key key) {
     auto& keys = State().keys;
@@ -183,9 +206,18 @@ static const ButtonState* KeyState(Key key) {
     return it == keys.end() ? nullptr : &it->second;
 }
 
-bool GetKey(Key key) { auto* b = KeyState(key); return b && b->held; }
-bool GetKeyDown(Key key) { auto* b = KeyState(key); return b && b->down; }
-bool GetKeyUp(Key key) { auto* b = KeyState(key); return b && b->up; }
+bool GetKey(Key key) {
+    auto* b = KeyState(key);
+    return b && b->held;
+}
+bool GetKeyDown(Key key) {
+    auto* b = KeyState(key);
+    return b && b->down;
+}
+bool GetKeyUp(Key key) {
+    auto* b = KeyState(key);
+    return b && b->up;
+}
 bool anyKeyDown() {
     for (const auto& [key, b] : State().keys)
         if (b.down) return true;
@@ -194,22 +226,44 @@ bool anyKeyDown() {
     return false;
 }
 
-bool simulateTouchFromMouse() { return State().simulateTouchFromMouse; }
-void setSimulateTouchFromMouse(bool on) { State().simulateTouchFromMouse = on; }
+bool simulateTouchFromMouse() {
+    return State().simulateTouchFromMouse;
+}
+void setSimulateTouchFromMouse(bool on) {
+    State().simulateTouchFromMouse = on;
+}
 
 }  // namespace Input
 
 namespace InputFeed {
 
-void TouchDown(int fingerId, Vector2 position) { Queue(TouchEvent{TouchEvent::Down, fingerId, position}); }
-void TouchMove(int fingerId, Vector2 position) { Queue(TouchEvent{TouchEvent::Move, fingerId, position}); }
-void TouchUp(int fingerId, Vector2 position) { Queue(TouchEvent{TouchEvent::Up, fingerId, position}); }
-void MouseMove(Vector2 position) { Queue(MouseEvent{MouseEvent::Move, 0, position}); }
-void MouseDown(int button) { Queue(MouseEvent{MouseEvent::Down, button, {}}); }
-void MouseUp(int button) { Queue(MouseEvent{MouseEvent::Up, button, {}}); }
-void KeyDown(Key key) { Queue(KeyEvent{key, true}); }
-void KeyUp(Key key) { Queue(KeyEvent{key, false}); }
-void FocusLost() { Queue(FocusEvent{}); }
+void TouchDown(int fingerId, Vector2 position) {
+    Queue(TouchEvent{TouchEvent::Down, fingerId, position});
+}
+void TouchMove(int fingerId, Vector2 position) {
+    Queue(TouchEvent{TouchEvent::Move, fingerId, position});
+}
+void TouchUp(int fingerId, Vector2 position) {
+    Queue(TouchEvent{TouchEvent::Up, fingerId, position});
+}
+void MouseMove(Vector2 position) {
+    Queue(MouseEvent{MouseEvent::Move, 0, position});
+}
+void MouseDown(int button) {
+    Queue(MouseEvent{MouseEvent::Down, button, {}});
+}
+void MouseUp(int button) {
+    Queue(MouseEvent{MouseEvent::Up, button, {}});
+}
+void KeyDown(Key key) {
+    Queue(KeyEvent{key, true});
+}
+void KeyUp(Key key) {
+    Queue(KeyEvent{key, false});
+}
+void FocusLost() {
+    Queue(FocusEvent{});
+}
 
 void Tap(int fingerId, Vector2 position) {
     TouchDown(fingerId, position);

@@ -57,16 +57,24 @@ Asset<Shader> Shader::Register(std::string name, int renderQueue, PropertySet de
     return shader;
 }
 
-void Shader::ClearRegistry() { Shaders().clear(); }
+void Shader::ClearRegistry() {
+    Shaders().clear();
+}
 
 // ---- property blocks ----
 
 void MaterialPropertyBlock::SetTexture(std::string_view name, Asset<Texture> texture) {
     m_values.Set(name, TextureSlot{std::move(texture)});
 }
-float MaterialPropertyBlock::GetFloat(std::string_view name) const { return Read(m_values.Find(name), 0.0f); }
-Color MaterialPropertyBlock::GetColor(std::string_view name) const { return Read(m_values.Find(name), Color::clear()); }
-Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const { return Read(m_values.Find(name), Vector4()); }
+float MaterialPropertyBlock::GetFloat(std::string_view name) const {
+    return Read(m_values.Find(name), 0.0f);
+}
+Color MaterialPropertyBlock::GetColor(std::string_view name) const {
+    return Read(m_values.Find(name), Color::clear());
+}
+Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
+    return Read(m_values.Find(name), Vector4());
+}
 Asset<Texture> MaterialPropertyBlock::GetTexture(std::string_view name) const {
     return Read(m_values.Find(name), TextureSlot{}).texture;
 }
@@ -102,17 +110,37 @@ const MaterialValue* Material::Resolve(std::string_view name) const {
     return shader ? shader->defaults.Find(name) : nullptr;
 }
 
-void Material::SetFloat(std::string_view n, float value) { m_values.Set(n, value); }
-void Material::SetColor(std::string_view n, Color value) { m_values.Set(n, value); }
-void Material::SetVector(std::string_view n, Vector4 value) { m_values.Set(n, value); }
-void Material::SetTexture(std::string_view n, Asset<Texture> texture) { TextureSlotOf(n).texture = std::move(texture); }
-void Material::SetTextureOffset(std::string_view n, Vector2 offset) { TextureSlotOf(n).offset = offset; }
-void Material::SetTextureScale(std::string_view n, Vector2 scale) { TextureSlotOf(n).scale = scale; }
+void Material::SetFloat(std::string_view n, float value) {
+    m_values.Set(n, value);
+}
+void Material::SetColor(std::string_view n, Color value) {
+    m_values.Set(n, value);
+}
+void Material::SetVector(std::string_view n, Vector4 value) {
+    m_values.Set(n, value);
+}
+void Material::SetTexture(std::string_view n, Asset<Texture> texture) {
+    TextureSlotOf(n).texture = std::move(texture);
+}
+void Material::SetTextureOffset(std::string_view n, Vector2 offset) {
+    TextureSlotOf(n).offset = offset;
+}
+void Material::SetTextureScale(std::string_view n, Vector2 scale) {
+    TextureSlotOf(n).scale = scale;
+}
 
-float Material::GetFloat(std::string_view n) const { return Read(Resolve(n), 0.0f); }
-int Material::GetInt(std::string_view n) const { return SaturateToInt(GetFloat(n)); }
-Color Material::GetColor(std::string_view n) const { return Read(Resolve(n), Color::clear()); }
-Vector4 Material::GetVector(std::string_view n) const { return Read(Resolve(n), Vector4()); }
+float Material::GetFloat(std::string_view n) const {
+    return Read(Resolve(n), 0.0f);
+}
+int Material::GetInt(std::string_view n) const {
+    return SaturateToInt(GetFloat(n));
+}
+Color Material::GetColor(std::string_view n) const {
+    return Read(Resolve(n), Color::clear());
+}
+Vector4 Material::GetVector(std::string_view n) const {
+    return Read(Resolve(n), Vector4());
+}
 Asset<Texture> Material::GetTexture(std::string_view n) const {
     auto* slot = FindTextureSlot(n);
     return slot ? slot->texture : Asset<Texture>();
@@ -126,7 +154,9 @@ Vector2 Material::GetTextureScale(std::string_view n) const {
     return slot ? slot->scale : Vector2(1, 1);
 }
 
-bool Material::HasProperty(std::string_view n) const { return Resolve(n) != nullptr; }
+bool Material::HasProperty(std::string_view n) const {
+    return Resolve(n) != nullptr;
+}
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     m_values = other.m_values;
@@ -192,8 +222,7 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
         if (doc.contains("shader")) material.shader = Shader::Find(doc.at("shader").get<std::string>());
         material.m_renderQueue = doc.value("renderQueue", -1);
         const json floats = doc.value("floats", json::object());
-        for (const auto& [key, value] : floats.items())
-            material.SetFloat(key, value.get<float>());
+        for (const auto& [key, value] : floats.items()) material.SetFloat(key, value.get<float>());
         const json colors = doc.value("colors", json::object());
         for (const auto& [key, value] : colors.items()) {
             auto color = ReadColor(value);
@@ -202,14 +231,16 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
         }
         const json vectors = doc.value("vectors", json::object());
         for (const auto& [key, value] : vectors.items()) {
-            if (!value.is_array() || value.size() != 4) return fail("vector '" + key + "' is not [x, y, z, w]");
+            if (!value.is_array() || value.size() != 4)
+                return fail("vector '" + key + "' is not [x, y, z, w]");
             material.SetVector(key, {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
                                      value[3].get<float>()});
         }
         const json textures = doc.value("textures", json::object());
         for (const auto& [key, value] : textures.items()) {
             TextureSlot slot;
-            std::string path = value.is_string() ? value.get<std::string>() : value.value("texture", std::string());
+            std::string path =
+                value.is_string() ? value.get<std::string>() : value.value("texture", std::string());
             if (!path.empty() && loadTexture) slot.texture = loadTexture(path);
             if (value.is_object()) {
                 slot.offset = ReadVector2(value.value("offset", json()), {0, 0});
@@ -217,7 +248,8 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
             }
             material.m_values.Set(key, slot);
         }
-        for (const auto& keyword : doc.value("keywords", json::array())) material.EnableKeyword(keyword.get<std::string>());
+        for (const auto& keyword : doc.value("keywords", json::array()))
+            material.EnableKeyword(keyword.get<std::string>());
     } catch (const json::exception& error) {
         return fail(std::string("malformed material: ") + error.what());
     }

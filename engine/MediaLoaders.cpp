@@ -44,7 +44,8 @@ std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders() {
         {"Texture", LoadTexture},
         {"Material", LoadMaterial},
         {"Mesh", [](const ResourceData& d) { return Adopt(Mesh::FromJson(TextOf(d), d.name)); }},
-        {"AnimationClip", [](const ResourceData& d) { return Adopt(AnimationClip::FromJson(TextOf(d), d.name)); }},
+        {"AnimationClip",
+         [](const ResourceData& d) { return Adopt(AnimationClip::FromJson(TextOf(d), d.name)); }},
         {"AudioClip", [](const ResourceData& d) { return Adopt(AudioClip::Decode(d.bytes, d.name)); }},
     };
 }

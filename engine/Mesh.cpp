@@ -110,7 +110,9 @@ Mesh Mesh::Plane() {
     return m;
 }
 
-Mesh Mesh::Cylinder() { return Revolve("Cylinder", {{-1, 0}, {-1, 0.5f}, {1, 0.5f}, {1, 0}}, 24); }
+Mesh Mesh::Cylinder() {
+    return Revolve("Cylinder", {{-1, 0}, {-1, 0.5f}, {1, 0.5f}, {1, 0}}, 24);
+}
 
 Mesh Mesh::Capsule() {
     std::vector<std::pair<float, float>> rings;
@@ -156,8 +158,10 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view fallb
     }
     if (m.triangles.size() % 3 != 0) return fail("triangle indices are not a multiple of three");
     for (int index : m.triangles)
-        if (index < 0 || index >= m.vertexCount()) return fail("triangle index " + std::to_string(index) + " outside the vertices");
-    if ((!m.normals.empty() && m.normals.size() != m.vertices.size()) || (!m.uv.empty() && m.uv.size() != m.vertices.size()))
+        if (index < 0 || index >= m.vertexCount())
+            return fail("triangle index " + std::to_string(index) + " outside the vertices");
+    if ((!m.normals.empty() && m.normals.size() != m.vertices.size()) ||
+        (!m.uv.empty() && m.uv.size() != m.vertices.size()))
         return fail("normals or uv do not match the vertices");
     m.RecalculateBounds();
     return m;

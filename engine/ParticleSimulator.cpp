@@ -22,7 +22,8 @@ namespace {
 Color AnimationColor(const std::array<Color, 5>& colors, float age) {
     float at = Mathf::Clamp01(age) * 4.0f;
     int i = Mathf::Min(static_cast<int>(at), 3);
-    return Color::LerpUnclamped(colors[static_cast<size_t>(i)], colors[static_cast<size_t>(i) + 1], at - static_cast<float>(i));
+    return Color::LerpUnclamped(colors[static_cast<size_t>(i)], colors[static_cast<size_t>(i) + 1],
+                                at - static_cast<float>(i));
 }
 }  // namespace
 
@@ -33,7 +34,8 @@ void ParticleSimulator::Step(float dt, const ParticleMotion& motion) {
         p.remainingLifetime -= dt;
         Vector3 force = motion.force;
         if (randomForce)
-            force += Vector3(motion.rndForce.x * m_random.Range(-1.0f, 1.0f), motion.rndForce.y * m_random.Range(-1.0f, 1.0f),
+            force += Vector3(motion.rndForce.x * m_random.Range(-1.0f, 1.0f),
+                             motion.rndForce.y * m_random.Range(-1.0f, 1.0f),
                              motion.rndForce.z * m_random.Range(-1.0f, 1.0f));
         p.velocity += force * dt;
         p.position += p.velocity * dt;

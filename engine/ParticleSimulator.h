@@ -26,10 +26,10 @@ struct Particle {
 
 // What changes the particles as they age; every part is optional.
 struct ParticleMotion {
-    Vector3 force;      // added to the velocity per second
-    Vector3 rndForce;   // a random share of it too, per axis, each step
-    float sizeGrow = 0;  // relative size change per second
-    const Gradient* colorOverLifetime = nullptr;  // multiplies the start colour
+    Vector3 force;                                         // added to the velocity per second
+    Vector3 rndForce;                                      // a random share of it too, per axis, each step
+    float sizeGrow = 0;                                    // relative size change per second
+    const Gradient* colorOverLifetime = nullptr;           // multiplies the start colour
     const std::array<Color, 5>* colorAnimation = nullptr;  // replaces it, spread over the life
 };
 

@@ -28,7 +28,9 @@ void InstallStep() {
     });
 }
 
-float MaxAbs(Vector3 v) { return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z))); }
+float MaxAbs(Vector3 v) {
+    return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z)));
+}
 
 // Whole particles due from a running share: the remainder carries over.
 int TakeWhole(float& pending) {
@@ -54,7 +56,9 @@ ParticleSystem::ParticleSystem() : m_sim(NextSeed()) {
     InstallStep();
     RegisterMediaComponents();
 }
-ParticleSystem::~ParticleSystem() { InstanceList<ParticleSystem>::Remove(this); }
+ParticleSystem::~ParticleSystem() {
+    InstanceList<ParticleSystem>::Remove(this);
+}
 
 void ParticleSystem::Play(bool withChildren) {
     if (withChildren) {
@@ -85,7 +89,9 @@ void ParticleSystem::Clear(bool withChildren) {
     m_sim.Clear();
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
 void ParticleSystem::setTime(float seconds) {
     m_time = Mathf::Clamp(seconds, 0.0f, duration);
@@ -98,9 +104,12 @@ void ParticleSystem::OnEnable() {
 
 float ParticleSystem::ScaleFactor() const {
     switch (scalingMode) {
-    case ParticleScalingMode::Hierarchy: return MaxAbs(transform()->lossyScale());
-    case ParticleScalingMode::Local: return MaxAbs(transform()->localScale());
-    case ParticleScalingMode::Shape: break;
+        case ParticleScalingMode::Hierarchy:
+            return MaxAbs(transform()->lossyScale());
+        case ParticleScalingMode::Local:
+            return MaxAbs(transform()->localScale());
+        case ParticleScalingMode::Shape:
+            break;
     }
     return 1.0f;
 }
@@ -151,7 +160,9 @@ void ParticleSystem::Simulate(float dt) {
     if (m_playing && !m_emitting && m_sim.count() == 0) m_playing = false;
 }
 
-void ParticleSystem::StepAll() { StepEach<ParticleSystem>(Time::delta()); }
+void ParticleSystem::StepAll() {
+    StepEach<ParticleSystem>(Time::delta());
+}
 
 // ---- ParticleEmitter ----
 
@@ -160,13 +171,16 @@ ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
     InstallStep();
     RegisterMediaComponents();
 }
-ParticleEmitter::~ParticleEmitter() { InstanceList<ParticleEmitter>::Remove(this); }
+ParticleEmitter::~ParticleEmitter() {
+    InstanceList<ParticleEmitter>::Remove(this);
+}
 
 void ParticleEmitter::Emit(int count) {
     // Newborn particles show the first colour of the animation at once.
     auto animator = GetComponent<ParticleAnimator>();
-    Color startColor = animator && animator->enabled && animator->doesAnimateColor ? animator->colorAnimation[0]
-                                                                                   : Color::white();
+    Color startColor = animator && animator->enabled && animator->doesAnimateColor
+                           ? animator->colorAnimation[0]
+                           : Color::white();
     const Transform& t = *transform();
     Vector3 origin = t.position();
     Quaternion rotation = t.rotation();
@@ -175,7 +189,8 @@ void ParticleEmitter::Emit(int count) {
         p.position = origin;
         p.startLifetime = p.remainingLifetime = m_sim.random().Range(minEnergy, maxEnergy);
         p.size = m_sim.random().Range(minSize, maxSize);
-        Vector3 jitter(rndVelocity.x * m_sim.random().Range(-1.0f, 1.0f), rndVelocity.y * m_sim.random().Range(-1.0f, 1.0f),
+        Vector3 jitter(rndVelocity.x * m_sim.random().Range(-1.0f, 1.0f),
+                       rndVelocity.y * m_sim.random().Range(-1.0f, 1.0f),
                        rndVelocity.z * m_sim.random().Range(-1.0f, 1.0f));
         p.velocity = worldVelocity + rotation * localVelocity + jitter;
         p.color = startColor;
@@ -199,9 +214,12 @@ void ParticleEmitter::Simulate(float dt) {
         Emit(TakeWhole(m_pending));
     }
     if (m_sim.count() > 0) m_hadParticles = true;
-    if (animator && animator->autodestruct && m_hadParticles && m_sim.count() == 0 && !emit) Destroy(gameObject());
+    if (animator && animator->autodestruct && m_hadParticles && m_sim.count() == 0 && !emit)
+        Destroy(gameObject());
 }
 
-void ParticleEmitter::StepAll() { StepEach<ParticleEmitter>(Time::delta()); }
+void ParticleEmitter::StepAll() {
+    StepEach<ParticleEmitter>(Time::delta());
+}
 
 }  // namespace engine

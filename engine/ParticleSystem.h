@@ -73,7 +73,8 @@ private:
 class ParticleAnimator : public Behaviour {
 public:
     bool doesAnimateColor = true;
-    std::array<Color, 5> colorAnimation = {Color::white(), Color::white(), Color::white(), Color::white(), Color::white()};
+    std::array<Color, 5> colorAnimation = {Color::white(), Color::white(), Color::white(), Color::white(),
+                                           Color::white()};
     Vector3 force, rndForce;
     float sizeGrow = 0;
     // Destroys the object once its particles have all died.
@@ -87,7 +88,7 @@ public:
 
     bool emit = true;
     float minSize = 0.1f, maxSize = 0.1f;
-    float minEnergy = 3, maxEnergy = 3;  // lifetime in seconds
+    float minEnergy = 3, maxEnergy = 3;        // lifetime in seconds
     float minEmission = 50, maxEmission = 50;  // per second
     Vector3 worldVelocity, localVelocity, rndVelocity;
 

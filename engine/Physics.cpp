@@ -12,7 +12,9 @@ Collider::Collider() {
     InstanceList<Collider>::Add(this);
     RegisterMediaComponents();
 }
-Collider::~Collider() { InstanceList<Collider>::Remove(this); }
+Collider::~Collider() {
+    InstanceList<Collider>::Remove(this);
+}
 
 namespace {
 
@@ -22,7 +24,9 @@ Ray ToLocal(const Transform& t, const Ray& ray) {
     return Ray(origin, t.InverseTransformPoint(ray.origin + ray.direction) - origin);
 }
 
-float MaxAbs(Vector3 v) { return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z))); }
+float MaxAbs(Vector3 v) {
+    return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z)));
+}
 
 }  // namespace
 
@@ -55,10 +59,13 @@ std::optional<ColliderHit> BoxCollider::Intersect(const Ray& ray) const {
     Vector3 normal;
     normal[axis] = rel[axis] >= 0 ? 1.0f : -1.0f;
     Vector3 point = t.TransformPoint(localPoint);
-    return ColliderHit{Vector3::Distance(ray.origin, point), point, t.TransformDirection(normal).normalized()};
+    return ColliderHit{Vector3::Distance(ray.origin, point), point,
+                       t.TransformDirection(normal).normalized()};
 }
 
-Bounds BoxCollider::bounds() const { return WorldBoundsOf(*transform(), Bounds(center, size)); }
+Bounds BoxCollider::bounds() const {
+    return WorldBoundsOf(*transform(), Bounds(center, size));
+}
 
 std::optional<ColliderHit> SphereCollider::Intersect(const Ray& ray) const {
     const Transform& t = *transform();

@@ -23,9 +23,11 @@ struct RaycastHit {
 
 namespace Physics {
 inline constexpr uint32_t AllLayers = ~0u;
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers);
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+             uint32_t layerMask = AllLayers);
 bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers);
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers);
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                   uint32_t layerMask = AllLayers);
 }  // namespace Physics
 
 }  // namespace engine

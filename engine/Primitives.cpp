@@ -16,12 +16,24 @@ Asset<Mesh> Mesh::Primitive(PrimitiveType type) {
     auto& slot = cache[type];
     if (slot) return slot;
     switch (type) {
-    case PrimitiveType::Sphere: slot = MakeAsset<Mesh>(Sphere()); break;
-    case PrimitiveType::Capsule: slot = MakeAsset<Mesh>(Capsule()); break;
-    case PrimitiveType::Cylinder: slot = MakeAsset<Mesh>(Cylinder()); break;
-    case PrimitiveType::Cube: slot = MakeAsset<Mesh>(Cube()); break;
-    case PrimitiveType::Plane: slot = MakeAsset<Mesh>(Plane()); break;
-    case PrimitiveType::Quad: slot = MakeAsset<Mesh>(Quad()); break;
+        case PrimitiveType::Sphere:
+            slot = MakeAsset<Mesh>(Sphere());
+            break;
+        case PrimitiveType::Capsule:
+            slot = MakeAsset<Mesh>(Capsule());
+            break;
+        case PrimitiveType::Cylinder:
+            slot = MakeAsset<Mesh>(Cylinder());
+            break;
+        case PrimitiveType::Cube:
+            slot = MakeAsset<Mesh>(Cube());
+            break;
+        case PrimitiveType::Plane:
+            slot = MakeAsset<Mesh>(Plane());
+            break;
+        case PrimitiveType::Quad:
+            slot = MakeAsset<Mesh>(Quad());
+            break;
     }
     return slot;
 }

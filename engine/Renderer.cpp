@@ -14,7 +14,9 @@ Renderer::Renderer() {
     InstanceList<Renderer>::Add(this);
     RegisterMediaComponents();
 }
-Renderer::~Renderer() { InstanceList<Renderer>::Remove(this); }
+Renderer::~Renderer() {
+    InstanceList<Renderer>::Remove(this);
+}
 
 Asset<Material> Renderer::material() {
     if (m_instance && sharedMaterial == m_instance) return m_instance;
@@ -26,9 +28,13 @@ Asset<Material> Renderer::material() {
     return copy;
 }
 
-bool Renderer::isVisible() const { return m_visibleFrame >= 0 && m_visibleFrame == Graphics::lastRenderFrame(); }
+bool Renderer::isVisible() const {
+    return m_visibleFrame >= 0 && m_visibleFrame == Graphics::lastRenderFrame();
+}
 
-Bounds Renderer::bounds() const { return Bounds(transform()->position(), {0, 0, 0}); }
+Bounds Renderer::bounds() const {
+    return Bounds(transform()->position(), {0, 0, 0});
+}
 
 Bounds MeshRenderer::bounds() const {
     auto filter = GetComponent<MeshFilter>();

@@ -15,19 +15,35 @@ ScreenState& State() {
 }
 }  // namespace
 
-int width() { return State().width; }
-int height() { return State().height; }
-float dpi() { return State().dpi; }
+int width() {
+    return State().width;
+}
+int height() {
+    return State().height;
+}
+float dpi() {
+    return State().dpi;
+}
 void SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;
     State().width = width;
     State().height = height;
     State().fullScreen = fullScreen;
 }
-bool fullScreen() { return State().fullScreen; }
-void setDpi(float dpi) { State().dpi = dpi; }
-int sleepTimeout() { return State().sleepTimeout; }
-void setSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
-void Reset() { State() = ScreenState{}; }
+bool fullScreen() {
+    return State().fullScreen;
+}
+void setDpi(float dpi) {
+    State().dpi = dpi;
+}
+int sleepTimeout() {
+    return State().sleepTimeout;
+}
+void setSleepTimeout(int seconds) {
+    State().sleepTimeout = seconds;
+}
+void Reset() {
+    State() = ScreenState{};
+}
 
 }  // namespace engine::Screen

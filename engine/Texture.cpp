@@ -20,14 +20,17 @@ int32_t NextHandle() {
     static int32_t next = 1;
     return next++;
 }
-int ClampSide(int side) { return std::clamp(side, 0, Texture2D::kMaxSide); }
+int ClampSide(int side) {
+    return std::clamp(side, 0, Texture2D::kMaxSide);
+}
 std::unordered_map<int32_t, Texture*>& LiveTextures() {
     static std::unordered_map<int32_t, Texture*> textures;
     return textures;
 }
 }  // namespace
 
-Texture::Texture(int width, int height) : m_width(ClampSide(width)), m_height(ClampSide(height)), m_handle(NextHandle()) {
+Texture::Texture(int width, int height)
+    : m_width(ClampSide(width)), m_height(ClampSide(height)), m_handle(NextHandle()) {
     LiveTextures()[m_handle] = this;
 }
 Texture::~Texture() {
@@ -63,8 +66,8 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 
 bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
     if (pixels.size() != m_pixels.size()) {
-        Log::Error("Texture2D '" + name + "': SetPixels32 with " + std::to_string(pixels.size()) + " pixels for " +
-                   std::to_string(m_width) + "x" + std::to_string(m_height));
+        Log::Error("Texture2D '" + name + "': SetPixels32 with " + std::to_string(pixels.size()) +
+                   " pixels for " + std::to_string(m_width) + "x" + std::to_string(m_height));
         return false;
     }
     std::copy(pixels.begin(), pixels.end(), m_pixels.begin());
@@ -76,7 +79,9 @@ bool Texture2D::SetPixels(std::span<const Color> pixels) {
     return SetPixels32(bytes);
 }
 
-void Texture2D::Apply(bool) { ++m_version; }
+void Texture2D::Apply(bool) {
+    ++m_version;
+}
 
 bool Texture2D::Resize(int width, int height) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
@@ -88,7 +93,8 @@ bool Texture2D::Resize(int width, int height) {
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     int w = 0, h = 0, channels = 0;
-    if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+    if (bytes.empty() ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
         Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");
         return false;
     }
@@ -106,7 +112,8 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     // Images are stored top row first; textures bottom row first.
     for (int y = 0; y < h; ++y) {
         const stbi_uc* row = data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        std::memcpy(&m_pixels[static_cast<size_t>(y) * static_cast<size_t>(w)], row, static_cast<size_t>(w) * 4);
+        std::memcpy(&m_pixels[static_cast<size_t>(y) * static_cast<size_t>(w)], row,
+                    static_cast<size_t>(w) * 4);
     }
     stbi_image_free(data);
     Apply();
@@ -119,7 +126,8 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> flipped(m_pixels.size() * 4);
     for (int y = 0; y < m_height; ++y)
         std::memcpy(&flipped[static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4],
-                    &m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)], static_cast<size_t>(m_width) * 4);
+                    &m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)],
+                    static_cast<size_t>(m_width) * 4);
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<uint8_t>*>(context);

@@ -85,7 +85,10 @@ public:
     RenderTexture(int width, int height, int depthBits = 24, TextureFormat format = TextureFormat::ARGB32);
     int depth() const { return m_depth; }
     TextureFormat format() const { return m_format; }
-    bool Create() { m_created = true; return true; }
+    bool Create() {
+        m_created = true;
+        return true;
+    }
     void Release() { m_created = false; }
     bool IsCreated() const { return m_created; }
 

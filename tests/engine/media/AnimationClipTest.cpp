@@ -11,13 +11,20 @@ namespace {
 
 TEST(AnimationCurveTest, EvaluatesByInterpolation) {
     std::vector<Keyframe> keys = {{0, 0, 0, 0}, {1, 2, 0, 0}, {2, 2, 0, 0}};
-    struct Case { CurveInterpolation mode; float t, value; };
+    struct Case {
+        CurveInterpolation mode;
+        float t, value;
+    };
     const std::vector<Case> cases = {
-        {CurveInterpolation::Linear, -1, 0}, {CurveInterpolation::Linear, 0.25f, 0.5f},
-        {CurveInterpolation::Linear, 1.5f, 2}, {CurveInterpolation::Linear, 9, 2},
-        {CurveInterpolation::Step, 0.99f, 0}, {CurveInterpolation::Step, 1, 2},
+        {CurveInterpolation::Linear, -1, 0},
+        {CurveInterpolation::Linear, 0.25f, 0.5f},
+        {CurveInterpolation::Linear, 1.5f, 2},
+        {CurveInterpolation::Linear, 9, 2},
+        {CurveInterpolation::Step, 0.99f, 0},
+        {CurveInterpolation::Step, 1, 2},
         // Flat tangents: smoothstep between the keys.
-        {CurveInterpolation::Cubic, 0.5f, 1}, {CurveInterpolation::Cubic, 0.25f, 2 * 0.15625f},
+        {CurveInterpolation::Cubic, 0.5f, 1},
+        {CurveInterpolation::Cubic, 0.25f, 2 * 0.15625f},
     };
     for (const auto& c : cases) {
         AnimationCurve curve(keys, c.mode);

@@ -18,9 +18,12 @@ struct Recorder : AnimationTarget {
     std::map<std::string, float> values;
     std::vector<std::string> events;
     void Write(const std::string& path, const AnimatedProperty& property, float value) override {
-        values[path + "#" + std::to_string(static_cast<int>(property.kind)) + std::to_string(property.axis)] = value;
+        values[path + "#" + std::to_string(static_cast<int>(property.kind)) + std::to_string(property.axis)] =
+            value;
     }
-    void Fire(const AnimationEvent& event) override { events.push_back(event.functionName + event.stringParameter); }
+    void Fire(const AnimationEvent& event) override {
+        events.push_back(event.functionName + event.stringParameter);
+    }
     float x() const { return values.at("#00"); }
 };
 
@@ -94,14 +97,17 @@ TEST_F(AnimationPlayerTest, PlayWhilePlayingDoesNotRewindAndStopsOthers) {
 }
 
 TEST_F(AnimationPlayerTest, WrapModesAndSpeed) {
-    struct Case { WrapMode wrap; float speed; int frames; float time, x; bool playing; };
+    struct Case {
+        WrapMode wrap;
+        float speed;
+        int frames;
+        float time, x;
+        bool playing;
+    };
     const std::vector<Case> cases = {
-        {WrapMode::Loop, 1, 5, 0.25f, 2.5f, true},
-        {WrapMode::Loop, 2, 3, 0.5f, 5, true},
-        {WrapMode::PingPong, 1, 6, 1.5f, 5, true},
-        {WrapMode::ClampForever, 1, 6, 1.5f, 10, true},
-        {WrapMode::Once, 0.5f, 6, 0.75f, 7.5f, true},
-        {WrapMode::Once, 0, 8, 0, 0, true},
+        {WrapMode::Loop, 1, 5, 0.25f, 2.5f, true},    {WrapMode::Loop, 2, 3, 0.5f, 5, true},
+        {WrapMode::PingPong, 1, 6, 1.5f, 5, true},    {WrapMode::ClampForever, 1, 6, 1.5f, 10, true},
+        {WrapMode::Once, 0.5f, 6, 0.75f, 7.5f, true}, {WrapMode::Once, 0, 8, 0, 0, true},
     };
     for (const auto& c : cases) {
         AnimationPlayer p;

@@ -21,7 +21,8 @@ class EventRecorder : public Behaviour {
 public:
     std::vector<std::string> heard;
     void Awake() override {
-        RegisterMessage("OnHit", [this](std::string_view arg) { heard.push_back("OnHit:" + std::string(arg)); });
+        RegisterMessage("OnHit",
+                        [this](std::string_view arg) { heard.push_back("OnHit:" + std::string(arg)); });
     }
 };
 

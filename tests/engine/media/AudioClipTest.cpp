@@ -55,11 +55,20 @@ TEST(AudioClipTest, DecodesWavLayouts) {
         std::vector<float> data;
     };
     const std::vector<Case> cases = {
-        {"16-bit stereo", Wav(1, 2, 44100, 16, {0x4000, 0xC000, 0x7FFF, 0x8000}), 2, 44100, 2,
+        {"16-bit stereo",
+         Wav(1, 2, 44100, 16, {0x4000, 0xC000, 0x7FFF, 0x8000}),
+         2,
+         44100,
+         2,
          {0.5f, -0.5f, 32767 / 32768.0f, -1}},
         {"8-bit mono", Wav(1, 1, 8000, 8, {128, 0, 192}), 1, 8000, 3, {0, -1, 0.5f}},
         {"24-bit mono", Wav(1, 1, 48000, 24, {0x400000, 0xC00000}), 1, 48000, 2, {0.5f, -0.5f}},
-        {"float mono", Wav(3, 1, 22050, 32, {FloatBits(0.25f), FloatBits(-0.75f)}), 1, 22050, 2, {0.25f, -0.75f}},
+        {"float mono",
+         Wav(3, 1, 22050, 32, {FloatBits(0.25f), FloatBits(-0.75f)}),
+         1,
+         22050,
+         2,
+         {0.25f, -0.75f}},
     };
     for (const auto& c : cases) {
         auto clip = AudioClip::Decode(c.file, "Beep");
@@ -69,7 +78,8 @@ TEST(AudioClipTest, DecodesWavLayouts) {
         EXPECT_EQ(clip->frequency(), c.rate) << c.what;
         EXPECT_EQ(clip->samples(), c.samples) << c.what;
         ASSERT_EQ(clip->data().size(), c.data.size()) << c.what;
-        for (size_t i = 0; i < c.data.size(); ++i) EXPECT_FLOAT_EQ(clip->data()[i], c.data[i]) << c.what << " " << i;
+        for (size_t i = 0; i < c.data.size(); ++i)
+            EXPECT_FLOAT_EQ(clip->data()[i], c.data[i]) << c.what << " " << i;
     }
     auto second = AudioClip::Decode(Wav(1, 1, 1000, 16, std::vector<uint32_t>(1500, 0)), "Long");
     ASSERT_TRUE(second);
@@ -84,8 +94,8 @@ TEST(AudioClipTest, RefusesDamagedFiles) {
         {'O', 'g', 'g', 'S', 0, 0, 0},
         {'n', 'o', 'p', 'e', 1, 2, 3, 4, 5, 6, 7, 8, 9},
         truncatedHeader,
-        Wav(2, 1, 8000, 4, {1}),    // ADPCM
-        Wav(1, 0, 8000, 16, {1}),   // no channels
+        Wav(2, 1, 8000, 4, {1}),   // ADPCM
+        Wav(1, 0, 8000, 16, {1}),  // no channels
     };
     for (const auto& file : bad) {
         test::LogCapture log;
@@ -99,7 +109,8 @@ TEST(AudioClipTest, SetDataIsClippedToTheClip) {
     EXPECT_FLOAT_EQ(clip.length(), 0.03f);
     const float frames[] = {1, 2, 3, 4, 5, 6};
     EXPECT_TRUE(clip.SetData(frames, 2));
-    EXPECT_EQ(std::vector<float>(clip.data().begin(), clip.data().end()), (std::vector<float>{0, 0, 0, 0, 1, 2}));
+    EXPECT_EQ(std::vector<float>(clip.data().begin(), clip.data().end()),
+              (std::vector<float>{0, 0, 0, 0, 1, 2}));
     EXPECT_FALSE(clip.SetData(frames, 3));
     EXPECT_FALSE(clip.SetData(frames, -1));
 }

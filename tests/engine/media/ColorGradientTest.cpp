@@ -12,11 +12,18 @@ using namespace engine;
 namespace {
 
 TEST(ColorTest, HexForms) {
-    struct Case { const char* text; std::optional<Color32> color; };
+    struct Case {
+        const char* text;
+        std::optional<Color32> color;
+    };
     const std::vector<Case> cases = {
-        {"#FF8000", Color32(255, 128, 0, 255)}, {"ff8000", Color32(255, 128, 0, 255)},
-        {"#0000FF80", Color32(0, 0, 255, 128)}, {"#12345", std::nullopt},
-        {"#GG0000", std::nullopt}, {"", std::nullopt}, {"##FF0000", std::nullopt},
+        {"#FF8000", Color32(255, 128, 0, 255)},
+        {"ff8000", Color32(255, 128, 0, 255)},
+        {"#0000FF80", Color32(0, 0, 255, 128)},
+        {"#12345", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"", std::nullopt},
+        {"##FF0000", std::nullopt},
     };
     for (const auto& c : cases) {
         auto parsed = Color::FromHex(c.text);
@@ -32,9 +39,15 @@ TEST(ColorTest, HexForms) {
 
 TEST(GradientTest, BlendsColourAndAlphaKeys) {
     Gradient g({{Color::red(), 0}, {Color::blue(), 0.5f}}, {{1, 0}, {0, 1}});
-    struct Case { float t; Color c; };
+    struct Case {
+        float t;
+        Color c;
+    };
     const std::vector<Case> cases = {
-        {-1, {1, 0, 0, 1}}, {0.25f, {0.5f, 0, 0.5f, 0.75f}}, {0.75f, {0, 0, 1, 0.25f}}, {2, {0, 0, 1, 0}},
+        {-1, {1, 0, 0, 1}},
+        {0.25f, {0.5f, 0, 0.5f, 0.75f}},
+        {0.75f, {0, 0, 1, 0.25f}},
+        {2, {0, 0, 1, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(g.Evaluate(c.t), c.c) << c.t;
     EXPECT_EQ(Gradient().Evaluate(0.3f), Color::white());

@@ -36,17 +36,33 @@ protected:
 };
 
 TEST_F(InputTest, TouchPhasesFrameByFrame) {
-    struct Step { std::function<void()> script; std::string phases; };
+    struct Step {
+        std::function<void()> script;
+        std::string phases;
+    };
     const std::vector<Step> steps = {
-        {[] { InputFeed::TouchDown(0, {100, 200}); }, "0B "},
+        {[] {
+             InputFeed::TouchDown(0, {100, 200});
+         },
+         "0B "},
         {[] {}, "0S "},
-        {[] { InputFeed::TouchMove(0, {130, 200}); InputFeed::TouchDown(1, {5, 5}); }, "0M 1B "},
-        {[] { InputFeed::TouchUp(0, {140, 210}); }, "0E 1S "},
+        {[] {
+             InputFeed::TouchMove(0, {130, 200});
+             InputFeed::TouchDown(1, {5, 5});
+         },
+         "0M 1B "},
+        {[] {
+             InputFeed::TouchUp(0, {140, 210});
+         },
+         "0E 1S "},
         {[] {}, "1S "},
         {[] { InputFeed::FocusLost(); }, "1C "},
         {[] {}, ""},
         // A press and a release in the same frame: Began, then Ended next frame.
-        {[] { InputFeed::Tap(3, {1, 1}); }, "3B "},
+        {[] {
+             InputFeed::Tap(3, {1, 1});
+         },
+         "3B "},
         {[] {}, "3E "},
         {[] {}, ""},
     };
@@ -60,7 +76,10 @@ TEST_F(InputTest, TouchPhasesFrameByFrame) {
 TEST_F(InputTest, DeltaPositionIsMovementSinceLastFrame) {
     Frame([] { InputFeed::TouchDown(0, {100, 200}); });
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
-    Frame([] { InputFeed::TouchMove(0, {110, 190}); InputFeed::TouchMove(0, {130, 180}); });
+    Frame([] {
+        InputFeed::TouchMove(0, {110, 190});
+        InputFeed::TouchMove(0, {130, 180});
+    });
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(130, 180));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(30, -20));
     Frame();
@@ -69,13 +88,19 @@ TEST_F(InputTest, DeltaPositionIsMovementSinceLastFrame) {
 }
 
 TEST_F(InputTest, MouseIsTouchZeroAndAnswersMouseQueries) {
-    Frame([] { InputFeed::MouseMove({50, 60}); InputFeed::MouseDown(0); });
+    Frame([] {
+        InputFeed::MouseMove({50, 60});
+        InputFeed::MouseDown(0);
+    });
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(50, 60));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
-    Frame([] { InputFeed::MouseMove({70, 60}); InputFeed::MouseUp(0); });
+    Frame([] {
+        InputFeed::MouseMove({70, 60});
+        InputFeed::MouseUp(0);
+    });
     EXPECT_EQ(Phases(), "0E ");
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
@@ -89,7 +114,10 @@ TEST_F(InputTest, MouseIsTouchZeroAndAnswersMouseQueries) {
 
 TEST_F(InputTest, BackKeyDownUpAndSameFrameRelease) {
     EXPECT_EQ(static_cast<int>(Key::Escape), 27);
-    Frame([] { InputFeed::KeyDown(Key::Escape); InputFeed::KeyUp(Key::Escape); });
+    Frame([] {
+        InputFeed::KeyDown(Key::Escape);
+        InputFeed::KeyUp(Key::Escape);
+    });
     EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
     EXPECT_TRUE(Input::GetKey(Key::Escape));
     EXPECT_FALSE(Input::GetKeyUp(Key::Escape));

@@ -97,8 +97,9 @@ TEST_F(MaterialTest, ReadsMaterialFiles) {
     EXPECT_EQ(asked, "Textures/Alt;Textures/Pickup;");
     EXPECT_TRUE(m->IsKeywordEnabled("LIT"));
 
-    for (const char* bad : {"[]", R"({ "name": "x" })", R"({ "format": "mat1", "colors": { "_Color": "#XYZ" } })",
-                            R"({ "format": "mat1", "floats": { "_A": "big" } })"}) {
+    for (const char* bad :
+         {"[]", R"({ "name": "x" })", R"({ "format": "mat1", "colors": { "_Color": "#XYZ" } })",
+          R"({ "format": "mat1", "floats": { "_A": "big" } })"}) {
         test::LogCapture log;
         EXPECT_FALSE(Material::FromJson(bad, "Broken")) << bad;
         EXPECT_EQ(log.Count(LogSeverity::Error, "Broken"), 1) << bad;

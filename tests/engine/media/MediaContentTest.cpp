@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
@@ -16,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/TreeBuilder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -45,11 +45,15 @@ TEST_F(MediaContentTest, MediaKindsLoadByPath) {
     image.SetPixel(1, 0, Color::blue());
     auto png = image.EncodeToPNG();
     Write(folder / "Textures/Ball.png", std::string(png.begin(), png.end()));
-    Write(folder / "Materials/Ball.mat.json",
-          R"({ "format": "mat1", "textures": { "_MainTex": "Textures/Ball" }, "colors": { "_Color": "#00FF00" } })");
+    Write(
+        folder / "Materials/Ball.mat.json",
+        R"({ "format": "mat1", "textures": { "_MainTex": "Textures/Ball" }, "colors": { "_Color": "#00FF00" } })");
     Write(folder / "Anim/Open.anim.json", R"({ "format": "anim1", "length": 2, "wrap": "loop" })");
-    Write(folder / "Meshes/Tri.mesh.json", R"({ "format": "mesh1", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2] })");
-    const char rawWav[] = "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0";
+    Write(folder / "Meshes/Tri.mesh.json",
+          R"({ "format": "mesh1", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2] })");
+    const char rawWav[] =
+        "RIFF\x2c\0\0\0WAVEfmt "
+        "\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0";
     std::string wav(rawWav, sizeof rawWav - 1);
     Write(folder / "Sound/Beep.wav", wav);
 
@@ -100,8 +104,9 @@ TEST_F(MediaContentTest, InstantiateCopiesRegisteredMediaFields) {
     EXPECT_EQ(copy->GetComponent<ParticleSystem>()->startColor, Color::red());
     EXPECT_TRUE(copy->GetComponent<AudioSource>()->clip == sound);
     EXPECT_TRUE(copy->GetComponent<Animation>()->playAutomatically);
-    for (auto name : {"MeshFilter", "MeshRenderer", "TextMesh", "Camera", "Light", "BoxCollider", "SphereCollider",
-                      "ParticleSystem", "ParticleEmitter", "ParticleAnimator", "Animation", "Animator", "AudioSource"})
+    for (auto name :
+         {"MeshFilter", "MeshRenderer", "TextMesh", "Camera", "Light", "BoxCollider", "SphereCollider",
+          "ParticleSystem", "ParticleEmitter", "ParticleAnimator", "Animation", "Animator", "AudioSource"})
         EXPECT_TRUE(ComponentRegistry::Find(name)) << name;
 }
 

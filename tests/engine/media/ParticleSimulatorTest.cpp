@@ -39,7 +39,8 @@ TEST(ParticleSimulatorTest, AgesMovesAndRemovesTheDead) {
 
 TEST(ParticleSimulatorTest, ColourOverLifeAndFiveColourAnimation) {
     Gradient fade({{Color::white(), 0}}, {{1, 0}, {0, 1}});
-    std::array<Color, 5> cycle = {Color::red(), Color::green(), Color::blue(), Color::black(), Color::white()};
+    std::array<Color, 5> cycle = {Color::red(), Color::green(), Color::blue(), Color::black(),
+                                  Color::white()};
     ParticleSimulator a, b;
     a.Add(Make(1));
     b.Add(Make(1));

@@ -47,7 +47,8 @@ TEST(PhysicsTest, SkipsDisabledInactiveDestroyedAndMaskedColliders) {
     tree.Add("Layered", {.layer = 5});
     tree.Add<BoxCollider>("Layered");
     tree.Add<BoxCollider>("Plain");
-    for (auto name : {"Disabled", "Parent", "Layered", "Plain"}) tree[name]->transform()->SetPosition({0, 0, 5});
+    for (auto name : {"Disabled", "Parent", "Layered", "Plain"})
+        tree[name]->transform()->SetPosition({0, 0, 5});
     Ray ray({0, 0, 0}, {0, 0, 1});
     EXPECT_EQ(Names(Physics::RaycastAll(ray)), "Layered Plain ");
     EXPECT_EQ(Names(Physics::RaycastAll(ray, Mathf::Infinity, 1u << 5)), "Layered ");

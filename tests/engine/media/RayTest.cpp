@@ -31,8 +31,12 @@ TEST(RayTest, BoxAndSphereDistances) {
         auto s = IntersectRaySphere(c.ray, {0, 0, 5}, 1.0f);
         ASSERT_EQ(b.has_value(), c.box.has_value()) << c.what;
         ASSERT_EQ(s.has_value(), c.sphere.has_value()) << c.what;
-        if (b) { EXPECT_NEAR(*b, *c.box, 1e-4f) << c.what; }
-        if (s) { EXPECT_NEAR(*s, *c.sphere, 1e-4f) << c.what; }
+        if (b) {
+            EXPECT_NEAR(*b, *c.box, 1e-4f) << c.what;
+        }
+        if (s) {
+            EXPECT_NEAR(*s, *c.sphere, 1e-4f) << c.what;
+        }
     }
 }
 

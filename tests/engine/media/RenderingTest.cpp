@@ -118,7 +118,8 @@ TEST_F(RenderingTest, ScreenWorldConversions) {
     tree.Add<BoxCollider>("Target")->transform()->SetPosition({2, 1, 5});
     Vector3 target = cam->WorldToScreenPoint({2, 1, 5});
     Ray ray = cam->ScreenPointToRay({target.x, target.y});
-    EXPECT_NEAR(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, {2, 1, 5})), {2, 1, 5}), 0, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, {2, 1, 5})), {2, 1, 5}), 0,
+                1e-3f);
     // Orthographic: the half height is orthographicSize.
     cam->orthographic = true;
     cam->orthographicSize = 640;

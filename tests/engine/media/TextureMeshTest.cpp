@@ -13,8 +13,8 @@ namespace {
 
 TEST(TextureTest, PngRoundTripKeepsRowsBottomUp) {
     Texture2D source(3, 2);
-    source.SetPixel(0, 0, Color::red());    // bottom-left
-    source.SetPixel(2, 1, Color::blue());   // top-right
+    source.SetPixel(0, 0, Color::red());   // bottom-left
+    source.SetPixel(2, 1, Color::blue());  // top-right
     source.SetPixel(1, 1, Color(0, 1, 0, 0.5f));
     std::vector<uint8_t> png = source.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
@@ -34,8 +34,9 @@ TEST(TextureTest, RefusesBadImagesAndKeepsContent) {
     t.name = "Icon";
     t.SetPixel(0, 0, Color::red());
     // A PNG header claiming 9000 x 1.
-    std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 0, 0x23, 0x28, 0, 0, 0, 1, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,    0, 0,
+                                 13,   'I', 'H', 'D', 'R',  0,    0,    0x23, 0x28, 0, 0,
+                                 0,    1,   8,   6,   0,    0,    0,    0,    0,    0, 0};
     for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{1, 2, 3}, huge}) {
         test::LogCapture log;
         EXPECT_FALSE(t.LoadImage(bytes));
@@ -65,10 +66,13 @@ TEST(TextureTest, PixelsHandlesAndReadPixelsOutsideTheFrame) {
 }
 
 TEST(MeshTest, PrimitiveBounds) {
-    struct Case { Mesh mesh; Vector3 size; };
+    struct Case {
+        Mesh mesh;
+        Vector3 size;
+    };
     const std::vector<Case> cases = {
-        {Mesh::Cube(), {1, 1, 1}},      {Mesh::Sphere(), {1, 1, 1}},  {Mesh::Quad(), {1, 1, 0}},
-        {Mesh::Plane(), {10, 0, 10}},   {Mesh::Cylinder(), {1, 2, 1}}, {Mesh::Capsule(), {1, 2, 1}},
+        {Mesh::Cube(), {1, 1, 1}},    {Mesh::Sphere(), {1, 1, 1}},   {Mesh::Quad(), {1, 1, 0}},
+        {Mesh::Plane(), {10, 0, 10}}, {Mesh::Cylinder(), {1, 2, 1}}, {Mesh::Capsule(), {1, 2, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.mesh.bounds().center, Vector3(0, 0, 0)) << c.mesh.name;
@@ -85,7 +89,8 @@ TEST(MeshTest, PrimitiveBounds) {
 
 TEST(MeshTest, ReadsMeshFiles) {
     auto m = Mesh::FromJson(R"({ "format": "mesh1", "name": "Tri",
-        "vertices": [[0, 0, 0], [1, 0, 0], [0, 2, 0]], "uv": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 2, 1] })", "x");
+        "vertices": [[0, 0, 0], [1, 0, 0], [0, 2, 0]], "uv": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 2, 1] })",
+                            "x");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->name, "Tri");
     EXPECT_EQ(m->bounds().max(), Vector3(1, 2, 0));
