@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
+#include "engine/ImageEffect.h"
 #include "engine/InstanceList.h"
 #include "engine/MediaComponents.h"
 #include "engine/Screen.h"
@@ -135,6 +136,14 @@ bool Camera::SeesBounds(const Bounds& world) const {
     if (allOutside([&](Vector3 c) { return c.y > extent(c, half.y); })) return false;
     if (allOutside([&](Vector3 c) { return c.y < -extent(c, half.y); })) return false;
     return true;
+}
+
+Asset<Material> ImageEffect::material() {
+    if (!m_material && shader) {
+        m_material = MakeAsset<Material>(shader);
+        m_material->name = shader->name;
+    }
+    return m_material;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/Camera.h"
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/InstanceList.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
@@ -20,11 +22,16 @@ void NullRenderDevice::BeginFrame() {
 }
 
 void NullRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const> visible) {
-    m_passes.push_back({camera.gameObjectName(), camera.depth, static_cast<int>(visible.size())});
+    m_passes.push_back({camera.gameObjectName(), camera.depth, static_cast<int>(visible.size()), {}});
     if (!m_cleared && !camera.targetTexture && camera.clearFlags == CameraClearFlags::SolidColor) {
         m_clear = camera.backgroundColor;
         m_cleared = true;
     }
+}
+
+void NullRenderDevice::Blit(Texture&, RenderTexture&, const Asset<Material>& material) {
+    if (m_passes.empty()) return;
+    m_passes.back().blits.push_back(material ? material->name : std::string("copy"));
 }
 
 bool NullRenderDevice::ReadScreen(Rect source, std::vector<Color32>& out, int& width, int& height) {
@@ -43,6 +50,8 @@ struct GraphicsState {
     bool readable = false;
     int lastFrame = -1;
     bool installed = false;
+    // The two pictures image effects pass between, screen sized.
+    std::unique_ptr<RenderTexture> pictures[2];
 };
 GraphicsState& State() {
     static GraphicsState state;
@@ -52,6 +61,34 @@ GraphicsState& State() {
 
 // Marks what each camera sees and hands it to the device.
 struct RenderStep {
+    static RenderTexture& Picture(int i) {
+        auto& slot = State().pictures[i];
+        if (!slot || slot->width() != Screen::width() || slot->height() != Screen::height())
+            slot = std::make_unique<RenderTexture>(Screen::width(), Screen::height());
+        return *slot;
+    }
+
+    // Image-effect components in component order, then the camera's own
+    // entries; each reads the last one's output. Effects are game code: an
+    // escaping exception is logged and the next effect runs.
+    static void RunEffects(Camera& camera) {
+        int current = 0;
+        for (auto& effect : camera.GetComponents<ImageEffect>()) {
+            if (!effect || !effect->isActiveAndEnabled()) continue;
+            try {
+                effect->OnRenderImage(Picture(current), Picture(1 - current));
+            } catch (const std::exception& error) {
+                Log::Exception(error, LogContext(std::string_view(effect->gameObjectName())));
+            }
+            current = 1 - current;
+        }
+        for (const PostEffect& post : camera.postEffects) {
+            if (!post.enabled) continue;
+            State().device->Blit(Picture(current), Picture(1 - current), post.material);
+            current = 1 - current;
+        }
+    }
+
     static void Run() {
         auto& state = State();
         int frame = Time::frame();
@@ -74,6 +111,7 @@ struct RenderStep {
                 return qa != qb ? qa < qb : a->sortingOrder < b->sortingOrder;
             });
             state.device->DrawCamera(*camera, visible);
+            RunEffects(*camera);
         }
         state.device->EndFrame();
         state.readable = true;
@@ -109,6 +147,10 @@ int lastRenderFrame() {
 }
 void Render() {
     RenderStep::Run();
+}
+
+void Blit(Texture& source, RenderTexture& destination, const Asset<Material>& material) {
+    State().device->Blit(source, destination, material);
 }
 
 void Install() {

@@ -16,7 +16,12 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Renderer;
+class RenderTexture;
+class Texture;
+template <class T>
+class Asset;
 
 class RenderDevice {
 public:
@@ -24,6 +29,8 @@ public:
     virtual void BeginFrame() {}
     // One camera's pass: its visible renderers in drawing order.
     virtual void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) = 0;
+    // One full-screen pass of a camera's image effects (material none: a copy).
+    virtual void Blit(Texture& source, RenderTexture& destination, const Asset<Material>& material) = 0;
     virtual void EndFrame() {}
     // The screen's pixels in the rectangle (clipped to the screen), bottom row first.
     virtual bool ReadScreen(Rect source, std::vector<Color32>& out, int& width, int& height) = 0;
@@ -37,9 +44,11 @@ public:
         std::string camera;
         float depth;
         int renderers;
+        std::vector<std::string> blits;  // material names, "copy" for none
     };
     void BeginFrame() override;
     void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override;
+    void Blit(Texture& source, RenderTexture& destination, const Asset<Material>& material) override;
     bool ReadScreen(Rect source, std::vector<Color32>& out, int& width, int& height) override;
     // The passes of the last rendered frame.
     const std::vector<Pass>& passes() const { return m_passes; }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Graphics.h"
+#include "engine/ImageEffect.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
@@ -156,6 +159,55 @@ TEST_F(RenderingTest, PrimitivesHaveRendererAndCollider) {
     EXPECT_TRUE(sphere->GetComponent<SphereCollider>());
     EXPECT_TRUE(cube->GetComponent<MeshFilter>()->sharedMesh == Mesh::Primitive(PrimitiveType::Cube));
     EXPECT_EQ(cube->GetComponent<MeshRenderer>()->bounds().size(), Vector3(1, 1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// Writes through its material while its strength is above 0, else copies.
+class Tint : public ImageEffect {
+public:
+    float strength = 1;
+    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+        if (strength == 0) {
+            Graphics::Blit(source, destination);
+            return;
+        }
+        material()->SetFloat("_EffectIntensity", strength);
+        Graphics::Blit(source, destination, material());
+    }
+};
+
+class Broken : public ImageEffect {
+public:
+    void OnRenderImage(RenderTexture&, RenderTexture&) override {
+        throw std::runtime_error("shader missing");
+    }
+};
+
+TEST_F(RenderingTest, ImageEffectsThenPostEffectsRunInOrder) {
+    auto shader = Shader::Register("Test/Monitor", 3000);
+    auto cam = tree.Add<Camera>("Cam");
+    auto first = tree.Add<Tint>("Cam");
+    first->shader = shader;
+    auto off = tree.Add<Tint>("Cam");
+    off->enabled = false;
+    tree.Add<Broken>("Cam");
+    auto zero = tree.Add<Tint>("Cam");
+    zero->strength = 0;
+    auto grain = MakeAsset<Material>();
+    grain->name = "Grain";
+    cam->postEffects = {{"grain", grain, true}, {"skipped", grain, false}, {"plain", {}, true}};
+    test::LogCapture log;
+    tree.Frame();
+    ASSERT_EQ(Graphics::nullDevice()->passes().size(), 1u);
+    EXPECT_EQ(Graphics::nullDevice()->passes()[0].blits,
+              (std::vector<std::string>{"Test/Monitor", "copy", "Grain", "copy"}));
+    EXPECT_FLOAT_EQ(first->material()->GetFloat("_EffectIntensity"), 1);
+    EXPECT_TRUE(first->material()->shader == shader);
+    EXPECT_EQ(log.Count(LogSeverity::Exception, "shader missing"), 1);
+    Shader::ClearRegistry();
 }
 
 }  // namespace
