@@ -123,18 +123,27 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
     if (m_pixels.empty()) return out;
-    std::vector<uint8_t> flipped(m_pixels.size() * 4);
-    for (int y = 0; y < m_height; ++y)
-        std::memcpy(&flipped[static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4],
-                    &m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)],
-                    static_cast<size_t>(m_width) * 4);
+    // RGB24 textures (screen captures) are written without alpha.
+    const int channels = m_format == TextureFormat::RGB24 ? 3 : 4;
+    const auto stride = static_cast<size_t>(m_width) * static_cast<size_t>(channels);
+    std::vector<uint8_t> rows(stride * static_cast<size_t>(m_height));
+    for (int y = 0; y < m_height; ++y) {
+        uint8_t* row = &rows[static_cast<size_t>(m_height - 1 - y) * stride];
+        for (int x = 0; x < m_width; ++x) {
+            const Color32& p =
+                m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+            const uint8_t rgba[4] = {p.r, p.g, p.b, p.a};
+            std::memcpy(row + static_cast<size_t>(x) * static_cast<size_t>(channels), rgba,
+                        static_cast<size_t>(channels));
+        }
+    }
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<uint8_t>*>(context);
             auto* begin = static_cast<uint8_t*>(data);
             bytes->insert(bytes->end(), begin, begin + size);
         },
-        &out, m_width, m_height, 4, flipped.data(), m_width * 4);
+        &out, m_width, m_height, channels, rows.data(), static_cast<int>(stride));
     return out;
 }
 

@@ -27,6 +27,15 @@ TEST(TextureTest, PngRoundTripKeepsRowsBottomUp) {
     EXPECT_EQ(loaded.height(), 2);
     EXPECT_EQ(loaded.GetPixels32(), source.GetPixels32());
     EXPECT_GT(loaded.version(), version);
+
+    // A screen capture format drops alpha: colour channel type 2 in the header.
+    Texture2D capture(2, 2, TextureFormat::RGB24);
+    capture.SetPixel(0, 0, Color(1, 0, 0, 0.5f));
+    std::vector<uint8_t> rgb = capture.EncodeToPNG();
+    ASSERT_GT(rgb.size(), 26u);
+    EXPECT_EQ(rgb[25], 2);
+    ASSERT_TRUE(loaded.LoadImage(rgb));
+    EXPECT_EQ(Color32(loaded.GetPixel(0, 0)), Color32(255, 0, 0, 255));
 }
 
 TEST(TextureTest, RefusesBadImagesAndKeepsContent) {
