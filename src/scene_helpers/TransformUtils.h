@@ -6,6 +6,7 @@
 #include "scene_helpers/TransformUtilsAlign.h"
 #include "scene_helpers/TransformUtilsAngles.h"
 #include "scene_helpers/TransformUtilsFind.h"
+#include "scene_helpers/TransformUtilsLook.h"
 #include "scene_helpers/TransformUtilsMove.h"
 #include "scene_helpers/TransformUtilsPosition.h"
 #include "scene_helpers/TransformUtilsScale.h"
