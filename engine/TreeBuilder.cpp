@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/MediaState.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,7 @@ void ResetEngine() {
     detail::SceneLoading::Reset();
     detail::ApplicationState::Reset();
     ClockControl::UseSystem();
+    MediaState::Reset();
 }
 
 namespace {
