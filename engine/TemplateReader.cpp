@@ -333,7 +333,10 @@ struct TemplateReader {
         return true;
     }
 
-    bool ReadNode(const Json& json, const std::string& path, int depth, TemplateNode& node) {
+    // `parent` is the parent's path from the root ("" for the root and its
+    // children); problems name nodes by their own path, "(root)" for the root.
+    bool ReadNode(const Json& json, const std::string& parent, int depth, TemplateNode& node) {
+        std::string path = depth == 0 ? "(root)" : parent.empty() ? "?" : parent + "/?";
         if (depth > kMaxDepth) return Fail("the tree is deeper than " + std::to_string(kMaxDepth));
         if (!json.is_object()) return Fail(path + ": a node is not an object");
         if (auto id = json.find("id"); id != json.end()) {
@@ -348,6 +351,10 @@ struct TemplateReader {
             if (!name->is_string()) return Fail(path + ": the name is not a text");
             node.name = name->get<std::string>();
         }
+        std::string own = depth == 0       ? ""
+                          : parent.empty() ? node.name.value_or("GameObject")
+                                           : parent + "/" + node.name.value_or("GameObject");
+        if (depth > 0) path = own;
         if (auto active = json.find("active"); active != json.end()) {
             if (!active->is_boolean()) return Fail(path + ": \"active\" is not true or false");
             node.active = active->get<bool>();
@@ -376,18 +383,16 @@ struct TemplateReader {
             return true;
         }
 
-        std::string here = path.empty() ? node.name.value_or("") : path + "/" + node.name.value_or("");
         if (auto components = json.find("components"); components != json.end()) {
-            if (!components->is_array()) return Fail(here + ": \"components\" is not a list");
-            for (const auto& component : *components)
-                ReadComponent(component, here.empty() ? "(root)" : here, node);
+            if (!components->is_array()) return Fail(path + ": \"components\" is not a list");
+            for (const auto& component : *components) ReadComponent(component, path, node);
         }
         if (auto children = json.find("children"); children != json.end()) {
-            if (!children->is_array()) return Fail(here + ": \"children\" is not a list");
+            if (!children->is_array()) return Fail(path + ": \"children\" is not a list");
             node.children.reserve(children->size());
             for (const auto& child : *children) {
                 node.children.emplace_back();
-                if (!ReadNode(child, here, depth + 1, node.children.back())) return false;
+                if (!ReadNode(child, own, depth + 1, node.children.back())) return false;
             }
         }
         return true;

@@ -381,10 +381,12 @@ void WebRequest::OnDone(std::function<void(WebRequest&)> callback) {
     m_onDone = std::move(callback);
 }
 
-void WebRequest::Send() {
-    if (m_sent) return;
-    m_sent = true;
-    WebPoller::Get().Start(shared_from_this());
+WebRequest& WebRequest::Send() {
+    if (!m_sent) {
+        m_sent = true;
+        WebPoller::Get().Start(shared_from_this());
+    }
+    return *this;
 }
 
 void WebRequest::Fail(WebResult result, std::string error) {

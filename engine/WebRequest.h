@@ -59,8 +59,9 @@ public:
     void OnProgress(std::function<void(float)> callback);
     void OnDone(std::function<void(WebRequest&)> callback);
 
-    // Starts the transfer; a second Send does nothing.
-    void Send();
+    // Starts the transfer; a second Send does nothing. A routine waits for
+    // the end with `co_await request->Send();` (or `co_await *request;`).
+    WebRequest& Send();
     void Abort();
 
     const std::string& url() const { return m_url; }

@@ -8,6 +8,8 @@
 #include "TestServer.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/TreeBuilder.h"
 #include "engine/WebRequest.h"
 #include "tests/support/TempFolder.h"
 
@@ -199,6 +201,29 @@ TEST(WebRequestTest, TlsIsVerifiedAgainstTheSystemAndTheExtraRoots) {
         }
     }
     WebRequest::SetExtraCertificates("");
+}
+
+struct Host : Behaviour {};
+
+Routine Fetch(std::string url, std::vector<std::string>* trace) {
+    auto request = WebRequest::Get(url);
+    request->OnDone([trace](WebRequest&) { trace->push_back("done"); });
+    co_await request->Send();
+    trace->push_back("resumed " + request->text());
+}
+
+TEST(WebRequestTest, ARoutineResumesAfterTheRequestEnds) {
+    ::test::TestServer server;
+    engine::test::TreeBuilder tree;
+    auto host = tree.Add<Host>("Host");
+    std::vector<std::string> trace;
+    host->StartRoutine(Fetch(server.Url("/hello"), &trace));
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (trace.size() < 2 && std::chrono::steady_clock::now() < end) {
+        tree.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"done", "resumed hello"}));
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "engine/TemplateChecks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/Files.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/TemplateNode.h"
+
+namespace engine::TemplateChecks {
+
+namespace {
+std::map<std::string, std::vector<std::string>, std::less<>>& Requirements() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> requirements;
+    return requirements;
+}
+
+constexpr int kMaxIncludeDepth = 16;
+
+bool ResourceExists(std::string_view path, std::string_view kindName) {
+    for (const auto& kind : Resources::Kinds()) {
+        if (!kindName.empty() && kind.name != kindName) continue;
+        for (auto extension : kind.extensions)
+            if (fs::IsFile(Resources::root() + "/" + std::string(path) + std::string(extension))) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Template> ReadResourceTemplate(const std::string& path) {
+    auto text = fs::ReadText(Resources::root() + "/" + path + ".tpl.json");
+    if (!text) return nullptr;
+    std::string error;
+    return Template::Read(*text, path, &error);
+}
+
+// Every node path of the tree below `prefix`, included templates expanded.
+void CollectPaths(const detail::TemplateNode& node, const std::string& path, int depth,
+                  std::set<std::string>& out) {
+    out.insert(path);
+    for (const auto& child : node.children) {
+        std::string name = child.name.value_or(
+            child.include.empty() ? "GameObject" : child.include.substr(child.include.rfind('/') + 1));
+        std::unique_ptr<Template> included;
+        if (!child.include.empty() && !child.includeInBundle && depth < kMaxIncludeDepth) {
+            included = ReadResourceTemplate(child.include);
+            if (included && !child.name) name = included->rootName();
+        }
+        std::string childPath = path.empty() ? name : path + "/" + name;
+        if (included)
+            CollectPaths(included->root(), childPath, depth + 1, out);
+        else if (child.include.empty())
+            CollectPaths(child, childPath, depth, out);
+        else
+            out.insert(childPath);
+    }
+}
+
+void CheckNode(const detail::TemplateNode& node, const std::string& path, const std::string& where,
+               const std::set<std::string>& paths, std::vector<std::string>& problems) {
+    if (!node.include.empty() && !node.includeInBundle &&
+        !ResourceExists(node.include, Template::kResourceKind))
+        problems.push_back(where + ": " + (path.empty() ? "(root)" : path) +
+                           " includes the missing template " + node.include);
+    for (const auto& component : node.components) {
+        for (const auto& value : component.values)
+            for (const auto& asset : value.assets)
+                if (!asset.path.empty() && !asset.inBundle && !ResourceExists(asset.path, asset.kind))
+                    problems.push_back(where + ": " + component.type->name + "." + value.field->name +
+                                       " names the missing resource " + asset.path);
+        for (const auto& required : RequiredChildren(component.type->name)) {
+            std::string wanted = path.empty() ? required : path + "/" + required;
+            if (!paths.count(wanted))
+                problems.push_back(where + ": " + component.type->name + " on " +
+                                   (path.empty() ? "(root)" : path) + " needs the child " + required);
+        }
+    }
+    for (const auto& child : node.children) {
+        std::string name = child.name.value_or(child.include.empty() ? "GameObject" : "");
+        if (name.empty()) {
+            auto included = ReadResourceTemplate(child.include);
+            name = included ? included->rootName() : child.include.substr(child.include.rfind('/') + 1);
+        }
+        CheckNode(child, path.empty() ? name : path + "/" + name, where, paths, problems);
+    }
+}
+}  // namespace
+
+void RequireChildren(std::string_view componentType, std::vector<std::string> paths) {
+    Requirements()[std::string(componentType)] = std::move(paths);
+}
+
+const std::vector<std::string>& RequiredChildren(std::string_view componentType) {
+    static const std::vector<std::string> none;
+    auto it = Requirements().find(componentType);
+    return it == Requirements().end() ? none : it->second;
+}
+
+std::vector<std::string> Check(std::string_view path, std::string_view text) {
+    std::vector<std::string> problems;
+    std::string error;
+    auto source = Template::Read(text, std::string(path), &error, &problems);
+    if (!source) {
+        problems.push_back(std::string(path) + ": " + error);
+        return problems;
+    }
+    std::set<std::string> paths;
+    CollectPaths(source->root(), "", 0, paths);
+    CheckNode(source->root(), "", std::string(path), paths, problems);
+    return problems;
+}
+
+std::vector<std::string> CheckAll() {
+    std::vector<std::string> problems;
+    auto files = fs::List(Resources::root(), "*.tpl.json", true);
+    if (!files) return {files.error().message};
+    std::vector<std::string> sorted = *files;
+    std::sort(sorted.begin(), sorted.end());
+    const std::string prefix = Resources::root() + "/";
+    for (const auto& file : sorted) {
+        std::string path =
+            file.substr(prefix.size(), file.size() - prefix.size() - std::string(".tpl.json").size());
+        auto text = fs::ReadText(file);
+        if (!text) {
+            problems.push_back(text.error().message);
+            continue;
+        }
+        for (auto& problem : Check(path, *text)) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+}  // namespace engine::TemplateChecks

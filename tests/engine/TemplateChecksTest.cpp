@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "ResourceFolder.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/TemplateChecks.h"
+#include "engine/TextAsset.h"
+#include "engine/TreeBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+struct Screen : Behaviour {
+    Asset<TextAsset> table;
+};
+
+ENGINE_COMPONENT(Screen, "test::CheckedScreen") {
+    type.Field("table", &Screen::table);
+}
+
+const bool kScreenParts =
+    (TemplateChecks::RequireChildren("test::CheckedScreen", {"Panel", "Panel/Close/Label"}), true);
+
+std::string Tpl(const std::string& root) {
+    return R"({"format":"tpl1","root":)" + root + "}";
+}
+
+TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
+    engine::test::TreeBuilder tree;
+    engine::test::ResourceFolder folder;
+    folder.Put("Data/Table.txt", "t");
+    folder.Put("Prefab/UI/Close.tpl.json", Tpl(R"({"name":"Close","children":[{"name":"Label"}]})"));
+    folder.Put("Prefab/UI/Good.tpl.json", Tpl(R"({"name":"Good","components":[{"type":"test::CheckedScreen",
+        "fields":{"table":{"$asset":"Data/Table"}}}],"children":[{"name":"Panel","children":[{"template":"Prefab/UI/Close"}]}]})"));
+    folder.Put("Prefab/UI/Bad.tpl.json", Tpl(R"({"name":"Bad","components":[{"type":"test::CheckedScreen",
+        "fields":{"table":{"$asset":"Data/Missing"},"colour":1}},{"type":"Nobody"}],
+        "children":[{"name":"Panel","children":[{"template":"Prefab/UI/Gone"}]}]})"));
+    folder.Put("Prefab/UI/Broken.tpl.json", R"({"format":"tpl0"})");
+
+    auto problems = TemplateChecks::CheckAll();
+    auto has = [&](const std::string& text) {
+        int count = 0;
+        for (const auto& problem : problems) count += problem.find(text) != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(has("Prefab/UI/Good"), 0) << "children of an included template count";
+    EXPECT_EQ(has("Prefab/UI/Bad: (root): test::CheckedScreen has no field colour"), 1);
+    EXPECT_EQ(has("Prefab/UI/Bad: (root): unknown component type Nobody"), 1);
+    EXPECT_EQ(has("Prefab/UI/Bad: test::CheckedScreen.table names the missing resource Data/Missing"), 1);
+    EXPECT_EQ(has("Prefab/UI/Bad: Panel/Gone includes the missing template Prefab/UI/Gone"), 1);
+    EXPECT_EQ(has("Prefab/UI/Bad: test::CheckedScreen on (root) needs the child Panel/Close/Label"), 1);
+    EXPECT_EQ(has("Prefab/UI/Broken: unknown template format"), 1);
+    EXPECT_EQ(problems.size(), 6u);
+}
+
+}  // namespace
