@@ -16,9 +16,12 @@ struct SlotState {
     std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects still alive at exit (a test that kept them) are
+// released by static destructors that run in no fixed order, and each of
+// them still frees its slot.
 SlotState& State() {
-    static SlotState state;
-    return state;
+    static auto* state = new SlotState;
+    return *state;
 }
 }  // namespace
 

@@ -239,8 +239,13 @@ bool Quaternion::operator==(Quaternion o) const {
 }
 
 std::string Quaternion::ToString() const {
-    return "(" + text::FormatFixed(x, 5) + ", " + text::FormatFixed(y, 5) + ", " + text::FormatFixed(z, 5) +
-           ", " + text::FormatFixed(w, 5) + ")";
+    std::string out = "(";
+    for (float v : {x, y, z, w}) {
+        if (out.size() > 1) out += ", ";
+        out += text::FormatFixed(v, 5);
+    }
+    out += ")";
+    return out;
 }
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 namespace engine {
 
 SceneGraph::State& SceneGraph::state() {
-    static State s;
-    return s;
+    // Never destroyed: at exit, game components left in the scene must not
+    // run their destructors against statics that are already gone.
+    static auto* s = new State;
+    return *s;
 }
 
 void SceneGraph::Refresh(Behaviour* b) {
