@@ -1,0 +1,93 @@
+#include "engine/ui/Root.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Mathf.h"
+#include "engine/Screen.h"
+#include "engine/ui/EventCamera.h"
+
+namespace ui {
+
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+
+ENGINE_COMPONENT(ui::Root, "ui::Root") {
+    type.Field("manualWidth", &Root::manualWidth);
+    type.Field("manualHeight", &Root::manualHeight);
+}
+
+int Root::activeHeight() const {
+    int w = std::max(1, engine::Screen::width()), h = std::max(1, engine::Screen::height());
+    // Narrower than the design's aspect: keep the full design width visible.
+    if (int64_t(w) * manualHeight >= int64_t(h) * manualWidth) return manualHeight;
+    return engine::Mathf::RoundToInt(float(manualWidth) * float(h) / float(w));
+}
+
+float Root::pixelSizeAdjustment() const {
+    return float(activeHeight()) / float(std::max(1, engine::Screen::height()));
+}
+
+void Root::Awake() { UpdateScale(); }
+void Root::Update() { UpdateScale(); }
+
+void Root::UpdateScale() {
+    auto t = transform();
+    if (!t) return;
+    float s = 2.0f / float(std::max(1, activeHeight()));
+    t->SetLocalScale({s, s, s});
+}
+
+Ref<Root> Root::Find() { return engine::FindFirstOfType<Root>(); }
+
+Ref<Root> Root::Create(std::string name) {
+    int layer = std::max(0, engine::LayerByName("UI"));
+    auto go = engine::GameObject::Create(std::move(name));
+    go->layer = layer;
+    auto root = go->AddComponent<Root>();
+    auto cameraObject = engine::GameObject::Create("Camera", go->transform());
+    cameraObject->layer = layer;
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->nearClipPlane = -10;
+    camera->farClipPlane = 10;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = 1u << layer;
+    camera->depth = 1;
+    cameraObject->AddComponent<EventCamera>();
+    return root;
+}
+
+Ref<engine::Camera> Root::uiCamera() const {
+    auto go = gameObject();
+    return go ? go->GetComponentInChildren<engine::Camera>(true) : Ref<engine::Camera>();
+}
+
+Vector3 WorldToScreen(const engine::Camera& camera, Vector3 world) { return camera.WorldToScreenPoint(world); }
+
+Vector3 ScreenToWorld(const engine::Camera& camera, Vector2 screen) {
+    return camera.ScreenToWorldPoint({screen.x, screen.y, camera.orthographic ? 0.0f : camera.nearClipPlane});
+}
+
+Ref<engine::Camera> CameraForLayer(int layer) {
+    auto cameras = engine::Camera::allCameras();
+    // Front-most first: UI cameras (those with an EventCamera), then the rest.
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+            bool isUi = bool((*it)->gameObject()->GetComponent<EventCamera>());
+            if ((pass == 0) == isUi && (*it)->SeesLayer(layer)) return *it;
+        }
+    if (auto root = Root::Find()) return root->uiCamera();
+    return {};
+}
+
+Vector3 ScreenToLocal(const engine::Transform& transform, Vector2 screen) {
+    auto go = transform.gameObject();
+    auto camera = CameraForLayer(go ? go->layer : 0);
+    if (!camera) return transform.InverseTransformPoint({screen.x, screen.y, 0});
+    return transform.InverseTransformPoint(ScreenToWorld(*camera, screen));
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// The one UI root. Content is laid out in a 720 x 1280 portrait design space
+// of virtual pixels, origin at the centre, y up. The root's scale maps
+// activeHeight() virtual pixels onto the UI camera's view height of 2 world
+// units, so a UI object's world position is its design position x 2/H.
+//
+// activeHeight() is 1280 on screens at least as wide as 9:16, else 720·H/W
+// (narrow screens get more design height so the full 720 width shows).
+
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+namespace ui {
+
+class EventCamera;
+
+class Root : public engine::Behaviour {
+public:
+    static constexpr int kDesignWidth = 720;
+    static constexpr int kDesignHeight = 1280;
+
+    int manualWidth = kDesignWidth;
+    int manualHeight = kDesignHeight;
+
+    // Design pixels of the screen's height.
+    int activeHeight() const;
+    // Design pixels per screen pixel.
+    float pixelSizeAdjustment() const;
+
+    void Awake() override;
+    void Update() override;
+    // Applies the scale for the present screen size.
+    void UpdateScale();
+
+    // The first active root, or none.
+    static engine::Ref<Root> Find();
+    // A root named "UI Root" on layer "UI" with, as its first child, "Camera":
+    // an orthographic camera of size 1 that draws the UI layer, carrying an
+    // EventCamera.
+    static engine::Ref<Root> Create(std::string name = "UI Root");
+    // The camera under the root (first one in tree order).
+    engine::Ref<engine::Camera> uiCamera() const;
+};
+
+// Screen pixels (from the bottom-left) of a world point as the camera sees it.
+engine::Vector3 WorldToScreen(const engine::Camera& camera, engine::Vector3 world);
+// The world point of a screen pixel on the camera's UI plane (z of the camera
+// for orthographic ones, the camera's z + near clip for others).
+engine::Vector3 ScreenToWorld(const engine::Camera& camera, engine::Vector2 screen);
+// The screen pixel in the transform's own space, through the camera that
+// draws its layer (the UI camera when none does).
+engine::Vector3 ScreenToLocal(const engine::Transform& transform, engine::Vector2 screen);
+// The camera that draws the layer, UI cameras first.
+engine::Ref<engine::Camera> CameraForLayer(int layer);
+
+}  // namespace ui

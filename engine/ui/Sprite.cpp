@@ -1,0 +1,62 @@
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/Material.h"
+#include "engine/Mathf.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Registration.h"
+
+namespace ui {
+
+ENGINE_COMPONENT(ui::Widget, "ui::Widget") { detail::RegisterWidgetFields(type); }
+
+ENGINE_COMPONENT(ui::Sprite, "ui::Sprite") {
+    detail::RegisterWidgetFields(type);
+    detail::RegisterAssetField(type, "atlas", &Sprite::atlas);
+    type.Field("spriteName", &Sprite::spriteName);
+    type.Field("type", &Sprite::type);
+    type.Field("fillDirection", &Sprite::fillDirection);
+    type.Field("fillAmount", &Sprite::fillAmount);
+    type.Field("invert", &Sprite::invert);
+}
+
+ENGINE_COMPONENT(ui::TextureWidget, "ui::TextureWidget") {
+    detail::RegisterWidgetFields(type);
+    detail::RegisterAssetField(type, "mainTexture", &TextureWidget::mainTexture);
+    detail::RegisterAssetField(type, "material", &TextureWidget::material);
+}
+
+const AtlasSprite* Sprite::GetAtlasSprite() const { return atlas ? atlas->GetSprite(spriteName) : nullptr; }
+
+void Sprite::MakePixelPerfect() {
+    Widget::MakePixelPerfect();
+    const AtlasSprite* s = GetAtlasSprite();
+    if (!s) return;
+    if (type == SpriteType::Simple || type == SpriteType::Filled) {
+        SetDimensions(s->width + s->paddingLeft + s->paddingRight, s->height + s->paddingBottom + s->paddingTop);
+    } else {
+        SetDimensions(std::max(width(), s->borderLeft + s->borderRight),
+                      std::max(height(), s->borderBottom + s->borderTop));
+    }
+}
+
+void Sprite::FillDrawCall(DrawCall& call) const {
+    if (!atlas) return;
+    call.texture = atlas->texture;
+    if (const AtlasSprite* s = GetAtlasSprite()) call.uv = atlas->UvOf(*s);
+}
+
+void TextureWidget::MakePixelPerfect() {
+    Widget::MakePixelPerfect();
+    if (!mainTexture) return;
+    SetDimensions(engine::Mathf::RoundToInt(float(mainTexture->width()) * uvRect.width),
+                  engine::Mathf::RoundToInt(float(mainTexture->height()) * uvRect.height));
+}
+
+void TextureWidget::FillDrawCall(DrawCall& call) const {
+    call.texture = mainTexture;
+    call.uv = uvRect;
+}
+
+}  // namespace ui
