@@ -82,8 +82,8 @@ std::coroutine_handle<> SubRoutineAwaiter::await_suspend(std::coroutine_handle<>
 bool detail::WaitAwaiter::await_ready() {
     // A routine stopped from inside itself ends at its next wait.
     if (!record->running) return false;
-    if (spec.kind == WaitKind::Handle) return !spec.target.running();
-    if (spec.kind == WaitKind::Done) return Test(record, spec.condition);
+    if (until.kind == WaitKind::Handle) return !until.target.running();
+    if (until.kind == WaitKind::Done) return Test(record, until.condition);
     return false;
 }
 
@@ -92,8 +92,8 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> suspended) {
     record->waitFrame = Time::frame();
     record->waitInEndStage = State().inEndStage;
     record->elapsed = 0;
-    if (spec.kind == WaitKind::RealSeconds) record->realTarget = Time::realtime() + spec.seconds;
-    record->wait = std::move(spec);
+    if (until.kind == WaitKind::RealSeconds) record->realTarget = Time::realtime() + until.seconds;
+    record->wait = std::move(until);
 }
 
 // ---- handles ----

@@ -101,7 +101,7 @@ private:
 namespace detail {
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Done, Handle };
 
-struct WaitSpec {
+struct WaitFor {
     WaitKind kind = WaitKind::None;
     float seconds = 0;
     std::function<bool()> condition;
@@ -110,14 +110,14 @@ struct WaitSpec {
 
 struct WaitAwaiter {
     RoutineRecord* record;
-    WaitSpec spec;
+    WaitFor until;  // what the routine waits for
     static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, float seconds = 0,
                             std::function<bool()> condition = {}, RoutineHandle target = {}) {
         WaitAwaiter awaiter{record, {}};
-        awaiter.spec.kind = kind;
-        awaiter.spec.seconds = seconds;
-        awaiter.spec.condition = std::move(condition);
-        awaiter.spec.target = std::move(target);
+        awaiter.until.kind = kind;
+        awaiter.until.seconds = seconds;
+        awaiter.until.condition = std::move(condition);
+        awaiter.until.target = std::move(target);
         return awaiter;
     }
     bool await_ready();

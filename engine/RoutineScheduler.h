@@ -17,7 +17,7 @@ struct RoutineRecord {
     Behaviour* owner = nullptr;
     std::coroutine_handle<> root;  // owns the outermost frame
     std::coroutine_handle<> leaf;  // the innermost frame, resumed next
-    WaitSpec wait;
+    WaitFor wait;
     int waitFrame = 0;  // Time::frame() when the wait began
     bool waitInEndStage = false;
     float elapsed = 0;      // Seconds: deltas summed so far
