@@ -9,6 +9,7 @@
 #include "engine/Graphics.h"
 #include "engine/ImageEffect.h"
 #include "engine/Log.h"
+#include "engine/RenderSettings.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -208,6 +209,36 @@ TEST_F(RenderingTest, ImageEffectsThenPostEffectsRunInOrder) {
     EXPECT_TRUE(first->material()->shader == shader);
     EXPECT_EQ(log.Count(LogSeverity::Exception, "shader missing"), 1);
     Shader::ClearRegistry();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderSettingsTest, LinearFogFactor) {
+    RenderSettings::fog = true;
+    RenderSettings::fogStart = 10;
+    RenderSettings::fogEnd = 30;
+    struct Case {
+        float distance, factor;
+    };
+    for (Case c : {Case{0, 0}, Case{10, 0}, Case{15, 0.25f}, Case{30, 1}, Case{99, 1}})
+        EXPECT_FLOAT_EQ(RenderSettings::FogFactor(c.distance), c.factor) << c.distance;
+    RenderSettings::fog = false;
+    EXPECT_FLOAT_EQ(RenderSettings::FogFactor(99), 0);
+    RenderSettings::Reset();
+}
+
+TEST_F(RenderingTest, ViewportRectAndTargetTextureSizeThePicture) {
+    auto cam = tree.Add<Camera>("Cam");
+    cam->rect = Rect(0.5f, 0, 0.5f, 0.5f);
+    EXPECT_EQ(cam->pixelRect(), Rect(360, 0, 360, 640));
+    EXPECT_FLOAT_EQ(cam->aspect(), 360.0f / 640.0f);
+    cam->rect = Rect(-1, -1, 3, 3);  // clamped to the screen
+    EXPECT_EQ(cam->pixelRect(), Rect(0, 0, 720, 1280));
+    cam->targetTexture = MakeAsset<RenderTexture>(256, 128);
+    EXPECT_EQ(cam->pixelWidth(), 256);
+    EXPECT_FLOAT_EQ(cam->aspect(), 2);
 }
 
 }  // namespace
