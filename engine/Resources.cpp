@@ -7,6 +7,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/MediaLoaders.h"
+#include "engine/SceneFile.h"
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
@@ -46,6 +47,7 @@ State& Get() {
         State s;
         s.loaders.emplace("TextAsset", LoadText);
         s.loaders.emplace("Template", detail::LoadTemplateResource);
+        s.loaders.emplace("Scene", detail::LoadSceneResource);
         for (auto& [kind, loader] : MediaLoaders()) s.loaders.emplace(kind, std::move(loader));
         return s;
     }();

@@ -24,7 +24,8 @@ constexpr int kMaxIncludeDepth = 16;
 // One template's scope while its copy is built: its ids and the components
 // whose fields wait until the whole tree exists.
 struct Scope {
-    const Template* source;
+    std::string name;    // of the template or scene, for the log
+    std::string bundle;  // the bundle its {"bundle": true} values mean
     std::unordered_map<int, GameObject*> ids;
     std::vector<std::pair<const TemplateComponent*, Component*>> made;
 };
@@ -34,14 +35,14 @@ struct Built {
     bool active = true;  // the flag it gets once everything is in place
 };
 
-AssetAny ResolveAsset(const TemplateAssetRef& asset, const Template& source) {
+AssetAny ResolveAsset(const TemplateAssetRef& asset, const Scope& source) {
     if (asset.tried && (asset.resolved || asset.path.empty())) return asset.resolved;
     asset.tried = true;
     if (asset.path.empty()) return {};
     if (asset.inBundle) {
-        auto bundle = AssetBundle::FindLoaded(source.bundleName());
+        auto bundle = AssetBundle::FindLoaded(source.bundle);
         if (!bundle) {
-            Log::Error("Template " + source.name + ": its bundle \"" + source.bundleName() +
+            Log::Error("Template " + source.name + ": its bundle \"" + source.bundle +
                        "\" is not loaded for " + asset.path);
             return {};
         }
@@ -106,19 +107,18 @@ void ApplyValue(const TemplateValue& value, Component& target, const Scope& scop
             break;
         }
         case TemplateValue::Kind::Asset:
-            fits = field.setAsset(target, ResolveAsset(value.assets.front(), *scope.source));
+            fits = field.setAsset(target, ResolveAsset(value.assets.front(), scope));
             break;
         case TemplateValue::Kind::AssetList: {
             std::vector<AssetAny> assets;
-            for (const auto& asset : value.assets) assets.push_back(ResolveAsset(asset, *scope.source));
+            for (const auto& asset : value.assets) assets.push_back(ResolveAsset(asset, scope));
             fits = field.setAssetList(target, assets);
             break;
         }
     }
     if (!fits)
-        Log::Warning(
-            "Template " + scope.source->name + ": the value of " + field.name + " is not of its type",
-            LogContext(target.gameObjectName()));
+        Log::Warning("Template " + scope.name + ": the value of " + field.name + " is not of its type",
+                     LogContext(target.gameObjectName()));
 }
 
 Built BuildTree(const Template& source, Ref<Transform> parent, int depth);
@@ -128,17 +128,16 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
     if (!node.include.empty()) {
         Asset<Template> included;
         if (depth >= kMaxIncludeDepth) {
-            Log::Error("Template " + scope.source->name + ": includes nest deeper than " +
+            Log::Error("Template " + scope.name + ": includes nest deeper than " +
                        std::to_string(kMaxIncludeDepth) + " at " + node.include +
                        " (a template including itself?)");
             return built;
         }
         if (node.includeInBundle) {
-            if (auto bundle = AssetBundle::FindLoaded(scope.source->bundleName()))
+            if (auto bundle = AssetBundle::FindLoaded(scope.bundle))
                 included = bundle->Resolve(node.include, Template::kResourceKind).as<Template>();
             else
-                Log::Error("Template " + scope.source->name + ": its bundle is not loaded for " +
-                           node.include);
+                Log::Error("Template " + scope.name + ": its bundle is not loaded for " + node.include);
         } else {
             included = Resources::Load<Template>(node.include);
         }
@@ -178,7 +177,7 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
 
 // The template's tree under the parent, inactive, with every field set.
 Built BuildTree(const Template& source, Ref<Transform> parent, int depth) {
-    Scope scope{&source, {}, {}};
+    Scope scope{source.name, source.bundleName(), {}, {}};
     Built built = BuildNode(source.root(), parent, scope, depth);
     for (const auto& [component, made] : scope.made)
         for (const auto& value : component->values) ApplyValue(value, *made, scope);
@@ -215,6 +214,22 @@ void VisitNode(const TemplateNode& node, const std::string& path,
 }
 
 }  // namespace
+
+std::vector<Ref<GameObject>> detail::BuildRoots(const std::vector<TemplateNode>& roots,
+                                                const std::string& name) {
+    Scope scope{name, {}, {}, {}};
+    std::vector<Built> built;
+    for (const auto& root : roots) built.push_back(BuildNode(root, {}, scope, 0));
+    for (const auto& [component, made] : scope.made)
+        for (const auto& value : component->values) ApplyValue(value, *made, scope);
+    std::vector<Ref<GameObject>> made;
+    for (const auto& root : built)
+        if (root.object) made.emplace_back(root.object);
+    // Wakes root by root, in order, once every reference is in place.
+    for (size_t i = 0, m = 0; i < built.size(); ++i)
+        if (built[i].object) made[m++]->SetActive(built[i].active);
+    return made;
+}
 
 AssetAny detail::LoadTemplateResource(const ResourceData& data) {
     std::string error;

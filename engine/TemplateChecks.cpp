@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Resources.h"
+#include "engine/SceneFile.h"
 #include "engine/Template.h"
 #include "engine/TemplateNode.h"
 
@@ -112,22 +113,41 @@ std::vector<std::string> Check(std::string_view path, std::string_view text) {
     return problems;
 }
 
+std::vector<std::string> CheckScene(std::string_view path, std::string_view text) {
+    std::vector<std::string> problems;
+    std::string error;
+    auto scene = SceneFile::Read(text, std::string(path), &error, &problems);
+    if (!scene) {
+        problems.push_back(std::string(path) + ": " + error);
+        return problems;
+    }
+    for (const auto& root : scene->roots()) {
+        // Each root is checked as the root of a template of its own.
+        std::set<std::string> paths;
+        CollectPaths(root, "", 0, paths);
+        CheckNode(root, "", std::string(path), paths, problems);
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckAll() {
     std::vector<std::string> problems;
-    auto files = fs::List(Resources::root(), "*.tpl.json", true);
-    if (!files) return {files.error().message};
-    std::vector<std::string> sorted = *files;
-    std::sort(sorted.begin(), sorted.end());
     const std::string prefix = Resources::root() + "/";
-    for (const auto& file : sorted) {
-        std::string path =
-            file.substr(prefix.size(), file.size() - prefix.size() - std::string(".tpl.json").size());
-        auto text = fs::ReadText(file);
-        if (!text) {
-            problems.push_back(text.error().message);
-            continue;
+    for (std::string extension : {".tpl.json", ".scene.json"}) {
+        auto files = fs::List(Resources::root(), "*" + extension, true);
+        if (!files) return {files.error().message};
+        std::vector<std::string> sorted = *files;
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto& file : sorted) {
+            std::string path = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+            auto text = fs::ReadText(file);
+            if (!text) {
+                problems.push_back(text.error().message);
+                continue;
+            }
+            auto found = extension == ".tpl.json" ? Check(path, *text) : CheckScene(path, *text);
+            for (auto& problem : found) problems.push_back(std::move(problem));
         }
-        for (auto& problem : Check(path, *text)) problems.push_back(std::move(problem));
     }
     return problems;
 }

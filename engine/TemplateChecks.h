@@ -22,7 +22,11 @@ const std::vector<std::string>& RequiredChildren(std::string_view componentType)
 // templates count with their children). Empty when it is sound.
 std::vector<std::string> Check(std::string_view path, std::string_view text);
 
-// Check of every .tpl.json file under the resource root, in path order.
+// The same for a scene file: each root is checked as a template's root.
+std::vector<std::string> CheckScene(std::string_view path, std::string_view text);
+
+// Checks every template (.tpl.json), then every scene (.scene.json), under
+// the resource root, each kind in path order.
 std::vector<std::string> CheckAll();
 
 }  // namespace engine::TemplateChecks

@@ -11,6 +11,7 @@
 
 #include "engine/Asset.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 
@@ -59,5 +60,10 @@ struct TemplateNode {
     std::string include;  // another template's path (or bundle asset name)
     bool includeInBundle = false;
 };
+
+// Builds the roots as scene roots, with their own names and one id scope:
+// every field is set before any root wakes, then each root takes its active
+// flag in order.
+std::vector<Ref<GameObject>> BuildRoots(const std::vector<TemplateNode>& roots, const std::string& name);
 
 }  // namespace engine::detail

@@ -8,6 +8,7 @@
 
 #include "engine/EnumNames.h"
 #include "engine/Resources.h"
+#include "engine/SceneFile.h"
 #include "engine/Template.h"
 #include "engine/TemplateNode.h"
 
@@ -399,28 +400,69 @@ struct TemplateReader {
     }
 };
 
+namespace {
+// The document when it is an object of the format; the reason otherwise.
+std::optional<Json> OpenDocument(std::string_view text, const char* kind, const char* format,
+                                 std::string* reason) {
+    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded())
+        *reason = "not JSON";
+    else if (!json.is_object())
+        *reason = std::string("not a ") + kind + " object";
+    else if (!json.contains("format") || !json["format"].is_string())
+        *reason = "no \"format\"";
+    else if (json["format"] != format)
+        *reason = std::string("unknown ") + kind + " format " + json["format"].dump() +
+                  " (this build reads " + format + ")";
+    else
+        return json;
+    return std::nullopt;
+}
+}  // namespace
+
 std::unique_ptr<Template> Template::Read(std::string_view text, std::string name, std::string* error,
                                          std::vector<std::string>* problems, std::string bundle) {
     TemplateReader reader{name, bundle, problems, {}, {}, {}};
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     auto fail = [&](std::string reason) {
         if (error) *error = std::move(reason);
         return nullptr;
     };
-    if (json.is_discarded()) return fail("not JSON");
-    if (!json.is_object()) return fail("not a template object");
-    auto format = json.find("format");
-    if (format == json.end() || !format->is_string()) return fail("no \"format\"");
-    if (*format != kFormat)
-        return fail("unknown template format " + format->dump() + " (this build reads " + kFormat + ")");
-    auto rootJson = json.find("root");
-    if (rootJson == json.end()) return fail("no \"root\"");
+    std::string reason;
+    auto json = OpenDocument(text, "template", kFormat, &reason);
+    if (!json) return fail(reason);
+    auto rootJson = json->find("root");
+    if (rootJson == json->end()) return fail("no \"root\"");
 
     std::unique_ptr<Template> result(new Template());
     result->name = std::move(name);
     result->m_bundle = std::move(bundle);
     result->m_root = std::make_unique<TemplateNode>();
     if (!reader.ReadNode(*rootJson, "", 0, *result->m_root)) return fail(reader.error);
+    for (int id : reader.wantedIds)
+        if (id != 0 && !reader.ids.count(id)) reader.Problem("no node has the id " + std::to_string(id));
+    return result;
+}
+
+std::unique_ptr<SceneFile> SceneFile::Read(std::string_view text, std::string name, std::string* error,
+                                           std::vector<std::string>* problems) {
+    TemplateReader reader{name, {}, problems, {}, {}, {}};
+    auto fail = [&](std::string reason) {
+        if (error) *error = std::move(reason);
+        return nullptr;
+    };
+    std::string reason;
+    auto json = OpenDocument(text, "scene", kFormat, &reason);
+    if (!json) return fail(reason);
+    auto roots = json->find("roots");
+    if (roots == json->end() || !roots->is_array()) return fail("no \"roots\" list");
+
+    std::unique_ptr<SceneFile> result(new SceneFile());
+    result->name = std::move(name);
+    result->m_roots->reserve(roots->size());
+    for (const auto& root : *roots) {
+        result->m_roots->emplace_back();
+        if (!reader.ReadNode(root, "", 0, result->m_roots->back())) return fail(reader.error);
+    }
     for (int id : reader.wantedIds)
         if (id != 0 && !reader.ids.count(id)) reader.Problem("no node has the id " + std::to_string(id));
     return result;

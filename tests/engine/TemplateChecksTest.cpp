@@ -36,6 +36,8 @@ TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
         "fields":{"table":{"$asset":"Data/Missing"},"colour":1}},{"type":"Nobody"}],
         "children":[{"name":"Panel","children":[{"template":"Prefab/UI/Gone"}]}]})"));
     folder.Put("Prefab/UI/Broken.tpl.json", R"({"format":"tpl0"})");
+    folder.Put("Scenes/Main.scene.json", R"({"format":"scene1","roots":[{"name":"Menu",
+        "components":[{"type":"test::CheckedScreen"}]}]})");
 
     auto problems = TemplateChecks::CheckAll();
     auto has = [&](const std::string& text) {
@@ -50,7 +52,8 @@ TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
     EXPECT_EQ(has("Prefab/UI/Bad: Panel/Gone includes the missing template Prefab/UI/Gone"), 1);
     EXPECT_EQ(has("Prefab/UI/Bad: test::CheckedScreen on (root) needs the child Panel/Close/Label"), 1);
     EXPECT_EQ(has("Prefab/UI/Broken: unknown template format"), 1);
-    EXPECT_EQ(problems.size(), 6u);
+    EXPECT_EQ(has("Scenes/Main: test::CheckedScreen on (root) needs the child Panel"), 2) << "both of them";
+    EXPECT_EQ(problems.size(), 8u);
 }
 
 }  // namespace
