@@ -241,7 +241,8 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
             TextureSlot slot;
             std::string path =
                 value.is_string() ? value.get<std::string>() : value.value("texture", std::string());
-            if (!path.empty() && loadTexture) slot.texture = loadTexture(path);
+            bool inBundle = value.is_object() && value.value("bundle", false);
+            if (!path.empty() && loadTexture) slot.texture = loadTexture(path, inBundle);
             if (value.is_object()) {
                 slot.offset = ReadVector2(value.value("offset", json()), {0, 0});
                 slot.scale = ReadVector2(value.value("scale", json()), {1, 1});

@@ -131,8 +131,10 @@ public:
     const MaterialValue* Resolve(std::string_view name) const;
 
     // Reads a material file; textures load through `loadTexture` (none when
-    // it is empty or finds nothing). A malformed file gives none and one error.
-    using TextureLoader = std::function<Asset<Texture>(std::string_view path)>;
+    // it is empty or finds nothing), told whether the file asked for the
+    // texture inside its own bundle ("bundle": true). A malformed file gives
+    // none and one error.
+    using TextureLoader = std::function<Asset<Texture>(std::string_view path, bool inBundle)>;
     static std::optional<Material> FromJson(std::string_view text, std::string_view name,
                                             const TextureLoader& loadTexture = {});
 

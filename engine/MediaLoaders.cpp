@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/AnimationClip.h"
+#include "engine/AssetBundle.h"
 #include "engine/AudioClip.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MediaComponents.h"
 #include "engine/Mesh.h"
@@ -31,7 +33,16 @@ AssetAny LoadTexture(const ResourceData& data) {
 }
 
 AssetAny LoadMaterial(const ResourceData& data) {
-    auto textures = [](std::string_view path) { return Resources::Load<Texture>(path); };
+    auto textures = [bundle = data.bundle](std::string_view path, bool inBundle) -> Asset<Texture> {
+        if (!inBundle) return Resources::Load<Texture>(path);
+        if (!bundle) {
+            Log::Error("Material: texture " + std::string(path) +
+                       " is asked for in a bundle, outside of one");
+            return {};
+        }
+        // Resolving only fills the bundle's cache of loaded entries.
+        return const_cast<AssetBundle*>(bundle)->Resolve(path, Texture::kResourceKind).as<Texture>();
+    };
     return Adopt(Material::FromJson(TextOf(data), data.name, textures));
 }
 

@@ -78,11 +78,11 @@ TEST_F(MaterialTest, UnknownShaderWarnsAndGivesNone) {
 TEST_F(MaterialTest, ReadsMaterialFiles) {
     const char* text = R"({ "format": "mat1", "name": "Pickup", "shader": "Test/Unlit",
         "floats": { "_Gloss": 0.05 }, "colors": { "_Color": "#FF000080", "_ColorD": [0, 1, 0] },
-        "textures": { "_MainTex": { "texture": "Textures/Pickup", "offset": [0.5, 0] }, "_AltTex": "Textures/Alt" },
+        "textures": { "_MainTex": { "texture": "Pickup", "offset": [0.5, 0], "bundle": true }, "_AltTex": "Textures/Alt" },
         "keywords": ["LIT"] })";
     std::string asked;
-    auto loader = [&](std::string_view path) {
-        asked += std::string(path) + ";";
+    auto loader = [&](std::string_view path, bool inBundle) {
+        asked += std::string(path) + (inBundle ? " in bundle;" : ";");
         return Asset<Texture>(MakeAsset<Texture2D>(2, 2));
     };
     auto m = Material::FromJson(text, "fallback", loader);
@@ -94,7 +94,7 @@ TEST_F(MaterialTest, ReadsMaterialFiles) {
     EXPECT_EQ(m->GetColor("_ColorD"), Color::green());
     EXPECT_EQ(m->mainTextureOffset(), Vector2(0.5f, 0));
     EXPECT_TRUE(m->GetTexture("_AltTex"));
-    EXPECT_EQ(asked, "Textures/Alt;Textures/Pickup;");
+    EXPECT_EQ(asked, "Textures/Alt;Pickup in bundle;");
     EXPECT_TRUE(m->IsKeywordEnabled("LIT"));
 
     for (const char* bad :
