@@ -87,6 +87,13 @@ void RegisterMediaComponents() {
         .Field("rndForce", &ParticleAnimator::rndForce)
         .Field("sizeGrow", &ParticleAnimator::sizeGrow)
         .Field("autodestruct", &ParticleAnimator::autodestruct);
+    Register<ParticleSystemRenderer>("ParticleSystemRenderer")
+        .Field("sharedMaterial",
+               static_cast<Asset<Material> ParticleSystemRenderer::*>(&Renderer::sharedMaterial))
+        .Field("sortingOrder", static_cast<int ParticleSystemRenderer::*>(&Renderer::sortingOrder));
+    Register<ParticleRenderer>("ParticleRenderer")
+        .Field("sharedMaterial", static_cast<Asset<Material> ParticleRenderer::*>(&Renderer::sharedMaterial))
+        .Field("sortingOrder", static_cast<int ParticleRenderer::*>(&Renderer::sortingOrder));
     Register<Animation>("Animation")
         .Field("clip", &Animation::clip)
         .Field("clips", &Animation::clips)

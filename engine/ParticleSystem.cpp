@@ -222,4 +222,25 @@ void ParticleEmitter::StepAll() {
     StepEach<ParticleEmitter>(Time::delta());
 }
 
+// ---- renderers ----
+
+namespace {
+Bounds ParticleBounds(const Transform& t, std::span<const Particle> particles) {
+    if (particles.empty()) return Bounds(t.position(), {0, 0, 0});
+    Bounds b(particles.front().position, {0, 0, 0});
+    for (const auto& p : particles) b.Encapsulate(Bounds(p.position, {p.size, p.size, p.size}));
+    return b;
+}
+}  // namespace
+
+Bounds ParticleSystemRenderer::bounds() const {
+    auto system = GetComponent<ParticleSystem>();
+    return ParticleBounds(*transform(), system ? system->particles() : std::span<const Particle>());
+}
+
+Bounds ParticleRenderer::bounds() const {
+    auto emitter = GetComponent<ParticleEmitter>();
+    return ParticleBounds(*transform(), emitter ? emitter->particles() : std::span<const Particle>());
+}
+
 }  // namespace engine

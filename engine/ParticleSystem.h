@@ -20,6 +20,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Gradient.h"
 #include "engine/ParticleSimulator.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -104,6 +105,18 @@ private:
     ParticleSimulator m_sim;
     float m_pending = 0;
     bool m_hadParticles = false;
+};
+
+// What draws the particles of the system (or emitter) on the same object
+// with its material; its bounds hold the live particles.
+class ParticleSystemRenderer : public Renderer {
+public:
+    Bounds bounds() const override;
+};
+
+class ParticleRenderer : public Renderer {
+public:
+    Bounds bounds() const override;
 };
 
 }  // namespace engine

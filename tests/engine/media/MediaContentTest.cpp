@@ -104,9 +104,9 @@ TEST_F(MediaContentTest, InstantiateCopiesRegisteredMediaFields) {
     EXPECT_EQ(copy->GetComponent<ParticleSystem>()->startColor, Color::red());
     EXPECT_TRUE(copy->GetComponent<AudioSource>()->clip == sound);
     EXPECT_TRUE(copy->GetComponent<Animation>()->playAutomatically);
-    for (auto name :
-         {"MeshFilter", "MeshRenderer", "TextMesh", "Camera", "Light", "BoxCollider", "SphereCollider",
-          "ParticleSystem", "ParticleEmitter", "ParticleAnimator", "Animation", "Animator", "AudioSource"})
+    for (auto name : {"MeshFilter", "MeshRenderer", "TextMesh", "Camera", "Light", "BoxCollider",
+                      "SphereCollider", "ParticleSystem", "ParticleEmitter", "ParticleAnimator",
+                      "ParticleSystemRenderer", "ParticleRenderer", "Animation", "Animator", "AudioSource"})
         EXPECT_TRUE(ComponentRegistry::Find(name)) << name;
 }
 

@@ -32,6 +32,9 @@ TEST(ParticleSystemTest, PlayStopClearAndCounts) {
     EXPECT_EQ(ps->particleCount(), 0);
     ps->Emit(4);
     EXPECT_EQ(ps->particleCount(), 4);
+    // Its renderer's bounds hold the particles (all at the origin, size 1).
+    auto renderer = tree.Add<ParticleSystemRenderer>("Burst");
+    EXPECT_EQ(renderer->bounds().size(), Vector3(1, 1, 1));
     ps->Clear();
     EXPECT_EQ(ps->particleCount(), 0);
 }
