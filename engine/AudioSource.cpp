@@ -118,7 +118,9 @@ bool AudioSource::Move(Voice& voice, double frames, bool looping) {
 
 void AudioSource::Advance(double seconds) {
     if (!alive() || !isActiveAndEnabled() || seconds <= 0) return;
-    if (m_playing && !m_paused && Playable() && m_positionClip == clip) {
+    // A clip swapped under a playing source ends its playback.
+    if (m_playing && !(m_positionClip == clip)) m_playing = m_paused = false;
+    if (m_playing && !m_paused && Playable()) {
         Voice main{clip, m_position, 1};
         bool going = Move(main, seconds * pitch * clip->frequency(), loop);
         m_position = main.position;

@@ -68,6 +68,16 @@ TEST_F(AudioSourceTest, StopPauseLoopAndEnd) {
     source->Stop();
     EXPECT_FLOAT_EQ(source->time(), 0);
     EXPECT_FALSE(source->isPlaying());
+
+    // Swapping the clip under a playing source ends playback; Play starts the new one at 0.
+    source->Play();
+    source->clip = Clip("Other", 5);
+    tree.Frame(0.1);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0);
+    source->Play();
+    tree.Frame(0.1);
+    EXPECT_NEAR(source->time(), 0.1f, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, OneShotsLeaveClipAndTimeAndTheDeviceRecordsCalls) {
