@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+#include "UiFixture.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tweens.h"
+
+namespace {
+
+using uitest::UiFixture;
+
+using ContentTest = UiFixture;
+
+// With the simple metric: Latin characters advance 8 at size 16, CJK 16.
+TEST_F(ContentTest, LabelsWrapLatinBetweenWordsAndChineseAnywhere) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"hello world", 100, {"hello world"}},
+        {"hello world", 60, {"hello", "world"}},
+        {"abcdefghij", 40, {"abcde", "fghij"}},  // a word wider than the line is cut
+        {"开始游戏吧", 40, {"开始", "游戏", "吧"}},
+        {"关卡 level 3", 64, {"关卡", "level 3"}},
+        {"a\nb", 100, {"a", "b"}},
+        {"", 100, {}},
+    };
+    auto panel = AddPanel("P", 0);
+    auto label = panel->gameObject()->AddComponent<ui::Label>();
+    label->SetOverflow(ui::Overflow::ResizeHeight);
+    for (const auto& c : cases) {
+        label->SetWidth(c.width);
+        label->SetText(c.text);
+        EXPECT_EQ(label->processedLines(), c.lines) << c.text;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(label->height(), 16 * int(c.lines.size())) << c.text;
+        }
+    }
+}
+
+TEST_F(ContentTest, OverflowModesSizeShrinkOrClamp) {
+    auto panel = AddPanel("P", 0);
+    auto label = panel->gameObject()->AddComponent<ui::Label>();
+    label->SetOverflow(ui::Overflow::ResizeFreely);
+    label->SetText("金币 x10");
+    EXPECT_EQ(label->width(), 16 * 2 + 8 * 4);
+    EXPECT_EQ(label->height(), 16);
+
+    label->SetOverflow(ui::Overflow::ShrinkContent);
+    label->SetDimensions(64, 16);
+    label->SetText("一二三四五六");  // 96 wide at 16: shrinks until one line fits
+    EXPECT_EQ(label->finalFontSize(), 10);
+    EXPECT_EQ(label->processedLines().size(), 1u);
+
+    label->SetOverflow(ui::Overflow::ClampContent);
+    label->SetDimensions(32, 40);
+    EXPECT_EQ(label->processedLines(), (std::vector<std::string>{"一二", "三四"}));
+    label->SetMaxLineCount(1);
+    EXPECT_EQ(label->processedLines(), (std::vector<std::string>{"一二"}));
+}
+
+TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
+    test::TempFolder folder;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    };
+    write("Good.atlas.json",
+          R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"}]})");
+    write("Old.atlas.json", R"({"format":"atlas0","sprites":[]})");
+    write("Broken.atlas.json", "{");
+    std::string savedRoot = engine::Resources::root();
+    engine::Resources::SetRoot(folder.str());
+    ui::InstallLoaders();
+    engine::test::LogCapture log;
+
+    auto atlas = engine::Resources::Load<ui::Atlas>("Good");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->sprites.size(), 1u);  // the entry without a rect is skipped, with an error
+    EXPECT_EQ(atlas->GetSprite("ok")->borderLeft, 4);
+    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+    EXPECT_FALSE(engine::Resources::Load<ui::Atlas>("Old"));
+    EXPECT_FALSE(engine::Resources::Load<ui::Atlas>("Broken"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "bad sprite entry"), 1);
+    EXPECT_TRUE(log.Contains("unknown format"));
+    EXPECT_TRUE(log.Contains("not JSON"));
+
+    auto panel = AddPanel("P", 0);
+    auto sprite = AddSprite("s", panel->transform(), 0, {0.4f, 2.6f, 0}, 5, 5, false);
+    sprite->atlas = atlas;
+    sprite->spriteName = "ok";
+    sprite->MakePixelPerfect();
+    EXPECT_EQ(sprite->width(), 30);
+    EXPECT_EQ(sprite->height(), 20);
+    EXPECT_EQ(sprite->transform()->localPosition(), engine::Vector3(0, 3, 0));
+    engine::Resources::SetRoot(savedRoot);
+}
+
+TEST_F(ContentTest, RegisteredFieldsTravelWithClones) {
+    auto panel = AddPanel("P", 4);
+    panel->clipping = ui::Clipping::SoftClip;
+    auto sprite = AddSprite("s", panel->transform(), 7, {}, 64, 32, false);
+    sprite->spriteName = "icon";
+    sprite->color = engine::Color(1, 0, 0, 1);
+    auto label = panel->gameObject()->AddComponent<ui::Label>();
+    label->SetText("你好");
+    auto tween = sprite->gameObject()->AddComponent<ui::TweenAlpha>();
+    tween->duration = 0.3f;
+    tween->to = 0;
+
+    auto copy = engine::Instantiate(panel->gameObject());
+    auto copyPanel = copy->GetComponent<ui::Panel>();
+    EXPECT_EQ(copyPanel->depth, 4);
+    EXPECT_EQ(copyPanel->clipping, ui::Clipping::SoftClip);
+    EXPECT_EQ(copy->GetComponent<ui::Label>()->text(), "你好");
+    auto copySprite = copy->transform()->Find("s")->gameObject()->GetComponent<ui::Sprite>();
+    EXPECT_EQ(copySprite->depth, 7);
+    EXPECT_EQ(copySprite->width(), 64);
+    EXPECT_EQ(copySprite->spriteName, "icon");
+    EXPECT_EQ(copySprite->color, engine::Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(copySprite->gameObject()->GetComponent<ui::TweenAlpha>()->duration, 0.3f);
+    for (const char* name : {"ui::Button", "ui::ScrollView", "ui::Grid", "ui::Table", "ui::TweenPosition",
+                             "ui::TweenGroupPlayer", "ui::EventCamera", "ui::Root"})
+        EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name;
+}
+
+}  // namespace
