@@ -7,7 +7,10 @@
 
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
-  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+  -Wall -Wextra -ffp-contract=off -fno-fast-math
+  # GCC 12 reports string concatenations as overlapping copies when it
+  # inlines them at -O2 (a known false positive).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_include_directories(project_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
 target_compile_definitions(project_options INTERFACE

@@ -1,7 +1,8 @@
 #include "framework/DateTime.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "engine/Clock.h"
 
 namespace game {
 
@@ -16,12 +17,7 @@ year_month_day CivilDate(int64_t ticks) {
     return year_month_day(sys_days(days(ticks / TimeSpan::TicksPerDay - kDaysBeforeUnixEpoch)));
 }
 
-std::optional<DateTime> g_fixedUtc;
-TimeSpan g_fixedLocalOffset;
 
-DateTime FromUnixTicks(int64_t unixTicks, DateTimeKind kind) {
-    return {unixTicks + kDaysBeforeUnixEpoch * TimeSpan::TicksPerDay, kind};
-}
 
 }  // namespace
 
@@ -57,27 +53,17 @@ int DateTime::DayOfWeek() const {
 
 namespace SystemClock {
 
-DateTime NowUtc() {
-    if (g_fixedUtc) return {g_fixedUtc->ticks, DateTimeKind::Utc};
-    const auto unixTicks =
-        duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch())
-            .count();
-    return FromUnixTicks(unixTicks, DateTimeKind::Utc);
-}
+// The engine's clock is the one reader of the wall clock; headless runs and
+// tests script it, and every date the game computes follows.
+DateTime NowUtc() { return {engine::Clock::UtcTicks(), DateTimeKind::Utc}; }
 
-DateTime NowLocal() {
-    if (g_fixedUtc) return {g_fixedUtc->ticks + g_fixedLocalOffset.ticks, DateTimeKind::Local};
-    const DateTime utc = NowUtc();
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond,
-            DateTimeKind::Local};
-}
+DateTime NowLocal() { return {engine::Clock::NowLocal().ticks, DateTimeKind::Local}; }
 
 void SetFixedNowForTests(std::optional<DateTime> utc, TimeSpan localOffset) {
-    g_fixedUtc = utc;
-    g_fixedLocalOffset = localOffset;
+    if (utc)
+        engine::ClockControl::SetFixed(utc->ticks, static_cast<int>(localOffset.ticks / (TimeSpan::TicksPerSecond * 60)));
+    else
+        engine::ClockControl::UseSystem();
 }
 
 }  // namespace SystemClock

@@ -1,17 +1,13 @@
 #include "framework/StringUtils.h"
 
-#include <chrono>
-
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 
 namespace game {
 
 namespace {
-int64_t NowTicks() {
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+int64_t NowTicks() { return engine::Clock::UtcTicks(); }
 }  // namespace
 
 void StringUtils::StartRecordTime(std::string_view methonName) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Clock.h"
+
 #include "engine/Log.h"
 #include "framework/StringBuffer.h"
 #include "framework/StringUtils.h"
@@ -95,14 +97,17 @@ TEST(StringBufferTest, TimingProbeWritesOnlyWhenSwitchedOnAndSlow) {
     StringUtils::EndRecordTime("Load", -1);
     EXPECT_TRUE(capture.entries().empty());  // switched off: nothing recorded or written
 
+    // A scripted clock: no time passes unless the test moves it.
+    engine::ClockControl::SetFixedEpochMs(1'000'000);
     StringUtils::m_Is_Enable = true;
     StringUtils::EndRecordTime("Never started", -1);
     StringUtils::StartRecordTime("Load");
-    StringUtils::EndRecordTime("Load");  // far below 8 ms
+    StringUtils::EndRecordTime("Load");  // below 8 ms
     StringUtils::EndRecordTime("Load", -1, "tag");
     StringUtils::EndRecordTime("Load", -1);  // the start stays recorded
     StringUtils::m_Is_Enable = false;
     StringUtils::mTimeHash.clear();
+    engine::ClockControl::UseSystem();
     ASSERT_EQ(capture.entries().size(), 2u);
     EXPECT_EQ(capture.entries()[0].text.rfind("tag = Load > ", 0), 0u);
     EXPECT_EQ(capture.entries()[1].text.rfind("methonName = Load > ", 0), 0u);
