@@ -7,4 +7,19 @@ bool PlayerProfiler::HavePurchasedPremium() {
     return false;
 }
 
+void PlayerProfiler::AddNewSurvived(int segmentType) {
+    ++survivedSegments[segmentType];
+    typeRatiosOutOfDate = true;
+}
+
+int PlayerProfiler::SurvivedCount(int segmentType) {
+    auto found = survivedSegments.find(segmentType);
+    return found == survivedSegments.end() ? 0 : found->second;
+}
+
+void PlayerProfiler::ResetSurvived() {
+    survivedSegments.clear();
+    typeRatiosOutOfDate = false;
+}
+
 }  // namespace game
