@@ -1,10 +1,13 @@
 #include "engine/MediaComponents.h"
 
+#include <vector>
+
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
@@ -16,6 +19,32 @@ void RegisterMediaComponents() {
     if (registered) return;
     registered = true;
     using namespace ComponentRegistry;
+
+    EnumNames::Register<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                           {"SolidColor", CameraClearFlags::SolidColor},
+                                           {"Depth", CameraClearFlags::Depth},
+                                           {"Nothing", CameraClearFlags::Nothing}});
+    EnumNames::Register<WrapMode>({{"Default", WrapMode::Default},
+                                   {"Once", WrapMode::Once},
+                                   {"Loop", WrapMode::Loop},
+                                   {"PingPong", WrapMode::PingPong},
+                                   {"ClampForever", WrapMode::ClampForever}});
+    EnumNames::Register<LightType>(
+        {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    EnumNames::Register<ParticleScalingMode>({{"Hierarchy", ParticleScalingMode::Hierarchy},
+                                              {"Local", ParticleScalingMode::Local},
+                                              {"Shape", ParticleScalingMode::Shape}});
+    EnumNames::Register<TextAlignment>(
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+    EnumNames::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                     {"UpperRight", TextAnchor::UpperRight},
+                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                     {"LowerRight", TextAnchor::LowerRight}});
 
     Register<MeshFilter>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
     Register<MeshRenderer>("MeshRenderer")
@@ -39,7 +68,9 @@ void RegisterMediaComponents() {
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("rect", &Camera::rect)
+        .Field<Vector4>(
+            "rect", [](const Camera& c) { return Vector4(c.rect.x, c.rect.y, c.rect.width, c.rect.height); },
+            [](Camera& c, Vector4 r) { c.rect = Rect(r.x, r.y, r.z, r.w); })
         .Field("targetTexture", &Camera::targetTexture)
         .Field("postEffects", &Camera::postEffects);
     Register<Light>("Light")
@@ -82,7 +113,16 @@ void RegisterMediaComponents() {
         .Field("rndVelocity", &ParticleEmitter::rndVelocity);
     Register<ParticleAnimator>("ParticleAnimator")
         .Field("doesAnimateColor", &ParticleAnimator::doesAnimateColor)
-        .Field("colorAnimation", &ParticleAnimator::colorAnimation)
+        .Field<std::vector<Color>>(
+            "colorAnimation",
+            [](const ParticleAnimator& a) {
+                return std::vector<Color>(a.colorAnimation.begin(), a.colorAnimation.end());
+            },
+            [](ParticleAnimator& a, std::vector<Color> colors) {
+                // Content may give fewer than five: the rest keep their colours.
+                for (size_t i = 0; i < colors.size() && i < a.colorAnimation.size(); ++i)
+                    a.colorAnimation[i] = colors[i];
+            })
         .Field("force", &ParticleAnimator::force)
         .Field("rndForce", &ParticleAnimator::rndForce)
         .Field("sizeGrow", &ParticleAnimator::sizeGrow)

@@ -7,12 +7,14 @@
 
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/Texture.h"
 #include "engine/TreeBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -108,6 +110,35 @@ TEST_F(MediaContentTest, InstantiateCopiesRegisteredMediaFields) {
                       "SphereCollider", "ParticleSystem", "ParticleEmitter", "ParticleAnimator",
                       "ParticleSystemRenderer", "ParticleRenderer", "Animation", "Animator", "AudioSource"})
         EXPECT_TRUE(ComponentRegistry::Find(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MediaContentTest, TemplatesSetMediaFieldsByName) {
+    engine::test::TreeBuilder tree;
+    Write(folder / "Materials/Glow.mat.json", R"({ "format": "mat1", "name": "Glow" })");
+    Write(folder / "Prefab/Effect.tpl.json", R"({ "format": "tpl1", "root": { "id": 1, "name": "Effect",
+        "components": [
+          { "type": "Camera", "fields": { "clearFlags": "SolidColor", "rect": [0, 0.5, 1, 0.5], "depth": 2 } },
+          { "type": "ParticleAnimator", "fields": { "colorAnimation": [[1, 0, 0, 1], "#00FF00FF"] } },
+          { "type": "Animation", "fields": { "wrapMode": "PingPong" } },
+          { "type": "MeshRenderer", "fields": { "sharedMaterial": { "$asset": "Materials/Glow" } } } ] } })");
+    auto effect = Instantiate(Resources::Load<Template>("Prefab/Effect"));
+    ASSERT_TRUE(effect);
+    auto cam = effect->GetComponent<Camera>();
+    EXPECT_EQ(cam->clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(cam->rect, Rect(0, 0.5f, 1, 0.5f));
+    EXPECT_FLOAT_EQ(cam->depth, 2);
+    auto animator = effect->GetComponent<ParticleAnimator>();
+    EXPECT_EQ(animator->colorAnimation[0], Color::red());
+    EXPECT_EQ(animator->colorAnimation[1], Color::green());
+    EXPECT_EQ(animator->colorAnimation[2], Color::white());
+    EXPECT_EQ(effect->GetComponent<Animation>()->wrapMode, WrapMode::PingPong);
+    auto renderer = effect->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer->sharedMaterial);
+    EXPECT_EQ(renderer->sharedMaterial->name, "Glow");
 }
 
 }  // namespace
