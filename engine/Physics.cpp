@@ -1,5 +1,7 @@
 #include "engine/Physics.h"
 
+#include <cmath>
+
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
@@ -41,9 +43,13 @@ Bounds WorldBoundsOf(const Transform& t, const Bounds& local) {
 std::optional<ColliderHit> BoxCollider::Intersect(const Ray& ray) const {
     const Transform& t = *transform();
     Ray local = ToLocal(t, ray);
+    // A collapsed axis (scale 0) leaves no finite local ray: nothing to hit.
+    auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!finite(local.origin) || !finite(local.direction) || local.direction == Vector3::zero())
+        return std::nullopt;
     Bounds box(center, size);
     auto d = box.IntersectRay(local);
-    if (!d) return std::nullopt;
+    if (!d || !std::isfinite(*d)) return std::nullopt;
     Vector3 localPoint = local.GetPoint(*d);
     // The face hit is the axis where the point sits furthest out, relative to the box.
     Vector3 rel = localPoint - center, ext = box.extents;

@@ -73,6 +73,10 @@ TEST(PhysicsTest, CollidersFollowTheirTransforms) {
     ASSERT_TRUE(Physics::Raycast(Ray({20, 0, -10}, {0, 0, 1}), hit));
     EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
     EXPECT_NEAR(sphere->bounds().size().x, 3.0f, 1e-5f);
+
+    // Scaled to nothing, a box is not hit (no phantom hit from a degenerate ray).
+    tree["Button"]->transform()->SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(Physics::Raycast(Ray({-10, 0, 10}, {1, 0, 0}), hit));
 }
 
 }  // namespace
