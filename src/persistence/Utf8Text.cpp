@@ -45,6 +45,14 @@ std::string ToValidUtf8(std::span<const std::uint8_t> bytes) {
     text.reserve(bytes.size());
     size_t i = 0;
     while (i < bytes.size()) {
+        // Runs of ASCII, the bulk of most texts, are copied whole.
+        size_t ascii = i;
+        while (ascii < bytes.size() && bytes[ascii] < 0x80) ++ascii;
+        if (ascii > i) {
+            text.append(reinterpret_cast<const char*>(bytes.data() + i), ascii - i);
+            i = ascii;
+            continue;
+        }
         size_t invalidLength = 1;
         const size_t length = SequenceLength(bytes, i, invalidLength);
         if (length == 0) {
