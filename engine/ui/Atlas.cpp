@@ -53,17 +53,20 @@ std::unique_ptr<Atlas> Atlas::Parse(std::string_view name, std::string_view json
     for (const auto& entry : *list) {
         AtlasSprite s;
         int rect[4] = {0, 0, 0, 0}, border[4] = {0, 0, 0, 0}, padding[4] = {0, 0, 0, 0};
-        bool ok = entry.is_object() && entry.contains("name") && entry["name"].is_string() && entry.contains("rect") &&
-                  ReadFour(entry, "rect", rect) && ReadFour(entry, "border", border) &&
-                  ReadFour(entry, "padding", padding) && rect[2] >= 0 && rect[3] >= 0;
+        bool ok = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                  entry.contains("rect") && ReadFour(entry, "rect", rect) &&
+                  ReadFour(entry, "border", border) && ReadFour(entry, "padding", padding) && rect[2] >= 0 &&
+                  rect[3] >= 0;
         if (!ok) {
             engine::Log::Error("Atlas " + atlas->name + ": skipped a bad sprite entry");
             continue;
         }
         s.name = entry["name"].get<std::string>();
         s.x = rect[0], s.y = rect[1], s.width = rect[2], s.height = rect[3];
-        s.borderLeft = border[0], s.borderBottom = border[1], s.borderRight = border[2], s.borderTop = border[3];
-        s.paddingLeft = padding[0], s.paddingBottom = padding[1], s.paddingRight = padding[2], s.paddingTop = padding[3];
+        s.borderLeft = border[0], s.borderBottom = border[1], s.borderRight = border[2],
+        s.borderTop = border[3];
+        s.paddingLeft = padding[0], s.paddingBottom = padding[1], s.paddingRight = padding[2],
+        s.paddingTop = padding[3];
         atlas->sprites.push_back(std::move(s));
     }
     return atlas;

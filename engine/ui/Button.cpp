@@ -21,7 +21,8 @@ ENGINE_COMPONENT(ui::Button, "ui::Button") {
     type.Field("disabledColor", &Button::disabledColor);
     type.Field("duration", &Button::duration);
     type.template Field<bool>(
-        "isEnabled", [](const Button& b) { return b.isEnabled(); }, [](Button& b, bool v) { b.SetIsEnabled(v); });
+        "isEnabled", [](const Button& b) { return b.isEnabled(); },
+        [](Button& b, bool v) { b.SetIsEnabled(v); });
 }
 
 ENGINE_COMPONENT(ui::Listener, "ui::Listener") {}
@@ -38,7 +39,9 @@ Ref<Button> g_currentButton;
 Ref<Toggle> g_currentToggle;
 }  // namespace
 
-Ref<Button> Button::current() { return g_currentButton; }
+Ref<Button> Button::current() {
+    return g_currentButton;
+}
 
 void Button::Init() {
     if (m_init) return;
@@ -64,7 +67,9 @@ void Button::SetDefaultColor(Color color) {
     m_default = color;
 }
 
-bool Button::isEnabled() const { return m_enabled && bool(enabled); }
+bool Button::isEnabled() const {
+    return m_enabled && bool(enabled);
+}
 
 void Button::SetIsEnabled(bool on) {
     if (m_enabled == on && m_init) return;
@@ -74,20 +79,28 @@ void Button::SetIsEnabled(bool on) {
 
 Color Button::ColorOf(ButtonState state) {
     switch (state) {
-    case ButtonState::Hover: return hover;
-    case ButtonState::Pressed: return pressed;
-    case ButtonState::Disabled: return disabledColor;
-    case ButtonState::Normal: break;
+        case ButtonState::Hover:
+            return hover;
+        case ButtonState::Pressed:
+            return pressed;
+        case ButtonState::Disabled:
+            return disabledColor;
+        case ButtonState::Normal:
+            break;
     }
     return m_default;
 }
 
 const std::string& Button::SpriteOf(ButtonState state) const {
     switch (state) {
-    case ButtonState::Hover: return hoverSprite;
-    case ButtonState::Pressed: return pressedSprite;
-    case ButtonState::Disabled: return disabledSprite;
-    case ButtonState::Normal: break;
+        case ButtonState::Hover:
+            return hoverSprite;
+        case ButtonState::Pressed:
+            return pressedSprite;
+        case ButtonState::Disabled:
+            return disabledSprite;
+        case ButtonState::Normal:
+            break;
     }
     return normalSprite;
 }
@@ -110,7 +123,9 @@ void Button::SetState(ButtonState state, bool immediate) {
     }
 }
 
-void Button::Awake() { Init(); }
+void Button::Awake() {
+    Init();
+}
 
 void Button::OnEnable() {
     Init();
@@ -132,7 +147,8 @@ void Button::Update() {
 void Button::OnPress(bool isPressed) {
     if (!isEnabled()) return;
     m_pressed = isPressed;
-    SetState(isPressed ? ButtonState::Pressed : (m_hovered ? ButtonState::Hover : ButtonState::Normal), false);
+    SetState(isPressed ? ButtonState::Pressed : (m_hovered ? ButtonState::Hover : ButtonState::Normal),
+             false);
 }
 
 void Button::OnHover(bool over) {
@@ -176,7 +192,9 @@ void Listener::OnDragEnd() {
     if (onDragEnd) onDragEnd();
 }
 
-Ref<Toggle> Toggle::current() { return g_currentToggle; }
+Ref<Toggle> Toggle::current() {
+    return g_currentToggle;
+}
 
 void Toggle::Start() {
     if (activeSprite) activeSprite->SetAlpha(m_value ? 1.0f : 0.0f);

@@ -26,8 +26,12 @@ Callbacks::Id Callbacks::Append(Callback callback, bool once) {
     return id;
 }
 
-Callbacks::Id Callbacks::Add(Callback callback) { return Append(std::move(callback), false); }
-Callbacks::Id Callbacks::AddOnce(Callback callback) { return Append(std::move(callback), true); }
+Callbacks::Id Callbacks::Add(Callback callback) {
+    return Append(std::move(callback), false);
+}
+Callbacks::Id Callbacks::AddOnce(Callback callback) {
+    return Append(std::move(callback), true);
+}
 
 Callbacks::Id Callbacks::Set(Callback callback) {
     m_entries.clear();
@@ -41,13 +45,16 @@ bool Callbacks::Remove(Id id) {
     return true;
 }
 
-void Callbacks::Clear() { m_entries.clear(); }
+void Callbacks::Clear() {
+    m_entries.clear();
+}
 
 void Callbacks::Execute() {
     std::vector<Entry> snapshot = m_entries;
     for (const Entry& entry : snapshot) {
         // Skip entries removed (or replaced) by an earlier callback of this run.
-        auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == entry.id; });
+        auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                               [&](const Entry& e) { return e.id == entry.id; });
         if (it == m_entries.end()) continue;
         if (it->once) m_entries.erase(it);
         Guarded(*entry.callback, "ui::Callbacks");

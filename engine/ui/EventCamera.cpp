@@ -39,17 +39,43 @@ int RaycastDepth(const engine::GameObject& go) {
     return depth;
 }
 
+Ref<engine::GameObject> NearestOnRay(const engine::Camera& camera, Vector2 screen) {
+    engine::Ray ray = camera.ScreenPointToRay(screen);
+    Ref<engine::GameObject> nearest;
+    float best = 0;
+    for (const auto& collider : engine::FindAllOfType<engine::Collider>()) {
+        if (!collider->enabled || !camera.SeesLayer(collider->gameObject()->layer)) continue;
+        auto hit = collider->Intersect(ray);
+        if (!hit || hit->distance > camera.farClipPlane) continue;
+        if (!nearest || hit->distance < best) {
+            nearest = collider->gameObject();
+            best = hit->distance;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 namespace detail {
-void SetCurrentObject(Ref<engine::GameObject> object) { g_current = object; }
-Ref<engine::GameObject> CurrentObject() { return g_current; }
+void SetCurrentObject(Ref<engine::GameObject> object) {
+    g_current = object;
+}
+Ref<engine::GameObject> CurrentObject() {
+    return g_current;
+}
 }  // namespace detail
 
-Ref<engine::GameObject> EventCamera::hoveredObject() { return g_hovered; }
-Ref<engine::GameObject> EventCamera::currentObject() { return g_current; }
+Ref<engine::GameObject> EventCamera::hoveredObject() {
+    return g_hovered;
+}
+Ref<engine::GameObject> EventCamera::currentObject() {
+    return g_current;
+}
 
-void EventCamera::Awake() { engine::InputFeed::Install(); }
+void EventCamera::Awake() {
+    engine::InputFeed::Install();
+}
 
 Ref<engine::GameObject> EventCamera::Raycast(Vector2 screen) {
     auto cameras = engine::Camera::allCameras();
@@ -59,6 +85,11 @@ Ref<engine::GameObject> EventCamera::Raycast(Vector2 screen) {
         const engine::Camera& camera = **it;
         auto events = camera.gameObject()->GetComponent<EventCamera>();
         if (!events || !events->enabled) continue;
+        if (!camera.orthographic) {
+            // A world-space event camera takes the nearest collider on the ray.
+            if (auto hit = NearestOnRay(camera, screen)) return hit;
+            continue;
+        }
         Vector3 world = ScreenToWorld(camera, screen);
         std::optional<DrawOrder> best;
         Ref<engine::GameObject> hit;
@@ -74,8 +105,8 @@ Ref<engine::GameObject> EventCamera::Raycast(Vector2 screen) {
                 continue;
             auto panel = go->GetComponentInParent<Panel>();
             if (panel && !panel->IsVisible(world)) continue;
-            DrawOrder order{panel ? panel->depth : INT_MIN, panel ? panel->creationOrder() : 0, RaycastDepth(*go),
-                            index};
+            DrawOrder order{panel ? panel->depth : INT_MIN, panel ? panel->creationOrder() : 0,
+                            RaycastDepth(*go), index};
             if (!best || *best < order) {
                 best = order;
                 hit = go;
@@ -117,26 +148,26 @@ void EventCamera::Process() {
         // The mouse already reported itself; skip its touch copy.
         if (engine::Input::simulateTouchFromMouse() && t.fingerId == 0 && mouseActive) continue;
         switch (t.phase) {
-        case engine::TouchPhase::Began:
-            Press(t.fingerId, t.position, false);
-            break;
-        case engine::TouchPhase::Moved:
-        case engine::TouchPhase::Stationary:
-            Move(t.fingerId, t.position);
-            break;
-        case engine::TouchPhase::Ended:
-            if (!m_pointers.count(t.fingerId)) Press(t.fingerId, t.position, false);
-            Move(t.fingerId, t.position);
-            Release(t.fingerId, t.position);
-            break;
-        case engine::TouchPhase::Canceled:
-            if (auto it = m_pointers.find(t.fingerId); it != m_pointers.end()) {
-                Pointer p = it->second;
-                m_pointers.erase(it);
-                if (p.dragging) Notify(p.pressed, [](PointerHandler& h) { h.OnDragEnd(); });
-                Notify(p.pressed, [](PointerHandler& h) { h.OnPress(false); });
-            }
-            break;
+            case engine::TouchPhase::Began:
+                Press(t.fingerId, t.position, false);
+                break;
+            case engine::TouchPhase::Moved:
+            case engine::TouchPhase::Stationary:
+                Move(t.fingerId, t.position);
+                break;
+            case engine::TouchPhase::Ended:
+                if (!m_pointers.count(t.fingerId)) Press(t.fingerId, t.position, false);
+                Move(t.fingerId, t.position);
+                Release(t.fingerId, t.position);
+                break;
+            case engine::TouchPhase::Canceled:
+                if (auto it = m_pointers.find(t.fingerId); it != m_pointers.end()) {
+                    Pointer p = it->second;
+                    m_pointers.erase(it);
+                    if (p.dragging) Notify(p.pressed, [](PointerHandler& h) { h.OnDragEnd(); });
+                    Notify(p.pressed, [](PointerHandler& h) { h.OnPress(false); });
+                }
+                break;
         }
     }
     if (m_mouseSeen && !GetMouseButton(0)) Hover(mouse);
@@ -190,7 +221,8 @@ void EventCamera::Release(int id, Vector2 position) {
     m_pointers.erase(it);
     if (p.dragging) Notify(p.pressed, [](PointerHandler& h) { h.OnDragEnd(); });
     Notify(p.pressed, [](PointerHandler& h) { h.OnPress(false); });
-    if (p.pressed && Raycast(position) == p.pressed) Notify(p.pressed, [](PointerHandler& h) { h.OnClick(); });
+    if (p.pressed && Raycast(position) == p.pressed)
+        Notify(p.pressed, [](PointerHandler& h) { h.OnClick(); });
 }
 
 }  // namespace ui

@@ -11,7 +11,9 @@
 // over the pressed object, also after a drag. A drag starts once the pointer
 // moved 4 px (mouse) or 40 px (touch) from the press: OnDragStart, then
 // OnDrag(delta) in screen pixels since the last report (the first carries all
-// movement since the press), and OnDragEnd at release. Every event goes to
+// movement since the press), and OnDragEnd at release. A perspective event
+// camera (a world-space one) takes the nearest collider on its ray instead;
+// cameras are asked front-most (highest depth) first. Every event goes to
 // the PointerHandler components of the object, in component order.
 
 #include <map>

@@ -28,7 +28,9 @@ const TextMeasurer& Measurer() {
     return Installed() ? *Installed() : simple;
 }
 
-void SetMeasurer(std::unique_ptr<TextMeasurer> measurer) { Installed() = std::move(measurer); }
+void SetMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+    Installed() = std::move(measurer);
+}
 
 bool IsWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
@@ -46,16 +48,22 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
         size_t extra = 0;
         char32_t c = b;
         if (b >= 0x80) {
-            if ((b >> 5) == 6) extra = 1, c = b & 0x1F;
-            else if ((b >> 4) == 14) extra = 2, c = b & 0x0F;
-            else if ((b >> 3) == 30) extra = 3, c = b & 0x07;
-            else extra = n;  // a stray continuation or invalid byte
+            if ((b >> 5) == 6)
+                extra = 1, c = b & 0x1F;
+            else if ((b >> 4) == 14)
+                extra = 2, c = b & 0x0F;
+            else if ((b >> 3) == 30)
+                extra = 3, c = b & 0x07;
+            else
+                extra = n;  // a stray continuation or invalid byte
         }
         bool ok = i + extra < n;
         for (size_t k = 1; ok && k <= extra; ++k) {
             auto cb = static_cast<unsigned char>(text[i + k]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            else c = (c << 6) | (cb & 0x3F);
+            if ((cb & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (cb & 0x3F);
         }
         if (!ok) {
             out.push_back(0xFFFD);

@@ -45,27 +45,30 @@ std::vector<Ref<Transform>> SortedChildren(const Transform& parent, bool hideIna
         list.push_back(child);
     }
     switch (sorting) {
-    case Sorting::Alphabetic:
-        std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
-            return a->gameObject()->name < b->gameObject()->name;
-        });
-        break;
-    case Sorting::Horizontal:
-        std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
-            return a->localPosition().x < b->localPosition().x;
-        });
-        break;
-    case Sorting::Vertical:
-        std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
-            return a->localPosition().y > b->localPosition().y;
-        });
-        break;
-    case Sorting::None: break;
+        case Sorting::Alphabetic:
+            std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
+                return a->gameObject()->name < b->gameObject()->name;
+            });
+            break;
+        case Sorting::Horizontal:
+            std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
+                return a->localPosition().x < b->localPosition().x;
+            });
+            break;
+        case Sorting::Vertical:
+            std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
+                return a->localPosition().y > b->localPosition().y;
+            });
+            break;
+        case Sorting::None:
+            break;
     }
     return list;
 }
 
-std::vector<Ref<Transform>> Grid::GetChildList() { return SortedChildren(*transform(), hideInactive, sorting); }
+std::vector<Ref<Transform>> Grid::GetChildList() {
+    return SortedChildren(*transform(), hideInactive, sorting);
+}
 
 void Grid::Reposition() {
     auto children = GetChildList();
@@ -102,8 +105,9 @@ void Grid::Layout(std::vector<Ref<Transform>>& children) {
     float width = 0, height = 0;
     for (const auto& child : children) {
         float z = child->localPosition().z;
-        Vector3 p = arrangement == Arrangement::Horizontal ? Vector3(cellWidth * float(x), -cellHeight * float(y), z)
-                                                           : Vector3(cellWidth * float(y), -cellHeight * float(x), z);
+        Vector3 p = arrangement == Arrangement::Horizontal
+                        ? Vector3(cellWidth * float(x), -cellHeight * float(y), z)
+                        : Vector3(cellWidth * float(y), -cellHeight * float(x), z);
         width = std::max(width, p.x);
         height = std::max(height, -p.y);
         positions.push_back(p);
@@ -122,9 +126,13 @@ void Grid::Layout(std::vector<Ref<Transform>>& children) {
     }
 }
 
-std::vector<Ref<Transform>> Table::GetChildList() { return SortedChildren(*transform(), hideInactive, sorting); }
+std::vector<Ref<Transform>> Table::GetChildList() {
+    return SortedChildren(*transform(), hideInactive, sorting);
+}
 
-void Table::Start() { Reposition(); }
+void Table::Start() {
+    Reposition();
+}
 
 void Table::Update() {
     if (!repositionNow) return;

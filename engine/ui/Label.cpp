@@ -13,17 +13,22 @@ ENGINE_COMPONENT(ui::Label, "ui::Label") {
     detail::RegisterWidgetFields(type);
     detail::RegisterAssetField(type, "font", &Label::font);
     type.template Field<std::string>(
-        "text", [](const Label& l) { return l.text(); }, [](Label& l, std::string v) { l.SetText(std::move(v)); });
+        "text", [](const Label& l) { return l.text(); },
+        [](Label& l, std::string v) { l.SetText(std::move(v)); });
     type.template Field<int>(
         "fontSize", [](const Label& l) { return l.fontSize(); }, [](Label& l, int v) { l.SetFontSize(v); });
     type.template Field<Overflow>(
-        "overflow", [](const Label& l) { return l.overflow(); }, [](Label& l, Overflow v) { l.SetOverflow(v); });
+        "overflow", [](const Label& l) { return l.overflow(); },
+        [](Label& l, Overflow v) { l.SetOverflow(v); });
     type.template Field<int>(
-        "maxLineCount", [](const Label& l) { return l.maxLineCount(); }, [](Label& l, int v) { l.SetMaxLineCount(v); });
+        "maxLineCount", [](const Label& l) { return l.maxLineCount(); },
+        [](Label& l, int v) { l.SetMaxLineCount(v); });
     type.template Field<int>(
-        "spacingX", [](const Label& l) { return l.spacingX(); }, [](Label& l, int v) { l.SetSpacing(v, l.spacingY()); });
+        "spacingX", [](const Label& l) { return l.spacingX(); },
+        [](Label& l, int v) { l.SetSpacing(v, l.spacingY()); });
     type.template Field<int>(
-        "spacingY", [](const Label& l) { return l.spacingY(); }, [](Label& l, int v) { l.SetSpacing(l.spacingX(), v); });
+        "spacingY", [](const Label& l) { return l.spacingY(); },
+        [](Label& l, int v) { l.SetSpacing(l.spacingX(), v); });
     type.Field("effectStyle", &Label::effectStyle);
     type.Field("effectColor", &Label::effectColor);
     type.Field("effectDistance", &Label::effectDistance);
@@ -35,7 +40,8 @@ namespace {
 float LineWidth(const std::vector<char32_t>& line, const Font* font, int size, int spacingX) {
     const TextMeasurer& m = Measurer();
     float w = 0;
-    for (size_t i = 0; i < line.size(); ++i) w += m.Advance(line[i], font, size) + (i > 0 ? float(spacingX) : 0.0f);
+    for (size_t i = 0; i < line.size(); ++i)
+        w += m.Advance(line[i], font, size) + (i > 0 ? float(spacingX) : 0.0f);
     return w;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -62,7 +63,8 @@ Vector2 Panel::viewSize() const {
 
 Vector4 Panel::finalClipRegion() const {
     if (clipping != Clipping::None)
-        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z,
+                baseClipRegion.w};
     Vector2 size = viewSize();
     return {0, 0, size.x, size.y};
 }
@@ -106,7 +108,8 @@ void FillClip(const Panel& panel, DrawCall& call) {
         Vector4 box(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
                     std::max(c[0].y, c[2].y));
         Vector3 scale = p->transform()->lossyScale();
-        Vector2 soft(p->clipSoftness.x * engine::Mathf::Abs(scale.x), p->clipSoftness.y * engine::Mathf::Abs(scale.y));
+        Vector2 soft(p->clipSoftness.x * engine::Mathf::Abs(scale.x),
+                     p->clipSoftness.y * engine::Mathf::Abs(scale.y));
         if (first) {
             call.clipBox = box;
             call.clipSoftness = soft;
@@ -119,8 +122,14 @@ void FillClip(const Panel& panel, DrawCall& call) {
     }
 }
 
-// Every drawn widget, panel given, in drawing order.
+// Every drawn widget, panel given, in drawing order. A panel's alpha and
+// clip are worked out once per collection, not per widget.
 std::vector<Entry> Collect(const Panel* only) {
+    struct PanelInfo {
+        float alpha;
+        DrawCall clip;
+    };
+    std::unordered_map<const Panel*, PanelInfo> panels;
     std::vector<Entry> entries;
     auto widgets = engine::FindAllOfType<Widget>();
     int index = 0;
@@ -130,6 +139,13 @@ std::vector<Entry> Collect(const Panel* only) {
         auto panel = w->panel();
         if (!panel || !panel->enabled) continue;
         if (only && panel.get() != only) continue;
+        auto found = panels.find(panel.get());
+        if (found == panels.end()) {
+            PanelInfo info{panel->finalAlpha(), {}};
+            FillClip(*panel, info.clip);
+            found = panels.emplace(panel.get(), info).first;
+        }
+        const PanelInfo& info = found->second;
         Entry e;
         e.order = {panel->depth, panel->creationOrder(), w->depth, index};
         e.call.widget = w;
@@ -137,12 +153,16 @@ std::vector<Entry> Collect(const Panel* only) {
         e.call.panelDepth = panel->depth;
         e.call.widgetDepth = w->depth;
         e.call.corners = w->worldCorners();
-        e.call.color = w->finalColor();
-        FillClip(*panel, e.call);
+        e.call.color = w->color;
+        e.call.color.a *= info.alpha;
+        e.call.clipped = info.clip.clipped;
+        e.call.clipBox = info.clip.clipBox;
+        e.call.clipSoftness = info.clip.clipSoftness;
         w->FillDrawCall(e.call);
         entries.push_back(std::move(e));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     return entries;
 }
 

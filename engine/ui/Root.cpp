@@ -29,8 +29,12 @@ float Root::pixelSizeAdjustment() const {
     return float(activeHeight()) / float(std::max(1, engine::Screen::height()));
 }
 
-void Root::Awake() { UpdateScale(); }
-void Root::Update() { UpdateScale(); }
+void Root::Awake() {
+    UpdateScale();
+}
+void Root::Update() {
+    UpdateScale();
+}
 
 void Root::UpdateScale() {
     auto t = transform();
@@ -39,7 +43,9 @@ void Root::UpdateScale() {
     t->SetLocalScale({s, s, s});
 }
 
-Ref<Root> Root::Find() { return engine::FindFirstOfType<Root>(); }
+Ref<Root> Root::Find() {
+    return engine::FindFirstOfType<Root>();
+}
 
 Ref<Root> Root::Create(std::string name) {
     int layer = std::max(0, engine::LayerByName("UI"));
@@ -65,7 +71,9 @@ Ref<engine::Camera> Root::uiCamera() const {
     return go ? go->GetComponentInChildren<engine::Camera>(true) : Ref<engine::Camera>();
 }
 
-Vector3 WorldToScreen(const engine::Camera& camera, Vector3 world) { return camera.WorldToScreenPoint(world); }
+Vector3 WorldToScreen(const engine::Camera& camera, Vector3 world) {
+    return camera.WorldToScreenPoint(world);
+}
 
 Vector3 ScreenToWorld(const engine::Camera& camera, Vector2 screen) {
     return camera.ScreenToWorldPoint({screen.x, screen.y, camera.orthographic ? 0.0f : camera.nearClipPlane});

@@ -25,15 +25,21 @@ ENGINE_COMPONENT(ui::ScrollView, "ui::ScrollView") {
     type.Field("momentumAmount", &ScrollView::momentumAmount);
     type.Field("dampenStrength", &ScrollView::dampenStrength);
 }
-ENGINE_COMPONENT(ui::DragScrollView, "ui::DragScrollView") { type.Field("scrollView", &DragScrollView::scrollView); }
-ENGINE_COMPONENT(ui::CenterOnChild, "ui::CenterOnChild") { type.Field("springStrength", &CenterOnChild::springStrength); }
+ENGINE_COMPONENT(ui::DragScrollView, "ui::DragScrollView") {
+    type.Field("scrollView", &DragScrollView::scrollView);
+}
+ENGINE_COMPONENT(ui::CenterOnChild, "ui::CenterOnChild") {
+    type.Field("springStrength", &CenterOnChild::springStrength);
+}
 
 namespace {
 // Below this speed (design pixels per second) momentum has ended.
 constexpr float kRestSpeed = 1;
 }  // namespace
 
-Ref<Panel> ScrollView::panel() const { return GetComponent<Panel>(); }
+Ref<Panel> ScrollView::panel() const {
+    return GetComponent<Panel>();
+}
 
 engine::Bounds ScrollView::bounds() const {
     auto t = transform();
@@ -78,9 +84,12 @@ Vector3 ScrollView::ConstrainOffset() const {
         // content moves the other way. Smaller content aligns its top/left.
         float shift = 0;
         bool smaller = bMax[axis] - bMin[axis] <= cMax[axis] - cMin[axis];
-        if (smaller) shift = axis == 0 ? bMin[0] - cMin[0] : bMax[1] - cMax[1];
-        else if (cMax[axis] > bMax[axis]) shift = bMax[axis] - cMax[axis];
-        else if (cMin[axis] < bMin[axis]) shift = bMin[axis] - cMin[axis];
+        if (smaller)
+            shift = axis == 0 ? bMin[0] - cMin[0] : bMax[1] - cMax[1];
+        else if (cMax[axis] > bMax[axis])
+            shift = bMax[axis] - cMax[axis];
+        else if (cMin[axis] < bMin[axis])
+            shift = bMin[axis] - cMin[axis];
         move[axis] = -shift;
     }
     return AllowedAxes({move[0], move[1], 0});
@@ -150,8 +159,10 @@ void ScrollView::Press(bool pressed) {
         center->Recenter();
         return;
     }
-    if (dragEffect == DragEffect::None) m_velocity = {};
-    else m_velocity = m_velocity * (momentumAmount / 35.0f);
+    if (dragEffect == DragEffect::None)
+        m_velocity = {};
+    else
+        m_velocity = m_velocity * (momentumAmount / 35.0f);
     if (m_velocity.magnitude() < kRestSpeed) {
         m_velocity = {};
         if (!(restrictWithinPanel && RestrictWithinBounds(dragEffect == DragEffect::None))) Stopped();

@@ -45,8 +45,10 @@ void Spring::Update() {
     Vector3 next = Vector3::Lerp(now, target, SpringFactor(strength, engine::Time::unscaledDelta()));
     bool done = (target - next).sqrMagnitude() < kSnapSqr;
     if (done) next = target;
-    if (worldSpace) t->SetPosition(next);
-    else t->SetLocalPosition(next);
+    if (worldSpace)
+        t->SetPosition(next);
+    else
+        t->SetLocalPosition(next);
     if (!done) return;
     enabled = false;
     onFinished.Execute();
@@ -69,7 +71,8 @@ void SpringPanel::Update() {
     bool done = (target - next).sqrMagnitude() < kSnapSqr;
     if (done) next = target;
     Vector3 step = next - now;
-    if (auto view = GetComponent<ScrollView>()) view->MoveRelative(step);
+    if (auto view = GetComponent<ScrollView>())
+        view->MoveRelative(step);
     else if (auto panel = GetComponent<Panel>()) {
         t->SetLocalPosition(next);
         panel->clipOffset = panel->clipOffset - engine::Vector2(step.x, step.y);

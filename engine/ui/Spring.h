@@ -20,7 +20,8 @@ public:
     bool worldSpace = false;
     Callbacks onFinished;
 
-    static engine::Ref<Spring> Begin(engine::Ref<engine::GameObject> go, engine::Vector3 target, float strength);
+    static engine::Ref<Spring> Begin(engine::Ref<engine::GameObject> go, engine::Vector3 target,
+                                     float strength);
     void Update() override;
 };
 

@@ -9,7 +9,9 @@
 
 namespace ui {
 
-ENGINE_COMPONENT(ui::Widget, "ui::Widget") { detail::RegisterWidgetFields(type); }
+ENGINE_COMPONENT(ui::Widget, "ui::Widget") {
+    detail::RegisterWidgetFields(type);
+}
 
 ENGINE_COMPONENT(ui::Sprite, "ui::Sprite") {
     detail::RegisterWidgetFields(type);
@@ -27,14 +29,17 @@ ENGINE_COMPONENT(ui::TextureWidget, "ui::TextureWidget") {
     detail::RegisterAssetField(type, "material", &TextureWidget::material);
 }
 
-const AtlasSprite* Sprite::GetAtlasSprite() const { return atlas ? atlas->GetSprite(spriteName) : nullptr; }
+const AtlasSprite* Sprite::GetAtlasSprite() const {
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
 
 void Sprite::MakePixelPerfect() {
     Widget::MakePixelPerfect();
     const AtlasSprite* s = GetAtlasSprite();
     if (!s) return;
     if (type == SpriteType::Simple || type == SpriteType::Filled) {
-        SetDimensions(s->width + s->paddingLeft + s->paddingRight, s->height + s->paddingBottom + s->paddingTop);
+        SetDimensions(s->width + s->paddingLeft + s->paddingRight,
+                      s->height + s->paddingBottom + s->paddingTop);
     } else {
         SetDimensions(std::max(width(), s->borderLeft + s->borderRight),
                       std::max(height(), s->borderBottom + s->borderTop));

@@ -32,17 +32,25 @@ float EaseValue(Ease method, float f) {
     using engine::Mathf::PI;
     using engine::Mathf::Sin;
     switch (method) {
-    case Ease::Linear: return f;
-    case Ease::EaseIn: return 1 - Sin(0.5f * PI * (1 - f));
-    case Ease::EaseOut: return Sin(0.5f * PI * f);
-    case Ease::EaseInOut: return f - Sin(2 * PI * f) / (2 * PI);
-    case Ease::BounceIn: return 1 - BounceOut(1 - f);
-    case Ease::BounceOut: return BounceOut(f);
+        case Ease::Linear:
+            return f;
+        case Ease::EaseIn:
+            return 1 - Sin(0.5f * PI * (1 - f));
+        case Ease::EaseOut:
+            return Sin(0.5f * PI * f);
+        case Ease::EaseInOut:
+            return f - Sin(2 * PI * f) / (2 * PI);
+        case Ease::BounceIn:
+            return 1 - BounceOut(1 - f);
+        case Ease::BounceOut:
+            return BounceOut(f);
     }
     return f;
 }
 
-engine::Ref<Tweener> Tweener::current() { return g_current; }
+engine::Ref<Tweener> Tweener::current() {
+    return g_current;
+}
 
 void Tweener::SetFactor(float factor) {
     m_factor = Clamp01(factor);
@@ -71,24 +79,25 @@ void Tweener::Update() {
     float amount = duration > 0 ? step / duration : 1000.0f;
     m_factor += amount * float(m_direction);
     switch (style) {
-    case Style::Loop:
-        if (m_factor > 1 || m_factor < 0) m_factor -= std::floor(m_factor);
-        break;
-    case Style::PingPong:
-        if (m_factor > 1) {
-            m_factor = 1 - (m_factor - std::floor(m_factor));
-            m_direction = -m_direction;
-        } else if (m_factor < 0) {
-            m_factor = -m_factor;
-            m_factor -= std::floor(m_factor);
-            m_direction = -m_direction;
-        }
-        break;
-    case Style::Once:
-        m_factor = Clamp01(m_factor);
-        break;
+        case Style::Loop:
+            if (m_factor > 1 || m_factor < 0) m_factor -= std::floor(m_factor);
+            break;
+        case Style::PingPong:
+            if (m_factor > 1) {
+                m_factor = 1 - (m_factor - std::floor(m_factor));
+                m_direction = -m_direction;
+            } else if (m_factor < 0) {
+                m_factor = -m_factor;
+                m_factor -= std::floor(m_factor);
+                m_direction = -m_direction;
+            }
+            break;
+        case Style::Once:
+            m_factor = Clamp01(m_factor);
+            break;
     }
-    bool done = style == Style::Once && ((m_direction > 0 && m_factor >= 1) || (m_direction < 0 && m_factor <= 0));
+    bool done =
+        style == Style::Once && ((m_direction > 0 && m_factor >= 1) || (m_direction < 0 && m_factor <= 0));
     Sample(m_factor, done);
     if (done) Finish();
 }
@@ -127,8 +136,10 @@ void Tweener::ResetToBeginning() {
 }
 
 void Tweener::Toggle() {
-    if (m_factor > 0) m_direction = -m_direction;
-    else m_direction = 1;
+    if (m_factor > 0)
+        m_direction = -m_direction;
+    else
+        m_direction = 1;
     ++m_playCount;
     if (!enabled) {
         m_started = false;
@@ -152,6 +163,8 @@ void Tweener::Restart(float seconds) {
     enabled = true;
 }
 
-void Tweener::OnDisable() { m_started = false; }
+void Tweener::OnDisable() {
+    m_started = false;
+}
 
 }  // namespace ui

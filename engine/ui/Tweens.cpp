@@ -38,15 +38,25 @@ ENGINE_COMPONENT(ui::TweenPosition, "ui::TweenPosition") {
     TweenerFields(type);
     type.Field("worldSpace", &TweenPosition::worldSpace);
 }
-ENGINE_COMPONENT(ui::TweenScale, "ui::TweenScale") { TweenerFields(type); }
+ENGINE_COMPONENT(ui::TweenScale, "ui::TweenScale") {
+    TweenerFields(type);
+}
 ENGINE_COMPONENT(ui::TweenRotation, "ui::TweenRotation") {
     TweenerFields(type);
     type.Field("quaternionLerp", &TweenRotation::quaternionLerp);
 }
-ENGINE_COMPONENT(ui::TweenAlpha, "ui::TweenAlpha") { TweenerFields(type); }
-ENGINE_COMPONENT(ui::TweenWidth, "ui::TweenWidth") { TweenerFields(type); }
-ENGINE_COMPONENT(ui::TweenHeight, "ui::TweenHeight") { TweenerFields(type); }
-ENGINE_COMPONENT(ui::TweenColor, "ui::TweenColor") { TweenerFields(type); }
+ENGINE_COMPONENT(ui::TweenAlpha, "ui::TweenAlpha") {
+    TweenerFields(type);
+}
+ENGINE_COMPONENT(ui::TweenWidth, "ui::TweenWidth") {
+    TweenerFields(type);
+}
+ENGINE_COMPONENT(ui::TweenHeight, "ui::TweenHeight") {
+    TweenerFields(type);
+}
+ENGINE_COMPONENT(ui::TweenColor, "ui::TweenColor") {
+    TweenerFields(type);
+}
 ENGINE_COMPONENT(ui::TweenGroupPlayer, "ui::TweenGroupPlayer") {
     type.Field("target", &TweenGroupPlayer::target);
     type.Field("includeChildren", &TweenGroupPlayer::includeChildren);
@@ -62,11 +72,16 @@ Vector3 TweenPosition::value() const {
 }
 void TweenPosition::SetValue(Vector3 v) {
     auto t = transform();
-    if (worldSpace) t->SetPosition(v);
-    else t->SetLocalPosition(v);
+    if (worldSpace)
+        t->SetPosition(v);
+    else
+        t->SetLocalPosition(v);
 }
-void TweenPosition::OnUpdate(float f, bool) { SetValue(Vector3::LerpUnclamped(from, to, f)); }
-Ref<TweenPosition> TweenPosition::Begin(Ref<engine::GameObject> go, float duration, Vector3 to, bool worldSpace) {
+void TweenPosition::OnUpdate(float f, bool) {
+    SetValue(Vector3::LerpUnclamped(from, to, f));
+}
+Ref<TweenPosition> TweenPosition::Begin(Ref<engine::GameObject> go, float duration, Vector3 to,
+                                        bool worldSpace) {
     auto tween = detail::BeginTween<TweenPosition>(go);
     if (!tween) return tween;
     tween->worldSpace = worldSpace;
@@ -76,9 +91,15 @@ Ref<TweenPosition> TweenPosition::Begin(Ref<engine::GameObject> go, float durati
     return tween;
 }
 
-Vector3 TweenScale::value() const { return transform()->localScale(); }
-void TweenScale::SetValue(Vector3 v) { transform()->SetLocalScale(v); }
-void TweenScale::OnUpdate(float f, bool) { SetValue(Vector3::LerpUnclamped(from, to, f)); }
+Vector3 TweenScale::value() const {
+    return transform()->localScale();
+}
+void TweenScale::SetValue(Vector3 v) {
+    transform()->SetLocalScale(v);
+}
+void TweenScale::OnUpdate(float f, bool) {
+    SetValue(Vector3::LerpUnclamped(from, to, f));
+}
 Ref<TweenScale> TweenScale::Begin(Ref<engine::GameObject> go, float duration, Vector3 to) {
     auto tween = detail::BeginTween<TweenScale>(go);
     if (!tween) return tween;
@@ -88,11 +109,17 @@ Ref<TweenScale> TweenScale::Begin(Ref<engine::GameObject> go, float duration, Ve
     return tween;
 }
 
-Quaternion TweenRotation::value() const { return transform()->localRotation(); }
-void TweenRotation::SetValue(Quaternion q) { transform()->SetLocalRotation(q); }
+Quaternion TweenRotation::value() const {
+    return transform()->localRotation();
+}
+void TweenRotation::SetValue(Quaternion q) {
+    transform()->SetLocalRotation(q);
+}
 void TweenRotation::OnUpdate(float f, bool) {
-    if (quaternionLerp) SetValue(Quaternion::Slerp(Quaternion::Euler(from), Quaternion::Euler(to), f));
-    else SetValue(Quaternion::Euler(Vector3::LerpUnclamped(from, to, f)));
+    if (quaternionLerp)
+        SetValue(Quaternion::Slerp(Quaternion::Euler(from), Quaternion::Euler(to), f));
+    else
+        SetValue(Quaternion::Euler(Vector3::LerpUnclamped(from, to, f)));
 }
 Ref<TweenRotation> TweenRotation::Begin(Ref<engine::GameObject> go, float duration, Quaternion to) {
     auto tween = detail::BeginTween<TweenRotation>(go);
@@ -121,7 +148,9 @@ void TweenAlpha::SetValue(float a) {
         }
     for (const auto& w : WidgetsOf(*go)) w->SetAlpha(a);
 }
-void TweenAlpha::OnUpdate(float f, bool) { SetValue(engine::Mathf::LerpUnclamped(from, to, f)); }
+void TweenAlpha::OnUpdate(float f, bool) {
+    SetValue(engine::Mathf::LerpUnclamped(from, to, f));
+}
 Ref<TweenAlpha> TweenAlpha::Begin(Ref<engine::GameObject> go, float duration, float to) {
     auto tween = detail::BeginTween<TweenAlpha>(go);
     if (!tween) return tween;
@@ -176,7 +205,9 @@ Color TweenColor::value() const {
 void TweenColor::SetValue(Color c) {
     for (const auto& w : WidgetsOf(*gameObject())) w->color = c;
 }
-void TweenColor::OnUpdate(float f, bool) { SetValue(Color::LerpUnclamped(from, to, f)); }
+void TweenColor::OnUpdate(float f, bool) {
+    SetValue(Color::LerpUnclamped(from, to, f));
+}
 Ref<TweenColor> TweenColor::Begin(Ref<engine::GameObject> go, float duration, Color to) {
     auto tween = detail::BeginTween<TweenColor>(go);
     if (!tween) return tween;
@@ -192,7 +223,8 @@ void TweenGroupPlayer::Play(bool forward) {
     auto root = target ? target : gameObject();
     if (!root) return;
     std::vector<Ref<Tweener>> tweens;
-    for (const auto& t : includeChildren ? root->GetComponentsInChildren<Tweener>(true) : root->GetComponents<Tweener>())
+    for (const auto& t :
+         includeChildren ? root->GetComponentsInChildren<Tweener>(true) : root->GetComponents<Tweener>())
         if (t->group == group) tweens.push_back(t);
     int generation = ++m_generation;
     m_running = int(tweens.size());

@@ -17,8 +17,8 @@ public:
     bool worldSpace = false;
     engine::Vector3 value() const;
     void SetValue(engine::Vector3 v);
-    static engine::Ref<TweenPosition> Begin(engine::Ref<engine::GameObject> go, float duration, engine::Vector3 to,
-                                            bool worldSpace = false);
+    static engine::Ref<TweenPosition> Begin(engine::Ref<engine::GameObject> go, float duration,
+                                            engine::Vector3 to, bool worldSpace = false);
 
 protected:
     void OnUpdate(float value, bool finished) override;
@@ -29,7 +29,8 @@ public:
     engine::Vector3 from = engine::Vector3::one(), to = engine::Vector3::one();
     engine::Vector3 value() const;
     void SetValue(engine::Vector3 v);
-    static engine::Ref<TweenScale> Begin(engine::Ref<engine::GameObject> go, float duration, engine::Vector3 to);
+    static engine::Ref<TweenScale> Begin(engine::Ref<engine::GameObject> go, float duration,
+                                         engine::Vector3 to);
 
 protected:
     void OnUpdate(float value, bool finished) override;
@@ -90,7 +91,8 @@ public:
     engine::Color from = engine::Color::white(), to = engine::Color::white();
     engine::Color value() const;
     void SetValue(engine::Color c);
-    static engine::Ref<TweenColor> Begin(engine::Ref<engine::GameObject> go, float duration, engine::Color to);
+    static engine::Ref<TweenColor> Begin(engine::Ref<engine::GameObject> go, float duration,
+                                         engine::Color to);
 
 protected:
     void OnUpdate(float value, bool finished) override;

@@ -18,21 +18,34 @@ using engine::Vector3;
 
 Vector2 PivotOffset(Pivot pivot) {
     switch (pivot) {
-    case Pivot::TopLeft: return {0, 1};
-    case Pivot::Top: return {0.5f, 1};
-    case Pivot::TopRight: return {1, 1};
-    case Pivot::Left: return {0, 0.5f};
-    case Pivot::Center: return {0.5f, 0.5f};
-    case Pivot::Right: return {1, 0.5f};
-    case Pivot::BottomLeft: return {0, 0};
-    case Pivot::Bottom: return {0.5f, 0};
-    case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
 
-void Widget::SetWidth(int width) { SetDimensions(width, m_height); }
-void Widget::SetHeight(int height) { SetDimensions(m_width, height); }
+void Widget::SetWidth(int width) {
+    SetDimensions(width, m_height);
+}
+void Widget::SetHeight(int height) {
+    SetDimensions(m_width, height);
+}
 
 void Widget::SetDimensions(int width, int height) {
     width = std::max(width, 2);
@@ -82,7 +95,8 @@ void Widget::ResizeCollider() {
     auto box = go->GetComponent<engine::BoxCollider>();
     if (!box) return;
     auto corners = localCorners();
-    box->center = Vector3((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, box->center.z);
+    box->center =
+        Vector3((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, box->center.z);
     box->size = Vector3(float(m_width), float(m_height), box->size.z);
 }
 
@@ -148,14 +162,20 @@ void Widget::UpdateAnchors() {
     if (m_anchors[1].target && m_anchors[3].target) h = engine::Mathf::RoundToInt((edges[3] - edges[1]) / sy);
     SetDimensions(w, h);
     Vector2 po = PivotOffset(pivot);
-    if (m_anchors[0].target) p.x = edges[0] + po.x * float(m_width) * sx;
-    else if (m_anchors[2].target) p.x = edges[2] - (1 - po.x) * float(m_width) * sx;
-    if (m_anchors[1].target) p.y = edges[1] + po.y * float(m_height) * sy;
-    else if (m_anchors[3].target) p.y = edges[3] - (1 - po.y) * float(m_height) * sy;
+    if (m_anchors[0].target)
+        p.x = edges[0] + po.x * float(m_width) * sx;
+    else if (m_anchors[2].target)
+        p.x = edges[2] - (1 - po.x) * float(m_width) * sx;
+    if (m_anchors[1].target)
+        p.y = edges[1] + po.y * float(m_height) * sy;
+    else if (m_anchors[3].target)
+        p.y = edges[3] - (1 - po.y) * float(m_height) * sy;
     t->SetLocalPosition(p);
 }
 
-void Widget::Update() { UpdateAnchors(); }
+void Widget::Update() {
+    UpdateAnchors();
+}
 
 void Widget::FillDrawCall(DrawCall&) const {}
 

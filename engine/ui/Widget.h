@@ -82,7 +82,8 @@ std::array<engine::Vector3, 4> RectCornersOf(const engine::Transform& target);
 
 // The box, in `relativeTo`'s space, around every widget (active objects) in
 // the subtree of `content`; zero size at the origin when there are none.
-engine::Bounds CalculateRelativeWidgetBounds(const engine::Transform& relativeTo, const engine::Transform& content);
+engine::Bounds CalculateRelativeWidgetBounds(const engine::Transform& relativeTo,
+                                             const engine::Transform& content);
 
 // Adds (or resizes) a BoxCollider that covers the widget on the object.
 void AddWidgetCollider(engine::Ref<engine::GameObject> object);

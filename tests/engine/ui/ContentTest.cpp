@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "UiFixture.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -72,8 +72,9 @@ TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
     };
-    write("Good.atlas.json",
-          R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"}]})");
+    write(
+        "Good.atlas.json",
+        R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"}]})");
     write("Old.atlas.json", R"({"format":"atlas0","sprites":[]})");
     write("Broken.atlas.json", "{");
     std::string savedRoot = engine::Resources::root();

@@ -5,13 +5,15 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
+using engine::Vector2;
 using engine::InputFeed::TouchDown;
 using engine::InputFeed::TouchMove;
 using engine::InputFeed::TouchUp;
-using engine::Vector2;
 using uitest::UiFixture;
 
 // Records every pointer event of its object.
@@ -48,11 +50,11 @@ TEST_F(EventCameraTest, TheFrontMostHitWinsByPanelThenWidgetDepthAndClippingHide
         float x, y;
         const char* hit;
     } cases[] = {
-        {0, 0, "highBack"},      // a higher panel beats a deeper widget of a lower one
-        {40, 0, "highFront"},    // same panel: widget depth
-        {0, 200, "inClip"},      // inside the clip region
-        {0, 40, "highBack"},     // the clipped widget's hidden part lets the tap through
-        {0, -300, "below"},      // disabled colliders take nothing
+        {0, 0, "highBack"},    // a higher panel beats a deeper widget of a lower one
+        {40, 0, "highFront"},  // same panel: widget depth
+        {0, 200, "inClip"},    // inside the clip region
+        {0, 40, "highBack"},   // the clipped widget's hidden part lets the tap through
+        {0, -300, "below"},    // disabled colliders take nothing
         {300, 500, nullptr},
     };
     for (const auto& c : cases) {
@@ -71,9 +73,9 @@ TEST_F(EventCameraTest, DragThresholdsAndClickAfterDrag) {
         float move;
         const char* events;
     } cases[] = {
-        {false, 40, "down up click "},                       // touch: 40 px is not yet a drag
-        {false, 41, "down start drag end up click "},        // click also after a drag
-        {true, 4, "down up click "},                         // mouse: 4 px is not a drag
+        {false, 40, "down up click "},                 // touch: 40 px is not yet a drag
+        {false, 41, "down start drag end up click "},  // click also after a drag
+        {true, 4, "down up click "},                   // mouse: 4 px is not a drag
         {true, 5, "down start drag end up click "},
     };
     for (const auto& c : cases) {
@@ -172,6 +174,97 @@ TEST_F(EventCameraTest, SetStateBlendsOverTheDurationInRealTime) {
     button->SetState(ui::ButtonState::Normal, true);
     EXPECT_EQ(sprite->color, engine::Color::white());
     engine::Time::setScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventCameraTest, WorldSpaceEventCamerasTakeTheNearestColliderBehindTheUi) {
+    auto eye = tree.Add("Eye", {.position = {0, 0, -10}});
+    auto camera = eye->AddComponent<engine::Camera>();
+    camera->cullingMask = 1u << 0;
+    eye->AddComponent<ui::EventCamera>();
+    auto far = tree.Add("Far", {.position = {0, 0, 5}});
+    far->AddComponent<engine::BoxCollider>();
+    auto nearBox = tree.Add("Near", {.position = {0, 0, 0}});
+    nearBox->AddComponent<engine::BoxCollider>();
+    EXPECT_EQ(ui::EventCamera::Raycast(Screen(0, 0)), nearBox);
+
+    auto panel = AddPanel("P", 0);
+    auto button = AddSprite("Over", panel->transform(), 0);
+    EXPECT_EQ(ui::EventCamera::Raycast(Screen(0, 0)), button->gameObject());  // the UI camera draws in front
+}
+
+TEST_F(EventCameraTest, TogglesFlipOnClicksAndRadioGroupsKeepOneOn) {
+    auto panel = AddPanel("P", 0);
+    auto a = AddSprite("a", panel->transform(), 0, {-100, 0, 0})->gameObject()->AddComponent<ui::Toggle>();
+    auto b = AddSprite("b", panel->transform(), 0, {100, 0, 0})->gameObject()->AddComponent<ui::Toggle>();
+    std::string log;
+    for (auto t : {a, b})
+        t->onChange.Add([&] {
+            log += ui::Toggle::current()->gameObject()->name + (ui::Toggle::current()->value() ? "+ " : "- ");
+        });
+    auto click = [&](float x) {
+        engine::InputFeed::Tap(0, Screen(x, 0));
+        tree.Frames(2);
+    };
+    click(-100);
+    click(-100);
+    EXPECT_EQ(log, "a+ a- ");
+    a->group = b->group = 1;
+    log.clear();
+    click(-100);
+    click(100);
+    click(100);  // a radio toggle stays on
+    EXPECT_EQ(log, "a+ a- b+ ");
+    EXPECT_FALSE(a->value());
+    EXPECT_TRUE(b->value());
+}
+
+TEST_F(EventCameraTest, InputsTakeTextWhileSelectedAndValidateIt) {
+    auto panel = AddPanel("P", 0);
+    auto field = AddSprite("field", panel->transform(), 0);
+    auto label = field->gameObject()->AddComponent<ui::Label>();
+    label->SetText("请输入");
+    auto input = field->gameObject()->AddComponent<ui::Input>();
+    tree.Frame();
+    input->Insert("12");
+    EXPECT_EQ(input->value(), "");  // not selected yet
+    engine::InputFeed::Tap(0, Screen(0, 0));
+    tree.Frames(2);
+    ASSERT_TRUE(input->isSelected());
+
+    struct Case {
+        ui::Validation validation;
+        int limit;
+        const char* typed;
+        const char* value;
+    } cases[] = {
+        {ui::Validation::None, 0, "名字 ok", "名字 ok"}, {ui::Validation::Integer, 0, "-1a2-3", "-123"},
+        {ui::Validation::Float, 0, "1.5.2x", "1.52"},    {ui::Validation::Alphanumeric, 0, "ab_c 9", "abc9"},
+        {ui::Validation::None, 3, "一二三四", "一二三"},
+    };
+    for (const auto& c : cases) {
+        input->validation = c.validation;
+        input->characterLimit = c.limit;
+        input->SetValue("");
+        input->Insert(c.typed);
+        EXPECT_EQ(input->value(), c.value) << c.typed;
+        EXPECT_EQ(label->text(), c.value);
+    }
+    int submitted = 0;
+    input->onSubmit.Add([&] { ++submitted; });
+    engine::InputFeed::KeyDown(engine::Key::Backspace);
+    tree.Frame();
+    engine::InputFeed::KeyUp(engine::Key::Backspace);
+    EXPECT_EQ(input->value(), "一二");
+    engine::InputFeed::KeyDown(engine::Key::Return);
+    tree.Frame();
+    EXPECT_EQ(submitted, 1);
+    EXPECT_FALSE(input->isSelected());
+    input->SetValue("");
+    EXPECT_EQ(label->text(), "请输入");  // the default text shows while empty
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(LayoutTest, SmoothRepositionSpringsInRealTimeAndLayoutCanBeReplaced) {
     grid->Reposition();
     auto second = grid->transform()->GetChild(1);
     EXPECT_EQ(second->localPosition().x, 0);  // not there yet
-    engine::Time::setScale(0);               // springs ignore the time scale
+    engine::Time::setScale(0);                // springs ignore the time scale
     tree.Frames(120);
     engine::Time::setScale(1);
     EXPECT_EQ(second->localPosition().x, 100);
@@ -108,7 +108,8 @@ TEST_F(LayoutTest, TableRowsAreAsTallAsTheirTallestChildPlusPadding) {
     table->padding = {5, 2};
     int sizes[][2] = {{40, 10}, {20, 30}, {60, 10}};
     for (int i = 0; i < 3; ++i) {
-        auto s = AddSprite("c" + std::to_string(i), panel->transform(), 0, {}, sizes[i][0], sizes[i][1], false);
+        auto s =
+            AddSprite("c" + std::to_string(i), panel->transform(), 0, {}, sizes[i][0], sizes[i][1], false);
         s->pivot = ui::Pivot::TopLeft;
     }
     table->Reposition();
@@ -126,8 +127,8 @@ protected:
         view = panel->gameObject()->AddComponent<ui::ScrollView>();
         view->dragEffect = effect;
         for (int i = 0; i < items; ++i) {
-            auto item = AddSprite("item" + std::to_string(i), panel->transform(), 0, {0, -50.0f - 100 * i, 0}, 300,
-                                  100);
+            auto item = AddSprite("item" + std::to_string(i), panel->transform(), 0, {0, -50.0f - 100 * i, 0},
+                                  300, 100);
             item->gameObject()->AddComponent<ui::DragScrollView>();
         }
     }

@@ -64,7 +64,8 @@ TEST_F(PanelTest, InitialDepthIsTheDepthAtTheFirstCall) {
 TEST_F(PanelTest, ActiveHeightFollowsTheScreenShape) {
     struct Case {
         int w, h, activeHeight;
-    } cases[] = {{720, 1280, 1280}, {1080, 1920, 1280}, {1080, 2340, 1560}, {768, 1024, 1280}, {1280, 720, 1280}};
+    } cases[] = {
+        {720, 1280, 1280}, {1080, 1920, 1280}, {1080, 2340, 1560}, {768, 1024, 1280}, {1280, 720, 1280}};
     for (const auto& c : cases) {
         engine::Screen::SetResolution(c.w, c.h, false);
         EXPECT_EQ(root->activeHeight(), c.activeHeight) << c.w << "x" << c.h;

@@ -70,8 +70,10 @@ TEST_F(TweenerTest, ResetToBeginningRewindsToTheStartOfTheDirection) {
     for (const auto& c : cases) {
         auto tween = MakeTween();
         tween->SetFactor(0.5f);
-        if (c.reverse) tween->PlayReverse();
-        else tween->PlayForward();
+        if (c.reverse)
+            tween->PlayReverse();
+        else
+            tween->PlayForward();
         tween->enabled = false;
         tween->ResetToBeginning();
         EXPECT_FLOAT_EQ(tween->factor(), c.factor);
@@ -144,7 +146,8 @@ TEST_F(TweenerTest, LoopsWrapPingPongsTurnAndNeitherFinishes) {
         ui::Style style;
         int frames;
         float factor;
-    } cases[] = {{ui::Style::Loop, 5, 0.25f}, {ui::Style::PingPong, 5, 0.75f}, {ui::Style::PingPong, 9, 0.25f}};
+    } cases[] = {
+        {ui::Style::Loop, 5, 0.25f}, {ui::Style::PingPong, 5, 0.75f}, {ui::Style::PingPong, 9, 0.25f}};
     for (const auto& c : cases) {
         auto tween = MakeTween();
         tween->style = c.style;
@@ -164,8 +167,8 @@ TEST_F(TweenerTest, EasingAndCurvesShapeTheValue) {
     struct Case {
         ui::Ease method;
         float at, value;
-    } cases[] = {{ui::Ease::Linear, 0.5f, 0.5f},   {ui::Ease::EaseIn, 0.5f, 0.29289323f},
-                 {ui::Ease::EaseOut, 0.5f, 0.70710677f}, {ui::Ease::EaseInOut, 0.5f, 0.5f},
+    } cases[] = {{ui::Ease::Linear, 0.5f, 0.5f},           {ui::Ease::EaseIn, 0.5f, 0.29289323f},
+                 {ui::Ease::EaseOut, 0.5f, 0.70710677f},   {ui::Ease::EaseInOut, 0.5f, 0.5f},
                  {ui::Ease::EaseInOut, 0.25f, 0.0908451f}, {ui::Ease::BounceOut, 1.0f, 1.0f}};
     for (const auto& c : cases) {
         tween->method = c.method;

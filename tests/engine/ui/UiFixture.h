@@ -26,7 +26,8 @@ protected:
     ~UiFixture() override { engine::InputFeed::Reset(); }
 
     // A panel object under the root.
-    engine::Ref<ui::Panel> AddPanel(const std::string& name, int depth, engine::Ref<engine::Transform> parent = {}) {
+    engine::Ref<ui::Panel> AddPanel(const std::string& name, int depth,
+                                    engine::Ref<engine::Transform> parent = {}) {
         auto go = engine::GameObject::Create(name, parent ? parent : root->transform());
         go->layer = root->gameObject()->layer;
         auto panel = go->AddComponent<ui::Panel>();
@@ -35,8 +36,9 @@ protected:
     }
 
     // A sprite of w x h at design position p, with a collider when asked.
-    engine::Ref<ui::Sprite> AddSprite(const std::string& name, engine::Ref<engine::Transform> parent, int depth,
-                                      engine::Vector3 p = {}, int w = 100, int h = 100, bool collider = true) {
+    engine::Ref<ui::Sprite> AddSprite(const std::string& name, engine::Ref<engine::Transform> parent,
+                                      int depth, engine::Vector3 p = {}, int w = 100, int h = 100,
+                                      bool collider = true) {
         auto go = engine::GameObject::Create(name, parent);
         go->layer = root->gameObject()->layer;
         go->transform()->SetLocalPosition(p);
