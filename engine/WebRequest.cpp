@@ -15,6 +15,7 @@
 #include "engine/Files.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -409,6 +410,19 @@ void WebRequest::Abort() {
 std::string WebRequest::text() const {
     return std::string(
         fs::StripBom(std::string_view(reinterpret_cast<const char*>(m_body.data()), m_body.size())));
+}
+
+Asset<Texture2D> WebRequest::texture() {
+    if (m_texture) return m_texture;
+    if (m_body.empty()) {
+        Log::Error("WebRequest: " + m_url + " gave no picture");
+        return {};
+    }
+    auto texture = std::make_unique<Texture2D>(2, 2);
+    texture->name = m_url.substr(m_url.rfind('/') + 1);
+    if (!texture->LoadImage(m_body)) return {};  // it says why
+    m_texture = Asset<Texture2D>::Adopt(std::move(texture));
+    return m_texture;
 }
 
 std::string WebRequest::responseHeader(std::string_view name) const {

@@ -27,7 +27,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Asset.h"
+
 namespace engine {
+
+class Texture2D;
 
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, TimedOut, Aborted, FileError };
 
@@ -72,6 +76,9 @@ public:
     // The body as UTF-8 text without a byte-order mark; empty with ToFile.
     std::string text() const;
     const std::vector<uint8_t>& bytes() const { return m_body; }
+    // The body decoded as a PNG or JPEG picture (once; later calls give the
+    // same texture); none and one error when it is not one.
+    Asset<Texture2D> texture();
     std::string responseHeader(std::string_view name) const;  // any case; "" when absent
     int64_t receivedBytes() const { return m_received; }
     int64_t contentLength() const { return m_length; }  // -1 while unknown
@@ -108,7 +115,8 @@ private:
     int64_t m_received = 0;
     int64_t m_length = -1;
     float m_reportedProgress = -1;
-    std::vector<std::vector<uint8_t>> m_chunks;  // received since the last frame, for OnChunk
+    std::vector<std::vector<uint8_t>> m_chunks;
+    Asset<Texture2D> m_texture;  // received since the last frame, for OnChunk
     std::unique_ptr<Transfer> m_transfer;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Texture.h"
 #include "engine/TreeBuilder.h"
 #include "engine/WebRequest.h"
 #include "tests/support/TempFolder.h"
@@ -170,6 +171,25 @@ TEST(WebRequestTest, LocalFilesReadThroughFileAddresses) {
     EXPECT_EQ(upper->result(), WebResult::Success) << upper->error();
     EXPECT_EQ(upper->text(), "PNGDATA");
     EXPECT_EQ(upper->status(), 0);
+
+    {
+        engine::test::LogCapture log;
+        EXPECT_FALSE(upper->texture()) << "not a picture";
+        EXPECT_EQ(log.Count(LogSeverity::Error, "not a PNG or JPEG"), 1);
+    }
+
+    Texture2D picture(3, 2);
+    picture.SetPixel(2, 1, Color::red());
+    auto png = picture.EncodeToPNG();
+    std::ofstream(folder / "real.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
+    auto image = WebRequest::Get("file://" + (folder / "real.png").string());
+    ASSERT_TRUE(Finish(image));
+    auto texture = image->texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->GetPixel(2, 1), Color::red());
+    EXPECT_TRUE(image->texture() == texture);
 
     auto missing = WebRequest::Get("file://" + (folder / "absent.png").string());
     ASSERT_TRUE(Finish(missing));
