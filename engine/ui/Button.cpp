@@ -1,9 +1,12 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -220,5 +223,17 @@ void Toggle::OnClick() {
     if (m_value && group > 0) return;
     SetValue(!m_value);
 }
+
+namespace {
+[[maybe_unused]] const bool kButtonEnumNames = [] {
+    engine::EnumNames::Register<ButtonState>({{"Normal", ButtonState::Normal},
+                                              {"Hover", ButtonState::Hover},
+                                              {"Pressed", ButtonState::Pressed},
+                                              {"Disabled", ButtonState::Disabled}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkButton() {}
 
 }  // namespace ui

@@ -13,6 +13,8 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 
+#include "engine/ui/Toolkit.h"
+
 namespace ui {
 
 using engine::Ref;
@@ -224,5 +226,7 @@ void EventCamera::Release(int id, Vector2 position) {
     if (p.pressed && Raycast(position) == p.pressed)
         Notify(p.pressed, [](PointerHandler& h) { h.OnClick(); });
 }
+
+void detail::LinkEventCamera() {}
 
 }  // namespace ui

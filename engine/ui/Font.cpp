@@ -3,6 +3,8 @@
 #include "engine/Resources.h"
 #include "engine/ui/Atlas.h"
 
+#include "engine/ui/Toolkit.h"
+
 namespace ui {
 
 namespace {
@@ -117,5 +119,7 @@ void InstallLoaders() {
 }
 
 [[maybe_unused]] static const bool g_loadersInstalled = (InstallLoaders(), true);
+
+void detail::LinkFont() {}
 
 }  // namespace ui

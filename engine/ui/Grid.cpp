@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Spring.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -174,5 +177,20 @@ void Table::Reposition() {
     }
     onReposition.Execute();
 }
+
+namespace {
+[[maybe_unused]] const bool kGridEnumNames = [] {
+    engine::EnumNames::Register<Arrangement>(
+        {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}});
+    engine::EnumNames::Register<Sorting>({{"None", Sorting::None},
+                                          {"Alphabetic", Sorting::Alphabetic},
+                                          {"Horizontal", Sorting::Horizontal},
+                                          {"Vertical", Sorting::Vertical}});
+    engine::EnumNames::Register<TableDirection>({{"Down", TableDirection::Down}, {"Up", TableDirection::Up}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkGrid() {}
 
 }  // namespace ui

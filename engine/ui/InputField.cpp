@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -138,5 +141,17 @@ void Input::OnDisable() {
 void Input::OnClick() {
     if (enabled) SetSelected(true);
 }
+
+namespace {
+[[maybe_unused]] const bool kInputFieldEnumNames = [] {
+    engine::EnumNames::Register<Validation>({{"None", Validation::None},
+                                             {"Integer", Validation::Integer},
+                                             {"Float", Validation::Float},
+                                             {"Alphanumeric", Validation::Alphanumeric}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkInputField() {}
 
 }  // namespace ui

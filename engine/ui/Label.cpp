@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/EnumNames.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Registration.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -11,7 +14,7 @@ using engine::Vector2;
 
 ENGINE_COMPONENT(ui::Label, "ui::Label") {
     detail::RegisterWidgetFields(type);
-    detail::RegisterAssetField(type, "font", &Label::font);
+    type.Field("font", &Label::font);
     type.template Field<std::string>(
         "text", [](const Label& l) { return l.text(); },
         [](Label& l, std::string v) { l.SetText(std::move(v)); });
@@ -207,5 +210,26 @@ void Label::MakePixelPerfect() {
     SetDimensions(engine::Mathf::CeilToInt(size.x), engine::Mathf::CeilToInt(size.y));
     m_resizing = false;
 }
+
+namespace {
+[[maybe_unused]] const bool kLabelEnumNames = [] {
+    engine::EnumNames::Register<Overflow>({{"ShrinkContent", Overflow::ShrinkContent},
+                                           {"ClampContent", Overflow::ClampContent},
+                                           {"ResizeFreely", Overflow::ResizeFreely},
+                                           {"ResizeHeight", Overflow::ResizeHeight}});
+    engine::EnumNames::Register<Effect>({{"None", Effect::None},
+                                         {"Shadow", Effect::Shadow},
+                                         {"Outline", Effect::Outline},
+                                         {"Outline8", Effect::Outline8}});
+    engine::EnumNames::Register<Alignment>({{"Automatic", Alignment::Automatic},
+                                            {"Left", Alignment::Left},
+                                            {"Center", Alignment::Center},
+                                            {"Right", Alignment::Right},
+                                            {"Justified", Alignment::Justified}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkLabel() {}
 
 }  // namespace ui

@@ -5,11 +5,14 @@
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Screen.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -179,5 +182,16 @@ std::vector<DrawCall> CollectDrawList() {
     for (auto& e : Collect(nullptr)) out.push_back(std::move(e.call));
     return out;
 }
+
+namespace {
+[[maybe_unused]] const bool kPanelEnumNames = [] {
+    engine::EnumNames::Register<Clipping>({{"None", Clipping::None},
+                                           {"SoftClip", Clipping::SoftClip},
+                                           {"ConstrainButDontClip", Clipping::ConstrainButDontClip}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkPanel() {}
 
 }  // namespace ui

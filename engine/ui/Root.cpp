@@ -7,6 +7,8 @@
 #include "engine/Screen.h"
 #include "engine/ui/EventCamera.h"
 
+#include "engine/ui/Toolkit.h"
+
 namespace ui {
 
 using engine::Ref;
@@ -48,6 +50,7 @@ Ref<Root> Root::Find() {
 }
 
 Ref<Root> Root::Create(std::string name) {
+    InstallToolkit();
     int layer = std::max(0, engine::LayerByName("UI"));
     auto go = engine::GameObject::Create(std::move(name));
     go->layer = layer;
@@ -97,5 +100,7 @@ Vector3 ScreenToLocal(const engine::Transform& transform, Vector2 screen) {
     if (!camera) return transform.InverseTransformPoint({screen.x, screen.y, 0});
     return transform.InverseTransformPoint(ScreenToWorld(*camera, screen));
 }
+
+void detail::LinkRoot() {}
 
 }  // namespace ui

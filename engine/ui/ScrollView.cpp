@@ -3,12 +3,15 @@
 #include <limits>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Spring.h"
 #include "engine/ui/Widget.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -278,5 +281,19 @@ void CenterOnChild::CenterOn(Ref<engine::Transform> child) {
         if (self) self->onFinished.Execute();
     });
 }
+
+namespace {
+[[maybe_unused]] const bool kScrollViewEnumNames = [] {
+    engine::EnumNames::Register<Movement>({{"Horizontal", Movement::Horizontal},
+                                           {"Vertical", Movement::Vertical},
+                                           {"Unrestricted", Movement::Unrestricted}});
+    engine::EnumNames::Register<DragEffect>({{"None", DragEffect::None},
+                                             {"Momentum", DragEffect::Momentum},
+                                             {"MomentumAndSpring", DragEffect::MomentumAndSpring}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkScrollView() {}
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 
+#include "engine/ui/Toolkit.h"
+
 namespace ui {
 
 using engine::Ref;
@@ -83,5 +85,7 @@ void SpringPanel::Update() {
     enabled = false;
     onFinished.Execute();
 }
+
+void detail::LinkSpring() {}
 
 }  // namespace ui

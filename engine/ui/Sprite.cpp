@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/EnumNames.h"
 #include "engine/Material.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Registration.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -15,7 +18,7 @@ ENGINE_COMPONENT(ui::Widget, "ui::Widget") {
 
 ENGINE_COMPONENT(ui::Sprite, "ui::Sprite") {
     detail::RegisterWidgetFields(type);
-    detail::RegisterAssetField(type, "atlas", &Sprite::atlas);
+    type.Field("atlas", &Sprite::atlas);
     type.Field("spriteName", &Sprite::spriteName);
     type.Field("type", &Sprite::type);
     type.Field("fillDirection", &Sprite::fillDirection);
@@ -25,8 +28,8 @@ ENGINE_COMPONENT(ui::Sprite, "ui::Sprite") {
 
 ENGINE_COMPONENT(ui::TextureWidget, "ui::TextureWidget") {
     detail::RegisterWidgetFields(type);
-    detail::RegisterAssetField(type, "mainTexture", &TextureWidget::mainTexture);
-    detail::RegisterAssetField(type, "material", &TextureWidget::material);
+    type.Field("mainTexture", &TextureWidget::mainTexture);
+    type.Field("material", &TextureWidget::material);
 }
 
 const AtlasSprite* Sprite::GetAtlasSprite() const {
@@ -63,5 +66,22 @@ void TextureWidget::FillDrawCall(DrawCall& call) const {
     call.texture = mainTexture;
     call.uv = uvRect;
 }
+
+namespace {
+[[maybe_unused]] const bool kSpriteEnumNames = [] {
+    engine::EnumNames::Register<SpriteType>({{"Simple", SpriteType::Simple},
+                                             {"Sliced", SpriteType::Sliced},
+                                             {"Tiled", SpriteType::Tiled},
+                                             {"Filled", SpriteType::Filled}});
+    engine::EnumNames::Register<FillDirection>({{"Horizontal", FillDirection::Horizontal},
+                                                {"Vertical", FillDirection::Vertical},
+                                                {"Radial90", FillDirection::Radial90},
+                                                {"Radial180", FillDirection::Radial180},
+                                                {"Radial360", FillDirection::Radial360}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkSprite() {}
 
 }  // namespace ui

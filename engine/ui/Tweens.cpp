@@ -1,9 +1,12 @@
 #include "engine/ui/Tweens.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -244,5 +247,21 @@ void TweenGroupPlayer::Play(bool forward) {
     for (const auto& t : tweens)
         if (t) t->Play(forward);
 }
+
+namespace {
+[[maybe_unused]] const bool kTweensEnumNames = [] {
+    engine::EnumNames::Register<Style>(
+        {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
+    engine::EnumNames::Register<Ease>({{"Linear", Ease::Linear},
+                                       {"EaseIn", Ease::EaseIn},
+                                       {"EaseOut", Ease::EaseOut},
+                                       {"EaseInOut", Ease::EaseInOut},
+                                       {"BounceIn", Ease::BounceIn},
+                                       {"BounceOut", Ease::BounceOut}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkTweens() {}
 
 }  // namespace ui

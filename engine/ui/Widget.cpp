@@ -5,9 +5,12 @@
 
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Panel.h"
+
+#include "engine/ui/Toolkit.h"
 
 namespace ui {
 
@@ -201,5 +204,24 @@ engine::Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const 
     b.extents = (hi - lo) * 0.5f;
     return b;
 }
+
+namespace {
+[[maybe_unused]] const bool kWidgetEnumNames = [] {
+    engine::EnumNames::Register<Pivot>({{"TopLeft", Pivot::TopLeft},
+                                        {"Top", Pivot::Top},
+                                        {"TopRight", Pivot::TopRight},
+                                        {"Left", Pivot::Left},
+                                        {"Center", Pivot::Center},
+                                        {"Right", Pivot::Right},
+                                        {"BottomLeft", Pivot::BottomLeft},
+                                        {"Bottom", Pivot::Bottom},
+                                        {"BottomRight", Pivot::BottomRight}});
+    engine::EnumNames::Register<Side>(
+        {{"Left", Side::Left}, {"Bottom", Side::Bottom}, {"Right", Side::Right}, {"Top", Side::Top}});
+    return true;
+}();
+}  // namespace
+
+void detail::LinkWidget() {}
 
 }  // namespace ui

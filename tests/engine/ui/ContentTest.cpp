@@ -7,9 +7,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
+#include "tests/engine/ResourceFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -130,6 +133,37 @@ TEST_F(ContentTest, RegisteredFieldsTravelWithClones) {
     for (const char* name : {"ui::Button", "ui::ScrollView", "ui::Grid", "ui::Table", "ui::TweenPosition",
                              "ui::TweenGroupPlayer", "ui::EventCamera", "ui::Root"})
         EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name;
+}
+
+TEST_F(ContentTest, TemplatesBuildToolkitComponentsWithAssetsAndEnumNames) {
+    engine::test::ResourceFolder folder;
+    folder.Put("UI/Common.atlas.json",
+               R"({"format":"atlas1","sprites":[{"name":"btn","rect":[0,0,120,48]}]})");
+    folder.Put("Prefab/UI/Dialog.tpl.json", R"({"format":"tpl1","root":{"id":1,"name":"Dialog","layer":5,
+        "components":[{"type":"ui::Panel","fields":{"depth":3,"clipping":"SoftClip","baseClipRegion":[0,0,400,300]}}],
+        "children":[{"id":2,"name":"Yes","layer":5,"components":[
+            {"type":"ui::Sprite","fields":{"atlas":{"$asset":"UI/Common","type":"Atlas"},"spriteName":"btn",
+                                          "pivot":"TopLeft","depth":2,"width":120,"height":48}},
+            {"type":"ui::Button","fields":{"target":{"$ref":2,"component":"ui::Sprite"}}},
+            {"type":"ui::TweenScale","fields":{"style":"PingPong","method":"EaseOut","duration":0.5}}]},
+          {"id":3,"name":"Text","components":[{"type":"ui::Label","fields":{"text":"确定","overflow":"ResizeFreely"}}]}]}})");
+    engine::test::LogCapture log;
+    auto dialog =
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/Dialog"), root->transform());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0);
+    auto panel = dialog->GetComponent<ui::Panel>();
+    EXPECT_EQ(panel->clipping, ui::Clipping::SoftClip);
+    EXPECT_EQ(panel->baseClipRegion.z, 400);
+    auto yes = dialog->transform()->Find("Yes")->gameObject();
+    auto sprite = yes->GetComponent<ui::Sprite>();
+    ASSERT_TRUE(sprite->GetAtlasSprite());
+    EXPECT_EQ(sprite->pivot, ui::Pivot::TopLeft);
+    EXPECT_EQ(sprite->width(), 120);
+    EXPECT_EQ(yes->GetComponent<ui::Button>()->target, sprite);
+    EXPECT_EQ(yes->GetComponent<ui::TweenScale>()->style, ui::Style::PingPong);
+    EXPECT_EQ(yes->GetComponent<ui::TweenScale>()->method, ui::Ease::EaseOut);
+    EXPECT_EQ(dialog->transform()->Find("Text")->gameObject()->GetComponent<ui::Label>()->width(), 32);
 }
 
 }  // namespace
