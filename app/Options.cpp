@@ -35,11 +35,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = *text;
+        } else if (arg == "--screenshot") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
+            options.screenshot = *text;
+        } else if (arg == "--developer-node") {
+            options.developerNode = true;
         } else {
             return {std::nullopt, "unknown option: " + arg};
         }
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.screenshot.empty() && options.frames == 0)
+        return {std::nullopt, "--screenshot needs at least one frame"};
     return {options, ""};
 }
 
@@ -49,6 +57,8 @@ std::string UsageText() {
            "  --frames N        stop after N frames\n"
            "  --step S          headless: seconds per frame (default 1/60)\n"
            "  --data-dir DIR    where the saved settings and downloads live\n"
+           "  --screenshot FILE write a PNG of frame N (--frames N, default 60) and exit\n"
+           "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

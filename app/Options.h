@@ -14,7 +14,12 @@ struct Options {
     int frames = -1;  // stop after this many frames; -1 runs until quit
     double step = 0;  // headless raw interval in seconds; 0 is the default 1/60
     std::string dataDir;
+    std::string screenshot;      // PNG of the last frame run (--frames, default kScreenshotFrame)
+    bool developerNode = false;  // non-release builds: the platform's developer switch on
 };
+
+// The frame a screenshot shows when --frames is not given: one second in.
+inline constexpr int kScreenshotFrame = 60;
 
 struct ParseResult {
     std::optional<Options> options;

@@ -1,11 +1,13 @@
-// The desktop launcher: parses the command line, picks the backend and runs
-// the main loop.
+// The desktop launcher: parses the command line, picks the backend (a window
+// when a display is present and --headless is not given) and runs the main
+// loop.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "DesktopEffects.h"
 #include "Options.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -13,6 +15,8 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "platform/Desktop.h"
 
 namespace {
 // Headless runs without --frames stop here unless the game quits first:
@@ -24,6 +28,36 @@ std::string ReachedState() {
     if (engine::Application::isQuitting())
         return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
     return scene.empty() ? "no scene" : "scene " + scene;
+}
+
+int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
+    int frames = options.frames;
+    if (!options.screenshot.empty() && frames < 0) frames = app::kScreenshotFrame;
+    window.Run(frames);
+    if (!options.screenshot.empty() && !window.screenshotWritten()) {
+        std::fprintf(stderr, "rollingbeat: no screenshot written to %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    std::printf("rollingbeat: window run, %d frames, reached: %s\n", window.framesRun(),
+                ReachedState().c_str());
+    return 0;
+}
+
+int RunHeadless(const app::Options& options) {
+    engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
+    int frames = options.frames >= 0
+                     ? options.frames
+                     : (options.screenshot.empty() ? kDefaultHeadlessFrames : app::kScreenshotFrame);
+    backend.Run(frames);
+    // The null device's picture: the clear colour, as ReadPixels reads it headless.
+    if (!options.screenshot.empty() && !engine::sdl::WriteScreenPng(options.screenshot)) {
+        std::fprintf(stderr, "rollingbeat: no screenshot written to %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n",
+                backend.framesRun(), engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(),
+                ReachedState().c_str());
+    return 0;
 }
 }  // namespace
 
@@ -44,21 +78,30 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::Log::SetFileFolder(options.dataDir);
+    if (options.developerNode) {
+#if ROLLING_RELEASE
+        engine::Log::Warning("--developer-node is ignored in release builds");
+#else
+        platform::Desktop::SetDeveloperNode(true);
+#endif
+    }
+
     const char* display = std::getenv("DISPLAY");
     bool windowAsked = !options.headless && display && *display;
-    engine::Log::SetFileFolder(options.dataDir);
-    if (windowAsked) engine::Log::Info("no window backend in this build: running headless");
+    engine::sdl::Backend window;
+    engine::sdl::BackendOptions windowOptions;
+    if (!options.screenshot.empty()) {
+        windowOptions.screenshotFrame = options.frames > 0 ? options.frames : app::kScreenshotFrame;
+        windowOptions.screenshotPath = options.screenshot;
+    }
+    bool windowed = windowAsked && window.Open(windowOptions);
+    if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
+    if (windowed) app::InstallWindowEffects();
 
     // Until the game's launcher exists the first scene is an empty one.
     engine::SceneManager::AddScene("Empty", [] {});
     engine::SceneManager::LoadScene(0);
 
-    engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
-    int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-    backend.Run(frames);
-
-    std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n",
-                backend.framesRun(), engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(),
-                ReachedState().c_str());
-    return 0;
+    return windowed ? RunWindow(options, window) : RunHeadless(options);
 }

@@ -1,0 +1,118 @@
+#include "engine/backend/sdl/SceneDrawList.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kTransparentQueue = 2500;
+
+bool Has(std::string_view name, std::string_view part) {
+    return name.find(part) != std::string_view::npos;
+}
+
+struct Entry {
+    MeshDraw draw;
+    MaterialState state;
+    int sortingOrder = 0;
+};
+
+bool SameState(const MaterialState& a, const MaterialState& b) {
+    return a.material == b.material && a.texture.get() == b.texture.get() && a.blend == b.blend;
+}
+}  // namespace
+
+MaterialState ResolveMaterial(const Material* material) {
+    MaterialState s;
+    s.material = material;
+    if (!material) return s;
+    s.texture = material->mainTexture();
+    Vector2 scale = material->GetTextureScale("_MainTex"), offset = material->GetTextureOffset("_MainTex");
+    s.uvTransform = {scale.x, scale.y, offset.x, offset.y};
+    s.queue = material->renderQueue();
+    std::string_view name = material->shader ? std::string_view(material->shader->name) : std::string_view();
+    s.lit = !name.empty() && !Has(name, "Unlit") && !Has(name, "UI") && !Has(name, "Sprite") &&
+            !Has(name, "Particles");
+    if (Has(name, "Additive"))
+        s.blend = BlendMode::Additive;
+    else if (Has(name, "Transparent") || Has(name, "Alpha") || s.queue >= kTransparentQueue)
+        s.blend = BlendMode::Alpha;
+    return s;
+}
+
+void SceneDrawList::Clear() {
+    draws.clear();
+    batches.clear();
+}
+
+Matrix4 ProjectionOf(const Camera& camera) {
+    return camera.orthographic ? Matrix4::Orthographic(camera.orthographicSize, camera.aspect(),
+                                                       camera.nearClipPlane, camera.farClipPlane)
+                               : Matrix4::Perspective(camera.fieldOfView, camera.aspect(),
+                                                      camera.nearClipPlane, camera.farClipPlane);
+}
+
+Matrix4 ViewOf(const Camera& camera) {
+    const Transform& t = *camera.transform();
+    return Matrix4::View(t.position(), t.rotation());
+}
+
+void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out) {
+    out.Clear();
+    out.view = ViewOf(camera);
+    out.projection = ProjectionOf(camera);
+    out.eye = camera.transform()->position();
+
+    std::vector<Entry> entries;
+    entries.reserve(visible.size());
+    for (Renderer* renderer : visible) {
+        if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
+        auto filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh) continue;
+        Entry e;
+        e.draw.mesh = filter->sharedMesh.get();
+        e.draw.model = Matrix4::LocalToWorld(*renderer->transform());
+        const Material* material = renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
+        e.state = ResolveMaterial(material);
+        e.draw.color = material ? material->color() : Color::white();
+        const PropertySet& block = renderer->propertyBlock().values();
+        if (const MaterialValue* c = block.Find("_Color"); c && std::holds_alternative<Color>(*c))
+            e.draw.color = std::get<Color>(*c);
+        if (const MaterialValue* t = block.Find("_MainTex"); t && std::holds_alternative<TextureSlot>(*t))
+            e.state.texture = std::get<TextureSlot>(*t).texture;
+        e.sortingOrder = renderer->sortingOrder;
+        entries.push_back(std::move(e));
+    }
+
+    // Opaque runs of one queue and sorting order group by material state.
+    for (size_t begin = 0; begin < entries.size();) {
+        size_t end = begin + 1;
+        while (end < entries.size() && entries[end].state.queue == entries[begin].state.queue &&
+               entries[end].sortingOrder == entries[begin].sortingOrder)
+            ++end;
+        if (entries[begin].state.queue < kTransparentQueue)
+            std::stable_sort(entries.begin() + long(begin), entries.begin() + long(end),
+                             [](const Entry& a, const Entry& b) {
+                                 if (a.state.material != b.state.material)
+                                     return std::less<>()(a.state.material, b.state.material);
+                                 return std::less<>()(a.state.texture.get(), b.state.texture.get());
+                             });
+        begin = end;
+    }
+
+    out.draws.reserve(entries.size());
+    for (Entry& e : entries) {
+        if (out.batches.empty() || !SameState(out.batches.back().state, e.state))
+            out.batches.push_back({e.state, static_cast<uint32_t>(out.draws.size()), 0});
+        ++out.batches.back().count;
+        out.draws.push_back(e.draw);
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,71 @@
+#pragma once
+// What one camera draws of the 3-D scene, built on the CPU before any GL call
+// so that it can be measured and tested without a window: the camera's
+// matrices, one entry per visible mesh renderer with its world matrix and
+// colour, and batches of consecutive entries that share a material state.
+//
+// Order: the engine hands renderers by render queue, then sorting order, then
+// creation. Opaque runs (queue below 2500) of equal queue and sorting order
+// are regrouped by material, which never changes the picture under the depth
+// test; transparent ones keep their order and only merge neighbours.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Mesh.h"
+#include "engine/Texture.h"
+#include "engine/Vector.h"
+#include "engine/backend/sdl/Matrix4.h"
+
+namespace engine {
+class Camera;
+class Material;
+class Renderer;
+}  // namespace engine
+
+namespace engine::sdl {
+
+enum class BlendMode { Opaque, Alpha, Additive };
+
+// The drawing state a material asks for.
+struct MaterialState {
+    const Material* material = nullptr;
+    Asset<Texture> texture;
+    Vector4 uvTransform{1, 1, 0, 0};  // scale x, y, offset x, y
+    BlendMode blend = BlendMode::Opaque;
+    bool lit = false;
+    int queue = 2000;
+};
+// Reads a material (none: unlit white). Shader names decide the rest:
+// "Unlit", "UI", "Sprite" and "Particles" programs are unlit; "Transparent"
+// and "Alpha" ones, and queues from 2500 on, blend; "Additive" ones add.
+MaterialState ResolveMaterial(const Material* material);
+
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    Matrix4 model;
+    Color color = Color::white();
+};
+
+struct MeshBatch {
+    MaterialState state;
+    uint32_t first = 0, count = 0;  // into SceneDrawList::draws
+};
+
+struct SceneDrawList {
+    Matrix4 view, projection;
+    Vector3 eye;
+    std::vector<MeshDraw> draws;
+    std::vector<MeshBatch> batches;
+    void Clear();
+};
+
+Matrix4 ProjectionOf(const Camera& camera);
+Matrix4 ViewOf(const Camera& camera);
+
+// Fills `out` for the camera's visible renderers (in the engine's order).
+void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out);
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#include "engine/backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+int FramesToMix(int queued, int lead) {
+    return std::max(0, lead - std::max(0, queued));
+}
+
+SdlAudioDevice::SdlAudioDevice() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: SDL audio did not start, playing silently: ") + SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!m_device) {
+        Log::Warning(std::string("audio: no audio device, playing silently: ") + SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (m_device) SDL_CloseAudioDevice(m_device);
+}
+
+void SdlAudioDevice::Update(double seconds) {
+    if (!m_device) {
+        Audio::Advance(seconds);
+        return;
+    }
+    constexpr int kBytesPerFrame = kChannels * static_cast<int>(sizeof(float));
+    int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_device)) / kBytesPerFrame;
+    int frames = FramesToMix(queued, kLeadFrames);
+    if (frames == 0) return;
+    m_buffer.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
+    Audio::Mix(m_buffer, kChannels, kRate);
+    for (float& s : m_buffer) s = std::clamp(s, -1.0f, 1.0f);
+    if (SDL_QueueAudio(m_device, m_buffer.data(), static_cast<Uint32>(m_buffer.size() * sizeof(float))) != 0)
+        Log::Warning(std::string("audio: queueing failed: ") + SDL_GetError());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,196 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/AudioSource.h"
+#include "engine/Frame.h"
+#include "engine/Graphics.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+#include "engine/backend/sdl/GlRenderDevice.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/ui/Font.h"
+
+namespace engine::sdl {
+
+namespace {
+// Without vsync the loop sleeps towards this interval.
+constexpr double kFallbackInterval = 1.0 / 60.0;
+}  // namespace
+
+bool WriteScreenPng(const std::string& path) {
+    int w = Screen::width(), h = Screen::height();
+    Texture2D picture(w, h, TextureFormat::RGB24);
+    if (!picture.ReadPixels(Rect(0, 0, float(w), float(h)), 0, 0)) return false;
+    std::vector<uint8_t> png = picture.EncodeToPNG();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!out || png.empty()) {
+        Log::Error("screenshot: could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+Backend::~Backend() {
+    if (!m_window) return;
+    Graphics::SetDevice(nullptr);
+    Audio::SetDevice(nullptr);
+    ui::SetMeasurer(nullptr);
+    m_glyphs.reset();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+}
+
+bool Backend::Open(const BackendOptions& options) {
+    m_options = options;
+    // Touches arrive as finger events only; the mouse stays the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("window: SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        Log::Error(std::string("window: no window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context || epoxy_gl_version() < 33) {
+        Log::Error(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
+        if (m_context) SDL_GL_DeleteContext(m_context);
+        m_context = nullptr;
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    m_vsyncOn = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    Log::Info(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    m_glyphs = std::make_shared<GlyphAtlas>();
+    if (m_glyphs->ok()) ui::SetMeasurer(std::make_unique<GlyphMeasurer>(m_glyphs));
+    Graphics::SetDevice(std::make_unique<GlRenderDevice>(m_glyphs));
+    // The render step runs even before a camera exists, so the window is
+    // cleared and screenshots can be read from the first frame.
+    Graphics::Install();
+    if (options.audio) {
+        auto audio = std::make_unique<SdlAudioDevice>();
+        if (audio->ok()) Audio::SetDevice(std::move(audio));
+    }
+    SyncScreen();
+    m_lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Backend::SyncScreen() {
+    int w = 0, h = 0;
+    // The game asked for a size: the window follows.
+    if (m_screenWidth > 0 && (Screen::width() != m_screenWidth || Screen::height() != m_screenHeight))
+        SDL_SetWindowSize(m_window, Screen::width(), Screen::height());
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (w != Screen::width() || h != Screen::height() || full != Screen::fullScreen())
+        Screen::SetResolution(w, h, full);
+    m_screenWidth = w;
+    m_screenHeight = h;
+}
+
+void Backend::ToggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Backend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            ToggleFullScreen();
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!m_minimised) ApplicationEvents::SendPause(true);
+                    m_minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (m_minimised) ApplicationEvents::SendPause(false);
+                    m_minimised = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    InputFeed::FocusLost();
+                    ApplicationEvents::SendFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    ApplicationEvents::SendFocus(true);
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        m_input.Feed(event, m_screenWidth, m_screenHeight);
+    }
+    SyncScreen();
+}
+
+bool Backend::Step() {
+    if (!m_window || m_stop) return false;
+    PumpEvents();
+    uint64_t now = SDL_GetPerformanceCounter();
+    double raw = double(now - m_lastCounter) / double(SDL_GetPerformanceFrequency());
+    m_lastCounter = now;
+    // The first frame's interval is one step, never the start-up time.
+    if (m_firstFrame) raw = Time::kDefaultStep;
+    m_firstFrame = false;
+    bool running = RunFrame(raw);
+    if (running) ++m_framesRun;
+    if (running && m_options.screenshotFrame > 0 && Time::frame() == m_options.screenshotFrame) {
+        m_screenshotWritten = WriteScreenPng(m_options.screenshotPath);
+        if (m_screenshotWritten)
+            Log::Info("screenshot: frame " + std::to_string(Time::frame()) + " written to " +
+                      m_options.screenshotPath);
+        m_stop = true;
+    }
+    SDL_GL_SwapWindow(m_window);
+    if (!m_vsyncOn) {
+        double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+        if (spent < kFallbackInterval) SDL_Delay(Uint32((kFallbackInterval - spent) * 1000.0));
+    }
+    return running && !m_stop;
+}
+
+int Backend::Run(int frames) {
+    int start = m_framesRun;
+    while (frames < 0 || m_framesRun - start < frames)
+        if (!Step()) break;
+    return m_framesRun - start;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, the
+// frame loop on the real clock (vsync, else about 60 frames a second), the
+// window's drawable size as the engine's screen size, pause and focus calls
+// as the window is minimised, restored, or loses and gains focus, F11 for
+// full screen, and a screenshot of a given frame.
+//
+// While it runs, the engine draws through the GL device, mixes into the SDL
+// audio queue and measures text with SDL2_ttf; the destructor puts the null
+// and fake devices back.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/SdlInput.h"
+
+struct SDL_Window;
+
+namespace engine::sdl {
+
+class GlyphAtlas;
+
+struct BackendOptions {
+    std::string title = "Rolling Beat";
+    int width = 540, height = 960;  // a phone's portrait shape
+    bool vsync = true;
+    bool audio = true;
+    // Frame whose picture is written as a PNG, then the run stops.
+    int screenshotFrame = -1;
+    std::string screenshotPath;
+};
+
+class Backend {
+public:
+    Backend() = default;
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Opens the window and installs the devices; false (with one error) when
+    // no window or GL 3.3 context can be had.
+    bool Open(const BackendOptions& options);
+    // Up to `frames` frames (negative: until the application quits or the
+    // window closes); the frames run.
+    int Run(int frames);
+    // One frame; false once the application has quit.
+    bool Step();
+
+    int framesRun() const { return m_framesRun; }
+    // Whether the screenshot asked for was written.
+    bool screenshotWritten() const { return m_screenshotWritten; }
+
+private:
+    void PumpEvents();
+    void SyncScreen();
+    void ToggleFullScreen();
+    bool WriteScreenshot();
+
+    BackendOptions m_options;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::shared_ptr<GlyphAtlas> m_glyphs;
+    SdlInput m_input;
+    uint64_t m_lastCounter = 0;
+    bool m_firstFrame = true;
+    bool m_minimised = false;
+    bool m_vsyncOn = false;
+    int m_framesRun = 0;
+    int m_screenWidth = 0, m_screenHeight = 0;  // what the engine was last told
+    bool m_screenshotWritten = false;
+    bool m_stop = false;
+};
+
+// Writes the screen of the present frame as a PNG (only while the frame's
+// picture can be read); false with one error otherwise.
+bool WriteScreenPng(const std::string& path);
+
+}  // namespace engine::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// SDL events into the engine's input feed: the mouse (its left button is
+// touch 0 through the engine's mouse simulation), fingers as touches in
+// window pixels from the bottom-left, and keys, with Escape and the phone's
+// back key both as Key::Escape.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+
+#include "engine/Input.h"
+
+namespace engine::sdl {
+
+// The engine key of an SDL key; Key::None for keys the game never reads.
+Key ToKey(SDL_Keycode key);
+// 0 left, 1 right, 2 middle; -1 for other buttons.
+int ToMouseButton(uint8_t button);
+
+class SdlInput {
+public:
+    // Feeds the event when it is input; false for other events. `height` is
+    // the window's height in pixels (SDL counts y from the top).
+    bool Feed(const SDL_Event& event, int width, int height);
+
+private:
+    int FingerIdOf(SDL_FingerID finger, bool add);
+    std::map<SDL_FingerID, int> m_fingers;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs the window smoke scene under a virtual X server with Mesa's software
+# renderer. Exit 77 (skipped) only when the X server cannot be had.
+smoke="$1"
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "SKIPPED: xvfb-run is not installed (scripts/setup installs the xvfb package)"
+  exit 77
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+  xvfb-run -a -s "-screen 0 800x600x24" "$smoke" "$work/shot.png" >"$work/log" 2>&1
+rc=$?
+cat "$work/log"
+if grep -q "Xvfb failed to start" "$work/log"; then
+  echo "SKIPPED: Xvfb could not start"
+  exit 77
+fi
+exit $rc
