@@ -6,6 +6,7 @@
 #include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Spring.h"
 
 #include "engine/ui/Toolkit.h"
@@ -26,6 +27,7 @@ ENGINE_COMPONENT(ui::Grid, "ui::Grid") {
     type.Field("hideInactive", &Grid::hideInactive);
     type.Field("animateSmoothly", &Grid::animateSmoothly);
     type.Field("repositionNow", &Grid::repositionNow);
+    type.Field("keepWithinPanel", &Grid::keepWithinPanel);
 }
 ENGINE_COMPONENT(ui::Table, "ui::Table") {
     type.Field("columns", &Table::columns);
@@ -76,6 +78,8 @@ std::vector<Ref<Transform>> Grid::GetChildList() {
 void Grid::Reposition() {
     auto children = GetChildList();
     Layout(children);
+    if (keepWithinPanel)
+        if (auto view = gameObject()->GetComponentInParent<ScrollView>()) view->RestrictWithinBounds(true);
     onReposition.Execute();
 }
 
@@ -107,10 +111,16 @@ void Grid::Layout(std::vector<Ref<Transform>>& children) {
     int x = 0, y = 0;
     float width = 0, height = 0;
     for (const auto& child : children) {
-        float z = child->localPosition().z;
-        Vector3 p = arrangement == Arrangement::Horizontal
-                        ? Vector3(cellWidth * float(x), -cellHeight * float(y), z)
-                        : Vector3(cellWidth * float(y), -cellHeight * float(x), z);
+        Vector3 p = child->localPosition();
+        if (arrangement == Arrangement::CellSnap) {
+            // Halves go to the even multiple.
+            if (cellWidth > 0) p.x = engine::Mathf::Round(p.x / cellWidth) * cellWidth;
+            if (cellHeight > 0) p.y = engine::Mathf::Round(p.y / cellHeight) * cellHeight;
+        } else if (arrangement == Arrangement::Horizontal) {
+            p = Vector3(cellWidth * float(x), -cellHeight * float(y), p.z);
+        } else {
+            p = Vector3(cellWidth * float(y), -cellHeight * float(x), p.z);
+        }
         width = std::max(width, p.x);
         height = std::max(height, -p.y);
         positions.push_back(p);
@@ -118,6 +128,10 @@ void Grid::Layout(std::vector<Ref<Transform>>& children) {
             x = 0;
             ++y;
         }
+    }
+    if (arrangement == Arrangement::CellSnap) {
+        for (size_t i = 0; i < children.size(); ++i) MoveChild(*children[i], positions[i]);
+        return;
     }
     // Cell centres span [0, width] x [-height, 0]; the pivot picks the point
     // of that block that sits at the grid's origin.
@@ -180,8 +194,9 @@ void Table::Reposition() {
 
 namespace {
 [[maybe_unused]] const bool kGridEnumNames = [] {
-    engine::EnumNames::Register<Arrangement>(
-        {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}});
+    engine::EnumNames::Register<Arrangement>({{"Horizontal", Arrangement::Horizontal},
+                                              {"Vertical", Arrangement::Vertical},
+                                              {"CellSnap", Arrangement::CellSnap}});
     engine::EnumNames::Register<Sorting>({{"None", Sorting::None},
                                           {"Alphabetic", Sorting::Alphabetic},
                                           {"Horizontal", Sorting::Horizontal},

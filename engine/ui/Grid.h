@@ -18,7 +18,8 @@
 
 namespace ui {
 
-enum class Arrangement { Horizontal, Vertical };
+// CellSnap keeps each child where it is, snapped to the nearest cell.
+enum class Arrangement { Horizontal, Vertical, CellSnap };
 enum class Sorting { None, Alphabetic, Horizontal, Vertical };
 
 class Grid : public engine::Behaviour {
@@ -31,6 +32,8 @@ public:
     bool hideInactive = false;
     bool animateSmoothly = false;
     bool repositionNow = false;
+    // After each layout, moves the scroll view above back within its panel.
+    bool keepWithinPanel = false;
     Callbacks onReposition;
 
     // The children in layout order.

@@ -74,6 +74,11 @@ void ScrollView::MoveRelative(Vector3 relative) {
     if (auto p = panel()) p->clipOffset = p->clipOffset - Vector2(relative.x, relative.y);
 }
 
+void ScrollView::MoveAbsolute(Vector3 worldDelta) {
+    auto t = transform();
+    MoveRelative(t->InverseTransformPoint(worldDelta) - t->InverseTransformPoint(Vector3()));
+}
+
 Vector3 ScrollView::ConstrainOffset() const {
     auto p = panel();
     if (!p) return {};

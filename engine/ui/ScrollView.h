@@ -45,6 +45,8 @@ public:
     // Puts the content's top-left (along the allowed axes) at the view's.
     void ResetPosition();
     void MoveRelative(engine::Vector3 relative);
+    // A move given in world units (the view's own space sets its size).
+    void MoveAbsolute(engine::Vector3 worldDelta);
     void DisableSpring();
     // No scroll bars are drawn; kept for callers that refresh after layout.
     void UpdateScrollbars() {}

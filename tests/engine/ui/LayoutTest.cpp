@@ -54,6 +54,17 @@ TEST_F(LayoutTest, GridLaysOutCellsByArrangementLineLengthAndPivot) {
     }
 }
 
+TEST_F(LayoutTest, CellSnapRoundsEachChildToTheNearestCellHalvesToEven) {
+    auto grid = MakeGrid(3);
+    grid->arrangement = ui::Arrangement::CellSnap;
+    grid->cellWidth = 10;
+    grid->cellHeight = 20;
+    Vector3 start[] = {{14, 31, 2}, {15, -10, 0}, {25, 50, 0}};
+    for (int i = 0; i < 3; ++i) grid->transform()->GetChild(i)->SetLocalPosition(start[i]);
+    grid->Reposition();
+    EXPECT_EQ(Positions(*grid->transform()), (std::vector<Vector3>{{10, 40, 2}, {20, 0, 0}, {20, 40, 0}}));
+}
+
 TEST_F(LayoutTest, GridSortsSkipsHiddenChildrenAndRepositionsInTheNextUpdate) {
     auto grid = tree.Add<ui::Grid>("Grid");
     tree.Add("Grid/b");
@@ -156,6 +167,20 @@ TEST_F(ScrollTest, MovesKeepPositionPlusClipOffsetConstant) {
     view->ResetPosition();
     EXPECT_FLOAT_EQ(view->transform()->localPosition().y, 0);
     EXPECT_FLOAT_EQ(panel->clipOffset.y, 0);
+}
+
+TEST_F(ScrollTest, AbsoluteMovesAreWorldUnitsAndGridsCanKeepTheViewFilled) {
+    Build(5);
+    // One design pixel is 2/1280 world units under the root.
+    view->MoveAbsolute({0, 100 * 2.0f / 1280, 0});
+    EXPECT_NEAR(view->transform()->localPosition().y, 100, 1e-3);
+    EXPECT_NEAR(offsetSum(), 0, 1e-3);
+
+    auto grid = engine::GameObject::Create("Items", panel->transform())->AddComponent<ui::Grid>();
+    grid->keepWithinPanel = true;
+    view->MoveRelative({0, -500, 0});  // far past the top
+    grid->Reposition();
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().y, 0);
 }
 
 TEST_F(ScrollTest, DraggingPastTheEndSpringsBackAndReportsTheStopOnce) {
