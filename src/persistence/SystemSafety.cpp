@@ -1,6 +1,5 @@
 #include "persistence/SystemSafety.h"
 
-#include <nettle/base64.h>
 #include <nettle/bignum.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
@@ -17,6 +16,7 @@
 #include <stdexcept>
 
 #include "framework/Debuger.h"
+#include "framework/QvVelkanTools.h"
 #include "persistence/Utf8Text.h"
 
 namespace game {
@@ -103,6 +103,18 @@ RsaKeyPair& RsaKeyContainer(const std::string& name) {
     return *slot;
 }
 
+std::string ToBase64(std::span<const std::uint8_t> bytes) {
+    return QvVelkanTools::byteToBase64String(bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') compact += c;
+    return QvVelkanTools::base64StringToByte(compact);
+}
+
 struct Mpz {
     mpz_t value;
     Mpz() { mpz_init(value); }
@@ -112,23 +124,6 @@ struct Mpz {
 };
 
 }  // namespace
-
-std::string SystemSafety::ToBase64(std::span<const std::uint8_t> bytes) {
-    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-    base64_encode_raw(text.data(), bytes.size(), bytes.data());
-    return text;
-}
-
-std::optional<SystemSafety::Bytes> SystemSafety::FromBase64(std::string_view text) {
-    base64_decode_ctx context;
-    base64_decode_init(&context);
-    Bytes bytes(BASE64_DECODE_LENGTH(text.size()));
-    size_t length = bytes.size();
-    if (!base64_decode_update(&context, &length, bytes.data(), text.size(), text.data())) return std::nullopt;
-    if (!base64_decode_final(&context)) return std::nullopt;
-    bytes.resize(length);
-    return bytes;
-}
 
 std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> encryptInfo,
                                              std::string_view key, std::string_view iv) {

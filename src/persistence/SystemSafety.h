@@ -7,7 +7,8 @@
 //
 // Callers pass the one shared key and initialisation vector of
 // game::BuildSettings (generated/BuildSettings.h); the texts are their UTF-8
-// bytes.
+// bytes. Base64 is the framework's (QvVelkanTools); ASCII white space in a
+// text to decipher is skipped first, so a trailing line break is harmless.
 
 #include <cstdint>
 #include <optional>
@@ -56,12 +57,6 @@ public:
     static Bytes BytesDecryptByRSA(std::span<const std::uint8_t> decryptInfo, const std::string& key);
     static std::string StringEncryptByRSA(std::string_view encryptInfo, const std::string& key);
     static std::string StringDecryptByRSA(std::string_view decryptInfo, const std::string& key);
-
-    // Standard Base64 (RFC 4648, "=" padding, no line breaks).
-    static std::string ToBase64(std::span<const std::uint8_t> bytes);
-    // ASCII white space is skipped; any other character outside the alphabet,
-    // or bad padding, gives none.
-    [[nodiscard]] static std::optional<Bytes> FromBase64(std::string_view text);
 };
 
 }  // namespace game
