@@ -152,7 +152,10 @@ std::string root() {
     return Get().root;
 }
 void SetRoot(std::string folder) {
-    Get().root = std::move(folder);
+    auto& state = Get();
+    // Cached paths meant files of the old folder: forget them (holders keep theirs).
+    if (folder != state.root) state.cache.clear();
+    state.root = std::move(folder);
 }
 
 bool IsValidPath(std::string_view path) {

@@ -92,7 +92,7 @@ void RegisterLoader(std::string_view kind, Loader loader);
 AssetAny LoadFrom(std::string_view kind, const ResourceData& data);
 
 // The folder the paths are relative to: the build's resources/ folder
-// unless set.
+// unless set. Setting another folder empties the cache.
 std::string root();
 void SetRoot(std::string folder);
 

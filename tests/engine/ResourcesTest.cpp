@@ -119,6 +119,14 @@ TEST_F(ResourcesTest, TheCacheKeepsOneAssetUntilUnloaded) {
     second = nullptr;
     Resources::UnloadUnusedAssets();
     EXPECT_EQ(Resources::cachedCount(), before - 1);
+
+    auto kept = Resources::Load<TextAsset>("a");
+    engine::test::ResourceFolder other;
+    other.Put("a.txt", "elsewhere");
+    auto moved = Resources::Load<TextAsset>("a");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->text, "elsewhere") << "another root is another set of files";
+    EXPECT_EQ(kept->text, "second") << "what was taken stays";
 }
 
 TEST_F(ResourcesTest, AsyncLoadsFinishInALaterFramesServicesStage) {
