@@ -71,6 +71,13 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
 
     std::vector<Entry> entries;
     entries.reserve(visible.size());
+    // Scenes share a few materials among many renderers: each is read once.
+    std::vector<std::pair<const Material*, MaterialState>> states;
+    auto stateOf = [&](const Material* material) -> const MaterialState& {
+        for (const auto& [m, s] : states)
+            if (m == material) return s;
+        return states.emplace_back(material, ResolveMaterial(material)).second;
+    };
     for (Renderer* renderer : visible) {
         if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
         auto filter = renderer->GetComponent<MeshFilter>();
@@ -79,7 +86,7 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
         e.draw.mesh = filter->sharedMesh.get();
         e.draw.model = Matrix4::LocalToWorld(*renderer->transform());
         const Material* material = renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
-        e.state = ResolveMaterial(material);
+        e.state = stateOf(material);
         e.draw.color = material ? material->color() : Color::white();
         const PropertySet& block = renderer->propertyBlock().values();
         if (const MaterialValue* c = block.Find("_Color"); c && std::holds_alternative<Color>(*c))

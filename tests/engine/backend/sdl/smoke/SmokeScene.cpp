@@ -1,5 +1,6 @@
 // The window backend's smoke run: a small scene (a clear colour, an unlit
-// red cube, a lit green cube, a yellow UI rectangle and a label) drawn for
+// red cube, a lit green cube, a yellow UI rectangle, a rectangle showing a
+// camera's render texture and a label) drawn for
 // 30 frames, the screenshot of frame 30 written and read back, and a few
 // pixels checked. Exit 0 when every check holds, 1 otherwise.
 
@@ -68,6 +69,21 @@ void BuildScene() {
     widget->SetDimensions(200, 200);
     widget->color = Color::yellow();
 
+    // A camera drawing into a texture that a UI rectangle shows.
+    auto target = MakeAsset<RenderTexture>(64, 64);
+    auto mirror = GameObject::Create("Mirror Camera")->AddComponent<Camera>();
+    mirror->depth = -1;
+    mirror->targetTexture = target;
+    mirror->clearFlags = CameraClearFlags::SolidColor;
+    mirror->backgroundColor = Color(1, 0, 1, 1);
+    mirror->cullingMask = 0;
+    auto screen = GameObject::Create("Mirror", root->transform());
+    screen->layer = root->gameObject()->layer;
+    screen->transform()->SetLocalPosition({250, 450, 0});
+    auto shown = screen->AddComponent<ui::TextureWidget>();
+    shown->mainTexture = target;
+    shown->SetDimensions(100, 100);
+
     auto text = GameObject::Create("Text", root->transform());
     text->layer = root->gameObject()->layer;
     text->transform()->SetLocalPosition({0, -400, 0});
@@ -129,6 +145,7 @@ int main(int argc, char** argv) {
     Expect(shot, kWidth / 2, kHeight / 2, Color32(255, 0, 0, 255), "unlit red cube");
     Expect(shot, 56, kHeight / 2, Color32(0, 255, 0, 255), "lit green cube");
     Expect(shot, kWidth / 2, 390, Color32(255, 235, 4, 255), "yellow UI rectangle");
+    Expect(shot, 254, 409, Color32(255, 0, 255, 255), "render texture on a UI rectangle");
     // The label: some lit pixels around its centre (y = 90 from the bottom).
     int lit = 0;
     for (int y = 60; y < 120; ++y)

@@ -1,0 +1,116 @@
+// Draw-list building for a frame of the desktop backend: 2,000 mesh
+// renderers over a handful of materials, and 300 UI widgets (sprites and
+// labels) collected from their panel and turned into triangles.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/TreeBuilder.h"
+#include "engine/backend/sdl/SceneDrawList.h"
+#include "engine/backend/sdl/UiDrawList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kMeshes = 2000, kWidgets = 300, kMaterials = 8;
+
+// Fixed-size glyphs: the benchmark measures layout, not rasterising.
+class FixedGlyphs : public sdl::GlyphSource {
+public:
+    bool Glyph(const ui::Font*, int, char32_t c, sdl::GlyphQuad& out) override {
+        out.uv = Rect(0, 0, 0.01f, 0.02f);
+        out.width = 10;
+        out.height = 20;
+        return c != U' ';
+    }
+    float Advance(const ui::Font*, int, char32_t) override { return 10; }
+    float LineHeight(const ui::Font*, int) override { return 20; }
+    Asset<Texture> texture() override { return m_texture; }
+
+private:
+    Asset<Texture> m_texture = MakeAsset<Texture2D>(4, 4);
+};
+
+struct Scene {
+    Ref<Camera> camera;
+    std::vector<Renderer*> renderers;
+
+    Scene() {
+        test::ResetEngine();
+        auto cameraObject = GameObject::Create("Camera");
+        cameraObject->transform()->SetPosition({0, 5, -20});
+        camera = cameraObject->AddComponent<Camera>();
+        std::vector<Asset<Material>> materials;
+        for (int i = 0; i < kMaterials; ++i) {
+            materials.push_back(
+                MakeAsset<Material>(Shader::Register(i % 2 ? "Diffuse" : "Unlit/Texture", 2000)));
+            materials.back()->setMainTexture(MakeAsset<Texture2D>(4, 4));
+        }
+        for (int i = 0; i < kMeshes; ++i) {
+            auto go = GameObject::CreatePrimitive(PrimitiveType::Cube);
+            go->transform()->SetPosition({float(i % 5 - 2), 0, float(i / 5)});
+            auto renderer = go->GetComponent<MeshRenderer>();
+            renderer->sharedMaterial = materials[size_t(i * 7 % kMaterials)];
+            renderers.push_back(renderer.get());
+        }
+        auto root = ui::Root::Create();
+        root->gameObject()->AddComponent<ui::Panel>();
+        auto atlas = MakeAsset<ui::Atlas>();
+        atlas->texture = MakeAsset<Texture2D>(256, 256);
+        atlas->sprites.push_back({"frame", 0, 0, 64, 64, 8, 8, 8, 8});
+        for (int i = 0; i < kWidgets; ++i) {
+            auto go = GameObject::Create("Widget " + std::to_string(i), root->transform());
+            go->layer = root->gameObject()->layer;
+            go->transform()->SetLocalPosition({float(i % 10 * 60 - 300), float(i / 10 * 40 - 600), 0});
+            if (i % 3 == 0) {
+                auto label = go->AddComponent<ui::Label>();
+                label->SetText("Score " + std::to_string(i * 137));
+            } else {
+                auto sprite = go->AddComponent<ui::Sprite>();
+                sprite->atlas = atlas;
+                sprite->spriteName = "frame";
+                sprite->type = i % 3 == 1 ? ui::SpriteType::Sliced : ui::SpriteType::Simple;
+                sprite->depth = i % 4;
+            }
+        }
+    }
+    ~Scene() { test::ResetEngine(); }
+};
+
+void BM_SceneDrawList(benchmark::State& state) {
+    Scene scene;
+    sdl::SceneDrawList list;
+    for (auto _ : state) {
+        sdl::BuildSceneDrawList(*scene.camera, scene.renderers, list);
+        benchmark::DoNotOptimize(list.batches.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kMeshes);
+}
+BENCHMARK(BM_SceneDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_UiDrawList(benchmark::State& state) {
+    Scene scene;
+    FixedGlyphs glyphs;
+    sdl::UiDrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        auto calls = ui::CollectDrawList();
+        sdl::BuildUiDrawList(calls, nullptr, &glyphs, list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidgets);
+}
+BENCHMARK(BM_UiDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/TreeBuilder.h"
+#include "engine/backend/sdl/SceneDrawList.h"
+#include "engine/backend/sdl/UiDrawList.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::sdl {
+namespace {
+
+Asset<Material> MaterialOf(const char* shader, int queue = -1) {
+    auto m = MakeAsset<Material>(Shader::Register(shader, 2000));
+    m->name = shader;
+    m->setRenderQueue(queue);
+    return m;
+}
+
+TEST(SceneDrawListTest, OpaqueRunsGroupByMaterialAndTransparentOnesKeepTheirOrder) {
+    test::TreeBuilder tree;
+    auto camera = tree.Add<Camera>("Camera");
+    auto a = MaterialOf("Unlit/Color"), b = MaterialOf("Diffuse");
+    auto glassA = MaterialOf("Transparent/Diffuse", 3000), glassB = MaterialOf("Transparent/Diffuse", 3000);
+    std::vector<Renderer*> visible;
+    // The engine's order: opaque a, b, a, b, then transparent A, B, A.
+    for (const auto& m : {a, b, a, b, glassA, glassB, glassA}) {
+        auto go = GameObject::CreatePrimitive(PrimitiveType::Cube);
+        auto renderer = go->GetComponent<MeshRenderer>();
+        renderer->sharedMaterial = m;
+        visible.push_back(renderer.get());
+    }
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::blue());
+    visible[1]->SetPropertyBlock(block);
+
+    SceneDrawList list;
+    BuildSceneDrawList(*camera, visible, list);
+    ASSERT_EQ(list.draws.size(), 7u);
+    std::vector<std::pair<const Material*, uint32_t>> batches;
+    for (const MeshBatch& batch : list.batches) batches.push_back({batch.state.material, batch.count});
+    ASSERT_EQ(batches.size(), 5u);
+    EXPECT_EQ(batches[0].second, 2u);
+    EXPECT_EQ(batches[1].second, 2u);
+    EXPECT_NE(batches[0].first, batches[1].first);
+    EXPECT_EQ(batches[2], std::make_pair(static_cast<const Material*>(glassA.get()), 1u));
+    EXPECT_EQ(batches[3], std::make_pair(static_cast<const Material*>(glassB.get()), 1u));
+    EXPECT_EQ(batches[4], std::make_pair(static_cast<const Material*>(glassA.get()), 1u));
+    int blue = 0;
+    for (const MeshDraw& d : list.draws) blue += d.color == Color::blue();
+    EXPECT_EQ(blue, 1);
+}
+
+TEST(SceneDrawListTest, ShaderNamesPickLightingAndBlending) {
+    struct Case {
+        const char* shader;
+        int queue;
+        bool lit;
+        BlendMode blend;
+    } cases[] = {
+        {"Diffuse", -1, true, BlendMode::Opaque},
+        {"Unlit/Texture", -1, false, BlendMode::Opaque},
+        {"Unlit/Transparent", -1, false, BlendMode::Alpha},
+        {"Particles/Additive", -1, false, BlendMode::Additive},
+        {"Diffuse", 3000, true, BlendMode::Alpha},
+    };
+    for (const Case& c : cases) {
+        auto m = MaterialOf(c.shader, c.queue);
+        MaterialState s = ResolveMaterial(m.get());
+        EXPECT_EQ(s.lit, c.lit) << c.shader;
+        EXPECT_EQ(s.blend, c.blend) << c.shader;
+    }
+    MaterialState none = ResolveMaterial(nullptr);
+    EXPECT_FALSE(none.lit);
+    EXPECT_EQ(none.blend, BlendMode::Opaque);
+}
+
+// Every glyph is a 10 x 20 quad advancing 10, lines 20 high; spaces draw nothing.
+class FakeGlyphs : public GlyphSource {
+public:
+    bool Glyph(const ui::Font*, int, char32_t c, GlyphQuad& out) override {
+        out.uv = Rect(0, 0, 0.1f, 0.1f);
+        out.width = 10;
+        out.height = 20;
+        return c != U' ';
+    }
+    float Advance(const ui::Font*, int, char32_t) override { return 10; }
+    float LineHeight(const ui::Font*, int) override { return 20; }
+    Asset<Texture> texture() override { return m_texture; }
+    Asset<Texture> m_texture = MakeAsset<Texture2D>(4, 4);
+};
+
+ui::DrawCall CallFor(Ref<ui::Widget> widget) {
+    ui::DrawCall call;
+    call.widget = widget;
+    call.corners = widget->worldCorners();
+    call.color = widget->finalColor();
+    widget->FillDrawCall(call);
+    return call;
+}
+
+TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
+    test::TreeBuilder tree;
+    auto atlas = MakeAsset<ui::Atlas>();
+    atlas->texture = MakeAsset<Texture2D>(100, 100);
+    ui::AtlasSprite frame;
+    frame.name = "frame";
+    frame.width = frame.height = 40;
+    frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = 10;
+    atlas->sprites.push_back(frame);
+
+    auto sliced = tree.Add<ui::Sprite>("Sliced");
+    sliced->atlas = atlas;
+    sliced->spriteName = "frame";
+    sliced->type = ui::SpriteType::Sliced;
+    sliced->SetDimensions(200, 100);
+    auto filled = tree.Add<ui::Sprite>("Filled");
+    filled->atlas = atlas;
+    filled->spriteName = "frame";
+    filled->type = ui::SpriteType::Filled;
+    filled->fillAmount = 0.25f;
+    filled->SetDimensions(100, 100);
+    auto label = tree.Add<ui::Label>("Label");
+    label->SetOverflow(ui::Overflow::ResizeFreely);
+    label->SetText("ab c");
+    label->effectStyle = ui::Effect::Shadow;
+
+    FakeGlyphs glyphs;
+    std::vector<ui::DrawCall> calls = {CallFor(sliced), CallFor(filled), CallFor(label)};
+    calls[1].clipped = true;
+    calls[1].clipBox = Vector4(-10, -10, 10, 10);
+    UiDrawList list;
+    BuildUiDrawList(calls, nullptr, &glyphs, list);
+
+    // Sliced: nine quads; filled: one quarter-wide quad, in its own (clipped)
+    // batch; the label: three glyphs and their shadows from the glyph texture.
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_EQ(list.batches[0].vertexCount, 54u);
+    EXPECT_EQ(list.batches[1].vertexCount, 6u);
+    EXPECT_TRUE(list.batches[1].clipped);
+    EXPECT_EQ(list.batches[2].vertexCount, 36u);
+    EXPECT_EQ(list.batches[2].texture.get(), glyphs.m_texture.get());
+
+    // The sliced sprite's left border column keeps 10 px of the 200 px width.
+    float left = list.vertices[0].position.x, border = list.vertices[6].position.x;
+    EXPECT_FLOAT_EQ(border - left, 10);
+    // The filled quad spans a quarter of its 100 px width.
+    float minX = 1e9f, maxX = -1e9f;
+    for (uint32_t i = 54; i < 60; ++i) {
+        minX = std::min(minX, list.vertices[i].position.x);
+        maxX = std::max(maxX, list.vertices[i].position.x);
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 25);
+}
+
+TEST(UiDrawListTest, LabelsNeedAGlyphSourceAndCamerasFilterByLayer) {
+    test::TreeBuilder tree;
+    auto label = tree.Add<ui::Label>("Label");
+    label->SetText("x");
+    auto texture = tree.Add<ui::TextureWidget>("Picture");
+    texture->mainTexture = MakeAsset<Texture2D>(2, 2);
+    texture->gameObject()->layer = 5;
+    auto camera = tree.Add<Camera>("Camera");
+    camera->cullingMask = 1u << 5;
+
+    std::vector<ui::DrawCall> calls = {CallFor(label), CallFor(texture)};
+    UiDrawList withoutGlyphs, seen;
+    BuildUiDrawList(calls, nullptr, nullptr, withoutGlyphs);
+    EXPECT_EQ(withoutGlyphs.vertices.size(), 6u);
+    FakeGlyphs glyphs;
+    BuildUiDrawList(calls, camera.get(), &glyphs, seen);
+    EXPECT_EQ(seen.vertices.size(), 6u);
+    EXPECT_EQ(seen.batches.back().texture.get(), texture->mainTexture.get());
+}
+
+}  // namespace
+}  // namespace engine::sdl
