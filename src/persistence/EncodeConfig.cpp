@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/Debuger.h"
+#include "framework/QvVelkanTools.h"
 #include "persistence/SystemSafety.h"
 
 namespace game {
@@ -18,7 +19,7 @@ constexpr int kTowerFourBase = static_cast<int>(EncodeConfig::Key::KEY_CLIMB_TOW
 // A cipher text is Base64 of whole DES blocks; anything else came back from
 // a failed encipher.
 bool IsCipherText(std::string_view text) {
-    const auto bytes = SystemSafety::FromBase64(text);
+    const auto bytes = QvVelkanTools::base64StringToByte(text);
     return bytes && !bytes->empty() && bytes->size() % 8 == 0;
 }
 }  // namespace
