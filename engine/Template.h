@@ -20,7 +20,8 @@
 // not), {"$asset": name, "bundle": true} an asset of the template's own
 // bundle or of that bundle's dependencies. Values: bool, number, text,
 // arrays for vectors, [r, g, b, a] or "#RRGGBBAA" for colours, enum names
-// (see EnumNames.h) or numbers, lists of those. A "template" node includes
+// (see EnumNames.h) or numbers, lists of those, and objects or lists for the
+// game's own types that have a reader (see TemplateValues.h). A "template" node includes
 // another template; its name, transform and active flag may be given.
 // Absent fields keep the component's defaults.
 //

@@ -11,6 +11,7 @@
 #include "engine/SceneFile.h"
 #include "engine/Template.h"
 #include "engine/TemplateNode.h"
+#include "engine/TemplateValues.h"
 
 namespace engine {
 
@@ -121,6 +122,13 @@ std::any ReadOtherValue(const FieldInfo& field, const Json& json) {
         });
     if (type == typeid(std::vector<Vector3>)) return ReadList<Vector3>(json, ReadVector3);
     if (type == typeid(std::vector<Color>)) return ReadList<Color>(json, ReadColor);
+    if (const auto* reader = TemplateValues::Find(type)) {
+        try {
+            return (*reader)(json.dump());
+        } catch (const std::exception&) {
+            return {};  // a reader that throws read nothing: the value is skipped
+        }
+    }
     return {};
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/TemplateValues.h"
 #include "engine/TextAsset.h"
 #include "engine/TreeBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -21,6 +24,10 @@ using engine::test::TreeBuilder;
 namespace {
 
 enum class Style { Once, Loop, PingPong };
+
+struct Span {
+    int from = 0, to = 0;
+};
 
 // Every kind of field a template can set, and what Awake saw of them.
 struct Probe : Behaviour {
@@ -38,6 +45,7 @@ struct Probe : Behaviour {
     Ref<Probe> peer;
     std::vector<Ref<GameObject>> items;
     Asset<TextAsset> data;
+    Span span;
     bool sawTargetAtAwake = false;
     bool activeAtAwake = false;
     void Awake() override {
@@ -61,7 +69,18 @@ ENGINE_COMPONENT(Probe, "test::Probe") {
     type.Field("peer", &Probe::peer);
     type.Field("items", &Probe::items);
     type.Field("data", &Probe::data);
+    type.Field("span", &Probe::span);
 }
+
+// A struct value reads from an object through its registered reader.
+const bool kSpanReader = (TemplateValues::Register<Span>([](std::string_view text) -> std::optional<Span> {
+                              auto json = nlohmann::json::parse(text, nullptr, false);
+                              if (!json.is_object() || !json.contains("from") || !json.contains("to") ||
+                                  !json["from"].is_number_integer() || !json["to"].is_number_integer())
+                                  return std::nullopt;
+                              return Span{json["from"].get<int>(), json["to"].get<int>()};
+                          }),
+                          true);
 
 const bool kStyleNames = (EnumNames::Register<Style>(
                               {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}}),
@@ -174,6 +193,9 @@ TEST_F(TemplateTest, FieldValuesTakeEveryFormAndWrongOnesAreSkipped) {
          [](const Probe& p) { return p.style == Style::Once && p.small == 0 && p.numbers.empty(); }, 5},
         {R"({"data": {"$asset": "../outside"}, "count": 3000000000})",
          [](const Probe& p) { return !p.data && p.count == 0; }, 2},
+        {R"({"span": {"from": 2, "to": 5}})",
+         [](const Probe& p) { return p.span.from == 2 && p.span.to == 5; }, 0},
+        {R"({"span": {"from": "2"}})", [](const Probe& p) { return p.span.from == 0; }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
