@@ -342,17 +342,20 @@ void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const>
             break;
     }
 
-    BuildSceneDrawList(camera, visible, m_scene);
+    GlyphSource* glyphs = m_glyphs && m_glyphs->ok() ? m_glyphs.get() : nullptr;
+    BuildSceneDrawList(camera, visible, m_scene, glyphs);
+    if (m_glyphs) m_glyphs->Flush();
     DrawScene(m_scene);
 
     Matrix4 viewProjection = m_scene.projection * m_scene.view;
+    if (!m_scene.text.batches.empty()) DrawTriangles(m_scene.text, viewProjection, true);
     m_ui.Clear();
     BuildParticleQuads(camera, m_dot, m_ui);
     if (!m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, true);
 
     if (!m_uiCalls) m_uiCalls = ui::CollectDrawList();
     m_ui.Clear();
-    BuildUiDrawList(*m_uiCalls, &camera, m_glyphs && m_glyphs->ok() ? m_glyphs.get() : nullptr, m_ui);
+    BuildUiDrawList(*m_uiCalls, &camera, glyphs, m_ui);
     if (m_glyphs) m_glyphs->Flush();
     if (!m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, false);
     glDisable(GL_SCISSOR_TEST);

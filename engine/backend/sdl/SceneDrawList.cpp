@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
+#include "engine/backend/sdl/TextMeshDrawList.h"
 
 namespace engine::sdl {
 
@@ -22,6 +23,11 @@ struct Entry {
     MaterialState state;
     int sortingOrder = 0;
 };
+
+// A material that never had a colour (nor a shader declaring one) tints nothing.
+Color ColorOf(const Material* material) {
+    return material && material->HasProperty("_Color") ? material->color() : Color::white();
+}
 
 bool SameState(const MaterialState& a, const MaterialState& b) {
     return a.material == b.material && a.texture.get() == b.texture.get() && a.blend == b.blend;
@@ -49,6 +55,7 @@ MaterialState ResolveMaterial(const Material* material) {
 void SceneDrawList::Clear() {
     draws.clear();
     batches.clear();
+    text.Clear();
 }
 
 Matrix4 ProjectionOf(const Camera& camera) {
@@ -63,7 +70,8 @@ Matrix4 ViewOf(const Camera& camera) {
     return Matrix4::View(t.position(), t.rotation());
 }
 
-void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out) {
+void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out,
+                        GlyphSource* glyphs) {
     out.Clear();
     out.view = ViewOf(camera);
     out.projection = ProjectionOf(camera);
@@ -81,13 +89,21 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
     for (Renderer* renderer : visible) {
         if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
         auto filter = renderer->GetComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh) continue;
+        if (!filter || !filter->sharedMesh) {
+            if (auto text = renderer->GetComponent<TextMesh>(); text && glyphs) {
+                const Material* material =
+                    renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
+                BuildTextMeshQuads(*text, Matrix4::LocalToWorld(*renderer->transform()), ColorOf(material),
+                                   *glyphs, out.text);
+            }
+            continue;
+        }
         Entry e;
         e.draw.mesh = filter->sharedMesh.get();
         e.draw.model = Matrix4::LocalToWorld(*renderer->transform());
         const Material* material = renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
         e.state = stateOf(material);
-        e.draw.color = material ? material->color() : Color::white();
+        e.draw.color = ColorOf(material);
         const PropertySet& block = renderer->propertyBlock().values();
         if (const MaterialValue* c = block.Find("_Color"); c && std::holds_alternative<Color>(*c))
             e.draw.color = std::get<Color>(*c);

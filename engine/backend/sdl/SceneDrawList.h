@@ -18,6 +18,7 @@
 #include "engine/Texture.h"
 #include "engine/Vector.h"
 #include "engine/backend/sdl/Matrix4.h"
+#include "engine/backend/sdl/UiDrawList.h"
 
 namespace engine {
 class Camera;
@@ -59,6 +60,7 @@ struct SceneDrawList {
     Vector3 eye;
     std::vector<MeshDraw> draws;
     std::vector<MeshBatch> batches;
+    UiDrawList text;  // 3-D text, drawn after the meshes
     void Clear();
 };
 
@@ -66,6 +68,8 @@ Matrix4 ProjectionOf(const Camera& camera);
 Matrix4 ViewOf(const Camera& camera);
 
 // Fills `out` for the camera's visible renderers (in the engine's order).
-void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out);
+// Renderers of a TextMesh need `glyphs`; without one they are skipped.
+void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out,
+                        GlyphSource* glyphs = nullptr);
 
 }  // namespace engine::sdl

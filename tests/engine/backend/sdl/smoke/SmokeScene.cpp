@@ -1,6 +1,6 @@
 // The window backend's smoke run: a small scene (a clear colour, an unlit
 // red cube, a lit green cube, a yellow UI rectangle, a rectangle showing a
-// camera's render texture and a label) drawn for
+// camera's render texture, a label and 3-D text) drawn for
 // 30 frames, the screenshot of frame 30 written and read back, and a few
 // pixels checked. Exit 0 when every check holds, 1 otherwise.
 
@@ -52,6 +52,14 @@ void BuildScene() {
 
     AddCube("Red", "Unlit/Color", Color::red(), {0, 0, 0}, 3);
     AddCube("Green", "Diffuse", Color::green(), {-2.5f, 0, 0}, 1);
+    // 3-D text in white above the red cube.
+    auto words = GameObject::Create("Words");
+    words->transform()->SetPosition({0, 2.2f, -2});
+    words->AddComponent<MeshRenderer>();
+    auto textMesh = words->AddComponent<TextMesh>();
+    textMesh->text = "3D";
+    textMesh->anchor = TextAnchor::MiddleCenter;
+    textMesh->characterSize = 0.5f;
     GameObject::Create("Sun")->AddComponent<Light>();  // facing +z, straight at the cubes' fronts
 
     auto root = ui::Root::Create();
@@ -146,6 +154,14 @@ int main(int argc, char** argv) {
     Expect(shot, 56, kHeight / 2, Color32(0, 255, 0, 255), "lit green cube");
     Expect(shot, kWidth / 2, 390, Color32(255, 235, 4, 255), "yellow UI rectangle");
     Expect(shot, 254, 409, Color32(255, 0, 255, 255), "render texture on a UI rectangle");
+    int words = 0;
+    for (int y = 310; y < 360; ++y)
+        for (int x = 120; x < 200; ++x)
+            if (Color32(shot.GetPixel(x, y)).g > 200) ++words;
+    if (words < 50) {
+        std::printf("FAIL: the 3-D text shows %d lit pixels\n", words);
+        ++g_failures;
+    }
     // The label: some lit pixels around its centre (y = 90 from the bottom).
     int lit = 0;
     for (int y = 60; y < 120; ++y)
