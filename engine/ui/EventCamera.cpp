@@ -31,6 +31,7 @@ namespace {
 Ref<engine::GameObject> g_current;
 Ref<engine::GameObject> g_hovered;
 int g_lastFrame = 0;
+Ref<EventCamera> g_lastCamera;
 
 // The widget depth a collider's object draws at: its own widget's, else the
 // highest below it.
@@ -122,12 +123,9 @@ Ref<engine::GameObject> EventCamera::Raycast(Vector2 screen) {
 void EventCamera::Update() {
     int frame = engine::Time::frame();
     // One event camera handles the frame's pointers for all of them.
-    if (frame == g_lastFrame) return;
-    if (frame < g_lastFrame) {
-        m_pointers.clear();
-        g_hovered = {};
-    }
+    if (frame == g_lastFrame && g_lastCamera && g_lastCamera.get() != this) return;
     g_lastFrame = frame;
+    g_lastCamera = Ref<EventCamera>(this);
     Process();
 }
 

@@ -93,7 +93,6 @@ void EventCamera::Notify(engine::Ref<engine::GameObject> target, Call call) {
     for (engine::Component* c : target->components()) {
         auto* handler = dynamic_cast<PointerHandler*>(c);
         if (!handler || !c->alive()) continue;
-        engine::Ref<engine::Component> guard(c);
         try {
             call(*handler);
         } catch (const std::exception& error) {

@@ -24,7 +24,9 @@ class Panel;
 
 enum class Clipping { None, SoftClip, ConstrainButDontClip };
 
-// One widget as the backend draws it.
+// One widget as the backend draws it. Text comes from the widget itself
+// (Label::processedLines, finalFontSize, effectStyle), sprite borders and
+// fills from the Sprite; everything else is here.
 struct DrawCall {
     engine::Ref<Widget> widget;
     engine::Ref<Panel> panel;
