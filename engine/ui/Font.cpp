@@ -30,8 +30,17 @@ const TextMeasurer& Measurer() {
     return Installed() ? *Installed() : simple;
 }
 
+namespace {
+int g_measurerVersion = 0;
+}
+
 void SetMeasurer(std::unique_ptr<TextMeasurer> measurer) {
     Installed() = std::move(measurer);
+    ++g_measurerVersion;
+}
+
+int MeasurerVersion() {
+    return g_measurerVersion;
 }
 
 bool IsWide(char32_t c) {

@@ -33,8 +33,11 @@ public:
 
 // The measurer in use (the simple metric unless one is installed).
 const TextMeasurer& Measurer();
-// Installs a measurer; none returns to the simple metric.
+// Installs a measurer; none returns to the simple metric. Labels lay out
+// again when the measurer changes.
 void SetMeasurer(std::unique_ptr<TextMeasurer> measurer);
+// Bumped by each SetMeasurer.
+int MeasurerVersion();
 
 // East Asian wide and full-width characters (CJK ideographs, kana, Hangul,
 // full-width forms and punctuation).

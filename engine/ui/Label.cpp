@@ -180,6 +180,7 @@ void Label::ProcessText() {
     m_printed = wrapped.size;
     m_finalSize = size;
     m_dirty = false;
+    m_measurerVersion = MeasurerVersion();
     m_resizing = true;
     if (m_overflow == Overflow::ResizeFreely)
         SetDimensions(engine::Mathf::CeilToInt(m_printed.x), engine::Mathf::CeilToInt(m_printed.y));
@@ -189,18 +190,23 @@ void Label::ProcessText() {
 }
 
 const std::vector<std::string>& Label::processedLines() {
-    if (m_dirty) ProcessText();
+    if (m_dirty || m_measurerVersion != MeasurerVersion()) ProcessText();
     return m_lines;
 }
 
 Vector2 Label::printedSize() {
-    if (m_dirty) ProcessText();
+    if (m_dirty || m_measurerVersion != MeasurerVersion()) ProcessText();
     return m_printed;
 }
 
 int Label::finalFontSize() {
-    if (m_dirty) ProcessText();
+    if (m_dirty || m_measurerVersion != MeasurerVersion()) ProcessText();
     return m_finalSize;
+}
+
+void Label::Update() {
+    Widget::Update();
+    if (m_measurerVersion != MeasurerVersion()) ProcessText();
 }
 
 void Label::MakePixelPerfect() {

@@ -47,6 +47,7 @@ public:
     // Sizes the widget to the printed text.
     void MakePixelPerfect() override;
     void ProcessText();
+    void Update() override;
 
 protected:
     void OnResize() override;
@@ -57,6 +58,7 @@ private:
     Overflow m_overflow = Overflow::ShrinkContent;
     int m_spacingX = 0, m_spacingY = 0, m_maxLines = 0;
     bool m_dirty = true;
+    int m_measurerVersion = -1;  // the measurer the lines were made with
     bool m_resizing = false;
     std::vector<std::string> m_lines;
     engine::Vector2 m_printed;

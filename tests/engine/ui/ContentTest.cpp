@@ -70,6 +70,26 @@ TEST_F(ContentTest, OverflowModesSizeShrinkOrClamp) {
     EXPECT_EQ(label->processedLines(), (std::vector<std::string>{"一二"}));
 }
 
+// A measurer where every character is 10 wide and lines are 12 high.
+struct FixedMeasurer : ui::TextMeasurer {
+    float Advance(char32_t, const ui::Font*, int) const override { return 10; }
+    float LineHeight(const ui::Font*, int) const override { return 12; }
+};
+
+TEST_F(ContentTest, LabelsLayOutAgainWhenAMeasurerIsInstalled) {
+    auto panel = AddPanel("P", 0);
+    auto label = panel->gameObject()->AddComponent<ui::Label>();
+    label->SetOverflow(ui::Overflow::ResizeFreely);
+    label->SetText("ab中");
+    EXPECT_EQ(label->width(), 32);
+    ui::SetMeasurer(std::make_unique<FixedMeasurer>());
+    tree.Frame();
+    EXPECT_EQ(label->width(), 30);
+    EXPECT_EQ(label->height(), 12);
+    ui::SetMeasurer(nullptr);
+    EXPECT_EQ(label->printedSize(), engine::Vector2(32, 16));
+}
+
 TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
     test::TempFolder folder;
     auto write = [&](const std::string& name, const std::string& text) {
