@@ -155,7 +155,10 @@ void Backend::PumpEvents() {
             }
             continue;
         }
-        m_input.Feed(event, m_screenWidth, m_screenHeight);
+        int points = 0, unused = 0;
+        SDL_GetWindowSize(m_window, &points, &unused);
+        m_input.Feed(event, m_screenWidth, m_screenHeight,
+                     points > 0 ? float(m_screenWidth) / float(points) : 1.0f);
     }
     SyncScreen();
 }

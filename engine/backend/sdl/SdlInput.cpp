@@ -61,9 +61,9 @@ int SdlInput::FingerIdOf(SDL_FingerID finger, bool add) {
     auto it = m_fingers.find(finger);
     if (it != m_fingers.end()) return it->second;
     if (!add) return -1;
-    // The smallest id not in use, as phones number their touches; mouse
-    // touch 0 and finger 0 never both happen on one device.
-    int id = 0;
+    // The smallest id not in use, as phones number their touches; 0 is
+    // skipped while the left mouse button holds it as the mouse's touch.
+    int id = m_mouseTouch ? 1 : 0;
     while (std::any_of(m_fingers.begin(), m_fingers.end(),
                        [&](const auto& entry) { return entry.second == id; }))
         ++id;
@@ -71,19 +71,21 @@ int SdlInput::FingerIdOf(SDL_FingerID finger, bool add) {
     return id;
 }
 
-bool SdlInput::Feed(const SDL_Event& event, int width, int height) {
+bool SdlInput::Feed(const SDL_Event& event, int width, int height, float pixelsPerPoint) {
     auto flip = [&](float x, float y) { return Vector2(x, float(height) - y); };
+    auto point = [&](int x, int y) { return flip(float(x) * pixelsPerPoint, float(y) * pixelsPerPoint); };
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            InputFeed::MouseMove(flip(float(event.motion.x), float(event.motion.y)));
+            InputFeed::MouseMove(point(event.motion.x, event.motion.y));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return true;
             int button = ToMouseButton(event.button.button);
             if (button < 0) return true;
-            InputFeed::MouseMove(flip(float(event.button.x), float(event.button.y)));
+            InputFeed::MouseMove(point(event.button.x, event.button.y));
+            if (button == 0) m_mouseTouch = event.type == SDL_MOUSEBUTTONDOWN;
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 InputFeed::MouseDown(button);
             else

@@ -20,13 +20,16 @@ int ToMouseButton(uint8_t button);
 
 class SdlInput {
 public:
-    // Feeds the event when it is input; false for other events. `height` is
-    // the window's height in pixels (SDL counts y from the top).
-    bool Feed(const SDL_Event& event, int width, int height);
+    // Feeds the event when it is input; false for other events. `width` and
+    // `height` are the drawable's size in pixels, `pixelsPerPoint` what one
+    // window coordinate is in them (above 1 on high-density screens). SDL
+    // counts y from the top.
+    bool Feed(const SDL_Event& event, int width, int height, float pixelsPerPoint = 1);
 
 private:
     int FingerIdOf(SDL_FingerID finger, bool add);
     std::map<SDL_FingerID, int> m_fingers;
+    bool m_mouseTouch = false;  // the left button is down: touch 0 is the mouse's
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Quaternion.h"
+#include "engine/TreeBuilder.h"
 #include "engine/backend/sdl/Matrix4.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -50,6 +51,36 @@ TEST(SdlInputTest, KeysMapToTheEngineCodes) {
     EXPECT_EQ(ToMouseButton(SDL_BUTTON_LEFT), 0);
     EXPECT_EQ(ToMouseButton(SDL_BUTTON_MIDDLE), 2);
     EXPECT_EQ(ToMouseButton(SDL_BUTTON_X1), -1);
+}
+
+TEST(SdlInputTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
+    test::TreeBuilder tree;
+    SdlInput input;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 10;
+    down.button.y = 20;
+    // A high-density window: one point is two pixels of a 200 x 400 drawable.
+    EXPECT_TRUE(input.Feed(down, 200, 400, 2));
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    EXPECT_TRUE(input.Feed(finger, 200, 400, 2));
+    SDL_Event other{};
+    other.type = SDL_WINDOWEVENT;
+    EXPECT_FALSE(input.Feed(other, 200, 400, 2));
+    InputFeed::Gather();
+
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(20, 360));
+    ASSERT_EQ(Input::touchCount(), 2);
+    // The mouse is touch 0; the finger takes the next free id.
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(20, 360));
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(100, 300));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
 }
 
 TEST(SdlAudioDeviceTest, TopsTheQueueUpToTheLead) {
