@@ -164,6 +164,9 @@ bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
         } catch (const std::exception& error) {
             engine::Log::Error(std::string("LVLD: ERROR: The layouts of world ") + std::to_string(world) +
                                " could not be read: " + error.what());
+            // Read again next time, so that a repaired file is picked up.
+            readBucketId = -1;
+            m_startReadRowNumber = -1;
             return false;
         }
         loadBucketId = world;

@@ -152,6 +152,8 @@ TEST_F(LayoutReaderTest, MalformedLinesFailTheLevelStart) {
         EXPECT_TRUE(log.Contains("===>LoadLevel.Load==>")) << bad;
         EXPECT_TRUE(log.Contains("===>LevelLoader.?Load==>")) << bad;
     }
+    PutLevel(12, Layout({{"1,1,1,1,1,"}}));  // repaired: read again
+    EXPECT_TRUE(StartLevel());
 }
 
 TEST_F(LayoutReaderTest, SectionLinesMatchWithoutCarriageReturnsAndBucketEnds) {
