@@ -105,6 +105,20 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 std::optional<int32_t> ParseInt(std::string_view text) { return ParseIntegral<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseIntegral<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }

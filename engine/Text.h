@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::text {
 
@@ -29,5 +30,8 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);  // "true"/"false", any case
 
 std::string_view Trim(std::string_view text);
+// The parts between separators, empty ones included ("a,,b" gives three);
+// views into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 }  // namespace engine::text

@@ -12,19 +12,7 @@ namespace game::User::TileMap {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::text::Split;
 
 int ParseInt32(std::string_view text) {
     std::optional<int> value = engine::text::ParseInt(text);

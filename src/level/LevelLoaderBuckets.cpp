@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
@@ -16,19 +17,7 @@ namespace game {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::text::Split;
 
 std::string WithoutCR(std::string_view line) {
     std::string text;
