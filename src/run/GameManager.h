@@ -2,18 +2,28 @@
 // The run's manager: the selected world and small level, the run's offset
 // within the world's layout and the debug overrides of the segment choice,
 // which the layout, design and board code read. The frame loop, steering,
-// camera and music join this class as the run loop is built.
+// camera and music join this class as the run loop is built. It is the
+// component of the game scene that runs the run (thisScript).
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+
 namespace game {
 
 enum class SegmentType;
 
-class GameManager {
+class GameManager : public engine::Behaviour {
 public:
+    // Seconds one life takes to recharge.
+    static inline float SecondsPerRecharge = 300;
+    // The run manager of the game scene; none outside a run's scene.
+    static inline engine::Ref<GameManager> thisScript;
+    engine::Ref<engine::Camera> m_mainCamera;
+
     // The selected world, 1-based; every per-world table is indexed by
     // WorldIndex() = WorldNum - 1.
     static inline int WorldNum = 1;

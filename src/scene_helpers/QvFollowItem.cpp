@@ -1,0 +1,109 @@
+#include "scene_helpers/QvFollowItem.h"
+
+#include "ball/Ball.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "framework/QvLog.h"
+#include "framework/StringBuffer.h"
+#include "tiles/Tile.h"
+
+ENGINE_COMPONENT(game::QvFollowItem, "QvFollowItem") {
+    type.Field("max_angle_valule", &game::QvFollowItem::max_angle_valule);
+    type.Field("angle_value", &game::QvFollowItem::angle_value);
+    type.Field("scaleAngle", &game::QvFollowItem::scaleAngle);
+    type.Field("distanceValue", &game::QvFollowItem::distanceValue);
+    type.Field("targetTile", &game::QvFollowItem::targetTile);
+    type.Field("rotateNodeTilePos", &game::QvFollowItem::rotateNodeTilePos);
+    type.Field("moveNodeSrcPos", &game::QvFollowItem::moveNodeSrcPos);
+    type.Field("autoRunUpdate", &game::QvFollowItem::autoRunUpdate);
+}
+
+namespace game {
+
+namespace {
+// How far above the geometry the tile's root hangs once the rotating node
+// carries it: rotating node, pivot, follow item, root.
+constexpr int carriedDepth = 4;
+const char* const carrierName = "rotateNodeTilePos";
+}  // namespace
+
+engine::Vector3 QvFollowItem::getBall() const {
+    return Ball::Position;
+}
+
+void QvFollowItem::Update() {
+    if (!runUpdate) return;
+    check();
+    runUpdate = autoRunUpdate;
+}
+
+void QvFollowItem::check() {
+    engine::Vector3 p = getBall();
+    if (!rotateNodeTilePos || !moveNodeSrc || !targetTile || !moveNodeSrcPos) return;
+    // The pivot does not follow a falling ball deeper than this.
+    if (p.z > 1) p.z = 1;
+    const auto pivot = targetTile->transform();
+    pivot->SetPosition(p);
+    pivot->SetLocalRotation(engine::Quaternion::identity());
+    setMoveNodeSrc();
+    const float d = pivot->localPosition().y;
+    if (d < distanceValue) {
+        float angle = (d - distanceValue) * angle_value * scaleAngle;
+        if (angle < max_angle_valule) angle = max_angle_valule;
+        pivot->SetLocalEulerAngles(engine::Vector3(angle, 0, 0));
+    } else {
+        pivot->SetLocalEulerAngles(engine::Vector3());
+    }
+    if (QvLog::LOG_QV_FOLLOW_EFFECT) {
+        StringBuffer sb;
+        sb.append("ballpos = " + p.ToString());
+        sb.append("距离" + engine::text::FormatFloat(d));
+        engine::Log::Error(sb.getMessage());
+    }
+}
+
+void QvFollowItem::setMoveNodeSrc() {
+    if (!moveNodeSrc || !rotateNodeTilePos || !moveNodeSrcPos) return;
+    const auto carrier = rotateNodeTilePos->transform();
+    if (moveNodeSrc->parent() != carrier) {
+        moveNodeSrc->SetParent(carrier, true);
+        carrier->SetPosition(moveNodeSrcPos->transform()->position());
+        moveNodeSrc->SetLocalPosition(engine::Vector3());
+    } else {
+        carrier->SetPosition(moveNodeSrcPos->transform()->position());
+    }
+    // The pivot's tilt is then the geometry's only turn about x.
+    const engine::Vector3 euler = moveNodeSrc->eulerAngles();
+    moveNodeSrc->SetEulerAngles(engine::Vector3(0, euler.y, euler.z));
+}
+
+void QvFollowItem::stopLogic() {
+    if (moveNodeSrc) {
+        moveNodeSrc->SetParent(transform()->parent(), true);
+        if (moveNodeSrcPos) {
+            moveNodeSrc->SetPosition(moveNodeSrcPos->transform()->position());
+            moveNodeSrc->SetLocalRotation(engine::Quaternion::identity());
+        }
+    }
+    moveNodeSrc = {};
+    runUpdate = false;
+}
+
+void QvFollowItem::ReleaseOfFirstHasTile(const engine::Ref<engine::Transform>& tf) {
+    if (!tf) {
+        engine::Log::Error("tf = null");
+        return;
+    }
+    engine::Ref<engine::Transform> root = tf->parent();
+    if (!root) return;
+    if (root->gameObject()->name.find(carrierName) != std::string::npos) {
+        root = tf;
+        for (int i = 0; i < carriedDepth && root; ++i) root = root->parent();
+        if (!root) return;
+    }
+    const auto tile = root->gameObject()->GetComponent<Tile>();
+    if (tile && tile->followItem) tile->followItem->stopLogic();
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// Bends the track ahead of the ball: while its tile lies more than
+// -distanceValue units ahead of the ball, the tile's geometry is tilted
+// about x (down to max_angle_valule degrees) around a pivot that travels
+// with the ball; nearer, it lies flat.
+//
+// The objects form a chain the release relies on: the tile's root holds the
+// follow item; below it the pivot (targetTile); below the pivot the rotating
+// node (rotateNodeTilePos), under which the carried geometry hangs, so the
+// tile's root is the geometry's fourth ancestor.
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Vector.h"
+
+namespace game {
+
+class QvFollowItem : public engine::Behaviour {
+public:
+    float max_angle_valule = -45;
+    float angle_value = 90;
+    float scaleAngle = 0.3f;
+    float distanceValue = -5;
+    engine::Ref<engine::GameObject> targetTile;
+    engine::Ref<engine::GameObject> rotateNodeTilePos;
+    engine::Ref<engine::GameObject> moveNodeSrcPos;
+    engine::Ref<engine::Transform> moveNodeSrc;
+    bool runUpdate = false;
+    bool autoRunUpdate = true;
+
+    void startRun() { runUpdate = true; }
+    // Gives the geometry back to the tile's root and stops the step.
+    void stopLogic();
+    // One step of the follow effect; nothing while a node of the chain or the
+    // geometry is missing.
+    void check();
+    engine::Vector3 getBall() const;
+    // Hangs the geometry under the rotating node at the marker's place.
+    void setMoveNodeSrc();
+    // Stops the follow item of the tile that holds the geometry tf.
+    static void ReleaseOfFirstHasTile(const engine::Ref<engine::Transform>& tf);
+
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "ball/Ball.h"
+#include "engine/Log.h"
+#include "engine/TreeBuilder.h"
+#include "run/GameHud.h"
+#include "scene_helpers/IconMover.h"
+#include "scene_helpers/QvFollowItem.h"
+#include "tiles/Tile.h"
+
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+using game::QvFollowItem;
+
+namespace {
+// Angles read back in [0, 360); tilts are easier to read signed.
+float Signed(float degrees) {
+    return degrees > 180 ? degrees - 360 : degrees;
+}
+
+class QvFollowItemTest : public ::testing::Test {
+protected:
+    engine::test::TreeBuilder tree;
+    Ref<Transform> root, geometry;
+    Ref<QvFollowItem> follow;
+
+    void SetUp() override { game::Ball::Position = Vector3(); }
+
+    // A tile whose root stands at row y, with the chain of the follow item's
+    // template and a geometry resting at the tile's place.
+    void MakeTile(float y) {
+        root = tree.Add("Tile", {.position = {0, y, 0}})->transform();
+        auto tile = root->gameObject()->AddComponent<game::Tile>();
+        follow = tree.Add<QvFollowItem>("Tile/FollowItem");
+        follow->targetTile = tree.Add("Tile/FollowItem/Pivot");
+        follow->rotateNodeTilePos = tree.Add("Tile/FollowItem/Pivot/rotateNodeTilePos");
+        follow->moveNodeSrcPos = tree.Add("Tile/FollowItem/Marker");
+        tile->followItem = follow;
+        geometry = tree.Add("Tile/Geometry", {.euler = {30, 20, 0}})->transform();
+        follow->moveNodeSrcPos->transform()->SetPosition(geometry->position());
+        follow->moveNodeSrc = geometry;
+    }
+    float Tilt() const { return Signed(follow->targetTile->transform()->localEulerAngles().x); }
+};
+}  // namespace
+
+TEST_F(QvFollowItemTest, TiltGrowsWithTheDistanceAhead) {
+    struct Case {
+        float tileY, tilt;
+    } cases[] = {{10, -45}, {6, -27}, {5.5f, -13.5f}, {5, 0}, {2, 0}, {-3, 0}};
+    for (const auto& c : cases) {
+        MakeTile(c.tileY);
+        follow->check();
+        EXPECT_NEAR(Tilt(), c.tilt, 1e-3f) << c.tileY;
+        EXPECT_EQ(geometry->parent(), follow->rotateNodeTilePos->transform());
+        // Its own x turn is cleared: the pivot's tilt is the only one.
+        EXPECT_NEAR(Signed(geometry->localEulerAngles().x), 0, 1e-3f);
+        EXPECT_NEAR(geometry->localEulerAngles().y, 20, 1e-3f);
+        EXPECT_TRUE(geometry->position() == Vector3(0, c.tileY, 0) || c.tilt != 0);
+        root->gameObject()->SetActive(false);
+        engine::Destroy(root->gameObject());
+    }
+}
+
+TEST_F(QvFollowItemTest, PivotStopsFollowingAFallingBall) {
+    MakeTile(10);
+    game::Ball::Position = Vector3(1, 2, 3);
+    follow->check();
+    EXPECT_TRUE(follow->targetTile->transform()->position() == Vector3(1, 2, 1));
+
+    // Without the geometry or a node of the chain the step does nothing.
+    follow->targetTile->transform()->SetPosition(Vector3());
+    follow->moveNodeSrcPos = {};
+    follow->check();
+    EXPECT_TRUE(follow->targetTile->transform()->position() == Vector3());
+}
+
+TEST_F(QvFollowItemTest, StepsEveryFrameOrOncePerStart) {
+    MakeTile(10);
+    tree.Frame();
+    EXPECT_EQ(geometry->parent(), root) << "not started";
+    follow->startRun();
+    tree.Frames(2);
+    EXPECT_TRUE(follow->runUpdate);
+    EXPECT_EQ(geometry->parent(), follow->rotateNodeTilePos->transform());
+
+    follow->autoRunUpdate = false;
+    tree.Frame();
+    EXPECT_FALSE(follow->runUpdate);
+    follow->startRun();
+    tree.Frame();
+    EXPECT_FALSE(follow->runUpdate);
+}
+
+TEST_F(QvFollowItemTest, ReleaseGivesTheGeometryBackToTheTile) {
+    MakeTile(10);
+    follow->check();
+    QvFollowItem::ReleaseOfFirstHasTile(geometry);
+    EXPECT_EQ(geometry->parent(), root);
+    EXPECT_TRUE(geometry->position() == Vector3(0, 10, 0));
+    EXPECT_TRUE(geometry->localEulerAngles() == Vector3());
+    EXPECT_FALSE(follow->moveNodeSrc);
+    EXPECT_FALSE(follow->runUpdate);
+    follow->stopLogic();
+    EXPECT_EQ(geometry->parent(), root);
+
+    // Geometry hanging straight under the tile's root is found there too.
+    follow->moveNodeSrc = geometry;
+    follow->startRun();
+    QvFollowItem::ReleaseOfFirstHasTile(geometry);
+    EXPECT_FALSE(follow->moveNodeSrc);
+    EXPECT_FALSE(follow->runUpdate);
+
+    engine::test::LogCapture log;
+    QvFollowItem::ReleaseOfFirstHasTile({});
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "tf = null"), 1);
+    QvFollowItem::ReleaseOfFirstHasTile(root);
+    QvFollowItem::ReleaseOfFirstHasTile(tree.Add("Loose/rotateNodeTilePos/Geo")->transform());
+}
+
+namespace {
+class IconMoverTest : public ::testing::Test {
+protected:
+    engine::test::TreeBuilder tree;
+
+    void TearDown() override {
+        game::GameHud::crowns = {};
+        game::GameHud::balls = {};
+        game::GameHud::shields = {};
+    }
+    Ref<game::IconMover> Icon(int type) {
+        auto icon = tree.Add<game::IconMover>("Icon" + std::to_string(type));
+        icon->type = type;
+        icon->transform()->SetLocalScale(Vector3(10, 10, 1));
+        return icon;
+    }
+};
+}  // namespace
+
+TEST_F(IconMoverTest, FliesToItsCounterAndHidesThere) {
+    game::GameHud::crowns = tree.Add("Hud/Crowns", {.position = {-10, 0, 0}})->transform();
+    game::GameHud::balls = tree.Add("Hud/Balls", {.position = {10, 0, 0}})->transform();
+    auto icon = Icon(1);
+    tree.Frame(0.02);
+    EXPECT_EQ(icon->Target, game::GameHud::balls);
+    EXPECT_NEAR(icon->transform()->position().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(icon->transform()->localScale().x, 10 - 9.4f * 0.08f, 1e-5f);
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+
+    tree.Frame(0.25);
+    EXPECT_TRUE(icon->transform()->position() == Vector3(10, 0, 0));
+    EXPECT_TRUE(icon->transform()->localScale() == Vector3(0.6f, 0.6f, 1));
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
+
+    auto crown = Icon(0);
+    tree.Frame(0.3);
+    EXPECT_FALSE(crown->gameObject()->activeSelf());
+
+    auto stray = Icon(7);
+    tree.Frame(0.3);
+    EXPECT_FALSE(stray->Target);
+    EXPECT_TRUE(stray->gameObject()->activeSelf());
+    EXPECT_TRUE(stray->transform()->position() == Vector3());
+}
