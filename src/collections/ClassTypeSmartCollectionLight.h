@@ -387,7 +387,7 @@ protected:
         if (isEmpty || !isInitialized) return 0;
         int32_t total = 0;
         for (int32_t i = 0; i < length; ++i) {
-            if (ElementEquals((*values)[i], value)) {
+            if (ElementEquals<T>((*values)[i], value)) {
                 if (total == 0) firstFoundIndex = i;
                 ++total;
             } else if (countConsequentiveOnly && total > 0) {
