@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
 #include <fstream>
@@ -47,7 +48,10 @@ Backend::~Backend() {
     m_glyphs.reset();
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    // The window is the process's one SDL user: everything SDL started
+    // (its system bus connection too) closes with it.
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
 }
 
 bool Backend::Open(const BackendOptions& options) {

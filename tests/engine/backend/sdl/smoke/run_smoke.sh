@@ -8,6 +8,11 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Sanitizer builds: the X, GL and bus libraries keep allocations to exit
+# that the leak checker cannot trace through them; the unit tests check our
+# own code for leaks, this run checks the picture (address checks stay on).
+ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ASAN_OPTIONS
 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
   xvfb-run -a -s "-screen 0 800x600x24" "$smoke" "$work/shot.png" >"$work/log" 2>&1
 rc=$?
