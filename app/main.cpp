@@ -10,6 +10,7 @@
 #include "DesktopEffects.h"
 #include "Options.h"
 #include "engine/Application.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -45,6 +46,8 @@ int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
 
 int RunHeadless(const app::Options& options) {
     engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
+    // The render step runs even without a camera, so the last frame can be read.
+    if (!options.screenshot.empty()) engine::Graphics::Install();
     int frames = options.frames >= 0
                      ? options.frames
                      : (options.screenshot.empty() ? kDefaultHeadlessFrames : app::kScreenshotFrame);
