@@ -7,6 +7,10 @@
 //
 // The side-view fixes push a camera position further along z by an amount
 // chosen by the player's view mode (QvTest::visualType).
+//
+// AspectRatio compares a desired width-to-height ratio with the screen's
+// ratio when it was made. Nothing refreshes the values; each setter
+// overwrites one alone.
 
 #include "engine/Camera.h"
 #include "engine/Vector.h"
@@ -46,6 +50,28 @@ public:
 
 private:
     void ReadScreen();
+};
+
+class AspectRatio {
+public:
+    explicit AspectRatio(float desired);
+
+    float desired() const { return m_desired; }
+    void SetDesired(float value) { m_desired = value; }
+    float current() const { return m_current; }
+    void SetCurrent(float value) { m_current = value; }
+    // desired / current
+    float divider() const { return m_divider; }
+    void SetDivider(float value) { m_divider = value; }
+    // current / desired
+    float multiplier() const { return m_multiplier; }
+    void SetMultiplier(float value) { m_multiplier = value; }
+
+private:
+    float m_desired;
+    float m_current;
+    float m_divider;
+    float m_multiplier;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "run/GameManager.h"
-#include "scene_helpers/AspectRatio.h"
 #include "scene_helpers/QvFixIphoneScreenScale.h"
 
 using game::QvFixIphoneScreenScale;
