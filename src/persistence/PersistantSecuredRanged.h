@@ -11,7 +11,37 @@
 
 namespace game {
 
-class PersistantSecured::IntRanged : public PersistantSecured::Int {
+namespace detail {
+// The percent comparisons both ranged values offer, over the value's own
+// GetAsPercent and GetAsPercentageInt (which the percentage kinds replace).
+template <class Self>
+class RangedPercentTests {
+public:
+    bool IsBelowPercent(float percent) { return self().GetAsPercent() < percent; }
+    bool IsBelowPercent(float percent, bool exclusive) {
+        return exclusive ? self().GetAsPercent() < percent : self().GetAsPercent() <= percent;
+    }
+    bool IsAbovePercent(float percent) { return self().GetAsPercent() > percent; }
+    bool IsAbovePercent(float percent, bool exclusive) {
+        return exclusive ? self().GetAsPercent() > percent : self().GetAsPercent() >= percent;
+    }
+    // Strict unless exclusive is false.
+    bool IsBelowPercentageInt(int32_t percentage, bool exclusive = true) {
+        return exclusive ? self().GetAsPercentageInt() < percentage
+                         : self().GetAsPercentageInt() <= percentage;
+    }
+    bool IsAbovePercentageInt(int32_t percentage, bool exclusive = true) {
+        return exclusive ? self().GetAsPercentageInt() > percentage
+                         : self().GetAsPercentageInt() >= percentage;
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+}  // namespace detail
+
+class PersistantSecured::IntRanged : public PersistantSecured::Int,
+                                     public detail::RangedPercentTests<PersistantSecured::IntRanged> {
 public:
     IntRanged() = default;
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum) {
@@ -52,21 +82,6 @@ public:
     bool IsMaximum() { return Get() == range.Max(); }
     bool IsNotMinimum() { return !IsMinimum(); }
     bool IsNotMaximum() { return !IsMaximum(); }
-    bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
-    bool IsBelowPercent(float percent, bool exclusive) {
-        return exclusive ? GetAsPercent() < percent : GetAsPercent() <= percent;
-    }
-    bool IsAbovePercent(float percent) { return GetAsPercent() > percent; }
-    bool IsAbovePercent(float percent, bool exclusive) {
-        return exclusive ? GetAsPercent() > percent : GetAsPercent() >= percent;
-    }
-    // Strict unless exclusive is false.
-    bool IsBelowPercentageInt(int32_t percentage, bool exclusive = true) {
-        return exclusive ? GetAsPercentageInt() < percentage : GetAsPercentageInt() <= percentage;
-    }
-    bool IsAbovePercentageInt(int32_t percentage, bool exclusive = true) {
-        return exclusive ? GetAsPercentageInt() > percentage : GetAsPercentageInt() >= percentage;
-    }
 
     const MathUtils::RangeInt& GetRange() const { return range; }
 
@@ -94,7 +109,8 @@ public:
     int32_t GetAsPercentageInt() override { return Get(); }
 };
 
-class PersistantSecured::FloatRanged : public PersistantSecured::Float {
+class PersistantSecured::FloatRanged : public PersistantSecured::Float,
+                                       public detail::RangedPercentTests<PersistantSecured::FloatRanged> {
 public:
     FloatRanged() = default;
     FloatRanged(std::string_view key, float minimum, float maximum) {
@@ -130,20 +146,6 @@ public:
 
     bool IsMinimum() { return Get() == range.Min(); }
     bool IsMaximum() { return Get() == range.Max(); }
-    bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
-    bool IsBelowPercent(float percent, bool exclusive) {
-        return exclusive ? GetAsPercent() < percent : GetAsPercent() <= percent;
-    }
-    bool IsAbovePercent(float percent) { return GetAsPercent() > percent; }
-    bool IsAbovePercent(float percent, bool exclusive) {
-        return exclusive ? GetAsPercent() > percent : GetAsPercent() >= percent;
-    }
-    bool IsBelowPercentageInt(int32_t percentage, bool exclusive = true) {
-        return exclusive ? GetAsPercentageInt() < percentage : GetAsPercentageInt() <= percentage;
-    }
-    bool IsAbovePercentageInt(int32_t percentage, bool exclusive = true) {
-        return exclusive ? GetAsPercentageInt() > percentage : GetAsPercentageInt() >= percentage;
-    }
 
     const MathUtils::Range& GetRange() const { return range; }
 
