@@ -59,7 +59,7 @@ public:
                 DefaultText());
             return T{};
         }
-        const int32_t totalWeight = Base::Length();
+        const int32_t totalWeight = ReIndexed::Length();
         int32_t visibleIndex = -1;
         int32_t storageIndex = -1;
         bool accepted = false;
@@ -140,13 +140,14 @@ protected:
 
 private:
     // No value to draw (a list whose index list is empty counts as empty too).
-    bool IsWithoutEntries() const { return Base::isEmpty || Base::Length() < 1; }
+    bool IsWithoutEntries() const { return Base::isEmpty || ReIndexed::Length() < 1; }
 
-    // One draw of the shared source: visible index (L - 1 + 0.4) * r
-    // truncated, so the last unit of weight comes up less often. The caller
-    // has made sure the list is not empty.
+    // One draw of the shared source over the visible indexes (L, the total
+    // weight; the storage's own length would count each value once):
+    // visible index (L - 1 + 0.4) * r truncated, so the last unit of weight
+    // comes up less often. The caller has made sure the list is not empty.
     int32_t GetRandomIndexPreverified(int32_t& trueIndex) {
-        int32_t visibleIndex = Randomizer::GetRandomIndex(Base::Length());
+        int32_t visibleIndex = Randomizer::GetRandomIndex(ReIndexed::Length());
         trueIndex = ReIndexed::indexList->Item(visibleIndex);
         return visibleIndex;
     }

@@ -153,3 +153,43 @@ TEST(WeightedListRandomTest, MemoryHoldsStorageIndexesAndOutlivesClears) {
     EXPECT_EQ(DrawsSinceSeed(35), 3)
         << "the second call's first draw meets the remembered twin, the second not";
 }
+
+// Draws run over the total weight: a value of weight 2 owns two visible
+// indexes of three, so r picks visible index (2.4 * r) truncated.
+TEST(WeightedListRandomTest, DrawsRunOverTheTotalWeight) {
+    WeightedListRandom<std::string> list(2, 1);
+    list.Add("x", 2);
+    list.Add("y", 1);
+    {
+        ScriptedSource source({0.9f, 0.4f});
+        EXPECT_EQ(list.GetRandom(), "y") << "2.16 is the last visible index";
+        int32_t index = -2;
+        EXPECT_EQ(list.GetRandom(index), "x");
+        EXPECT_EQ(index, 0);
+    }
+    {
+        // After x the memory holds x: three draws meet it, then the probe
+        // from visible index 0 passes x's second index and reaches y.
+        ScriptedSource source({0.1f, 0.1f, 0.3f, 0.2f});
+        EXPECT_EQ(list.GetRandomNext(), "x");
+        EXPECT_EQ(list.GetRandomNext(), "y");
+        EXPECT_EQ(source.drawn, 4u);
+    }
+
+    // Repetitions raise the weight; the value added last still comes up.
+    WeightedListRandom<std::string> repeated(std::vector<std::string>{"A", "B", "A", "C"});
+    ScriptedSource source({0.99f});
+    EXPECT_EQ(repeated.GetRandom(), "C");
+}
+
+TEST(WeightedListRandomTest, WeightsSetTheShares) {
+    WeightedListRandom<std::string> list(2, 1);
+    list.Add("x", 2);
+    list.Add("y", 1);
+    Randomizer::SeedRandom(35);
+    int ys = 0;
+    const int draws = 6000;
+    for (int i = 0; i < draws; ++i) ys += list.GetRandom() == "y";
+    // The last unit of weight has 0.4 of a share: y comes up 0.4 / 2.4.
+    EXPECT_NEAR(static_cast<double>(ys) / draws, 1.0 / 6.0, 0.02);
+}
