@@ -53,9 +53,15 @@ std::optional<std::string> ReadLayoutText(SegmentType segmentType, int worldNum)
         CollectAndUnload();
         return std::nullopt;
     }
-    std::string text = asset->text;
-    if (asset->name.find("Level") != std::string::npos)
-        text = SystemSafety::StringDecryptByDES(text, BuildSettings::DES_KEY, BuildSettings::DES_IV);
+    std::optional<std::string> text = asset->text;
+    // A "Level" text that does not decipher (not Base64, another key, cut
+    // short, empty) is no layout: the type is left without a group.
+    if (asset->name.find("Level") != std::string::npos) {
+        text = SystemSafety::TryStringDecryptByDES(*text, BuildSettings::DES_KEY, BuildSettings::DES_IV);
+        if (!text)
+            Debuger::LogError("LVLD: ERROR: " + path + " does not decipher; the type " +
+                              std::string(SegmentTypeName(segmentType)) + " has no buckets");
+    }
     engine::Resources::UnloadAsset(asset);
     CollectAndUnload();
     return text;
@@ -192,6 +198,7 @@ bool LevelLoader::ReadSmallLevelBuckets(int /*startRowNumber*/) {
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("LVLD: ERROR: The layouts of world ") + std::to_string(world) +
                            " could not be read: " + error.what());
+        readBucketId = -1;
         return false;
     }
     loadBucketId = world;

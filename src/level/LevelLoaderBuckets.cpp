@@ -470,6 +470,7 @@ void LevelLoader::SegmentBucket::EmptyRowsInPlayOrder(int rows) {
 std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
     std::array<int, MaxBuckets> result{};
     if (Type == SegmentType::Start) return result;
+    Loaded = false;
     int step = 0;
     int d = 0;
     try {
@@ -498,6 +499,11 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
             }
         }
         step = 3;
+        // A text without a single segment (no layer, no rows, or no layout
+        // at all) leaves the group not loaded, so the level does not start.
+        bool anySegment = false;
+        for (const auto& bucket : segmentBuckets) anySegment = anySegment || bucket->SegmentsTotal > 0;
+        if (!anySegment) throw std::runtime_error("the layout holds no segment");
         if (d <= LevelDesigner::MaxDifficulty) result[static_cast<size_t>(d)] = -1;
         Loaded = true;
         return result;

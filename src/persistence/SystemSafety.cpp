@@ -149,11 +149,11 @@ std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> enc
     return ToBase64(cipher);
 }
 
-std::string SystemSafety::StringDecryptByDES(std::string_view encryptedString, std::string_view key,
-                                             std::string_view iv) {
-    const auto fail = [&] {
+std::optional<std::string> SystemSafety::TryStringDecryptByDES(std::string_view encryptedString,
+                                                               std::string_view key, std::string_view iv) {
+    const auto fail = [&]() -> std::optional<std::string> {
         LogSafety("String Decrypt By DES is error!!!! : " + std::string(encryptedString));
-        return std::string(encryptedString);
+        return std::nullopt;
     };
     const auto cipher = FromBase64(encryptedString);
     if (!cipher) return fail();
@@ -169,6 +169,11 @@ std::string SystemSafety::StringDecryptByDES(std::string_view encryptedString, s
         if (plain[i] != padding) return fail();
     plain.resize(plain.size() - padding);
     return Utf8Text::ToValidUtf8(plain);
+}
+
+std::string SystemSafety::StringDecryptByDES(std::string_view encryptedString, std::string_view key,
+                                             std::string_view iv) {
+    return TryStringDecryptByDES(encryptedString, key, iv).value_or(std::string(encryptedString));
 }
 
 SystemSafety::Bytes SystemSafety::BytesEncryptByMD5(std::span<const std::uint8_t> encryptInfo) {

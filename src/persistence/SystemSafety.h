@@ -39,6 +39,10 @@ public:
     // from outside, so this never throws.
     static std::string StringDecryptByDES(std::string_view encryptedString, std::string_view key,
                                           std::string_view iv);
+    // The same, with no text when it does not decipher (logged alike): for
+    // callers that must not take the cipher text for the plain one.
+    static std::optional<std::string> TryStringDecryptByDES(std::string_view encryptedString,
+                                                            std::string_view key, std::string_view iv);
 
     static Bytes BytesEncryptByMD5(std::span<const std::uint8_t> encryptInfo);
     // Base64 of the 16-byte digest: 24 characters ending in "==".

@@ -186,12 +186,54 @@ TEST_F(LayoutReaderTest, MissingOrUndecipherableFiles) {
                      "name tried: Buckets/Level12"));
     EXPECT_FALSE(LevelLoader::LoadLevelBuckets(false, 0));
 
-    // A world repaired later is read again; a plain Level text does not
-    // decipher and is read as it stands.
-    Put("Buckets/Level12.txt", Layout({{"1,1,1,1,1,"}}));
+    // A world repaired later is read again.
+    PutLevel(12, Layout({{"1,1,1,1,1,"}}));
     EXPECT_TRUE(StartLevel());
-    EXPECT_TRUE(log.Contains("String Decrypt By DES is error"));
     EXPECT_EQ(Bucket(SegmentType::Level, 0).SegmentsTotal, 1);
+}
+
+// A Level file that does not decipher gives no group, so the level does not
+// start, and the next start reads the file again.
+TEST_F(LayoutReaderTest, UndecipherableLevelFilesGiveNoGroup) {
+    const std::string layout = Layout({{"1,1,1,1,1,"}});
+    std::string otherKey(BuildSettings::DES_KEY);
+    otherKey[0] = otherKey[0] == '9' ? '1' : '9';  // DES ignores each byte's lowest bit
+    const struct {
+        std::string file;
+        const char* why;
+    } cases[] = {
+        {layout, "plain text, not Base64"},
+        {SystemSafety::StringEncryptByDES(layout, otherKey, BuildSettings::DES_IV), "another key"},
+        {test::Encipher(layout).substr(0, 32), "a download cut short"},
+        {"", "an empty file"},
+    };
+    PutEnd(12, layout);
+    for (const auto& c : cases) {
+        log.Clear();
+        LevelLoader::Clear();
+        Put("Buckets/Level12.txt", c.file);
+        EXPECT_FALSE(StartLevel()) << c.why;
+        EXPECT_FALSE(LevelLoader::buckets().contains(SegmentType::Level)) << c.why;
+        EXPECT_TRUE(log.Contains("String Decrypt By DES is error")) << c.why;
+        EXPECT_TRUE(log.Contains("LVLD: ERROR: Buckets/Level12 does not decipher")) << c.why;
+        PutLevel(12, layout);
+        EXPECT_TRUE(StartLevel()) << c.why << ": the repaired file is read again";
+    }
+}
+
+// Text without a single segment is no layout either.
+TEST_F(LayoutReaderTest, LayoutsWithoutSegmentsDoNotStart) {
+    PutLevel(12, Layout({{"1,1,1,1,1,"}}));
+    for (const char* end : {"", "no layout here\n", "[header]\n[tilesets]\n[layer]\ndata=\n0,0,0,0,0,\n"}) {
+        log.Clear();
+        LevelLoader::Clear();
+        PutEnd(12, end);
+        EXPECT_FALSE(StartLevel()) << end;
+        EXPECT_TRUE(log.Contains("the layout holds no segment")) << end;
+        EXPECT_FALSE(LevelLoader::buckets().at(SegmentType::End)->Loaded) << end;
+        PutEnd(12, Layout({{"1,1,1,1,1,"}}));
+        EXPECT_TRUE(StartLevel()) << end;
+    }
 }
 
 }  // namespace

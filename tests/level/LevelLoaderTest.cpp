@@ -74,7 +74,9 @@ TEST_F(LevelLoaderTest, OneSegmentBucketsAndDifficultyClamps) {
 TEST_F(LevelLoaderTest, ChoosingFromANotLoadedBucketKeepsTheLastIndex) {
     PutLevel(12, Layout({{"0,0,0,0,0,", "1,x,0,0,0,"}}));
     PutEnd(12, Layout({{"1,1,1,1,1,"}}));
-    ASSERT_TRUE(StartLevel());
+    // A layout without a segment does not start; a choice made all the same
+    // finds its bucket not loaded.
+    ASSERT_FALSE(StartLevel());
     LevelLoader::ChosenSegmentIndex = 7;
     LevelLoader::ChooseSegment(1, 0.0f, std::nullopt);
     EXPECT_EQ(LevelLoader::ChosenSegmentIndex, 7);

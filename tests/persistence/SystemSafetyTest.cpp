@@ -72,7 +72,9 @@ TEST_F(SystemSafetyTest, UndecipherableTextsAreLoggedAndReturnedUnchanged) {
         engine::test::LogCapture log;
         EXPECT_EQ(SystemSafety::StringDecryptByDES(c.text, c.key, kIv), c.text) << c.why;
         EXPECT_TRUE(log.Contains("String Decrypt By DES is error!!!! : " + c.text)) << c.why;
+        EXPECT_FALSE(SystemSafety::TryStringDecryptByDES(c.text, c.key, kIv).has_value()) << c.why;
     }
+    EXPECT_EQ(SystemSafety::TryStringDecryptByDES("0Fd0teAmqks=", kKey, kIv), "abc");
 }
 
 TEST_F(SystemSafetyTest, DesToleratesWhiteSpaceAndRepairsBadUtf8) {
