@@ -1,6 +1,7 @@
 #include "numeric/Directions.h"
 
 #include "framework/Debuger.h"
+#include "numeric/EnumUtils.h"
 #include "numeric/MathUtilsIndexing.h"
 
 namespace game::Directions {
@@ -20,8 +21,10 @@ constexpr const char* kDescriptions[] = {"Upper",      "Upper Right", "Right",  
 bool IsSide(Direction d) {
     return ToInt(d) >= 0 && ToInt(d) <= 7;
 }
+// The member's name in the error texts ("Null"); a value that is no member
+// by its number.
 std::string Value(Direction d) {
-    return std::to_string(ToInt(d));
+    return EnumUtils::ToString(d, false);
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Vector.h"
+#include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 
 namespace game {
@@ -21,6 +22,17 @@ enum class Direction {
     Left = 6,
     TopLeft = 7,
     Null = 8
+};
+
+template <>
+struct EnumTraits<Direction> {
+    static constexpr std::string_view Name = "Direction";
+    static constexpr EnumMember<Direction> Members[] = {
+        {Direction::Top, "Top"},         {Direction::TopRight, "TopRight"},
+        {Direction::Right, "Right"},     {Direction::BottomRight, "BottomRight"},
+        {Direction::Bottom, "Bottom"},   {Direction::BottomLeft, "BottomLeft"},
+        {Direction::Left, "Left"},       {Direction::TopLeft, "TopLeft"},
+        {Direction::Null, "Null"}};
 };
 
 namespace Directions {

@@ -66,8 +66,10 @@ TEST(DirectionsTest, UnhandledValuesLogAndKeepTheirAnswer) {
     EXPECT_EQ(D::ToDescription(static_cast<Direction>(9)), "Error");
     game::Debuger::EnableLog = false;
     EXPECT_TRUE(log.Contains(
-        "DRTS: ERROR: Recieved unhandled Direction '8' in GetFlippedHorizontal's case statement"));
-    EXPECT_TRUE(log.Contains("in Directions.ToOffset()'s case statement. Recheck logic"));
+        "DRTS: ERROR: Recieved unhandled Direction 'Null' in GetFlippedHorizontal's case statement"));
+    EXPECT_TRUE(log.Contains(
+        "DRTS: ERROR: Recieved unhandled Direction 'Null' in Directions.ToOffset()'s case statement. Recheck "
+        "logic"));
     EXPECT_TRUE(
         log.Contains("DIRC: ERROR: recieved unhandled Direction input of '9' for ToDescription()'s case "
                      "statement.  Check logic"));
