@@ -256,9 +256,9 @@ float TotalEnumsAsFloat() {
 // returned even when 0 is no member.
 template <DescribedEnum T>
 T GetNextEnum(int enumInt, bool& wrappedToZero) {
-    int next = enumInt < std::numeric_limits<int>::max() ? enumInt + 1 : 0;
-    wrappedToZero = next == 0 || !CanParseToEnum<T>(next);
-    if (wrappedToZero) next = 0;
+    // Past the int range there is no next value, so that wraps too.
+    wrappedToZero = enumInt == std::numeric_limits<int>::max() || !CanParseToEnum<T>(enumInt + 1);
+    int next = wrappedToZero ? 0 : enumInt + 1;
     return static_cast<T>(next);
 }
 template <DescribedEnum T>

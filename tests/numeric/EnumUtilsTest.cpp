@@ -43,6 +43,11 @@ TEST(EnumUtilsTest, SizesAndNextMember) {
     EXPECT_EQ(stage, Stage::Reading);
     EXPECT_EQ(EnumUtils::GetNextEnum<Stage>(std::numeric_limits<int>::max(), wrapped), Stage::Reading);
     EXPECT_TRUE(wrapped);
+    // Stepping onto the member 0 is no wrap; onto a 0 that is no member it is.
+    EXPECT_EQ(EnumUtils::GetNextEnum<Stage>(-1, wrapped), Stage::Reading);
+    EXPECT_FALSE(wrapped);
+    EXPECT_EQ(static_cast<int>(EnumUtils::GetNextEnum<NoZero>(-1, wrapped)), 0);
+    EXPECT_TRUE(wrapped);
 }
 
 TEST(EnumUtilsTest, TextForm) {
