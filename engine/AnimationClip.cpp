@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(std::string_view text, std:
         Log::Error("AnimationClip '" + label + "': " + why);
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
+    json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     if (doc.value("format", std::string()) != "anim1") return fail("unknown format (expected \"anim1\")");
 

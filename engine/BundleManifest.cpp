@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ const BundleManifest::Entry* BundleManifest::Find(std::string_view assetName, st
 }
 
 std::optional<BundleManifest> ReadBundleManifest(std::string_view text, std::string* error) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) return Fail(error, "the manifest is not JSON"), std::nullopt;
+    std::string reason;
+    Json json = jsontext::Parse(text, &reason);
+    if (json.is_discarded()) return Fail(error, "the manifest is " + reason), std::nullopt;
     if (!json.is_object()) return Fail(error, "the manifest is not an object"), std::nullopt;
 
     BundleManifest manifest;
@@ -50,7 +52,7 @@ std::optional<BundleManifest> ReadBundleManifest(std::string_view text, std::str
         if (!it->is_array()) return Fail(error, "\"dependencies\" is not a list"), std::nullopt;
         for (const auto& dependency : *it) {
             if (!dependency.is_string() || !Resources::IsValidPath(dependency.get<std::string>()))
-                return Fail(error, "bad dependency " + dependency.dump()), std::nullopt;
+                return Fail(error, "bad dependency " + jsontext::Excerpt(dependency)), std::nullopt;
             manifest.dependencies.push_back(dependency.get<std::string>());
         }
     }

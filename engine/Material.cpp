@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Texture.h"
@@ -212,7 +213,7 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
         Log::Error("Material '" + label + "': " + why);
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
+    json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     if (doc.value("format", std::string()) != "mat1") return fail("unknown format (expected \"mat1\")");
     Material material;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -135,7 +136,7 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view fallb
         Log::Error("Mesh '" + label + "': " + why);
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
+    json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     if (doc.value("format", std::string()) != "mesh1") return fail("unknown format (expected \"mesh1\")");
     Mesh m;

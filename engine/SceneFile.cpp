@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -20,7 +21,7 @@ std::vector<Ref<GameObject>> SceneFile::Build() const {
 int SceneFile::RegisterIndex() {
     auto index = Resources::Load<TextAsset>("Scenes/index");
     if (!index) return 0;
-    auto json = nlohmann::json::parse(index->text, nullptr, false);
+    auto json = jsontext::Parse(index->text);
     if (json.is_discarded() || !json.is_object() || json.value("format", "") != kIndexFormat ||
         !json.contains("scenes") || !json["scenes"].is_array()) {
         Log::Error(std::string("Scenes/index is not a scene index of format ") + kIndexFormat);
@@ -29,7 +30,7 @@ int SceneFile::RegisterIndex() {
     int count = 0;
     for (const auto& entry : json["scenes"]) {
         if (!entry.is_string() || !Resources::IsValidPath(entry.get<std::string>())) {
-            Log::Error("Scenes/index: bad scene name " + entry.dump());
+            Log::Error("Scenes/index: bad scene name " + jsontext::Excerpt(entry));
             continue;
         }
         std::string sceneName = entry.get<std::string>();

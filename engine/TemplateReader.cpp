@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/EnumNames.h"
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 #include "engine/SceneFile.h"
 #include "engine/Template.h"
@@ -163,13 +164,13 @@ struct TemplateReader {
         if (auto component = json.find("component"); component != json.end()) {
             if (!component->is_string() ||
                 !(ref.component = ComponentRegistry::Find(component->get<std::string>()))) {
-                Problem(what + ": unknown component type " + component->dump());
+                Problem(what + ": unknown component type " + jsontext::Excerpt(*component));
                 return std::nullopt;
             }
         }
         if (auto index = json.find("index"); index != json.end()) {
             if (!index->is_number_integer() || index->get<int64_t>() < 0 || index->get<int64_t>() > 1000) {
-                Problem(what + ": bad index " + index->dump());
+                Problem(what + ": bad index " + jsontext::Excerpt(*index));
                 return std::nullopt;
             }
             ref.index = index->get<int>();
@@ -193,7 +194,7 @@ struct TemplateReader {
         asset.kind = field.assetKind;
         if (auto type = json.find("type"); type != json.end() && asset.kind.empty()) {
             if (!type->is_string() || !Resources::FindKind(type->get<std::string>())) {
-                Problem(what + ": unknown asset type " + type->dump());
+                Problem(what + ": unknown asset type " + jsontext::Excerpt(*type));
                 return std::nullopt;
             }
             asset.kind = type->get<std::string>();
@@ -287,7 +288,7 @@ struct TemplateReader {
                 break;
         }
         if (!value.value.has_value()) {
-            Problem(what + ": a value of the wrong form, " + json.dump());
+            Problem(what + ": a value of the wrong form, " + jsontext::Excerpt(json));
             return std::nullopt;
         }
         return value;
@@ -351,7 +352,7 @@ struct TemplateReader {
         if (auto id = json.find("id"); id != json.end()) {
             if (!id->is_number_integer() || id->get<int64_t>() <= 0 ||
                 id->get<int64_t>() > std::numeric_limits<int>::max())
-                return Fail(path + ": ids are positive whole numbers, not " + id->dump());
+                return Fail(path + ": ids are positive whole numbers, not " + jsontext::Excerpt(*id));
             node.id = id->get<int>();
             if (!ids.insert(node.id).second)
                 return Fail(path + ": the id " + std::to_string(node.id) + " is used twice");
@@ -374,7 +375,7 @@ struct TemplateReader {
         }
         if (auto layer = json.find("layer"); layer != json.end()) {
             if (!layer->is_number_integer() || layer->get<int64_t>() < 0 || layer->get<int64_t>() > 31)
-                Problem(path + ": layers are 0 to 31, not " + layer->dump());
+                Problem(path + ": layers are 0 to 31, not " + jsontext::Excerpt(*layer));
             else
                 node.layer = layer->get<int>();
         }
@@ -383,7 +384,7 @@ struct TemplateReader {
 
         if (auto include = json.find("template"); include != json.end()) {
             if (!include->is_string() || !Resources::IsValidPath(include->get<std::string>()))
-                return Fail(path + ": refused template path " + include->dump());
+                return Fail(path + ": refused template path " + jsontext::Excerpt(*include));
             node.include = include->get<std::string>();
             if (auto inBundle = json.find("bundle"); inBundle != json.end())
                 node.includeInBundle = inBundle->is_boolean() && inBundle->get<bool>();
@@ -412,15 +413,15 @@ namespace {
 // The document when it is an object of the format; the reason otherwise.
 std::optional<Json> OpenDocument(std::string_view text, const char* kind, const char* format,
                                  std::string* reason) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json json = jsontext::Parse(text, reason);
     if (json.is_discarded())
-        *reason = "not JSON";
-    else if (!json.is_object())
+        return std::nullopt;
+    if (!json.is_object())
         *reason = std::string("not a ") + kind + " object";
     else if (!json.contains("format") || !json["format"].is_string())
         *reason = "no \"format\"";
     else if (json["format"] != format)
-        *reason = std::string("unknown ") + kind + " format " + json["format"].dump() +
+        *reason = std::string("unknown ") + kind + " format " + jsontext::Excerpt(json["format"]) +
                   " (this build reads " + format + ")";
     else
         return json;

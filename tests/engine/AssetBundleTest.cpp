@@ -137,6 +137,8 @@ TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysTheAssetsTaken) {
 
 TEST_F(AssetBundleTest, DamagedOrHostileBundlesGiveNoneAndOneError) {
     const std::string asset = R"({"name":"A","type":"TextAsset","entry":"A.txt"})";
+    std::string hugeList;
+    for (int i = 0; i < 100000; ++i) hugeList += "0,";
     struct Case {
         const char* name;
         std::map<std::string, std::string> entries;  // empty: not a zip at all
@@ -172,6 +174,13 @@ TEST_F(AssetBundleTest, DamagedOrHostileBundlesGiveNoneAndOneError) {
         {"assets not a list",
          {{"manifest.json", R"({"format":"ab1","name":"X","assets":{}})"}},
          "\"assets\""},
+        {"dependency nested 200,000 deep",
+         {{"manifest.json",
+           Manifest("X", "", std::string(200000, '[') + std::string(200000, ']'), asset)}},
+         "the manifest is nested deeper than 256"},
+        {"dependency of 100,000 values",
+         {{"manifest.json", Manifest("X", "", "[" + hugeList + "0]", asset)}},
+         "bad dependency"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +193,10 @@ TEST_F(AssetBundleTest, DamagedOrHostileBundlesGiveNoneAndOneError) {
         EXPECT_FALSE(AssetBundle::LoadFromFile(path));
         EXPECT_EQ(log.entries().size(), 1u);
         EXPECT_EQ(log.Count(LogSeverity::Error, c.error), 1)
-            << (log.entries().empty() ? "" : log.entries()[0].text);
+            << (log.entries().empty() ? "" : log.entries()[0].text.substr(0, 200));
+        if (!log.entries().empty()) {
+            EXPECT_LT(log.entries()[0].text.size(), 300u);
+        }
     }
     engine::test::LogCapture log;
     EXPECT_FALSE(AssetBundle::LoadFromFile((folder / "absent.ab").string()));

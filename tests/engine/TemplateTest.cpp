@@ -243,6 +243,39 @@ TEST_F(TemplateTest, TextThatIsNotATemplateOfThisFormatIsRefused) {
     EXPECT_EQ(log.Count(LogSeverity::Error, "unknown template format"), 1);
 }
 
+// Hostile shapes give an error or a problem, never a crash: nesting is
+// limited before anything walks the value, and messages show a short
+// excerpt of a bad value.
+TEST_F(TemplateTest, DeepOrHugeValuesGiveShortErrors) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& root :
+         {R"({"id":)" + deep + "}", R"({"layer":)" + deep + "}", R"({"template":)" + deep + "}",
+          R"({"components":[{"type":"test::Probe","fields":{"count":)" + deep + "}}]}",
+          R"({"components":[{"type":"test::Probe","fields":{"peer":{"$ref":1,"index":)" + deep + "}}}]}"}) {
+        std::string error;
+        EXPECT_FALSE(Template::Read(Wrap(root), "T", &error)) << root.substr(0, 40);
+        EXPECT_EQ(error, "nested deeper than 256") << root.substr(0, 40);
+    }
+
+    std::string wide = "[";
+    for (int i = 0; i < 2000; ++i) wide += (i ? ",\"" : "\"") + std::string(20, 'x') + "\"";
+    wide += "]";
+    std::string nested = std::string(200, '[') + std::string(200, ']');
+    for (const std::string& value : {wide, nested}) {
+        std::string error;
+        std::vector<std::string> problems;
+        auto source = Template::Read(
+            Wrap(R"({"id":1,"layer":)" + value + R"(,"components":[{"type":"test::Probe","fields":{"count":)" +
+                 value + R"(,"peer":{"$ref":1,"index":)" + value + "}}}]}"),
+            "T", &error, &problems);
+        ASSERT_TRUE(source) << error;
+        ASSERT_EQ(problems.size(), 3u);
+        for (const auto& problem : problems) EXPECT_LT(problem.size(), 200u) << problem.substr(0, 200);
+        EXPECT_FALSE(Template::Read(Wrap(R"({"id":)" + value + "}"), "T", &error));
+        EXPECT_LT(error.size(), 200u);
+    }
+}
+
 TEST_F(TemplateTest, ATemplateIncludingItselfStopsWithAnError) {
     Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[{"template":"Prefab/Loop"}]})"));
     Put("Prefab/Missing.tpl.json", Wrap(R"({"name":"Holder","children":[{"template":"Prefab/Nowhere"}]})"));
