@@ -28,6 +28,19 @@ using detail::TemplateValue;
 // text must not exhaust the stack.
 constexpr int kMaxDepth = 100;
 
+// A whole number within the int range.
+std::optional<int> IntValue(const Json& json) {
+    if (json.is_number_unsigned()) {
+        auto value = json.get<uint64_t>();
+        if (value <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+    } else if (json.is_number_integer()) {
+        auto value = json.get<int64_t>();
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            return static_cast<int>(value);
+    }
+    return std::nullopt;
+}
+
 std::optional<float> Number(const Json& json) {
     if (!json.is_number()) return std::nullopt;
     return json.get<float>();
@@ -160,7 +173,13 @@ struct TemplateReader {
             return std::nullopt;
         }
         TemplateRef ref;
-        ref.id = id->get<int>();
+        // An id beyond the int range names no node (it must not wrap onto one).
+        std::optional<int> number = IntValue(*id);
+        if (!number) {
+            Problem(what + ": no node has the id " + jsontext::Excerpt(*id));
+            number = 0;
+        }
+        ref.id = *number;
         if (auto component = json.find("component"); component != json.end()) {
             if (!component->is_string() ||
                 !(ref.component = ComponentRegistry::Find(component->get<std::string>()))) {
@@ -175,7 +194,7 @@ struct TemplateReader {
             }
             ref.index = index->get<int>();
         }
-        wantedIds.push_back(ref.id);
+        if (ref.id != 0) wantedIds.push_back(ref.id);
         return ref;
     }
 

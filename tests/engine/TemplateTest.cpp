@@ -276,6 +276,26 @@ TEST_F(TemplateTest, DeepOrHugeValuesGiveShortErrors) {
     }
 }
 
+TEST_F(TemplateTest, ReferenceIdsBeyondTheIntRangeNameNoNode) {
+    for (const char* id : {"4294967297", "-4294967295", "2147483648", "18446744073709551615"}) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> problems;
+        auto source = Template::Read(
+            Wrap(R"({"id":1,"name":"A","components":[{"type":"test::Probe","fields":{"target":{"$ref":)" +
+                 std::string(id) + R"(},"items":[{"$ref":)" + id + "}]}}]}"),
+            "T", nullptr, &problems);
+        ASSERT_TRUE(source);
+        ASSERT_EQ(problems.size(), 2u);
+        EXPECT_NE(problems[0].find(std::string("no node has the id ") + id), std::string::npos) << problems[0];
+        auto root = Instantiate(Asset<Template>::Adopt(std::move(source)));
+        ASSERT_TRUE(root);
+        auto probe = root->GetComponent<Probe>();
+        EXPECT_FALSE(probe->target);
+        ASSERT_EQ(probe->items.size(), 1u);
+        EXPECT_FALSE(probe->items[0]);
+    }
+}
+
 TEST_F(TemplateTest, ATemplateIncludingItselfStopsWithAnError) {
     Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[{"template":"Prefab/Loop"}]})"));
     Put("Prefab/Missing.tpl.json", Wrap(R"({"name":"Holder","children":[{"template":"Prefab/Nowhere"}]})"));
