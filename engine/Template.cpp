@@ -1,5 +1,6 @@
 #include "engine/Template.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -17,9 +18,23 @@ using detail::TemplateNode;
 using detail::TemplateRef;
 using detail::TemplateValue;
 
-// Includes nest at most this deep: a template that includes itself, directly
-// or not, stops here with an error.
-constexpr int kMaxIncludeDepth = 16;
+constexpr int kMaxIncludeDepth = Template::kMaxIncludeDepth;
+constexpr int kMaxObjects = Template::kMaxObjects;
+
+// One copy under way: the templates being built, outermost first (so an
+// include of one of them is a cycle), how deep the includes nest there, the
+// objects made so far, and whether the copy has been refused.
+struct Copy {
+    std::vector<const Template*> including;
+    int includeDepth = 0;
+    int objects = 0;
+    bool refused = false;
+
+    void Refuse(const std::string& why) {
+        if (!refused) Log::Error(why + "; nothing is built");
+        refused = true;
+    }
+};
 
 // One template's scope while its copy is built: its ids and the components
 // whose fields wait until the whole tree exists.
@@ -121,16 +136,16 @@ void ApplyValue(const TemplateValue& value, Component& target, const Scope& scop
                      LogContext(target.gameObjectName()));
 }
 
-Built BuildTree(const Template& source, Ref<Transform> parent, int depth);
+Built BuildTree(const Template& source, Ref<Transform> parent, Copy& copy);
 
-Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, int depth) {
+Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, Copy& copy) {
     Built built;
+    if (copy.refused) return built;
     if (!node.include.empty()) {
         Asset<Template> included;
-        if (depth >= kMaxIncludeDepth) {
-            Log::Error("Template " + scope.name + ": includes nest deeper than " +
-                       std::to_string(kMaxIncludeDepth) + " at " + node.include +
-                       " (a template including itself?)");
+        if (copy.includeDepth >= kMaxIncludeDepth) {
+            copy.Refuse("Template " + scope.name + ": includes nest deeper than " +
+                        std::to_string(kMaxIncludeDepth) + " at " + node.include);
             return built;
         }
         if (node.includeInBundle) {
@@ -142,7 +157,13 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
             included = Resources::Load<Template>(node.include);
         }
         if (!included) return built;
-        built = BuildTree(*included, parent, depth + 1);
+        if (std::find(copy.including.begin(), copy.including.end(), included.get()) != copy.including.end()) {
+            copy.Refuse("Template " + scope.name + ": including " + node.include + " makes a cycle");
+            return built;
+        }
+        ++copy.includeDepth;
+        built = BuildTree(*included, parent, copy);
+        --copy.includeDepth;
         if (!built.object) return built;
         if (node.name) built.object->name = *node.name;
         if (node.active) built.active = *node.active;
@@ -154,6 +175,11 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
         return built;
     }
 
+    if (++copy.objects > kMaxObjects) {
+        copy.Refuse("Template " + scope.name + ": a copy makes more than " + std::to_string(kMaxObjects) +
+                    " objects");
+        return built;
+    }
     auto object = GameObject::Create(node.name.value_or("GameObject"), parent);
     // Built inactive: nothing of it wakes before every reference is set.
     object->SetActive(false);
@@ -166,7 +192,7 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
     for (const auto& component : node.components)
         if (Component* made = component.type->add(*object)) scope.made.emplace_back(&component, made);
     for (const auto& child : node.children) {
-        Built childBuilt = BuildNode(child, transform, scope, depth);
+        Built childBuilt = BuildNode(child, transform, scope, copy);
         if (childBuilt.object) childBuilt.object->SetActive(childBuilt.active);
     }
     if (node.id) scope.ids[node.id] = object.get();
@@ -176,12 +202,29 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, i
 }
 
 // The template's tree under the parent, inactive, with every field set.
-Built BuildTree(const Template& source, Ref<Transform> parent, int depth) {
+Built BuildTree(const Template& source, Ref<Transform> parent, Copy& copy) {
     Scope scope{source.name, source.bundleName(), {}, {}};
-    Built built = BuildNode(source.root(), parent, scope, depth);
+    copy.including.push_back(&source);
+    Built built = BuildNode(source.root(), parent, scope, copy);
+    copy.including.pop_back();
+    if (copy.refused) return built;
     for (const auto& [component, made] : scope.made)
         for (const auto& value : component->values) ApplyValue(value, *made, scope);
     return built;
+}
+
+// A refused copy leaves nothing behind: what it had made never woke.
+Built WholeOrNone(Built built, const Copy& copy) {
+    if (copy.refused && built.object) {
+        Destroy(Ref<GameObject>(built.object));
+        built.object = nullptr;
+    }
+    return built;
+}
+
+Built BuildCopy(const Template& source, Ref<Transform> parent) {
+    Copy copy;
+    return WholeOrNone(BuildTree(source, parent, copy), copy);
 }
 
 Ref<GameObject> Make(const Asset<Template>& original, Ref<Transform> parent, const Vector3* position,
@@ -191,7 +234,7 @@ Ref<GameObject> Make(const Asset<Template>& original, Ref<Transform> parent, con
         Log::Error("Instantiate: the template is none");
         return {};
     }
-    Built built = BuildTree(*source, parent, 0);
+    Built built = BuildCopy(*source, parent);
     if (!built.object) return {};
     Ref<GameObject> root(built.object);
     root->name += "(Clone)";
@@ -218,8 +261,13 @@ void VisitNode(const TemplateNode& node, const std::string& path,
 std::vector<Ref<GameObject>> detail::BuildRoots(const std::vector<TemplateNode>& roots,
                                                 const std::string& name) {
     Scope scope{name, {}, {}, {}};
+    Copy copy;
     std::vector<Built> built;
-    for (const auto& root : roots) built.push_back(BuildNode(root, {}, scope, 0));
+    for (const auto& root : roots) built.push_back(BuildNode(root, {}, scope, copy));
+    if (copy.refused) {
+        for (const auto& root : built) WholeOrNone(root, copy);
+        return {};
+    }
     for (const auto& [component, made] : scope.made)
         for (const auto& value : component->values) ApplyValue(value, *made, scope);
     std::vector<Ref<GameObject>> made;
@@ -268,7 +316,7 @@ Ref<GameObject> Instantiate(const Asset<Template>& original, Vector3 worldPositi
 }
 
 Ref<GameObject> BuildFromTemplate(const Template& source, Ref<Transform> parent) {
-    Built built = BuildTree(source, parent, 0);
+    Built built = BuildCopy(source, parent);
     if (!built.object) return {};
     Ref<GameObject> root(built.object);
     root->SetActive(built.active);

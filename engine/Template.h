@@ -56,6 +56,11 @@ class Template : public AssetObject {
 public:
     static constexpr const char* kResourceKind = "Template";
     static constexpr const char* kFormat = "tpl1";
+    // Limits of one copy: a copy whose includes form a cycle, nest deeper
+    // than kMaxIncludeDepth or would make more than kMaxObjects objects is
+    // refused whole (none) with one error.
+    static constexpr int kMaxIncludeDepth = 16;
+    static constexpr int kMaxObjects = 10000;
 
     // Reads template text; none with the reason in `error` when it is not a
     // template of this format. What is skipped goes to `problems`. `bundle`

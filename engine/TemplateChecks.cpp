@@ -19,8 +19,6 @@ std::map<std::string, std::vector<std::string>, std::less<>>& Requirements() {
     return requirements;
 }
 
-constexpr int kMaxIncludeDepth = 16;
-
 bool ResourceExists(std::string_view path, std::string_view kindName) {
     for (const auto& kind : Resources::Kinds()) {
         if (!kindName.empty() && kind.name != kindName) continue;
@@ -37,26 +35,71 @@ std::unique_ptr<Template> ReadResourceTemplate(const std::string& path) {
     return Template::Read(*text, path, &error);
 }
 
-// Every node path of the tree below `prefix`, included templates expanded.
-void CollectPaths(const detail::TemplateNode& node, const std::string& path, int depth,
+// The expansion of one template's includes: the templates being expanded,
+// outermost first, the nodes visited, and what stopped it (the limits of
+// a copy: a cycle, includes nested too deep, too many objects), and the
+// included templates read so far.
+struct Expansion {
+    std::vector<std::string> including;
+    int includeDepth = 0;
+    int nodes = 0;
+    std::string stopped;
+    std::map<std::string, std::unique_ptr<Template>> read;  // each included file read once
+
+    const Template* Included(const std::string& path) {
+        auto [it, added] = read.try_emplace(path);
+        if (added) it->second = ReadResourceTemplate(path);
+        return it->second.get();
+    }
+};
+
+// Every node path of the tree below `path`, included templates expanded.
+void CollectPaths(const detail::TemplateNode& node, const std::string& path, Expansion& expansion,
                   std::set<std::string>& out) {
     out.insert(path);
+    if (++expansion.nodes > Template::kMaxObjects && expansion.stopped.empty())
+        expansion.stopped = "a copy makes more than " + std::to_string(Template::kMaxObjects) + " objects";
     for (const auto& child : node.children) {
+        if (!expansion.stopped.empty()) return;
         std::string name = child.name.value_or(
             child.include.empty() ? "GameObject" : child.include.substr(child.include.rfind('/') + 1));
-        std::unique_ptr<Template> included;
-        if (!child.include.empty() && !child.includeInBundle && depth < kMaxIncludeDepth) {
-            included = ReadResourceTemplate(child.include);
+        const Template* included = nullptr;
+        if (!child.include.empty() && !child.includeInBundle) {
+            auto& including = expansion.including;
+            if (std::find(including.begin(), including.end(), child.include) != including.end()) {
+                expansion.stopped = "including " + child.include + " makes a cycle";
+                return;
+            }
+            if (expansion.includeDepth >= Template::kMaxIncludeDepth) {
+                expansion.stopped = "includes nest deeper than " + std::to_string(Template::kMaxIncludeDepth) +
+                                    " at " + child.include;
+                return;
+            }
+            included = expansion.Included(child.include);
             if (included && !child.name) name = included->rootName();
         }
         std::string childPath = path.empty() ? name : path + "/" + name;
-        if (included)
-            CollectPaths(included->root(), childPath, depth + 1, out);
-        else if (child.include.empty())
-            CollectPaths(child, childPath, depth, out);
-        else
+        if (included) {
+            expansion.including.push_back(child.include);
+            ++expansion.includeDepth;
+            CollectPaths(included->root(), childPath, expansion, out);
+            --expansion.includeDepth;
+            expansion.including.pop_back();
+        } else if (child.include.empty()) {
+            CollectPaths(child, childPath, expansion, out);
+        } else {
             out.insert(childPath);
+        }
     }
+}
+
+// The paths of a tree, or its expansion's stop as a problem.
+bool CollectAllPaths(const detail::TemplateNode& root, Expansion&& expansion, const std::string& where,
+                     std::set<std::string>& paths, std::vector<std::string>& problems) {
+    CollectPaths(root, "", expansion, paths);
+    if (expansion.stopped.empty()) return true;
+    problems.push_back(where + ": " + expansion.stopped);
+    return false;
 }
 
 void CheckNode(const detail::TemplateNode& node, const std::string& path, const std::string& where,
@@ -108,8 +151,9 @@ std::vector<std::string> Check(std::string_view path, std::string_view text) {
         return problems;
     }
     std::set<std::string> paths;
-    CollectPaths(source->root(), "", 0, paths);
-    CheckNode(source->root(), "", std::string(path), paths, problems);
+    if (CollectAllPaths(source->root(), Expansion{{std::string(path)}, 0, 0, {}, {}}, std::string(path), paths,
+                        problems))
+        CheckNode(source->root(), "", std::string(path), paths, problems);
     return problems;
 }
 
@@ -124,8 +168,8 @@ std::vector<std::string> CheckScene(std::string_view path, std::string_view text
     for (const auto& root : scene->roots()) {
         // Each root is checked as the root of a template of its own.
         std::set<std::string> paths;
-        CollectPaths(root, "", 0, paths);
-        CheckNode(root, "", std::string(path), paths, problems);
+        if (CollectAllPaths(root, Expansion{}, std::string(path), paths, problems))
+            CheckNode(root, "", std::string(path), paths, problems);
     }
     return problems;
 }

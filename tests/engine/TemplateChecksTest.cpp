@@ -57,3 +57,37 @@ TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateChecksTest, IncludeCyclesAndBlowUpsAreOneProblemEach) {
+    engine::test::TreeBuilder tree;
+    engine::test::ResourceFolder folder;
+    auto includes = [](const std::string& path, int times) {
+        std::string children;
+        for (int i = 0; i < times; ++i) children += (i ? "," : "") + (R"({"template":")" + path + R"("})");
+        return children;
+    };
+    folder.Put("Prefab/Loop3.tpl.json",
+               Tpl(R"({"name":"Loop3","children":[)" + includes("Prefab/Loop3", 3) + "]}"));
+    for (int level = 0; level < 5; ++level)
+        folder.Put("Fan/F" + std::to_string(level) + ".tpl.json",
+                   Tpl(R"({"name":"Fan","children":[)" + includes("Fan/F" + std::to_string(level + 1), 8) + "]}"));
+    folder.Put("Fan/F5.tpl.json", Tpl(R"({"name":"Leaf"})"));
+    folder.Put("Scenes/Loop.scene.json",
+               R"({"format":"scene1","roots":[{"name":"A","children":[{"template":"Prefab/Loop3"}]}]})");
+
+    auto problems = TemplateChecks::CheckAll();
+    auto has = [&](const std::string& text) {
+        int count = 0;
+        for (const auto& problem : problems) count += problem.find(text) != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(has("Prefab/Loop3: including Prefab/Loop3 makes a cycle"), 1);
+    EXPECT_EQ(has("Scenes/Loop: including Prefab/Loop3 makes a cycle"), 1);
+    EXPECT_EQ(has("Fan/F0: a copy makes more than 10000 objects"), 1);
+    EXPECT_EQ(has("Fan/F1"), 0) << "8^4 objects are within the limit";
+    EXPECT_EQ(problems.size(), 3u);
+}
+
+}  // namespace

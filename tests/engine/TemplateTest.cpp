@@ -12,6 +12,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneFile.h"
 #include "engine/Template.h"
 #include "engine/TemplateValues.h"
 #include "engine/TextAsset.h"
@@ -296,13 +297,63 @@ TEST_F(TemplateTest, ReferenceIdsBeyondTheIntRangeNameNoNode) {
     }
 }
 
-TEST_F(TemplateTest, ATemplateIncludingItselfStopsWithAnError) {
-    Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[{"template":"Prefab/Loop"}]})"));
-    Put("Prefab/Missing.tpl.json", Wrap(R"({"name":"Holder","children":[{"template":"Prefab/Nowhere"}]})"));
+// A copy whose includes form a cycle, nest too deep or make too many
+// objects is refused whole, with one error, and quickly.
+TEST_F(TemplateTest, IncludesThatCycleOrExplodeAreRefusedWhole) {
+    auto includes = [](const std::string& path, int times) {
+        std::string children;
+        for (int i = 0; i < times; ++i) children += (i ? "," : "") + (R"({"template":")" + path + R"("})");
+        return children;
+    };
+    Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[)" + includes("Prefab/Loop", 1) + "]}"));
+    Put("Prefab/Loop3.tpl.json", Wrap(R"({"name":"Loop3","children":[)" + includes("Prefab/Loop3", 3) + "]}"));
+    Put("Prefab/Ping.tpl.json", Wrap(R"({"name":"Ping","children":[{"name":"Inner","children":[)" +
+                                     includes("Prefab/Pong", 1) + "]}]}"));
+    Put("Prefab/Pong.tpl.json", Wrap(R"({"name":"Pong","children":[)" + includes("Prefab/Ping", 1) + "]}"));
+    // Eight of the next level at each of five levels: 8^5 leaves.
+    for (int level = 0; level < 5; ++level)
+        Put("Prefab/Fan" + std::to_string(level) + ".tpl.json",
+            Wrap(R"({"name":"Fan","children":[)" + includes("Prefab/Fan" + std::to_string(level + 1), 8) + "]}"));
+    Put("Prefab/Fan5.tpl.json", Wrap(R"({"name":"Leaf"})"));
+    // A chain of distinct templates: Chain0 includes Chain1 ... up to Chain17.
+    for (int link = 0; link < 17; ++link)
+        Put("Prefab/Chain" + std::to_string(link) + ".tpl.json",
+            Wrap(R"({"name":"Chain","children":[)" + includes("Prefab/Chain" + std::to_string(link + 1), 1) +
+                 "]}"));
+    Put("Prefab/Chain17.tpl.json", Wrap(R"({"name":"End"})"));
+
+    const struct {
+        const char* path;
+        const char* error;
+    } refused[] = {
+        {"Prefab/Loop", "including Prefab/Loop makes a cycle; nothing is built"},
+        {"Prefab/Loop3", "including Prefab/Loop3 makes a cycle"},
+        {"Prefab/Ping", "including Prefab/Ping makes a cycle"},
+        {"Prefab/Fan0", "a copy makes more than 10000 objects"},
+        {"Prefab/Chain0", "includes nest deeper than 16 at Prefab/Chain17"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        engine::test::LogCapture log;
+        EXPECT_FALSE(Instantiate(Resources::Load<Template>(c.path)));
+        EXPECT_EQ(log.Count(LogSeverity::Error, c.error), 1);
+        EXPECT_EQ(log.entries().size(), 1u);
+    }
+    auto sixteen = Instantiate(Resources::Load<Template>("Prefab/Chain1"));
+    ASSERT_TRUE(sixteen) << "sixteen nested includes are allowed";
+    std::string endPath;
+    for (int link = 2; link < 17; ++link) endPath += "Chain/";
+    EXPECT_TRUE(sixteen->transform()->Find(endPath + "End"));
+
+    std::string error;
+    auto scene = SceneFile::Read(R"({"format":"scene1","roots":[{"name":"Menu"},{"template":"Prefab/Loop"}]})",
+                                 "Scene", &error);
+    ASSERT_TRUE(scene) << error;
     engine::test::LogCapture log;
-    auto loop = Instantiate(Resources::Load<Template>("Prefab/Loop"));
-    ASSERT_TRUE(loop);
-    EXPECT_EQ(log.Count(LogSeverity::Error, "includes nest deeper"), 1);
+    EXPECT_TRUE(scene->Build().empty());
+    EXPECT_EQ(log.Count(LogSeverity::Error, "makes a cycle"), 1);
+
+    Put("Prefab/Missing.tpl.json", Wrap(R"({"name":"Holder","children":[{"template":"Prefab/Nowhere"}]})"));
     auto holder = Instantiate(Resources::Load<Template>("Prefab/Missing"));
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->transform()->childCount(), 0);
