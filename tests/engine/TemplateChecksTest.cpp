@@ -25,6 +25,13 @@ std::string Tpl(const std::string& root) {
     return R"({"format":"tpl1","root":)" + root + "}";
 }
 
+// How many of the problems contain the text.
+int Count(const std::vector<std::string>& problems, const std::string& text) {
+    int count = 0;
+    for (const auto& problem : problems) count += problem.find(text) != std::string::npos;
+    return count;
+}
+
 TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
     engine::test::TreeBuilder tree;
     engine::test::ResourceFolder folder;
@@ -40,11 +47,7 @@ TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
         "components":[{"type":"test::CheckedScreen"}]}]})");
 
     auto problems = TemplateChecks::CheckAll();
-    auto has = [&](const std::string& text) {
-        int count = 0;
-        for (const auto& problem : problems) count += problem.find(text) != std::string::npos;
-        return count;
-    };
+    auto has = [&](const std::string& text) { return Count(problems, text); };
     EXPECT_EQ(has("Prefab/UI/Good"), 0) << "children of an included template count";
     EXPECT_EQ(has("Prefab/UI/Bad: (root): test::CheckedScreen has no field colour"), 1);
     EXPECT_EQ(has("Prefab/UI/Bad: (root): unknown component type Nobody"), 1);
@@ -55,10 +58,6 @@ TEST(TemplateChecksTest, EveryProblemOfATemplateIsListed) {
     EXPECT_EQ(has("Scenes/Main: test::CheckedScreen on (root) needs the child Panel"), 2) << "both of them";
     EXPECT_EQ(problems.size(), 8u);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(TemplateChecksTest, IncludeCyclesAndBlowUpsAreOneProblemEach) {
     engine::test::TreeBuilder tree;
@@ -78,11 +77,7 @@ TEST(TemplateChecksTest, IncludeCyclesAndBlowUpsAreOneProblemEach) {
                R"({"format":"scene1","roots":[{"name":"A","children":[{"template":"Prefab/Loop3"}]}]})");
 
     auto problems = TemplateChecks::CheckAll();
-    auto has = [&](const std::string& text) {
-        int count = 0;
-        for (const auto& problem : problems) count += problem.find(text) != std::string::npos;
-        return count;
-    };
+    auto has = [&](const std::string& text) { return Count(problems, text); };
     EXPECT_EQ(has("Prefab/Loop3: including Prefab/Loop3 makes a cycle"), 1);
     EXPECT_EQ(has("Scenes/Loop: including Prefab/Loop3 makes a cycle"), 1);
     EXPECT_EQ(has("Fan/F0: a copy makes more than 10000 objects"), 1);
