@@ -1,16 +1,12 @@
 #pragma once
-// The rolling ball. Only its world position, which it sets every time it
-// moves, is here so far: x across the track, y along it in rows, z the
-// depth (growing while it falls).
+// The rolling ball. Its world position is its shared half, shared::Ball
+// (state/Ball.h), so Ball::Position names it here.
 
 #include "engine/Behaviour.h"
-#include "engine/Vector.h"
+#include "state/Ball.h"
 
 namespace game {
 
-class Ball : public engine::Behaviour {
-public:
-    static inline engine::Vector3 Position;
-};
+class Ball : public engine::Behaviour, public shared::Ball {};
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/LanguageType.h"
-#include "shell/DataModule.h"
+#include "shell/registry/DataModule.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/DataModuleManager.h"
+#include "shell/registry/DataModuleManager.h"
 
 namespace game {
 

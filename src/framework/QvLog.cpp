@@ -4,8 +4,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "framework/StringBuffer.h"
-#include "outcome/PlayerProfiler.h"
-#include "outcome/PropUtil.h"
 #include "services/bridge/QvAndroid.h"
 
 namespace game {
@@ -45,20 +43,6 @@ void QvLog::LogBug(BugType bt, std::string_view str) {
 
 void QvLog::LogBugGameOver(std::string_view str) {
     LogBug(BugType::GameNoOver, str);
-}
-
-void QvLog::printOutOfLivesMessage() {
-    if (!LOG_PROP) return;
-    StringBuffer sb;
-    sb.append("outOfLivesMsg");
-    if (PlayerProfiler::HavePurchasedPremium()) {
-        sb.append("PlayerProfiler.HavePurchasedPremium return false");
-    } else {
-        const int balls = PropUtil::Get_Ball();
-        sb.append("getBall is " + std::to_string(balls));
-        sb.append("return " + engine::text::FormatBool(balls < 0));
-    }
-    engine::Log::Error(sb.getMessage());
 }
 
 }  // namespace game

@@ -97,7 +97,10 @@ public:
     static void LogOfTitle(std::string_view title, std::string_view str);
     static void LogBug(BugType bt, std::string_view str);
     static void LogBugGameOver(std::string_view str);
-    // Gated by LOG_PROP only.
+    // Gated by LOG_PROP only. It reports the player's purchase state and ball
+    // count, so it is written beside them, in the player records of the
+    // shared run state (state/QvLogOutOfLives.cpp): it is called from there
+    // and above only.
     static void printOutOfLivesMessage();
 };
 

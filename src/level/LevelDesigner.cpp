@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/Debuger.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -105,7 +105,7 @@ int LevelDesigner::WorldData::RowOf(int secondsPlayed) {
 }
 
 int LevelDesigner::WorldData::GetDifficulty(int rowNum) {
-    if (FixedDifficulty) return GameManager::WorldIndex();
+    if (FixedDifficulty) return shared::GameManager::WorldIndex();
     if (!difficulty) return 0;
     if (RandomDifficulty) return static_cast<int>(difficulty->Random());
     float percent = static_cast<float>(rowNum) / RowOfMaxDifficultyAsFloat;
@@ -114,11 +114,11 @@ int LevelDesigner::WorldData::GetDifficulty(int rowNum) {
 }
 
 void LevelDesigner::WorldData::ResetSmallLevel() {
-    int worldNum = GameManager::WorldNum;
+    int worldNum = shared::GameManager::WorldNum;
     for (const SmallLevelWorldDesign& design : kSmallLevelWorlds) {
         if (design.world != worldNum) continue;
         std::string name = std::to_string(worldNum);
-        int smallNum = GameManager::WorldSmallNum;
+        int smallNum = shared::GameManager::WorldSmallNum;
         WorldData& record = worldData()[static_cast<size_t>(worldNum - 1)];
         if (smallNum >= 1 && smallNum <= SmallLevelsPerWorld) {
             int length = SmallLevel()[worldNum][static_cast<size_t>(smallNum - 1)].LevelLength;
@@ -174,11 +174,11 @@ SegmentType LevelDesigner::WorldRhythm::ChooseSegmentType(float secondsIntoLevel
 }
 
 LevelDesigner::WorldData& LevelDesigner::CurrentWorldData() {
-    return worldData()[static_cast<size_t>(GameManager::WorldIndex())];
+    return worldData()[static_cast<size_t>(shared::GameManager::WorldIndex())];
 }
 
 std::string LevelDesigner::NextWorldName() {
-    return worldData()[static_cast<size_t>(GameManager::GetNextWorldIndex())].Name;
+    return worldData()[static_cast<size_t>(shared::GameManager::GetNextWorldIndex())].Name;
 }
 
 std::string LevelDesigner::GetName(int worldNum) {
@@ -186,7 +186,7 @@ std::string LevelDesigner::GetName(int worldNum) {
 }
 
 std::string LevelDesigner::MaxDifficultyAsChar() {
-    return GameManager::IntToChar(MaxDifficulty);
+    return shared::GameManager::IntToChar(MaxDifficulty);
 }
 
 SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
@@ -194,13 +194,15 @@ SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
     // maximum speed marks the speed maxed before the ball gets there. The run
     // keeps the speed it last set from then on.
     float secondsIntoLevel = segmentNum == 0 ? 0.0f : TimeOf(rowNum);
-    std::optional<WorldRhythm>& rhythm = worldRhythms()[static_cast<size_t>(GameManager::WorldIndex())];
+    std::optional<WorldRhythm>& rhythm =
+        worldRhythms()[static_cast<size_t>(shared::GameManager::WorldIndex())];
     SegmentType kind = SegmentType::Level;
     if (rhythm) {
         bool moved = false;
         kind = rhythm->ChooseSegmentType(secondsIntoLevel, moved);
     } else {
-        Debuger::LogError("LVDS: ERROR: No rhythm for world " + std::to_string(GameManager::WorldNum) +
+        Debuger::LogError("LVDS: ERROR: No rhythm for world " +
+                          std::to_string(shared::GameManager::WorldNum) +
                           " (InitWorldRhythms not run); choosing a Level segment");
     }
     return SegmentID(kind, CurrentWorldData().GetDifficulty(rowNum));
@@ -222,9 +224,9 @@ void LevelDesigner::Reset() {
 }
 
 int LevelDesigner::SmallLevelStartRow() {
-    int smallNum = GameManager::WorldSmallNum;
-    if (smallNum < 1 || !SmallLevel().ContainsKey(GameManager::WorldNum)) return 0;
-    auto levels = SmallLevel()[GameManager::WorldNum];
+    int smallNum = shared::GameManager::WorldSmallNum;
+    if (smallNum < 1 || !SmallLevel().ContainsKey(shared::GameManager::WorldNum)) return 0;
+    auto levels = SmallLevel()[shared::GameManager::WorldNum];
     int rows = 0;
     for (int i = 0; i < smallNum - 1 && i < SmallLevelsPerWorld; ++i)
         rows += levels[static_cast<size_t>(i)].LevelLength;

@@ -1,6 +1,6 @@
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -86,17 +86,17 @@ void LevelDesigner::WorldTheme::TryChangeGeneratingTheme(int rowsIntoLevel) {
 }
 
 LevelDesigner::WorldTheme& LevelDesigner::CurrentWorldTheme() {
-    return worldThemes()[static_cast<size_t>(GameManager::WorldIndex())];
+    return worldThemes()[static_cast<size_t>(shared::GameManager::WorldIndex())];
 }
 
 // StartOffset counts from 1, so a small level's themes change one row
 // before their layout row; the authored small levels play that way.
 bool LevelDesigner::ShouldRecolorWorld(int currentRowNum) {
-    return CurrentWorldTheme().ShouldChangeTheme(currentRowNum + GameManager::StartOffset);
+    return CurrentWorldTheme().ShouldChangeTheme(currentRowNum + shared::GameManager::StartOffset);
 }
 
 void LevelDesigner::TryChangeGeneratingTheme(int generatingRowNum) {
-    CurrentWorldTheme().TryChangeGeneratingTheme(generatingRowNum + GameManager::StartOffset);
+    CurrentWorldTheme().TryChangeGeneratingTheme(generatingRowNum + shared::GameManager::StartOffset);
 }
 
 namespace {

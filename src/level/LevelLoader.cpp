@@ -12,7 +12,7 @@
 #include "level/LevelDesigner.h"
 #include "persistence/SystemSafety.h"
 #include "repository/ResourcesManager.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -124,7 +124,7 @@ bool LevelLoader::ArchivingReadBucketByType(SegmentType segmentType, int worldNu
 }
 
 bool LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
-    int world = GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum;
     if (!isRead) {
         if (readBucketId != world || startRowNumber != m_startReadRowNumber) {
             Reset();
@@ -152,7 +152,7 @@ bool LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
 }
 
 bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
-    int world = GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum;
     bool needed = isRead ? startRowNumber != m_startLoadRowNumber
                          : (loadBucketId != world || startRowNumber != m_startLoadRowNumber);
     if (needed) {
@@ -162,7 +162,7 @@ bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
         try {
             LoadBucketByType(SegmentType::Level, world);
             if (pendingRestartRows) {
-                SegmentBucket* bucket = (*buckets()[SegmentType::Level])[GameManager::WorldIndex()];
+                SegmentBucket* bucket = (*buckets()[SegmentType::Level])[shared::GameManager::WorldIndex()];
                 if (bucket) bucket->EmptyRowsInPlayOrder(std::min(*pendingRestartRows, bucket->TotalRows()));
                 pendingRestartRows.reset();
             }
@@ -184,7 +184,7 @@ bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
 // A small level is rebuilt from its start on every restart; the cached
 // start rows stay as they are.
 bool LevelLoader::ReadSmallLevelBuckets(int /*startRowNumber*/) {
-    int world = GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum;
     Reset();
     pendingRestartRows.reset();
     bool level = ReadBucketByType(SegmentType::Level, world);
@@ -222,9 +222,9 @@ void LevelLoader::ChooseSegment(int segmentsTravelled, float /*segmentOffset*/,
     if (segmentsTravelled == 0 && LevelDesigner::RandomStart())
         id = SegmentID(SegmentType::Start, 0);
     else if (forcedType)
-        id = SegmentID(*forcedType, *forcedType == SegmentType::End ? GameManager::WorldIndex() : 0);
+        id = SegmentID(*forcedType, *forcedType == SegmentType::End ? shared::GameManager::WorldIndex() : 0);
     else
-        id = LevelDesigner::GetSegmentChoice(segmentsTravelled, GameManager::TileBoardLength());
+        id = LevelDesigner::GetSegmentChoice(segmentsTravelled, shared::GameManager::TileBoardLength());
     ChosenType = id.Type;
     ChosenDifficulty = id.Difficulty;
     SegmentBucket* bucket = ChosenSegmentBucket();

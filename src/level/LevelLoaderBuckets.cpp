@@ -11,7 +11,7 @@
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
 #include "numeric/ParseUtils.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -412,13 +412,13 @@ void LevelLoader::SegmentBucket::DebugImpossibleSegment(std::string_view impossi
 // first in play). The cursor descends before each take, so it starts one
 // above the segment found.
 void LevelLoader::SegmentBucket::SetUpLevelCursor() {
-    if (GameManager::WorldSmallNum == -1)
-        GameManager::DebugStart.reset();
+    if (shared::GameManager::WorldSmallNum == -1)
+        shared::GameManager::DebugStart.reset();
     else
-        GameManager::DebugStart = 1 + LevelDesigner::SmallLevelStartRow();
+        shared::GameManager::DebugStart = 1 + LevelDesigner::SmallLevelStartRow();
     int start = 0;
-    if (GameManager::DebugStart) {
-        int v = *GameManager::DebugStart;
+    if (shared::GameManager::DebugStart) {
+        int v = *shared::GameManager::DebugStart;
         bool found = false;
         for (int index = SegmentsTotal - 1; index >= 0; --index) {
             int rows = Segments[static_cast<size_t>(index)].Length();
@@ -444,16 +444,16 @@ std::optional<int> LevelLoader::SegmentBucket::ChooseSegment() {
                           ", which has not yet been loaded!");
         return std::nullopt;
     }
-    if (GameManager::DebugSegmentNum) return *GameManager::DebugSegmentNum;
+    if (shared::GameManager::DebugSegmentNum) return *shared::GameManager::DebugSegmentNum;
     if (IsLevel) {
         segmentIndex.Descend();
         return segmentIndex.Value();
     }
     if (IsEnd) return 0;
-    size_t slot = static_cast<size_t>(GameManager::WorldIndex());
+    size_t slot = static_cast<size_t>(shared::GameManager::WorldIndex());
     if (slot >= segmentChoices.size()) {
         Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + " has no weights for world " +
-                          Str(GameManager::WorldNum));
+                          Str(shared::GameManager::WorldNum));
         return 0;
     }
     return segmentChoices[slot].GetRandomNext();
@@ -481,8 +481,9 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
         for (d = 0;; ++d) {
             if (d >= MaxBuckets) {
                 Debuger::LogError(
-                    "LVLD: ERROR: Encountered difficulty level " + Str(d) + " (" + GameManager::IntToChar(d) +
-                    ") segments in " + std::string(SegmentTypeName(Type)) +
+                    "LVLD: ERROR: Encountered difficulty level " + Str(d) + " (" +
+                    shared::GameManager::IntToChar(d) + ") segments in " +
+                    std::string(SegmentTypeName(Type)) +
                     "'s SegmentBucket TextFile, which is above the maximum difficulty level specified "
                     "in LevelDesigner of " +
                     Str(LevelDesigner::MaxDifficulty) + " (" + LevelDesigner::MaxDifficultyAsChar() + ")");

@@ -1,11 +1,11 @@
 #include "level/SegmentID.h"
 
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
 std::string SegmentID::DifficultyChar() const {
-    return GameManager::IntToChar(Difficulty);
+    return shared::GameManager::IntToChar(Difficulty);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/Text.h"
 #include "framework/Debuger.h"
-#include "outcome/PlayerProfiler.h"
+#include "state/PlayerProfiler.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
-#include "outcome/PropUtil.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
@@ -140,13 +139,6 @@ void PlayerDataModule::FlagAdmobFirstSessionCompleted() {
 }
 bool PlayerDataModule::IsFirstSessionPlay() const {
     return PlayerPrefences::GetInt("MMIFSESSPLAY", 0) == 0;
-}
-
-int PlayerDataModule::GetTowerLevelBall() const {
-    return PropUtil::getPropCount(PropUtil::COLOR_BALL_ID);
-}
-void PlayerDataModule::SetTowerLevelBall(int num) {
-    PropUtil::Set_Play_Color_Ball(num);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/DateTime.h"
-#include "shell/DataModule.h"
+#include "shell/registry/DataModule.h"
 
 namespace game {
 
@@ -56,6 +56,10 @@ public:
     void FlagAdmobFirstSessionCompleted();
     bool IsFirstSessionPlay() const;
 
+    // The colour balls of the small-level tower are an item of the inventory,
+    // so these two are written beside it, in the shared run state
+    // (state/PlayerDataModuleTowerBalls.cpp): they are called from there and
+    // above only.
     int GetTowerLevelBall() const;
     void SetTowerLevelBall(int num);
 

@@ -1,23 +1,12 @@
 #pragma once
-// The follow camera of a run. Only its state names are here so far.
+// The follow camera of a run. Its state names are its shared half,
+// shared::CameraControl (state/CameraControl.h), so CameraControl::CameraState
+// names them here.
+
+#include "state/CameraControl.h"
 
 namespace game {
 
-class CameraControl {
-public:
-    enum class CameraState {
-        Normal = 0,
-        OpenDoubleBall = 1,
-        CloseDoubleBall = 2,
-        Incline_Start_Right = 3,
-        Incline_Start_Left = 4,
-        Incline_End = 5,
-        MoveWall_Start_Right = 6,
-        MoveWall_Start_Left = 7,
-        MoveWall_End = 8,
-        Horizontally_Start = 9,
-        Horizontally_End = 10,
-    };
-};
+class CameraControl : public shared::CameraControl {};
 
 }  // namespace game

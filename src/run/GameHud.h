@@ -1,17 +1,11 @@
 #pragma once
-// The in-run display drawn in the game scene. Only the counters the flying
-// pickup icons head for are here so far; the HUD's set-up finds them under
-// its items panel.
+// The in-run display drawn in the game scene. The counters the flying pickup
+// icons head for are its shared half, shared::GameHud (state/GameHud.h).
 
-#include "engine/Transform.h"
+#include "state/GameHud.h"
 
 namespace game {
 
-class GameHud {
-public:
-    static inline engine::Ref<engine::Transform> crowns;
-    static inline engine::Ref<engine::Transform> balls;
-    static inline engine::Ref<engine::Transform> shields;
-};
+class GameHud : public shared::GameHud {};
 
 }  // namespace game

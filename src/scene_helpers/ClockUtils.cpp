@@ -9,8 +9,8 @@
 #include "framework/Singleton.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/NumberText.h"
-#include "outcome/TimeManager.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
+#include "state/TimeManager.h"
 
 ENGINE_COMPONENT(game::ClockUtils, "ClockUtils") {
     type.Field("clockFace", &game::ClockUtils::clockFace);
@@ -66,7 +66,7 @@ std::string ReplacePlaceholder(std::string format, const std::string& value) {
 
 void ClockUtils::Configure(float secondsToCountdown, FunctionToCallOnCountdown onCountdown) {
     // One turn of the needle lasts one full recharge.
-    TotalSeconds = engine::SaturateToInt(GameManager::SecondsPerRecharge);
+    TotalSeconds = engine::SaturateToInt(shared::GameManager::SecondsPerRecharge);
     m_Recharge_In = TextOrFallback(rechargeInTextId, "{0}");
     m_Seconds_Word = TextOrFallback(secondsWordTextId, "");
     angleDivider = Clockwise ? 360.0f : -360.0f;

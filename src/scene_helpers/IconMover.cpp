@@ -4,7 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
-#include "run/GameHud.h"
+#include "state/GameHud.h"
 
 ENGINE_COMPONENT(game::IconMover, "IconMover") {
     type.Field("type", &game::IconMover::type);
@@ -19,11 +19,11 @@ constexpr float arrivedDistance = 0.1f;
 
 void IconMover::Start() {
     if (type == 0)
-        Target = GameHud::crowns;
+        Target = shared::GameHud::crowns;
     else if (type == 1)
-        Target = GameHud::balls;
+        Target = shared::GameHud::balls;
     else if (type == 2)
-        Target = GameHud::shields;
+        Target = shared::GameHud::shields;
 }
 
 void IconMover::Update() {

@@ -8,7 +8,7 @@
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "framework/StringBuffer.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -27,9 +27,9 @@ std::optional<float> ViewModePush(int viewMode) {
     return std::nullopt;
 }
 
-bool IsHorizontalView(CameraControl::CameraState state) {
-    return state == CameraControl::CameraState::Horizontally_Start ||
-           state == CameraControl::CameraState::Horizontally_End;
+bool IsHorizontalView(shared::CameraControl::CameraState state) {
+    return state == shared::CameraControl::CameraState::Horizontally_Start ||
+           state == shared::CameraControl::CameraState::Horizontally_End;
 }
 }  // namespace
 
@@ -80,14 +80,14 @@ engine::Vector3 QvFixIphoneScreenScale::moveCameraLogicOfFix(engine::Vector3 lil
     return lilliputPos;
 }
 
-engine::Vector3 QvFixIphoneScreenScale::getFixPos(CameraControl::CameraState mCameraState,
+engine::Vector3 QvFixIphoneScreenScale::getFixPos(shared::CameraControl::CameraState mCameraState,
                                                   engine::Vector3 lilliputPos) {
     if (QvLog::LOG_FIX_CAMERA) engine::Log::Error(fixLogMessage);
     if (!IsHorizontalView(mCameraState)) return lilliputPos;
     return moveCameraLogicOfFix(lilliputPos);
 }
 
-void QvFixIphoneScreenScale::moveCameraLogic(CameraControl::CameraState mCameraState,
+void QvFixIphoneScreenScale::moveCameraLogic(shared::CameraControl::CameraState mCameraState,
                                              const engine::Ref<engine::Camera>& /*m_mainCamera*/,
                                              engine::Vector3 lilliputPos, float time) {
     if (QvLog::LOG_FIX_CAMERA) engine::Log::Error(fixLogMessage);
@@ -98,9 +98,9 @@ void QvFixIphoneScreenScale::moveCameraLogic(CameraControl::CameraState mCameraS
         target.z += *push;
     else if (viewMode != 0)
         return;
-    const auto manager = GameManager::thisScript;
+    const auto manager = shared::GameManager::thisScript;
     if (!manager || !manager->m_mainCamera) return;
-    const engine::Vector3 blended = mCameraState == CameraControl::CameraState::Horizontally_Start
+    const engine::Vector3 blended = mCameraState == shared::CameraControl::CameraState::Horizontally_Start
                                         ? engine::Vector3::Lerp(engine::Vector3(), target, time)
                                         : engine::Vector3::Lerp(target, engine::Vector3(), time);
     manager->m_mainCamera->transform()->SetLocalPosition(blended);

@@ -15,7 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/Vector.h"
 #include "framework/SingletonMono.h"
-#include "run/CameraControl.h"
+#include "state/CameraControl.h"
 
 namespace game {
 
@@ -40,11 +40,12 @@ public:
     // mode 2, unchanged otherwise.
     static engine::Vector3 moveCameraLogicOfFix(engine::Vector3 lilliputPos);
     // The same addition, only in the two horizontal-view states.
-    static engine::Vector3 getFixPos(CameraControl::CameraState mCameraState, engine::Vector3 lilliputPos);
+    static engine::Vector3 getFixPos(shared::CameraControl::CameraState mCameraState,
+                                     engine::Vector3 lilliputPos);
     // Blends the run manager's main camera from zero to the fixed position
     // while entering the horizontal view and back while leaving it; the
     // camera argument is not consulted.
-    static void moveCameraLogic(CameraControl::CameraState mCameraState,
+    static void moveCameraLogic(shared::CameraControl::CameraState mCameraState,
                                 const engine::Ref<engine::Camera>& m_mainCamera, engine::Vector3 lilliputPos,
                                 float time);
 

@@ -1,12 +1,12 @@
 #include "scene_helpers/QvFollowItem.h"
 
-#include "ball/Ball.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
-#include "tiles/Tile.h"
+#include "state/Ball.h"
+#include "state/Tile.h"
 
 ENGINE_COMPONENT(game::QvFollowItem, "QvFollowItem") {
     type.Field("max_angle_valule", &game::QvFollowItem::max_angle_valule);
@@ -29,7 +29,7 @@ const char* const carrierName = "rotateNodeTilePos";
 }  // namespace
 
 engine::Vector3 QvFollowItem::getBall() const {
-    return Ball::Position;
+    return shared::Ball::Position;
 }
 
 void QvFollowItem::Update() {
@@ -102,7 +102,7 @@ void QvFollowItem::ReleaseOfFirstHasTile(const engine::Ref<engine::Transform>& t
         for (int i = 0; i < carriedDepth && root; ++i) root = root->parent();
         if (!root) return;
     }
-    const auto tile = root->gameObject()->GetComponent<Tile>();
+    const auto tile = root->gameObject()->GetComponent<shared::Tile>();
     if (tile && tile->followItem) tile->followItem->stopLogic();
 }
 

@@ -1,17 +1,11 @@
 #pragma once
-// The component on the root of each track tile. Only its follow item is
-// here so far.
+// The component on the root of each track tile. Its follow item is its
+// shared half, shared::Tile (state/Tile.h).
 
-#include "engine/Behaviour.h"
+#include "state/Tile.h"
 
 namespace game {
 
-class QvFollowItem;
-
-class Tile : public engine::Behaviour {
-public:
-    // The tile's follow item, or none when the follow effect is off.
-    engine::Ref<QvFollowItem> followItem;
-};
+class Tile : public shared::Tile {};
 
 }  // namespace game

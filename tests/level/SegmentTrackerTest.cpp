@@ -4,7 +4,7 @@
 #include "framework/Debuger.h"
 #include "level/SegmentID.h"
 #include "level/SegmentTracker.h"
-#include "outcome/PlayerProfiler.h"
+#include "state/PlayerProfiler.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/Clock.h"
 #include "engine/TreeBuilder.h"
-#include "outcome/TimeManager.h"
 #include "run/GameManager.h"
 #include "scene_helpers/ClockUtils.h"
+#include "state/TimeManager.h"
 #include "tests/numeric/OpenLog.h"
 
 using game::ClockUtils;

@@ -10,7 +10,7 @@
 #include "scene_helpers/QvFixIphoneScreenScale.h"
 
 using game::QvFixIphoneScreenScale;
-using State = game::CameraControl::CameraState;
+using State = game::shared::CameraControl::CameraState;
 using engine::Vector3;
 
 namespace {

@@ -1,13 +1,12 @@
 #pragma once
-// The small-level tower's data module. Only its colour-ball cap is here so
-// far: the remote switch "key_small_tower_ballnum" (default 5) sets it once
-// per process when the remote configuration is read.
+// The small-level tower's data module. Its colour-ball cap is its shared
+// half, shared::SmallLevelDataModule (state/SmallLevelDataModule.h), so
+// SmallLevelDataModule::mMaxCaiBall names it here.
+
+#include "state/SmallLevelDataModule.h"
 
 namespace game {
 
-class SmallLevelDataModule {
-public:
-    static inline int mMaxCaiBall = 5;
-};
+class SmallLevelDataModule : public shared::SmallLevelDataModule {};
 
 }  // namespace game

@@ -1,7 +1,7 @@
-#include "outcome/TimeManager.h"
+#include "state/TimeManager.h"
 
 #include "engine/Clock.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ float TimeManager::GetCountdown() {
         return 0;
     }
     const float left = static_cast<float>(countdownTime - elapsed);
-    return left > GameManager::SecondsPerRecharge ? 0 : left;
+    return left > shared::GameManager::SecondsPerRecharge ? 0 : left;
 }
 
 }  // namespace game

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
-#include "outcome/TimeManager.h"
-#include "run/GameManager.h"
+#include "state/GameManager.h"
+#include "state/TimeManager.h"
 
 using game::TimeManager;
 
 TEST(TimeManagerTest, CountdownRunsOnTheWallClock) {
     constexpr int64_t start = 638'000'000'000'000'000;
     constexpr int64_t second = engine::DateTime::TicksPerSecond;
-    game::GameManager::SecondsPerRecharge = 300;
+    game::shared::GameManager::SecondsPerRecharge = 300;
     engine::ClockControl::SetFixed(start);
     TimeManager::StartCountdown(300);
     engine::ClockControl::Advance(100 * second);

@@ -1,4 +1,4 @@
-#include "outcome/PropUtil.h"
+#include "state/PropUtil.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
-#include "screens/modes/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModule.h"
 
 namespace game::PropUtil {
 
@@ -40,7 +40,8 @@ int getPropCount(int id) {
 void Set_Play_Color_Ball(int ballnum) {
     const auto key = CountKey(COLOR_BALL_ID);
     if (!key) return;
-    EncodeConfig::setConfig(*key, std::to_string(std::min(ballnum, SmallLevelDataModule::mMaxCaiBall)));
+    EncodeConfig::setConfig(*key,
+                            std::to_string(std::min(ballnum, shared::SmallLevelDataModule::mMaxCaiBall)));
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_PROP_REFRESH, COLOR_BALL_ID));
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/DataModule.h"
+#include "shell/registry/DataModule.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "run/GameManager.h"
+#include "state/GameManager.h"
 
 #include <string_view>
 
-namespace game {
+namespace game::shared {
 
 namespace {
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -25,4 +25,4 @@ void GameManager::PreStart() {
     DebugSegmentType.reset();
 }
 
-}  // namespace game
+}  // namespace game::shared

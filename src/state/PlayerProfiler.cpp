@@ -1,4 +1,4 @@
-#include "outcome/PlayerProfiler.h"
+#include "state/PlayerProfiler.h"
 
 namespace game {
 

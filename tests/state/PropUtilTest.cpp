@@ -1,10 +1,10 @@
-#include "outcome/PropUtil.h"
+#include "state/PropUtil.h"
 
 #include "engine/PlayerPrefs.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
-#include "screens/modes/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModule.h"
 #include "tests/config/ConfigTableFixture.h"
 
 using namespace game;
@@ -33,7 +33,7 @@ TEST_F(PropUtilTest, ColourBallsAreCappedEncipheredAndAnnounced) {
     Listener listener;
     Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_PROP_REFRESH, &listener);
     PlayerDataModule player;
-    SmallLevelDataModule::mMaxCaiBall = 5;
+    shared::SmallLevelDataModule::mMaxCaiBall = 5;
     player.SetTowerLevelBall(9);
     EXPECT_EQ(player.GetTowerLevelBall(), 5);
     EXPECT_NE(EncodeConfig::GetConfigUnecode("prop_color_ball", ""), "5");

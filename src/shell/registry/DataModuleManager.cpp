@@ -1,4 +1,4 @@
-#include "shell/DataModuleManager.h"
+#include "shell/registry/DataModuleManager.h"
 
 #include "framework/Singleton.h"
 

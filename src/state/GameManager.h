@@ -1,0 +1,65 @@
+#pragma once
+// The shared half of the run's manager: the selected world and small level,
+// the run's offset within the world's layout, the debug overrides of the
+// segment choice and the scene's instance with its main camera, which the
+// layout, design, board and camera code read. The run's own half (the frame
+// loop, steering, camera and music) is game::GameManager in run/GameManager.h,
+// which derives from this class, so GameManager::WorldNum names these fields
+// there and above; libraries below the run write shared::GameManager.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+
+namespace game {
+
+enum class SegmentType;
+
+namespace shared {
+
+class GameManager : public engine::Behaviour {
+public:
+    // Seconds one life takes to recharge.
+    static inline float SecondsPerRecharge = 300;
+    // The run manager of the game scene; none outside a run's scene.
+    static inline engine::Ref<GameManager> thisScript;
+    engine::Ref<engine::Camera> m_mainCamera;
+
+    // The selected world, 1-based; every per-world table is indexed by
+    // WorldIndex() = WorldNum - 1.
+    static inline int WorldNum = 1;
+    static int WorldIndex() { return WorldNum - 1; }
+    // The selected small level 1 to 6, or -1 when the whole world is played.
+    static inline int WorldSmallNum = -1;
+    // The run's first row within the world's layout: 0 for a whole world, the
+    // small level's first row counted from 1 otherwise.
+    static inline int StartOffset = 0;
+    // Written by the layout reader when a Level bucket is closed.
+    static inline std::optional<int> DebugStart;
+    // Debug overrides of the segment choice; PreStart clears them outside the
+    // editor.
+    static inline std::optional<int> DebugSegmentNum;
+    static inline std::optional<SegmentType> DebugSegmentType;
+
+    // Rows on the running board. The board answers through this source once
+    // it exists; without one the board is empty.
+    static inline std::function<int()> TileBoardLengthSource;
+    static int TileBoardLength() { return TileBoardLengthSource ? TileBoardLengthSource() : 0; }
+
+    // "MIN" below 0, the letter for 0 to 25, "MAX" from 26 on.
+    static std::string IntToChar(int integer);
+    // The index of the world after the current one; the menu's ordered list
+    // of levels answers through this source once it exists, else the next
+    // world number (wrapping after the last).
+    static inline std::function<int()> NextWorldIndexSource;
+    static int GetNextWorldIndex();
+
+    // Clears the debug overrides, as every game start outside the editor does.
+    static void PreStart();
+};
+
+}  // namespace shared
+}  // namespace game

@@ -1,0 +1,16 @@
+// The player data module's tower balls are the colour-ball item of the
+// inventory, so they live beside it rather than in the persistence layer.
+
+#include "persistence/PlayerDataModule.h"
+#include "state/PropUtil.h"
+
+namespace game {
+
+int PlayerDataModule::GetTowerLevelBall() const {
+    return PropUtil::getPropCount(PropUtil::COLOR_BALL_ID);
+}
+void PlayerDataModule::SetTowerLevelBall(int num) {
+    PropUtil::Set_Play_Color_Ball(num);
+}
+
+}  // namespace game
