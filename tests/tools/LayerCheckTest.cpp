@@ -1,0 +1,158 @@
+#include "LayerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using layering::Library;
+
+// A small repository of three game libraries that follows its table: c at
+// the bottom, a above it, b on top. Each case breaks it in one way.
+struct Tree {
+    std::map<std::string, std::string> files = {
+        {"src/c/C.h", "#pragma once\n"},
+        {"src/a/A.h", "#pragma once\n#include \"c/C.h\"\n"},
+        {"src/a/A.cpp", "#include \"a/A.h\"\n#include \"engine/Log.h\"\n#include \"BuildSettings.h\"\n"},
+        {"src/b/B.h", "#pragma once\n#include \"a/A.h\"\n"},
+        {"src/b/B.cpp", "#include \"B.h\"\n#include <vector>\n#include \"engine/ui/Label.h\"\n"},
+    };
+    std::vector<Library> libraries = {
+        {"game_c", "src/c", {}, {}},
+        {"game_a", "src/a", {"game_c"}, {"engine"}},
+        {"game_b", "src/b", {"game_a"}, {"engine_ui"}},
+    };
+    std::string table =
+        "| tier | library | folder | holds |\n|---|---|---|---|\n"
+        "| 0 | `game_c` | `c/` | the bottom |\n"
+        "| 1 | `game_a` | `a/` | the middle |\n"
+        "| 1 | `game_future` | `future/` | *(to come)* |\n"
+        "| 2 | `game_b` | `b/` | the top |\n";
+
+    Library& Lib(const std::string& target) {
+        for (Library& library : libraries)
+            if (library.target == target) return library;
+        throw std::runtime_error("no library " + target);
+    }
+
+    std::vector<std::string> Check() {
+        test::TempFolder root;
+        for (const auto& [path, text] : files) {
+            std::filesystem::create_directories((root / path).parent_path());
+            std::ofstream(root / path) << text;
+        }
+        return layering::Check(root.path(), libraries, layering::ReadTierTable(table), "src/README.md");
+    }
+};
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += problem + "\n";
+    return text;
+}
+
+TEST(LayerCheckTest, ATreeThatFollowsItsTableHasNoProblems) {
+    Tree tree;
+    EXPECT_EQ(Joined(tree.Check()), "");
+}
+
+TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> breakIt;
+        std::vector<std::string> expected;  // each appears in the report
+    } cases[] = {
+        {"a cycle through an upward include",
+         [](Tree& t) {
+             t.files["src/c/C.cpp"] = "#include \"b/B.h\"\n";
+             t.Lib("game_c").privateDeps.push_back("game_b");
+         },
+         {"cycle among the game libraries:\n"
+          "  game_a -> game_c: src/a/A.h includes c/C.h\n"
+          "  game_c -> game_b: src/c/C.cpp includes b/B.h\n"
+          "  game_b -> game_a: src/b/B.h includes a/A.h",
+          "src/c/C.cpp includes b/B.h of game_b, which comes after game_c in src/README.md"}},
+        {"a cycle closed by a listed dependency alone",
+         [](Tree& t) { t.Lib("game_c").publicDeps.push_back("game_a"); },
+         {"  game_c -> game_a: src/c/CMakeLists.txt lists it",
+          "game_c lists game_a, but none of its files includes a header of game_a"}},
+        {"an include the target does not list",
+         [](Tree& t) { t.files["src/b/B.cpp"] += "#include \"c/C.h\"\n"; },
+         {"src/b/B.cpp includes c/C.h of game_c, which game_b does not list in src/b/CMakeLists.txt"}},
+        {"an engine layer the target does not list",
+         [](Tree& t) { t.files["src/c/C.h"] += "#include \"platform/Bridge.h\"\n"; },
+         {"src/c/C.h includes platform/Bridge.h of platform, which game_c does not list"}},
+        {"a header's dependency listed PRIVATE",
+         [](Tree& t) {
+             t.Lib("game_b").publicDeps.clear();
+             t.Lib("game_b").privateDeps.push_back("game_a");
+         },
+         {"src/b/B.h is a header and includes a/A.h of game_a, which game_b lists PRIVATE: list it PUBLIC"}},
+        {"a dependency listed PUBLIC that only sources include",
+         [](Tree& t) { std::swap(t.Lib("game_a").publicDeps, t.Lib("game_a").privateDeps); },
+         {"game_a lists engine PUBLIC, but only its sources include it (src/a/A.cpp): list it PRIVATE",
+          "src/a/A.h is a header and includes c/C.h of game_c, which game_a lists PRIVATE"}},
+        {"a dependency nothing includes",
+         [](Tree& t) { t.Lib("game_b").privateDeps.push_back("game_c"); },
+         {"game_b lists game_c, but none of its files includes a header of game_c: remove it from "
+          "src/b/CMakeLists.txt"}},
+        {"a library without a row",
+         [](Tree& t) {
+             t.libraries.push_back({"game_d", "src/d", {}, {}});
+         },
+         {"game_d (src/d) has no row in src/README.md: add it to the tier table"}},
+        {"rows out of tier order",
+         [](Tree& t) { t.table += "| 1 | `game_late` | `late/` | |\n"; },
+         {"src/README.md:7: game_late (tier 1) comes after a row of tier 2"}},
+        {"backend, SDL, test and tool headers",
+         [](Tree& t) {
+             t.files["src/a/A.cpp"] +=
+                 "#include \"engine/backend/sdl/Window.h\"\n#include <SDL.h>\n"
+                 "#include \"tests/support/TempFolder.h\"\n";
+         },
+         {"src/a/A.cpp includes engine/backend/sdl/Window.h: the game never includes a backend",
+          "src/a/A.cpp includes <SDL.h>: the game never includes SDL or OpenGL",
+          "src/a/A.cpp includes tests/support/TempFolder.h: the game never includes tests or tools"}},
+        {"a source outside every library",
+         [](Tree& t) { t.files["src/loose/Loose.cpp"] = "#include \"a/A.h\"\n"; },
+         {"src/loose/Loose.cpp belongs to no game library"}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        c.breakIt(tree);
+        const std::string report = Joined(tree.Check());
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(report.find(expected), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
+TEST(LayerCheckTest, ManifestAndTableReading) {
+    std::vector<std::string> problems;
+    const auto libraries = layering::ReadManifest(
+        "game_x src/x PUBLIC engine game_y PRIVATE game_z\n\ngame_y src/y PUBLIC  PRIVATE \nbroken line\n",
+        problems);
+    ASSERT_EQ(libraries.size(), 2u);
+    EXPECT_EQ(libraries[0].publicDeps, (std::vector<std::string>{"engine", "game_y"}));
+    EXPECT_EQ(libraries[0].privateDeps, (std::vector<std::string>{"game_z"}));
+    EXPECT_TRUE(libraries[1].publicDeps.empty() && libraries[1].privateDeps.empty());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("manifest line 4"), std::string::npos);
+
+    // Only rows with a tier number and a game library count; the header,
+    // the rule and prose tables do not.
+    const auto rows = layering::ReadTierTable(
+        "| tier | library |\n|---|---|\n| 3 | `game_level` | x |\n|  | `game_none` |\n"
+        "| folder | `engine/` |\n  | 4 | game_run | y |\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].target, "game_level");
+    EXPECT_EQ(rows[0].tier, 3);
+    EXPECT_EQ(rows[0].line, 3);
+    EXPECT_EQ(rows[1].target, "game_run");
+}
+
+}  // namespace

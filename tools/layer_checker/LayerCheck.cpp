@@ -1,0 +1,382 @@
+#include "LayerCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace layering {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The project's own layers below the game, by the folder their headers are
+// included from; the longest prefix wins.
+const std::pair<std::string_view, std::string_view> kLayers[] = {
+    {"engine/ui/", "engine_ui"},
+    {"engine/", "engine"},
+    {"platform/", "platform"},
+};
+
+// Angle includes that only a backend may use.
+const std::string_view kBackendOnly[] = {"SDL", "GL/", "epoxy/"};
+
+struct Use {
+    std::vector<std::string> files;  // includers, in scan order, each once
+    std::vector<std::string> headers;
+    std::string firstInclude;  // the included path of the first one
+};
+
+class Checker {
+public:
+    Checker(const fs::path& root, const std::vector<Library>& libraries, const std::vector<TierRow>& table,
+            const std::string& tableName)
+        : m_root(root), m_libraries(libraries), m_table(table), m_tableName(tableName) {
+        for (const Library& library : m_libraries) m_byTarget[library.target] = &library;
+        for (size_t i = 0; i < m_table.size(); ++i) m_rowOf.emplace(m_table[i].target, i);
+    }
+
+    std::vector<std::string> Run() {
+        CheckTable();
+        ScanSources();
+        for (const Library& library : m_libraries) CheckDependencies(library);
+        CheckCycles();
+        return m_problems;
+    }
+
+private:
+    void Problem(std::string text) { m_problems.push_back(std::move(text)); }
+
+    bool IsGame(const std::string& target) const { return m_byTarget.count(target) != 0; }
+    bool IsKnown(const std::string& target) const {
+        if (IsGame(target)) return true;
+        return std::any_of(std::begin(kLayers), std::end(kLayers),
+                           [&](const auto& layer) { return layer.second == target; });
+    }
+
+    void CheckTable() {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < m_table.size(); ++i) {
+            const TierRow& row = m_table[i];
+            if (!seen.insert(row.target).second)
+                Problem(m_tableName + ":" + std::to_string(row.line) + ": " + row.target +
+                        " has a second row");
+            if (i > 0 && row.tier < m_table[i - 1].tier)
+                Problem(m_tableName + ":" + std::to_string(row.line) + ": " + row.target + " (tier " +
+                        std::to_string(row.tier) + ") comes after a row of tier " +
+                        std::to_string(m_table[i - 1].tier) + ": rows go bottom tier first");
+        }
+        for (const Library& library : m_libraries)
+            if (!m_rowOf.count(library.target))
+                Problem(library.target + " (" + library.folder + ") has no row in " + m_tableName +
+                        ": add it to the tier table");
+    }
+
+    // The library whose folder holds the path (relative to the root), the
+    // deepest one when folders nest.
+    const Library* OwnerOf(const std::string& path) const {
+        const Library* owner = nullptr;
+        for (const Library& library : m_libraries) {
+            if (!StartsWith(path, library.folder + "/")) continue;
+            if (!owner || library.folder.size() > owner->folder.size()) owner = &library;
+        }
+        return owner;
+    }
+
+    // The target an include names: a layer of the project, a game library,
+    // or none (a generated header, or one the compiler will report missing).
+    std::optional<std::string> TargetOf(const fs::path& includer, const std::string& include,
+                                        const std::string& file) {
+        for (const auto& [prefix, target] : kLayers)
+            if (StartsWith(include, prefix)) return std::string(target);
+        fs::path found;
+        if (fs::is_regular_file(m_root / "src" / include))
+            found = fs::path("src") / include;
+        else if (fs::is_regular_file(includer.parent_path() / include))
+            found = fs::relative(includer.parent_path() / include, m_root);
+        else
+            return std::nullopt;
+        const std::string path = found.lexically_normal().generic_string();
+        if (const Library* owner = OwnerOf(path)) return owner->target;
+        Problem(file + " includes " + include + ", which belongs to no game library");
+        return std::nullopt;
+    }
+
+    void ScanSources() {
+        std::vector<fs::path> files;
+        if (fs::is_directory(m_root / "src"))
+            for (const auto& entry : fs::recursive_directory_iterator(m_root / "src")) {
+                const auto extension = entry.path().extension();
+                if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+                    files.push_back(entry.path());
+            }
+        std::sort(files.begin(), files.end());
+        static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+        for (const fs::path& path : files) {
+            const std::string file = fs::relative(path, m_root).generic_string();
+            const Library* owner = OwnerOf(file);
+            if (!owner) {
+                Problem(file +
+                        " belongs to no game library: its folder needs a CMakeLists.txt with "
+                        "game_library");
+                continue;
+            }
+            const bool header = path.extension() == ".h";
+            std::ifstream in(path);
+            for (std::string line; std::getline(in, line);) {
+                std::smatch match;
+                if (!std::regex_search(line, match, includeLine)) continue;
+                const std::string include = match[2];
+                if (match[1] == "<") {
+                    for (std::string_view prefix : kBackendOnly)
+                        if (StartsWith(include, prefix))
+                            Problem(file + " includes <" + include +
+                                    ">: the game never includes SDL or OpenGL, only a backend does");
+                    continue;
+                }
+                if (StartsWith(include, "engine/backend/")) {
+                    Problem(file + " includes " + include + ": the game never includes a backend");
+                    continue;
+                }
+                if (StartsWith(include, "tests/") || StartsWith(include, "tools/")) {
+                    Problem(file + " includes " + include + ": the game never includes tests or tools");
+                    continue;
+                }
+                const auto target = TargetOf(path, include, file);
+                if (!target || *target == owner->target) continue;
+                Use& use = m_uses[owner->target][*target];
+                if (use.files.empty()) use.firstInclude = include;
+                if (!Contains(use.files, file)) {
+                    use.files.push_back(file);
+                    if (header) use.headers.push_back(file);
+                    CheckInclude(*owner, *target, file, include, header);
+                }
+            }
+        }
+    }
+
+    void CheckInclude(const Library& library, const std::string& target, const std::string& file,
+                      const std::string& include, bool header) {
+        const bool listedPublic = Contains(library.publicDeps, target);
+        const bool listedPrivate = Contains(library.privateDeps, target);
+        if (!listedPublic && !listedPrivate)
+            Problem(file + " includes " + include + " of " + target + ", which " + library.target +
+                    " does not list in " + library.folder + "/CMakeLists.txt");
+        else if (header && !listedPublic)
+            Problem(file + " is a header and includes " + include + " of " + target + ", which " +
+                    library.target + " lists PRIVATE: list it PUBLIC");
+        if (!IsGame(target)) return;
+        const auto own = m_rowOf.find(library.target);
+        const auto used = m_rowOf.find(target);
+        if (own != m_rowOf.end() && used != m_rowOf.end() && used->second > own->second)
+            Problem(file + " includes " + include + " of " + target + ", which comes after " +
+                    library.target + " in " + m_tableName +
+                    ": a lower library reaches a higher one through a hook or an event");
+    }
+
+    void CheckDependencies(const Library& library) {
+        const auto& uses = m_uses[library.target];
+        auto check = [&](const std::string& dep, bool listedPublic) {
+            if (!IsKnown(dep) || dep == library.target) return;
+            const auto found = uses.find(dep);
+            if (found == uses.end()) {
+                Problem(library.target + " lists " + dep + ", but none of its files includes a header of " +
+                        dep + ": remove it from " + library.folder + "/CMakeLists.txt");
+            } else if (listedPublic && found->second.headers.empty()) {
+                Problem(library.target + " lists " + dep + " PUBLIC, but only its sources include it (" +
+                        found->second.files.front() + "): list it PRIVATE");
+            }
+        };
+        for (const std::string& dep : library.publicDeps) check(dep, true);
+        for (const std::string& dep : library.privateDeps)
+            if (!Contains(library.publicDeps, dep)) check(dep, false);
+    }
+
+    // Why `from` reaches `to`: the first file that includes it, else the
+    // listing in CMake.
+    std::string Evidence(const std::string& from, const std::string& to) {
+        const auto& uses = m_uses[from];
+        const auto found = uses.find(to);
+        if (found != uses.end()) {
+            std::string text = found->second.files.front() + " includes " + found->second.firstInclude;
+            if (found->second.files.size() > 1)
+                text += " (and " + std::to_string(found->second.files.size() - 1) + " more files)";
+            return text;
+        }
+        return m_byTarget[from]->folder + "/CMakeLists.txt lists it";
+    }
+
+    void CheckCycles() {
+        // Edges between game libraries: what the files include and what
+        // CMake lists, so that either closes a cycle.
+        std::map<std::string, std::set<std::string>> edges;
+        for (const Library& library : m_libraries) {
+            auto& out = edges[library.target];
+            for (const auto& [target, use] : m_uses[library.target])
+                if (IsGame(target)) out.insert(target);
+            for (const auto* deps : {&library.publicDeps, &library.privateDeps})
+                for (const std::string& dep : *deps)
+                    if (IsGame(dep) && dep != library.target) out.insert(dep);
+        }
+        // Tarjan's strongly connected components.
+        std::map<std::string, int> index, low;
+        std::vector<std::string> stack;
+        std::set<std::string> onStack;
+        std::vector<std::vector<std::string>> components;
+        int counter = 0;
+        std::function<void(const std::string&)> visit = [&](const std::string& node) {
+            index[node] = low[node] = counter++;
+            stack.push_back(node);
+            onStack.insert(node);
+            for (const std::string& next : edges[node]) {
+                if (!index.count(next)) {
+                    visit(next);
+                    low[node] = std::min(low[node], low[next]);
+                } else if (onStack.count(next)) {
+                    low[node] = std::min(low[node], index[next]);
+                }
+            }
+            if (low[node] != index[node]) return;
+            std::vector<std::string> component;
+            std::string member;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                onStack.erase(member);
+                component.push_back(member);
+            } while (member != node);
+            if (component.size() > 1) {
+                std::sort(component.begin(), component.end());
+                components.push_back(component);
+            }
+        };
+        for (const auto& [node, out] : edges)
+            if (!index.count(node)) visit(node);
+        std::sort(components.begin(), components.end());
+        for (const auto& component : components) ReportCycle(component, edges);
+    }
+
+    // One shortest cycle through the first library of the component, with
+    // the files behind each of its steps.
+    void ReportCycle(const std::vector<std::string>& component,
+                     std::map<std::string, std::set<std::string>>& edges) {
+        const std::set<std::string> members(component.begin(), component.end());
+        const std::string& start = component.front();
+        std::map<std::string, std::string> cameFrom;
+        std::vector<std::string> queue{start};
+        std::string last;
+        for (size_t i = 0; i < queue.size() && last.empty(); ++i) {
+            for (const std::string& next : edges[queue[i]]) {
+                if (!members.count(next)) continue;
+                if (next == start) {
+                    last = queue[i];
+                    break;
+                }
+                if (cameFrom.emplace(next, queue[i]).second) queue.push_back(next);
+            }
+        }
+        if (last.empty()) return;  // a component of two or more always has one
+        std::vector<std::string> path{start};
+        for (std::string node = last; node != start; node = cameFrom[node])
+            path.insert(path.begin() + 1, node);
+        path.push_back(start);
+        std::string text = "cycle among the game libraries:";
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            text += "\n  " + path[i] + " -> " + path[i + 1] + ": " + Evidence(path[i], path[i + 1]);
+        Problem(text);
+    }
+
+    fs::path m_root;
+    const std::vector<Library>& m_libraries;
+    const std::vector<TierRow>& m_table;
+    std::string m_tableName;
+    std::map<std::string, const Library*> m_byTarget;
+    std::map<std::string, size_t> m_rowOf;
+    std::map<std::string, std::map<std::string, Use>> m_uses;  // library -> included target
+    std::vector<std::string> m_problems;
+};
+
+}  // namespace
+
+std::vector<Library> ReadManifest(std::string_view text, std::vector<std::string>& problems) {
+    std::vector<Library> libraries;
+    int number = 0;
+    for (const std::string& line : Lines(text)) {
+        ++number;
+        if (Trim(line).empty()) continue;
+        std::istringstream words(line);
+        Library library;
+        std::string mode, word;
+        words >> library.target >> library.folder >> mode;
+        if (library.folder.empty() || mode != "PUBLIC") {
+            problems.push_back("manifest line " + std::to_string(number) +
+                               " is not \"<target> <folder> "
+                               "PUBLIC <deps...> PRIVATE <deps...>\": " +
+                               line);
+            continue;
+        }
+        while (words >> word) {
+            if (word == "PUBLIC" || word == "PRIVATE")
+                mode = word;
+            else
+                (mode == "PUBLIC" ? library.publicDeps : library.privateDeps).push_back(word);
+        }
+        libraries.push_back(std::move(library));
+    }
+    return libraries;
+}
+
+std::vector<TierRow> ReadTierTable(std::string_view markdown) {
+    std::vector<TierRow> rows;
+    int number = 0;
+    for (const std::string& line : Lines(markdown)) {
+        ++number;
+        if (!StartsWith(Trim(line), "|")) continue;
+        std::vector<std::string> cells;
+        std::istringstream in(Trim(line).substr(1));
+        for (std::string cell; std::getline(in, cell, '|');) cells.push_back(Trim(cell));
+        if (cells.size() < 2 || cells[0].empty() ||
+            !std::all_of(cells[0].begin(), cells[0].end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::string target = cells[1];
+        if (target.size() > 2 && target.front() == '`' && target.back() == '`')
+            target = target.substr(1, target.size() - 2);
+        if (!StartsWith(target, "game_")) continue;
+        rows.push_back({std::stoi(cells[0]), target, number});
+    }
+    return rows;
+}
+
+std::vector<std::string> Check(const fs::path& root, const std::vector<Library>& libraries,
+                               const std::vector<TierRow>& table, const std::string& tableName) {
+    return Checker(root, libraries, table, tableName).Run();
+}
+
+}  // namespace layering
