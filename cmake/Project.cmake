@@ -37,6 +37,8 @@ function(project_library target)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/NameLists.cmake)
+
 # game_library(<subsystem> [PUBLIC <targets>...] [PRIVATE <targets>...]):
 # the library game_<subsystem> of a folder under src/ (a subfolder names it
 # with an underscore: services/bridge is game_services_bridge). PUBLIC lists
