@@ -1,12 +1,14 @@
 #pragma once
 // The shared half of the run's manager: the selected world and small level,
-// the run's offset within the world's layout, the debug overrides of the
-// segment choice and the scene's instance with its main camera, which the
-// layout, design, board and camera code read. The run's own half (the frame
-// loop, steering, camera and music) is game::GameManager in run/GameManager.h,
-// which derives from this class, so GameManager::WorldNum names these fields
-// there and above; libraries below the run write shared::GameManager.
+// the kind of run, the run's offset within the world's layout, the debug
+// overrides of the segment choice and the scene's instance with its main
+// camera, which the layout, design, board, tile and camera code read. The
+// run's own half (the frame loop, steering, camera and music) is
+// game::GameManager in run/GameManager.h, which derives from this class, so
+// GameManager::WorldNum names these fields there and above; libraries below
+// the run write shared::GameManager.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@
 namespace game {
 
 enum class SegmentType;
+
+// The kinds of run.
+enum class GameMode : int32_t { Normal = 0, IP, SmallLvTower, SmallLv, Speed, FourTower, Smashed };
 
 namespace shared {
 
@@ -34,6 +39,8 @@ public:
     static int WorldIndex() { return WorldNum - 1; }
     // The selected small level 1 to 6, or -1 when the whole world is played.
     static inline int WorldSmallNum = -1;
+    // The kind of the current run.
+    static inline GameMode m_GameMode = GameMode::Normal;
     // The run's first row within the world's layout: 0 for a whole world, the
     // small level's first row counted from 1 otherwise.
     static inline int StartOffset = 0;

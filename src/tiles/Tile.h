@@ -1,11 +1,419 @@
 #pragma once
-// The component on the root of each track tile. Its follow item is its
-// shared half, shared::Tile (state/Tile.h).
+// The component on every pooled tile root: one cell of the five-wide track.
+// A root is taken from its pool, filled by the segment construction through
+// SetAttributes (which configures it from its kinds), displayed when its row
+// comes into view, tested by the ball and the run loop while the ball is
+// near, and reset (ResetTile) when its segment leaves the board or the root
+// goes back to its pool. The component is never made per use: its fields are
+// refilled by the next SetAttributes.
+//
+// Coordinates: the track runs along world y, one unit per row; column c is
+// centred at x = c + 0.5, so the track spans x 0 to 5 around the centre line
+// x 2.5; z is height, smaller z higher (a second-floor ground stands at local
+// z -6).
+//
+// Every field belongs to one use of the root, except IsSimulationJump and
+// IsAnimParent, which ResetVariables leaves for the next configuration to
+// write. The statics are shared by all tiles (everything runs on the main
+// thread).
+//
+// The first field, the follow item, is the tile's shared half (shared::Tile,
+// state/Tile.h), which the follow item's release reads from below the tiles.
 
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "collections/Lists.h"
+#include "engine/Asset.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Vector.h"
+#include "numeric/Directions.h"
+#include "numeric/IntPair.h"
+#include "numeric/Tri.h"
 #include "state/Tile.h"
+#include "themes/MaterialName.h"
+#include "tiles/TileTypes.h"
+#include "track/PrefabID.h"
+
+namespace engine {
+class Animation;
+class AudioSource;
+class Material;
+class ParticleEmitter;
+}  // namespace engine
 
 namespace game {
 
-class Tile : public shared::Tile {};
+class TilePool;
+namespace FrameAnim {
+class SequenceAuto;
+}
+
+class Tile : public shared::Tile, public TileTypes {
+public:
+    // Diagnostic switches.
+    static constexpr bool debugsEnabled = true;
+    static constexpr bool debugFalling = false;
+    static constexpr bool debugEdging = false;
+    static constexpr bool debugMoverChanging = false;
+    static constexpr bool showRecycled = false;
+    static constexpr bool debugReceivingBall = true;
+    // The sound limiter: plays per danger type and the least seconds between
+    // them, and the same for movers.
+    static constexpr int max_times_played = 2;
+    static constexpr float max_time_between_plays = 0.15f;
+    static constexpr int max_mover_time_played = 5;
+    static constexpr float max_mover_time_between_plays = 0.1f;
+    // Hit margins and height thresholds of the kill test.
+    static constexpr float EnemyHitMarginDepth = 0.2f;
+    static constexpr float EnemyRollerHitMargin = 0.5f;
+    static constexpr float Up01 = 0.7f;
+    static constexpr float UP02 = 1.2f;
+    static constexpr float UP03 = 1.8f;
+
+    // Out of line: the frame switches are only declared here.
+    Tile();
+    ~Tile() override;
+
+    // --- Fields, in declaration order (after followItem) ---
+
+    // The main sound goes through the play-count limiter.
+    bool hasLimitedAudioPlay = false;
+    // Templates of the ground and of the addition (obstacle, pickup, arrow,
+    // trigger object).
+    game::PrefabID PrefabID;
+    game::PrefabID AdditionPrefabID;
+    game::MaterialName MaterialName = game::MaterialName::General;
+    // The layout's tile value (the numbering of TileVal).
+    int TypeVal = 0;
+    // Board index: x the segment, y the row within it, z the column 0..4.
+    MathUtils::IntTrio Index;
+    std::optional<int> TileSectionKey;
+    // Forward position of the segment in rows: the tile stands at y = row +
+    // SegmentOffset + 0.5.
+    float SegmentOffset = 0;
+    // Sideways shift of the addition in world x units.
+    std::optional<int> AdditionOffset;
+    Direction direction = Direction::Top;
+    Edge edge = Edge::Top;
+    bool HasEdge = false;
+    bool HasTopEdge = false;
+    bool HasBottomEdge = false;
+    bool HasLeftEdge = false;
+    bool HasRightEdge = false;
+    // Pickup value and extra percentage.
+    int Value = 0;
+    float ExtraValuePercent = 0;
+    Type type = Type::Ground;
+    // The kind the cell presents after a move replaced it.
+    std::optional<Type> fakeType;
+    GroundType groundType = GroundType::Standard;
+    PickupType pickupType = PickupType::Big;
+    DangerType dangerType = DangerType::Danger;
+    std::optional<SecondDangerType> secondDangerType;
+    std::optional<DangerType> fakeDangerType;
+    AnimType animType = AnimType::SuperJumper;
+    DangerSpreadType dangerSpreadType = DangerSpreadType::OneSide;
+    int dangerSpreadLength = 0;
+    bool IsJump = false;
+    bool IsSuperJump = false;
+    bool IsSuccessiveJump = false;
+    // The tile's own jump reaction does nothing.
+    bool IsSimulationJump = false;
+    bool HasPickup = false;
+    // A pickup arrived on this cell with a moved tile.
+    bool HasFakePickup = false;
+    bool IsCrown = false;
+    bool HasAddition = false;
+    // The addition has "shadow" / "base" parts that take the ground's material.
+    bool HasAdditionShadow = false;
+    bool HasAdditionBase = false;
+    bool HasAudio = false;
+    bool HasAltAudio = false;
+    bool IsGroundSwitchable = false;
+    bool IsGroundRecolorable = false;
+    bool IsAdditionSwitchable = false;
+    bool IsBeamSwitchable = false;
+    // Registered with the obstacle animation.
+    bool IsAnimated = false;
+    // Animated with a parent tile of its row (AnimParentTileNum).
+    bool IsAnimChild = false;
+    bool IsAnimParent = false;
+    bool IsAnimSkipped = false;
+    bool IsDangerous = false;
+    bool IsDangerSpreader = false;
+    // Another tile this cell refers back to: the tile whose obstacle made it
+    // deadly, or the section tile that landed on it.
+    std::optional<MathUtils::IntTrio> mBackIndex;
+    // The addition was smashed in the Smashed mode.
+    bool IsHideTile = false;
+    bool IsDangerHeatSpreader = false;
+    bool IsSlider = false;
+    bool IsRoller = false;
+    bool IsFragile = false;
+    bool IsFallen = false;
+    // Moves when triggered / moves by itself when a neighbouring move reaches it.
+    bool IsMover = false;
+    bool IsMoverAuto = false;
+    // Rolling onto the tile sets a move off.
+    bool IsMobileTrigger = false;
+    bool IsSpeeder = false;
+    bool CanHaveMiniPickup = false;
+    // Moves or falls on its own, not with its connected section.
+    bool IsIsolated = false;
+    bool IsGeoHidden = false;
+    // The cell does not carry the ball.
+    bool IsAirbourne = false;
+    // The tile's segment is laid out mirrored left to right.
+    bool IsFlipped = false;
+    bool IsTurret = false;
+    // The ground is handed to a rotation parent of its row.
+    bool IsNeedRotation = false;
+    bool IsStarJumpSlider = false;
+    bool IsShootBall = false;
+    bool IsSecondFloor = false;
+    bool IsActivated = false;
+    bool IsMoved = false;
+    bool IsMoveReplaced = false;
+    bool IsScored = false;
+    // Holds a board cell: from SetAttributes to ResetTile.
+    bool IsInUse = false;
+    bool IsGeoDisplayed = false;
+    bool IsAdditionDisplayed = false;
+    // Other tiles' grounds hang under this tile's ground.
+    bool HasChildGeosDisplayed = false;
+    // Index of a random crown, passed to scoring.
+    int CrownIndex = 0;
+    bool IsHidden = false;
+    // Random-jump diamond and the tile number of its jump.
+    bool IsTriggerRandom = false;
+    int RandomJumpTileNum = 0;
+    engine::Ref<engine::Transform> RootTransform;
+    engine::Ref<engine::Transform> m_GeoTransform;
+    engine::Ref<engine::Transform> m_AdditionTransform;
+    // Animated parts of the addition, found by the animation set-up.
+    engine::Ref<engine::Transform> AnimTransform;
+    engine::Ref<engine::Animation> newAnimTrasFromAnimation;
+    engine::Ref<engine::Transform> AltAnimTransform;
+    std::vector<engine::Ref<engine::Transform>> AnimPartTransforms;
+    engine::Ref<engine::Transform> ShadowTransform;
+    engine::Ref<engine::Transform> ShadowAltTransform;
+    engine::Ref<engine::Transform> SliderTransform;
+    engine::Ref<engine::Transform> PickupTransform;
+    // The addition's "sound" and "altSound" sources.
+    engine::Ref<engine::AudioSource> AudioPlayer;
+    engine::Ref<engine::AudioSource> AltAudioPlayer;
+    engine::Ref<engine::ParticleEmitter> TileParticle;
+    engine::Ref<engine::ParticleEmitter> AnimParticleSystem;
+    // The section captured by a section move.
+    ArrayUtils::List<MathUtils::IntTrio> tileSection;
+    ArrayUtils::List<IndexedTransform> childrenTileGeos;
+    // Quarter turns of the ground about the vertical axis.
+    float _geoRotations = 0;
+    float turret_laser_z_scale = 0;
+    float Height = 0;
+    // Where SetAttributes put the root (x mirrored inside a mirrored section).
+    engine::Vector3 position;
+    engine::Asset<engine::Material> material;
+    engine::Asset<engine::Material> additionalMaterial;
+    bool assignMaterial = false;
+    // Plain or special variant of the obstacle's animation.
+    MathUtils::Tri alternateAnim;
+    int AnimParentTileNum = 0;
+    // Column limits and queues of a moving obstacle's animation.
+    std::optional<int> leftAnimLimit;
+    std::optional<int> rightAnimLimit;
+    std::optional<int> leftAnimQueue;
+    std::optional<int> rightAnimQueue;
+    int animChildrenTotal = 0;
+    // Kill-test margins across and along the track.
+    std::optional<float> hitMarginX;
+    std::optional<float> hitMarginY;
+    // The layout's animation parameter.
+    std::optional<float> animValue;
+    // Frame switches of the ground, the addition and the beam; none until the
+    // display makes them.
+    std::unique_ptr<FrameAnim::SequenceAuto> tileGroundSwitch;
+    std::unique_ptr<FrameAnim::SequenceAuto> tileAdditionSwitch;
+    std::unique_ptr<FrameAnim::SequenceAuto> tileBeamSwitch;
+    // Sum of the steps of the moves that landed on this cell.
+    MathUtils::IntPair movedOffset;
+    // Local position of a second-floor tile's ground.
+    engine::Vector3 SecondFloorVector3{0, 0, -6};
+    // The laser trigger has fired.
+    bool isTrigger = false;
+    // Start angle of a rotation parent.
+    std::optional<float> yAngle;
+    bool yAngleIsInit = false;
+    // The trigger effect of a bean tile has run.
+    bool isEat = false;
+    bool isBroken = false;
+    // A backward-query end has been reached.
+    bool isQuery = false;
+    // The mirror trigger of this tile may still fire.
+    bool bIsHasTouch1071 = true;
+    std::vector<engine::Ref<engine::GameObject>> extendPartices;
+    // Aim parts of turret and tesla obstacles, and the routines on them.
+    engine::Ref<engine::Transform> m_target;
+    engine::Ref<engine::Transform> m_target2;
+    std::vector<engine::Ref<engine::Transform>> m_targets;
+    engine::RoutineHandle m_targetIEnumerator;
+    engine::RoutineHandle m_target2IEnumerator;
+    engine::RoutineHandle m_targetsIEnumerator;
+    // Cached named parts of the displayed addition.
+    std::shared_ptr<TilePool> m_tilePool;
+    // Rows over which a fired laser trigger hides matching lasers.
+    int rangeRow = 4;
+
+    // --- Statics ---
+
+    struct Statics {
+        // The current theme's camera effects are on (set by the run manager).
+        bool isFilmGrain = false;
+        bool isRetroEffect = false;
+        bool isGreenEffect = false;
+        bool isColorEffect = false;
+        // The sound limiter's tables, made by the first configured tile.
+        bool isAudioLimitInitialised = false;
+        std::vector<int> currentPlayingAudioSources;
+        std::vector<float> timePlayLasts;
+        int currentMoverPlayingAudioSources = 0;
+        float currentMoverPlayLast = 0;
+        // Mirrored sections: row + 5 of the last opener (only whether it is
+        // above 0 matters), its segment, the rows a section mirrors, the rows
+        // counted since it opened, the row of the last filled tile, whether a
+        // section is open, the serial number of the last section, and one
+        // record per tile placed mirrored.
+        int mirrorStartRowNum = -1;
+        int mirrorSegmentNum = -1;
+        int mirrorNeedRowNum = 10;
+        int nMirrorIndex = 0;
+        int nMirrorLastRowNum = 0;
+        bool bIsMirrorStart = false;
+        int nMirrorSuoYin = 0;
+        std::vector<MirrorItem> listMirrorItems;
+    };
+    static Statics statics;
+
+    // Empties listMirrorItems and closes any open section, so that a new run
+    // (or a run rebuilt from a revive point) starts unmirrored. The section
+    // serial number keeps counting.
+    static void ClearMirrorSections();
+    // Test support: every static back to its start value.
+    static void ResetStaticsForTests() { statics = Statics{}; }
+
+    // --- Properties ---
+
+    int SegmentIndex() const { return Index.x; }
+    void SetSegmentIndex(int value) { Index.x = value; }
+    int RowIndex() const { return Index.y; }
+    void SetRowIndex(int value) { Index.y = value; }
+    int TileIndex() const { return Index.z; }
+    void SetTileIndex(int value) { Index.z = value; }
+    engine::Ref<engine::Transform> GeoTransform() const { return m_GeoTransform; }
+    void SetGeoTransform(engine::Ref<engine::Transform> value) { m_GeoTransform = std::move(value); }
+    engine::Ref<engine::Transform> AdditionTransform() const { return m_AdditionTransform; }
+    void SetAdditionTransform(engine::Ref<engine::Transform> value) {
+        m_AdditionTransform = std::move(value);
+    }
+    float geoRotations() const { return _geoRotations; }
+    void SetGeoRotations(float value) { _geoRotations = value; }
+
+    bool IsMobile() const { return IsMover || IsMoverAuto; }
+    bool IsNotJump() const { return !IsJump; }
+    bool IsNotSuperJump() const { return !IsSuperJump; }
+    bool IsNotFragile() const { return !IsFragile; }
+    bool IsNotDangerous() const { return !IsDangerous; }
+    bool IsNotSlider() const { return !IsSlider; }
+    bool IsNotIsolated() const { return !IsIsolated; }
+    bool IsNotGeoHidden() const { return !IsGeoHidden; }
+    bool IsNotAirbourne() const { return !IsAirbourne; }
+    bool IsNotFallen() const { return !IsFallen; }
+    bool IsNotActivated() const { return !IsActivated; }
+    bool IsNotMoved() const { return !IsMoved; }
+    bool IsNotMoveReplaced() const { return !IsMoveReplaced; }
+    bool IsNotScored() const { return !IsScored; }
+    bool IsAnimNotSkipped() const { return !IsAnimSkipped; }
+    bool IsReset() const { return !IsInUse; }
+    bool IsGeoNotDisplayed() const { return !IsGeoDisplayed; }
+    bool IsAdditionNotDisplayed() const { return !IsAdditionDisplayed; }
+    engine::Ref<Tile> thisTile() const { return GetComponent<Tile>(); }
+
+    // --- Filling and configuration ---
+
+    // Fills the tile for one use of its root: the board index, the kinds,
+    // the place (mirrored inside a mirrored section) and the configuration.
+    // A tile still in use is reset first. Without a root object the tile is
+    // logged and left free (IsInUse stays false): the caller skips the cell.
+    void SetAttributes(const engine::Ref<engine::GameObject>& assetObject, float segmentOffset,
+                       int segmentNum, int rowNum, int tileNum, float posX, float posY, float posZ,
+                       int typeVal, bool tileFlipped, Type type, GroundType groundType, PickupType pickupType,
+                       DangerType enemyType, AnimType animType, Direction direction, Edge edge,
+                       std::optional<float> animValue);
+
+    // The step of the tile's type, then the pickup, fragile, slider and
+    // rotation set-up and the mirrored direction of a flipped tile.
+    void ConfigureType();
+    // The side flags of the tile's edge (mirrored on a flipped tile).
+    void ConfigureEdge();
+
+    void ConfigureMover();
+    void ConfigureLaserTrigger();
+    void ConfigureBackwardQuery();
+    void ConfigureFragile();
+    void ConfigureJump();
+    void ConfigureSlider();
+    void ConfigureRotation();
+    void ConfigureSpeeder();
+    void ConfigureFinish();
+    void ConfigureSecondFloor() {}
+    void ConfigureSave() {}
+    void SetAsFragile();
+    void SetAsAirbourne() { IsAirbourne = true; }
+    void SetAsIsolated(bool on) { IsIsolated = on; }
+    void SetAsMover() { IsMover = true; }
+    void SetAsMoverAuto() { IsMoverAuto = true; }
+    void SetAsCannotHaveMiniPickup() { CanHaveMiniPickup = false; }
+    void SetAnimType(AnimType newType) { animType = newType; }
+    void SetFakeType(Type newType, DangerType newDangerType) {
+        fakeType = newType;
+        fakeDangerType = newDangerType;
+    }
+
+    // The steps that the obstacle, pickup, trigger and sound code give the
+    // configuration.
+    void ConfigureEnemy();
+    void ConfigurePickup();
+    void ConfigureBean();
+    static void InitialiseAudioLimiterLists();
+
+    // --- Queries and the rest of one use ---
+
+    // Hides or shows the tile's object.
+    void HideRoot(bool isHide);
+    bool IsType(Type queryType) const { return type == queryType; }
+    // True as soon as one of them is the tile's type; false for none.
+    bool IsType(std::span<const Type> queryTypes) const;
+    // Where SetAttributes put the root, not where it stands now.
+    engine::Vector3 GetPosition() const { return position; }
+    void DebugHighlight() {}
+    void CenterTile() {}
+    // The ground identity and the place: "Ground.TileX @ (3, 2)" (row, column).
+    std::string ToString() const;
+
+    // Frees the tile for the next use of its root: clears its frame switches,
+    // takes it out of the obstacle animation and resets the per-use fields.
+    // False, and nothing but the mirror trigger (and in the Smashed mode the
+    // smashed addition) touched, when the tile was free already.
+    bool ResetTile();
+    void ResetVariables();
+
+    // The pickup inspection tool's per-frame look, while its switch is on.
+    void Update() override;
+};
 
 }  // namespace game

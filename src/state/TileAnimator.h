@@ -1,0 +1,29 @@
+#pragma once
+// The shared half of the obstacle animation's registry of animated tiles:
+// what the tiles, below the animation, ask of it. The registry itself is
+// game::TileAnimator (obstacles/TileAnimator.h), which derives from this
+// class; libraries below it write shared::TileAnimator.
+
+#include <functional>
+
+#include "numeric/IntPair.h"
+
+namespace game::shared {
+
+class TileAnimator {
+public:
+    // The animated row whose mirror flip was started last; -1 for none.
+    static inline int CurrentMirrorRowNum = -1;
+
+    // Takes the tile at the board index out of the first animated row of its
+    // segment and row (replacement is always allowed); nothing when no row
+    // holds it. The registry answers through this handler once it is
+    // installed; without one no tile is animated, so there is nothing to take
+    // out.
+    static inline std::function<void(MathUtils::IntTrio tileIndex, bool allowReplacement)> TryRemoveHandler;
+    static void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement) {
+        if (TryRemoveHandler) TryRemoveHandler(tileIndex, allowReplacement);
+    }
+};
+
+}  // namespace game::shared
