@@ -1,27 +1,41 @@
 // The configuration steps that the obstacle set-up, the pickups and trigger
 // tiles, and the sound limiter give the tile. Until that code lands, each
-// step only says in the gated log that it did nothing; the code that builds a
-// step replaces its definition here.
+// step does nothing and says so once in the gated log; the code that builds
+// a step replaces its definition here.
+
+#include <string_view>
 
 #include "framework/Debuger.h"
 #include "tiles/Tile.h"
 
 namespace game {
 
+namespace {
+void SayOnce(bool& said, std::string_view step) {
+    if (said || !Debuger::EnableLog) return;
+    said = true;
+    Debuger::Log("TILE: " + std::string(step) + " does nothing yet; tiles are configured without it");
+}
+}  // namespace
+
 void Tile::ConfigureEnemy() {
-    Debuger::Log("TILE: no obstacle set-up yet for " + ToString());
+    static bool said = false;
+    SayOnce(said, "ConfigureEnemy");
 }
 
 void Tile::ConfigurePickup() {
-    Debuger::Log("TILE: no pickup set-up yet for " + ToString());
+    static bool said = false;
+    SayOnce(said, "ConfigurePickup");
 }
 
 void Tile::ConfigureBean() {
-    Debuger::Log("TILE: no trigger set-up yet for " + ToString());
+    static bool said = false;
+    SayOnce(said, "ConfigureBean");
 }
 
 void Tile::InitialiseAudioLimiterLists() {
-    Debuger::Log("TILE: no sound limiter yet");
+    static bool said = false;
+    SayOnce(said, "InitialiseAudioLimiterLists");
 }
 
 }  // namespace game
