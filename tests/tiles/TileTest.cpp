@@ -148,145 +148,82 @@ TEST_F(TileTest, FillingWithoutARootLeavesTheTileFree) {
 
 TEST_F(TileTest, TypeSteps) {
     // Every tile starts with the sound and switch flags set, to show which
-    // steps write them.
-    struct Case {
-        Cell cell;
-        bool jump, miniPickup, mover, moverAuto, addition, audio, altAudio, additionSwitch;
-        PrefabID additionID;
-        Anim anim;
+    // steps write them; the addition a step does not write stays the
+    // default identity.
+    struct Expected {
+        bool jump = false, miniPickup = false, mover = false, moverAuto = false, addition = false;
+        bool audio = true, altAudio = true, additionSwitch = true;
+        PrefabID additionID{};
+        Anim anim = Anim::Null;
     };
-    const PrefabID kept;
-    const Case cases[] = {
-        {{.type = Type::Ground}, false, true, false, false, false, true, true, true, kept, Anim::Null},
-        {{.type = Type::Air}, false, false, false, false, false, true, true, true, kept, Anim::Null},
-        {{.type = Type::Rotation}, false, false, false, false, false, true, true, true, kept, Anim::Null},
-        {{.type = Type::Jump}, true, false, false, false, false, true, true, true, kept, Anim::Null},
-        {{.type = Type::SuperJump}, true, false, false, false, false, true, true, true, kept, Anim::Null},
+    const PrefabID redLaser(PrefabType::LaserTrigger, PrefabName::TrrigerRedLaser);
+    const PrefabID greenLaser(PrefabType::LaserTrigger, PrefabName::TrrigerGreenLaser);
+    const PrefabID queryStart(PrefabType::BackwardQuery, PrefabName::BackwardQueryLv26shunyiStart);
+    const PrefabID queryEnd(PrefabType::BackwardQuery, PrefabName::BackwardQueryLv26shunyiEnd);
+    const struct {
+        Cell cell;
+        Expected expected;
+    } cases[] = {
+        {{.type = Type::Ground}, {.miniPickup = true}},
+        {{.type = Type::Air}, {}},
+        {{.type = Type::Rotation}, {}},
+        {{.type = Type::Jump}, {.jump = true}},
+        {{.type = Type::SuperJump}, {.jump = true}},
         {{.type = Type::Mover},
-         false,
-         false,
-         true,
-         false,
-         true,
-         true,
-         true,
-         true,
-         PrefabID(PrefabType::Arrow, PrefabName::ArrowMover),
-         Anim::Null},
+         {.mover = true,
+          .addition = true,
+          .additionID = PrefabID(PrefabType::Arrow, PrefabName::ArrowMover)}},
         {{.type = Type::MoverAuto},
-         false,
-         false,
-         false,
-         true,
-         true,
-         true,
-         true,
-         true,
-         PrefabID(PrefabType::Arrow, PrefabName::ArrowMoverAuto),
-         Anim::Null},
+         {.moverAuto = true,
+          .addition = true,
+          .additionID = PrefabID(PrefabType::Arrow, PrefabName::ArrowMoverAuto)}},
         {{.typeVal = 77, .type = Type::LaserTrigger},
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         false,
-         true,
-         PrefabID(PrefabType::LaserTrigger, PrefabName::TrrigerRedLaser),
-         Anim::Null},
+         {.addition = true, .altAudio = false, .additionID = redLaser}},
         {{.typeVal = 78, .type = Type::LaserTrigger},
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         false,
-         true,
-         PrefabID(PrefabType::LaserTrigger, PrefabName::TrrigerGreenLaser),
-         Anim::Null},
+         {.addition = true, .altAudio = false, .additionID = greenLaser}},
         // Another value keeps the addition it had.
-        {{.typeVal = 79, .type = Type::LaserTrigger},
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         false,
-         true,
-         kept,
-         Anim::Null},
+        {{.typeVal = 79, .type = Type::LaserTrigger}, {.addition = true, .altAudio = false}},
         {{.typeVal = 328, .type = Type::BackwardQuery},
-         false,
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         PrefabID(PrefabType::BackwardQuery, PrefabName::BackwardQueryLv26shunyiStart),
-         Anim::BackwardQueryLv26shunyiStart},
+         {.addition = true,
+          .audio = false,
+          .altAudio = false,
+          .additionSwitch = false,
+          .additionID = queryStart,
+          .anim = Anim::BackwardQueryLv26shunyiStart}},
         // The end runs the start's animation.
         {{.typeVal = 333, .type = Type::BackwardQuery},
-         false,
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         PrefabID(PrefabType::BackwardQuery, PrefabName::BackwardQueryLv26shunyiEnd),
-         Anim::BackwardQueryLv26shunyiStart},
-        {{.typeVal = 330, .type = Type::BackwardQuery},
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         true,
-         true,
-         kept,
-         Anim::Null},
+         {.addition = true,
+          .audio = false,
+          .altAudio = false,
+          .additionSwitch = false,
+          .additionID = queryEnd,
+          .anim = Anim::BackwardQueryLv26shunyiStart}},
+        {{.typeVal = 330, .type = Type::BackwardQuery}, {.addition = true}},
         // A value outside the kinds gets only the common steps.
-        {{.type = static_cast<Type>(42)},
-         false,
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         true,
-         kept,
-         Anim::Null},
+        {{.type = static_cast<Type>(42)}, {}},
     };
-    for (const auto& c : cases) {
+    for (const auto& [cell, e] : cases) {
         auto tile = NewTile();
         tile->HasAudio = tile->HasAltAudio = tile->IsAdditionSwitchable = true;
         tile->IsSimulationJump = true;
-        Fill(*tile, c.cell);
-        const int at = static_cast<int>(c.cell.type) * 1000 + c.cell.typeVal;
-        EXPECT_EQ(tile->IsJump, c.jump) << at;
-        EXPECT_EQ(tile->groundType, c.jump ? Ground::Jump : Ground::Standard) << at;
-        EXPECT_EQ(tile->IsGroundSwitchable, c.jump) << at;
-        EXPECT_EQ(tile->IsSimulationJump, !c.jump) << at;
+        Fill(*tile, cell);
+        const int at = static_cast<int>(cell.type) * 1000 + cell.typeVal;
+        EXPECT_EQ(tile->IsJump, e.jump) << at;
+        EXPECT_EQ(tile->groundType, e.jump ? Ground::Jump : Ground::Standard) << at;
+        EXPECT_EQ(tile->IsGroundSwitchable, e.jump) << at;
+        EXPECT_EQ(tile->IsSimulationJump, !e.jump) << at;
         EXPECT_FALSE(tile->IsSuperJump) << at;
-        EXPECT_EQ(tile->CanHaveMiniPickup, c.miniPickup) << at;
-        EXPECT_EQ(tile->IsMover, c.mover) << at;
-        EXPECT_EQ(tile->IsMoverAuto, c.moverAuto) << at;
-        EXPECT_EQ(tile->IsMobileTrigger, c.mover || c.moverAuto) << at;
-        EXPECT_EQ(tile->hasLimitedAudioPlay, c.mover || c.moverAuto) << at;
-        EXPECT_EQ(tile->HasAddition, c.addition) << at;
-        EXPECT_EQ(tile->HasAudio, c.audio) << at;
-        EXPECT_EQ(tile->HasAltAudio, c.altAudio) << at;
-        EXPECT_EQ(tile->IsAdditionSwitchable, c.additionSwitch) << at;
-        EXPECT_EQ(tile->AdditionPrefabID, c.additionID) << at;
-        EXPECT_EQ(tile->animType, c.anim) << at;
+        EXPECT_EQ(tile->CanHaveMiniPickup, e.miniPickup) << at;
+        EXPECT_EQ(tile->IsMover, e.mover) << at;
+        EXPECT_EQ(tile->IsMoverAuto, e.moverAuto) << at;
+        EXPECT_EQ(tile->IsMobileTrigger, e.mover || e.moverAuto) << at;
+        EXPECT_EQ(tile->hasLimitedAudioPlay, e.mover || e.moverAuto) << at;
+        EXPECT_EQ(tile->HasAddition, e.addition) << at;
+        EXPECT_EQ(tile->HasAudio, e.audio) << at;
+        EXPECT_EQ(tile->HasAltAudio, e.altAudio) << at;
+        EXPECT_EQ(tile->IsAdditionSwitchable, e.additionSwitch) << at;
+        EXPECT_EQ(tile->AdditionPrefabID, e.additionID) << at;
+        EXPECT_EQ(tile->animType, e.anim) << at;
     }
 }
 
