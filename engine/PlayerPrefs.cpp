@@ -107,8 +107,10 @@ std::optional<int64_t> PragmaInt(sqlite3* db, const char* sql, int* code) {
 
 enum class OpenResult { Ready, NotOurs, Failed };
 
-// Sets the connection up and checks the file: WAL, our mark, our table, an
-// intact page structure. `why` says what went wrong for the log.
+// Checks the file, then sets the connection up: our mark (or an empty file,
+// which becomes ours), our table, an intact page structure, and only then
+// write-ahead logging, so a file that is not ours is left exactly as it was.
+// `why` says what went wrong for the log.
 OpenResult Prepare(sqlite3* db, std::string* why) {
     auto fail = [&](int code) {
         *why = sqlite3_errstr(code);
@@ -117,19 +119,6 @@ OpenResult Prepare(sqlite3* db, std::string* why) {
     };
     sqlite3_busy_timeout(db, 2000);
     int code = SQLITE_OK;
-    {
-        Statement wal(db, "PRAGMA journal_mode=WAL");
-        if (!wal) return fail(sqlite3_errcode(db));
-        int rc = sqlite3_step(wal.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0));
-        if (mode != "wal") {
-            *why = "the database refused write-ahead logging (journal mode " + mode + ")";
-            return OpenResult::Failed;
-        }
-    }
-    if (int rc = Exec(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc);
-
     auto id = PragmaInt(db, "PRAGMA application_id", &code);
     if (!id) return fail(code);
     auto version = PragmaInt(db, "PRAGMA user_version", &code);
@@ -146,34 +135,70 @@ OpenResult Prepare(sqlite3* db, std::string* why) {
         *why = "not a settings store of format version " + std::to_string(kSchemaVersion) +
                " (application id " + std::to_string(*id) + ", version " + std::to_string(*version) + ")";
         return OpenResult::NotOurs;
+    } else {
+        auto columns = PragmaInt(
+            db, "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'kind', 'value')", &code);
+        if (!columns) return fail(code);
+        if (*columns != 3) {
+            *why = "a settings store without its table";
+            return OpenResult::NotOurs;
+        }
     }
 
-    Statement check(db, "PRAGMA quick_check");
-    if (!check) return fail(sqlite3_errcode(db));
-    int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return fail(rc);
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict != "ok") {
-        *why = "integrity check failed: " + verdict;
-        return OpenResult::NotOurs;
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check) return fail(sqlite3_errcode(db));
+        int rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return fail(rc);
+        std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (verdict != "ok") {
+            *why = "integrity check failed: " + verdict;
+            return OpenResult::NotOurs;
+        }
     }
+    {
+        Statement wal(db, "PRAGMA journal_mode=WAL");
+        if (!wal) return fail(sqlite3_errcode(db));
+        int rc = sqlite3_step(wal.get());
+        if (rc != SQLITE_ROW) return fail(rc);
+        std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0));
+        if (mode != "wal") {
+            *why = "the database refused write-ahead logging (journal mode " + mode + ")";
+            return OpenResult::Failed;
+        }
+    }
+    if (int rc = Exec(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc);
     return OpenResult::Ready;
 }
 
-// Keeps the unreadable file (and its log) for inspection under a new name.
-void MoveAside(const std::string& path) {
+// Keeps the unreadable file (and its log) for inspection under a name no
+// file has yet: a second one moved aside in the same second gets a count.
+// A file that cannot be moved stays where it is.
+bool MoveAside(const std::string& path) {
     auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    std::string target = path + ".corrupt-" + std::to_string(stamp);
+    const char* const suffixes[] = {"", "-wal", "-shm"};
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::string target = path + ".corrupt-" + std::to_string(stamp);
+    for (int count = 1;; ++count) {
+        bool taken = false;
+        for (const char* suffix : suffixes) taken = taken || stdfs::exists(target + suffix, ec);
+        if (!taken) break;
+        target = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(count);
+    }
+    bool moved = true;
+    for (const char* suffix : suffixes) {
         stdfs::path from = path + suffix;
         if (!stdfs::exists(from, ec)) continue;
         stdfs::rename(from, target + suffix, ec);
-        if (ec) stdfs::remove(from, ec);
+        if (ec) {
+            Log::Error("PlayerPrefs: cannot move " + from.string() + " aside (" + ec.message() + ")");
+            moved = false;
+        }
     }
-    Log::Error("PlayerPrefs: the unreadable settings store was moved to " + target);
+    if (moved) Log::Error("PlayerPrefs: the unreadable settings store was moved to " + target);
+    return moved;
 }
 
 bool PrepareStatements(Store& store) {
@@ -194,14 +219,20 @@ bool OpenFile(Store& store, const std::string& path, std::string* why) {
         return false;
     }
     OpenResult result = Prepare(store.db, why);
+    // A store whose table has other columns is damaged too.
+    if (result == OpenResult::Ready && !PrepareStatements(store)) {
+        *why = std::string("its table is not the store's: ") + sqlite3_errmsg(store.db);
+        result = OpenResult::NotOurs;
+    }
     if (result == OpenResult::NotOurs) {
         store.Shut();
         Log::Error("PlayerPrefs: " + path + " cannot be read (" + *why + "); starting a fresh store");
-        MoveAside(path);
+        if (!MoveAside(path)) return false;
         rc = sqlite3_open_v2(path.c_str(), &store.db, flags, nullptr);
         result = rc == SQLITE_OK ? Prepare(store.db, why) : OpenResult::Failed;
+        if (result == OpenResult::Ready && !PrepareStatements(store)) result = OpenResult::Failed;
     }
-    if (result != OpenResult::Ready || !PrepareStatements(store)) {
+    if (result != OpenResult::Ready) {
         if (why->empty() && store.db) *why = sqlite3_errmsg(store.db);
         store.Shut();
         return false;
@@ -246,7 +277,10 @@ auto Run(const char* what, Fn&& fn) -> decltype(fn(std::declval<Store&>(), std::
         Log::Error(std::string("PlayerPrefs: ") + what + " failed: " + sqlite3_errmsg(store.db));
         if (!IsCorruption(code) || store.inMemory || attempt > 0) return result;
         store.Shut();
-        MoveAside(DatabasePath());
+        if (!MoveAside(DatabasePath())) {
+            Log::Error("PlayerPrefs: settings last only until the game quits");
+            OpenInMemory(store);
+        }
     }
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <set>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,11 +189,66 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3) << "the fresh store is a real file";
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Close();
-        // Several spoilt files in one second would share a name: keep them apart.
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
-                std::filesystem::rename(entry.path(), folder / ("kept-" + std::string(c.name) +
-                                                                entry.path().filename().string()));
+    }
+    EXPECT_EQ(FilesStartingWith("prefs.sqlite.corrupt-"), 3) << "each spoilt file kept under a name of its own";
+}
+
+namespace {
+// Writes a database file with the given statements (sqlite's own defaults:
+// a rollback journal, no mark).
+void MakeDatabase(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+// A file that is not ours is moved aside exactly as it was; one with our
+// mark but not our table is damaged and replaced by a fresh file; no aside
+// file ever replaces another.
+TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"another program's database", "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                       "INSERT INTO scores VALUES('a', 1)"},
+        {"our mark without a table", "PRAGMA application_id=1380076374; PRAGMA user_version=1"},
+        {"our mark on another table",
+         "PRAGMA application_id=1380076374; PRAGMA user_version=1; CREATE TABLE prefs(other TEXT)"},
+        {"our mark, a table of another name",
+         "PRAGMA application_id=1380076374; PRAGMA user_version=1; CREATE TABLE misc(x)"},
+    };
+    std::set<std::string> aside;  // the files moved aside so far
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        std::filesystem::remove(database());
+        MakeDatabase(database(), c.sql);
+        const std::string original = Bytes(database());
+
+        engine::test::LogCapture log;
+        PlayerPrefs::SetInt("value", 7);
+        EXPECT_TRUE(log.Contains("moved to"));
+        EXPECT_FALSE(log.Contains("settings last only until the game quits"));
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::GetInt("value"), 7) << "the fresh store is a file";
+
+        // One new file moved aside, whether in the same second as the last
+        // or not, and it is the original unchanged.
+        std::vector<std::filesystem::path> added;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite.corrupt-") && aside.insert(name).second) added.push_back(entry);
+        }
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_TRUE(Bytes(added[0]) == original);
     }
 }
 
