@@ -9,11 +9,24 @@ namespace engine {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-// sin and cos of an angle in degrees, exact at multiples of 90.
+// sin and cos of an angle in degrees, exact at multiples of 90. At the odd
+// multiples of 45 (the half angles of quarter turns) both are the one
+// double nearest to the square root of 1/2, with their signs: products of
+// them then cancel exactly where the rotation has a zero component, so
+// quarter turns make exact quaternions and read back exactly.
 void SinCosDegrees(double degrees, double& s, double& c) {
+    static const double half = std::sqrt(0.5);
     double r = std::fmod(degrees, 360.0);
     if (r < 0) r += 360.0;
-    if (r == 0) {
+    if (r == 45) {
+        s = half, c = half;
+    } else if (r == 135) {
+        s = half, c = -half;
+    } else if (r == 225) {
+        s = -half, c = -half;
+    } else if (r == 315) {
+        s = -half, c = half;
+    } else if (r == 0) {
         s = 0, c = 1;
     } else if (r == 90) {
         s = 1, c = 0;

@@ -73,6 +73,19 @@ TEST(QuaternionTest, SetThenReadBackTable) {
     }
     EXPECT_EQ(Quaternion::Euler(0, -90, 0).eulerAngles().y, 270.0f);
     EXPECT_EQ(Quaternion::Euler(-90, 0, 0).eulerAngles().x, 270.0f);
+
+    // Every triple of quarter turns, straight up and down (x = 90, 270)
+    // included, reads back as exact quarter turns of the same rotation.
+    const float turns[] = {-270, -180, -90, 0, 90, 180, 270, 360};
+    for (float x : turns)
+        for (float y : turns)
+            for (float z : turns) {
+                Vector3 set{x, y, z};
+                Vector3 read = Quaternion::Euler(set).eulerAngles();
+                for (float angle : {read.x, read.y, read.z})
+                    EXPECT_EQ(std::fmod(angle, 90.0f), 0.0f) << set.ToString() << " reads " << read.ToString();
+                EXPECT_EQ(Quaternion::Euler(read), Quaternion::Euler(set)) << set.ToString();
+            }
 }
 
 TEST(QuaternionTest, SanitisedOnAssignment) {
