@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,6 +48,21 @@ long Milliseconds(float seconds) {
 std::string& TrustedRoots() {
     static std::string pem;
     return pem;
+}
+
+// The local path a file:// address names, decoded; none when it is no
+// such address.
+std::optional<std::string> LocalPath(const std::string& url) {
+    std::optional<std::string> path;
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PATH, &part, CURLU_URLDECODE) == CURLUE_OK) {
+        path = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(parsed);
+    return path;
 }
 
 std::string SystemRootsFile() {
@@ -177,6 +193,16 @@ struct WebPoller {
             request->m_result = WebResult::ConnectionError;
             request->m_error = "unsupported address " + request->m_url;
             return;
+        }
+        // Success for file:// means a readable regular file: a directory
+        // would read as an empty success, a device or pipe might never end.
+        if (scheme == "file") {
+            std::optional<std::string> path = LocalPath(request->m_url);
+            if (!path || !fs::IsFile(*path)) {
+                request->m_result = WebResult::ConnectionError;
+                request->m_error = "not a readable file: " + request->m_url;
+                return;
+            }
         }
         auto t = std::make_unique<WebRequest::Transfer>();
         t->http = scheme != "file";

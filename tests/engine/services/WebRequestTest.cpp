@@ -191,10 +191,21 @@ TEST(WebRequestTest, LocalFilesReadThroughFileAddresses) {
     EXPECT_EQ(texture->GetPixel(2, 1), Color::red());
     EXPECT_TRUE(image->texture() == texture);
 
-    auto missing = WebRequest::Get("file://" + (folder / "absent.png").string());
-    ASSERT_TRUE(Finish(missing));
-    EXPECT_NE(missing->result(), WebResult::Success);
-    EXPECT_FALSE(missing->error().empty());
+    std::ofstream(folder / "a b.txt") << "spaced";
+    auto spaced = WebRequest::Get("file://" + folder.str() + "/a%20b.txt");
+    ASSERT_TRUE(Finish(spaced));
+    EXPECT_EQ(spaced->text(), "spaced");
+
+    // Only a readable regular file is a success.
+    std::filesystem::create_directories(folder / "folder");
+    for (std::string path : {(folder / "absent.png").string(), (folder / "folder").string(),
+                             (folder / "folder").string() + "/", std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        auto missing = WebRequest::Get("file://" + path);
+        ASSERT_TRUE(Finish(missing));
+        EXPECT_EQ(missing->result(), WebResult::ConnectionError);
+        EXPECT_FALSE(missing->error().empty());
+    }
 }
 
 TEST(WebRequestTest, TlsIsVerifiedAgainstTheSystemAndTheExtraRoots) {
