@@ -91,7 +91,10 @@ int Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-std::optional<int64_t> PragmaInt(sqlite3* db, const char* sql, int* code) {
+// The first column of the first row a statement gives; none with the
+// failure's code in `code`. The statement is finished before this returns.
+template <class T, class Column>
+std::optional<T> FirstValue(sqlite3* db, const char* sql, int* code, Column&& column) {
     Statement statement(db, sql);
     if (!statement) {
         *code = sqlite3_errcode(db);
@@ -102,7 +105,18 @@ std::optional<int64_t> PragmaInt(sqlite3* db, const char* sql, int* code) {
         *code = rc;
         return std::nullopt;
     }
-    return sqlite3_column_int64(statement.get(), 0);
+    return column(statement.get());
+}
+
+std::optional<int64_t> PragmaInt(sqlite3* db, const char* sql, int* code) {
+    return FirstValue<int64_t>(db, sql, code, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+}
+
+std::optional<std::string> PragmaText(sqlite3* db, const char* sql, int* code) {
+    return FirstValue<std::string>(db, sql, code, [](sqlite3_stmt* s) {
+        const unsigned char* text = sqlite3_column_text(s, 0);
+        return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+    });
 }
 
 enum class OpenResult { Ready, NotOurs, Failed };
@@ -145,27 +159,17 @@ OpenResult Prepare(sqlite3* db, std::string* why) {
         }
     }
 
-    {
-        Statement check(db, "PRAGMA quick_check");
-        if (!check) return fail(sqlite3_errcode(db));
-        int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (verdict != "ok") {
-            *why = "integrity check failed: " + verdict;
-            return OpenResult::NotOurs;
-        }
+    auto verdict = PragmaText(db, "PRAGMA quick_check", &code);
+    if (!verdict) return fail(code);
+    if (*verdict != "ok") {
+        *why = "integrity check failed: " + *verdict;
+        return OpenResult::NotOurs;
     }
-    {
-        Statement wal(db, "PRAGMA journal_mode=WAL");
-        if (!wal) return fail(sqlite3_errcode(db));
-        int rc = sqlite3_step(wal.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0));
-        if (mode != "wal") {
-            *why = "the database refused write-ahead logging (journal mode " + mode + ")";
-            return OpenResult::Failed;
-        }
+    auto mode = PragmaText(db, "PRAGMA journal_mode=WAL", &code);
+    if (!mode) return fail(code);
+    if (*mode != "wal") {
+        *why = "the database refused write-ahead logging (journal mode " + *mode + ")";
+        return OpenResult::Failed;
     }
     if (int rc = Exec(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc);
     return OpenResult::Ready;
