@@ -27,6 +27,9 @@ namespace shared {
 
 class GameManager : public engine::Behaviour {
 public:
+    // The worlds of the main game, and the crowns each world gives at most.
+    static constexpr int TotalWorlds = 94;
+    static constexpr int CrownsPerWorld = 3;
     // Seconds one life takes to recharge.
     static inline float SecondsPerRecharge = 300;
     // The run manager of the game scene; none outside a run's scene.

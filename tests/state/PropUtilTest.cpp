@@ -5,21 +5,13 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "state/SmallLevelDataModule.h"
-#include "tests/config/ConfigTableFixture.h"
+#include "tests/state/StateFixture.h"
 
 using namespace game;
 
 namespace {
-class PropUtilTest : public test::ConfigTableFixture {
+class PropUtilTest : public test::StateFixture {
 protected:
-    void SetUp() override {
-        test::ConfigTableFixture::SetUp();
-        engine::PlayerPrefs::DeleteAll();
-        Prop_prop colourBalls;
-        colourBalls.id = 15;
-        colourBalls.key = "prop_color_ball";
-        PutRows(std::vector<Prop_prop>{colourBalls});
-    }
     struct Listener : EventObserver {
         std::vector<int> items;
         void HandleEvent(const EventObject& event) override {

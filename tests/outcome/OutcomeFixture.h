@@ -1,0 +1,18 @@
+#pragma once
+// The outcome tests start, like the state's, from an empty store and a fresh
+// process's state, and also from progress records not yet built.
+
+#include "outcome/ProgressManager.h"
+#include "tests/state/StateFixture.h"
+
+namespace test {
+
+class OutcomeFixture : public StateFixture {
+protected:
+    void ResetProcessState() override {
+        StateFixture::ResetProcessState();
+        game::ProgressManager::ResetForTests();
+    }
+};
+
+}  // namespace test
