@@ -1,12 +1,12 @@
 #pragma once
-// The rolling ball. Its world position is its shared half, shared::Ball
+// The rolling ball. What lower libraries read and write of it (its position,
+// state, colour, role and a few move fields) is its shared half, shared::Ball
 // (state/Ball.h), so Ball::Position names it here.
 
-#include "engine/Behaviour.h"
 #include "state/Ball.h"
 
 namespace game {
 
-class Ball : public engine::Behaviour, public shared::Ball {};
+class Ball : public shared::Ball {};
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // The shared half of the run's manager: the selected world and small level,
 // the kind of run, the run's offset within the world's layout, the debug
-// overrides of the segment choice and the scene's instance with its main
-// camera, which the layout, design, board, tile and camera code read. The
+// overrides of the segment choice, the scene's instance with its main camera
+// and the run's ball, the sound table and switches, and the kill that tiles
+// ask for, which the layout, design, board, tile and camera code use. The
 // run's own half (the frame loop, steering, camera and music) is
 // game::GameManager in run/GameManager.h, which derives from this class, so
 // GameManager::WorldNum names these fields there and above; libraries below
@@ -10,15 +11,32 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
+#include "state/Ball.h"
 
 namespace game {
 
 enum class SegmentType;
+// The obstacle kinds of the tiles (Tile::DangerType, tiles/TileTypes.h).
+enum class DangerType : int32_t;
+
+// The names of the game's sounds, the keys of GameManager::Sounds.
+enum class AudioName : int32_t {
+    Jump = 0,
+    BallExplode = 1,
+    PickupBig = 2,
+    Goal = 3,
+    Fragile = 4,
+    LaserCharge = 5,
+    LaserFire = 6,
+    Null = 99,
+};
 
 // The kinds of run.
 enum class GameMode : int32_t { Normal = 0, IP, SmallLvTower, SmallLv, Speed, FourTower, Smashed };
@@ -35,6 +53,8 @@ public:
     // The run manager of the game scene; none outside a run's scene.
     static inline engine::Ref<GameManager> thisScript;
     engine::Ref<engine::Camera> m_mainCamera;
+    // The ball of the run; none outside a run.
+    static inline engine::Ref<Ball> theBall;
 
     // The selected world, 1-based; every per-world table is indexed by
     // WorldIndex() = WorldNum - 1.
@@ -53,6 +73,24 @@ public:
     // editor.
     static inline std::optional<int> DebugSegmentNum;
     static inline std::optional<SegmentType> DebugSegmentType;
+
+    // The run has started: the first tap was taken.
+    static inline bool GameStarted = false;
+    // While set, no tile or wall sound plays (nothing sets it).
+    static inline bool DisableSounds = false;
+    // The game's sounds by name.
+    static inline std::map<AudioName, engine::Asset<engine::AudioClip>> Sounds;
+    // Set by the collision step just before it kills the ball; reported in
+    // the tiles' error messages.
+    static inline bool debugBallKilled = false;
+
+    // Kills the ball (or the clone ball) with the danger type that hit it.
+    // The run answers through this handler once it is installed; without one
+    // there is no run and no ball to kill, so nothing happens.
+    static inline std::function<void(DangerType killingDangerType, bool isClone)> KillBallHandler;
+    static void KillBall(DangerType killingDangerType, bool isClone) {
+        if (KillBallHandler) KillBallHandler(killingDangerType, isClone);
+    }
 
     // Rows on the running board. The board answers through this source once
     // it exists; without one the board is empty.

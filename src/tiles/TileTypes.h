@@ -19,6 +19,14 @@
 
 namespace game {
 
+// Tile::DangerType. It stands outside the tile so that the run's shared
+// state can name it (GameManager::KillBall) without the tiles.
+enum class DangerType : int32_t {
+#define LISTED_NAME(name) name,
+#include "tiles/DangerType.inc"
+#undef LISTED_NAME
+};
+
 struct TileTypes {
     enum class Type : int32_t {
         Ground = 0,
@@ -107,11 +115,7 @@ struct TileTypes {
     };
 
     // The obstacle on a tile and the way the tile kills; Null is no danger.
-    enum class DangerType : int32_t {
-#define LISTED_NAME(name) name,
-#include "tiles/DangerType.inc"
-#undef LISTED_NAME
-    };
+    using DangerType = game::DangerType;
 
     // The routine that animates a tile's parts; Null is no animation.
     enum class AnimType : int32_t {
