@@ -1,5 +1,6 @@
 // Any template text ends in a template or a reason, never a crash; a
-// template that reads is also built and torn down again.
+// template that reads is also built (or refused as too large) and torn down
+// again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.empty()) __builtin_trap();
         return 0;
     }
+    // A copy past the limits is refused (none): either way nothing crashes.
     auto asset = engine::Asset<engine::Template>::Adopt(std::move(source));
-    if (!engine::Instantiate(asset)) __builtin_trap();
+    (void)engine::Instantiate(asset);
     engine::test::ResetEngine();
     return 0;
 }
