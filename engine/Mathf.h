@@ -13,6 +13,12 @@ namespace engine {
 int SaturateToInt(float value);
 int SaturateToInt(double value);
 int64_t SaturateToInt64(double value);
+// Clamps a 64-bit integer to the int range.
+inline int SaturateToInt(int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 
 namespace Mathf {
 inline constexpr float PI = 3.14159274f;

@@ -1,6 +1,5 @@
 #include "platform/Bridge.h"
 
-#include <limits>
 #include <optional>
 
 #include "engine/Log.h"
@@ -21,12 +20,6 @@ T Mismatch(std::string_view cls, std::string_view method, const Value& value, st
     engine::Log::Warning("Platform: " + std::string(cls) + "." + std::string(method) + " answered \"" +
                          ComputedValue::TextOf(value) + "\", which is no " + std::string(type));
     return fallback;
-}
-
-int32_t ClampToInt(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 std::optional<int64_t> ToInt64(const Value& value) {
@@ -69,7 +62,7 @@ bool CallBool(std::string_view cls, std::string_view method, Args args) {
 int32_t CallInt(std::string_view cls, std::string_view method, Args args) {
     Value value = Desktop::Invoke(cls, method, args);
     if (std::holds_alternative<std::monostate>(value)) return 0;
-    if (auto number = ToInt64(value)) return ClampToInt(*number);
+    if (auto number = ToInt64(value)) return engine::SaturateToInt(*number);
     return Mismatch(cls, method, value, "int", 0);
 }
 

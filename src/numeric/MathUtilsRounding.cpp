@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/Mathf.h"
 
@@ -16,12 +15,6 @@ int ToInt(float value) {
 // |value| without the overflow of negating INT_MIN.
 int64_t Magnitude(int value) {
     return value < 0 ? -static_cast<int64_t>(value) : value;
-}
-
-int ClampToInt(int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 // Repeated multiplication in floats. It stops once further factors cannot
@@ -201,9 +194,9 @@ int MultiplesInt(int smallerValue, int largerValue, int& remainder) {
     }
     int64_t smaller = Magnitude(smallerValue), larger = Magnitude(largerValue);
     int64_t count = larger / smaller;
-    remainder = ClampToInt(larger - count * smaller);
+    remainder = engine::SaturateToInt(larger - count * smaller);
     bool negative = (smallerValue < 0) != (largerValue < 0);
-    return ClampToInt(negative ? -count : count);
+    return engine::SaturateToInt(negative ? -count : count);
 }
 
 float MultiplesIntAsFloat(int smallerValue, int largerValue) {

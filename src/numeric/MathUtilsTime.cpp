@@ -34,9 +34,7 @@ std::optional<DateTime> ParseSortable(std::string_view text) {
 
 int ElapsedSince(const DateTime& given, int64_t ticksPerUnit) {
     int64_t units = (SystemClock::NowUtc() - given).ticks / ticksPerUnit;
-    if (units > INT32_MAX) return INT32_MAX;
-    if (units < INT32_MIN) return INT32_MIN;
-    return static_cast<int>(units);
+    return engine::SaturateToInt(units);
 }
 
 // "seconds", "days"; a consonant before a final y takes "ies" ("centuries").

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "engine/Mathf.h"
 #include "engine/Text.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsIndexing.h"
@@ -198,8 +198,7 @@ void RangeInt::Initialize(int min, int max, bool indexMode_) {
 
 void RangeInt::RecomputeLength() {
     int64_t length = std::llabs(static_cast<int64_t>(m_max) - m_min) + (indexMode ? 1 : 0);
-    m_length =
-        length > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(length);
+    m_length = engine::SaturateToInt(length);
 }
 
 float RangeInt::MinAsFloat() const {

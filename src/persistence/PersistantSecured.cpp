@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 
+#include "engine/Mathf.h"
 #include "numeric/NumberText.h"
 
 namespace game {
@@ -68,9 +69,7 @@ int32_t PersistantSecured::SecurityString::ReverseSecurityString(std::string_vie
         power *= divisionUnit;
     }
     if (negative) sum = -sum;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
+    return engine::SaturateToInt(sum);
 }
 
 bool PersistantSecured::SecurityString::IsFor(int32_t queryValue, bool& securityStringWasEmpty) {
