@@ -9,26 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "config/LanguageType.h"
 #include "numeric/EnumTraits.h"
 
 namespace game {
 
 class Localizer {
 public:
-    enum class Language {
-        English = 0,
-        Spanish = 1,
-        ChineseSimplified = 2,
-        ChineseTraditional = 3,
-        Japanese = 4,
-        French = 5,
-        German = 6,
-        Italian = 7,
-        Dutch = 8,
-        Russian = 9,
-        Arabic = 10,
-        Korean = 11,
-    };
+    // The languages of LanguageType without its Normal, in the same order.
+    enum class Language { GAME_LANGUAGES(GAME_LANGUAGE_ENUMERATOR) };
     static constexpr Language defaultLanguage = Language::English;
 
     // Index 0 is the English text, index n the text of language n; an entry
@@ -70,21 +59,11 @@ public:
 
 template <>
 struct EnumTraits<Localizer::Language> {
+#define GAME_LOCALIZER_LANGUAGE_MEMBER(name, number) {Localizer::Language::name, #name},
     static constexpr std::string_view Name = "Language";
     static constexpr EnumMember<Localizer::Language> Members[] = {
-        {Localizer::Language::English, "English"},
-        {Localizer::Language::Spanish, "Spanish"},
-        {Localizer::Language::ChineseSimplified, "ChineseSimplified"},
-        {Localizer::Language::ChineseTraditional, "ChineseTraditional"},
-        {Localizer::Language::Japanese, "Japanese"},
-        {Localizer::Language::French, "French"},
-        {Localizer::Language::German, "German"},
-        {Localizer::Language::Italian, "Italian"},
-        {Localizer::Language::Dutch, "Dutch"},
-        {Localizer::Language::Russian, "Russian"},
-        {Localizer::Language::Arabic, "Arabic"},
-        {Localizer::Language::Korean, "Korean"},
-    };
+        GAME_LANGUAGES(GAME_LOCALIZER_LANGUAGE_MEMBER)};
+#undef GAME_LOCALIZER_LANGUAGE_MEMBER
 };
 
 }  // namespace game
