@@ -24,8 +24,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Text.h"
 #include "framework/TypeName.h"
+#include "framework/ValueText.h"
 #include "numeric/EnumUtils.h"
 
 namespace game::ArrayUtils {
@@ -75,19 +75,11 @@ bool ElementEquals(const T& first, const T& second) {
 
 template <class T>
 std::string ElementToString(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return engine::text::FormatBool(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return engine::text::FormatFloat(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return engine::text::FormatDouble(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        return std::to_string(value);
+    if constexpr (PlainValue<T>) {
+        return PlainValueText(value);
     } else if constexpr (std::is_enum_v<T>) {
         if constexpr (DescribedEnum<T>) return EnumUtils::ToString(value, false);
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_convertible_v<const T&, std::string>) {
-        return std::string(value);
     } else if constexpr (detail::IsOptional<T>::value) {
         return value.has_value() ? ElementToString(*value) : std::string();
     } else if constexpr (detail::IsSharedPtr<T>::value) {

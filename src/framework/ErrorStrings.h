@@ -14,8 +14,8 @@
 #include <type_traits>
 
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "framework/TypeName.h"
+#include "framework/ValueText.h"
 
 namespace game {
 
@@ -42,18 +42,8 @@ bool IsNone(const T& value) {
 
 template <class T>
 std::string ValueText(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return engine::text::FormatBool(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return engine::text::FormatFloat(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return engine::text::FormatDouble(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        return std::to_string(value);
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        if constexpr (std::is_pointer_v<T>)
-            if (value == nullptr) return {};
-        return std::string(std::string_view(value));
+    if constexpr (PlainValue<T>) {
+        return PlainValueText(value);
     } else if constexpr (std::is_enum_v<T>) {
         if constexpr (requires { std::string(ToString(value)); }) return std::string(ToString(value));
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));

@@ -27,6 +27,7 @@
 #include "engine/Transform.h"
 #include "framework/Debuger.h"
 #include "framework/TypeName.h"
+#include "framework/ValueText.h"
 #include "numeric/IntPair.h"
 #include "numeric/MathUtilsBounds.h"
 
@@ -80,16 +81,11 @@ NewType Convert(const Type& value) {
 // name); any other type logs and gives none.
 template <class Type>
 std::optional<std::string> ToString(const Type& value) {
-    if constexpr (std::is_same_v<Type, float>) {
-        return engine::text::FormatFloat(value);
-    } else if constexpr (std::is_same_v<Type, int>) {
-        return std::to_string(value);
+    if constexpr (std::is_same_v<Type, float> || std::is_same_v<Type, int> || std::is_same_v<Type, bool> ||
+                  std::is_same_v<Type, std::string>) {
+        return PlainValueText(value);
     } else if constexpr (std::is_same_v<Type, MathUtils::IntPair>) {
         return value.ToString();
-    } else if constexpr (std::is_same_v<Type, std::string>) {
-        return value;
-    } else if constexpr (std::is_same_v<Type, bool>) {
-        return engine::text::FormatBool(value);
     } else if constexpr (std::is_same_v<Type, engine::Ref<engine::Transform>> ||
                          std::is_same_v<Type, engine::Ref<engine::Component>>) {
         return value ? value->gameObjectName() : std::string("null");

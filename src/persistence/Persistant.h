@@ -24,6 +24,7 @@
 #include "engine/Text.h"
 #include "framework/DateTime.h"
 #include "framework/Debuger.h"
+#include "framework/ValueText.h"
 #include "persistence/PlayerPrefences.h"
 
 namespace game {
@@ -42,17 +43,6 @@ constexpr std::string_view TypeName() {
         return "String";
     else
         return "Object";
-}
-template <class T>
-std::string ValueText(const T& value) {
-    if constexpr (std::same_as<T, bool>)
-        return engine::text::FormatBool(value);
-    else if constexpr (std::same_as<T, float>)
-        return engine::text::FormatFloat(value);
-    else if constexpr (std::same_as<T, std::string>)
-        return value;
-    else
-        return std::to_string(value);
 }
 }  // namespace persistant_detail
 
@@ -95,15 +85,14 @@ public:
 
     T Value() const {
         if (!HasValue) {
-            Debuger::LogError("PSNL: Attempt to get Nullable<" +
-                              std::string(persistant_detail::TypeName<T>()) +
-                              ">'s value before any value was defined!  Returning " +
-                              persistant_detail::ValueText(T{}) + " instead");
+            Debuger::LogError(
+                "PSNL: Attempt to get Nullable<" + std::string(persistant_detail::TypeName<T>()) +
+                ">'s value before any value was defined!  Returning " + PlainValueText(T{}) + " instead");
             return T{};
         }
         return localValue;
     }
-    std::string ToString() const { return HasValue ? persistant_detail::ValueText(localValue) : "Null"; }
+    std::string ToString() const { return HasValue ? PlainValueText(localValue) : "Null"; }
 };
 
 class Persistant::ClassTypePersistant {

@@ -45,9 +45,8 @@ public:
     // A key already present is logged and left as it is.
     void Add(const KeyType& newKey, const ValueType& newValue) {
         if (CannotAdd(newKey, newValue))
-            Debuger::LogError("PSID: ERROR: Attempted to add duplicate key of " +
-                              persistant_detail::ValueText(newKey) + " to Persistant.IntDict " + Name +
-                              "\nCurrent values are: " + ToString());
+            Debuger::LogError("PSID: ERROR: Attempted to add duplicate key of " + PlainValueText(newKey) +
+                              " to Persistant.IntDict " + Name + "\nCurrent values are: " + ToString());
     }
     bool CanAdd(const KeyType& newKey, const ValueType& newValue) {
         if (ContainsStoredKey(newKey)) return false;
@@ -145,8 +144,8 @@ public:
         return text;
     }
     std::string KeyValueAsString(int32_t preVerifiedIndex) {
-        return persistant_detail::ValueText((*GetStoredKeys())[static_cast<size_t>(preVerifiedIndex)]) + ":" +
-               persistant_detail::ValueText(ValueAt(preVerifiedIndex));
+        return PlainValueText((*GetStoredKeys())[static_cast<size_t>(preVerifiedIndex)]) + ":" +
+               PlainValueText(ValueAt(preVerifiedIndex));
     }
 
 protected:
