@@ -6,26 +6,19 @@
 
 #include <string_view>
 
-#include "engine/Log.h"
-#include "framework/Debuger.h"
 #include "numeric/EnumTraits.h"
+#include "tests/support/LogGate.h"
 
 namespace collections_test {
 
 // Opens the Debuger gate and captures the log for one test.
 class GateOpen : public ::testing::Test {
 protected:
-    void SetUp() override { game::Debuger::EnableLog = true; }
-    void TearDown() override { game::Debuger::EnableLog = false; }
-    int Errors(std::string_view fragment = {}) const {
-        return log.Count(engine::LogSeverity::Error, fragment);
-    }
-    int Warnings(std::string_view fragment = {}) const {
-        return log.Count(engine::LogSeverity::Warning, fragment);
-    }
-    std::string LastText() const { return log.entries().empty() ? std::string() : log.entries().back().text; }
+    int Errors(std::string_view fragment = {}) const { return log.Errors(fragment); }
+    int Warnings(std::string_view fragment = {}) const { return log.Warnings(fragment); }
+    std::string LastText() const { return log.LastText(); }
 
-    engine::test::LogCapture log;
+    test::OpenLog log;
 };
 
 enum class Fruit { Apple = 0, Pear = 1, Plum = 2 };

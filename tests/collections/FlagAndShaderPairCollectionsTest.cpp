@@ -3,7 +3,7 @@
 #include "collections/Lists.h"
 #include "engine/Material.h"
 #include "engine/TreeBuilder.h"
-#include "tests/numeric/OpenLog.h"
+#include "tests/support/LogGate.h"
 #include "themes/MaterialManager.h"
 
 using game::ShaderPair;
@@ -18,7 +18,7 @@ TEST(FlagCollectionTest, FlagsCompareAndPrintAsBools) {
     EXPECT_EQ(flags.TotalOf(true), 2);
     EXPECT_EQ(flags.ToString(), "True, False, True");
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_FALSE(flags.Item(5));
     EXPECT_EQ(
         log.Count(engine::LogSeverity::Error,
@@ -51,7 +51,7 @@ TEST(ShaderPairCollectionTest, PairsCompareByBothShadersAndPrintTheirTypeName) {
     EXPECT_EQ(pairs.ToString(), "ShaderPair, ShaderPair");
     EXPECT_EQ(pairs.IndexOf(ShaderPair(unlit, lit)), 1);
     {
-        numeric_test::OpenLog log;
+        test::OpenLog log;
         const ShaderPair missing = pairs.Item(2);
         EXPECT_FALSE(missing.Normal());
         EXPECT_FALSE(missing.Alternate());

@@ -7,8 +7,8 @@
 
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
-#include "framework/Debuger.h"
 #include "tests/repository/ResourceFolder.h"
+#include "tests/support/LogGate.h"
 
 namespace test {
 
@@ -17,10 +17,8 @@ protected:
     void SetUp() override {
         ResourceFolder::SetUp();
         ForgetTables();
-        game::Debuger::EnableLog = true;
     }
     void TearDown() override {
-        game::Debuger::EnableLog = false;
         ForgetTables();
         ResourceFolder::TearDown();
     }
@@ -40,6 +38,8 @@ protected:
         ASSERT_TRUE(bytes);
         PutTable(Row::data_file, *bytes);
     }
+
+    LogGate logGate;
 };
 
 }  // namespace test

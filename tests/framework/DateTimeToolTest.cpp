@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "framework/DateTimeTool.h"
-#include "framework/Debuger.h"
+#include "tests/support/LogGate.h"
 
 using namespace game;
 
@@ -16,12 +16,6 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) 
 struct FixedNow {
     explicit FixedNow(DateTime utc) { SystemClock::SetFixedNowForTests(utc, TimeSpan::FromHours(8)); }
     ~FixedNow() { SystemClock::SetFixedNowForTests(std::nullopt); }
-};
-
-struct LoggingOn {
-    bool saved = Debuger::EnableLog;
-    LoggingOn() { Debuger::EnableLog = true; }
-    ~LoggingOn() { Debuger::EnableLog = saved; }
 };
 
 }  // namespace
@@ -55,8 +49,7 @@ TEST(DateTimeToolTest, TextFormsRoundTripExactly) {
 }
 
 TEST(DateTimeToolTest, MalformedTextsGiveNoDateAndLog) {
-    LoggingOn logging;
-    engine::test::LogCapture capture;
+    test::OpenLog capture;
     const char* bad[] = {"",
                          "2020-05-01",
                          "2020-05-01 07:08:09 ",
@@ -91,8 +84,7 @@ TEST(DateTimeToolTest, DayAndIntervalTests) {
     EXPECT_TRUE(DateTimeTool::IsInTimeInterval({}, now - second, now));
     EXPECT_FALSE(DateTimeTool::IsInTimeInterval({}, now - TimeSpan::FromHours(1), now - second));
 
-    LoggingOn logging;
-    engine::test::LogCapture capture;
+    test::OpenLog capture;
     EXPECT_FALSE(DateTimeTool::IsInIntervalTime(now, now + TimeSpan::FromHours(24), 24));
     EXPECT_TRUE(DateTimeTool::IsInIntervalTime(now, now + TimeSpan::FromHours(24) - second, 24));
     ASSERT_FALSE(capture.entries().empty());
@@ -125,8 +117,7 @@ TEST(DateTimeToolTest, EpochCountsUseTheFixedEightHourOffset) {
     utc.kind = DateTimeKind::Utc;
     EXPECT_EQ(DateTimeTool::GetGreenSpane(utc), 28800);
 
-    LoggingOn logging;
-    engine::test::LogCapture capture;
+    test::OpenLog capture;
     EXPECT_EQ(DateTimeTool::secondsToDateTime(-1e12).ticks, 0);
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "range"), 1);
 }

@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "framework/Debuger.h"
+#include "tests/support/LogGate.h"
 
 using namespace game;
 using engine::LogSeverity;
 
 namespace {
-
-struct EnableLogScope {
-    bool saved = Debuger::EnableLog;
-    explicit EnableLogScope(bool on) { Debuger::EnableLog = on; }
-    ~EnableLogScope() { Debuger::EnableLog = saved; }
-};
-
+// The gate as the program starts, read before main and so before any test
+// can change it, whatever order the tests run in.
+const bool enableLogAtStart = Debuger::EnableLog;
 }  // namespace
 
 TEST(DebugerTest, WritesEachSeverityUnchangedOnlyWhileEnabled) {
     for (bool on : {false, true}) {
-        EnableLogScope scope(on);
+        test::LogGate gate(on);
         engine::test::LogCapture capture;
         Debuger::Log("info line");
         Debuger::LogWarning("warning line", "Ball");
@@ -37,5 +34,5 @@ TEST(DebugerTest, WritesEachSeverityUnchangedOnlyWhileEnabled) {
 }
 
 TEST(DebugerTest, IsOffByDefault) {
-    EXPECT_FALSE(Debuger::EnableLog);
+    EXPECT_FALSE(enableLogAtStart);
 }

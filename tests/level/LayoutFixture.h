@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
-#include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
 #include "persistence/SystemSafety.h"
 #include "run/GameManager.h"
 #include "tests/repository/ResourceFolder.h"
+#include "tests/support/LogGate.h"
 
 namespace test {
 
@@ -39,11 +38,9 @@ protected:
         ResourceFolder::SetUp();
         game::LevelLoader::Clear();
         game::LevelDesigner::InitWorldRhythms();
-        game::Debuger::EnableLog = true;
         Select(12, -1);
     }
     void TearDown() override {
-        game::Debuger::EnableLog = false;
         game::LevelLoader::Clear();
         game::GameManager::DebugStart.reset();
         game::GameManager::DebugSegmentNum.reset();
@@ -71,7 +68,8 @@ protected:
         return *(*game::LevelLoader::buckets().at(type))[difficulty];
     }
 
-    engine::test::LogCapture log;
+    // The game's log gate is open and its lines recorded for every test.
+    OpenLog log;
 };
 
 }  // namespace test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "framework/Debuger.h"
 #include "level/SegmentID.h"
 #include "level/SegmentTracker.h"
 #include "state/PlayerProfiler.h"
+#include "tests/support/LogGate.h"
 
 namespace game {
 namespace {
@@ -61,11 +60,9 @@ TEST_F(SegmentTrackerTest, BallLeavesTheFirstSegmentTwoRowsEarly) {
 TEST_F(SegmentTrackerTest, OffsetsAreKeptPerSegmentNumber) {
     Build({{SegmentType::Level, 12}, {SegmentType::Level, 8}});
     EXPECT_EQ(SegmentTracker::GetSegmentOffset(1), 12.0f);
-    engine::test::LogCapture log;
-    Debuger::EnableLog = true;
+    test::OpenLog log;
     EXPECT_EQ(SegmentTracker::GetSegmentOffset(2), 0.0f);
     SegmentTracker::AddSegment(5, SegmentType::Level, 0, 0, 10, 20.0f, 1, false);
-    Debuger::EnableLog = false;
     EXPECT_TRUE(
         log.Contains("SGTK: ERROR: Was unable to find segmentNumber 2 in segmentOffsets, whose indexes "
                      "range from 0 to 1"));

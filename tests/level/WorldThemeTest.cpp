@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "run/GameManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
+#include "tests/support/LogGate.h"
 
 namespace game {
 namespace {
@@ -112,12 +112,10 @@ TEST_F(WorldThemeTest, StartingLookupsCheckTheirRange) {
     EXPECT_EQ(LevelDesigner::GetStartingThemeIndexFor(0), 0);
     EXPECT_EQ(LevelDesigner::GetStartingThemeNumberFor(6), 8);
     EXPECT_EQ(LevelDesigner::GetThemeNumberByWorldNumberAddIndex(1, 3), 6);
-    engine::test::LogCapture log;
-    Debuger::EnableLog = true;
+    test::OpenLog log;
     EXPECT_EQ(LevelDesigner::GetStartingThemeNumberFor(96), 0);
     EXPECT_EQ(LevelDesigner::GetStartingThemeIndexFor(95), 0);
     EXPECT_EQ(LevelDesigner::GetStartingSmallLevelThemeNumberFor(0), 0);
-    Debuger::EnableLog = false;
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "world number 96, outside 1 to 95"), 1);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "world index 95, outside 0 to 94"), 1);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 3);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "OpenLog.h"
 #include "numeric/Buffer.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 
@@ -49,7 +49,7 @@ TEST(BufferTest, MagnitudesAndSingleValues) {
 }
 
 TEST(BufferTest, BadLengthsAndShrinkingResizes) {
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     Buffer tiny(0);
     EXPECT_EQ(
         log.Count(engine::LogSeverity::Error,

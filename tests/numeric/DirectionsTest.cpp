@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "framework/Debuger.h"
 #include "numeric/Directions.h"
+#include "tests/support/LogGate.h"
 
 using game::Direction;
 namespace D = game::Directions;
@@ -56,15 +55,13 @@ TEST(DirectionsTest, SignsPickTheDirection) {
 }
 
 TEST(DirectionsTest, UnhandledValuesLogAndKeepTheirAnswer) {
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
+    test::OpenLog log;
     EXPECT_EQ(D::GetFlippedHorizontal(Direction::Null), Direction::Null);
     int x = 1, y = 2;
     D::ToOffset(Direction::Null, x, y);
     EXPECT_EQ(x, 1);
     EXPECT_EQ(y, 2);
     EXPECT_EQ(D::ToDescription(static_cast<Direction>(9)), "Error");
-    game::Debuger::EnableLog = false;
     EXPECT_TRUE(log.Contains(
         "DRTS: ERROR: Recieved unhandled Direction 'Null' in GetFlippedHorizontal's case statement"));
     EXPECT_TRUE(log.Contains(

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "OpenLog.h"
 #include "engine/Log.h"
 #include "numeric/IntPair.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 using engine::Vector2;
@@ -52,7 +52,7 @@ TEST(IntPairTest, ProductsArraysVectorsAndTexts) {
 }
 
 TEST(IntPairTest, ShortArrayGivesZerosAndLogs) {
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     int two[] = {5, 6};
     EXPECT_EQ(IntTrio(std::span<const int>(two)), IntTrio(5, 6, 0));
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);
@@ -125,7 +125,7 @@ TEST(IntFloatSortTest, NaNNeverSwapsAndAFullListRefusesMore) {
     IntFloatSort sort{std::span<const float>(values)};
     // 0.1 stops behind the NaN: no comparison with it is ever true.
     EXPECT_EQ(sort.GetAsArray(), (std::vector<int>{0, 1, 2}));
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     sort.Add(0.0f);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);
     EXPECT_EQ(sort.LastIndex(), 2);

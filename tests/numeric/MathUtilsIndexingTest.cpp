@@ -3,11 +3,11 @@
 #include <limits>
 #include <vector>
 
-#include "OpenLog.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "numeric/MathUtilsIndexing.h"
 #include "numeric/Range.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 
@@ -43,7 +43,7 @@ TEST(IndexingTest, WrapsIntoRangesWithBothEndsIncluded) {
 }
 
 TEST(IndexingTest, ToWithinLogsABadLengthAtThePlainLevel) {
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(ToWithin(-5, 5), 0);
     EXPECT_EQ(ToWithin(-6, 5), 4);
     EXPECT_EQ(ToWithin(std::numeric_limits<int>::max(), 1), 0);
@@ -112,7 +112,7 @@ TEST(IndexingTest, GridPlaces) {
     EXPECT_EQ(ToGridPair(7, 3, true), IntPair(0, 2));
     EXPECT_EQ(ToGridVector(7, 3, true), engine::Vector2(0, 2));
     EXPECT_EQ(ToGridPair(2000000001, 1), IntPair(1, 2000000001));
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(ToGridPair(5, 0), IntPair(5, 1));
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT: ERROR: ToGrid"), 1);
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "OpenLog.h"
 #include "numeric/MathUtilsPercent.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 
@@ -83,7 +83,7 @@ TEST(PercentTest, WholePercentagesBlendsAndDeviation) {
     EXPECT_EQ(Lerp(ints, 1, 2, 0.5f), 15);
     std::vector<float> floats{1.0f, 3.0f};
     EXPECT_EQ(Lerp(floats, 0, 1, 0.5f), 2.0f);
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(Lerp(ints, 0, 3, 0.5f), 0);
     EXPECT_EQ(Lerp(floats, -1, 0, 0.5f), 0.0f);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT: ERROR: Lerp"), 2);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "OpenLog.h"
 #include "engine/Time.h"
 #include "numeric/MathUtilsTime.h"
 #include "numeric/NumberText.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 namespace NumberText = game::NumberText;
@@ -32,7 +32,7 @@ TEST(NumberTextTest, PatternsRoundHalvesAwayFromZero) {
         {4.9f, "", "4.9"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberText::FormatPattern(c.value, c.pattern), c.text) << c.value;
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(NumberText::FormatPattern(2.5f, "#.##"), "2.5");
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);
 }

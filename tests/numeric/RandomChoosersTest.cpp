@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OpenLog.h"
 #include "ScriptedRandom.h"
 #include "numeric/RandomChoosers.h"
+#include "tests/support/LogGate.h"
 
 using game::Randomizer;
 using ChooserTest = numeric_test::ScriptedRandomTest;
@@ -37,7 +37,7 @@ TEST_F(ChooserTest, ExhaustionDrawsAgainLogsAndClears) {
     Randomizer::RandomNext pair(0, 1);
     Script({0.0f});
     EXPECT_EQ(pair.GetNext(), 0);
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     Script({0.0f, 1.0f});
     EXPECT_EQ(pair.GetNext(), 1);
     EXPECT_EQ(source.draws, 3);
@@ -52,7 +52,7 @@ TEST_F(ChooserTest, ConfirmationsAndForcedValues) {
     Script({0.0f});
     EXPECT_EQ(chooser.GetNextUnconfirmed(), 0);
     chooser.ConfirmLastChoice();
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     chooser.ConfirmLastChoice();
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning,
                         "RNNT: Attempt to confirm choice when no choice has been confirmed"),
@@ -73,7 +73,7 @@ TEST_F(ChooserTest, ConfirmationsAndForcedValues) {
 }
 
 TEST_F(ChooserTest, RollerChance) {
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     Randomizer::RandomRoller roller(1.5f);
     EXPECT_EQ(
         log.Count(

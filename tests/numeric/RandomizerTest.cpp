@@ -3,12 +3,12 @@
 #include <deque>
 #include <vector>
 
-#include "OpenLog.h"
 #include "ScriptedRandom.h"
 #include "TestEnums.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "numeric/Randomizer.h"
+#include "tests/support/LogGate.h"
 
 using game::Randomizer;
 
@@ -118,7 +118,7 @@ TEST_F(RandomizerTest, EntriesDrawOnceOrNotAtAll) {
     Script({0.0f});
     EXPECT_EQ(Randomizer::GetRandomEntry(ten, 2), 12);
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     int drawsBefore = source.draws;
     EXPECT_EQ(Randomizer::GetRandomEntry(empty), 0);
     EXPECT_EQ(source.draws, drawsBefore + 1);
@@ -130,7 +130,7 @@ TEST_F(RandomizerTest, EntriesDrawOnceOrNotAtAll) {
 TEST_F(RandomizerTest, EnumDrawLogsNonMembers) {
     Script({1.0f});
     EXPECT_EQ(Randomizer::GetRandomEnum<testenums::Segment>(0, 2), testenums::Segment::Level);
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     Script({1.0f});
     EXPECT_EQ(Randomizer::GetRandomEnum<testenums::Segment>(0, 3), testenums::Segment::Start);
     EXPECT_TRUE(

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "OpenLog.h"
 #include "numeric/Index.h"
 #include "numeric/Randomizer.h"
 #include "numeric/Range.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 
@@ -123,7 +123,7 @@ TEST(IndexTest, StartResetAndSet) {
     EXPECT_TRUE(five.Set(3));
     EXPECT_TRUE(five.Set(late));
     EXPECT_EQ(five.Value(), 2);
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_FALSE(five.Set(std::optional<int>()));
     EXPECT_EQ(five.Value(), 2);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "MTUT"), 1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OpenLog.h"
 #include "engine/Log.h"
 #include "numeric/Tri.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::MathUtils;
 
@@ -14,7 +14,7 @@ TEST(TriTest, CodesAndTheirErrors) {
     };
     for (Case c : {Case{0, "False", 0}, Case{1, "True", 0}, Case{2, "Special", 0}, Case{5, "False", 1},
                    Case{3, "False", 1}, Case{-1, "True", 1}}) {
-        numeric_test::OpenLog log;
+        test::OpenLog log;
         EXPECT_EQ(Tri(c.code).ToString(), c.text) << c.code;
         EXPECT_EQ(log.Count(engine::LogSeverity::Error,
                             "MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: " +
@@ -65,7 +65,7 @@ TEST(QuadTest, CodesAndCompoundStates) {
     quad.SetIsNormalTrue(false);
     EXPECT_EQ(quad.ToString(), "Special False");
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(Quad(4).ToString(), "False");
     EXPECT_EQ(Quad(-7).ToString(), "True");
     EXPECT_EQ(log.Count(engine::LogSeverity::Error,

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "OpenLog.h"
 #include "TestEnums.h"
 #include "numeric/TypeUtils.h"
+#include "tests/support/LogGate.h"
 
 using game::MathUtils::IntPair;
 namespace TypeUtils = game::TypeUtils;
@@ -23,7 +23,7 @@ TEST(ConvertTest, SameTypesAndThePlatformRules) {
     EXPECT_EQ((TypeUtils::Convert<std::string, int>(" 42 ")), 42);
     EXPECT_EQ((TypeUtils::Convert<std::string, float>("2.5")), 2.5f);
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ((TypeUtils::Convert<std::string, int>("abc")), 0);
     EXPECT_EQ((TypeUtils::Convert<float, int>(1e20f)), std::numeric_limits<int>::max());
     EXPECT_EQ((TypeUtils::Convert<float, int>(NAN)), 0);
@@ -36,7 +36,7 @@ TEST(ConvertTest, ToStringOfTheConfiguredTypes) {
     EXPECT_EQ(TypeUtils::ToString(0.5f), "0.5");
     EXPECT_EQ(TypeUtils::ToString(std::string("x")), "x");
     EXPECT_EQ(TypeUtils::ToString(engine::Ref<engine::Transform>()), "null");
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(TypeUtils::ToString(2.5), std::nullopt);
     EXPECT_TRUE(
         log.Contains("TYUT: ERROR: Attempt to convert a value of type 'double' to a string.   However, this "
@@ -58,7 +58,7 @@ TEST(TypeInterfaceTest, ValuesOfEachStoredType) {
     EXPECT_FALSE(bools.GetSentinalValue());
     EXPECT_EQ(bools.GetStoredType(), TypeUtils::TypeInterface<bool>::StoredType::Bool);
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     TypeUtils::TypeInterface<testenums::Segment> enums;
     EXPECT_EQ(enums.GetStoredType(), TypeUtils::TypeInterface<testenums::Segment>::StoredType::Null);
     EXPECT_EQ(enums.GetSentinalValue(), testenums::Segment::Start);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OpenLog.h"
 #include "numeric/RangeNullable.h"
 #include "numeric/ValueRecords.h"
+#include "tests/support/LogGate.h"
 
 using namespace game;
 using MathUtils::RangeNullable;
@@ -26,7 +26,7 @@ TEST(ValueRecordsTest, FloatTriBool) {
     EXPECT_TRUE(half.hasNull());
     EXPECT_TRUE(half.NotNull(0));
     EXPECT_FALSE(half.NotNull(1));
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_EQ(half.Get(3), -1.0f);
     half.Set(-1, 5);
     EXPECT_TRUE(half.NotNull(9));

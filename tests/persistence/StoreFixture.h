@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/PlayerPrefs.h"
-#include "framework/Debuger.h"
 #include "persistence/PlayerPrefences.h"
+#include "tests/support/LogGate.h"
 
 namespace test {
 
@@ -16,13 +16,13 @@ protected:
     void SetUp() override {
         game::PlayerPrefences::m_Is_Enable = true;
         engine::PlayerPrefs::DeleteAll();
-        game::Debuger::EnableLog = true;
     }
     void TearDown() override {
-        game::Debuger::EnableLog = false;
         game::PlayerPrefences::m_Is_Enable = true;
         engine::PlayerPrefs::DeleteAll();
     }
+
+    LogGate logGate;
 };
 
 }  // namespace test

@@ -7,7 +7,7 @@
 
 #include "BuildSettings.h"
 #include "engine/Log.h"
-#include "framework/Debuger.h"
+#include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 
 using game::SystemSafety;
@@ -25,8 +25,7 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 // The failure lines are debug lines: open the gate while a test runs.
 class SystemSafetyTest : public ::testing::Test {
 protected:
-    void SetUp() override { game::Debuger::EnableLog = true; }
-    void TearDown() override { game::Debuger::EnableLog = false; }
+    test::LogGate logGate;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/Screen.h"
 #include "engine/TreeBuilder.h"
 #include "scene_helpers/ButtonUtils.h"
-#include "tests/numeric/OpenLog.h"
+#include "tests/support/LogGate.h"
 
 namespace BU = game::ButtonUtils;
 using engine::Ref;
@@ -168,7 +168,7 @@ TEST_F(ButtonUtilsTest, LooksPressAndHideWithTheRoot) {
 }
 
 TEST_F(ButtonUtilsTest, SlidesBetweenOnAndOffScreen) {
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     BU::Button button(BU::Name::Pause, tree.Add("Pause", {.position = {0, 5, 0}})->transform());
     button.Onscreen();
     EXPECT_EQ(

@@ -5,7 +5,7 @@
 #include "run/GameManager.h"
 #include "scene_helpers/ClockUtils.h"
 #include "state/TimeManager.h"
-#include "tests/numeric/OpenLog.h"
+#include "tests/support/LogGate.h"
 
 using game::ClockUtils;
 using Type = game::ClockUtils::ClockType;
@@ -15,7 +15,7 @@ constexpr int64_t startTicks = 638'000'000'000'000'000;
 
 class ClockUtilsTest : public ::testing::Test {
 protected:
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     engine::test::TreeBuilder tree;
     engine::Ref<ClockUtils> clock;
     int calls = 0;

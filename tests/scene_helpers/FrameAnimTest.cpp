@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
 #include "scene_helpers/FrameAnim.h"
+#include "tests/support/LogGate.h"
 
 using namespace game::FrameAnim;
 using engine::Ref;
@@ -79,8 +79,7 @@ TEST_F(FrameAnimTest, SaveModeBringsBackTheRememberedFrame) {
 TEST_F(FrameAnimTest, ErrorsLogAndChangeNothing) {
     auto frames = Frames(3);
     Sequence sequence(frames);
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
+    test::OpenLog log;
     sequence.Show(5);
     EXPECT_EQ(Pattern(frames), "o--");
     EXPECT_TRUE(log.Contains(
@@ -94,7 +93,6 @@ TEST_F(FrameAnimTest, ErrorsLogAndChangeNothing) {
     Sequence wrapped(4, frames);  // a start past the frames wraps, and says so
     EXPECT_EQ(Pattern(frames), "-o-");
     EXPECT_TRUE(log.Contains("'startAt' with a value of 4"));
-    game::Debuger::EnableLog = false;
 }
 
 TEST_F(FrameAnimTest, SequenceAutoOrdersByTheNumberAfterThePrefix) {

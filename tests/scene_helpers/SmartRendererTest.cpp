@@ -4,7 +4,7 @@
 #include "engine/Renderer.h"
 #include "engine/TreeBuilder.h"
 #include "scene_helpers/SmartRenderer.h"
-#include "tests/numeric/OpenLog.h"
+#include "tests/support/LogGate.h"
 
 namespace SR = game::SmartRenderer;
 using engine::Vector2;
@@ -84,7 +84,7 @@ TEST_F(SmartRendererTest, RenderersAreFoundOnTheObjectThenBelowIt) {
     EXPECT_TRUE(SR::GetUV(tree["Holder"]->transform(), "_MainTex") == Vector2())
         << "children are not searched";
 
-    numeric_test::OpenLog log;
+    test::OpenLog log;
     EXPECT_FALSE(SR::GetRenderer(bare));
     EXPECT_EQ(log.Count(engine::LogSeverity::Error,
                         "Error UFD - unable to find a engine::Renderer using search-name 'Bare'"),

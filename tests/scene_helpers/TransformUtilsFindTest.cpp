@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
 #include "scene_helpers/TransformUtilsFind.h"
+#include "tests/support/LogGate.h"
 
 namespace TU = game::TransformUtils;
 
@@ -62,10 +62,8 @@ TEST_F(TransformUtilsFindTest, SortedSearchOrdersByTheNumberAfterThePrefix) {
 }
 
 TEST_F(TransformUtilsFindTest, FindAllWithoutParentLogs) {
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
+    test::OpenLog log;
     EXPECT_FALSE(TU::FindAll("part", {}, true));
-    game::Debuger::EnableLog = false;
     EXPECT_TRUE(log.Contains("TFUT: ERROR: Null transform passed to FindAll"));
 }
 
@@ -78,11 +76,11 @@ TEST_F(TransformUtilsFindTest, FindsByNameUnderAParent) {
     EXPECT_EQ(TU::FindChild(root->transform(), "Root"), root->transform());
 
     auto empty = tree.Add("Empty");
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
-    EXPECT_FALSE(TU::Find("anim", empty->transform()));
-    game::Debuger::EnableLog = false;
-    EXPECT_TRUE(log.Contains("Woo"));
+    {
+        test::OpenLog log;
+        EXPECT_FALSE(TU::Find("anim", empty->transform()));
+        EXPECT_TRUE(log.Contains("Woo"));
+    }
 
     // Scene-wide: the name as given, then lower case, then upper case.
     auto lower = tree.Add("ring");
@@ -126,10 +124,8 @@ TEST_F(TransformUtilsFindTest, SwitchParentsAndNullArguments) {
     EXPECT_EQ(z->transform()->parent(), p->transform());
     EXPECT_EQ(z->transform()->Find("Kid")->gameObject()->name, "Kid");
 
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
+    test::OpenLog log;
     TU::TransferChildren({}, z->transform());
-    game::Debuger::EnableLog = false;
     EXPECT_TRUE(log.Contains("Error NUL - recieved null"));
     EXPECT_TRUE(log.Contains("'oldParent'"));
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
 #include "scene_helpers/TransformUtils.h"
+#include "tests/support/LogGate.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -68,8 +68,7 @@ TEST_F(TransformUtilsTest, MissingSubjectsDoNothingSilently) {
     auto o = Fresh();
     auto component = o->transform();
     engine::Destroy(o);
-    engine::test::LogCapture log;
-    game::Debuger::EnableLog = true;
+    test::OpenLog log;
     TU::SetX(o, 5.0f);
     TU::SetXY(component, 5.0f);
     TU::MoveX(o, 1.0f, true, true);
@@ -79,7 +78,6 @@ TEST_F(TransformUtilsTest, MissingSubjectsDoNothingSilently) {
     TU::Hide(o);
     TU::Freeze(o);
     TU::Freeze(engine::Ref<engine::Transform>());
-    game::Debuger::EnableLog = false;
     EXPECT_TRUE(log.entries().empty());
 }
 
@@ -165,14 +163,14 @@ TEST_F(TransformUtilsTest, AxisAlignmentAndUnexpectedAxis) {
     TU::Align(subject, target, Vector3(-1, 0, 0), 2.0f);
     ExpectNear(subject->transform()->position(), {5, 7, 8});
 
-    game::Debuger::EnableLog = true;
-    engine::test::LogCapture log;
-    TU::Align(subject, target, Vector3(1, 1, 0), 2.0f);
-    game::Debuger::EnableLog = false;
-    ExpectNear(subject->transform()->position(), {5, 7, 8});
-    ASSERT_EQ(log.entries().size(), 1u);
-    EXPECT_NE(log.entries()[0].text.find("Error EXV - recieved unexpected value for 'alignOnly Vector'"),
-              std::string::npos);
+    {
+        test::OpenLog log;
+        TU::Align(subject, target, Vector3(1, 1, 0), 2.0f);
+        ExpectNear(subject->transform()->position(), {5, 7, 8});
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_NE(log.entries()[0].text.find("Error EXV - recieved unexpected value for 'alignOnly Vector'"),
+                  std::string::npos);
+    }
 
     TU::Align(subject, target, Vector3(0, 0, 0.000001f));
     ExpectNear(subject->transform()->position(), {3, 0, 0});

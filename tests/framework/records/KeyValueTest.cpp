@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
 #include "framework/records/KeyValue.h"
+#include "tests/support/LogGate.h"
 
 using namespace game;
 
@@ -74,9 +74,7 @@ TEST(KeyValueTest, ViewsAndCounters) {
 }
 
 TEST(KeyValueTest, UnparsableValuesReadAsDefaultsAndLog) {
-    const bool saved = Debuger::EnableLog;
-    Debuger::EnableLog = true;
-    engine::test::LogCapture capture;
+    test::OpenLog capture;
     KeyValue bad("k", "abc");
     EXPECT_EQ(bad.getValueOfInt(), 0);
     EXPECT_EQ(bad.getValueOfLong(), 0);
@@ -87,7 +85,6 @@ TEST(KeyValueTest, UnparsableValuesReadAsDefaultsAndLog) {
     EXPECT_EQ(bad.getValue(), "1");
     EXPECT_EQ(KeyValueOfLong(std::string("x7"), "v").getKey(), 0);
     EXPECT_EQ(capture.Count(engine::LogSeverity::Error, "KeyValue"), 7);
-    Debuger::EnableLog = saved;
 }
 
 TEST(KeyValueTest, AttachedSceneObjects) {
