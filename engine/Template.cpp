@@ -21,21 +21,6 @@ using detail::TemplateValue;
 constexpr int kMaxIncludeDepth = Template::kMaxIncludeDepth;
 constexpr int kMaxObjects = Template::kMaxObjects;
 
-// One copy under way: the templates being built, outermost first (so an
-// include of one of them is a cycle), how deep the includes nest there, the
-// objects made so far, and whether the copy has been refused.
-struct Copy {
-    std::vector<const Template*> including;
-    int includeDepth = 0;
-    int objects = 0;
-    bool refused = false;
-
-    void Refuse(const std::string& why) {
-        if (!refused) Log::Error(why + "; nothing is built");
-        refused = true;
-    }
-};
-
 // One template's scope while its copy is built: its ids and the components
 // whose fields wait until the whole tree exists.
 struct Scope {
@@ -136,34 +121,97 @@ void ApplyValue(const TemplateValue& value, Component& target, const Scope& scop
                      LogContext(target.gameObjectName()));
 }
 
-Built BuildTree(const Template& source, Ref<Transform> parent, Copy& copy);
+// The template a node includes, in the scope of the template holding it;
+// none (logged) when it cannot be had.
+Asset<Template> ResolveInclude(const TemplateNode& node, const std::string& holder, const std::string& bundle) {
+    if (!node.includeInBundle) return Resources::Load<Template>(node.include);
+    if (auto loaded = AssetBundle::FindLoaded(bundle))
+        return loaded->Resolve(node.include, Template::kResourceKind).as<Template>();
+    Log::Error("Template " + holder + ": its bundle is not loaded for " + node.include);
+    return {};
+}
 
-Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, Copy& copy) {
+// What a copy will make, worked out before anything is built: every include
+// resolved once, the objects and the include nesting of each template, and
+// why the copy is refused (a cycle of includes, includes nested deeper than
+// kMaxIncludeDepth, more than kMaxObjects objects).
+struct Plan {
+    struct Size {
+        int objects = 0;
+        int nesting = 0;  // includes nested below, at the deepest
+    };
+    std::unordered_map<const TemplateNode*, Asset<Template>> includes;
+    std::unordered_map<const Template*, Size> sizes;
+    std::vector<const Template*> including;  // outermost first
+    int includeLevel = 0;
+    std::string refused;
+
+    void Refuse(std::string why) {
+        if (refused.empty()) refused = std::move(why);
+    }
+
+    Size OfNode(const TemplateNode& node, const std::string& holder, const std::string& bundle) {
+        if (!refused.empty()) return {};
+        if (node.include.empty()) {
+            Size size{1, 0};
+            for (const auto& child : node.children) {
+                Size inner = OfNode(child, holder, bundle);
+                size.objects = std::min(size.objects + inner.objects, kMaxObjects + 1);
+                size.nesting = std::max(size.nesting, inner.nesting);
+            }
+            if (size.objects > kMaxObjects)
+                Refuse("Template " + holder + ": a copy makes more than " + std::to_string(kMaxObjects) +
+                       " objects");
+            return size;
+        }
+        Asset<Template> included = ResolveInclude(node, holder, bundle);
+        includes[&node] = included;
+        if (!included) return {};
+        if (std::find(including.begin(), including.end(), included.get()) != including.end()) {
+            Refuse("Template " + holder + ": including " + node.include + " makes a cycle");
+            return {};
+        }
+        Size inner;
+        if (auto known = sizes.find(included.get()); known != sizes.end()) {
+            inner = known->second;
+        } else if (includeLevel < kMaxIncludeDepth) {
+            ++includeLevel;
+            including.push_back(included.get());
+            inner = OfNode(included->root(), included->name, included->bundleName());
+            including.pop_back();
+            --includeLevel;
+            if (refused.empty()) sizes[included.get()] = inner;
+        }
+        if (includeLevel + 1 + inner.nesting > kMaxIncludeDepth)
+            Refuse("Template " + holder + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
+                   " at " + node.include);
+        return {inner.objects, inner.nesting + 1};
+    }
+
+    // Plans the copy of a template (or of a scene's roots); false, logged,
+    // when it is refused.
+    bool Allow(const std::vector<const TemplateNode*>& roots, const Template* source, const std::string& name,
+               const std::string& bundle) {
+        if (source) including.push_back(source);
+        int objects = 0;
+        for (const TemplateNode* root : roots) objects = std::min(objects + OfNode(*root, name, bundle).objects,
+                                                                  kMaxObjects + 1);
+        if (objects > kMaxObjects)
+            Refuse("Template " + name + ": a copy makes more than " + std::to_string(kMaxObjects) + " objects");
+        if (refused.empty()) return true;
+        Log::Error(refused + "; nothing is built");
+        return false;
+    }
+};
+
+Built BuildTree(const Template& source, Ref<Transform> parent, const Plan& plan);
+
+Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, const Plan& plan) {
     Built built;
-    if (copy.refused) return built;
     if (!node.include.empty()) {
-        Asset<Template> included;
-        if (copy.includeDepth >= kMaxIncludeDepth) {
-            copy.Refuse("Template " + scope.name + ": includes nest deeper than " +
-                        std::to_string(kMaxIncludeDepth) + " at " + node.include);
-            return built;
-        }
-        if (node.includeInBundle) {
-            if (auto bundle = AssetBundle::FindLoaded(scope.bundle))
-                included = bundle->Resolve(node.include, Template::kResourceKind).as<Template>();
-            else
-                Log::Error("Template " + scope.name + ": its bundle is not loaded for " + node.include);
-        } else {
-            included = Resources::Load<Template>(node.include);
-        }
-        if (!included) return built;
-        if (std::find(copy.including.begin(), copy.including.end(), included.get()) != copy.including.end()) {
-            copy.Refuse("Template " + scope.name + ": including " + node.include + " makes a cycle");
-            return built;
-        }
-        ++copy.includeDepth;
-        built = BuildTree(*included, parent, copy);
-        --copy.includeDepth;
+        auto included = plan.includes.find(&node);
+        if (included == plan.includes.end() || !included->second) return built;
+        built = BuildTree(*included->second, parent, plan);
         if (!built.object) return built;
         if (node.name) built.object->name = *node.name;
         if (node.active) built.active = *node.active;
@@ -175,11 +223,6 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, C
         return built;
     }
 
-    if (++copy.objects > kMaxObjects) {
-        copy.Refuse("Template " + scope.name + ": a copy makes more than " + std::to_string(kMaxObjects) +
-                    " objects");
-        return built;
-    }
     auto object = GameObject::Create(node.name.value_or("GameObject"), parent);
     // Built inactive: nothing of it wakes before every reference is set.
     object->SetActive(false);
@@ -192,7 +235,7 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, C
     for (const auto& component : node.components)
         if (Component* made = component.type->add(*object)) scope.made.emplace_back(&component, made);
     for (const auto& child : node.children) {
-        Built childBuilt = BuildNode(child, transform, scope, copy);
+        Built childBuilt = BuildNode(child, transform, scope, plan);
         if (childBuilt.object) childBuilt.object->SetActive(childBuilt.active);
     }
     if (node.id) scope.ids[node.id] = object.get();
@@ -202,29 +245,19 @@ Built BuildNode(const TemplateNode& node, Ref<Transform> parent, Scope& scope, C
 }
 
 // The template's tree under the parent, inactive, with every field set.
-Built BuildTree(const Template& source, Ref<Transform> parent, Copy& copy) {
+Built BuildTree(const Template& source, Ref<Transform> parent, const Plan& plan) {
     Scope scope{source.name, source.bundleName(), {}, {}};
-    copy.including.push_back(&source);
-    Built built = BuildNode(source.root(), parent, scope, copy);
-    copy.including.pop_back();
-    if (copy.refused) return built;
+    Built built = BuildNode(source.root(), parent, scope, plan);
     for (const auto& [component, made] : scope.made)
         for (const auto& value : component->values) ApplyValue(value, *made, scope);
     return built;
 }
 
-// A refused copy leaves nothing behind: what it had made never woke.
-Built WholeOrNone(Built built, const Copy& copy) {
-    if (copy.refused && built.object) {
-        Destroy(Ref<GameObject>(built.object));
-        built.object = nullptr;
-    }
-    return built;
-}
-
+// A copy within the limits, or none (logged) before anything is made.
 Built BuildCopy(const Template& source, Ref<Transform> parent) {
-    Copy copy;
-    return WholeOrNone(BuildTree(source, parent, copy), copy);
+    Plan plan;
+    if (!plan.Allow({&source.root()}, &source, source.name, source.bundleName())) return {};
+    return BuildTree(source, parent, plan);
 }
 
 Ref<GameObject> Make(const Asset<Template>& original, Ref<Transform> parent, const Vector3* position,
@@ -260,14 +293,13 @@ void VisitNode(const TemplateNode& node, const std::string& path,
 
 std::vector<Ref<GameObject>> detail::BuildRoots(const std::vector<TemplateNode>& roots,
                                                 const std::string& name) {
+    Plan plan;
+    std::vector<const TemplateNode*> rootNodes;
+    for (const auto& root : roots) rootNodes.push_back(&root);
+    if (!plan.Allow(rootNodes, nullptr, name, {})) return {};
     Scope scope{name, {}, {}, {}};
-    Copy copy;
     std::vector<Built> built;
-    for (const auto& root : roots) built.push_back(BuildNode(root, {}, scope, copy));
-    if (copy.refused) {
-        for (const auto& root : built) WholeOrNone(root, copy);
-        return {};
-    }
+    for (const auto& root : roots) built.push_back(BuildNode(root, {}, scope, plan));
     for (const auto& [component, made] : scope.made)
         for (const auto& value : component->values) ApplyValue(value, *made, scope);
     std::vector<Ref<GameObject>> made;

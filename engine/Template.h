@@ -58,7 +58,7 @@ public:
     static constexpr const char* kFormat = "tpl1";
     // Limits of one copy: a copy whose includes form a cycle, nest deeper
     // than kMaxIncludeDepth or would make more than kMaxObjects objects is
-    // refused whole (none) with one error.
+    // refused whole (none) with one error, before any object is made.
     static constexpr int kMaxIncludeDepth = 16;
     static constexpr int kMaxObjects = 10000;
 
