@@ -18,11 +18,6 @@ void SayOnce(bool& said, std::string_view step) {
 }
 }  // namespace
 
-void Tile::ConfigureEnemy() {
-    static bool said = false;
-    SayOnce(said, "ConfigureEnemy");
-}
-
 void Tile::ConfigurePickup() {
     static bool said = false;
     SayOnce(said, "ConfigurePickup");
