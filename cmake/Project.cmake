@@ -38,6 +38,7 @@ function(project_library target)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/NameLists.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TileValues.cmake)
 
 # game_library(<subsystem> [PUBLIC <targets>...] [PRIVATE <targets>...]):
 # the library game_<subsystem> of a folder under src/ (a subfolder names it
