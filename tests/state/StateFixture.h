@@ -28,6 +28,7 @@ protected:
         ResetProcessState();
         PutRows(LevelRows());
         PutRows(ItemRows());
+        PutRows(TextRows());
     }
     void TearDown() override {
         ResetProcessState();
@@ -53,6 +54,18 @@ protected:
         };
         return {row(kLevelFiveGems, 5, 0), row(kLeaderboardLevel, 3, 1), row(3, 4, 0),
                 row(kRewardLevel, 4, 1)};
+    }
+
+    // The minute and second words of the count-down texts.
+    static std::vector<game::Language_languagetable> TextRows() {
+        auto row = [](int id, const char* chinese, const char* english) {
+            game::Language_languagetable text;
+            text.id = id;
+            text.chinesesimplified = chinese;
+            text.english = english;
+            return text;
+        };
+        return {row(35, "分钟", "minutes"), row(36, "秒", "seconds")};
     }
 
     static std::vector<game::Prop_prop> ItemRows() {
