@@ -1,7 +1,8 @@
 #pragma once
 // The game's call object for the phone's side: calls by method name on the
-// publisher's utility class, answered by the platform bridge. While the
-// bridge is disabled every call answers the type's default.
+// publisher's utility class, answered by the platform bridge, and the
+// attribution events. While the bridge is disabled every call answers the
+// type's default and no event is sent.
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ public:
         else
             return static_cast<T>(
                 platform::Bridge::CallInt(platform::AndroidClass::Publisher, methonName, args));
+    }
+
+    // An attribution event with its JSON body, through the analytics side.
+    static void reportAppsflyer(std::string_view eventName, std::string_view json) {
+        if (!m_IsEnable) return;
+        platform::Bridge::Call(platform::AndroidClass::Analytics, "appsflyerTrackEvent",
+                               {std::string(eventName), std::string(json)});
     }
 };
 
