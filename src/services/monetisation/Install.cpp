@@ -1,0 +1,12 @@
+#include "services/monetisation/Install.h"
+
+#include "services/monetisation/TabrelUtils.h"
+#include "state/PropUtil.h"
+
+namespace game {
+
+void InstallServicesMonetisation() {
+    PropUtil::ReportTabrelHandler = TabrelUtils::ReportTabrel;
+}
+
+}  // namespace game
