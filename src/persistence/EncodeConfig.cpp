@@ -53,6 +53,12 @@ std::string EncodeConfig::getConfig(std::string_view key, std::string_view defau
                                             BuildSettings::DES_IV);
 }
 
+std::optional<std::string> EncodeConfig::tryGetConfig(std::string_view key) {
+    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    return SystemSafety::TryStringDecryptByDES(engine::PlayerPrefs::GetString(key), BuildSettings::DES_KEY,
+                                               BuildSettings::DES_IV);
+}
+
 void EncodeConfig::SetConfigUnecode(std::string_view key, std::string_view values) {
     engine::PlayerPrefs::SetString(key, std::string(values));
 }

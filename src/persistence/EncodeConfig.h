@@ -6,6 +6,7 @@
 // caller picks by the operation. The store is reached directly, not through
 // the PlayerPrefences switch.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     // text that is not Base64 or does not decipher is logged and returned as
     // stored.
     static std::string getConfig(std::string_view key, std::string_view defaultValue);
+    // The deciphered text; none when the key is absent or its text does not
+    // decipher (logged alike), for readers that must not take a stored text
+    // for the value.
+    static std::optional<std::string> tryGetConfig(std::string_view key);
 
     static void SetConfigUnecode(std::string_view key, std::string_view values);
     static std::string GetConfigUnecode(std::string_view key, std::string_view defaultValue);

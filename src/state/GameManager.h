@@ -48,6 +48,9 @@ public:
     // The worlds of the main game, and the crowns each world gives at most.
     static constexpr int TotalWorlds = 94;
     static constexpr int CrownsPerWorld = 3;
+    // The lives a new player starts with, unless the remote configuration
+    // sets it.
+    static inline int StartingLives = 15;
     // Seconds one life takes to recharge.
     static inline float SecondsPerRecharge = 300;
     // The run manager of the game scene; none outside a run's scene.
@@ -62,6 +65,8 @@ public:
     static int WorldIndex() { return WorldNum - 1; }
     // The selected small level 1 to 6, or -1 when the whole world is played.
     static inline int WorldSmallNum = -1;
+    // The row the ball is on.
+    static inline int BallRowNum = 0;
     // The kind of the current run.
     static inline GameMode m_GameMode = GameMode::Normal;
     // The run's first row within the world's layout: 0 for a whole world, the

@@ -7,7 +7,7 @@
 namespace game {
 
 int PlayerDataModule::GetTowerLevelBall() const {
-    return PropUtil::getPropCount(PropUtil::COLOR_BALL_ID);
+    return PropUtil::getPropCount(PropUtil::ID_PLAY_COLORBALL);
 }
 void PlayerDataModule::SetTowerLevelBall(int num) {
     PropUtil::Set_Play_Color_Ball(num);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/PlayerPrefs.h"
 #include "level/SegmentID.h"
 #include "level/SegmentTracker.h"
 #include "state/PlayerProfiler.h"
@@ -12,7 +13,8 @@ class SegmentTrackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SegmentTracker::Reset();
-        PlayerProfiler::ResetSurvived();
+        engine::PlayerPrefs::DeleteAll();
+        PlayerProfiler::ResetForTests();
     }
     static void Build(const std::vector<std::pair<SegmentType, int>>& segments) {
         float offset = 0;
@@ -40,7 +42,7 @@ TEST_F(SegmentTrackerTest, BallLeavesTheFirstSegmentTwoRowsEarly) {
     EXPECT_EQ(SegmentTracker::CurrentSegmentCount, 1);
     EXPECT_TRUE(SegmentTracker::HasNextSegment);
     EXPECT_EQ(SegmentTracker::NextSegmentID.Number, 2);
-    EXPECT_EQ(PlayerProfiler::SurvivedCount(static_cast<int>(SegmentType::Level)), 1);
+    EXPECT_EQ(PlayerProfiler::GetTimesSurvived(SegmentType::Level), 1);
 
     Enter(8);
     EXPECT_EQ(SegmentTracker::CurrentSegmentType(), SegmentType::End);
@@ -54,7 +56,7 @@ TEST_F(SegmentTrackerTest, BallLeavesTheFirstSegmentTwoRowsEarly) {
     EXPECT_EQ(SegmentTracker::CurrentSegmentType(), SegmentType::End);
     EXPECT_EQ(SegmentTracker::CurrentSegmentCount, 2);
     EXPECT_LT(SegmentTracker::RowsLeftThisSegment(), 0);
-    EXPECT_EQ(PlayerProfiler::SurvivedCount(static_cast<int>(SegmentType::Level)), 2);
+    EXPECT_EQ(PlayerProfiler::GetTimesSurvived(SegmentType::Level), 2);
 }
 
 TEST_F(SegmentTrackerTest, OffsetsAreKeptPerSegmentNumber) {

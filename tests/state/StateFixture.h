@@ -1,15 +1,24 @@
 #pragma once
-// The tests of the shared run state and of the outcome share one item table
-// and one level table: the config registry reads each table once per
-// process, so every test of a program puts the same rows. Each test starts
-// from an empty store and from the inventory, profile and counters as a fresh
-// process has them.
+// The tests of the shared run state and of the outcome share one item table,
+// one level table and the count-down words: the config registry reads each
+// table once per process, so every test of a program puts the same rows.
+// Each test starts from an empty store and from the inventory, lives, profile
+// and counters as a fresh process has them.
 
+#include <utility>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
 #include "persistence/PersistantSecured.h"
+#include "platform/Desktop.h"
+#include "state/LivesManager.h"
+#include "state/PlayerProfiler.h"
+#include "state/PropUtil.h"
 #include "state/ScoreManager.h"
+#include "state/SmallLevelDataModule.h"
 #include "tests/config/ConfigTableFixture.h"
 
 namespace test {
@@ -21,10 +30,14 @@ protected:
     static constexpr int kLevelFiveGems = 1;
     static constexpr int kLeaderboardLevel = 2;
     static constexpr int kRewardLevel = 55;
+    // An instant to fix the clock at.
+    static constexpr int64_t kNow = 638'000'000'000'000'000;
+    static constexpr int64_t kSecond = engine::DateTime::TicksPerSecond;
 
     void SetUp() override {
         ConfigTableFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
+        platform::Desktop::Reset();
         ResetProcessState();
         PutRows(LevelRows());
         PutRows(ItemRows());
@@ -32,17 +45,43 @@ protected:
     }
     void TearDown() override {
         ResetProcessState();
+        engine::ClockControl::UseSystem();
+        platform::Desktop::Reset();
         engine::PlayerPrefs::DeleteAll();
         ConfigTableFixture::TearDown();
     }
 
-    virtual void ResetProcessState() { game::ScoreManager::ResetForTests(); }
+    virtual void ResetProcessState() {
+        game::ScoreManager::ResetForTests();
+        game::PropUtil::ResetForTests();
+        game::PlayerProfiler::ResetForTests();
+        game::LivesManager::ResetForTests();
+        game::shared::SmallLevelDataModule::mMaxCaiBall = 5;
+    }
 
     // A guarded value as an earlier version or process left it.
     static void StoreGuarded(const std::string& key, int value) {
         game::PersistantSecured::Int stored(key, 0);
         stored.Set(value);
     }
+
+    // The events of some ids raised while it lives: the id and the int
+    // payload (-1 for none).
+    struct EventLog : game::EventObserver {
+        std::vector<game::LocalMessageType> types;
+        std::vector<std::pair<int, int>> events;
+        explicit EventLog(std::vector<game::LocalMessageType> types_) : types(std::move(types_)) {
+            for (auto type : types) Bus().SubscribeEvent(type, this);
+        }
+        ~EventLog() override {
+            for (auto type : types) Bus().UnSubscribeEvent(type, this);
+        }
+        void HandleEvent(const game::EventObject& event) override {
+            const int* payload = event.GetPayload<int>();
+            events.emplace_back(event.m_eventId, payload ? *payload : -1);
+        }
+        static game::EventSystem& Bus() { return game::Singleton<game::EventSystem>::GetSingleton(); }
+    };
 
     static std::vector<game::Levels_levelTable> LevelRows() {
         auto row = [](int id, int diamonds, int singleLeaderboard) {
@@ -68,16 +107,23 @@ protected:
         return {row(35, "分钟", "minutes"), row(36, "秒", "seconds")};
     }
 
+    // Item rows: lives, premium, shields, keys, the timed items, colour
+    // balls, levitates, a role, role fragments and an item whose starting
+    // count is below 0.
     static std::vector<game::Prop_prop> ItemRows() {
-        auto row = [](int id, const char* key, int defaultNum) {
+        auto row = [](int id, const std::string& key, int defaultNum) {
             game::Prop_prop item;
             item.id = id;
             item.key = key;
-            item.back_up_key = std::string(key) + "_seeded";
+            item.back_up_key = key + "_seeded";
             item.default_num = defaultNum;
             return item;
         };
-        return {row(15, "prop_color_ball", 0)};
+        return {row(1, "prop_ball", 5),        row(2, "prop_infinite", 1),   row(3, "prop_shield", 9),
+                row(4, "prop_key", 2),         row(5, "prop_fuhuo", -3),     row(6, "prop_super_heart", 0),
+                row(8, "prop_revive_2h", 0),   row(9, "prop_revive_24h", 0), row(10, "prop_ball_24h", 0),
+                row(15, "prop_color_ball", 0), row(16, "prop_levitate", 9),  row(102, "prop_role_102", 0),
+                row(1014, "prop_role_frag", 4)};
     }
 };
 

@@ -1,0 +1,11 @@
+#include "state/GameHud.h"
+
+#include "state/LivesManager.h"
+
+namespace game::shared {
+
+void GameHud::AddBalls(int n) {
+    LivesManager::RechargeLives(n);
+}
+
+}  // namespace game::shared
