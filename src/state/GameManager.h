@@ -14,10 +14,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "config/CrownRandom.h"
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
+#include "engine/Vector.h"
 #include "state/Ball.h"
 
 namespace game {
@@ -96,6 +99,15 @@ public:
     static void KillBall(DangerType killingDangerType, bool isClone) {
         if (KillBallHandler) KillBallHandler(killingDangerType, isClone);
     }
+
+    // The process's one crown pool: the crown slots of the segments built
+    // take its slots in turn, and a picked-up crown asks it what its slot
+    // holds.
+    static inline CrownRandom m_CrownRandom;
+    // The places of the run's outside-wall tiles, appended as they are
+    // built; a ball with no tile under it beside one of them hits the wall.
+    // Emptied when a run restarts, restarts from a checkpoint or exits.
+    static inline std::vector<engine::Vector3> mOutTileDanger;
 
     // Rows on the running board. The board answers through this source once
     // it exists; without one the board is empty.
