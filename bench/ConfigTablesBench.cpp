@@ -1,12 +1,19 @@
-// Loading the twenty config tables from their binary files, and lookups by
-// id. Each table holds 200 rows with every text column filled (the language
-// tables 2,000), written to a temporary resources folder.
+// Loading the twenty config tables from their binary files, beside its
+// floor (reading the same files into memory), and lookups by id. Each table
+// holds 200 rows with every text column filled (the language tables 2,000),
+// written to a temporary resources folder.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
@@ -50,6 +57,15 @@ public:
         std::filesystem::remove_all(root);
     }
 
+    // Every table file once (two tables share one file).
+    std::vector<std::string> Files() const {
+        std::set<std::string> files;
+#define BENCH_TABLE_FILE(Row, file) files.insert((root / "Base" / "ExcelData" / file).string() + ".bytes");
+        CONFIG_TABLES(BENCH_TABLE_FILE)
+#undef BENCH_TABLE_FILE
+        return {files.begin(), files.end()};
+    }
+
     static void Forget() {
 #define BENCH_FORGET_TABLE(Row, file) ResourcesManager::Unload({"Base/ExcelData/" file});
         CONFIG_TABLES(BENCH_FORGET_TABLE)
@@ -61,7 +77,7 @@ private:
     std::filesystem::path root;
 };
 
-void LoadAllTables(benchmark::State& state) {
+void BM_LoadAllTables(benchmark::State& state) {
     Tables tables;
     for (auto _ : state) {
         Tables::Forget();
@@ -70,9 +86,30 @@ void LoadAllTables(benchmark::State& state) {
 #undef BENCH_LOAD_TABLE
     }
 }
-BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
-void ThousandLookupsById(benchmark::State& state) {
+// The floor of loading them: each file opened and read whole into memory.
+void BM_RefReadTableBytes(benchmark::State& state) {
+    Tables tables;
+    const auto files = tables.Files();
+    for (auto _ : state) {
+        for (const auto& file : files) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat info {};
+            if (fd < 0 || ::fstat(fd, &info) != 0) {
+                state.SkipWithError("a table file cannot be read");
+                return;
+            }
+            std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+            benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+            ::close(fd);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+}
+BENCHMARK(BM_RefReadTableBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandLookupsById(benchmark::State& state) {
     Tables tables;
     Tables::Forget();
     const Language_languagetableModel texts;
@@ -84,6 +121,6 @@ void ThousandLookupsById(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(ThousandLookupsById)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandLookupsById)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,15 @@
 // Draw-list building for a frame of the desktop backend: 2,000 mesh
 // renderers over a handful of materials, and 300 UI widgets (sprites and
-// labels) collected from their panel and turned into triangles.
+// labels) collected from their panel and turned into triangles, beside the
+// floor of the latter: sorting the same widgets' quads and writing the same
+// number of vertices.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -112,5 +117,62 @@ void BM_UiDrawList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidgets);
 }
 BENCHMARK(BM_UiDrawList)->Unit(benchmark::kMicrosecond);
+
+// One widget as the floor sees it: its sort key, its rectangle and the
+// number of quads it turns into.
+struct PlainQuads {
+    std::tuple<int, int, int> order;  // panel depth, widget depth, tree index
+    std::array<Vector3, 4> corners;
+    Rect uv;
+    Color color;
+    int quads = 0;
+};
+
+void BM_RefUiQuads(benchmark::State& state) {
+    Scene scene;
+    FixedGlyphs glyphs;
+    std::vector<PlainQuads> widgets;
+    size_t vertexCount = 0;
+    const auto treeOrder = engine::FindAllOfType<ui::Widget>();
+    for (const auto& call : ui::CollectDrawList()) {
+        sdl::UiDrawList one;
+        sdl::BuildUiDrawList(std::span(&call, 1), nullptr, &glyphs, one);
+        const int index = int(std::find(treeOrder.begin(), treeOrder.end(), call.widget) - treeOrder.begin());
+        widgets.push_back({{call.panelDepth, call.widgetDepth, index},
+                           call.corners,
+                           call.uv,
+                           call.color,
+                           static_cast<int>(one.vertices.size() / 6)});
+        vertexCount += one.vertices.size();
+    }
+    // In tree order, as the widgets are found.
+    std::sort(widgets.begin(), widgets.end(), [](const PlainQuads& a, const PlainQuads& b) {
+        return std::get<2>(a.order) < std::get<2>(b.order);
+    });
+    std::vector<PlainQuads> sorted;
+    std::vector<sdl::UiVertex> vertices;
+    for (auto _ : state) {
+        sorted.assign(widgets.begin(), widgets.end());
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const PlainQuads& a, const PlainQuads& b) { return a.order < b.order; });
+        vertices.clear();
+        for (const PlainQuads& w : sorted) {
+            const Vector3 origin = w.corners[0], across = w.corners[3] - w.corners[0],
+                          up = w.corners[1] - w.corners[0];
+            for (int q = 0; q < w.quads; ++q) {
+                const float u0 = float(q) / float(w.quads), u1 = float(q + 1) / float(w.quads);
+                for (auto [u, v] : {std::pair(u0, 0.f), std::pair(u0, 1.f), std::pair(u1, 1.f),
+                                    std::pair(u0, 0.f), std::pair(u1, 1.f), std::pair(u1, 0.f)})
+                    vertices.push_back({origin + across * u + up * v,
+                                        {w.uv.x + w.uv.width * u, w.uv.y + w.uv.height * v},
+                                        w.color});
+            }
+        }
+        benchmark::DoNotOptimize(vertices.data());
+    }
+    if (vertices.size() != vertexCount) state.SkipWithError("the floor wrote another number of vertices");
+    state.SetItemsProcessed(state.iterations() * kWidgets);
+}
+BENCHMARK(BM_RefUiQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,17 @@
-#include <benchmark/benchmark.h>
+// Reading a world's layouts at level start, and its floor: reading the same
+// enciphered file and deciphering it (Base64, then DES-CBC) with nettle.
 
+#include <benchmark/benchmark.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -61,6 +70,7 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
+    std::filesystem::path LevelFile() const { return m_path / "Buckets" / "Level30.txt"; }
 
 private:
     std::filesystem::path m_path;
@@ -97,6 +107,38 @@ static void BM_LevelStartLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelStartLoad)->Unit(benchmark::kMillisecond);
+
+void DesDecrypt(const void* context, size_t length, uint8_t* dst, const uint8_t* src) {
+    des_decrypt(static_cast<const des_ctx*>(context), length, dst, src);
+}
+
+// The floor of a level start: the Level file read whole, its Base64 decoded
+// and its blocks deciphered, with no parsing.
+static void BM_RefReadAndDesDecrypt(benchmark::State& state) {
+    LayoutFolder folder;
+    const std::string_view key = game::BuildSettings::DES_KEY, iv = game::BuildSettings::DES_IV;
+    des_ctx context;
+    des_set_key(&context, reinterpret_cast<const uint8_t*>(key.data()));
+    for (auto _ : state) {
+        std::ifstream file(folder.LevelFile(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> cipher(BASE64_DECODE_LENGTH(text.size()));
+        base64_decode_ctx base64;
+        base64_decode_init(&base64);
+        size_t length = cipher.size();
+        if (!base64_decode_update(&base64, &length, cipher.data(), text.size(), text.data()) ||
+            !base64_decode_final(&base64) || length == 0 || length % DES_BLOCK_SIZE != 0) {
+            state.SkipWithError("the generated layout did not decode");
+            break;
+        }
+        std::vector<uint8_t> plain(length);
+        uint8_t ivBytes[DES_BLOCK_SIZE];
+        std::copy(iv.begin(), iv.begin() + DES_BLOCK_SIZE, ivBytes);
+        cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, length, plain.data(), cipher.data());
+        benchmark::DoNotOptimize(plain.data());
+    }
+}
+BENCHMARK(BM_RefReadAndDesDecrypt)->Unit(benchmark::kMillisecond);
 
 // One segment choice of a run, as the board asks for each new segment.
 static void BM_ChooseSegment(benchmark::State& state) {

@@ -1,4 +1,8 @@
+// The key-value store's writes and reads, and its floor: the same write
+// statement with the same settings on SQLite directly.
+
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -25,6 +29,7 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
@@ -40,6 +45,39 @@ static void BM_StoreWrite(benchmark::State& state) {
     for (auto _ : state) engine::PlayerPrefs::SetInt("lives_recharge_start", ++value);
 }
 BENCHMARK(BM_StoreWrite);
+
+// The floor of one set: the store's own settings (write-ahead log, normal
+// syncing, a busy timeout), table and statement, stepped in autocommit.
+static void BM_RefSqliteWrite(benchmark::State& state) {
+    StoreFolder folder;
+    sqlite3* db = nullptr;
+    const std::string file = (folder.path() / "reference.db").string();
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* set = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &set,
+                       nullptr);
+    const std::string key = "lives_recharge_start";
+    int32_t value = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(set, 2, 0);
+        sqlite3_bind_int(set, 3, ++value);
+        if (sqlite3_step(set) != SQLITE_DONE) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
+        sqlite3_reset(set);
+    }
+    sqlite3_finalize(set);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RefSqliteWrite);
 
 // One get of a key among a few hundred, as screens read their settings.
 static void BM_StoreRead(benchmark::State& state) {
