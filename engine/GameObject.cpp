@@ -161,9 +161,7 @@ void SetLayerName(int layer, std::string name) {
 namespace detail {
 void CollectActiveComponents(std::vector<Component*>& out) {
     SceneGraph::Walk([&](GameObject* go) {
-        if (go->activeInHierarchy())
-            for (Component* c : go->components())
-                if (c->alive()) out.push_back(c);
+        if (go->activeInHierarchy()) go->ForEachComponent([&](Component* c) { out.push_back(c); });
         return true;
     });
 }

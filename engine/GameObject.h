@@ -63,6 +63,13 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     // Every live component in order, the Transform first.
     std::vector<Component*> components() const;
+    // Calls f(Component*) on each live component in order, the Transform
+    // first, without making a list: for walks that run every frame.
+    template <class F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : m_components)
+            if (c->alive()) f(c.get());
+    }
 
     // Synchronously calls, in component order, every handler registered under
     // `method` on this object's components (disabled ones included). An

@@ -4,6 +4,7 @@
 
 #include "engine/EnumNames.h"
 #include "engine/Mathf.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Registration.h"
 
 #include "engine/ui/Toolkit.h"
@@ -207,6 +208,10 @@ int Label::finalFontSize() {
 void Label::Update() {
     Widget::Update();
     if (m_measurerVersion != MeasurerVersion()) ProcessText();
+}
+
+void Label::FillDrawCall(DrawCall& call) const {
+    call.kind = DrawKind::Text;
 }
 
 void Label::MakePixelPerfect() {

@@ -46,6 +46,7 @@ public:
 
     // Sizes the widget to the printed text.
     void MakePixelPerfect() override;
+    void FillDrawCall(DrawCall& call) const override;
     void ProcessText();
     void Update() override;
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Screen.h"
+#include "engine/ui/Registry.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 
@@ -35,7 +36,13 @@ ENGINE_COMPONENT(ui::Panel, "ui::Panel") {
     type.Field("clipSoftness", &Panel::clipSoftness);
 }
 
-Panel::Panel() : m_creation(++g_panelsCreated) {}
+Panel::Panel() : m_creation(++g_panelsCreated) {
+    detail::RegisterPanel(this);
+}
+
+Panel::~Panel() {
+    detail::Unregister(this);
+}
 
 int Panel::initialDepth() {
     if (!m_initialDepth) m_initialDepth = depth;
@@ -98,11 +105,6 @@ bool Panel::IsVisible(Vector3 worldPoint) const {
 
 namespace {
 
-struct Entry {
-    DrawOrder order;
-    DrawCall call;
-};
-
 void FillClip(const Panel& panel, DrawCall& call) {
     bool first = true;
     for (const Panel* p = &panel; p; p = p->parentPanel().get()) {
@@ -125,62 +127,129 @@ void FillClip(const Panel& panel, DrawCall& call) {
     }
 }
 
-// Every drawn widget, panel given, in drawing order. A panel's alpha and
-// clip are worked out once per collection, not per widget.
-std::vector<Entry> Collect(const Panel* only) {
+// The first live panel among the object's components: the one its widgets
+// and those below it belong to.
+Panel* PanelOn(const engine::GameObject& go) {
+    Panel* found = nullptr;
+    go.ForEachComponent([&](engine::Component* c) {
+        if (!found && detail::RoleOf(c) == detail::UiRole::Panel) found = static_cast<Panel*>(c);
+    });
+    return found;
+}
+
+// Objects whose panel no panel above them holds: between them, their
+// subtrees hold every widget that has a panel, each exactly once.
+std::vector<engine::GameObject*> TopPanelObjects() {
+    std::vector<engine::GameObject*> tops;
+    for (Panel* panel : detail::Panels()) {
+        if (!panel->alive()) continue;
+        engine::GameObject* go = panel->gameObject().get();
+        if (!go || !go->activeInHierarchy() || PanelOn(*go) != panel) continue;
+        bool top = true;
+        for (auto t = go->transform()->parent(); t && top; t = t->parent()) top = !PanelOn(*t->gameObject());
+        if (top) tops.push_back(go);
+    }
+    return tops;
+}
+
+// Every drawn widget, panel given, in tree order, from a pre-order walk of
+// the panels' subtrees that carries the nearest panel down. A panel's alpha
+// and clip are worked out once per collection, not per widget.
+class Collector {
+public:
+    explicit Collector(const Panel* only) : m_only(only) {}
+
+    void Walk(engine::GameObject& go, Panel* nearest) {
+        if (!go.activeInHierarchy()) return;
+        const size_t firstWidget = m_widgets.size();
+        Panel* own = nullptr;
+        go.ForEachComponent([&](engine::Component* c) {
+            switch (detail::RoleOf(c)) {
+                case detail::UiRole::Widget:
+                    m_widgets.push_back(static_cast<Widget*>(c));
+                    break;
+                case detail::UiRole::Panel:
+                    if (!own) own = static_cast<Panel*>(c);
+                    break;
+                case detail::UiRole::None:
+                    break;
+            }
+        });
+        if (own) nearest = own;
+        for (size_t i = firstWidget; i < m_widgets.size(); ++i) Add(*m_widgets[i], nearest);
+        m_widgets.resize(firstWidget);
+        auto t = go.transform();
+        for (int i = 0, n = t->childCount(); i < n; ++i)
+            if (auto child = t->GetChild(i)) Walk(*child->gameObject(), nearest);
+    }
+
+    // The calls in drawing order: panels by depth (ties: creation order),
+    // widgets by depth (ties: tree order).
+    std::vector<DrawCall> TakeSorted() {
+        std::sort(m_order.begin(), m_order.end());
+        std::vector<DrawCall> out;
+        out.reserve(m_calls.size());
+        for (const auto& [order, index] : m_order) out.push_back(std::move(m_calls[index]));
+        return out;
+    }
+
+private:
     struct PanelInfo {
+        const Panel* panel;
         float alpha;
         DrawCall clip;
     };
-    std::unordered_map<const Panel*, PanelInfo> panels;
-    std::vector<Entry> entries;
-    auto widgets = engine::FindAllOfType<Widget>();
-    int index = 0;
-    for (const auto& w : widgets) {
-        ++index;
-        if (!w->enabled) continue;
-        auto panel = w->panel();
-        if (!panel || !panel->enabled) continue;
-        if (only && panel.get() != only) continue;
-        auto found = panels.find(panel.get());
-        if (found == panels.end()) {
-            PanelInfo info{panel->finalAlpha(), {}};
-            FillClip(*panel, info.clip);
-            found = panels.emplace(panel.get(), info).first;
-        }
-        const PanelInfo& info = found->second;
-        Entry e;
-        e.order = {panel->depth, panel->creationOrder(), w->depth, index};
-        e.call.widget = w;
-        e.call.panel = panel;
-        e.call.panelDepth = panel->depth;
-        e.call.widgetDepth = w->depth;
-        e.call.corners = w->worldCorners();
-        e.call.color = w->color;
-        e.call.color.a *= info.alpha;
-        e.call.clipped = info.clip.clipped;
-        e.call.clipBox = info.clip.clipBox;
-        e.call.clipSoftness = info.clip.clipSoftness;
-        w->FillDrawCall(e.call);
-        entries.push_back(std::move(e));
+
+    void Add(Widget& w, Panel* panel) {
+        const int index = ++m_treeIndex;
+        if (!w.enabled || !panel || !panel->enabled) return;
+        if (m_only && panel != m_only) return;
+        const PanelInfo& info = InfoOf(*panel);
+        DrawCall& call = m_calls.emplace_back();
+        m_order.emplace_back(DrawOrder{panel->depth, panel->creationOrder(), w.depth, index},
+                             m_calls.size() - 1);
+        call.widget = Ref<Widget>(&w);
+        call.panel = Ref<Panel>(panel);
+        call.panelDepth = panel->depth;
+        call.widgetDepth = w.depth;
+        call.corners = w.worldCorners();
+        call.color = w.color;
+        call.color.a *= info.alpha;
+        call.clipped = info.clip.clipped;
+        call.clipBox = info.clip.clipBox;
+        call.clipSoftness = info.clip.clipSoftness;
+        w.FillDrawCall(call);
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    return entries;
-}
+
+    const PanelInfo& InfoOf(const Panel& panel) {
+        for (const PanelInfo& info : m_panels)
+            if (info.panel == &panel) return info;
+        PanelInfo& info = m_panels.emplace_back(PanelInfo{&panel, panel.finalAlpha(), {}});
+        FillClip(panel, info.clip);
+        return info;
+    }
+
+    const Panel* m_only;
+    int m_treeIndex = 0;
+    std::vector<Widget*> m_widgets;  // those of the objects on the walk's path
+    std::vector<PanelInfo> m_panels;
+    std::vector<DrawCall> m_calls;
+    std::vector<std::pair<DrawOrder, size_t>> m_order;
+};
 
 }  // namespace
 
 std::span<const DrawCall> Panel::drawCalls() {
-    m_drawCalls.clear();
-    for (auto& e : Collect(this)) m_drawCalls.push_back(std::move(e.call));
+    Collector collector(this);
+    if (auto go = gameObject(); go && alive()) collector.Walk(*go, nullptr);
+    m_drawCalls = collector.TakeSorted();
     return m_drawCalls;
 }
 
 std::vector<DrawCall> CollectDrawList() {
-    std::vector<DrawCall> out;
-    for (auto& e : Collect(nullptr)) out.push_back(std::move(e.call));
-    return out;
+    Collector collector(nullptr);
+    for (engine::GameObject* top : TopPanelObjects()) collector.Walk(*top, nullptr);
+    return collector.TakeSorted();
 }
 
 namespace {

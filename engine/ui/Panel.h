@@ -7,6 +7,7 @@
 // clipping panels clip by the intersection of their regions.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,11 +25,18 @@ class Panel;
 
 enum class Clipping { None, SoftClip, ConstrainButDontClip };
 
+// The geometry of a draw call. The backend reads a sliced or filled
+// sprite's borders and fill from the Sprite, and a text's lines from the
+// Label, taking the widget as that class on this word alone: only
+// Sprite::FillDrawCall and Label::FillDrawCall set the other kinds.
+enum class DrawKind : uint8_t { Quad, SlicedSprite, FilledSprite, Text };
+
 // One widget as the backend draws it. Text comes from the widget itself
 // (Label::processedLines, finalFontSize, effectStyle), sprite borders and
 // fills from the Sprite; everything else is here.
 struct DrawCall {
     engine::Ref<Widget> widget;
+    DrawKind kind = DrawKind::Quad;
     engine::Ref<Panel> panel;
     int panelDepth = 0, widgetDepth = 0;
     std::array<engine::Vector3, 4> corners;  // world space: BL, TL, TR, BR
@@ -44,6 +52,7 @@ struct DrawCall {
 class Panel : public engine::Behaviour {
 public:
     Panel();
+    ~Panel() override;
 
     int depth = 0;
     int sortingOrder = 0;

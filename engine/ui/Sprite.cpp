@@ -50,6 +50,10 @@ void Sprite::MakePixelPerfect() {
 }
 
 void Sprite::FillDrawCall(DrawCall& call) const {
+    if (type == SpriteType::Sliced || type == SpriteType::Tiled)
+        call.kind = DrawKind::SlicedSprite;
+    else if (type == SpriteType::Filled)
+        call.kind = DrawKind::FilledSprite;
     if (!atlas) return;
     call.texture = atlas->texture;
     if (const AtlasSprite* s = GetAtlasSprite()) call.uv = atlas->UvOf(*s);

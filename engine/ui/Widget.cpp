@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Registry.h"
 
 #include "engine/ui/Toolkit.h"
 
@@ -41,6 +42,14 @@ Vector2 PivotOffset(Pivot pivot) {
             return {1, 0};
     }
     return {0.5f, 0.5f};
+}
+
+Widget::Widget() {
+    detail::RegisterWidget(this);
+}
+
+Widget::~Widget() {
+    detail::Unregister(this);
 }
 
 void Widget::SetWidth(int width) {

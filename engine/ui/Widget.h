@@ -24,6 +24,9 @@ enum class Side { Left, Bottom, Right, Top };
 
 class Widget : public engine::Behaviour {
 public:
+    Widget();
+    ~Widget() override;
+
     engine::Color color = engine::Color::white();
     int depth = 0;
     Pivot pivot = Pivot::Center;
@@ -60,7 +63,8 @@ public:
 
     void Update() override;
 
-    // Adds what the backend needs beyond the rectangle (texture, uv).
+    // Adds what the backend needs beyond the rectangle (texture, uv, and the
+    // kind of geometry it draws).
     virtual void FillDrawCall(DrawCall& call) const;
 
 protected:

@@ -252,20 +252,27 @@ void BuildUiDrawList(std::span<const DrawCall> calls, const Camera* camera, Glyp
         ui::Widget* widget = call.widget.get();
         if (!widget) continue;
         if (camera && !camera->SeesLayer(widget->gameObject()->layer)) continue;
-        if (auto* label = dynamic_cast<ui::Label*>(widget)) {
+        // The kind was set by the widget's own class (see ui::DrawKind).
+        if (call.kind == ui::DrawKind::Text) {
             if (!glyphs) continue;
             Writer w(out, call);
-            LabelText(w, *label, call, *glyphs);
+            LabelText(w, static_cast<ui::Label&>(*widget), call, *glyphs);
             continue;
         }
         Writer w(out, call);
-        auto* sprite = dynamic_cast<ui::Sprite*>(widget);
-        if (sprite && (sprite->type == ui::SpriteType::Sliced || sprite->type == ui::SpriteType::Tiled))
-            SlicedSprite(w, *sprite, call);
-        else if (sprite && sprite->type == ui::SpriteType::Filled)
-            FilledSprite(w, *sprite, call);
-        else if (call.texture)
-            w.Quad(0, 0, 1, 1, call.uv.x, call.uv.y, call.uv.xMax(), call.uv.yMax(), call.color);
+        switch (call.kind) {
+            case ui::DrawKind::SlicedSprite:
+                SlicedSprite(w, static_cast<const ui::Sprite&>(*widget), call);
+                break;
+            case ui::DrawKind::FilledSprite:
+                FilledSprite(w, static_cast<const ui::Sprite&>(*widget), call);
+                break;
+            case ui::DrawKind::Quad:
+            case ui::DrawKind::Text:
+                if (call.texture)
+                    w.Quad(0, 0, 1, 1, call.uv.x, call.uv.y, call.uv.xMax(), call.uv.yMax(), call.color);
+                break;
+        }
     }
 }
 

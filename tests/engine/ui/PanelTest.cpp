@@ -29,6 +29,36 @@ TEST_F(PanelTest, DrawListOrdersPanelsByDepthThenWidgetsByDepthThenTreeOrder) {
     EXPECT_EQ(back->drawCalls().size(), 3u);
 }
 
+TEST_F(PanelTest, DrawListTakesEachWidgetFromItsNearestPanelInThePresentTreeOrder) {
+    auto outer = AddPanel("Outer", 0);
+    auto box = engine::GameObject::Create("Box", outer->transform());  // no panel of its own
+    AddSprite("first", box->transform(), 0, {}, 10, 10, false);
+    auto second = AddSprite("second", box->transform(), 0, {}, 10, 10, false);
+    auto inner = AddPanel("Inner", 1, box->transform());
+    AddSprite("inner", inner->transform(), 0, {}, 10, 10, false);
+    auto off = AddPanel("Off", 2, outer->transform());
+    off->enabled = false;  // its widgets are not drawn, though a panel above them is
+    AddSprite("underOff", off->transform(), 0, {}, 10, 10, false);
+    AddSprite("noPanel", root->transform(), 0, {}, 10, 10, false);
+    auto gone = AddSprite("gone", outer->transform(), 0, {}, 10, 10, false);
+    engine::Destroy(gone->gameObject());
+    auto elsewhere = engine::GameObject::Create("Elsewhere");  // a second tree of its own
+    elsewhere->AddComponent<ui::Panel>()->depth = -1;
+    AddSprite("elsewhere", elsewhere->transform(), 0, {}, 10, 10, false);
+
+    auto order = [] {
+        std::string names;
+        for (const auto& call : ui::CollectDrawList()) names += call.widget->gameObject()->name + " ";
+        return names;
+    };
+    EXPECT_EQ(order(), "elsewhere first second inner ");
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(order(), "elsewhere second first inner ");
+    EXPECT_EQ(outer->drawCalls().size(), 2u);
+    EXPECT_EQ(inner->drawCalls().size(), 1u);
+    EXPECT_TRUE(off->drawCalls().empty());
+}
+
 TEST_F(PanelTest, AlphaAndClipReachTheDrawCalls) {
     auto outer = AddPanel("Outer", 0);
     outer->alpha = 0.5f;
