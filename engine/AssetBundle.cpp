@@ -204,7 +204,7 @@ AssetAny AssetBundle::LoadEntry(const BundleManifest::Entry& entry) {
         return {};
     }
     ResourceData data{entry.entry, entry.name, std::move(bytes), this};
-    AssetAny asset = Resources::LoadFrom(entry.type, data);
+    AssetAny asset = Resources::LoadFrom(entry.type, std::move(data));
     if (asset) m_loaded.emplace_back(&entry, asset);
     return asset;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -52,14 +53,21 @@ Error MakeError(const std::error_code& ec, const std::string& path, std::string_
 }
 
 // Reads the whole file through one descriptor; directories are refused.
+// The buffer is sized once from the file's size and read into directly; a
+// file that grows meanwhile is read on to its end all the same.
 template <class Buffer>
 Result<Buffer> ReadWhole(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return MakeError(errno, path, "cannot read");
+    struct stat info {};
+    size_t expected =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
     Buffer buffer;
-    char chunk[65536];
+    buffer.resize(expected + 1);  // one byte more, to see the end without a second pass
+    size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (filled == buffer.size()) buffer.resize(buffer.size() * 2 + 65536);
+        ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int code = errno;
@@ -67,9 +75,10 @@ Result<Buffer> ReadWhole(const std::string& path) {
             return MakeError(code, path, "cannot read");
         }
         if (n == 0) break;
-        buffer.insert(buffer.end(), chunk, chunk + n);
+        filled += static_cast<size_t>(n);
     }
     ::close(fd);
+    buffer.resize(filled);
     return buffer;
 }
 

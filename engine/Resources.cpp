@@ -38,8 +38,8 @@ struct State {
     FrameHooks::HookId hook = 0;
 };
 
-AssetAny LoadText(const ResourceData& data) {
-    return MakeAsset<TextAsset>(data.name, data.bytes);
+AssetAny LoadText(ResourceData&& data) {
+    return MakeAsset<TextAsset>(data.name, std::move(data.bytes));
 }
 
 State& Get() {
@@ -88,7 +88,7 @@ AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::st
         return {};
     }
     ResourceData data{std::string(path), StemOf(path), std::move(bytes).value(), nullptr};
-    AssetAny asset = LoadFrom(kind.name, data);
+    AssetAny asset = LoadFrom(kind.name, std::move(data));
     if (asset) state.cache[key] = asset;
     return asset;
 }
@@ -131,6 +131,10 @@ void RegisterLoader(std::string_view kind, Loader loader) {
 }
 
 AssetAny LoadFrom(std::string_view kind, const ResourceData& data) {
+    return LoadFrom(kind, ResourceData(data));
+}
+
+AssetAny LoadFrom(std::string_view kind, ResourceData&& data) {
     auto& loaders = Get().loaders;
     auto it = loaders.find(kind);
     if (it == loaders.end()) {
@@ -138,7 +142,7 @@ AssetAny LoadFrom(std::string_view kind, const ResourceData& data) {
         return {};
     }
     try {
-        AssetAny asset = it->second(data);
+        AssetAny asset = it->second(std::move(data));
         if (!asset) Log::Error("Resources: " + data.path + " could not be read as a " + std::string(kind));
         return asset;
     } catch (const std::exception& error) {

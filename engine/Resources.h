@@ -81,7 +81,9 @@ private:
 
 namespace Resources {
 
-using Loader = std::function<AssetAny(const ResourceData&)>;
+// A loader may take the data's bytes (a text asset keeps them); it leaves
+// the other fields as they are.
+using Loader = std::function<AssetAny(ResourceData&&)>;
 
 std::span<const ResourceKind> Kinds();
 const ResourceKind* FindKind(std::string_view name);
@@ -90,6 +92,8 @@ void RegisterLoader(std::string_view kind, Loader loader);
 // Runs the kind's loader on data from anywhere (bundles use it); none and an
 // error when the kind has no loader.
 AssetAny LoadFrom(std::string_view kind, const ResourceData& data);
+// The same on data the loader may take the bytes of.
+AssetAny LoadFrom(std::string_view kind, ResourceData&& data);
 
 // The folder the paths are relative to: the build's resources/ folder
 // unless set. Setting another folder empties the cache.
