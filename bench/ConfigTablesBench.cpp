@@ -1,7 +1,8 @@
-// Loading the twenty config tables from their binary files, beside its
-// floor (reading the same files into memory), and lookups by id. Each table
-// holds 200 rows with every text column filled (the language tables 2,000),
-// written to a temporary resources folder.
+// Loading every config table the game serves (the registry's, as the
+// launcher does at start) from their binary files, beside its floor (reading
+// the same files into memory), and lookups by id. Each table holds 200 rows
+// with every text column filled (the language tables 2,000), written to a
+// temporary resources folder.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
+#include "config/LocalModelManager.h"
 #include "engine/Resources.h"
 #include "repository/ResourcesManager.h"
 
@@ -30,7 +32,7 @@ void WriteTable(const std::filesystem::path& folder, int rows) {
     for (int i = 0; i < rows; ++i)
         table[static_cast<size_t>(i)].VisitFields([&](std::string_view column, auto& field) {
             using Kind = std::decay_t<decltype(field)>;
-            if constexpr (std::is_same_v<Kind, std::string>)
+            if constexpr (std::is_same_v<Kind, game::TableText>)
                 field = std::string(column) + " 文本 " + std::to_string(i);
             else
                 field = static_cast<Kind>(column == "id" ? i + 1 : i * 7);
@@ -57,11 +59,12 @@ public:
         std::filesystem::remove_all(root);
     }
 
-    // Every table file once (two tables share one file).
+    // The file of every table the registry serves, once each.
     std::vector<std::string> Files() const {
         std::set<std::string> files;
-#define BENCH_TABLE_FILE(Row, file) files.insert((root / "Base" / "ExcelData" / file).string() + ".bytes");
-        CONFIG_TABLES(BENCH_TABLE_FILE)
+#define BENCH_TABLE_FILE(Row) \
+    files.insert((root / "Base" / "ExcelData" / std::string(Row::data_file)).string() + ".bytes");
+        CONFIG_REGISTRY(BENCH_TABLE_FILE)
 #undef BENCH_TABLE_FILE
         return {files.begin(), files.end()};
     }
@@ -81,9 +84,9 @@ void BM_LoadAllTables(benchmark::State& state) {
     Tables tables;
     for (auto _ : state) {
         Tables::Forget();
-#define BENCH_LOAD_TABLE(Row, file) benchmark::DoNotOptimize(ConfigTableModel<Row>().GetAllElements().size());
-        CONFIG_TABLES(BENCH_LOAD_TABLE)
-#undef BENCH_LOAD_TABLE
+        LocalModelManager models;
+        models.LoadAll();
+        benchmark::DoNotOptimize(models.GetLanguage_languagetableModelInstance().GetAllElements().data());
     }
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,13 @@
 #pragma once
 // The one source of the config tables' row layouts: for each row type its
 // fields in file order, each with its kind (int32_t read as int, float as
-// float, std::string as a length-prefixed UTF-8 string). The row types
-// (ConfigTables.h), the table compiler and the tests are all expanded from
-// these lists, so a layout is written down once. The key of every table is
-// its first field, `id`. Field names are the tables' own, misspellings
-// included: the column order is the file format. A name that is a C++
-// keyword carries a trailing underscore (`typeid_`); its column is still
-// named without it.
+// float, std::string as a length-prefixed UTF-8 string, held as TableText).
+// The row types (ConfigTables.h), the table compiler and the tests are all
+// expanded from these lists, so a layout is written down once. The key of
+// every table is its first field, `id`. Field names are the tables' own,
+// misspellings included: the column order is the file format. A name that
+// is a C++ keyword carries a trailing underscore (`typeid_`); its column is
+// still named without it.
 
 #include <cstdint>
 #include <string>

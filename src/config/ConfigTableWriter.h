@@ -49,7 +49,7 @@ inline bool WriteField(Bytes& out, float value) {
     WriteFloat(out, value);
     return true;
 }
-inline bool WriteField(Bytes& out, const std::string& value) {
+inline bool WriteField(Bytes& out, std::string_view value) {
     return WriteString(out, value);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The row types of the config tables and their table models, expanded from
 // the layouts of ConfigTableSchemas.h. Each row type Row has its fields as
-// public members, `data_file` (its file name), and VisitFields, which walks
-// (column name, field) in file order. Row##ModelImpl is the loaded table of
-// Row keyed by `id`; Row##Model the model the registry hands out.
+// public members (a std::string column is a TableText), `data_file` (its
+// file name), and VisitFields, which walks (column name, field) in file
+// order. Row##ModelImpl is the loaded table of Row keyed by `id`;
+// Row##Model the model the registry hands out.
 
 #include <memory>
 #include <string>
@@ -21,9 +22,23 @@ namespace config_tables_detail {
 constexpr std::string_view ColumnName(std::string_view member) {
     return !member.empty() && member.back() == '_' ? member.substr(0, member.size() - 1) : member;
 }
+
+// The member type of a column kind: text is held as TableText.
+template <class Kind>
+struct FieldOf {
+    using type = Kind;
+    static Kind Make(std::pmr::memory_resource*) { return Kind{}; }
+};
+template <>
+struct FieldOf<std::string> {
+    using type = TableText;
+    static TableText Make(std::pmr::memory_resource* text) { return TableText(text); }
+};
 }  // namespace config_tables_detail
 
-#define CONFIG_DECLARE_FIELD(kind, name) kind name{};
+#define CONFIG_DECLARE_FIELD(kind, name)                      \
+    typename config_tables_detail::FieldOf<kind>::type name = \
+        config_tables_detail::FieldOf<kind>::Make(this->textResource());
 #define CONFIG_VISIT_FIELD(kind, name) visit(config_tables_detail::ColumnName(#name), name);
 #define CONFIG_DEFINE_ROW(Row, file)                                                               \
     class Row : public LocalBean {                                                                 \
@@ -33,6 +48,7 @@ constexpr std::string_view ColumnName(std::string_view member) {
             static constexpr std::string_view data_file = file;                                    \
                                                                                                    \
         Row() = default;                                                                           \
+        explicit Row(std::pmr::memory_resource* text) : LocalBean(text) {}                         \
         std::string GetFilename() const override { return std::string(data_file); }                \
         std::unique_ptr<LocalBean> createBean() const override { return std::make_unique<Row>(); } \
         template <class Visitor>                                                                   \

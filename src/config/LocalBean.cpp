@@ -10,55 +10,40 @@ namespace game {
 const int64_t LocalBean::t19700101 = DateTime::FromParts(1970, 1, 1)->ticks;
 
 std::optional<int32_t> LocalBean::readFromBytes(std::shared_ptr<const Bytes> fileBytes, int32_t startPos) {
-    raws = std::move(fileBytes);
+    return readFromBytes(
+        fileBytes ? std::span<const std::uint8_t>(*fileBytes) : std::span<const std::uint8_t>(), startPos);
+}
+
+std::optional<int32_t> LocalBean::readFromBytes(std::span<const std::uint8_t> fileBytes, int32_t startPos) {
+    raws = fileBytes;
     position = startPos;
-    m_failure.clear();
+    m_failure.reset();
     messageLength = readShort();
-    if (failed() || !readImpl() || failed()) {
-        if (m_failure.empty()) Fail("the row type refused the row");
+    const bool read = !failed() && readImpl() && !failed();
+    raws = {};
+    if (!read) {
+        if (!failed()) Fail("the row type refused the row");
         return std::nullopt;
     }
     return position;
 }
 
+void LocalBean::FailPastEnd(int32_t length) {
+    if (failed()) return;
+    Fail("a field of " + std::to_string(length) + " bytes at byte " + std::to_string(position) +
+         " runs past the end of the file (" + std::to_string(raws.size()) + " bytes)");
+}
+
+const std::string& LocalBean::failure() const {
+    static const std::string none;
+    return m_failure ? *m_failure : none;
+}
+
 bool LocalBean::readBytes(std::uint8_t* datas, int32_t buffLength) {
-    if (failed()) return false;
-    const int64_t available = raws ? static_cast<int64_t>(raws->size()) - position : 0;
-    if (buffLength < 0 || position < 0 || buffLength > available) {
-        Fail("a field of " + std::to_string(buffLength) + " bytes at byte " + std::to_string(position) +
-             " runs past the end of the file (" + std::to_string(raws ? raws->size() : 0) + " bytes)");
-        return false;
-    }
-    if (buffLength > 0) std::memcpy(datas, raws->data() + position, static_cast<size_t>(buffLength));
-    position += buffLength;
+    const std::uint8_t* start = nullptr;
+    if (!Take(buffLength, start)) return false;
+    if (buffLength > 0) std::memcpy(datas, start, static_cast<size_t>(buffLength));
     return true;
-}
-
-uint64_t LocalBean::ReadBigEndian(int32_t width) {
-    std::uint8_t bytes[8] = {};
-    if (!readBytes(bytes, width)) return 0;
-    uint64_t value = 0;
-    for (int32_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
-    return value;
-}
-
-int16_t LocalBean::readShort() {
-    return static_cast<int16_t>(ReadBigEndian(2));
-}
-bool LocalBean::readBool() {
-    return readShort() == 1;
-}
-int32_t LocalBean::readInt() {
-    return static_cast<int32_t>(ReadBigEndian(4));
-}
-int64_t LocalBean::readLong() {
-    return static_cast<int64_t>(ReadBigEndian(8));
-}
-float LocalBean::readFloat() {
-    return std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian(4)));
-}
-double LocalBean::readDouble() {
-    return std::bit_cast<double>(ReadBigEndian(8));
 }
 
 DateTime LocalBean::readDate() {
@@ -75,21 +60,36 @@ DateTime LocalBean::readDate() {
     return DateTime{t19700101 + time_factor * milliseconds};
 }
 
-std::string LocalBean::readLocalString() {
+std::optional<std::span<const std::uint8_t>> LocalBean::ReadStringBytes() {
     const int32_t length = readShort();
-    if (failed()) return {};
+    if (failed()) return std::nullopt;
     if (length < 2) {
         Fail("a string length of " + std::to_string(length) + " at byte " + std::to_string(position - 2) +
              " is below 2");
-        return {};
+        return std::nullopt;
     }
-    Bytes text(static_cast<size_t>(length - 2));
-    if (!readBytes(text.data(), length - 2)) return {};
-    return Utf8Text::ToValidUtf8(text);
+    const std::uint8_t* start = nullptr;
+    if (!Take(length - 2, start)) return std::nullopt;
+    return std::span(start, static_cast<size_t>(length - 2));
+}
+
+std::string LocalBean::readLocalString() {
+    const auto bytes = ReadStringBytes();
+    return bytes ? Utf8Text::ToValidUtf8(*bytes) : std::string();
+}
+
+void LocalBean::ReadField(TableText& field) {
+    const auto bytes = ReadStringBytes();
+    if (!bytes)
+        field.clear();
+    else if (Utf8Text::IsValidUtf8(*bytes))
+        field = TableText(reinterpret_cast<const char*>(bytes->data()), bytes->size(), field.get_allocator());
+    else
+        field = Utf8Text::ToValidUtf8(*bytes);
 }
 
 void LocalBean::Fail(std::string why) {
-    if (m_failure.empty()) m_failure = std::move(why);
+    if (!failed()) m_failure = std::make_shared<const std::string>(std::move(why));
 }
 
 }  // namespace game

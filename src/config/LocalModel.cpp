@@ -21,7 +21,12 @@ std::shared_ptr<const LocalBean::Bytes> LoadFile(const std::string& filename, co
         if (trace) engine::Log::Error("raws\xce\xaa\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xcb\xb3\xef\xbf\xbd");
         return nullptr;
     }
-    return std::make_shared<const LocalBean::Bytes>(asset->bytes);
+    // The asset's own bytes, kept alive by the handle, instead of a copy.
+    struct Held {
+        engine::Asset<engine::TextAsset> asset;
+    };
+    auto held = std::make_shared<const Held>(Held{asset});
+    return std::shared_ptr<const LocalBean::Bytes>(held, &held->asset->bytes);
 }
 
 void LogCount(int32_t count, const LocalBean::Bytes& raws) {

@@ -4,17 +4,21 @@
 // it is made, from the text asset "Base/ExcelData/" + the row type's file
 // name. A missing, short or damaged file gives the rows read completely
 // before the damage (possibly none) and one logged error; nothing reaches
-// the caller. The row count of the file is never trusted for allocation.
+// the caller. The row count of the file is never trusted for allocation:
+// the rows, their texts and the index each take one allocation sized by
+// what the file can hold.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "config/LocalBean.h"
+#include "config/TableIndex.h"
 #include "config/TableRows.h"
 
 namespace game {
@@ -45,8 +49,8 @@ public:
 
     // The row with that key, or none.
     const T* GetElementById(const Key& key) const {
-        const auto found = beansMap.find(key);
-        return found == beansMap.end() ? nullptr : &beans[found->second];
+        const auto found = beansMap.Find(key);
+        return found ? &beans[*found] : nullptr;
     }
     // Every row in file order; the table's own list.
     const std::vector<T>& GetAllElement() const { return beans; }
@@ -66,8 +70,7 @@ protected:
     virtual Key GetBeanKey(const T& bean) const = 0;
 
     virtual void ArrangeElements() {
-        beansMap.clear();
-        for (size_t i = 0; i < beans.size(); ++i) beansMap[GetBeanKey(beans[i])] = i;
+        beansMap.Build(beans.size(), [this](size_t i) { return GetBeanKey(beans[i]); });
     }
 
     // True when every counted row was read.
@@ -77,7 +80,9 @@ protected:
         const auto raws = local_model_detail::LoadFile(filename, GetDbFileName(filename));
         if (!raws) return false;
         if (const auto count = GetElementCount(*raws)) local_model_detail::LogCount(*count, *raws);
-        const TableRowsResult result = ReadTableRows(raws, beans);
+        // Valid text is never longer than the file that holds it.
+        if (!texts) texts.emplace(std::max<size_t>(raws->size(), 64));
+        const TableRowsResult result = ReadTableRows(std::span<const std::uint8_t>(*raws), beans, &*texts);
         if (!result.failure.empty()) {
             local_model_detail::LogFailure(filename, beans.size(), result.failure);
             return false;
@@ -86,8 +91,10 @@ protected:
         return true;
     }
 
+    // The rows' texts; made before the rows and freed after them.
+    std::optional<std::pmr::monotonic_buffer_resource> texts;
     std::vector<T> beans;
-    std::unordered_map<Key, size_t> beansMap;
+    TableIndex<Key> beansMap;
 };
 
 }  // namespace game

@@ -10,4 +10,10 @@ namespace game {
 CONFIG_REGISTRY(CONFIG_DEFINE_ACCESSOR)
 #undef CONFIG_DEFINE_ACCESSOR
 
+void LocalModelManager::LoadAll() {
+#define CONFIG_LOAD_TABLE(Row) Get##Row##ModelInstance();
+    CONFIG_REGISTRY(CONFIG_LOAD_TABLE)
+#undef CONFIG_LOAD_TABLE
+}
+
 }  // namespace game

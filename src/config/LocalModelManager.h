@@ -36,6 +36,10 @@ namespace game {
 
 class LocalModelManager {
 public:
+    // Makes every table's model now, reading each file once: run at start,
+    // so that no table is first read while the game runs.
+    void LoadAll();
+
 #define CONFIG_DECLARE_ACCESSOR(Row) Row##Model& Get##Row##ModelInstance();
     CONFIG_REGISTRY(CONFIG_DECLARE_ACCESSOR)
 #undef CONFIG_DECLARE_ACCESSOR

@@ -1,11 +1,14 @@
 #pragma once
 // Decoding every row of a table file: the one loop the loaded tables and
-// the fuzz target share. Rows are appended as they decode; the file's row
-// count is never trusted for allocation, so a huge count costs nothing
-// until its rows are really there.
+// the fuzz target share. Rows are appended as they decode into room made
+// once: for the file's row count, but never for more rows than the rest of
+// the file can hold, so a huge count costs nothing.
 
+#include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,32 +22,54 @@ struct TableRowsResult {
 };
 
 // The big-endian row count of the first four bytes; none for a shorter file.
-inline std::optional<int32_t> ReadTableRowCount(const LocalBean::Bytes& raws) {
+inline std::optional<int32_t> ReadTableRowCount(std::span<const std::uint8_t> raws) {
     if (raws.size() < 4) return std::nullopt;
     return static_cast<int32_t>((uint32_t{raws[0]} << 24) | (uint32_t{raws[1]} << 16) |
                                 (uint32_t{raws[2]} << 8) | uint32_t{raws[3]});
 }
 
+// The fewest bytes a row of T takes: its length, 4 bytes per number and
+// 2 per text (an empty one).
 template <class T>
-TableRowsResult ReadTableRows(const std::shared_ptr<const LocalBean::Bytes>& raws, std::vector<T>& beans) {
+size_t SmallestRowBytes() {
+    size_t bytes = 2;
+    T().VisitFields([&](std::string_view, const auto& field) {
+        bytes += std::is_arithmetic_v<std::decay_t<decltype(field)>> ? sizeof(field) : 2;
+    });
+    return bytes;
+}
+
+// Rows are made with `text` for their text fields.
+template <class T>
+TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>& beans,
+                              std::pmr::memory_resource* text) {
     TableRowsResult result;
-    result.count = ReadTableRowCount(*raws);
+    result.count = ReadTableRowCount(raws);
     if (!result.count) {
         result.failure = "the file is shorter than its row count";
         return result;
     }
+    static const size_t smallestRow = SmallestRowBytes<T>();
+    const size_t fitting = (raws.size() - 4) / smallestRow;
+    beans.reserve(beans.size() + std::min(static_cast<size_t>(std::max(*result.count, 0)), fitting));
     int32_t position = 4;
     for (int32_t i = 0; i < *result.count; ++i) {
-        T row;
+        T& row = beans.emplace_back(text);
         const auto next = row.readFromBytes(raws, position);
         if (!next) {
             result.failure = row.failure();
+            beans.pop_back();
             return result;
         }
         position = *next;
-        beans.push_back(std::move(row));
     }
     return result;
+}
+
+template <class T>
+TableRowsResult ReadTableRows(const std::shared_ptr<const LocalBean::Bytes>& raws, std::vector<T>& beans) {
+    return ReadTableRows(raws ? std::span<const std::uint8_t>(*raws) : std::span<const std::uint8_t>(), beans,
+                         std::pmr::get_default_resource());
 }
 
 }  // namespace game

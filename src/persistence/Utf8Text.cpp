@@ -1,5 +1,8 @@
 #include "persistence/Utf8Text.h"
 
+#include <bit>
+#include <cstring>
+
 namespace game::Utf8Text {
 
 namespace {
@@ -40,7 +43,42 @@ size_t SequenceLength(std::span<const std::uint8_t> bytes, size_t i, size_t& inv
 
 }  // namespace
 
+bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const size_t size = bytes.size();
+    const std::uint8_t* data = bytes.data();
+    size_t i = 0;
+    while (i < size) {
+        // Eight bytes at a time up to the first that is not ASCII: the bulk
+        // of most texts.
+        if (size - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            if (const std::uint64_t high = word & kHighBits; high == 0) {
+                i += 8;
+                continue;
+            } else if constexpr (std::endian::native == std::endian::little) {
+                i += static_cast<size_t>(std::countr_zero(high)) / 8;
+            }
+        }
+        const std::uint8_t lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+        } else if (((lead >= 0xE1 && lead <= 0xEC) || lead >= 0xEE) && lead <= 0xEF && size - i >= 3 &&
+                   (data[i + 1] & 0xC0) == 0x80 && (data[i + 2] & 0xC0) == 0x80) {
+            i += 3;  // the plain three-byte forms (most of CJK): no overlong or surrogate to rule out
+        } else {
+            size_t invalidLength = 1;
+            const size_t length = SequenceLength(bytes, i, invalidLength);
+            if (length == 0) return false;
+            i += length;
+        }
+    }
+    return true;
+}
+
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes) {
+    if (IsValidUtf8(bytes)) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string text;
     text.reserve(bytes.size());
     size_t i = 0;

@@ -10,6 +10,8 @@
 
 namespace game::Utf8Text {
 
+// True when the bytes are UTF-8 already (what ToValidUtf8 would keep as is).
+bool IsValidUtf8(std::span<const std::uint8_t> bytes);
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes);
 std::string ToValidUtf8(std::string_view bytes);
 

@@ -37,7 +37,7 @@ TEST_F(LocalModelManagerTest, EveryTableRoundTripsThroughItsFile) {
         sample.VisitFields([&](std::string_view, auto& field) {
             using Kind = std::decay_t<decltype(field)>;
             ++n;
-            if constexpr (std::is_same_v<Kind, std::string>)
+            if constexpr (std::is_same_v<Kind, game::TableText>)
                 field = "text " + std::to_string(n);
             else
                 field = static_cast<Kind>(n * 3);
@@ -49,7 +49,7 @@ TEST_F(LocalModelManagerTest, EveryTableRoundTripsThroughItsFile) {
         model.GetAllElements()[0].VisitFields([&](std::string_view column, const auto& field) {
             using Kind = std::decay_t<decltype(field)>;
             ++i;
-            if constexpr (std::is_same_v<Kind, std::string>)
+            if constexpr (std::is_same_v<Kind, game::TableText>)
                 EXPECT_EQ(field, "text " + std::to_string(i)) << Row::data_file << "." << column;
             else
                 EXPECT_EQ(field, static_cast<Kind>(i * 3)) << Row::data_file << "." << column;

@@ -1,5 +1,7 @@
 #include "config/LocalModel.h"
 
+#include <optional>
+
 #include "ConfigTableFixture.h"
 #include "engine/Log.h"
 #include "framework/QvLog.h"
@@ -145,16 +147,40 @@ TEST_F(LocalModelTest, DamagedFilesKeepTheRowsBeforeTheDamage) {
 }
 
 TEST_F(LocalModelTest, RepeatedIdsStayInTheListAndTheLaterWinsTheLookup) {
-    LocalBean::Bytes f = Count(3);
-    TokensRow(f, 5, "first", 1);
-    TokensRow(f, 7, "", 2);
-    TokensRow(f, 5, "third", 3);
+    // Close ids (the usual 1..N with gaps) and ids far apart are found alike.
+    struct Case {
+        int32_t first, second, absentBelow, absentBetween, absentAbove;
+    } cases[] = {{5, 7, 4, 6, 8}, {-7, 2'000'000'000, -8, 0, 2'000'000'001}};
+    for (const auto& c : cases) {
+        ForgetTables();
+        LocalBean::Bytes f = Count(3);
+        TokensRow(f, c.second, "first", 1);
+        TokensRow(f, c.first, "", 2);
+        TokensRow(f, c.second, "third", 3);
+        PutTable("Prop_tokensproduct", f);
+        Prop_tokensproductModel model;
+        EXPECT_EQ(Ids(model), (std::vector<int32_t>{c.second, c.first, c.second}));
+        ASSERT_NE(model.GetElementById(c.second), nullptr) << c.second;
+        EXPECT_EQ(model.GetElementById(c.second)->note, "third");
+        EXPECT_EQ(model.GetElementById(c.first)->note, "");
+        EXPECT_EQ(model.GetElementById(c.first)->count, 2);
+        for (int32_t absent : {c.absentBelow, c.absentBetween, c.absentAbove})
+            EXPECT_EQ(model.GetElementById(absent), nullptr) << absent;
+    }
+}
+
+TEST_F(LocalModelTest, TextsAreValidUtf8AndARowCopyKeepsItsOwn) {
+    LocalBean::Bytes f = Count(2);
+    TokensRow(f, 1, "a note long enough to leave the row 关卡", 1);
+    TokensRow(f, 2, "bad \xE6\x97 byte", 2);
     PutTable("Prop_tokensproduct", f);
-    Prop_tokensproductModel model;
-    EXPECT_EQ(Ids(model), (std::vector<int32_t>{5, 7, 5}));
-    EXPECT_EQ(model.GetElementById(5)->note, "third");
-    EXPECT_EQ(model.GetElementById(7)->note, "");
-    EXPECT_EQ(model.GetElementById(7)->count, 2);
+    std::optional<Prop_tokensproductModel> model(std::in_place);
+    EXPECT_EQ(model->GetElementById(2)->note, "bad \xEF\xBF\xBD byte");
+    Prop_tokensproduct copy = *model->GetElementById(1);
+    model.reset();
+    EXPECT_EQ(copy.note, "a note long enough to leave the row 关卡");
+    const std::string asText = copy.note;
+    EXPECT_EQ(asText, copy.note);
 }
 
 TEST_F(LocalModelTest, MissingFilesGiveEmptyTablesAndTheSwitchTracesTheLoad) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using game::Utf8Text::IsValidUtf8;
 using game::Utf8Text::ToValidUtf8;
 
 TEST(Utf8TextTest, IllFormedSequencesBecomeOneReplacementPerMaximalSubpart) {
@@ -20,6 +21,13 @@ TEST(Utf8TextTest, IllFormedSequencesBecomeOneReplacementPerMaximalSubpart) {
         {"\xE6\x97z", R + "z"},               // truncated before a letter
         {"\xF0\x9F\x8E", R},                  // truncated four-byte form
         {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"more than eight ascii bytes, then 关卡", "more than eight ascii bytes, then 关卡"},
+        {"more than eight ascii bytes\x80", "more than eight ascii bytes" + R},
+        {"eight by\xE6\x97tes and more ascii", "eight by" + R + "tes and more ascii"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToValidUtf8(c.in), c.out) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToValidUtf8(c.in), c.out) << c.in;
+        const std::span bytes(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size());
+        EXPECT_EQ(IsValidUtf8(bytes), c.in == c.out) << c.in;
+    }
 }

@@ -29,7 +29,7 @@ bool ReadCell(const json& cell, float& field) {
     return true;
 }
 
-bool ReadCell(const json& cell, std::string& field) {
+bool ReadCell(const json& cell, game::TableText& field) {
     if (!cell.is_string()) return false;
     field = cell.get<std::string>();
     return field.size() <= game::ConfigTableWriter::maxStringBytes;
