@@ -7,7 +7,12 @@
 namespace game {
 
 ArrayUtils::SmartDict<std::string, std::string>& Persistant::allKeys() {
-    static ArrayUtils::SmartDict<std::string, std::string> keys(false);
+    // Room for the keys a whole profile configures (the progress records
+    // alone bring some 1,500), so that a new key does not copy the table.
+    constexpr int32_t expectedKeys = 4096;
+    static ArrayUtils::SmartDict<std::string, std::string> keys(
+        std::make_shared<ArrayUtils::List<std::string>>(expectedKeys),
+        std::make_shared<ArrayUtils::List<std::string>>(expectedKeys), false);
     return keys;
 }
 
