@@ -10,6 +10,9 @@
 // counts kept by an older form of the game ("LVS", "PROP_SHIELD",
 // "PROP_LEVITATE") carry over.
 //
+// As a scene component its only duty is to seed when it is enabled; every
+// read and grant seeds too, so the start-up order does not matter.
+//
 // A stored count that cannot be read (missing, not Base64, not of the
 // cipher, not a number) reads as 10 lives, 3 shields, 4 levitates and 0 of
 // any other item; addProp counts it as 0. Most changes raise event 19
@@ -21,12 +24,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Behaviour.h"
+
 namespace game {
 
 struct Prop_prop;
 
-class PropUtil {
+class PropUtil : public engine::Behaviour {
 public:
+    void OnEnable() override { TryInitialize(); }
+
     static constexpr int ID_BALL = 1;
     static constexpr int ID_INFINITE = 2;
     static constexpr int ID_SHIELD = 3;

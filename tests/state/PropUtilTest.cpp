@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TreeBuilder.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
@@ -199,4 +200,12 @@ TEST_F(PropUtilTest, ItemCountRecordsReadAndWriteTheirJson) {
     for (const char* bad : {"", "[]", R"({"scene":1})", R"({"propDatas":[{"id":"3","count":1}]})",
                             R"({"propDatas":[], "scene":"x"})"})
         EXPECT_FALSE(PropNumberData::FromJson(bad)) << bad;
+}
+
+TEST_F(PropUtilTest, TheComponentSeedsWhenItIsEnabled) {
+    engine::test::TreeBuilder tree;
+    EXPECT_FALSE(PlayerPrefences::HasKey("prop_key_seeded"));
+    tree.Add<PropUtil>("Inventory");
+    EXPECT_TRUE(PropUtil::m_Is_Init);
+    EXPECT_EQ(PlayerPrefences::GetInt("prop_key_seeded", -1), 1);
 }
