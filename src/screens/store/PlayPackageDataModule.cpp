@@ -1,0 +1,54 @@
+#include "screens/store/PlayPackageDataModule.h"
+
+#include <optional>
+
+#include "engine/JsonText.h"
+#include "framework/DateTimeTool.h"
+#include "framework/Debuger.h"
+#include "persistence/EncodeConfig.h"
+
+namespace game {
+
+namespace {
+constexpr auto kRecordKey = EncodeConfig::Key::KEY_PLAY_PACKAGE_LOCAL_DATA;
+constexpr int kPeriodHours = 24;
+
+std::optional<PlayPackageDataModule::LocalData> ReadRecord(const std::string& text) {
+    const nlohmann::json json = engine::jsontext::Parse(text);
+    if (!json.is_object() || !json.contains("m_isOpen") || !json["m_isOpen"].is_boolean() ||
+        (json.contains("m_startTime") && !json["m_startTime"].is_string()))
+        return std::nullopt;
+    PlayPackageDataModule::LocalData data;
+    data.m_isOpen = json["m_isOpen"].get<bool>();
+    if (json.contains("m_startTime")) data.m_startTime = json["m_startTime"].get<std::string>();
+    return data;
+}
+
+void StoreRecord(const PlayPackageDataModule::LocalData& data) {
+    nlohmann::ordered_json json;
+    json["m_isOpen"] = data.m_isOpen;
+    json["m_startTime"] = data.m_startTime;
+    EncodeConfig::SetConfigUnecode(kRecordKey, json.dump());
+}
+}  // namespace
+
+bool PlayPackageDataModule::IsInExperience() {
+    const std::string text = EncodeConfig::GetConfigUnecode(kRecordKey, "");
+    if (text.empty()) return false;
+    auto data = ReadRecord(text);
+    if (!data) {
+        Debuger::LogError("PlayPackageDataModule: the stored play package is not its record: " + text);
+        return false;
+    }
+    if (!data->m_isOpen) return false;
+    // An unreadable start counts as a period that has run out.
+    if (const auto start = DateTimeTool::StringToDateTime(data->m_startTime)) {
+        const TimeSpan age = DateTimeTool::NowTime() - *start;
+        if (age < TimeSpan::FromHours(kPeriodHours)) return true;
+    }
+    data->m_isOpen = false;
+    StoreRecord(*data);
+    return false;
+}
+
+}  // namespace game
