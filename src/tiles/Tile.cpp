@@ -128,6 +128,10 @@ bool Tile::ResetTile() {
     return true;
 }
 
+void Tile::SwitchBeam() {
+    if (IsBeamSwitchable && tileBeamSwitch) tileBeamSwitch->Next();
+}
+
 void Tile::ResetVariables() {
     for (bool* flag : {&IsJump,
                        &IsSuperJump,

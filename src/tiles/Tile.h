@@ -34,6 +34,7 @@
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/Tri.h"
+#include "state/GameManager.h"
 #include "state/Tile.h"
 #include "themes/MaterialName.h"
 #include "tiles/TileTypes.h"
@@ -384,12 +385,65 @@ public:
         fakeDangerType = newDangerType;
     }
 
-    // The steps that the obstacle, pickup, trigger and sound code give the
-    // configuration.
+    // The danger configuration of an obstacle tile (type Enemy): its danger
+    // type gives the tile its animation, obstacle template, sounds and flags.
+    // A danger type without a row is logged and leaves the common start: the
+    // tile is dangerous, has an addition and a sound.
     void ConfigureEnemy();
+    // The steps that the pickup and trigger code give the configuration.
     void ConfigurePickup();
     void ConfigureBean();
+
+    // --- Danger marks, riser blocks and animation groups ---
+
+    // Makes the tile deadly with the danger type and the margins (an absent
+    // margin clears one set before); a given oldIndex becomes the back index.
+    void SetAsDangerous(std::optional<float> hitMarginX, std::optional<float> hitMarginY,
+                        DangerType dangerType, std::optional<MathUtils::IntTrio> oldIndex);
+    // A riser block's first tile takes the pyramid of the block's size (2 or
+    // 3); its other tiles hide their risers and stay deadly as plain dangers.
+    void MakeSuperRiser(int superRiserSize);
+    void HideRiser();
+    // Links a follower to the leader of its row (the leader's column), and a
+    // leader to a follower (the follower's column).
+    void ConfigureAnimChild(int animParentTileNum);
+    void ConfigureAnimParent(int animChildTileNum);
+    // The columns a moving obstacle may reach: the left limit keeps the
+    // largest given, the right the smallest; the queues are overwritten (a
+    // roller's swapped).
+    void ConfigureMovementLimits(std::optional<int> leftLimit, std::optional<int> rightLimit,
+                                 std::optional<int> leftQueue, std::optional<int> rightQueue);
+
+    // --- Sounds ---
+
+    // The limiter's tables, made when the first tile is configured.
     static void InitialiseAudioLimiterLists();
+    // The main sound, through the play limiter (per danger type, or one
+    // shared by the movers), once the run has started.
+    void PlaySound();
+    // The alternate sound, without a limit.
+    void PlayAltSound();
+    // A named sound at the tile, on a pooled sound object.
+    void PlayNewSound(AudioName soundName);
+    // The haptic pattern of a smashed tile.
+    void StartShake();
+
+    // --- Kill and fall tests ---
+
+    // Whether the tile can kill at all: its fake danger when set, else its
+    // second danger when set, else its own danger is not Null.
+    bool CanKillBall() const;
+    // Whether the tile's obstacle kills the ball in this frame, and with
+    // which danger type (written first, whatever the answer). It may mark
+    // the tile fallen or as ground, lay its second danger, switch its beam,
+    // or in the Smashed mode smash the obstacle instead of killing. A failure
+    // inside is logged and answered false.
+    bool ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType& dangerTypeUsed);
+    // For the run's search of the nearest safe row.
+    bool IsSafe() const;
+    bool IsMaybeSafe() const;
+    // A backward-query tile reached: the teleport's start or end.
+    void QueryEnd();
 
     // --- Queries and the rest of one use ---
 
@@ -404,6 +458,12 @@ public:
     void CenterTile() {}
     // The ground identity and the place: "Ground.TileX @ (3, 2)" (row, column).
     std::string ToString() const;
+
+    // Steps the beam switch one frame, wrapping (a beam-switchable tile
+    // whose beam has a switch).
+    void SwitchBeam();
+    // Smashes the tile's obstacle in the Smashed mode.
+    void HideTile();
 
     // Frees the tile for the next use of its root: clears its frame switches,
     // takes it out of the obstacle animation and resets the per-use fields.

@@ -1,8 +1,8 @@
-// The configuration steps that the obstacle set-up, the pickups and trigger
-// tiles, and the sound limiter give the tile. Until that code lands, each
-// step does nothing and says so once in the gated log; the code that builds
-// a step replaces its definition here.
+// The steps that the pickups and trigger tiles give the tile. Until that
+// code lands, each step does nothing and says so once in the gated log; the
+// code that builds a step replaces its definition here.
 
+#include <string>
 #include <string_view>
 
 #include "framework/Debuger.h"
@@ -11,26 +11,27 @@
 namespace game {
 
 namespace {
-void SayOnce(bool& said, std::string_view step) {
+void SayOnce(bool& said, std::string_view step, std::string_view meaning) {
     if (said || !Debuger::EnableLog) return;
     said = true;
-    Debuger::Log("TILE: " + std::string(step) + " does nothing yet; tiles are configured without it");
+    Debuger::Log("TILE: " + std::string(step) + " does nothing yet; " + std::string(meaning));
 }
+constexpr std::string_view kConfiguredWithout = "tiles are configured without it";
 }  // namespace
 
 void Tile::ConfigurePickup() {
     static bool said = false;
-    SayOnce(said, "ConfigurePickup");
+    SayOnce(said, "ConfigurePickup", kConfiguredWithout);
 }
 
 void Tile::ConfigureBean() {
     static bool said = false;
-    SayOnce(said, "ConfigureBean");
+    SayOnce(said, "ConfigureBean", kConfiguredWithout);
 }
 
-void Tile::InitialiseAudioLimiterLists() {
+void Tile::HideTile() {
     static bool said = false;
-    SayOnce(said, "InitialiseAudioLimiterLists");
+    SayOnce(said, "HideTile", "a smashed obstacle stays as it is");
 }
 
 }  // namespace game

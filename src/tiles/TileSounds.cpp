@@ -1,0 +1,126 @@
+// The tile's sounds. Many obstacles of one kind can act in the same frame
+// when a row of them comes to life, so the main sound of a limited tile goes
+// through a play limiter: per danger type at most max_times_played plays
+// start close together, and the movers share one limiter of their own. A
+// count never goes down with time: once it is full, requests are dropped
+// until more than the quiet time has passed since the last play, and the
+// play that ends the quiet counts as the first of the next burst. Times are
+// real time since start, so pauses and the time scale do not matter.
+
+#include <string>
+
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/Debuger.h"
+#include "framework/QvLog.h"
+#include "numeric/EnumTraits.h"
+#include "numeric/EnumUtils.h"
+#include "persistence/UserSettings.h"
+#include "state/GameManager.h"
+#include "tiles/Tile.h"
+
+namespace game {
+
+namespace {
+// Laser triggers, whose unlimited sound plays at full volume.
+constexpr int kTriggerRedLaserTileVal = 77;
+constexpr int kTriggerGreenLaserTileVal = 78;
+constexpr float kVolume = 0.5f;
+constexpr float kLaserTriggerVolume = 1.0f;
+
+constexpr size_t kDangerTypes = std::size(EnumTraits<Tile::DangerType>::Members);
+
+// The player's sound switch and the run's: tile sounds play only while both
+// allow them.
+bool SoundsAllowed() {
+    return UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds;
+}
+
+float Now() {
+    return static_cast<float>(engine::Time::realtime());
+}
+
+std::string ClipName(const engine::Ref<engine::AudioSource>& source) {
+    return source && source->clip ? source->clip->name : std::string();
+}
+
+void Play(const engine::Ref<engine::AudioSource>& source, float volume) {
+    source->volume = volume;
+    source->Play();
+}
+}  // namespace
+
+void Tile::InitialiseAudioLimiterLists() {
+    statics.isAudioLimitInitialised = true;
+    Debuger::Log("TILE Initialising Audio Playing Buffers");
+    statics.currentPlayingAudioSources.assign(kDangerTypes, 0);
+    statics.timePlayLasts.assign(kDangerTypes, 0.0f);
+}
+
+void Tile::PlaySound() {
+    if (!SoundsAllowed() || !shared::GameManager::GameStarted) return;
+    if (!HasAudio) {
+        Debuger::Log("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: " +
+                     ToString());
+        return;
+    }
+    if (!AudioPlayer) {
+        Debuger::Log("Tile: No Audio Player attached when Has Audio Set to true with danger type: " +
+                     EnumUtils::ToString(dangerType, false));
+        return;
+    }
+    const float now = Now();
+    Statics& s = statics;
+    if (hasLimitedAudioPlay && IsMover) {
+        if (s.currentMoverPlayingAudioSources < max_mover_time_played) {
+            ++s.currentMoverPlayingAudioSources;
+            s.currentMoverPlayLast = now;
+            Play(AudioPlayer, kVolume);
+        } else if (now - s.currentMoverPlayLast > max_mover_time_between_plays) {
+            s.currentMoverPlayingAudioSources = 1;
+            s.currentMoverPlayLast = now;
+            Play(AudioPlayer, kVolume);
+        }
+    } else if (hasLimitedAudioPlay) {
+        // The tables exist once a tile has been configured.
+        if (!s.isAudioLimitInitialised) InitialiseAudioLimiterLists();
+        const auto d = static_cast<size_t>(dangerType);
+        if (d >= s.currentPlayingAudioSources.size()) return;
+        if (s.currentPlayingAudioSources[d] < max_times_played) {
+            s.timePlayLasts[d] = now;
+            ++s.currentPlayingAudioSources[d];
+            Play(AudioPlayer, kVolume);
+        } else if (now - s.timePlayLasts[d] > max_time_between_plays) {
+            s.currentPlayingAudioSources[d] = 1;
+            s.timePlayLasts[d] = now;
+            Play(AudioPlayer, kVolume);
+        }
+    } else {
+        const bool laserTrigger = TypeVal == kTriggerRedLaserTileVal || TypeVal == kTriggerGreenLaserTileVal;
+        Play(AudioPlayer, laserTrigger ? kLaserTriggerVolume : kVolume);
+    }
+    if (QvLog::LOG_PLAY_AUDIO)
+        engine::Log::Error("播放声音 " + gameObject()->name + " : " + ClipName(AudioPlayer));
+}
+
+void Tile::PlayAltSound() {
+    if (!SoundsAllowed()) return;
+    if (!HasAltAudio) {
+        Debuger::LogError(
+            "TILE: ERROR: Attempt to PlayAltSound() on a tile WITHOUT a predefined sound effect: " +
+            ToString());
+        return;
+    }
+    if (AltAudioPlayer) Play(AltAudioPlayer, kVolume);
+    if (QvLog::LOG_PLAY_AUDIO)
+        QvLog::Log("播放声音 " + gameObject()->name + " : " + ClipName(AltAudioPlayer));
+}
+
+void Tile::StartShake() {
+    // The platform has no haptics facility, so there is no pattern to ask
+    // for: a smashed tile gives no feedback.
+}
+
+}  // namespace game
