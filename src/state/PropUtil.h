@@ -28,7 +28,7 @@
 
 namespace game {
 
-struct Prop_prop;
+class Prop_prop;
 
 class PropUtil : public engine::Behaviour {
 public:
