@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "framework/Debuger.h"
+#include "level/TileVal.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/GameManager.h"
 #include "state/TileAnimator.h"
@@ -10,8 +11,8 @@
 namespace game {
 
 namespace {
-// The tile value Enemy_1071_Level89, whose tile opens a mirrored section.
-constexpr int kMirrorOpenerTileVal = 1072;
+// The tile value whose tile opens a mirrored section.
+constexpr int kMirrorOpenerTileVal = static_cast<int>(TileVal::Enemy_1071_Level89);
 // The first row after the opener that stands mirrored; the rows from it to
 // mirrorNeedRowNum + 5 do.
 constexpr int kMirrorFirstRow = 6;

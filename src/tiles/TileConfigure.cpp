@@ -3,17 +3,13 @@
 
 #include "engine/Text.h"
 #include "framework/Debuger.h"
+#include "level/TileVal.h"
+#include "tiles/RotationAnims.h"
 #include "tiles/Tile.h"
 
 namespace game {
 
 namespace {
-// Tile values that choose their additions.
-constexpr int kTriggerRedLaser = 77;
-constexpr int kTriggerGreenLaser = 78;
-constexpr int kBackwardQueryLv26shunyiStart = 328;
-constexpr int kBackwardQueryLv26shunyiEnd = 333;
-
 bool IsFragileGround(Tile::GroundType groundType) {
     using G = Tile::GroundType;
     switch (groundType) {
@@ -23,23 +19,6 @@ bool IsFragileGround(Tile::GroundType groundType) {
         case G::FragileChecker:
         case G::FragileRow:
         case G::FragileColumn:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The animations whose ground turns with a rotation parent of its row. The
-// second jumps and the miracle, which lie among them, do not.
-bool NeedsRotation(Tile::AnimType animType) {
-    using A = Tile::AnimType;
-    switch (animType) {
-        case A::Rotation:
-        case A::EnemyJumpFromL1:
-        case A::EnemyJumpFromR1:
-        case A::LeaningGeneralCube3:
-        case A::EnemyLeaningRiser:
-        case A::EnemyLeaningTower:
             return true;
         default:
             return false;
@@ -71,6 +50,21 @@ Tile::Edge Flipped(Tile::Edge edge) {
     }
 }
 }  // namespace
+
+bool NeedsRotation(Tile::AnimType animType) {
+    using A = Tile::AnimType;
+    switch (animType) {
+        case A::Rotation:
+        case A::EnemyJumpFromL1:
+        case A::EnemyJumpFromR1:
+        case A::LeaningGeneralCube3:
+        case A::EnemyLeaningRiser:
+        case A::EnemyLeaningTower:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void Tile::ConfigureType() {
     switch (type) {
@@ -181,9 +175,9 @@ void Tile::ConfigureMover() {
 
 void Tile::ConfigureLaserTrigger() {
     HasAddition = true;
-    if (TypeVal == kTriggerRedLaser)
+    if (TypeVal == static_cast<int>(TileVal::TriggerRedLaser))
         AdditionPrefabID = game::PrefabID(PrefabType::LaserTrigger, PrefabName::TrrigerRedLaser);
-    else if (TypeVal == kTriggerGreenLaser)
+    else if (TypeVal == static_cast<int>(TileVal::TriggerGreenLaser))
         AdditionPrefabID = game::PrefabID(PrefabType::LaserTrigger, PrefabName::TrrigerGreenLaser);
     HasAudio = true;
     HasAltAudio = false;
@@ -193,9 +187,9 @@ void Tile::ConfigureLaserTrigger() {
 void Tile::ConfigureBackwardQuery() {
     HasAddition = true;
     PrefabName addition;
-    if (TypeVal == kBackwardQueryLv26shunyiStart)
+    if (TypeVal == static_cast<int>(TileVal::BackwardQueryLv26shunyiStart))
         addition = PrefabName::BackwardQueryLv26shunyiStart;
-    else if (TypeVal == kBackwardQueryLv26shunyiEnd)
+    else if (TypeVal == static_cast<int>(TileVal::BackwardQueryLv26shunyiEnd))
         addition = PrefabName::BackwardQueryLv26shunyiEnd;
     else
         return;

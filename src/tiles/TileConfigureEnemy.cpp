@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
+#include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
 #include "tiles/EnemyRows.h"
@@ -26,9 +27,6 @@ using A = Tile::AnimType;
 using P = PrefabName;
 using S = Tile::DangerSpreadType;
 using Themes = std::initializer_list<int>;
-
-// Tile values read by the cases.
-constexpr int kSuperJumperFictitiousTileVal = 331;
 
 bool InThemes(int theme, Themes themes) {
     for (int listed : themes)
@@ -175,7 +173,8 @@ void Roller(Tile& t) {
     t.animType = A::Roller;
     t.IsRoller = t.HasAdditionShadow = t.IsAdditionSwitchable = true;
     Silent(t);
-    if (t.TypeVal >= 842 && t.TypeVal <= 845) {
+    if (t.TypeVal >= static_cast<int>(TileVal::Enemy_841_Level71_gunlun_L) &&
+        t.TypeVal <= static_cast<int>(TileVal::Enemy_844_Level71_b_gunlun_R)) {
         SetAddition(t, P::Enemy_841_Level71_gunlun);
         return;
     }
@@ -320,17 +319,17 @@ void TurretOffset(Tile& t) {
     t.dangerSpreadLength = 1;
     t.IsDangerSpreader = t.IsDangerHeatSpreader = t.IsTurret = true;
     TwoSounds(t);
-    switch (t.TypeVal) {
-        case 127:
-        case 128:
-        case 131:
-        case 132:
+    switch (static_cast<TileVal>(t.TypeVal)) {
+        case TileVal::EnemyTurretLeftOffsetLeft:
+        case TileVal::EnemyTurretRightOffsetLeft:
+        case TileVal::EnemyTurretFragileLeftOffsetLeft:
+        case TileVal::EnemyTurretFragileRightOffsetLeft:
             t.AdditionOffset = -1;
             break;
-        case 129:
-        case 130:
-        case 133:
-        case 134:
+        case TileVal::EnemyTurretLeftOffsetRight:
+        case TileVal::EnemyTurretRightOffsetRight:
+        case TileVal::EnemyTurretFragileLeftOffsetRight:
+        case TileVal::EnemyTurretFragileRightOffsetRight:
             t.AdditionOffset = 1;
             break;
         default:
@@ -375,20 +374,20 @@ void JumpFrom(Tile& t) {
 }
 
 void ScoreboardAnim(Tile& t) {
-    switch (t.TypeVal) {
-        case 515:
+    switch (static_cast<TileVal>(t.TypeVal)) {
+        case TileVal::EnemyLv44Scoreboard02:
             t.animType = A::EnemyLv44Scoreboard02;
             break;
-        case 516:
+        case TileVal::EnemyLv44Scoreboard03:
             t.animType = A::EnemyLv44Scoreboard03;
             break;
-        case 517:
+        case TileVal::EnemyLv44Scoreboard04:
             t.animType = A::EnemyLv44Scoreboard04;
             break;
-        case 518:
+        case TileVal::EnemyLv44Scoreboard05:
             t.animType = A::EnemyLv44Scoreboard05;
             break;
-        case 519:
+        case TileVal::EnemyLv44Scoreboard06:
             t.animType = A::EnemyLv44Scoreboard06;
             break;
         default:
@@ -398,20 +397,20 @@ void ScoreboardAnim(Tile& t) {
 }
 
 void TurnTileAnim(Tile& t) {
-    switch (t.TypeVal) {
-        case 282:
+    switch (static_cast<TileVal>(t.TypeVal)) {
+        case TileVal::TurnTileCenter:
             t.animType = A::TurnTileCenter;
             break;
-        case 283:
+        case TileVal::TurnTileRight1:
             t.animType = A::TurnTileRight1;
             break;
-        case 284:
+        case TileVal::TurnTileRight2:
             t.animType = A::TurnTileRight2;
             break;
-        case 285:
+        case TileVal::TurnTileLeft1:
             t.animType = A::TurnTileLeft1;
             break;
-        case 286:
+        case TileVal::TurnTileLeft2:
             t.animType = A::TurnTileLeft2;
             break;
         default:
@@ -421,31 +420,31 @@ void TurnTileAnim(Tile& t) {
 
 void Zhuzi(Tile& t) {
     Silent(t);
-    switch (t.TypeVal) {
-        case 853:
-        case 912:
-        case 937:
-        case 975:
-        case 987:
-        case 1063:
+    switch (static_cast<TileVal>(t.TypeVal)) {
+        case TileVal::Enemy_852_Level71_zhuzi_R:
+        case TileVal::Enemy_911_Level75_fangkuai02R:
+        case TileVal::Enemy_936_Level77_songshuR:
+        case TileVal::Enemy_974_Level81:
+        case TileVal::Enemy_986_Level83:
+        case TileVal::Enemy_1062_Level89:
             Slide(t, A::Enemy_852_Level71_zhuzi_R);
             break;
-        case 854:
-        case 913:
-        case 938:
-        case 976:
-        case 988:
-        case 1064:
+        case TileVal::Enemy_853_Level71_zhuzi_L:
+        case TileVal::Enemy_912_Level75_fangkuai02L:
+        case TileVal::Enemy_937_Level77_songshuL:
+        case TileVal::Enemy_975_Level81:
+        case TileVal::Enemy_987_Level83:
+        case TileVal::Enemy_1063_Level89:
             Slide(t, A::Enemy_853_Level71_zhuzi_L);
             break;
-        case 1042:
-        case 1088:
-        case 1109:
+        case TileVal::Enemy_1041_Level87:
+        case TileVal::Enemy_1087_Level91:
+        case TileVal::Enemy_1108_Level93:
             Slide(t, A::Enemy_1041_Level87);
             break;
-        case 1043:
-        case 1089:
-        case 1110:
+        case TileVal::Enemy_1042_Level87:
+        case TileVal::Enemy_1088_Level91:
+        case TileVal::Enemy_1109_Level93:
             Slide(t, A::Enemy_1042_Level87);
             break;
         default:
@@ -580,8 +579,9 @@ bool ConfigureCase(Tile& t) {
             t.IsJump = t.IsSuperJump = true;
             t.IsDangerous = false;
             Audible(t);
-            SetAddition(
-                t, t.TypeVal == kSuperJumperFictitiousTileVal ? P::SuperJumperFictitious : P::SuperJumper);
+            SetAddition(t, t.TypeVal == static_cast<int>(TileVal::EnemySuperJumperFictitious)
+                               ? P::SuperJumperFictitious
+                               : P::SuperJumper);
             return true;
         case D::EnemyDestroy3:
             t.animType = A::EnemyDestroyUp;

@@ -8,6 +8,7 @@
 
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
+#include "tiles/RotationAnims.h"
 #include "tiles/Tile.h"
 
 namespace game {
@@ -57,6 +58,8 @@ void Tile::HideRiser() {
 void Tile::ConfigureAnimChild(int animParentTileNum) {
     IsAnimChild = true;
     AnimParentTileNum = animParentTileNum;
+    // Turned with the leader's rotation.
+    if (NeedsRotation(animType)) return;
     using A = AnimType;
     switch (animType) {
         // A follower of a sliding leader stands still on it.
@@ -100,14 +103,6 @@ void Tile::ConfigureAnimChild(int animParentTileNum) {
         case A::Enemy_1041_Level87:
         case A::Enemy_1042_Level87:
             animType = A::Enemy_NoAnim_Level87;
-            break;
-        // Turned with the leader's rotation.
-        case A::Rotation:
-        case A::EnemyJumpFromL1:
-        case A::EnemyJumpFromR1:
-        case A::LeaningGeneralCube3:
-        case A::EnemyLeaningRiser:
-        case A::EnemyLeaningTower:
             break;
         case A::Roller:
         case A::ChristmasManRoller:

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
 #include "persistence/UserSettings.h"
 #include "state/Ball.h"
@@ -21,16 +22,6 @@ namespace game {
 namespace {
 using Kind = KillTable::Kind;
 using BallState = shared::Ball::State;
-
-// Tile values the tests read.
-constexpr int kEnemyFloaterAirFallGroundTileVal = 117;
-constexpr int kEnemyPillar3TileVal = 143;
-constexpr int kEnemyPillar4TileVal = 144;
-constexpr int kEnemyPillar3SafeTileVal = 147;
-constexpr int kEnemyPillar4SafeTileVal = 148;
-constexpr int kEnemyPillarLaserTileVal = 149;
-constexpr int kBackwardQueryStartTileVal = 328;
-constexpr int kBackwardQueryEndTileVal = 333;
 
 // Heights: the ball at or above the second floor, and the lowest height at
 // which a ball falling from the second floor can still be hit.
@@ -65,6 +56,7 @@ bool Tile::CanKillBall() const {
 
 bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType& dangerTypeUsed) {
     const DangerType used = fakeDangerType.value_or(dangerType);
+    const auto value = static_cast<TileVal>(TypeVal);
     dangerTypeUsed = used;
     Step step = kPerKindTest;
     try {
@@ -106,7 +98,7 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
                 IsFallen = true;
                 break;
             case Kind::FloaterAirFallGround:
-                if (TypeVal == kEnemyFloaterAirFallGroundTileVal)
+                if (value == TileVal::EnemyFloaterAirFallGround)
                     IsFallen = true;
                 else
                     IsAirbourne = false;
@@ -132,15 +124,15 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
             case Kind::Margin:
                 hit = (!ballJumping && marginPasses()) ||
                       AdditionPrefabID.prefabName == PrefabName::EnemyPlane ||
-                      TypeVal == kEnemyPillarLaserTileVal;
+                      value == TileVal::EnemyPillarLaser;
                 break;
             case Kind::Pillar:
                 hit = !ballJumping && dangerType != DangerType::PillarSafe &&
                       dangerType != DangerType::PillarSafeSlider;
-                if (TypeVal == kEnemyPillar3TileVal || TypeVal == kEnemyPillar4SafeTileVal ||
-                    TypeVal == kEnemyPillarLaserTileVal)
+                if (value == TileVal::EnemyPillar3 || value == TileVal::EnemyPillar4Safe ||
+                    value == TileVal::EnemyPillarLaser)
                     hit = true;
-                else if (TypeVal == kEnemyPillar4TileVal || TypeVal == kEnemyPillar3SafeTileVal)
+                else if (value == TileVal::EnemyPillar4 || value == TileVal::EnemyPillar3Safe)
                     hit = ballJumping;
                 break;
             case Kind::Crusher:
@@ -270,10 +262,11 @@ void Tile::QueryEnd() {
     auto teleportSound = [&ball] {
         if (UserSettings::IsSoundOn() && ball->TeleportingSound) ball->TeleportingSound->Play();
     };
-    if (TypeVal == kBackwardQueryEndTileVal || TypeVal == kBackwardQueryStartTileVal) {
+    const auto value = static_cast<TileVal>(TypeVal);
+    if (value == TileVal::BackwardQueryLv26shunyiEnd || value == TileVal::BackwardQueryLv26shunyiStart) {
         if (!ball) {
             engine::Log::Error("TILE: ERROR: Backward query " + ToString() + " reached without a ball");
-        } else if (TypeVal == kBackwardQueryEndTileVal) {
+        } else if (value == TileVal::BackwardQueryLv26shunyiEnd) {
             if (ball->state == BallState::Teleportinging)
                 ball->state = BallState::TeleportingEnd;
             else

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
+#include "level/TileVal.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/EnumUtils.h"
 #include "persistence/UserSettings.h"
@@ -24,9 +25,6 @@
 namespace game {
 
 namespace {
-// Laser triggers, whose unlimited sound plays at full volume.
-constexpr int kTriggerRedLaserTileVal = 77;
-constexpr int kTriggerGreenLaserTileVal = 78;
 constexpr float kVolume = 0.5f;
 constexpr float kLaserTriggerVolume = 1.0f;
 
@@ -98,7 +96,9 @@ void Tile::PlaySound() {
             Play(AudioPlayer, kVolume);
         }
     } else {
-        const bool laserTrigger = TypeVal == kTriggerRedLaserTileVal || TypeVal == kTriggerGreenLaserTileVal;
+        // Laser triggers play at full volume.
+        const auto value = static_cast<TileVal>(TypeVal);
+        const bool laserTrigger = value == TileVal::TriggerRedLaser || value == TileVal::TriggerGreenLaser;
         Play(AudioPlayer, laserTrigger ? kLaserTriggerVolume : kVolume);
     }
     if (QvLog::LOG_PLAY_AUDIO)
