@@ -36,6 +36,11 @@ void ScoreManager::Initialize() {
     Vita = 0;
     Lives = 0;
     LivesUsed = 0;
+    // Their whole twins too: they would otherwise show the last run's values
+    // until the first gem.
+    VitaAsInt = 0;
+    LivesAsInt = 0;
+    LivesUsedAsInt = 0;
     Currency = Stored().storedCurrency.Get();
     Highscore = Stored().storedHighscore.Get();
     HighscoreThisGame = false;

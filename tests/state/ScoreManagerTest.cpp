@@ -110,6 +110,7 @@ TEST_F(ScoreManagerTest, HighscoreAndCurrencyLastAcrossRestarts) {
     ScoreManager::Initialize();
     EXPECT_EQ(ScoreManager::Score, 0);
     EXPECT_FLOAT_EQ(ScoreManager::Vita, 0);
+    EXPECT_EQ(ScoreManager::VitaAsInt, 0);
     EXPECT_EQ(ScoreManager::Highscore, 12);
     EXPECT_EQ(ScoreManager::Currency, 5);
 }
