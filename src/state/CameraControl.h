@@ -1,7 +1,10 @@
 #pragma once
 // The shared half of the run's follow camera: its state names, which the
-// narrow-screen camera fix takes. The follow camera itself is
-// game::CameraControl (run/CameraControl.h).
+// narrow-screen camera fix takes, and the start of a camera shake, which
+// obstacles, tiles and the ball ask for. The follow camera itself, which
+// steps the shake every frame, is game::CameraControl (run/CameraControl.h).
+
+#include <functional>
 
 namespace game::shared {
 
@@ -20,6 +23,31 @@ public:
         Horizontally_Start = 9,
         Horizontally_End = 10,
     };
+
+    // The shake under way. shakePercent holds a new shake's force until the
+    // camera's first step of it, then the fraction still to run (1 falling
+    // to 0), and 0 when none runs; the timer counts the force down in
+    // seconds.
+    static inline bool isShaking = false;
+    static inline float shakePercent = 0;
+    static inline float shakePercentStarting = 0;
+    static inline float shakeTimer = 0;
+    static inline float shakeTimerStarting = 0;
+
+    // Switches on the post effect of a shake (the post-effect manager's
+    // ActivateEffect). The camera sets it once it has found the manager;
+    // without one there is no post effect to switch on.
+    static inline std::function<void()> ActivatePostEffectHandler;
+
+    // Starts a shake of this force, lasting that many seconds, when it is
+    // stronger than the one under way; a weaker request is ignored, so only
+    // the strongest shake runs.
+    static void ShakeCamera(float shakeForcePercent, bool posteffect_shake) {
+        if (shakeForcePercent <= shakePercent) return;
+        isShaking = true;
+        shakePercent = shakePercentStarting = shakeTimer = shakeTimerStarting = shakeForcePercent;
+        if (posteffect_shake && ActivatePostEffectHandler) ActivatePostEffectHandler();
+    }
 };
 
 }  // namespace game::shared

@@ -84,6 +84,10 @@ public:
 
     // The run has started: the first tap was taken.
     static inline bool GameStarted = false;
+    // Set when a run resumes in place, after the clip times of the tiles
+    // around the ball were restored; the next animation pass clears it, so it
+    // holds for exactly one pass.
+    static inline bool restoreAnimInSitu = false;
     // While set, no tile or wall sound plays (nothing sets it).
     static inline bool DisableSounds = false;
     // The game's sounds by name.

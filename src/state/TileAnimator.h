@@ -16,10 +16,11 @@ public:
     static inline int CurrentMirrorRowNum = -1;
 
     // Takes the tile at the board index out of the first animated row of its
-    // segment and row (replacement is always allowed); nothing when no row
-    // holds it. The registry answers through this handler once it is
-    // installed; without one no tile is animated, so there is nothing to take
-    // out.
+    // segment and row (with allowReplacement a finished slider kind slides
+    // on as a plain slider instead); nothing when no row holds it. The
+    // registry answers through this handler once it is installed
+    // (InstallObstacles); without one no tile is animated, so there is
+    // nothing to take out.
     static inline std::function<void(MathUtils::IntTrio tileIndex, bool allowReplacement)> TryRemoveHandler;
     static void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement) {
         if (TryRemoveHandler) TryRemoveHandler(tileIndex, allowReplacement);
