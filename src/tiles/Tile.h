@@ -449,6 +449,9 @@ public:
 
     // Hides or shows the tile's object.
     void HideRoot(bool isHide);
+    // Applies the score of the tile's pickup and puts the pickup away, once
+    // per use of the tile (IsScored).
+    void ScorePickup();
     bool IsType(Type queryType) const { return type == queryType; }
     // True as soon as one of them is the tile's type; false for none.
     bool IsType(std::span<const Type> queryTypes) const;

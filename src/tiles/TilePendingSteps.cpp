@@ -34,4 +34,17 @@ void Tile::HideTile() {
     SayOnce(said, "HideTile", "a smashed obstacle stays as it is");
 }
 
+// The guard and the flags are the tile's own; applying the score and putting
+// the addition away come with the pickups.
+void Tile::ScorePickup() {
+    if (IsScored) return;
+    static bool said = false;
+    if (!said && Debuger::EnableLog) {
+        said = true;
+        Debuger::Log("TILE: ScorePickup applies no score yet and leaves the pickup in place");
+    }
+    IsAdditionDisplayed = false;
+    IsScored = true;
+}
+
 }  // namespace game
