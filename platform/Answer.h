@@ -6,6 +6,8 @@
 //   $argN              the call's argument N (0-based)
 //   $freeBytes(argN)   free bytes of the storage holding the folder in argument N
 //   $screenWidth, $screenHeight, $language, $version, $developerNode
+//   $remoteValue       the remote configuration's value of (slot arg0, section arg1,
+//                      key arg2), else argument 3 (RemoteValues.h)
 // A text that is exactly one of them returns it with its own type ("$arg3"
 // returns the int passed as argument 3); anything else is expanded as text.
 

@@ -13,7 +13,7 @@
 namespace platform {
 
 namespace {
-enum class TokenKind { Arg, FreeBytes, ScreenWidth, ScreenHeight, Language, Version, DeveloperNode };
+enum class TokenKind { Arg, FreeBytes, ScreenWidth, ScreenHeight, Language, Version, DeveloperNode, RemoteValue };
 
 struct Token {
     TokenKind kind;
@@ -70,7 +70,8 @@ std::optional<Token> ParseToken(std::string_view name) {
                                        {"screenHeight", TokenKind::ScreenHeight},
                                        {"language", TokenKind::Language},
                                        {"version", TokenKind::Version},
-                                       {"developerNode", TokenKind::DeveloperNode}};
+                                       {"developerNode", TokenKind::DeveloperNode},
+                                       {"remoteValue", TokenKind::RemoteValue}};
     for (const auto& named : kNamed) {
         if (name == named.name) {
             token.kind = named.kind;
@@ -78,6 +79,24 @@ std::optional<Token> ParseToken(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+// A remote-configuration read (slot, section, key, default): the value the
+// remote configuration holds, else the default argument as passed.
+Value RemoteValueOf(Bridge::Args args, const DeviceFacts& facts) {
+    if (args.size() < 4) {
+        engine::Log::Error("Platform answers: $remoteValue needs the slot, section, key and default arguments");
+        return Value{};
+    }
+    if (facts.remoteValues) {
+        const auto slot = ComputedValue::ValueOf(args[0]);
+        const auto* number = std::get_if<int64_t>(&slot);
+        const auto* section = std::get_if<std::string>(&args[1]);
+        const auto* key = std::get_if<std::string>(&args[2]);
+        if (number && section && key)
+            if (const Value* value = facts.remoteValues->Find(*number, *section, *key)) return *value;
+    }
+    return ComputedValue::ValueOf(args[3]);
 }
 
 Value Compute(const Token& token, Bridge::Args args, const DeviceFacts& facts) {
@@ -102,6 +121,8 @@ Value Compute(const Token& token, Bridge::Args args, const DeviceFacts& facts) {
             return Value{facts.version};
         case TokenKind::DeveloperNode:
             return Value{facts.developerNode};
+        case TokenKind::RemoteValue:
+            return RemoteValueOf(args, facts);
     }
     return Value{};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The computed values of the answer table ($argN, $freeBytes(argN),
-// $screenWidth, $screenHeight, $language, $version, $developerNode) and the
-// device facts behind them.
+// $screenWidth, $screenHeight, $language, $version, $developerNode,
+// $remoteValue) and the device facts behind them.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/ApplicationInfo.h"
 #include "platform/Answer.h"
 #include "platform/Bridge.h"
+#include "platform/RemoteValues.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ struct DeviceFacts {
     std::string language = "en";  // as getSystemLanguage answers it: "cn", "tw", "en", "fr", ...
     std::string version;
     bool developerNode = false;
+    // The remote configuration that $remoteValue reads; none answers every
+    // call its default.
+    const RemoteValues* remoteValues = nullptr;
 
     // The engine's screen, system language and version.
     static DeviceFacts FromSystem();

@@ -14,6 +14,7 @@
 #include "platform/AnswerTable.h"
 #include "platform/ComputedValue.h"
 #include "platform/MessageQueue.h"
+#include "platform/RemoteValues.h"
 
 namespace platform::Desktop {
 
@@ -37,6 +38,9 @@ struct State {
     std::filesystem::path defaultsFile = ShippedDefaults();
     // Unset: answers.local.json in the player's data folder.
     std::optional<std::filesystem::path> localFile;
+    // Unset: remote_values.local.json in the player's data folder.
+    std::optional<std::filesystem::path> remoteFile;
+    RemoteValues remoteValues;
     std::vector<CallRecord> calls;
     MessageQueue queue;
     std::set<std::string> reportedUnknown;
@@ -70,6 +74,17 @@ void PinDeveloperNode(AnswerTable& table) {
     table.Set(AnswerTable::Layer::Defaults, AndroidClass::Studio, kDeveloperNodeMethod, pinned);
 }
 
+// Remote values, like the local answers, exist on developers' machines only.
+void LoadRemoteValues(State& state) {
+    state.remoteValues.Clear();
+    if (kReleaseBuild) return;
+    std::filesystem::path remote =
+        state.remoteFile ? *state.remoteFile
+                         : std::filesystem::path(engine::Application::persistentDataPath()) /
+                               "remote_values.local.json";
+    if (!remote.empty()) state.remoteValues.LoadFile(remote);
+}
+
 void LoadFiles(State& state) {
     state.loaded = true;
     state.table.LoadFile(AnswerTable::Layer::Defaults, state.defaultsFile);
@@ -81,6 +96,7 @@ void LoadFiles(State& state) {
             ? *state.localFile
             : std::filesystem::path(engine::Application::persistentDataPath()) / "answers.local.json";
     if (!local.empty()) state.table.LoadFile(AnswerTable::Layer::Local, local, false);
+    LoadRemoteValues(state);
 }
 
 State& Ready() {
@@ -149,6 +165,7 @@ EffectHandler EffectFor(const State& state, const std::string& effect) {
 DeviceFacts FactsFor(const State& state) {
     DeviceFacts facts = DeviceFacts::FromSystem();
     facts.developerNode = !kReleaseBuild && state.developerNode;
+    facts.remoteValues = &state.remoteValues;
     return facts;
 }
 }  // namespace
@@ -228,6 +245,23 @@ void SetLocalAnswersFile(const std::filesystem::path& path) {
     }
     state.localFile = path;
     LoadFiles(state);
+}
+
+void SetRemoteValuesFile(const std::filesystem::path& path) {
+    State& state = Raw();
+    if (kReleaseBuild) {
+        if (!path.empty()) engine::Log::Warning("Platform: a release build reads no local remote values");
+        return;
+    }
+    state.remoteFile = path;
+    if (state.loaded)
+        LoadRemoteValues(state);
+    else
+        LoadFiles(state);
+}
+
+void SetRemoteValue(int64_t slot, std::string_view section, std::string_view key, Value value) {
+    Ready().remoteValues.Set(slot, section, key, std::move(value));
 }
 
 void SetDefaultAnswersFile(const std::filesystem::path& path) {

@@ -56,6 +56,13 @@ void SetDeveloperNode(bool on);
 // a missing file is no error; an empty path reads none). Unless set, it is
 // answers.local.json in the player's data folder.
 void SetLocalAnswersFile(const std::filesystem::path& path);
+// The developer's local remote-configuration file (RemoteValues.h), read at
+// once (non-release builds only; a missing file is no error; an empty path
+// reads none). Unless set, it is remote_values.local.json in the player's
+// data folder.
+void SetRemoteValuesFile(const std::filesystem::path& path);
+// Test scripting: the remote value of (slot, section, key) from now on.
+void SetRemoteValue(int64_t slot, std::string_view section, std::string_view key, Value value);
 // Where the shipped defaults are read from (default:
 // resources/Platform/answers.json); read again at once.
 void SetDefaultAnswersFile(const std::filesystem::path& path);
@@ -67,7 +74,7 @@ void SetEffectHandler(const std::string& effect, EffectHandler handler);
 void DeliverDue(int frame);
 size_t pendingMessages();
 
-// Back to the files' answers (the local file at its usual place): no
+// Back to the files' answers (the local files at their usual places): no
 // scripting, no records, no pending messages, no effect handlers, switch off
 // (tests).
 void Reset();

@@ -282,3 +282,42 @@ TEST_F(DesktopTest, EffectsRunTheirHandlerWithTheCallsArguments) {
     EXPECT_EQ(handled, std::vector<std::string>{"https://example.org/other"});
     EXPECT_EQ(engine::Application::openedUrls().size(), opened + 1);
 }
+
+TEST_F(DesktopTest, RemoteReadsAnswerTheLocalRemoteValuesElseTheirDefault) {
+    auto read = [](int32_t slot, const char* section, const char* key, const char* fallback) {
+        return Bridge::CallString(Class::Publisher, "getStringValue",
+                                  {slot, std::string(section), std::string(key), std::string(fallback)});
+    };
+    auto readInt = [](const char* key, int32_t fallback) {
+        return Bridge::CallInt(Class::Publisher, "getIntValue",
+                               {int32_t{3}, std::string("section_probability"), std::string(key), fallback});
+    };
+    const auto remote = folder / "remote_values.local.json";
+    WriteFile(remote, R"j({"format": "remote1", "slots": {
+        "3": {"game_cloud_setting": {"key_small_level": "0", "key_four_tower_ballnum": 7},
+              "section_probability": {"key_init_ball_num": 20}},
+        "2": {"orvanta_homepage_section": {"": {"list": [1, 2]}}},
+        "x": {"ignored": {}}}})j");
+    engine::test::LogCapture log;
+    Desktop::SetRemoteValuesFile(remote);
+    EXPECT_EQ(read(3, "game_cloud_setting", "key_small_level", "1"), kRelease ? "1" : "0");
+    EXPECT_EQ(read(3, "game_cloud_setting", "key_four_tower_ballnum", "5"), kRelease ? "5" : "7");
+    EXPECT_EQ(read(2, "orvanta_homepage_section", "", ""), kRelease ? "" : R"({"list":[1,2]})");
+    EXPECT_EQ(readInt("key_init_ball_num", 15), kRelease ? 15 : 20);
+    // Another slot, section or key is not the same value.
+    EXPECT_EQ(read(5, "game_cloud_setting", "key_small_level", "1"), "1");
+    EXPECT_EQ(read(3, "game_cloud_level", "key_small_level", "1"), "1");
+    EXPECT_EQ(readInt("key_recharge_ball_num", 10), 10);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "slot \"x\""), kRelease ? 0 : 1);
+
+    Desktop::SetRemoteValue(3, "game_cloud_setting", "key_smashed", std::string("1"));
+    EXPECT_EQ(read(3, "game_cloud_setting", "key_smashed", "0"), "1");
+
+    // A file of another format loads nothing; a reset forgets scripting.
+    WriteFile(remote, R"j({"format": "remote0", "slots": {}})j");
+    Desktop::SetRemoteValuesFile(remote);
+    EXPECT_EQ(read(3, "game_cloud_setting", "key_small_level", "1"), "1");
+    EXPECT_EQ(log.Count(LogSeverity::Error, "is not of the format"), kRelease ? 0 : 1);
+    Desktop::Reset();
+    EXPECT_EQ(read(3, "game_cloud_setting", "key_smashed", "0"), "0");
+}
