@@ -1,19 +1,219 @@
 #include "services/bridge/CloudUtils.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "engine/Log.h"
+#include "services/bridge/BridgeChecks.h"
 #include "services/bridge/NativeUtils.h"
 
-namespace game {
+namespace game::CloudUtils {
 
 namespace {
-// The type code of the remote-value reads.
-constexpr int kRemoteValueType = 3;
-constexpr int kDefaultInitBallNum = 15;
-}  // namespace
+enum class Kind {
+    Switch,  // "0" or "1"
+    Number,  // a decimal integer within [min, max]
+    Text,    // any text of at most kMaxTextLength bytes without NUL
+};
 
-int CloudUtils::getInitBallNum() {
-    if (!NativeUtils::m_IsEnable) return kDefaultInitBallNum;
-    return NativeUtils::Call<int>("getIntValue", {kRemoteValueType, std::string("section_probability"),
-                                                  std::string("key_init_ball_num"), kDefaultInitBallNum});
+constexpr int32_t kAny = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr std::string_view kProbability = "section_probability";
+constexpr std::string_view kCloudLevel = "game_cloud_level";
+constexpr std::string_view kYouTubeRecommend = "section_music_youtube_recommend";
+constexpr int kYouTubeSlot = 5;
+
+struct Row {
+    std::string_view key;
+    std::string_view fallback;
+    Kind kind;
+    int32_t min = kAny;
+    int32_t max = kMax;
+    std::string_view section = kGameCloudSetting;
+    int slot = kGameSettingSlot;
+    // Asked with "getIntValue" (an int answer) instead of "getStringValue".
+    bool intCall = false;
+};
+
+// Every remote value the game reads. Marked "choice": the design names the
+// switch but not its key or default.
+constexpr Row kRows[] = {
+    // Read with GameCloudValue, each caller passing the same default.
+    {"key_propselectview_show", "1", Kind::Switch},
+    {"key_fuhuoactivity_show", "0", Kind::Switch},
+    {"key_fuhuoactivity_time", "300", Kind::Number, 0},
+    {"key_show_native", "0", Kind::Switch},
+    {"key_native_tails", "4", Kind::Number, 0},
+    {"key_archiving_count", "-1", Kind::Number, -1},
+    {"key_archiving_result_count", "2", Kind::Number, 0},
+    {"key_wystrapacage_show", "1", Kind::Switch},
+    {"key_cloud_image_abtest", "1", Kind::Number, 0},
+    {"key_result_shield_ad_time", "5", Kind::Number, 0},
+    {"key_archiving_dialog_count", "5", Kind::Number, 0},
+    {"key_situcount_show", "5", Kind::Number, 0},
+    {"key_noviceprop_show", "5", Kind::Number, 0},
+    // The named getters.
+    {"key_close_input_pause_clear", "1", Kind::Switch},
+    {"key_smashed_reduce_score_model", "1", Kind::Switch},
+    {"key_inclice_mode_is_open", "1", Kind::Switch},                              // choice
+    {"key_recharge_ball_num", "10", Kind::Number, 1, 9999, kProbability, 3, true},  // choice
+    {"key_small_level_resurrection", "1", Kind::Switch},
+    {"key_result_welfare_switch", "1", Kind::Switch},
+    {"key_close_rusume_progress", "1", Kind::Switch},  // choice
+    {"key_infinite_ball_sale", "1", Kind::Switch},     // choice
+    // A player who starts without lives cannot play: at least one.
+    {"key_init_ball_num", "15", Kind::Number, 1, 9999, kProbability, 3, true},
+    {"key_hiden_level_ids", "", Kind::Text, kAny, kMax, kCloudLevel},
+    {"", "", Kind::Text, kAny, kMax, kYouTubeRecommend, kYouTubeSlot},
+    {"key_small_level", "1", Kind::Switch},
+    {"key_download_level", "0", Kind::Text},
+    {"key_close_level_16_lock", "1", Kind::Switch},
+    {"key_four_tower_ballnum", "5", Kind::Number, 0},
+    {"key_small_tower_ballnum", "5", Kind::Number, 0},
+    {"key_smashed", "0", Kind::Switch},
+    {"key_start_welfare_pagh_num_day", "3", Kind::Number, 0},
+    {"key_start_welfare_page_num_launch", "1", Kind::Number, 0},
+    {"key_start_welfare_dun_num_day", "1", Kind::Number, 0},
+    {"key_start_welfare_dun_num_launch", "1", Kind::Number, 0},
+    {"key_unlock_clock_show", "0", Kind::Switch},
+};
+
+const Row* FindRow(std::string_view section, std::string_view key) {
+    for (const Row& row : kRows)
+        if (row.key == key && row.section == section) return &row;
+    return nullptr;
 }
 
-}  // namespace game
+const Row& RowOf(std::string_view key, std::string_view section = kGameCloudSetting) {
+    if (const Row* row = FindRow(section, key)) return *row;
+    // Every getter names a row of the table; reaching here is a fault of this file.
+    static const Row kMissing{"", "", Kind::Text};
+    engine::Log::Error("CloudUtils: no row for " + std::string(section) + "/" + std::string(key));
+    return kMissing;
+}
+
+bool FitsKind(const Row& row, std::string_view value) {
+    switch (row.kind) {
+        case Kind::Switch:
+            return value == "0" || value == "1";
+        case Kind::Number: {
+            auto number = BridgeChecks::ParseDecimal(value);
+            return number && *number >= row.min && *number <= row.max;
+        }
+        case Kind::Text:
+            return value.size() <= kMaxTextLength && value.find('\0') == std::string_view::npos;
+    }
+    return false;
+}
+
+void LogRefused(const Row& row, std::string_view value, std::string_view fallback) {
+    engine::Log::Warning("CloudUtils: the remote value of " + std::string(row.section) + "/" +
+                         std::string(row.key) + " is \"" + std::string(value.substr(0, 80)) +
+                         "\", which it cannot be; \"" + std::string(fallback) + "\" holds");
+}
+
+std::string ReadText(const Row& row, std::string_view fallback) {
+    if (!NativeUtils::m_IsEnable) return std::string(fallback);
+    std::string value = NativeUtils::Call_string(
+        "getStringValue",
+        {int32_t{row.slot}, std::string(row.section), std::string(row.key), std::string(fallback)});
+    if (FitsKind(row, value)) return value;
+    LogRefused(row, value, fallback);
+    return std::string(fallback);
+}
+
+int ReadInt(const Row& row) {
+    const int fallback = BridgeChecks::ParseDecimal(row.fallback).value_or(0);
+    if (!NativeUtils::m_IsEnable) return fallback;
+    const int value = NativeUtils::Call_int(
+        "getIntValue", {int32_t{row.slot}, std::string(row.section), std::string(row.key), int32_t{fallback}});
+    if (value >= row.min && value <= row.max) return value;
+    LogRefused(row, std::to_string(value), row.fallback);
+    return fallback;
+}
+
+std::string Read(std::string_view key) {
+    const Row& row = RowOf(key);
+    return ReadText(row, row.fallback);
+}
+}  // namespace
+
+std::string GameCloudValue(std::string_view key, std::string_view defaultValue) {
+    if (const Row* row = FindRow(kGameCloudSetting, key)) return ReadText(*row, defaultValue);
+    const Row guessed{key, defaultValue, BridgeChecks::ParseDecimal(defaultValue) ? Kind::Number : Kind::Text};
+    return ReadText(guessed, defaultValue);
+}
+
+std::string Get_Cloud_CLOSE_INPUT_PAUSE_CLEAR() {
+    return Read("key_close_input_pause_clear");
+}
+std::string Get_Cloud_Smashed_Model() {
+    return "1";
+}
+std::string Get_Cloud_Smashed_Reduce_Score_Model() {
+    return Read("key_smashed_reduce_score_model");
+}
+std::string Get_Cloud_Inclice_Mode_Is_Open() {
+    return Read("key_inclice_mode_is_open");
+}
+int getRechargeBallNum() {
+    return ReadInt(RowOf("key_recharge_ball_num", kProbability));
+}
+std::string Get_Cloud_Small_Level_Big_Resurrection() {
+    return Read("key_small_level_resurrection");
+}
+std::string Get_Cloud_Result_Welfare_Switch() {
+    return Read("key_result_welfare_switch");
+}
+std::string Get_Cloud_Close_Rusume_Progress() {
+    return Read("key_close_rusume_progress");
+}
+bool isInfiniteBallSale() {
+    return Read("key_infinite_ball_sale") == "1";
+}
+int getInitBallNum() {
+    return ReadInt(RowOf("key_init_ball_num", kProbability));
+}
+std::string Get_Cloud_Hiden_LevelIds() {
+    const Row& row = RowOf("key_hiden_level_ids", kCloudLevel);
+    return ReadText(row, row.fallback);
+}
+std::string Get_Cloud_For_YouTube_Recommend() {
+    const Row& row = RowOf("", kYouTubeRecommend);
+    return ReadText(row, row.fallback);
+}
+std::string Get_Cloud_Small_Level() {
+    return Read("key_small_level");
+}
+std::string Get_Cloud_Start_Download_Level() {
+    return Read("key_download_level");
+}
+std::string Get_Cloud_CLOSE_LEVEL_16_LOCK() {
+    return Read("key_close_level_16_lock");
+}
+std::string Get_Cloud_Four_Tower_Ballnum() {
+    return Read("key_four_tower_ballnum");
+}
+std::string Get_Cloud_Small_Tower_Ballnum() {
+    return Read("key_small_tower_ballnum");
+}
+std::string Get_Cloud_Smashed() {
+    return Read("key_smashed");
+}
+std::string Get_Cloud_Start_Welfare_Page_Num_Day() {
+    return Read("key_start_welfare_pagh_num_day");
+}
+std::string Get_Cloud_Start_Welfare_Page_Num_Launch() {
+    return Read("key_start_welfare_page_num_launch");
+}
+std::string Get_Cloud_Start_Welfare_Dun_Num_Day() {
+    return Read("key_start_welfare_dun_num_day");
+}
+std::string Get_Cloud_Start_Welfare_Dun_Num_Launch() {
+    return Read("key_start_welfare_dun_num_launch");
+}
+std::string Get_Cloud_Unlock_Clock_Show() {
+    return Read("key_unlock_clock_show");
+}
+
+}  // namespace game::CloudUtils

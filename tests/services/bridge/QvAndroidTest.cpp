@@ -24,3 +24,20 @@ TEST(QvAndroidTest, AsksOnceLogsTheAnswerAndReusesIt) {
     platform::Desktop::SetDeveloperNode(false);
     QvAndroid::isShowQvNodeSta = saved;
 }
+
+TEST(QvAndroidTest, PackedBundlesAreAskedForInsideThePackageOnly) {
+    platform::Desktop::Reset();
+    QvAndroid::ResetForTests();
+    engine::test::LogCapture capture;
+    EXPECT_FALSE(QvAndroid::getAssetBundleOfAndroid("level3.ab", "Bundles"));
+    EXPECT_FALSE(QvAndroid::getAssetBundleOfAndroid("level4.ab", "Bundles"));
+    EXPECT_EQ(capture.Count(LogSeverity::Warning, "holds no bundle"), 1) << "said once";
+    EXPECT_FALSE(QvAndroid::getAssetBundleOfAndroid("../x.ab", "Bundles"));
+    EXPECT_FALSE(QvAndroid::getAssetBundleOfAndroid("x.ab", "../Bundles"));
+    EXPECT_EQ(capture.Count(LogSeverity::Error, "outside the package's folders"), 2);
+    ASSERT_EQ(platform::Desktop::calls().size(), 2u);
+    EXPECT_EQ(platform::Desktop::calls()[0].method, "LoadAssets");
+    EXPECT_FALSE(QvAndroid::isEditor());
+    EXPECT_FALSE(QvAndroid::showBtn12());
+    platform::Desktop::Reset();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The bridge tests start from the shipped answers, an enabled bridge, no
+// handlers, no dialogs shown and a scripted clock, and leave them so.
+
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/Screen.h"
+#include "engine/TreeBuilder.h"
+#include "platform/Desktop.h"
+#include "services/bridge/LotteryExchange.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/bridge/TesselSDKScript.h"
+
+namespace test {
+
+class BridgeFixture : public ::testing::Test {
+protected:
+    static constexpr int64_t kStartMs = 1'700'000'000'000;
+
+    void SetUp() override {
+        Clear();
+        engine::ClockControl::SetFixedEpochMs(kStartMs);
+    }
+    void TearDown() override { Clear(); }
+
+    static void Clear() {
+        using game::NativeUtils;
+        using game::TesselSDKScript;
+        platform::Desktop::Reset();
+        engine::Screen::Reset();
+        engine::ClockControl::UseSystem();
+        NativeUtils::m_IsEnable = true;
+        NativeUtils::ResetForTests();
+        game::LotteryExchange::ResetForTests();
+        for (auto* handler : {&NativeUtils::sendPrizeHandler, &NativeUtils::jumpToLevelHandler,
+                              &NativeUtils::getPropsHandler, &NativeUtils::setAddPropNumberDataHandler,
+                              &NativeUtils::setLevelDataHandler, &NativeUtils::SharePictureHandler,
+                              &NativeUtils::CallDialogHandler})
+            *handler = nullptr;
+        NativeUtils::LevelExistsSource = nullptr;
+        TesselSDKScript::PremiumOwnedSource = nullptr;
+        TesselSDKScript::ServerUserIdSource = nullptr;
+        TesselSDKScript::PlovinShownHandler = nullptr;
+        TesselSDKScript::OVSystemFBShareCallbackHandler = nullptr;
+        game::LotteryExchange::UploadDataSource = nullptr;
+        game::LotteryExchange::PropNumberDataSource = nullptr;
+        game::LotteryExchange::AddPropNumberDataHandler = nullptr;
+        game::LotteryExchange::LevelDataHandler = nullptr;
+    }
+
+    // The calls of the publisher's class since the last ClearCalls, as
+    // "method(args)".
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        for (const auto& call : platform::Desktop::calls())
+            calls.push_back(call.cls + "." + call.method + "(" + platform::Bridge::FormatArgs(call.args) + ")");
+        return calls;
+    }
+
+    engine::test::TreeBuilder tree;
+};
+
+}  // namespace test
