@@ -15,7 +15,7 @@ protected:
         GameManager::WorldNum = 1;
         GameManager::WorldSmallNum = -1;
         GameManager::StartOffset = 0;
-        DeviceQualityChecker::SetQuality(DeviceQualityChecker::Quality::Medium);
+        DeviceQualityChecker::SetQuality(DeviceQualityChecker::Quality::Low);
         LevelDesigner::DropTables();
     }
     static void Select(int world, int smallLevel = -1) {
