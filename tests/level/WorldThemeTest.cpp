@@ -11,6 +11,8 @@ namespace {
 
 class WorldThemeTest : public ::testing::Test {
 protected:
+    // The device's own tier depends on the machine's memory.
+    void SetUp() override { DeviceQualityChecker::SetQuality(DeviceQualityChecker::Quality::Low); }
     void TearDown() override {
         GameManager::WorldNum = 1;
         GameManager::WorldSmallNum = -1;
