@@ -28,5 +28,13 @@ if(NOT "${ROLLING_PROBE_PORT}" MATCHES "^[0-9]+$")
   message(FATAL_ERROR "ROLLING_PROBE_PORT must be a port number")
 endif()
 
+# Where the server configuration file "config.txt" is fetched from (http or
+# https); empty fetches nothing, and the values stored before stay in use.
+set(ROLLING_SERVER_CONFIG_URL "" CACHE STRING "Address of the server configuration file config.txt")
+mark_as_advanced(ROLLING_SERVER_CONFIG_URL)
+if(NOT ROLLING_SERVER_CONFIG_URL STREQUAL "" AND NOT ROLLING_SERVER_CONFIG_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[^ \"]+$")
+  message(FATAL_ERROR "ROLLING_SERVER_CONFIG_URL must be an http or https address, or empty")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -207,7 +207,7 @@ void NativeUtils::setLevelData(std::string_view json) {
 }
 
 void NativeUtils::SharePicture(std::string_view text) {
-    RunHandler(SharePictureHandler, "SharePicture", text);
+    TesselSDKScript::OVSystemFBShareCallback(text);
 }
 
 void NativeUtils::CallDialog(std::string_view text) {

@@ -120,7 +120,7 @@ public:
     static void getProps(std::string_view text);
     static void setAddPropNumberData(std::string_view json);
     static void setLevelData(std::string_view json);
-    // "scene|result" of a shared picture, for TesselSDKScript::OVSystemFBShareCallback.
+    // "scene|result" of a shared picture: TesselSDKScript::OVSystemFBShareCallback.
     static void SharePicture(std::string_view text);
     // The id of the native dialog the player acknowledged, for
     // ExceptionManager.HanleErrorWindow.
@@ -132,8 +132,10 @@ public:
     static inline AnswerHandler getPropsHandler;
     static inline AnswerHandler setAddPropNumberDataHandler;
     static inline AnswerHandler setLevelDataHandler;
-    static inline AnswerHandler SharePictureHandler;
     static inline AnswerHandler CallDialogHandler;
+    // LogoView.OpenLotteryH5(LotteryH5ShowType.OpenScreen), the level jump
+    // "998"; the home page sets it. Unset: logged, nothing.
+    static inline std::function<void()> OpenLotteryPageHandler;
     // Whether a level number has a row in the level table; the services
     // library answers once installed. Without it no level is known.
     static inline std::function<bool(int level)> LevelExistsSource;

@@ -14,5 +14,6 @@ inline constexpr std::string_view ORVANTA_GAMES_ROLE = "orvanta_games_role";
 inline constexpr std::string_view ORVANTA_GAMES_CHECKBUY = "orvanta_games_checkbuy";
 inline constexpr std::string_view ORVANTA_GAMES_SHEILDUSE = "orvanta_games_sheilduse";
 inline constexpr std::string_view ORVANTA_GAMES_LEVELLIST = "orvanta_games_levellist";
+inline constexpr std::string_view ORVANTA_GAMES_SHAREDATA = "orvanta_games_sharedata";
 
 }  // namespace game::TabrelTable

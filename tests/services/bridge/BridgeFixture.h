@@ -35,10 +35,10 @@ protected:
         game::LotteryExchange::ResetForTests();
         for (auto* handler : {&NativeUtils::sendPrizeHandler, &NativeUtils::jumpToLevelHandler,
                               &NativeUtils::getPropsHandler, &NativeUtils::setAddPropNumberDataHandler,
-                              &NativeUtils::setLevelDataHandler, &NativeUtils::SharePictureHandler,
-                              &NativeUtils::CallDialogHandler})
+                              &NativeUtils::setLevelDataHandler, &NativeUtils::CallDialogHandler})
             *handler = nullptr;
         NativeUtils::LevelExistsSource = nullptr;
+        NativeUtils::OpenLotteryPageHandler = nullptr;
         TesselSDKScript::PremiumOwnedSource = nullptr;
         TesselSDKScript::ServerUserIdSource = nullptr;
         TesselSDKScript::PlovinShownHandler = nullptr;

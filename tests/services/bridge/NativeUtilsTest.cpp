@@ -28,7 +28,7 @@ protected:
         NativeUtils::setAddPropNumberDataHandler = record("setAddPropNumberData");
         NativeUtils::setLevelDataHandler = record("setLevelData");
         NativeUtils::jumpToLevelHandler = record("jumpToLevel");
-        NativeUtils::SharePictureHandler = record("SharePicture");
+        TesselSDKScript::OVSystemFBShareCallbackHandler = record("OVSystemFBShareCallback");
         NativeUtils::CallDialogHandler = record("CallDialog");
     }
     void Send(const std::string& method, const std::string& text) {
@@ -192,7 +192,7 @@ TEST_F(NativeUtilsTest, UnhandledAndOversizedAnswersAreDropped) {
     Send("jumpToLevel", "5");
     Send("SharePicture", "7|1");
     EXPECT_EQ(log.Count(LogSeverity::Warning, "nothing handles jumpToLevel(\"5\")"), 1);
-    EXPECT_EQ(log.Count(LogSeverity::Warning, "nothing handles SharePicture(\"7|1\")"), 1);
+    EXPECT_EQ(log.Count(LogSeverity::Warning, "nothing reports OVSystemFBShareCallback(\"7|1\")"), 1);
 
     RecordAnswers();
     Send("jumpToLevel", std::string(NativeUtils::kMaxAnswerLength + 1, '1'));

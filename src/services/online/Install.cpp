@@ -1,0 +1,42 @@
+#include "services/online/Install.h"
+
+#include <optional>
+
+#include "config/LocalModelManager.h"
+#include "framework/Singleton.h"
+#include "persistence/EncodeConfig.h"
+#include "services/bridge/DeviceQualityChecker.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/bridge/TesselSDKScript.h"
+#include "services/online/BridgeAnswers.h"
+#include "services/online/DeviceQualityUtil.h"
+#include "services/online/DeviceSettings.h"
+#include "state/PropUtil.h"
+
+namespace game {
+
+void InstallServicesOnline() {
+    NativeUtils::sendPrizeHandler = BridgeAnswers::sendPrize;
+    NativeUtils::jumpToLevelHandler = BridgeAnswers::jumpToLevel;
+    NativeUtils::getPropsHandler = BridgeAnswers::getProps;
+    NativeUtils::setAddPropNumberDataHandler = BridgeAnswers::setAddPropNumberData;
+    NativeUtils::setLevelDataHandler = BridgeAnswers::setLevelData;
+    NativeUtils::LevelExistsSource = [](int level) {
+        return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
+                   level) != nullptr;
+    };
+    TesselSDKScript::OVSystemFBShareCallbackHandler = BridgeAnswers::OVSystemFBShareCallback;
+    TesselSDKScript::PremiumOwnedSource = [] { return PropUtil::getPropCount(PropUtil::ID_INFINITE) >= 1; };
+    // The id stays enciphered in the store; only the phone's side sees it.
+    TesselSDKScript::ServerUserIdSource = [] {
+        return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_USER_NET_ID), "");
+    };
+    DeviceQualityChecker::StoredQualitySource = []() -> std::optional<DeviceQualityChecker::Quality> {
+        if (auto stored = DeviceSettings::Stored(DeviceQualityUtil::Key))
+            return static_cast<DeviceQualityChecker::Quality>(*stored);
+        return std::nullopt;
+    };
+    DeviceQualityChecker::RefreshQuality();
+}
+
+}  // namespace game

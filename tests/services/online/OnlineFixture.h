@@ -1,0 +1,97 @@
+#pragma once
+// The online services' tests read one item table and one level table (the
+// config registry reads each once per process, so every test puts the same
+// rows), start from an empty store, the shipped bridge answers and the
+// real bridge answers installed, and leave everything so.
+
+#include <utility>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/TreeBuilder.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "platform/Desktop.h"
+#include "services/bridge/DeviceQualityChecker.h"
+#include "services/bridge/LotteryExchange.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/online/DeviceQualityUtil.h"
+#include "services/online/Install.h"
+#include "services/online/ServerConfigs.h"
+#include "state/PropUtil.h"
+#include "tests/config/ConfigTableFixture.h"
+
+namespace test {
+
+class OnlineFixture : public ConfigTableFixture {
+protected:
+    // Levels by the way they are selected: 5 through the level list
+    // (isopen 2), 6 and 94 from the strip.
+    static constexpr int kListLevel = 5;
+    static constexpr int kStripLevel = 6;
+
+    void SetUp() override {
+        ConfigTableFixture::SetUp();
+        Clear();
+        PutRows(LevelRows());
+        PutRows(ItemRows());
+        game::InstallServicesOnline();
+    }
+    void TearDown() override {
+        Clear();
+        ConfigTableFixture::TearDown();
+    }
+
+    static void Clear() {
+        engine::PlayerPrefs::DeleteAll();
+        platform::Desktop::Reset();
+        engine::ClockControl::UseSystem();
+        game::PropUtil::ResetForTests();
+        game::NativeUtils::ResetForTests();
+        game::LotteryExchange::ResetForTests();
+        game::ServerConfigs::ResetForTests();
+        game::ServerConfigs::RefreshServerParametersHandler = nullptr;
+        game::DeviceQualityUtil::ResetForTests();
+        game::DeviceQualityChecker::SystemMemorySource = nullptr;
+        game::DeviceQualityChecker::RefreshQuality();
+        game::NativeUtils::OpenLotteryPageHandler = nullptr;
+        game::LotteryExchange::PropNumberDataSource = nullptr;
+        game::LotteryExchange::AddPropNumberDataHandler = nullptr;
+        game::LotteryExchange::LevelDataHandler = nullptr;
+    }
+
+    static std::vector<game::Levels_levelTable> LevelRows() {
+        auto row = [](int id, int isopen) {
+            game::Levels_levelTable level;
+            level.id = id;
+            level.isopen = isopen;
+            return level;
+        };
+        return {row(kListLevel, 2), row(kStripLevel, 1), row(94, 0)};
+    }
+    static std::vector<game::Prop_prop> ItemRows() {
+        auto row = [](int id, const std::string& key) {
+            game::Prop_prop item;
+            item.id = id;
+            item.key = key;
+            item.back_up_key = key + "_seeded";
+            item.default_num = 0;
+            return item;
+        };
+        return {row(1, "prop_ball"), row(2, "prop_infinite"), row(3, "prop_shield"), row(16, "prop_levitate")};
+    }
+
+    // The calls to the phone's side since the last ClearCalls, as
+    // "Class.method(args)".
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        for (const auto& call : platform::Desktop::calls())
+            calls.push_back(call.cls + "." + call.method + "(" + platform::Bridge::FormatArgs(call.args) + ")");
+        return calls;
+    }
+
+    engine::test::TreeBuilder tree;
+};
+
+}  // namespace test
