@@ -1,13 +1,12 @@
 #include "platform/AnswerTable.h"
 
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/Log.h"
 #include "platform/ComputedValue.h"
+#include "platform/FormatFile.h"
 
 namespace platform {
 
@@ -15,17 +14,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kFormat = "answers1";
-
-std::optional<Value> ParseValue(const Json& json) {
-    if (json.is_null()) return Value{};
-    if (json.is_boolean()) return Value{json.get<bool>()};
-    if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX))
-        return Value{json.get<double>()};
-    if (json.is_number_integer()) return Value{json.get<int64_t>()};
-    if (json.is_number_float()) return Value{json.get<double>()};
-    if (json.is_string()) return Value{json.get<std::string>()};
-    return std::nullopt;
-}
 
 // Logs every computed-value name in `text` that does not exist: a typo in
 // the table would otherwise pass through as literal text.
@@ -60,7 +48,7 @@ std::optional<Answer> ParseAnswer(const Json& json, const std::string& where) {
     Answer answer;
     for (const auto& [key, value] : json.items()) {
         if (key == "returns") {
-            auto parsed = ParseValue(value);
+            auto parsed = FormatFile::ScalarValue(value);
             if (!parsed) return std::nullopt;
             answer.returns = *parsed;
             if (auto* text = std::get_if<std::string>(&answer.returns)) CheckTokens(*text, where);
@@ -91,36 +79,19 @@ std::string AnswerTable::Key(std::string_view cls, std::string_view method) {
 
 bool AnswerTable::LoadFile(Layer layer, const std::filesystem::path& path, bool missingIsError) {
     ClearLayer(layer);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto text = FormatFile::Read(path);
+    if (!text) {
         if (missingIsError) engine::Log::Error("Platform answers: cannot read " + path.string());
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadText(layer, text.str(), path.string());
+    return LoadText(layer, *text, path.string());
 }
 
 bool AnswerTable::LoadText(Layer layer, std::string_view text, std::string_view source) {
     ClearLayer(layer);
     const std::string name(source);
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Platform answers: " + name + " is not a JSON object; nothing loaded from it");
-        return false;
-    }
-    auto format = json.find("format");
-    if (format == json.end() || !format->is_string() || format->get<std::string>() != kFormat) {
-        engine::Log::Error("Platform answers: " + name + " is not of the format \"" + std::string(kFormat) +
-                           "\"; nothing loaded from it");
-        return false;
-    }
-    auto classes = json.find("classes");
-    if (classes == json.end() || !classes->is_object()) {
-        engine::Log::Error("Platform answers: " + name +
-                           " has no \"classes\" object; nothing loaded from it");
-        return false;
-    }
+    auto classes = FormatFile::Body(text, kFormat, "classes", "Platform answers", name);
+    if (!classes) return false;
     auto& entries = Entries(layer);
     for (const auto& [cls, methods] : classes->items()) {
         if (!methods.is_object()) {

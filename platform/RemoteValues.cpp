@@ -1,11 +1,10 @@
 #include "platform/RemoteValues.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "platform/FormatFile.h"
 
 namespace platform {
 
@@ -14,15 +13,11 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kFormat = "remote1";
 
+// A text, number or bool; an object or array stands for its JSON text.
 std::optional<Value> ParseValue(const Json& json) {
-    if (json.is_boolean()) return Value{json.get<bool>()};
-    if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX))
-        return Value{json.get<double>()};
-    if (json.is_number_integer()) return Value{json.get<int64_t>()};
-    if (json.is_number_float()) return Value{json.get<double>()};
-    if (json.is_string()) return Value{json.get<std::string>()};
+    if (json.is_null()) return std::nullopt;
     if (json.is_object() || json.is_array()) return Value{json.dump()};
-    return std::nullopt;
+    return FormatFile::ScalarValue(json);
 }
 }  // namespace
 
@@ -37,32 +32,15 @@ std::string RemoteValues::Key(int64_t slot, std::string_view section, std::strin
 
 bool RemoteValues::LoadFile(const std::filesystem::path& path) {
     Clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path.string());
+    auto text = FormatFile::Read(path);
+    return text && LoadText(*text, path.string());
 }
 
 bool RemoteValues::LoadText(std::string_view text, std::string_view source) {
     Clear();
     const std::string name(source);
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Platform remote values: " + name + " is not a JSON object; nothing loaded from it");
-        return false;
-    }
-    auto format = json.find("format");
-    if (format == json.end() || !format->is_string() || format->get<std::string>() != kFormat) {
-        engine::Log::Error("Platform remote values: " + name + " is not of the format \"" + std::string(kFormat) +
-                           "\"; nothing loaded from it");
-        return false;
-    }
-    auto slots = json.find("slots");
-    if (slots == json.end() || !slots->is_object()) {
-        engine::Log::Error("Platform remote values: " + name + " has no \"slots\" object; nothing loaded from it");
-        return false;
-    }
+    auto slots = FormatFile::Body(text, kFormat, "slots", "Platform remote values", name);
+    if (!slots) return false;
     for (const auto& [slotText, sections] : slots->items()) {
         auto slot = engine::text::ParseInt64(slotText);
         if (!slot || !sections.is_object()) {

@@ -1,5 +1,6 @@
 #include "services/online/BridgeAnswers.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ void Dispatch(const EventObject& event) {
 
 const Levels_levelTable* LevelRow(int level) {
     return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
+}
+// Logs the lottery page's data, then hands it to the lottery data module.
+void HandOn(std::string_view name, std::string_view json, const std::function<void(std::string_view)>& handler) {
+    Debuger::Log(std::string(name) + "---->" + std::string(json));
+    if (handler)
+        handler(json);
+    else
+        engine::Log::Warning(std::string(name) + ": no lottery data module takes the page's data yet; dropped");
 }
 }  // namespace
 
@@ -106,19 +115,11 @@ void getProps(std::string_view text) {
 }
 
 void setAddPropNumberData(std::string_view json) {
-    Debuger::Log("setAddPropNumberData---->" + std::string(json));
-    if (LotteryExchange::AddPropNumberDataHandler)
-        LotteryExchange::AddPropNumberDataHandler(json);
-    else
-        engine::Log::Warning("setAddPropNumberData: no lottery data module takes the prizes yet; dropped");
+    HandOn("setAddPropNumberData", json, LotteryExchange::AddPropNumberDataHandler);
 }
 
 void setLevelData(std::string_view json) {
-    Debuger::Log("setLevelData---->" + std::string(json));
-    if (LotteryExchange::LevelDataHandler)
-        LotteryExchange::LevelDataHandler(json);
-    else
-        engine::Log::Warning("setLevelData: no lottery data module takes the level data yet; dropped");
+    HandOn("setLevelData", json, LotteryExchange::LevelDataHandler);
 }
 
 void OVSystemFBShareCallback(std::string_view text) {

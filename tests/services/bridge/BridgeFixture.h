@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/TreeBuilder.h"
 #include "platform/Desktop.h"
+#include "tests/platform/CallLog.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
@@ -49,14 +50,7 @@ protected:
         game::LotteryExchange::LevelDataHandler = nullptr;
     }
 
-    // The calls of the publisher's class since the last ClearCalls, as
-    // "method(args)".
-    static std::vector<std::string> Calls() {
-        std::vector<std::string> calls;
-        for (const auto& call : platform::Desktop::calls())
-            calls.push_back(call.cls + "." + call.method + "(" + platform::Bridge::FormatArgs(call.args) + ")");
-        return calls;
-    }
+    static std::vector<std::string> Calls() { return CallLog(); }
 
     engine::test::TreeBuilder tree;
 };

@@ -13,6 +13,7 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"
+#include "tests/platform/CallLog.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"
@@ -82,14 +83,7 @@ protected:
         return {row(1, "prop_ball"), row(2, "prop_infinite"), row(3, "prop_shield"), row(16, "prop_levitate")};
     }
 
-    // The calls to the phone's side since the last ClearCalls, as
-    // "Class.method(args)".
-    static std::vector<std::string> Calls() {
-        std::vector<std::string> calls;
-        for (const auto& call : platform::Desktop::calls())
-            calls.push_back(call.cls + "." + call.method + "(" + platform::Bridge::FormatArgs(call.args) + ")");
-        return calls;
-    }
+    static std::vector<std::string> Calls() { return CallLog(); }
 
     engine::test::TreeBuilder tree;
 };
