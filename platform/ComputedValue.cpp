@@ -13,7 +13,16 @@
 namespace platform {
 
 namespace {
-enum class TokenKind { Arg, FreeBytes, ScreenWidth, ScreenHeight, Language, Version, DeveloperNode, RemoteValue };
+enum class TokenKind {
+    Arg,
+    FreeBytes,
+    ScreenWidth,
+    ScreenHeight,
+    Language,
+    Version,
+    DeveloperNode,
+    RemoteValue
+};
 
 struct Token {
     TokenKind kind;
@@ -66,12 +75,10 @@ std::optional<Token> ParseToken(std::string_view name) {
         std::string_view name;
         TokenKind kind;
     };
-    static constexpr Named kNamed[] = {{"screenWidth", TokenKind::ScreenWidth},
-                                       {"screenHeight", TokenKind::ScreenHeight},
-                                       {"language", TokenKind::Language},
-                                       {"version", TokenKind::Version},
-                                       {"developerNode", TokenKind::DeveloperNode},
-                                       {"remoteValue", TokenKind::RemoteValue}};
+    static constexpr Named kNamed[] = {
+        {"screenWidth", TokenKind::ScreenWidth},     {"screenHeight", TokenKind::ScreenHeight},
+        {"language", TokenKind::Language},           {"version", TokenKind::Version},
+        {"developerNode", TokenKind::DeveloperNode}, {"remoteValue", TokenKind::RemoteValue}};
     for (const auto& named : kNamed) {
         if (name == named.name) {
             token.kind = named.kind;
@@ -85,7 +92,8 @@ std::optional<Token> ParseToken(std::string_view name) {
 // remote configuration holds, else the default argument as passed.
 Value RemoteValueOf(Bridge::Args args, const DeviceFacts& facts) {
     if (args.size() < 4) {
-        engine::Log::Error("Platform answers: $remoteValue needs the slot, section, key and default arguments");
+        engine::Log::Error(
+            "Platform answers: $remoteValue needs the slot, section, key and default arguments");
         return Value{};
     }
     if (facts.remoteValues) {

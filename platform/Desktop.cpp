@@ -79,9 +79,9 @@ void LoadRemoteValues(State& state) {
     state.remoteValues.Clear();
     if (kReleaseBuild) return;
     std::filesystem::path remote =
-        state.remoteFile ? *state.remoteFile
-                         : std::filesystem::path(engine::Application::persistentDataPath()) /
-                               "remote_values.local.json";
+        state.remoteFile
+            ? *state.remoteFile
+            : std::filesystem::path(engine::Application::persistentDataPath()) / "remote_values.local.json";
     if (!remote.empty()) state.remoteValues.LoadFile(remote);
 }
 

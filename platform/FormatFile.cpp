@@ -27,7 +27,8 @@ std::optional<nlohmann::json> Body(std::string_view text, std::string_view forma
     }
     auto name = json.find("format");
     if (name == json.end() || !name->is_string() || name->get<std::string>() != format) {
-        engine::Log::Error(prefix + " is not of the format \"" + std::string(format) + "\"; nothing loaded from it");
+        engine::Log::Error(prefix + " is not of the format \"" + std::string(format) +
+                           "\"; nothing loaded from it");
         return std::nullopt;
     }
     auto body = json.find(member);
@@ -41,7 +42,8 @@ std::optional<nlohmann::json> Body(std::string_view text, std::string_view forma
 std::optional<Value> ScalarValue(const nlohmann::json& json) {
     if (json.is_null()) return Value{};
     if (json.is_boolean()) return Value{json.get<bool>()};
-    if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX)) return Value{json.get<double>()};
+    if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX))
+        return Value{json.get<double>()};
     if (json.is_number_integer()) return Value{json.get<int64_t>()};
     if (json.is_number_float()) return Value{json.get<double>()};
     if (json.is_string()) return Value{json.get<std::string>()};

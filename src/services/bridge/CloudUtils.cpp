@@ -55,7 +55,7 @@ constexpr Row kRows[] = {
     // The named getters.
     {"key_close_input_pause_clear", "1", Kind::Switch},
     {"key_smashed_reduce_score_model", "1", Kind::Switch},
-    {"key_inclice_mode_is_open", "1", Kind::Switch},                              // choice
+    {"key_inclice_mode_is_open", "1", Kind::Switch},                                // choice
     {"key_recharge_ball_num", "10", Kind::Number, 1, 9999, kProbability, 3, true},  // choice
     {"key_small_level_resurrection", "1", Kind::Switch},
     {"key_result_welfare_switch", "1", Kind::Switch},
@@ -125,8 +125,8 @@ std::string ReadText(const Row& row, std::string_view fallback) {
 int ReadInt(const Row& row) {
     const int fallback = BridgeChecks::ParseDecimal(row.fallback).value_or(0);
     if (!NativeUtils::m_IsEnable) return fallback;
-    const int value = NativeUtils::Call_int(
-        "getIntValue", {int32_t{row.slot}, std::string(row.section), std::string(row.key), int32_t{fallback}});
+    const int value = NativeUtils::Call_int("getIntValue", {int32_t{row.slot}, std::string(row.section),
+                                                            std::string(row.key), int32_t{fallback}});
     if (value >= row.min && value <= row.max) return value;
     LogRefused(row, std::to_string(value), row.fallback);
     return fallback;
@@ -140,7 +140,8 @@ std::string Read(std::string_view key) {
 
 std::string GameCloudValue(std::string_view key, std::string_view defaultValue) {
     if (const Row* row = FindRow(kGameCloudSetting, key)) return ReadText(*row, defaultValue);
-    const Row guessed{key, defaultValue, BridgeChecks::ParseDecimal(defaultValue) ? Kind::Number : Kind::Text};
+    const Row guessed{key, defaultValue,
+                      BridgeChecks::ParseDecimal(defaultValue) ? Kind::Number : Kind::Text};
     return ReadText(guessed, defaultValue);
 }
 

@@ -25,7 +25,8 @@ DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
 }
 
 bool DeviceQualityChecker::CanShowVideoAdsOnDevice() {
-    const bool poorShowNone = DontShowVideosPoorQualityDeviceSource && DontShowVideosPoorQualityDeviceSource();
+    const bool poorShowNone =
+        DontShowVideosPoorQualityDeviceSource && DontShowVideosPoorQualityDeviceSource();
     return !(poorShowNone && QualityIsPour());
 }
 

@@ -88,8 +88,7 @@ void NativeUtils::RegisterAnswer(std::string name, bool lotteryOnly, void (*answ
     RegisterMessage(name, [name, lotteryOnly, answer](std::string_view text) {
         if (text.size() > kMaxAnswerLength) return Refuse(name, "the answer is too long");
         if (lotteryOnly && !LotteryExchange::IsOpen())
-            return Refuse(name + "(\"" + std::string(text.substr(0, 80)) + "\")",
-                          "no lottery page is open");
+            return Refuse(name + "(\"" + std::string(text.substr(0, 80)) + "\")", "no lottery page is open");
         answer(text);
     });
 }
@@ -125,7 +124,8 @@ void NativeUtils::CallSpec(std::string_view methonName, ArgList args) {
         const Args list = AsArgs(args);
         if (list.size() != 2 || !BridgeChecks::IsPlainFileName(TextOf(list[0])) ||
             !IsInside(TextOf(list[1]), engine::Application::persistentDataPath()))
-            return Refuse("copyFileFromPack", "the file must be a plain name copied into the player's data folder");
+            return Refuse("copyFileFromPack",
+                          "the file must be a plain name copied into the player's data folder");
     }
     Call(methonName, args);
 }

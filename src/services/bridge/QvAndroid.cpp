@@ -35,15 +35,15 @@ bool QvAndroid::showBtn12() {
 }
 
 engine::Asset<engine::AssetBundle> QvAndroid::getAssetBundleOfAndroid(std::string_view bundleName,
-                                                                     std::string_view bundleDir) {
+                                                                      std::string_view bundleDir) {
     if (!BridgeChecks::IsPlainFileName(bundleName) || !BridgeChecks::IsRelativePathInside(bundleDir)) {
         engine::Log::Error("QvAndroid: the packed bundle \"" + std::string(bundleDir) + "/" +
                            std::string(bundleName) + "\" lies outside the package's folders; not loaded");
         return {};
     }
     if (!NativeUtils::m_IsEnable) return {};
-    const std::string bytes =
-        platform::Bridge::CallString(Class::Studio, "LoadAssets", {std::string(bundleName), std::string(bundleDir)});
+    const std::string bytes = platform::Bridge::CallString(Class::Studio, "LoadAssets",
+                                                           {std::string(bundleName), std::string(bundleDir)});
     if (bytes.empty()) {
         if (!s_saidNoPackedBundles)
             engine::Log::Warning("QvAndroid: the app package holds no bundle " + std::string(bundleName) +

@@ -22,7 +22,8 @@ void Refuse(std::string_view what, std::string_view why) {
 }  // namespace
 
 TesselSDKScript::TesselSDKScript() {
-    RegisterMessage("HandleHidePlovinActivity", [](std::string_view text) { HandleHidePlovinActivity(text); });
+    RegisterMessage("HandleHidePlovinActivity",
+                    [](std::string_view text) { HandleHidePlovinActivity(text); });
 }
 
 void TesselSDKScript::Awake() {
@@ -102,7 +103,8 @@ void TesselSDKScript::JumpToGp(std::string_view address, int type, int closeFlag
             if (LotteryExchange::UploadDataSource)
                 data = LotteryExchange::UploadDataSource(showType);
             else
-                engine::Log::Warning("TesselSDKScript: no lottery data module; the lottery page opens without data");
+                engine::Log::Warning(
+                    "TesselSDKScript: no lottery data module; the lottery page opens without data");
             LotteryExchange::Open();
             NativeUtils::Call("jumpToLottery", {link, data});
             return;
@@ -116,7 +118,8 @@ void TesselSDKScript::HandleHidePlovinActivity(std::string_view) {
     if (PlovinShownHandler)
         PlovinShownHandler();
     else
-        engine::Log::Warning("TesselSDKScript: no promotion data module records HandleHidePlovinActivity yet");
+        engine::Log::Warning(
+            "TesselSDKScript: no promotion data module records HandleHidePlovinActivity yet");
 }
 
 void TesselSDKScript::OVSystemFBShareCallback(std::string_view text) {

@@ -35,15 +35,18 @@ void Dispatch(const EventObject& event) {
 }
 
 const Levels_levelTable* LevelRow(int level) {
-    return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
+    return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
+        level);
 }
 // Logs the lottery page's data, then hands it to the lottery data module.
-void HandOn(std::string_view name, std::string_view json, const std::function<void(std::string_view)>& handler) {
+void HandOn(std::string_view name, std::string_view json,
+            const std::function<void(std::string_view)>& handler) {
     Debuger::Log(std::string(name) + "---->" + std::string(json));
     if (handler)
         handler(json);
     else
-        engine::Log::Warning(std::string(name) + ": no lottery data module takes the page's data yet; dropped");
+        engine::Log::Warning(std::string(name) +
+                             ": no lottery data module takes the page's data yet; dropped");
 }
 }  // namespace
 
@@ -63,7 +66,8 @@ void sendPrize(std::string_view text) {
     Debuger::Log("sendPrize --->Prize_Scence=" + std::to_string(*scene) + ",Prize_ID=" + std::to_string(*id) +
                  "Prize_Count=" + std::to_string(*count));
     if (!PropUtil::getItem(*id)) {
-        Debuger::LogError("sendPrize: item " + std::to_string(*id) + " is not in the item table; nothing granted");
+        Debuger::LogError("sendPrize: item " + std::to_string(*id) +
+                          " is not in the item table; nothing granted");
         return;
     }
     if (*count < 1 || *count > kMaxPrizeCount) {
@@ -125,7 +129,8 @@ void setLevelData(std::string_view json) {
 void OVSystemFBShareCallback(std::string_view text) {
     const auto parts = engine::text::Split(text, '|');
     // The scene goes into the report row as it is: only digits may.
-    if (parts.size() < 2 || parts[0].empty() || !BridgeChecks::ParseDecimal(parts[0]) || parts[0].front() == '-') {
+    if (parts.size() < 2 || parts[0].empty() || !BridgeChecks::ParseDecimal(parts[0]) ||
+        parts[0].front() == '-') {
         engine::Log::Error("OVSystemFBShareCallback: \"" + std::string(text.substr(0, 80)) +
                            "\" is not scene|result; not reported");
         return;

@@ -22,8 +22,9 @@ void InstallServicesOnline() {
     NativeUtils::setAddPropNumberDataHandler = BridgeAnswers::setAddPropNumberData;
     NativeUtils::setLevelDataHandler = BridgeAnswers::setLevelData;
     NativeUtils::LevelExistsSource = [](int level) {
-        return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
-                   level) != nullptr;
+        return Singleton<LocalModelManager>::GetSingleton()
+                   .GetLevels_levelTableModelInstance()
+                   .GetElementById(level) != nullptr;
     };
     TesselSDKScript::OVSystemFBShareCallbackHandler = BridgeAnswers::OVSystemFBShareCallback;
     TesselSDKScript::PremiumOwnedSource = [] { return PropUtil::getPropCount(PropUtil::ID_INFINITE) >= 1; };

@@ -75,7 +75,8 @@ const ServerConfigs::Key* FindKey(std::string_view name) {
 
 std::optional<int> ReadInt16(std::string_view text) {
     auto value = engine::text::ParseInt(text);
-    if (!value || *value < std::numeric_limits<int16_t>::min() || *value > std::numeric_limits<int16_t>::max())
+    if (!value || *value < std::numeric_limits<int16_t>::min() ||
+        *value > std::numeric_limits<int16_t>::max())
         return std::nullopt;
     return *value;
 }
@@ -142,7 +143,8 @@ void ServerConfigs::Refresh() {
     RunHandler();
     if (m_configAddress.empty()) return;
     if (!BridgeChecks::IsWebAddress(m_configAddress)) {
-        engine::Log::Error("ServerConfigs: the server configuration's address is no http(s) address; not fetched");
+        engine::Log::Error(
+            "ServerConfigs: the server configuration's address is no http(s) address; not fetched");
         return;
     }
     auto request = engine::WebRequest::Get(m_configAddress);
@@ -187,8 +189,8 @@ bool ServerConfigs::ApplyConfigText(std::string_view text) {
             continue;
         }
         if (!ReadsAsKind(key->kind, line->value)) {
-            engine::Log::Error(where() + ": \"" + line->value.substr(0, 40) + "\" is no value of " + line->key +
-                               "; skipped");
+            engine::Log::Error(where() + ": \"" + line->value.substr(0, 40) + "\" is no value of " +
+                               line->key + "; skipped");
             continue;
         }
         const std::string stored = StoredKey(line->key);

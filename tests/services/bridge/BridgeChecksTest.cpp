@@ -11,19 +11,21 @@ TEST(BridgeChecksTest, AddressesNamesAndNumbers) {
         std::string text;
         bool web;
     };
-    for (const Address& c : {Address{"https://example.org/a?b=c", true}, Address{"HTTP://example.org", true},
-                             Address{"https://", false}, Address{"ftp://example.org", false},
-                             Address{"javascript:alert(1)", false}, Address{"https://a b", false},
-                             Address{"https://a\nb", false}, Address{"https://" + std::string(3000, 'a'), false}})
+    for (const Address& c :
+         {Address{"https://example.org/a?b=c", true}, Address{"HTTP://example.org", true},
+          Address{"https://", false}, Address{"ftp://example.org", false},
+          Address{"javascript:alert(1)", false}, Address{"https://a b", false},
+          Address{"https://a\nb", false}, Address{"https://" + std::string(3000, 'a'), false}})
         EXPECT_EQ(BridgeChecks::IsWebAddress(c.text), c.web) << c.text.substr(0, 40);
 
     struct Name {
         std::string text;
         bool plain, inside;
     };
-    for (const Name& c : {Name{"a.bytes", true, true}, Name{"Bundles/level3", false, true}, Name{"..", false, false},
-                          Name{"a/../b", false, false}, Name{"/etc/x", false, false}, Name{"", false, false},
-                          Name{"a\\b", false, false}, Name{"a/", false, false}, Name{std::string("a\0b", 3), false, false}}) {
+    for (const Name& c :
+         {Name{"a.bytes", true, true}, Name{"Bundles/level3", false, true}, Name{"..", false, false},
+          Name{"a/../b", false, false}, Name{"/etc/x", false, false}, Name{"", false, false},
+          Name{"a\\b", false, false}, Name{"a/", false, false}, Name{std::string("a\0b", 3), false, false}}) {
         EXPECT_EQ(BridgeChecks::IsPlainFileName(c.text), c.plain) << c.text;
         EXPECT_EQ(BridgeChecks::IsRelativePathInside(c.text), c.inside) << c.text;
     }
@@ -32,10 +34,11 @@ TEST(BridgeChecksTest, AddressesNamesAndNumbers) {
         const char* text;
         std::optional<int32_t> value;
     };
-    for (const Number& c : {Number{"12", 12}, Number{"-1", -1}, Number{"0", 0}, Number{"2147483647", 2147483647},
-                            Number{"2147483648", std::nullopt}, Number{"-2147483648", -2147483647 - 1},
-                            Number{" 1", std::nullopt}, Number{"1 ", std::nullopt}, Number{"+1", std::nullopt},
-                            Number{"1e3", std::nullopt}, Number{"", std::nullopt}, Number{"-", std::nullopt},
-                            Number{"99999999999", std::nullopt}})
+    for (const Number& c :
+         {Number{"12", 12}, Number{"-1", -1}, Number{"0", 0}, Number{"2147483647", 2147483647},
+          Number{"2147483648", std::nullopt}, Number{"-2147483648", -2147483647 - 1},
+          Number{" 1", std::nullopt}, Number{"1 ", std::nullopt}, Number{"+1", std::nullopt},
+          Number{"1e3", std::nullopt}, Number{"", std::nullopt}, Number{"-", std::nullopt},
+          Number{"99999999999", std::nullopt}})
         EXPECT_EQ(BridgeChecks::ParseDecimal(c.text), c.value) << c.text;
 }

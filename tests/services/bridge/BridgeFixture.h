@@ -8,10 +8,10 @@
 #include "engine/Screen.h"
 #include "engine/TreeBuilder.h"
 #include "platform/Desktop.h"
-#include "tests/platform/CallLog.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
+#include "tests/platform/CallLog.h"
 
 namespace test {
 

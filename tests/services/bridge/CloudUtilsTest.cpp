@@ -16,8 +16,8 @@ namespace {
 
 class CloudUtilsTest : public test::BridgeFixture {
 protected:
-    static void Remote(std::string_view key, platform::Value value, std::string_view section = "game_cloud_setting",
-                       int slot = 3) {
+    static void Remote(std::string_view key, platform::Value value,
+                       std::string_view section = "game_cloud_setting", int slot = 3) {
         platform::Desktop::SetRemoteValue(slot, section, key, std::move(value));
     }
 };
@@ -56,8 +56,9 @@ TEST_F(CloudUtilsTest, EveryGetterAsksItsKeyWithItsDefault) {
         SCOPED_TRACE(getter.key);
         platform::Desktop::ClearCalls();
         EXPECT_EQ(getter.read(), getter.fallback);
-        EXPECT_EQ(Calls(), std::vector<std::string>{"Publisher.getStringValue(3, \"game_cloud_setting\", \"" +
-                                                    std::string(getter.key) + "\", \"" + getter.fallback + "\")"});
+        EXPECT_EQ(Calls(),
+                  std::vector<std::string>{"Publisher.getStringValue(3, \"game_cloud_setting\", \"" +
+                                           std::string(getter.key) + "\", \"" + getter.fallback + "\")"});
     }
     platform::Desktop::ClearCalls();
     EXPECT_EQ(CloudUtils::Get_Cloud_Smashed_Model(), "1");
@@ -100,10 +101,12 @@ TEST_F(CloudUtilsTest, RemoteValuesAreTakenOnlyInTheirKind) {
     int refused = 0;
     for (const Case& c : cases) {
         Remote(c.key, c.remote);
-        const std::string read = c.key == "key_small_level"          ? CloudUtils::Get_Cloud_Small_Level()
-                                 : c.key == "key_four_tower_ballnum" ? CloudUtils::Get_Cloud_Four_Tower_Ballnum()
-                                                                     : CloudUtils::Get_Cloud_Start_Download_Level();
-        EXPECT_EQ(read, c.expected) << c.key << " = " << platform::ComputedValue::TextOf(c.remote).substr(0, 20);
+        const std::string read = c.key == "key_small_level" ? CloudUtils::Get_Cloud_Small_Level()
+                                 : c.key == "key_four_tower_ballnum"
+                                     ? CloudUtils::Get_Cloud_Four_Tower_Ballnum()
+                                     : CloudUtils::Get_Cloud_Start_Download_Level();
+        EXPECT_EQ(read, c.expected) << c.key << " = "
+                                    << platform::ComputedValue::TextOf(c.remote).substr(0, 20);
         if (read != platform::ComputedValue::TextOf(c.remote)) ++refused;
     }
     EXPECT_EQ(log.Count(LogSeverity::Warning, "which it cannot be"), refused);

@@ -68,7 +68,8 @@ TEST_F(DeviceQualityCheckerTest, PoorDevicesShowVideosUnlessTheServerSaysNo) {
         for (Quality quality : {Quality::Pour, Quality::Low, Quality::High}) {
             DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = [=] { return dontShow; };
             DeviceQualityChecker::SetQuality(quality);
-            EXPECT_EQ(DeviceQualityChecker::CanShowVideoAdsOnDevice(), !(dontShow && quality == Quality::Pour));
+            EXPECT_EQ(DeviceQualityChecker::CanShowVideoAdsOnDevice(),
+                      !(dontShow && quality == Quality::Pour));
         }
 }
 

@@ -21,7 +21,9 @@ protected:
     // Records every answer that reaches a handler, as "name:text".
     void RecordAnswers() {
         auto record = [this](const char* name) {
-            return [this, name](std::string_view text) { answered.push_back(std::string(name) + ":" + std::string(text)); };
+            return [this, name](std::string_view text) {
+                answered.push_back(std::string(name) + ":" + std::string(text));
+            };
         };
         NativeUtils::sendPrizeHandler = record("sendPrize");
         NativeUtils::getPropsHandler = record("getProps");
@@ -110,13 +112,15 @@ TEST_F(NativeUtilsTest, ScreenAndChannelFacts) {
 TEST_F(NativeUtilsTest, CopiesFromThePackageStayInsideTheirFolders) {
     const std::string data = engine::Application::persistentDataPath();
     engine::test::LogCapture log;
-    NativeUtils::CallSpec("copyFileFromPack", {std::string("tarnisk.bytes"), data + "/Tarnisk/tarnisk.bytes"});
+    NativeUtils::CallSpec("copyFileFromPack",
+                          {std::string("tarnisk.bytes"), data + "/Tarnisk/tarnisk.bytes"});
     NativeUtils::CallSpec("copyFileFromPack", {std::string("../secret"), data + "/x"});
     NativeUtils::CallSpec("copyFileFromPack", {std::string("a.bytes"), data + "/../outside/a.bytes"});
     NativeUtils::CallSpec("copyFileFromPack", {std::string("a.bytes"), std::string("/etc/a.bytes")});
     NativeUtils::CallSpec("copyFileFromPack", {std::string("a.bytes")});
     ASSERT_EQ(Calls().size(), 1u);
-    EXPECT_EQ(Calls()[0], "Publisher.copyFileFromPack(\"tarnisk.bytes\", \"" + data + "/Tarnisk/tarnisk.bytes\")");
+    EXPECT_EQ(Calls()[0],
+              "Publisher.copyFileFromPack(\"tarnisk.bytes\", \"" + data + "/Tarnisk/tarnisk.bytes\")");
     EXPECT_EQ(log.Count(LogSeverity::Error, "copyFileFromPack refused"), 4);
 }
 
@@ -127,7 +131,8 @@ TEST_F(NativeUtilsTest, NotificationLevelsMustBeLevelsOfTheTable) {
     };
     for (const Case& c : {Case{-1, -1}, Case{5, 5}, Case{94, 94}, Case{999, 999}, Case{998, 998}, Case{7, -1},
                           Case{0, -1}, Case{-5, -1}}) {
-        platform::Desktop::SetAnswer(Class::Publisher, "LoginFromNotificaiton", {.returns = int64_t{c.answer}});
+        platform::Desktop::SetAnswer(Class::Publisher, "LoginFromNotificaiton",
+                                     {.returns = int64_t{c.answer}});
         EXPECT_EQ(NativeUtils::LoginFromNotificaiton(), c.taken) << c.answer;
     }
     NativeUtils::LevelExistsSource = nullptr;
@@ -153,8 +158,8 @@ TEST_F(NativeUtilsTest, LotteryAnswersActOnlyWhileTheExchangeIsOpen) {
     LotteryExchange::Open();
     engine::ClockControl::Advance(9 * 60 * engine::DateTime::TicksPerSecond);
     sendAll();
-    const std::vector<std::string> expected = {"sendPrize:1|3|2", "getProps:",
-                                               R"(setAddPropNumberData:{"propDatas":[]})", "setLevelData:{}"};
+    const std::vector<std::string> expected = {
+        "sendPrize:1|3|2", "getProps:", R"(setAddPropNumberData:{"propDatas":[]})", "setLevelData:{}"};
     EXPECT_EQ(answered, expected);
 
     // Ten minutes after the page opened nothing more is taken.
@@ -175,8 +180,10 @@ TEST_F(NativeUtilsTest, DialogAnswersAreTakenOncePerDialogShown) {
     Send("CallDialog", "1000");
     EXPECT_TRUE(answered.empty()) << "no dialog was shown";
 
-    NativeUtils::Call("showDialog", {std::string("T"), std::string("M"), std::string("OK"), std::string("1000")});
-    NativeUtils::Call("showDialog", {std::string("T"), std::string("M"), std::string("OK"), std::string("1001")});
+    NativeUtils::Call("showDialog",
+                      {std::string("T"), std::string("M"), std::string("OK"), std::string("1000")});
+    NativeUtils::Call("showDialog",
+                      {std::string("T"), std::string("M"), std::string("OK"), std::string("1001")});
     // The stand-in answers each dialog a frame later with its id.
     tree.Frame();
     EXPECT_EQ(answered, (std::vector<std::string>{"CallDialog:1000", "CallDialog:1001"}));

@@ -25,8 +25,8 @@ TEST_F(TesselSDKScriptTest, TheGameLanguageGoesToTheSdkAsLanguageAndRegion) {
         const char* code;
         const char* expected;
     };
-    for (const Case& c : {Case{"zh_cn", R"("zh", "cn")"}, Case{"zh_tw", R"("zh", "tw")"}, Case{"en", R"("en", "")"},
-                          Case{"", R"("", "")"}}) {
+    for (const Case& c : {Case{"zh_cn", R"("zh", "cn")"}, Case{"zh_tw", R"("zh", "tw")"},
+                          Case{"en", R"("en", "")"}, Case{"", R"("", "")"}}) {
         platform::Desktop::ClearCalls();
         TesselSDKScript::ChangeGameLanguage(c.code);
         EXPECT_EQ(Calls(), (std::vector<std::string>{"Publisher.setLanguage(" + std::string(c.expected) + ")",
@@ -61,26 +61,31 @@ TEST_F(TesselSDKScriptTest, TheLaunchPromotionIsNotAskedForWhilePremiumIsOwned) 
     EXPECT_TRUE(TesselSDKScript::ShowPlovinActivity(4, false));
     TesselSDKScript::PremiumOwnedSource = [] { return true; };
     EXPECT_FALSE(TesselSDKScript::ShowPlovinActivity(5, true));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Publisher.showOpenScreenAd(3, 1)", "Publisher.showOpenScreenAd(4, 2)"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Publisher.showOpenScreenAd(3, 1)",
+                                                 "Publisher.showOpenScreenAd(4, 2)"}));
 }
 
 TEST_F(TesselSDKScriptTest, AnyInstalledPackageOfTheListCounts) {
     platform::Desktop::SetAnswer(Class::Publisher, "isInstalled", {.returns = false});
     EXPECT_FALSE(TesselSDKScript::IsInstalled("com.a;;com.b;"));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{R"(Publisher.isInstalled("com.a"))", R"(Publisher.isInstalled("com.b"))"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{R"(Publisher.isInstalled("com.a"))",
+                                                 R"(Publisher.isInstalled("com.b"))"}));
     platform::Desktop::SetAnswer(Class::Publisher, "isInstalled", {.returns = true});
     EXPECT_TRUE(TesselSDKScript::IsInstalled("com.a"));
     EXPECT_FALSE(TesselSDKScript::IsInstalled(""));
 }
 
 TEST_F(TesselSDKScriptTest, LinksOpenByTheirTypeAndOnlyForWebAddresses) {
-    LotteryExchange::UploadDataSource = [](int showType) { return R"({"showType":)" + std::to_string(showType) + "}"; };
+    LotteryExchange::UploadDataSource = [](int showType) {
+        return R"({"showType":)" + std::to_string(showType) + "}";
+    };
     const size_t openedBefore = engine::Application::openedUrls().size();
     TesselSDKScript::JumpToGp("https://example.org/page", TesselSDKScript::JumpWebView, 1, 0);
     TesselSDKScript::JumpToGp("https://play.example/details?id=x", TesselSDKScript::JumpStorePage, 0, 0);
     TesselSDKScript::JumpToGp("https://example.org/browser", TesselSDKScript::JumpBrowser, 0, 0);
     EXPECT_FALSE(LotteryExchange::IsOpen());
-    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery, 0, 2);
+    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery,
+                              0, 2);
     EXPECT_TRUE(LotteryExchange::IsOpen());
 
     engine::test::LogCapture log;
@@ -96,9 +101,10 @@ TEST_F(TesselSDKScriptTest, LinksOpenByTheirTypeAndOnlyForWebAddresses) {
     EXPECT_EQ(Calls(), expected);
     // The desktop opens web views and store pages in the browser too.
     const auto& opened = engine::Application::openedUrls();
-    EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()),
-              (std::vector<std::string>{"https://example.org/page", "https://play.example/details?id=x",
-                                        "https://example.org/browser"}));
+    EXPECT_EQ(
+        std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()),
+        (std::vector<std::string>{"https://example.org/page", "https://play.example/details?id=x",
+                                  "https://example.org/browser"}));
 }
 
 TEST_F(TesselSDKScriptTest, SdkAnswersReachTheirHandlers) {
@@ -106,7 +112,9 @@ TEST_F(TesselSDKScriptTest, SdkAnswersReachTheirHandlers) {
     int shown = 0;
     std::vector<std::string> shares;
     TesselSDKScript::PlovinShownHandler = [&] { ++shown; };
-    TesselSDKScript::OVSystemFBShareCallbackHandler = [&](std::string_view text) { shares.emplace_back(text); };
+    TesselSDKScript::OVSystemFBShareCallbackHandler = [&](std::string_view text) {
+        shares.emplace_back(text);
+    };
     platform::Desktop::QueueMessage("NativeUtils", "HandleHidePlovinActivity", "", 0);
     TesselSDKScript::OVSystemFBShareCallback("7|1");
     EXPECT_EQ(shown, 1);

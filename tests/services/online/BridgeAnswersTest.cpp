@@ -68,8 +68,8 @@ TEST_F(BridgeAnswersTest, PrizesAreGrantedOnlyForItemsOfTheTableInSaneCounts) {
         int granted;  // shields
     };
     const Case cases[] = {
-        {"1|3|2", 2},   {"-1|3|5", 5}, {"x|3|2", 0},     {"1|3|two", 0},     {"1|3", 0},        {"1|77|2", 0},
-        {"1|3|0", 0},   {"1|3|-4", 0}, {"1|3|10000", 0}, {"1|3|9999", 9999}, {"1| 3 |1", 1},
+        {"1|3|2", 2}, {"-1|3|5", 5}, {"x|3|2", 0},     {"1|3|two", 0},     {"1|3", 0},     {"1|77|2", 0},
+        {"1|3|0", 0}, {"1|3|-4", 0}, {"1|3|10000", 0}, {"1|3|9999", 9999}, {"1| 3 |1", 1},
     };
     for (const Case& c : cases) {
         const int before = PropUtil::getPropCount(PropUtil::ID_SHIELD);
@@ -87,7 +87,8 @@ TEST_F(BridgeAnswersTest, ThePhonesPrizesNeedAnOpenLotteryPage) {
     const int before = PropUtil::getPropCount(PropUtil::ID_LEVITATE);
     Send("sendPrize", "2|16|3");
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVITATE), before);
-    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery, 0, 2);
+    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery,
+                              0, 2);
     Send("sendPrize", "2|16|3");
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVITATE), before + 3);
 }
@@ -139,16 +140,24 @@ TEST_F(BridgeAnswersTest, NotificationLevelsAreCheckedAgainstTheLevelTable) {
 TEST_F(BridgeAnswersTest, TheLotteryPageGetsTheCountsAndHandsItsDataOn) {
     NativeUtils::Instance();
     std::vector<std::string> handed;
-    LotteryExchange::PropNumberDataSource = [] { return std::string(R"({"propDatas":[{"id":3,"count":1}]})"); };
-    LotteryExchange::AddPropNumberDataHandler = [&](std::string_view json) { handed.push_back("prizes " + std::string(json)); };
-    LotteryExchange::LevelDataHandler = [&](std::string_view json) { handed.push_back("levels " + std::string(json)); };
-    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery, 0, 2);
+    LotteryExchange::PropNumberDataSource = [] {
+        return std::string(R"({"propDatas":[{"id":3,"count":1}]})");
+    };
+    LotteryExchange::AddPropNumberDataHandler = [&](std::string_view json) {
+        handed.push_back("prizes " + std::string(json));
+    };
+    LotteryExchange::LevelDataHandler = [&](std::string_view json) {
+        handed.push_back("levels " + std::string(json));
+    };
+    TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery,
+                              0, 2);
     platform::Desktop::ClearCalls();
     engine::test::LogCapture log;
     Send("getProps", "");
     Send("setAddPropNumberData", R"({"propDatas":[]})");
     Send("setLevelData", R"({"levels":[]})");
-    EXPECT_EQ(Calls(), std::vector<std::string>{R"(Publisher.getProps("{"propDatas":[{"id":3,"count":1}]}"))"});
+    EXPECT_EQ(Calls(),
+              std::vector<std::string>{R"(Publisher.getProps("{"propDatas":[{"id":3,"count":1}]}"))"});
     EXPECT_EQ(handed, (std::vector<std::string>{R"(prizes {"propDatas":[]})", R"(levels {"levels":[]})"}));
     EXPECT_TRUE(log.Contains(R"(setAddPropNumberData---->{"propDatas":[]})"));
 }

@@ -13,7 +13,6 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"
-#include "tests/platform/CallLog.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"
@@ -22,6 +21,7 @@
 #include "services/online/ServerConfigs.h"
 #include "state/PropUtil.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/platform/CallLog.h"
 
 namespace test {
 
@@ -80,7 +80,8 @@ protected:
             item.default_num = 0;
             return item;
         };
-        return {row(1, "prop_ball"), row(2, "prop_infinite"), row(3, "prop_shield"), row(16, "prop_levitate")};
+        return {row(1, "prop_ball"), row(2, "prop_infinite"), row(3, "prop_shield"),
+                row(16, "prop_levitate")};
     }
 
     static std::vector<std::string> Calls() { return CallLog(); }

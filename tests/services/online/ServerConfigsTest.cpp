@@ -1,7 +1,7 @@
 #include "services/online/ServerConfigs.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -78,7 +78,9 @@ protected:
             lives = ServerConfigs::GetIntFromPlayerPrefs(15, "LivesStarting");
         };
     }
-    static std::string Stored(const char* key) { return PlayerPrefences::GetString(std::string("SC_") + key, "-"); }
+    static std::string Stored(const char* key) {
+        return PlayerPrefences::GetString(std::string("SC_") + key, "-");
+    }
 
     int refreshes = 0;
     int lives = 0;
@@ -99,7 +101,9 @@ TEST_F(ServerConfigsTest, OnlyKnownKeysWithValuesOfTheirKindAreStored) {
         "\"AdmobMainMenuEnabled\" \"yes\"\n"
         "\"Unknown\" \"1\"\n"
         "\"Bad Key\" \"1\"\n"
-        "\"" + std::string(65, 'K') + "\" \"1\"\n"
+        "\"" +
+        std::string(65, 'K') +
+        "\" \"1\"\n"
         "LivesPerRecharge 12\n"
         "\"LivesPerRecharge\" \"12\" trailing\n"
         "{\n");
@@ -108,7 +112,8 @@ TEST_F(ServerConfigsTest, OnlyKnownKeysWithValuesOfTheirKindAreStored) {
     EXPECT_EQ(Stored("SecondsPerRecharge"), "240.5");
     EXPECT_EQ(Stored("RateGameEnabled"), "False");
     EXPECT_EQ(Stored("DontShowVideosPoorQualityDevice"), "1");
-    for (const char* refused : {"LivesPerVideo", "GameOverDelay", "AdmobMainMenuEnabled", "Unknown", "LivesPerRecharge"})
+    for (const char* refused :
+         {"LivesPerVideo", "GameOverDelay", "AdmobMainMenuEnabled", "Unknown", "LivesPerRecharge"})
         EXPECT_EQ(Stored(refused), "-") << refused;
     EXPECT_EQ(log.Count(LogSeverity::Error, "is not a quoted key and value"), 3);
     EXPECT_EQ(log.Count(LogSeverity::Error, "is no value of"), 3);
@@ -133,9 +138,11 @@ TEST_F(ServerConfigsTest, StoredValuesReadByKindElseTheCurrentValue) {
     };
     // Current values: 7, 2.5 and false.
     const Case cases[] = {
-        {"12", 12, 12.0f, false}, {"-32768", -32768, -32768.0f, false}, {"32768", 7, 32768.0f, false},
-        {"0.75", 7, 0.75f, false}, {"true", 7, 2.5f, true}, {"TRUE", 7, 2.5f, true},
-        {"1", 1, 1.0f, true},     {"0", 0, 0.0f, false},   {"x", 7, 2.5f, false},
+        {"12", 12, 12.0f, false},      {"-32768", -32768, -32768.0f, false},
+        {"32768", 7, 32768.0f, false}, {"0.75", 7, 0.75f, false},
+        {"true", 7, 2.5f, true},       {"TRUE", 7, 2.5f, true},
+        {"1", 1, 1.0f, true},          {"0", 0, 0.0f, false},
+        {"x", 7, 2.5f, false},
     };
     engine::test::LogCapture log;
     for (const Case& c : cases) {
