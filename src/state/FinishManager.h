@@ -1,7 +1,7 @@
 #pragma once
-// The shared half of the finish goals: the run's progress, which the tiles'
-// error messages report. The finish goals themselves belong to the run's
-// outcome.
+// The shared half of the finish goals: the finish wall the board places and
+// the run's progress, which the pools' and tiles' error messages report. The
+// finish goals themselves are game::FinishManager (outcome/FinishManager.h).
 
 #include <functional>
 
@@ -9,6 +9,14 @@ namespace game::shared {
 
 class FinishManager {
 public:
+    // Places the finish wall, taken from its pool, at that tile distance. The
+    // goals answer through this handler once they are installed; without one
+    // no wall is shown.
+    static inline std::function<void(int tileDistance)> ShowFinishAtHandler;
+    static void ShowFinishAt(int tileDistance) {
+        if (ShowFinishAtHandler) ShowFinishAtHandler(tileDistance);
+    }
+
     // The run's progress through the world, 0 to 1. The outcome answers
     // through this source once it is installed; without one no run is under
     // way, so there is no progress.

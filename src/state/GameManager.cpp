@@ -20,6 +20,11 @@ int GameManager::GetNextWorldIndex() {
     return WorldNum % kWorldCount;
 }
 
+void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {
+    WorldEndLength = worldEndLength;
+    CreatePortal(true, worldLength - 1);
+}
+
 void GameManager::PreStart() {
     DebugSegmentNum.reset();
     DebugSegmentType.reset();

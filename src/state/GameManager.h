@@ -113,10 +113,23 @@ public:
     // Emptied when a run restarts, restarts from a checkpoint or exits.
     static inline std::vector<engine::Vector3> mOutTileDanger;
 
-    // Rows on the running board. The board answers through this source once
-    // it exists; without one the board is empty.
+    // Rows on the running board. The track answers through this source once
+    // it is installed (InstallTrack); without one the board is empty.
     static inline std::function<int()> TileBoardLengthSource;
     static int TileBoardLength() { return TileBoardLengthSource ? TileBoardLengthSource() : 0; }
+
+    // Rows of the world's End segment, recorded when the board adds it.
+    static inline int WorldEndLength = 0;
+    // Records the End segment's length and puts the end portal on board row
+    // worldLength - 1.
+    static void SetWorldEnd(int worldEndLength, int worldLength);
+    // Takes the portal from the pools and places it on a board row (an end
+    // portal when endingPortal); the run answers through this handler once it
+    // is installed. Without one no portal is shown.
+    static inline std::function<void(bool endingPortal, int portalRow)> CreatePortalHandler;
+    static void CreatePortal(bool endingPortal, int portalRow) {
+        if (CreatePortalHandler) CreatePortalHandler(endingPortal, portalRow);
+    }
 
     // "MIN" below 0, the letter for 0 to 25, "MAX" from 26 on.
     static std::string IntToChar(int integer);

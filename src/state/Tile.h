@@ -1,8 +1,8 @@
 #pragma once
-// The shared half of the component on the root of each track tile: its
-// follow item, which the follow item's release looks up from a tile's
-// geometry. The tile model itself is game::Tile (tiles/Tile.h); a lookup
-// from below the tiles asks for this half (GetComponent<shared::Tile>).
+// The shared half of the component on the root of each track tile: what the
+// board, the pools and the follow item's release ask of a tile from below
+// the tile model. The tile model itself is game::Tile (tiles/Tile.h); a
+// lookup from below the tiles asks for this half (GetComponent<shared::Tile>).
 
 #include "engine/Behaviour.h"
 
@@ -16,6 +16,18 @@ class Tile : public engine::Behaviour {
 public:
     // The tile's follow item, or none when the follow effect is off.
     engine::Ref<QvFollowItem> followItem;
+    // Holds a board cell: from SetAttributes to ResetTile.
+    bool IsInUse = false;
+
+    // Frees the tile for the next use of its root; false when it was free
+    // already. The board calls it when a segment leaves the window, the pools
+    // when a root comes back or a run's roots are reclaimed; the tile model
+    // also clears everything it set up. Here only the cell is given up.
+    virtual bool ResetTile() {
+        if (!IsInUse) return false;
+        IsInUse = false;
+        return true;
+    }
 };
 
 }  // namespace shared

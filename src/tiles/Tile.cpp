@@ -1,5 +1,6 @@
 #include "tiles/Tile.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
@@ -7,6 +8,10 @@
 #include "state/GameManager.h"
 #include "state/TileAnimator.h"
 #include "tiles/QvTestPrintTileOfPickup.h"
+
+// The tile root template carries the component; its fields are all per use
+// (SetAttributes writes them), so a copy takes none.
+ENGINE_COMPONENT(game::Tile, "Tile") {}
 
 namespace game {
 

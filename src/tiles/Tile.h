@@ -17,8 +17,9 @@
 // write. The statics are shared by all tiles (everything runs on the main
 // thread).
 //
-// The first field, the follow item, is the tile's shared half (shared::Tile,
-// state/Tile.h), which the follow item's release reads from below the tiles.
+// The follow item and IsInUse are the tile's shared half (shared::Tile,
+// state/Tile.h), which the board, the pools and the follow item's release
+// read from below the tiles; ResetTile overrides the half's.
 
 #include <memory>
 #include <optional>
@@ -181,8 +182,6 @@ public:
     bool IsMoved = false;
     bool IsMoveReplaced = false;
     bool IsScored = false;
-    // Holds a board cell: from SetAttributes to ResetTile.
-    bool IsInUse = false;
     bool IsGeoDisplayed = false;
     bool IsAdditionDisplayed = false;
     // Other tiles' grounds hang under this tile's ground.
@@ -472,7 +471,7 @@ public:
     // takes it out of the obstacle animation and resets the per-use fields.
     // False, and nothing but the mirror trigger (and in the Smashed mode the
     // smashed addition) touched, when the tile was free already.
-    bool ResetTile();
+    bool ResetTile() override;
     void ResetVariables();
 
     // The pickup inspection tool's per-frame look, while its switch is on.
