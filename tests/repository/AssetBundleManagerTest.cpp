@@ -1,0 +1,110 @@
+#include "repository/AssetBundleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/ApplicationInfo.h"
+#include "engine/Log.h"
+#include "engine/TextAsset.h"
+#include "repository/PathManager.h"
+#include "tests/engine/BundleFiles.h"
+#include "tests/support/TempFolder.h"
+
+using game::AssetBundleManager;
+
+namespace {
+
+// Another kind of asset, to ask a bundle's main asset as the wrong kind.
+class OtherAsset : public engine::AssetObject {
+public:
+    static constexpr const char* kResourceKind = "Template";
+};
+
+class AssetBundleManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = engine::Application::persistentDataPath();
+        engine::Application::SetPersistentDataPath(device.str());
+    }
+    void TearDown() override {
+        AssetBundleManager::Unload("");
+        engine::Application::SetPersistentDataPath(previous);
+    }
+    // A bundle of one text asset, its main asset, in the device's bundle
+    // folder under its key.
+    void PutBundle(const std::string& key, const std::string& text) {
+        const std::string file = game::PathManager::m_localAssetBundlePath() + key + ".ab";
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        ASSERT_TRUE(engine::test::WriteZip(
+            file, {{"manifest.json",
+                    engine::test::BundleManifestText(
+                        key, "Main", "", R"({"name":"Main","type":"TextAsset","entry":"a/Main.txt"})")},
+                   {"a/Main.txt", text}}));
+    }
+    static const std::string& Text(const engine::Asset<engine::TextAsset>& asset) { return asset->text; }
+
+    engine::test::LogCapture log;
+    test::TempFolder device;
+    std::string previous;
+};
+
+TEST_F(AssetBundleManagerTest, TheBundleFolderLiesInThePersistentFolder) {
+    EXPECT_EQ(game::PathManager::m_localAssetBundlePath(), device.str() + "/Repositorys/ANDROID/Resources/");
+}
+
+TEST_F(AssetBundleManagerTest, AUnitsBundlesOpenAfterItsCommonBundle) {
+    const std::string poker = "Pack/World/Level23/Enemies/173_Level23Poker1";
+    PutBundle(poker, "poker");
+    // Without the unit's common bundle on the device the bundle opens alone.
+    EXPECT_EQ(AssetBundleManager::GetCommonPathName(poker), "");
+    auto first = AssetBundleManager::Load<engine::TextAsset>(poker);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Text(first), "poker");
+    EXPECT_TRUE(AssetBundleManager::Load<engine::TextAsset>(poker) == first);
+    AssetBundleManager::Unload("Level23");
+    EXPECT_TRUE(AssetBundleManager::m_assetBundles().empty());
+
+    PutBundle("Pack/World/Level23/Level23_Common", "common");
+    EXPECT_EQ(AssetBundleManager::GetCommonPathName(poker), "Pack/World/Level23/Level23_Common");
+    EXPECT_TRUE(AssetBundleManager::Load<engine::TextAsset>(poker));
+    EXPECT_EQ(AssetBundleManager::m_assetBundles().size(), 2u);
+    EXPECT_TRUE(AssetBundleManager::m_assetBundles().contains("Pack/World/Level23/Level23_Common"));
+
+    // Unloading by a text drops every bundle whose key holds it; the assets
+    // already taken stay.
+    AssetBundleManager::Unload("Pack/World/Level25/");
+    EXPECT_EQ(AssetBundleManager::m_assetBundles().size(), 2u);
+    AssetBundleManager::Unload("Pack/World/Level23/");
+    EXPECT_TRUE(AssetBundleManager::m_assetBundles().empty());
+    EXPECT_EQ(Text(first), "poker");
+}
+
+TEST_F(AssetBundleManagerTest, ACommonBundleThatDoesNotOpenKeepsTheUnitsBundlesShut) {
+    const std::string poker = "Pack/World/Level23/Enemies/173_Level23Poker1";
+    PutBundle(poker, "poker");
+    const std::string common =
+        game::PathManager::m_localAssetBundlePath() + "Pack/World/Level23/Level23_Common.ab";
+    std::filesystem::create_directories(std::filesystem::path(common).parent_path());
+    { std::ofstream(common) << "not a zip"; }
+    EXPECT_FALSE(AssetBundleManager::Load<engine::TextAsset>(poker));
+    EXPECT_TRUE(AssetBundleManager::m_assetBundles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, MissingBundlesAndOtherKindsGiveNothing) {
+    EXPECT_FALSE(AssetBundleManager::Exists("Pack/Music/Music5"));
+    EXPECT_FALSE(AssetBundleManager::Load<engine::TextAsset>("Pack/Music/Music5"));
+    // Outside every unit there is no common bundle to wait for.
+    PutBundle("Pack/Other/Thing", "thing");
+    EXPECT_TRUE(AssetBundleManager::Exists("Pack/Other/Thing"));
+    EXPECT_EQ(AssetBundleManager::GetCommonPathName("Pack/Other/Thing"), "");
+    EXPECT_EQ(Text(AssetBundleManager::Load<engine::TextAsset>("Pack/Other/Thing")), "thing");
+    EXPECT_FALSE(AssetBundleManager::Load<OtherAsset>("Pack/Other/Thing"));
+    EXPECT_EQ(game::AssetBundleBase::m_allBuildUnits().size(), 37u);
+    EXPECT_EQ(game::AssetBundleBase::m_allBuildUnits().back().second.m_directory, "Pack/World/Level93/");
+}
+
+}  // namespace
