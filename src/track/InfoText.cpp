@@ -1,0 +1,68 @@
+#include "track/InfoText.h"
+
+#include <stdexcept>
+
+#include "collections/OrderedEnumMap.h"
+#include "engine/Text.h"
+
+namespace game::InfoText {
+
+namespace {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators, bool skipEmpty) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find_first_of(separators, start);
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!skipEmpty || !piece.empty()) pieces.push_back(piece);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return pieces;
+}
+}  // namespace
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    return Split(text, "\r\n", true);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    return Split(line, ",", false);
+}
+
+void Fail(std::string_view file, int lineNumber, std::string_view problem) {
+    throw std::runtime_error("BFMN: ERROR: " + std::string(file) + " line " + std::to_string(lineNumber) +
+                             ": " + std::string(problem));
+}
+
+std::vector<std::string_view> FieldsOf(std::string_view line, size_t needed, std::string_view file,
+                                       int lineNumber) {
+    auto fields = Fields(line);
+    if (fields.size() < needed)
+        Fail(file, lineNumber,
+             "needs " + std::to_string(needed) + " fields, has " + std::to_string(fields.size()) + ": '" +
+                 std::string(line) + "'");
+    return fields;
+}
+
+int ParseNumber(std::string_view field, std::string_view file, int lineNumber) {
+    auto number = engine::text::ParseInt(field);
+    if (!number) Fail(file, lineNumber, "'" + std::string(field) + "' is not a decimal integer");
+    return *number;
+}
+
+PrefabName ParseName(std::string_view field, std::string_view file, int lineNumber) {
+    const auto name = static_cast<PrefabName>(ParseNumber(field, file, lineNumber));
+    if (!ArrayUtils::OrderedEnumMap<PrefabName, int>::IsKey(name))
+        Fail(file, lineNumber, "'" + std::string(field) + "' is no template name");
+    return name;
+}
+
+PrefabType ParseType(std::string_view field, std::string_view file, int lineNumber) {
+    const auto type = static_cast<PrefabType>(ParseNumber(field, file, lineNumber));
+    if (!ArrayUtils::OrderedEnumMap<PrefabType, int>::IsKey(type))
+        Fail(file, lineNumber, "'" + std::string(field) + "' is no template kind");
+    return type;
+}
+
+}  // namespace game::InfoText

@@ -1,0 +1,12 @@
+#include "track/Install.h"
+
+#include "state/GameManager.h"
+#include "track/SmartBoard.h"
+
+namespace game {
+
+void InstallTrack() {
+    shared::GameManager::TileBoardLengthSource = [] { return SmartBoard::TileBoard.Length; };
+}
+
+}  // namespace game

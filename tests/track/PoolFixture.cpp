@@ -1,0 +1,3 @@
+#include "PoolFixture.h"
+
+ENGINE_COMPONENT(test::FakeTile, "FakeTile") {}
