@@ -165,7 +165,7 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
     // A copy still on the track at most 9 rows behind the ball, or ahead of
     // it, is pulled away before it is placed again. Parking switches its
     // emission off, and it is handed out for use, so it is switched back on.
-    const float reuseLimit = static_cast<float>(shared::GameManager::BallTilePosition().y) - 9.0f;
+    const float reuseLimit = static_cast<float>(shared::GameManager::BallRowNum) - 9.0f;
     if (copy->position().y > reuseLimit) {
         if (debugReuseWarnings)
             Debuger::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);

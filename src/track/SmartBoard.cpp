@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/Debuger.h"
-#include "level/LevelConstructor.h"
 #include "level/LevelDesigner.h"
 #include "state/FinishManager.h"
 #include "state/GameManager.h"
@@ -32,6 +31,15 @@ std::string ThreePartError(const char* verb, int row, int column, int slot, int 
 }  // namespace
 
 SmartBoard SmartBoard::TileBoard;
+
+SegmentData SmartBoard::CreateSegment(int segmentsTravelled, float segmentOffset,
+                                      std::optional<SegmentType> forcedType) {
+    if (CreateSegmentSource) return CreateSegmentSource(segmentsTravelled, segmentOffset, forcedType);
+    Debuger::LogError("SMBD: ERROR: No segment builder to build segment " + Str(segmentsTravelled));
+    SegmentData empty;
+    empty.Number = segmentsTravelled;
+    return empty;
+}
 
 // ---- life cycle ----
 
@@ -63,8 +71,7 @@ void SmartBoard::AddSegment(std::optional<SegmentType> forcedType) {
         Debuger::LogError("SMBD: ERROR: Attempt to add a segment before the board was reset");
         return;
     }
-    LevelConstructor::SegmentData data =
-        LevelConstructor::CreateSegment(nextSegmentIndex, static_cast<float>(Length), forcedType);
+    SegmentData data = CreateSegment(nextSegmentIndex, static_cast<float>(Length), forcedType);
     const int rows = data.Segment.Rows();
     if (forcedType == SegmentType::End) {
         FinalRow = Length + rows - 1;

@@ -21,14 +21,15 @@
 // one act on them is to reset those of a segment leaving the window.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/Object.h"
-#include "level/SegmentGrid.h"
 #include "level/SegmentType.h"
 #include "numeric/IntPair.h"
 #include "state/Tile.h"
+#include "track/SegmentGrid.h"
 
 namespace game {
 
@@ -47,6 +48,18 @@ public:
 
     // The run's one board.
     static SmartBoard TileBoard;
+
+    // Builds the next segment of the current world
+    // (LevelConstructor::CreateSegment): segment number segmentsTravelled,
+    // first board row segmentOffset, of the forced kind or of the world's
+    // choice. The segment builder answers through this source once it is
+    // installed; without one the error is logged and the segment has no
+    // rows, which the board adds without effect.
+    using SegmentMaker = std::function<SegmentData(int segmentsTravelled, float segmentOffset,
+                                                   std::optional<SegmentType> forcedType)>;
+    static inline SegmentMaker CreateSegmentSource;
+    static SegmentData CreateSegment(int segmentsTravelled, float segmentOffset,
+                                     std::optional<SegmentType> forcedType);
 
     // Board rows added since the run began.
     int Length = 0;

@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/TreeBuilder.h"
 #include "framework/Debuger.h"
-#include "level/LevelConstructor.h"
 #include "level/LevelDesigner.h"
 #include "state/FinishManager.h"
 #include "state/GameManager.h"
@@ -44,7 +43,7 @@ protected:
 
     void SetUp() override {
         game::Debuger::EnableLog = true;
-        game::LevelConstructor::SegmentSource = [this](int number, float offset,
+        game::SmartBoard::CreateSegmentSource = [this](int number, float offset,
                                                        std::optional<game::SegmentType> forced) {
             calls.push_back({number, offset, forced});
             int rows = 10;
@@ -54,7 +53,7 @@ protected:
                 rows = rowCounts.front();
                 rowCounts.pop_front();
             }
-            game::LevelConstructor::SegmentData data;
+            game::SegmentData data;
             data.Segment = game::SegmentGrid(rows, game::SmartBoard::Width);
             for (int row = 0; row < rows; ++row)
                 for (int column = 0; column < game::SmartBoard::Width; ++column) {
@@ -77,7 +76,7 @@ protected:
         SetWorldLength(std::nullopt);
     }
     void TearDown() override {
-        game::LevelConstructor::SegmentSource = nullptr;
+        game::SmartBoard::CreateSegmentSource = nullptr;
         game::shared::FinishManager::ShowFinishAtHandler = nullptr;
         game::shared::GameManager::CreatePortalHandler = nullptr;
         game::shared::GameManager::WorldEndLength = 0;

@@ -151,7 +151,7 @@ TEST_F(GeoBufferTest, ACopyStillInViewIsPulledAwayBeforeItIsHandedOutAgain) {
     });
     Pool(PrefabType::Enemy, PrefabName::Crusher, 1);
     auto track = tree.Add("Track")->transform();
-    game::shared::Ball::TilePosition = {2, 30};
+    game::shared::GameManager::BallRowNum = 30;
     BufferManager::debugReuseWarnings = true;
 
     auto copy = Take(PrefabType::Enemy, PrefabName::Crusher);
@@ -180,7 +180,7 @@ TEST_F(GeoBufferTest, ATakeReleasesThePooledCopiesHungIntoIt) {
              [this](const std::string& path) { tree.Add<engine::ParticleEmitter>(path + "/glow"); });
     Pool(PrefabType::Root, PrefabName::Root, 1);
     Pool(PrefabType::Pickup, PrefabName::PickupBig, 1);
-    game::shared::Ball::TilePosition = {2, 100};
+    game::shared::GameManager::BallRowNum = 100;
 
     auto root = Take(PrefabType::Root, PrefabName::Root);
     auto pickup = Take(PrefabType::Pickup, PrefabName::PickupBig);
@@ -218,7 +218,7 @@ TEST_F(GeoBufferTest, APartialReclaimResetsTheTilesFirstAndParksInPlace) {
     auto ground = Pool(PrefabType::Ground, PrefabName::TileX, 2);
     auto roots = Pool(PrefabType::Root, PrefabName::Root, 2);
     auto track = tree.Add("Track")->transform();
-    game::shared::Ball::TilePosition = {2, 100};
+    game::shared::GameManager::BallRowNum = 100;
 
     auto root = Take(PrefabType::Root, PrefabName::Root);
     auto geo = Take(PrefabType::Ground, PrefabName::TileX);
@@ -241,7 +241,7 @@ TEST_F(GeoBufferTest, APartialReclaimResetsTheTilesFirstAndParksInPlace) {
     EXPECT_EQ(ground->FewestAvailable, 1);
 
     // A new run lower on the track pulls them away as they come round.
-    game::shared::Ball::TilePosition = {2, 2};
+    game::shared::GameManager::BallRowNum = 2;
     EXPECT_TRUE(Take(PrefabType::Ground, PrefabName::TileX) == geo);
     EXPECT_TRUE(Parked(geo));
 

@@ -19,7 +19,6 @@
 #include "framework/QvLogic.h"
 #include "framework/QvTest.h"
 #include "numeric/EnumUtils.h"
-#include "state/Ball.h"
 #include "state/GameManager.h"
 #include "state/Tile.h"
 #include "track/BufferManager.h"
@@ -55,7 +54,7 @@ protected:
         game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = true;
         game::shared::GameManager::WorldNum = 1;
-        game::shared::Ball::TilePosition = {2, 0};
+        game::shared::GameManager::BallRowNum = 0;
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
         tree.Add("Masters", {.active = false});
     }
@@ -63,7 +62,7 @@ protected:
         BufferManager::ResetForTests();
         BufferManager::debugReuseWarnings = false;
         BufferManager::debugPreBuffering = false;
-        game::shared::Ball::TilePosition = {};
+        game::shared::GameManager::BallRowNum = 0;
         game::Debuger::EnableLog = false;
     }
 

@@ -1,0 +1,51 @@
+#pragma once
+// One built segment as the segment builder hands it to the board
+// (LevelConstructor::SegmentData): its tiles, a grid of rows (first
+// dimension) by columns (second dimension), each cell a tile or none, which
+// the board keeps while the segment is in its window. Cells are read and
+// written through At, which the caller keeps inside the grid (Contains
+// tells).
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "state/Tile.h"
+
+namespace game {
+
+class SegmentGrid {
+public:
+    SegmentGrid() = default;
+    SegmentGrid(int rows, int columns)
+        : m_rows(rows < 0 ? 0 : rows),
+          m_columns(columns < 0 ? 0 : columns),
+          m_cells(static_cast<size_t>(m_rows) * static_cast<size_t>(m_columns)) {}
+
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+    bool Contains(int row, int column) const {
+        return row >= 0 && row < m_rows && column >= 0 && column < m_columns;
+    }
+
+    engine::Ref<shared::Tile>& At(int row, int column) { return m_cells[Offset(row, column)]; }
+    const engine::Ref<shared::Tile>& At(int row, int column) const { return m_cells[Offset(row, column)]; }
+
+private:
+    size_t Offset(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(m_columns) + static_cast<size_t>(column);
+    }
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<engine::Ref<shared::Tile>> m_cells;
+};
+
+struct SegmentData {
+    SegmentGrid Segment;
+    int Number = 0;
+    int TilesHigh = 0;
+    int TilesWide = 0;
+    float EndPosition = 0.0f;
+};
+
+}  // namespace game
