@@ -49,13 +49,14 @@ protected:
         game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = true;
         game::shared::GameManager::WorldNum = 1;
+        game::DeviceQualityChecker::SetQuality(game::DeviceQualityChecker::Quality::Low);
     }
     void TearDown() override {
         BufferManager::ResetForTests();
         game::AssetBundleManager::Unload("");
         game::MaterialManager::m_materialManager = {};
         game::MaterialManager::Materials.reset();
-        game::DeviceQualityChecker::SetQuality(game::DeviceQualityChecker::Quality::Low);
+        game::DeviceQualityChecker::RefreshQuality();
         game::Debuger::EnableLog = false;
         game::shared::GameManager::WorldNum = 1;
         game::ResourcesManager::Unload(templatePaths);
