@@ -25,6 +25,16 @@ constexpr int kLotteryJump = 998;
 // Dialogs the player has not answered yet; more means the answers are lost,
 // and the oldest are forgotten first.
 constexpr size_t kMaxShownDialogs = 16;
+// The calls that hand the phone's side an address to open (their first
+// argument): web pages only, never another scheme the system would act on.
+constexpr std::string_view kAddressCalls[] = {"openFacebookMain", "openFeedback", "openWebView",
+                                              "openStorePage", "jumpToLottery"};
+
+bool OpensAddress(std::string_view method) {
+    for (std::string_view call : kAddressCalls)
+        if (call == method) return true;
+    return false;
+}
 
 std::string TextOf(const Bridge::Arg& arg) {
     return platform::ComputedValue::TextOf(platform::ComputedValue::ValueOf(arg));
@@ -95,6 +105,8 @@ void NativeUtils::RegisterAnswer(std::string name, bool lotteryOnly, void (*answ
 
 void NativeUtils::Call(std::string_view methonName, Args args) {
     if (!m_IsEnable) return;
+    if (OpensAddress(methonName) && (args.empty() || !BridgeChecks::IsWebAddress(TextOf(args[0]))))
+        return Refuse(methonName, "only http(s) addresses are opened");
     if (methonName == "showDialog") NoteDialogShown(args);
     Bridge::Call(Class::Publisher, methonName, args);
 }

@@ -46,7 +46,8 @@ public:
 
     NativeUtils();
 
-    // Calls on the publisher's class.
+    // Calls on the publisher's class. The calls that open an address
+    // ("openFacebookMain", "openFeedback", ...) take http(s) addresses only.
     static void Call(std::string_view methonName, Args args);
     static void Call(std::string_view methonName, ArgList args = {}) { Call(methonName, AsArgs(args)); }
     static bool Call_bool(std::string_view methonName, Args args);

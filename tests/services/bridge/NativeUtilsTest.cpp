@@ -60,6 +60,7 @@ TEST_F(NativeUtilsTest, ADisabledBridgeAsksNothingAndAnswersItsDefaults) {
 
 TEST_F(NativeUtilsTest, NamedCallsReachTheirClassesWithTheirArguments) {
     auto consent = NativeUtils::Instance()->GetComponent<PelGDPRUtils>();
+    engine::test::LogCapture answered;
     NativeUtils::reportGamePlaying();
     NativeUtils::showToast("hi");
     NativeUtils::ShowGifIcon(600, 900, "https://cdn.example/icon.gif", "https://example.org/promo");
@@ -81,6 +82,7 @@ TEST_F(NativeUtilsTest, NamedCallsReachTheirClassesWithTheirArguments) {
         R"(Consent.setGDPRAgreedAdStayInformed(False))",
     };
     EXPECT_EQ(Calls(), expected);
+    EXPECT_EQ(answered.Count(LogSeverity::Warning), 0) << "the shipped answers know every call";
 
     // The promotion icon takes web addresses only.
     platform::Desktop::ClearCalls();
@@ -107,6 +109,20 @@ TEST_F(NativeUtilsTest, ScreenAndChannelFacts) {
         EXPECT_TRUE(NativeUtils::isCanShowKelvatt());
         EXPECT_EQ(Calls(), std::vector<std::string>{"Publisher.IsTapTapChannel()"});
     }
+}
+
+TEST_F(NativeUtilsTest, PagesOpenOnlyForWebAddresses) {
+    engine::test::LogCapture log;
+    NativeUtils::Call("openFacebookMain", {std::string("https://www.facebook.com/page")});
+    NativeUtils::Call("openFeedback", {std::string("https://feedback.example/form?id=1")});
+    NativeUtils::Call("openFacebookMain", {std::string("intent://evil#Intent;end")});
+    NativeUtils::Call("openFeedback", {std::string("file:///sdcard/x")});
+    NativeUtils::Call("openFeedback");
+    const std::vector<std::string> expected = {
+        R"(Publisher.openFacebookMain("https://www.facebook.com/page"))",
+        R"(Publisher.openFeedback("https://feedback.example/form?id=1"))"};
+    EXPECT_EQ(Calls(), expected);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "only http(s) addresses are opened"), 3);
 }
 
 TEST_F(NativeUtilsTest, CopiesFromThePackageStayInsideTheirFolders) {

@@ -8,6 +8,7 @@
 
 #include "OnlineFixture.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "state/GameManager.h"
@@ -205,6 +206,9 @@ TEST_F(BridgeAnswersTest, PremiumAndTheServerUserIdReachTheSdk) {
     TesselSDKScript::SendLeaderboardID();
     EXPECT_TRUE(Calls().empty()) << "no user id stored";
     EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_USER_NET_ID), "u-42");
+    engine::test::LogCapture log;
     TesselSDKScript::SendLeaderboardID();
     EXPECT_EQ(Calls(), std::vector<std::string>{R"(Publisher.SendLeaderboardID("u-42"))"});
+    EXPECT_FALSE(log.Contains("u-42")) << "the user id never reaches the log";
+    EXPECT_NE(engine::PlayerPrefs::GetString("KEY_USER_NET_ID"), "u-42") << "it stays enciphered";
 }
