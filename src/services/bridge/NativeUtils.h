@@ -110,7 +110,7 @@ public:
 
     // The answers of the phone's side, also called in process (a redeemed
     // code and the debug panel grant through sendPrize; the menu jumps with
-    // jumpToLevel). Each runs its handler below.
+    // jumpToLevel). Each but SharePicture runs its handler below.
     //
     // "scene|id|count": grants count of item id (the scene is only logged).
     static void sendPrize(std::string_view text);
@@ -124,7 +124,7 @@ public:
     // "scene|result" of a shared picture: TesselSDKScript::OVSystemFBShareCallback.
     static void SharePicture(std::string_view text);
     // The id of the native dialog the player acknowledged, for
-    // ExceptionManager.HanleErrorWindow.
+    // ExceptionManager.HanleErrorWindow (whose library sets the handler).
     static void CallDialog(std::string_view text);
 
     using AnswerHandler = std::function<void(std::string_view text)>;
@@ -141,8 +141,6 @@ public:
     // library answers once installed. Without it no level is known.
     static inline std::function<bool(int level)> LevelExistsSource;
 
-    // The ids of the native dialogs shown and not yet acknowledged.
-    static const std::vector<std::string>& shownDialogs() { return m_shownDialogs; }
     // Forgets the dialogs shown (tests).
     static void ResetForTests();
 
@@ -153,6 +151,7 @@ private:
     static bool TakeDialogAnswer(std::string_view id);
 
     static inline engine::Ref<NativeUtils> s_instance;
+    // The ids of the native dialogs shown and not yet acknowledged.
     static inline std::vector<std::string> m_shownDialogs;
 };
 
