@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collections/Lists.h"
@@ -399,6 +400,15 @@ public:
     // margin clears one set before); a given oldIndex becomes the back index.
     void SetAsDangerous(std::optional<float> hitMarginX, std::optional<float> hitMarginY,
                         DangerType dangerType, std::optional<MathUtils::IntTrio> oldIndex);
+    // Marks the tile at row y, column z of this tile's segment: deadly with
+    // the danger type (changeSetAppointTileDanger is the same call), with a
+    // second danger, or without ground (the cell is emptied on the board; the
+    // tile itself is left as it is). A cell outside the segment or an empty
+    // one is left alone, and so is a hidden tile by the danger marks.
+    void SetAppointTileDanger(int y, int z, DangerType dangerTypt);
+    void changeSetAppointTileDanger(int y, int z, DangerType dangerTypt);
+    void SetAppointSecondTileDanger(int y, int z, SecondDangerType dangerTypt);
+    void SetAppointTileFall(int y, int z);
     // A riser block's first tile takes the pyramid of the block's size (2 or
     // 3); its other tiles hide their risers and stay deadly as plain dangers.
     void MakeSuperRiser(int superRiserSize);
@@ -443,6 +453,16 @@ public:
     bool IsMaybeSafe() const;
     // A backward-query tile reached: the teleport's start or end.
     void QueryEnd();
+    // The first tile of the tile value in this row and the nine ahead of it,
+    // within this tile's segment (row by row, columns 0 to 4); none when
+    // there is none.
+    engine::Ref<Tile> QueryBackTile(int tileID) const;
+    // The same rows: in the first row that holds animated tiles of the tile
+    // value, each plays the clip and is marked shot (IsShootBall).
+    void QueryBackTile(int tileID, std::string_view animName) const;
+    // The tiles of the tile value in row lastNumber ahead of this one, in
+    // column order.
+    std::vector<engine::Ref<Tile>> QueryBackLineTile(int tileID, int lastNumber) const;
 
     // --- Queries and the rest of one use ---
 

@@ -8,8 +8,10 @@
 
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
+#include "tiles/BoardCells.h"
 #include "tiles/RotationAnims.h"
 #include "tiles/Tile.h"
+#include "track/SmartBoard.h"
 
 namespace game {
 
@@ -21,6 +23,30 @@ void Tile::SetAsDangerous(std::optional<float> hitMarginX_, std::optional<float>
     IsDangerous = true;
     hitMarginX = hitMarginX_;
     hitMarginY = hitMarginY_;
+}
+
+void Tile::SetAppointTileDanger(int y, int z, DangerType dangerTypt) {
+    auto target = BoardTile(Index.x, y, z);
+    if (!target || target->IsHidden) return;
+    target->dangerType = dangerTypt;
+    target->IsDangerous = true;
+    target->mBackIndex = Index;
+}
+
+void Tile::changeSetAppointTileDanger(int y, int z, DangerType dangerTypt) {
+    SetAppointTileDanger(y, z, dangerTypt);
+}
+
+void Tile::SetAppointSecondTileDanger(int y, int z, SecondDangerType dangerTypt) {
+    auto target = BoardTile(Index.x, y, z);
+    if (!target || target->IsHidden) return;
+    target->secondDangerType = dangerTypt;
+}
+
+void Tile::SetAppointTileFall(int y, int z) {
+    // Hidden or not, the cell is emptied; the tile stays as it is.
+    if (!BoardTile(Index.x, y, z)) return;
+    SmartBoard::TileBoard.SetItem(Index.x, y, z, {});
 }
 
 void Tile::MakeSuperRiser(int superRiserSize) {

@@ -7,6 +7,7 @@
 // play that ends the quiet counts as the first of the next burst. Times are
 // real time since start, so pauses and the time scale do not matter.
 
+#include <exception>
 #include <string>
 
 #include "engine/AudioSource.h"
@@ -21,12 +22,15 @@
 #include "persistence/UserSettings.h"
 #include "state/GameManager.h"
 #include "tiles/Tile.h"
+#include "track/BufferManager.h"
 
 namespace game {
 
 namespace {
 constexpr float kVolume = 0.5f;
 constexpr float kLaserTriggerVolume = 1.0f;
+constexpr float kJumpVolume = 0.6f;
+constexpr float kQuietJumpVolume = 0.25f;
 
 constexpr size_t kDangerTypes = std::size(EnumTraits<Tile::DangerType>::Members);
 
@@ -116,6 +120,39 @@ void Tile::PlayAltSound() {
     if (AltAudioPlayer) Play(AltAudioPlayer, kVolume);
     if (QvLog::LOG_PLAY_AUDIO)
         QvLog::Log("播放声音 " + gameObject()->name + " : " + ClipName(AltAudioPlayer));
+}
+
+void Tile::PlayNewSound(AudioName soundName) {
+    if (!SoundsAllowed()) return;
+    const std::string name = std::to_string(static_cast<int>(soundName));
+    const auto clip = shared::GameManager::Sounds.find(soundName);
+    if (clip == shared::GameManager::Sounds.end()) {
+        Debuger::LogError("TILE: ERROR: No sound " + name + " in the sound table for " + ToString());
+        return;
+    }
+    // The pool hands its sound objects out in turn; one is moved here and
+    // stays until the pool hands it out again.
+    engine::Ref<engine::Transform> sound;
+    std::string failure;
+    try {
+        sound = BufferManager::GetGeo(PrefabType::General, PrefabName::Sound);
+    } catch (const std::exception& error) {
+        // A world without the sound pool: the sound is left out.
+        failure = std::string(": ") + error.what();
+    }
+    auto source = sound ? sound->GetComponent<engine::AudioSource>() : engine::Ref<engine::AudioSource>();
+    if (!source) {
+        Debuger::LogError("TILE: ERROR: No pooled sound object to play sound " + name + " at " + ToString() +
+                          failure);
+        return;
+    }
+    sound->SetParent(RootTransform);
+    sound->SetLocalPosition(engine::Vector3(0, 0, 0));
+    source->clip = clip->second;
+    if (soundName == AudioName::Jump)
+        source->volume =
+            TypeVal == static_cast<int>(TileVal::BeanLv34Jump1Tile) ? kQuietJumpVolume : kJumpVolume;
+    source->Play();
 }
 
 void Tile::StartShake() {
