@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -20,6 +21,9 @@
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/InfoText.h"
+
+// The manager stands on a scene object of its own; its state is static.
+ENGINE_COMPONENT(game::BufferManager, "BufferManager") {}
 
 namespace game {
 
