@@ -302,14 +302,21 @@ protected:
                 isEmpty = false;
                 return false;
             }
-            auto grown = std::make_shared<Storage>(static_cast<size_t>(size() + 1));
             int32_t oldSize = size();
             bool opening = indexToInsert && *indexToInsert >= 0 && *indexToInsert < oldSize;
-            for (int32_t i = 0; i < oldSize; ++i) {
-                int32_t target = (opening && i >= *indexToInsert) ? i + 1 : i;
-                (*grown)[target] = (*values)[i];
+            // The storage grows by one slot. An array handed out by ToArray
+            // keeps its old contents: only storage no one else holds grows
+            // in place (amortised, so filling a list one by one stays linear).
+            if (values.use_count() == 1) {
+                values->insert(values->begin() + (opening ? *indexToInsert : oldSize), T{});
+            } else {
+                auto grown = std::make_shared<Storage>(static_cast<size_t>(oldSize + 1));
+                for (int32_t i = 0; i < oldSize; ++i) {
+                    int32_t target = (opening && i >= *indexToInsert) ? i + 1 : i;
+                    (*grown)[target] = (*values)[i];
+                }
+                values = std::move(grown);
             }
-            values = std::move(grown);
             OnExtend(indexToInsert);
         }
         ++length;

@@ -1,5 +1,6 @@
 #include "framework/QvVelkanTools.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -192,7 +193,17 @@ void QvVelkanTools::OpenURL(std::string_view path) {
 
 namespace {
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-}
+
+// The value of each character of the alphabet; kNotBase64 for every other.
+constexpr uint8_t kNotBase64 = 0xFF;
+constexpr std::array<uint8_t, 256> kBase64Values = [] {
+    std::array<uint8_t, 256> values{};
+    values.fill(kNotBase64);
+    for (size_t i = 0; i < kBase64.size(); ++i)
+        values[static_cast<uint8_t>(kBase64[i])] = static_cast<uint8_t>(i);
+    return values;
+}();
+}  // namespace
 
 std::string QvVelkanTools::byteToBase64String(std::span<const uint8_t> data) {
     std::string out;
@@ -215,6 +226,7 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::strin
     };
     if (str.size() % 4 != 0) return fail();
     std::vector<uint8_t> out;
+    out.reserve(str.size() / 4 * 3);
     for (size_t i = 0; i < str.size(); i += 4) {
         uint32_t block = 0;
         int padding = 0;
@@ -226,8 +238,8 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::strin
                 block <<= 6;
                 continue;
             }
-            const size_t value = kBase64.find(c);
-            if (value == std::string_view::npos || padding > 0) return fail();
+            const uint8_t value = kBase64Values[static_cast<uint8_t>(c)];
+            if (value == kNotBase64 || padding > 0) return fail();
             block = (block << 6) | static_cast<uint32_t>(value);
         }
         out.push_back(static_cast<uint8_t>(block >> 16));
