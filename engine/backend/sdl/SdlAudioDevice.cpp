@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -13,7 +14,30 @@ int FramesToMix(int queued, int lead) {
     return std::max(0, lead - std::max(0, queued));
 }
 
+namespace {
+// Without a sound device (a server, a virtual display) the ALSA library
+// prints lines of its own to stderr while SDL probes it; the warning below
+// says it once instead. SDL loads the library by its name at run time, so
+// the silent error handler is set on that same library, kept loaded, when
+// the machine has it.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+    static const bool silenced = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (!setHandler) return false;
+        setHandler(IgnoreAlsaError);
+        return true;
+    }();
+    (void)silenced;
+}
+}  // namespace
+
 SdlAudioDevice::SdlAudioDevice() {
+    SilenceAlsaErrors();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: SDL audio did not start, playing silently: ") + SDL_GetError());
         return;
