@@ -18,7 +18,7 @@ ENGINE_COMPONENT(ui::Label, "ui::Label") {
     type.Field("font", &Label::font);
     type.template Field<std::string>(
         "text", [](const Label& l) { return l.text(); },
-        [](Label& l, std::string v) { l.SetText(std::move(v)); });
+        [](Label& l, const std::string& v) { l.SetText(v); });
     type.template Field<int>(
         "fontSize", [](const Label& l) { return l.fontSize(); }, [](Label& l, int v) { l.SetFontSize(v); });
     type.template Field<Overflow>(
