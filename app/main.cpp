@@ -4,19 +4,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DesktopEffects.h"
 #include "Options.h"
+#include "config/LocalModelManager.h"
 #include "engine/Application.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "framework/Singleton.h"
 #include "platform/Desktop.h"
 
 namespace {
@@ -101,6 +105,12 @@ int main(int argc, char** argv) {
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (windowed) app::InstallWindowEffects();
+
+    // Every config table is read now, before the first frame, so that none is
+    // first read while the game runs (the loading screen will do this once it
+    // exists). The tables are content: without their folder there is none.
+    if (std::filesystem::is_directory(engine::Resources::root() + "/Base/ExcelData"))
+        game::Singleton<game::LocalModelManager>::GetSingleton().LoadAll();
 
     // Until the game's launcher exists the first scene is an empty one.
     engine::SceneManager::AddScene("Empty", [] {});
