@@ -1,13 +1,311 @@
 #pragma once
-// The obstacle animation's registry of animated tiles. What the tiles ask of
-// it (the mirror row, taking a tile out) is its shared half,
-// shared::TileAnimator (state/TileAnimator.h); the registry's rows and frame
-// pass join this class as the animation is built.
+// The obstacle animation: the registry of every animated tile of the board,
+// grouped by board row, and the frame pass that hands each registered tile
+// to the routine of its animation kind (Tile::AnimType) once per frame. All
+// of it is static: one registry per process, reused from run to run.
+//
+// What the tiles below the animation ask of it (the mirror row, taking a tile
+// out) is its shared half, shared::TileAnimator (state/TileAnimator.h);
+// InstallObstacles() (obstacles/Install.h) connects that half to this class.
+//
+// Indices: routines address a tile by the index of its row in animatedRows
+// and the index of its entry in that row. Both are positions in lists that
+// change as tiles are added, altered and removed, so no index (and no
+// reference into a row) is kept from one pass to the next.
+//
+// Everything runs on the main thread: routines run one at a time, which is
+// what makes the scratch statics safe.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "collections/Lists.h"
+#include "engine/Animation.h"
+#include "engine/Vector.h"
+#include "numeric/Directions.h"
+#include "numeric/IntPair.h"
+#include "numeric/Tri.h"
 #include "state/TileAnimator.h"
+#include "tiles/TileTypes.h"
 
 namespace game {
 
-class TileAnimator : public shared::TileAnimator {};
+class Tile;
+
+class TileAnimator : public shared::TileAnimator {
+public:
+    using AnimType = TileTypes::AnimType;
+
+    // One registered tile: its board index (segment, row, column; (-1, -1,
+    // -1) for an entry of no board tile), the kind that selects its routine,
+    // its alternate flag and direction, and a step counter that multi-stage
+    // routines advance.
+    class AnimatedTile {
+    public:
+        MathUtils::IntTrio index;
+        AnimType animType = AnimType::SuperJumper;
+        MathUtils::Tri altAnim;
+        Direction animDir = Direction::Null;
+        int32_t mRecordCount = 0;
+
+        AnimatedTile() = default;
+        AnimatedTile(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
+                     MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection)
+            : index(tileIndex),
+              animType(tileAnimType),
+              altAnim(tileUsesAlternateAnim),
+              animDir(tileAnimDirection) {}
+
+        void RecordCount() { ++mRecordCount; }
+        int32_t GetRecordCount() const { return mRecordCount; }
+        // Re-types the entry where it stands; its row keeps its cycle flag
+        // and offset.
+        void SetAnimType(AnimType newAnimType) { animType = newAnimType; }
+        // A fresh entry of the same tile with another kind (step counter 0).
+        AnimatedTile GetCopy(AnimType newAnimType) const { return {index, newAnimType, altAnim, animDir}; }
+        // "Tile: 3 = Riser", with "-alternate" after the kind when altAnim is
+        // true.
+        std::string ToString() const;
+
+        bool operator==(const AnimatedTile&) const = default;
+    };
+
+    // One board row with registered tiles: its key (segment and row), its
+    // place along the track, and per entry a cycle flag (absent, false or
+    // true: the routines' one-shot latches) and an optional offset (routine
+    // data). The three lists always have one entry per tile, in the same
+    // order. Its distance to the ball is worked out once per pass and kept
+    // until OnRowEnd; IsPlayed and IsFinded mark row-wide work already done
+    // in the pass.
+    class AnimatedRow {
+    public:
+        // Room for the five columns of a row.
+        static constexpr int32_t startingCapacity = 5;
+
+        int32_t SegmentNum = 0;
+        int32_t RowNum = 0;
+        // The row's place along the track in rows, and its middle.
+        float RowPos = 0;
+        float RowPosMid = 0;
+        bool IsPlayed = false;
+        bool IsFinded = false;
+        ArrayUtils::List<AnimatedTile> animatedTiles{startingCapacity};
+        ArrayUtils::List<std::optional<bool>> animationCycles{startingCapacity};
+        ArrayUtils::List<std::optional<float>> animationOffsets{startingCapacity};
+        std::optional<float> distance;
+
+        // Keys the row by the index's segment and row (its column is not
+        // used). With verifyIndex the row's place is the row number plus the
+        // segment's offset along the track; without it the place is 0.
+        AnimatedRow(MathUtils::IntTrio index, bool verifyIndex);
+        // Re-keys an emptied row the same way; its lists, distance and flags
+        // stay as they are.
+        void Recycle(MathUtils::IntTrio index, bool verifyIndex) { StorePosition(index, verifyIndex); }
+        void StorePosition(MathUtils::IntTrio index, bool verifyIndex);
+
+        bool IsEmpty() const { return animatedTiles.IsEmpty(); }
+        bool IsNotEmpty() const { return animatedTiles.IsNotEmpty(); }
+        int32_t Length() const { return animatedTiles.Length(); }
+        // The entry itself, changed in place. An index outside the row logs
+        // the list's error and throws std::out_of_range: a routine that
+        // reaches a missing entry fails there, and the frame pass catches it.
+        // The reference holds only until the row's tiles change.
+        AnimatedTile& operator[](int32_t tileNum);
+
+        // The row's distance to the ball in rows (positive ahead of it): the
+        // first read of a pass works it out from TileAnimator::BallPos, later
+        // reads give the same value until OnRowEnd.
+        float Distance();
+        float GetDistance() const { return RowPos - BallPos.y; }
+
+        // Appends an entry with an absent cycle flag (or the one given) and
+        // an absent offset (or the one given).
+        void Add(MathUtils::IntTrio index, AnimType animType, MathUtils::Tri tileUsesAlternateAnim,
+                 Direction tileAnimDirection);
+        void Add(MathUtils::IntTrio index, AnimType animType, MathUtils::Tri tileUsesAlternateAnim,
+                 Direction tileAnimDirection, std::optional<float> animationOffset);
+        void Add(MathUtils::IntTrio index, AnimType animType, MathUtils::Tri tileUsesAlternateAnim,
+                 Direction tileAnimDirection, std::optional<float> animationOffset,
+                 std::optional<bool> animationCycle);
+        // Takes entry `index` out of the three lists (its step counter goes
+        // back to 0); later entries move down by one.
+        void Remove(int32_t index);
+        void Reset();
+        // The end of the row's part of a pass: the distance is worked out
+        // again next time, and both row flags clear.
+        void OnRowEnd();
+
+        // The latches. FirstCheck fires once for a fresh entry (absent ->
+        // true). SecondCheck fires once after it (true -> false), and always
+        // leaves the flag false: met before FirstCheck it answers false and
+        // FirstCheck never fires afterwards, which is what keeps an obstacle
+        // first met too close from firing. ThirdCheck fires on false (->
+        // true). JustSwitchedCycle reports a change of a periodic state from
+        // the previous call's (never on the first call) and stores the state.
+        bool FirstCheck(int32_t tileNum);
+        bool SecondCheck(int32_t tileNum);
+        bool ThirdCheck(int32_t tileNum);
+        bool JustSwitchedCycle(int32_t tileNum, bool newCycle);
+        std::optional<bool> GetCyclePure(int32_t tileNum) { return animationCycles.Item(tileNum); }
+
+        bool HasOffset(int32_t tileNum) { return animationOffsets.Item(tileNum).has_value(); }
+        bool HasNotOffset(int32_t tileNum) { return !HasOffset(tileNum); }
+        // Reading an absent offset is a caller error: it throws
+        // std::bad_optional_access (test HasOffset first where it may be
+        // absent).
+        float GetOffset(int32_t tileNum) { return animationOffsets.Item(tileNum).value(); }
+        void SetOffset(int32_t tileNum, float offset) { animationOffsets.SetItem(tileNum, offset); }
+        std::optional<float> GetOffsetPure(int32_t tileNum) { return animationOffsets.Item(tileNum); }
+
+        // "Row: 2, 7 @ 37 - Tile: 1 = Riser, Tile: 3 = Laser"; an empty row
+        // reads "EMPTY - Row: 2, 7 @ 37 - Empty".
+        std::string ToString();
+    };
+
+    // The index of an entry that belongs to no board tile.
+    static constexpr MathUtils::IntTrio NoBoardTile{-1, -1, -1};
+
+    // ---- statics ----
+
+    // The ball's position as its movement last reported it; rows measure
+    // their distance from its y.
+    static inline engine::Vector3 BallPos;
+    // The registry: rows are never removed or sorted; an emptied row stays
+    // for the next board row that needs one.
+    static constexpr int32_t animatedRowsStartingCapacity = 36;
+    static inline ArrayUtils::List<std::shared_ptr<AnimatedRow>> animatedRows{animatedRowsStartingCapacity};
+    // The entries of the current row that their routines finished during
+    // the pass, in ascending order; the pass removes them after the row.
+    static inline ArrayUtils::List<int32_t> completedTiles{AnimatedRow::startingCapacity};
+    // Scratch of the clip routines: the row being animated, its distance (or
+    // a periodic routine's phase) and the clip component of the tile.
+    static inline std::shared_ptr<AnimatedRow> m_animatedRow;
+    static inline float m_distanceCycle = 0;
+    static inline engine::Ref<engine::Animation> m_animation;
+
+    // ---- registration ----
+
+    // Registers the board tile at tileIndex under an animation kind, in the
+    // first non-empty row of its segment and row, else in the first empty
+    // row, else in a new row at the end. A tile already registered in that
+    // row is not registered twice: picking up, falling and jumping change
+    // its entry instead, and anything else is refused with a logged warning.
+    // Without verifyIndex a new row's place stays 0.
+    static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType);
+    static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                    Direction tileAnimDirection);
+    static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                    Direction tileAnimDirection, std::optional<float> tileAnimOffset);
+    static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                    Direction tileAnimDirection, std::optional<float> tileAnimOffset, bool verifyIndex);
+    // An entry of no board tile, index NoBoardTile, in the row keyed (-1,
+    // -1), which all such entries share (none is refused as a second copy).
+    // The frame pass runs its kind's action without a board tile.
+    static void AddSpecial(AnimType tileAnimType);
+    // Re-registers a registered tile under a new kind at the end of its row,
+    // with a fresh cycle flag and step counter. The short form keeps the
+    // alternate flag, direction and offset; the long one takes the given
+    // ones, and the old offset when none is given.
+    static void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType);
+    static void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType,
+                      MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
+                      std::optional<float> tileAnimOffset);
+
+    // ---- removal ----
+
+    // Takes out the entry of the board tile at tileIndex (first non-empty
+    // row of its segment and row, first entry of its column); nothing when
+    // there is none.
+    static void TryRemove(MathUtils::IntTrio tileIndex) { TryRemove(tileIndex, false); }
+    static void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement);
+    // Removes the entry, except that with allowReplacement a slider kind
+    // whose first animation has finished (a rise, a laser, a pickup) goes on
+    // as a plain Slider in its place.
+    static void RemoveAnimTile(int32_t animRowNum, int32_t animTileNum, bool allowReplacement);
+    // The end of a run: every row emptied (they stay for the next run). In
+    // world 17 the clip parts of the registered tiles are posed once and
+    // hidden first.
+    static void Clear();
+
+    // ---- frame and pause ----
+
+    // The frame pass, once per frame while the game is not paused, after the
+    // ball has moved and the collisions were tested.
+    static void UpdateAnimation();
+    // One entry: skipped while its board tile is hidden, dropped when its
+    // board cell no longer holds a tile in use, else handed to its kind's
+    // action. Called by the pass only.
+    static void AnimateTile(int32_t animRowNum, int32_t animTileNum);
+    // Stops every clip of the registered tiles where it stands (pause) and
+    // lets each go on at the speed it had (resume).
+    static void AnimationPause(bool isPause);
+
+    // ---- helpers of the routines ----
+
+    // The row at a registry index. An index outside the registry logs the
+    // list's error and throws std::out_of_range (caught by the pass).
+    static AnimatedRow& Row(int32_t animRowNum);
+    // The board tile of an entry, for the routines. Throws std::out_of_range
+    // for a missing row or entry and std::runtime_error when the board holds
+    // no tile there.
+    static Tile& BoardTile(int32_t animRowNum, int32_t animTileNum);
+    // The board's tile at a board index: none for an index off the board
+    // (a segment that left the window, the row -1) or an empty cell.
+    static Tile* TileAt(MathUtils::IntTrio tileIndex);
+
+    // Shakes the camera with force shakeForceMax, faded by the distance of
+    // the registry row when one is given (gone from 20 rows away) and eased;
+    // nothing for a force of 0 or less.
+    static void ShakeCamera(float shakeForceMax, std::optional<int32_t> animRowNum, bool postEffect);
+    static void DoShakeCamera(float shakeForceMax) { ShakeCamera(shakeForceMax, std::nullopt, false); }
+    // The stereo pan of a tile, -1 (left) to 1 (right): the sideways distance
+    // of its animated part from the ball, over panRange.
+    static float GetPan(int32_t animRowNum, int32_t animTileNum, float panRange);
+    // 1 at distanceMin, 0 at distanceMax, linear between.
+    static float GetVolume(int32_t animRowNum, int32_t animTileNum, float distance, float distanceMin,
+                           float distanceMax);
+    // True when the two test kinds are the two target kinds, in either order.
+    static bool AnimsCanCombine(AnimType firstTestType, AnimType secondTestType, AnimType firstTargetType,
+                                AnimType secondTargetType);
+    // Puts a clip part back: to local (0, 0, 0) unless the reset kind is
+    // EnemyLv32Cannon (the part keeps the pose its clip ended in), then
+    // hidden.
+    static void ResetAnimation(const engine::Ref<engine::Animation>& anim, AnimType animType);
+    // The phase, in (0, 1] ahead of the row and [0, 1) past it, of a
+    // periodic obstacle: it repeats every 2 x period rows of distance and
+    // rises towards 1 as the ball closes in; animOffset shifts it by that
+    // many periods.
+    static float GetDistanceCycle(int32_t animRowNum, float period, float animOffset);
+    // The registry as text, one row per line; "Null" without rows.
+    static std::string ListAnimatedTiles();
+    // The action of Save: nothing.
+    static void CreateSaver(int32_t animRowNum, int32_t animTileNum);
+
+    // Test support: an empty registry with its starting room, the ball at
+    // zero, no scratch, no remembered clip speeds.
+    static void ResetForTests();
+
+private:
+    static void AlterTile(MathUtils::IntTrio tileIndex, AnimType newAnimType,
+                          std::optional<MathUtils::Tri> tileUsesAlternateAnim,
+                          std::optional<Direction> tileAnimDirection, std::optional<float> tileAnimOffset);
+    // The first non-empty row keyed by the index's segment and row; -1 for
+    // none.
+    static int32_t FindRow(MathUtils::IntTrio tileIndex);
+    static void Dispatch(int32_t animRowNum, int32_t animTileNum, AnimType animType);
+    static void PauseClips(engine::Animation& animation, bool isPause);
+
+    // The speeds that a pause took from each clip state, so that a resume
+    // gives each state back its own (a clip frozen on purpose stays frozen).
+    struct PausedClip {
+        engine::Ref<engine::Animation> animation;
+        std::vector<float> speeds;
+    };
+    static inline std::vector<PausedClip> pausedClips;
+};
 
 }  // namespace game
