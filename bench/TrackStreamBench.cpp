@@ -15,11 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -36,23 +35,6 @@
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/SmartBoard.h"
-
-namespace {
-long g_allocations = 0;
-bool g_counting = false;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -214,10 +196,10 @@ game::SegmentData BuildSegment(int number, float offset, std::optional<game::Seg
     game::SegmentData data;
     // The grid is the segment itself: counted apart from the board's and the
     // pools' work.
-    const long before = g_allocations;
+    const long before = bench::allocationCount;
     data.Segment = game::SegmentGrid(rows, SmartBoard::Width);
-    g_segmentAllocations += g_allocations - before;
-    g_allocations = before;
+    g_segmentAllocations += bench::allocationCount - before;
+    bench::allocationCount = before;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < SmartBoard::Width; ++column) {
             auto root = BufferManager::GetGeo(PrefabType::Root, PrefabName::Root);
@@ -261,7 +243,7 @@ void DressRow(SmartBoard& board, int row) {
 // run's window, made once per run) are counted.
 void StreamRun(SmartBoard& board, bool count) {
     board.Reset();
-    g_counting = count;
+    bench::countingAllocations = count;
     for (int row = 0; row < kRows; ++row) {
         game::shared::GameManager::BallRowNum = row;
         const int leading = row + BufferManager::RowsToBufferAhead;
@@ -269,7 +251,7 @@ void StreamRun(SmartBoard& board, bool count) {
         DressRow(board, leading);
         board.UpdateCurrentSegment(row);
     }
-    g_counting = false;
+    bench::countingAllocations = false;
 }
 
 void BM_StreamRows(benchmark::State& state) {
@@ -282,18 +264,18 @@ void BM_StreamRows(benchmark::State& state) {
     // every list of children (the engine's, of each copy) has grown to what
     // the rows ask of it.
     for (int warmUp = 0; warmUp < 50; ++warmUp) {
-        g_allocations = 0;
+        bench::allocationCount = 0;
         g_segmentAllocations = 0;
         StreamRun(board, true);
-        if (g_allocations == 0) break;
+        if (bench::allocationCount == 0) break;
     }
-    g_allocations = 0;
+    bench::allocationCount = 0;
     g_segmentAllocations = 0;
     for (auto _ : state) StreamRun(board, true);
     const double rows = static_cast<double>(state.iterations()) * kRows;
     state.counters["ns_per_row"] =
         benchmark::Counter(rows, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_row"] = static_cast<double>(g_allocations) / rows;
+    state.counters["allocs_per_row"] = static_cast<double>(bench::allocationCount) / rows;
     state.counters["segment_allocs_per_row"] = static_cast<double>(g_segmentAllocations) / rows;
 }
 BENCHMARK(BM_StreamRows)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,131 @@
+// The obstacle animation's frame pass over a full registry: 25 board rows
+// with an animated tile in every column, each looked up on the board and
+// dispatched by its kind. The reference walks the same entries in a plain
+// array and makes the same board look-ups and kind tests, so the ratio is
+// the registry's own cost. Heap allocations during the measured passes are
+// counted and reported (allocs_per_pass): the pass must make none.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "AllocationCounter.h"
+
+#include "engine/TreeBuilder.h"
+#include "level/LevelDesigner.h"
+#include "level/SegmentTracker.h"
+#include "obstacles/TileAnimator.h"
+#include "tiles/Tile.h"
+#include "track/SmartBoard.h"
+
+namespace {
+
+using game::TileAnimator;
+using AnimType = TileAnimator::AnimType;
+using IntTrio = game::MathUtils::IntTrio;
+
+constexpr int kSegments = 3;
+constexpr int kRowsPerSegment = 10;
+constexpr int kAnimatedRows = 25;
+
+// Kinds the pass hands on to their action without moving anything yet, in
+// turn across the columns.
+constexpr AnimType kKinds[] = {AnimType::Wyrm, AnimType::Speeder, AnimType::BigBean, AnimType::Incline_End,
+                               AnimType::Save};
+
+struct BoardSetUp {
+    engine::test::TreeBuilder tree;
+
+    BoardSetUp() {
+        game::SegmentTracker::Reset();
+        auto& world = game::LevelDesigner::CurrentWorldData();
+        world.IsEndless = true;
+        world.IsNotEndless = false;
+        game::SmartBoard::CreateSegmentSource = [this](int number, float offset,
+                                                       std::optional<game::SegmentType>) {
+            game::SegmentData data;
+            data.Segment = game::SegmentGrid(kRowsPerSegment, game::SmartBoard::Width);
+            for (int row = 0; row < kRowsPerSegment; ++row)
+                for (int column = 0; column < game::SmartBoard::Width; ++column) {
+                    auto tile = tree.Add<game::Tile>("Tile");
+                    tile->IsInUse = true;
+                    tile->Index = IntTrio(number, row, column);
+                    data.Segment.At(row, column) = tile;
+                }
+            data.Number = number;
+            game::SegmentTracker::AddSegment(number, game::SegmentType::Level, 0, 0, kRowsPerSegment, offset,
+                                             1, false);
+            return data;
+        };
+        game::SmartBoard::TileBoard.Reset();
+        for (int s = 0; s < kSegments; ++s) game::SmartBoard::TileBoard.AddSegment();
+    }
+    ~BoardSetUp() {
+        TileAnimator::ResetForTests();
+        game::SmartBoard::CreateSegmentSource = nullptr;
+        game::SmartBoard::TileBoard = game::SmartBoard();
+    }
+
+    static IntTrio IndexOf(int animatedRow, int column) {
+        return IntTrio(animatedRow / kRowsPerSegment, animatedRow % kRowsPerSegment, column);
+    }
+};
+
+void BM_UpdateAnimation(benchmark::State& state) {
+    BoardSetUp board;
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c)
+            TileAnimator::Add(BoardSetUp::IndexOf(r, c), kKinds[c]);
+    // The first pass builds the dispatch table and says what it must once.
+    TileAnimator::UpdateAnimation();
+    bench::allocationCount = 0;
+    bench::countingAllocations = true;
+    for (auto _ : state) {
+        TileAnimator::BallPos.y += 0.01f;
+        TileAnimator::UpdateAnimation();
+    }
+    bench::countingAllocations = false;
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
+                                                           static_cast<double>(state.iterations()));
+    state.counters["entries"] = kAnimatedRows * game::SmartBoard::Width;
+}
+
+// The least the same work needs: every entry's board look-up and kind test,
+// and one distance per row, over a flat array.
+void BM_UpdateAnimationReference(benchmark::State& state) {
+    BoardSetUp board;
+    struct Entry {
+        IntTrio index;
+        AnimType animType;
+    };
+    std::vector<Entry> entries;
+    std::vector<float> rowPositions;
+    for (int r = 0; r < kAnimatedRows; ++r) {
+        rowPositions.push_back(static_cast<float>(r));
+        for (int c = 0; c < game::SmartBoard::Width; ++c)
+            entries.push_back({BoardSetUp::IndexOf(r, c), kKinds[c]});
+    }
+    float ballY = 0;
+    bench::allocationCount = 0;
+    bench::countingAllocations = true;
+    for (auto _ : state) {
+        ballY += 0.01f;
+        int moving = 0;
+        for (size_t e = 0; e < entries.size(); ++e) {
+            float distance = rowPositions[e / game::SmartBoard::Width] - ballY;
+            game::Tile* tile = TileAnimator::TileAt(entries[e].index);
+            if (tile && !tile->IsHidden && tile->IsInUse && entries[e].animType != AnimType::Null &&
+                distance < 1e9f)
+                ++moving;
+        }
+        benchmark::DoNotOptimize(moving);
+    }
+    bench::countingAllocations = false;
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
+                                                           static_cast<double>(state.iterations()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_UpdateAnimation);
+BENCHMARK(BM_UpdateAnimationReference);
