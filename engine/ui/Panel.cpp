@@ -10,6 +10,7 @@
 #include "engine/Mathf.h"
 #include "engine/Screen.h"
 #include "engine/ui/Registry.h"
+#include "engine/ui/Registration.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 
@@ -27,13 +28,7 @@ int g_panelsCreated = 0;
 }
 
 ENGINE_COMPONENT(ui::Panel, "ui::Panel") {
-    type.Field("depth", &Panel::depth);
-    type.Field("sortingOrder", &Panel::sortingOrder);
-    type.Field("alpha", &Panel::alpha);
-    type.Field("clipping", &Panel::clipping);
-    type.Field("baseClipRegion", &Panel::baseClipRegion);
-    type.Field("clipOffset", &Panel::clipOffset);
-    type.Field("clipSoftness", &Panel::clipSoftness);
+    detail::RegisterPanelFields(type);
 }
 
 Panel::Panel() : m_creation(++g_panelsCreated) {

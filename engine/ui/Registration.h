@@ -1,8 +1,11 @@
 #pragma once
-// Field registration shared by the toolkit's widget types, so that
-// templates and clones carry the base fields.
+// Field registration shared by the toolkit's widget and panel types (and
+// by types built on them elsewhere), so that templates and clones carry the
+// base fields. A derived type lists them itself: registrations run at static
+// start-up in no fixed order, so it cannot copy them from the base's entry.
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
 namespace ui::detail {
@@ -17,6 +20,17 @@ void RegisterWidgetFields(engine::ComponentTypeBuilder<T>& type) {
         "width", [](const T& w) { return w.width(); }, [](T& w, int v) { w.SetWidth(v); });
     type.template Field<int>(
         "height", [](const T& w) { return w.height(); }, [](T& w, int v) { w.SetHeight(v); });
+}
+
+template <class T>
+void RegisterPanelFields(engine::ComponentTypeBuilder<T>& type) {
+    type.template Field<int>("depth", &T::depth);
+    type.template Field<int>("sortingOrder", &T::sortingOrder);
+    type.template Field<float>("alpha", &T::alpha);
+    type.template Field<Clipping>("clipping", &T::clipping);
+    type.template Field<engine::Vector4>("baseClipRegion", &T::baseClipRegion);
+    type.template Field<engine::Vector2>("clipOffset", &T::clipOffset);
+    type.template Field<engine::Vector2>("clipSoftness", &T::clipSoftness);
 }
 
 }  // namespace ui::detail
