@@ -6,10 +6,13 @@ namespace game {
 
 void DataModuleManager::RegisterDataModule(std::shared_ptr<DataModule> module) {
     if (!module) return;
-    const std::string name = module->GetName();
     DataModule& registered = *module;
-    m_modules.insert_or_assign(name, std::move(module));
+    Register(registered.GetName(), std::move(module));
     registered.SubscribeEvents(Singleton<EventSystem>::GetSingleton());
+}
+
+void DataModuleManager::UnRegisterDataModule(DataModule& module) {
+    UnRegister(module.GetName());
 }
 
 }  // namespace game
