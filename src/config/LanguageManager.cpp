@@ -37,6 +37,15 @@ std::string LanguageManager::GetInfoByID(LanguageType languageType, int id) {
     return row->chinesesimplified;
 }
 
+std::string LanguageManager::GetInfoByIDOr(int id, std::string_view fallback, std::string_view logTag) {
+    try {
+        return GetInfoByID(id);
+    } catch (const std::exception& error) {
+        Debuger::LogError(std::string(logTag) + error.what());
+        return std::string(fallback);
+    }
+}
+
 std::string LanguageManager::GetCnInfoByID(int id) {
     return GetCnInfoByID(GetCurrentLanguage(), id);
 }

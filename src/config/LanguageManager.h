@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "config/LanguageType.h"
 
@@ -32,6 +33,9 @@ public:
     // the language and the id.
     std::string GetInfoByID(int id);
     std::string GetInfoByID(LanguageType languageType, int id);
+    // The text of the id, or the fallback when the table has no row for it
+    // (the error is logged through the game's gate, after the tag).
+    std::string GetInfoByIDOr(int id, std::string_view fallback, std::string_view logTag);
     std::string GetCnInfoByID(int id);
     std::string GetCnInfoByID(LanguageType languageType, int id);
     LanguageType GetCurrentLanguage();

@@ -12,6 +12,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 
 namespace game {
 
@@ -24,6 +25,12 @@ public:
         if (!cached) cached = engine::Resources::Load<T>(path);
         return cached.template as<T>();
     }
+
+    // A new texture decoded from the bytes of the resource at the path (a
+    // PNG or JPEG kept as ".bytes"), whose text asset is cached like any
+    // other load. None, with an error, when the bytes are missing or not an
+    // image.
+    static engine::Asset<engine::Texture2D> LoadTextureByBytes(std::string_view path);
 
     // Drops each path present from the cache; nothing else.
     static void Unload(const std::vector<std::string>& paths);

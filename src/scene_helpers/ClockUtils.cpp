@@ -1,7 +1,5 @@
 #include "scene_helpers/ClockUtils.h"
 
-#include <exception>
-
 #include "config/LanguageManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Mathf.h"
@@ -47,12 +45,7 @@ bool IsCountdown(ClockUtils::ClockType type) {
 // A text missing from the language table must not stop the count-down: the
 // clock then shows the bare time.
 std::string TextOrFallback(int id, const std::string& fallback) {
-    try {
-        return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
-    } catch (const std::exception& e) {
-        Debuger::LogError(std::string("CLOK: ERROR: ") + e.what());
-        return fallback;
-    }
+    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, fallback, "CLOK: ERROR: ");
 }
 
 std::string ReplacePlaceholder(std::string format, const std::string& value) {

@@ -60,6 +60,14 @@ TEST_F(LanguageTest, TextsByIdAreTheSimplifiedChineseCell) {
     }
 }
 
+TEST_F(LanguageTest, AMissingTextCanFallBackWithALoggedError) {
+    PutRows(std::vector<Language_languagetable>{Row(1, "开始", "Start")});
+    test::OpenLog log;
+    EXPECT_EQ(manager.GetInfoByIDOr(1, "?", "tag: "), "开始");
+    EXPECT_EQ(manager.GetInfoByIDOr(404, "?", "tag: "), "?");
+    EXPECT_EQ(log.Errors("tag: LanguageManager.GetInfoByID"), 1);
+}
+
 TEST_F(LanguageTest, LogogramsScanInFileOrder) {
     Language_logogramtable first, second;
     first.id = 1;

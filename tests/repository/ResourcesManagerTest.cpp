@@ -39,3 +39,20 @@ TEST_F(ResourcesManagerTest, CachesByPathAndRetriesWhatIsMissingOrDestroyed) {
     EXPECT_TRUE(ResourcesManager::Load<engine::TextAsset>("Base/ExcelData/Prop_prop"));
     ResourcesManager::Unload({"Base/ExcelData/Prop_prop"});
 }
+
+TEST_F(ResourcesManagerTest, TexturesAreDecodedFromTheBytesOfAResource) {
+    engine::Texture2D picture(3, 2);
+    auto png = picture.EncodeToPNG();
+    Put("Pack/Texture/UI/Picture.bytes", std::string(png.begin(), png.end()));
+    Put("Pack/Texture/UI/NotAPicture.bytes", "text");
+    engine::test::LogCapture log;
+
+    auto texture = ResourcesManager::LoadTextureByBytes("Pack/Texture/UI/Picture");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_FALSE(ResourcesManager::LoadTextureByBytes("Pack/Texture/UI/NotAPicture"));
+    EXPECT_TRUE(log.Contains("NotAPicture is not an image"));
+    EXPECT_FALSE(ResourcesManager::LoadTextureByBytes("Pack/Texture/UI/Missing"));
+    ResourcesManager::Unload({"Pack/Texture/UI/Picture", "Pack/Texture/UI/NotAPicture"});
+}
