@@ -1,9 +1,12 @@
 #pragma once
 // The shared half of the menu's world strip: how world selection was entered
-// (the payload of event 38, CC_LOGINVIEW_REFRESH_SELECTTYPE) and the strip key
+// (the payload of event 38, CC_LOGINVIEW_REFRESH_SELECTTYPE), the strip key
 // of a level's card, which the run's menu jumps and the bridge's level jump
-// (NativeUtils.jumpToLevel) raise with event 1. The strip itself is
-// game::LoginViewModule (screens/menu/), which derives from this class.
+// (NativeUtils.jumpToLevel) raise with event 1, and whether the main menu has
+// opened yet, which the shared screens ask. The strip itself is
+// game::LoginViewModule (screens/menu/), which derives from this class, sets
+// mIsOpenLoginView at its first opening and answers through the sources once
+// it exists.
 
 #include <functional>
 
@@ -12,6 +15,14 @@ namespace game::shared {
 class LoginViewModule {
 public:
     enum class SelectType { DefaultIn = 1, ListIn = 2, LevelSetIn = 3 };
+
+    // Set when the main menu screen opens for the first time; never cleared.
+    static inline bool mIsOpenLoginView = false;
+
+    // How the world selection was entered. Without the menu there is no
+    // other way in than the default one.
+    static inline std::function<SelectType()> SelectTypeSource;
+    static SelectType GetSelectType() { return SelectTypeSource ? SelectTypeSource() : SelectType::DefaultIn; }
 
     // The strip key of the card of a level. The strip answers through this
     // source once it exists; without it every level is at key 0, the home page.
