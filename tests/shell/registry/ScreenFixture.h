@@ -12,6 +12,7 @@
 #include "framework/Singleton.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/XTSPanel.h"
+#include "tests/shell/ClosedViews.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace test {
@@ -60,18 +61,6 @@ struct FakeView : game::ViewModule {
     void OnClose() override {
         ++closes;
         if (destroyRootOnClose) engine::Destroy(root);
-    }
-};
-
-// Records the names that the close event carries.
-struct CloseEvents : game::EventObserver {
-    std::vector<std::string> names;
-    CloseEvents() {
-        game::Singleton<game::EventSystem>::GetSingleton().SubscribeEvent(game::LocalMessageType::CC_CLOSE_VIEW,
-                                                                         this);
-    }
-    void HandleEvent(const game::EventObject& event) override {
-        if (const auto* name = event.GetPayload<std::string>()) names.push_back(*name);
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(ViewModuleManagerTest, TheNewestScreenIsInFrontAndTheOthersStepBackUpToTh
 }
 
 TEST_F(ViewModuleManagerTest, ClosingMovesTheRootAsideAndRaisesTheCloseEventEachTime) {
-    test::CloseEvents closed;
+    test::ClosedViews closed;
     auto a = Add("A");
     views.CloseView("A");  // never built: nothing
     views.CloseView("Nobody");
@@ -111,7 +111,7 @@ TEST_F(ViewModuleManagerTest, ARootDestroyedInItsOwnCloseIsRebuiltByTheNextOpeni
 }
 
 TEST_F(ViewModuleManagerTest, AMutexGroupClosesItsOtherOpenMembers) {
-    test::CloseEvents closed;
+    test::ClosedViews closed;
     auto a = Add("A", {0}, ViewLayer::VL_NORMAL, MutexType::MUTEX_ONE);
     auto b = Add("B", {0}, ViewLayer::VL_NORMAL, MutexType::MUTEX_ONE);
     auto loose = Add("Loose");
@@ -143,7 +143,7 @@ TEST_F(ViewModuleManagerTest, ToggleLooksAtTheRootsOwnActiveFlag) {
 }
 
 TEST_F(ViewModuleManagerTest, CloseAllGoesInRegistrationOrderAndTipsCloseTogether) {
-    test::CloseEvents closed;
+    test::ClosedViews closed;
     auto c = Add("C"), a = Add("A"), tip = Add("Tip"), b = Add("B");
     tip->tip = true;
     for (const char* name : {"B", "Tip", "A", "C"}) views.OpenView(name);

@@ -34,20 +34,9 @@
 #include "state/LoginViewModule.h"
 #include "state/MusicPlayer.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/shell/ClosedViews.h"
 
 namespace test {
-
-// Records the names that the close event carries.
-struct ClosedViews : game::EventObserver {
-    std::vector<std::string> names;
-    ClosedViews() {
-        game::Singleton<game::EventSystem>::GetSingleton().SubscribeEvent(game::LocalMessageType::CC_CLOSE_VIEW,
-                                                                         this);
-    }
-    void HandleEvent(const game::EventObject& event) override {
-        if (const auto* name = event.GetPayload<std::string>()) names.push_back(*name);
-    }
-};
 
 class ViewsFixture : public ConfigTableFixture {
 protected:
