@@ -394,6 +394,28 @@ public:
     void ConfigurePickup();
     void ConfigureBean();
 
+    // --- Ground and addition identities (set while a segment is built) ---
+
+    // The ground template (kind, name, material) and its quarter turns, then
+    // the addition check when the tile carries an addition.
+    void CreateTile(PrefabType prefabType, PrefabName prefabName, game::MaterialName materialName,
+                    float prefabRotations);
+    // The ground identity, not null, and the material; a few ground templates
+    // (the moving and random jumps, the sliding grounds) fix the animation
+    // type of the same name.
+    void SetupTilePrefab(PrefabType prefabType, PrefabName prefabName, game::MaterialName materialName);
+    // No ground (the null identity, the material kept), then the addition
+    // check when the tile carries an addition.
+    void CreateEmptyTile();
+    // The ground set up again with a new kind and the same template name,
+    // keeping the material or taking the given one.
+    void ChangePrefabTypeTo(PrefabType newPrefabType);
+    void ChangePrefabTypeTo(PrefabType newPrefabType, game::MaterialName newMaterialName);
+    void AddToTile(PrefabType prefabType, PrefabName prefabName);
+    // Accepts the addition kinds a tile can carry (a pickup makes it a pickup
+    // tile); any other kind is logged and kept.
+    void AddAdditionPrefabToTile();
+
     // --- Danger marks, riser blocks and animation groups ---
 
     // Makes the tile deadly with the danger type and the margins (an absent
