@@ -21,7 +21,7 @@ std::vector<Ref<GameObject>> SceneFile::Build() const {
 int SceneFile::RegisterIndex() {
     auto index = Resources::Load<TextAsset>("Scenes/index");
     if (!index) return 0;
-    auto json = jsontext::Parse(index->text);
+    auto json = jsontext::Parse(index->text());
     if (json.is_discarded() || !json.is_object() || json.value("format", "") != kIndexFormat ||
         !json.contains("scenes") || !json["scenes"].is_array()) {
         Log::Error(std::string("Scenes/index is not a scene index of format ") + kIndexFormat);

@@ -53,7 +53,7 @@ std::optional<std::string> ReadLayoutText(SegmentType segmentType, int worldNum)
         CollectAndUnload();
         return std::nullopt;
     }
-    std::optional<std::string> text = asset->text;
+    std::optional<std::string> text = asset->text();
     // A "Level" text that does not decipher (not Base64, another key, cut
     // short, empty) is no layout: the type is left without a group.
     if (asset->name.find("Level") != std::string::npos) {

@@ -116,7 +116,7 @@ void BufferManager::ReadPathFile(std::string_view file) {
     auto text = ReadText(file);
     PathMap& bundlePaths = prefabPathsNew();
     int lineNumber = 0;
-    for (std::string_view line : InfoText::Lines(text->text)) {
+    for (std::string_view line : InfoText::Lines(text->text())) {
         ++lineNumber;
         auto fields = InfoText::FieldsOf(line, 2, file, lineNumber);
         const PrefabName name = InfoText::ParseName(fields[0], file, lineNumber);
@@ -141,7 +141,7 @@ BufferManager::NameTypeMap BufferManager::GetPrefabNameByLevelOnLoad(int index) 
     auto text = ReadText(file);
     NameTypeMap listed;
     int lineNumber = 0;
-    for (std::string_view line : InfoText::Lines(text->text)) {
+    for (std::string_view line : InfoText::Lines(text->text())) {
         ++lineNumber;
         auto fields = InfoText::FieldsOf(line, 2, file, lineNumber);
         const PrefabName name = InfoText::ParseName(fields[0], file, lineNumber);

@@ -60,7 +60,7 @@ TEST_F(AssetBundleTest, ABundleServesItsAssetsAndThoseOfItsDependencies) {
 
     auto main = bundle->mainAsset().as<TextAsset>();
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->text, "music");
+    EXPECT_EQ(main->text(), "music");
     EXPECT_EQ(main->name, "Music5");
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("Music5") == main) << "an asset is read once";
 
@@ -72,7 +72,7 @@ TEST_F(AssetBundleTest, ABundleServesItsAssetsAndThoseOfItsDependencies) {
     ASSERT_TRUE(AssetBundle::LoadFromFile(common));
     auto shared = bundle->Resolve("Shared", "TextAsset").as<TextAsset>();
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->text, "shared");
+    EXPECT_EQ(shared->text(), "shared");
 
     engine::test::LogCapture log;
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Absent"));
@@ -109,8 +109,8 @@ TEST_F(AssetBundleTest, LoadingAllAssetsReportsProgressFrameByFrame) {
     EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.5f, 1.0f, 1.0f})) << "one asset per frame, from the next";
     ASSERT_TRUE(request.isDone());
     ASSERT_EQ(request.allAssets().size(), 2u) << "only assets of the asked kind";
-    EXPECT_EQ(request.asset()->text, "a");
-    EXPECT_EQ(request.allAssets()[1]->text, "b");
+    EXPECT_EQ(request.asset()->text(), "a");
+    EXPECT_EQ(request.allAssets()[1]->text(), "b");
 }
 
 TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysTheAssetsTaken) {
@@ -214,7 +214,7 @@ TEST_F(AssetBundleTest, BundlesLoadFromMemoryAndReportEntriesTheArchiveLacks) {
     auto bundle = AssetBundle::LoadFromMemory(bytes);
     ASSERT_TRUE(bundle);
     EXPECT_TRUE(AssetBundle::LoadFromMemory(bytes) == bundle) << "the same bundle by name";
-    EXPECT_EQ(bundle->LoadAsset<TextAsset>("A")->text, "from memory");
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("A")->text(), "from memory");
     {
         engine::test::LogCapture log;
         EXPECT_FALSE(AssetBundle::LoadFromFile(path)) << "another file with a loaded bundle's name";

@@ -92,7 +92,7 @@ TEST_F(ResourcesTest, TextAssetsCarryNameBytesAndTextWithoutTheMark) {
     auto text = Resources::Load<TextAsset>("Base/JsonData/ConfigManager");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->name, "ConfigManager");
-    EXPECT_EQ(text->text, "{\"a\":1}");
+    EXPECT_EQ(text->text(), "{\"a\":1}");
     EXPECT_EQ(text->bytes.size(), 10u);
     auto any = Resources::LoadAny("Base/JsonData/ConfigManager");
     EXPECT_TRUE(any.is<TextAsset>());
@@ -113,7 +113,7 @@ TEST_F(ResourcesTest, TheCacheKeepsOneAssetUntilUnloaded) {
     EXPECT_EQ(first, nullptr);
     auto second = Resources::Load<TextAsset>("a");
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->text, "second");
+    EXPECT_EQ(second->text(), "second");
 
     int before = Resources::cachedCount();
     second = nullptr;
@@ -125,8 +125,8 @@ TEST_F(ResourcesTest, TheCacheKeepsOneAssetUntilUnloaded) {
     other.Put("a.txt", "elsewhere");
     auto moved = Resources::Load<TextAsset>("a");
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->text, "elsewhere") << "another root is another set of files";
-    EXPECT_EQ(kept->text, "second") << "what was taken stays";
+    EXPECT_EQ(moved->text(), "elsewhere") << "another root is another set of files";
+    EXPECT_EQ(kept->text(), "second") << "what was taken stays";
 }
 
 TEST_F(ResourcesTest, AsyncLoadsFinishInALaterFramesServicesStage) {
@@ -136,8 +136,8 @@ TEST_F(ResourcesTest, AsyncLoadsFinishInALaterFramesServicesStage) {
     auto request = Resources::LoadAsync<TextAsset>("Buckets/Level1");
     auto missing = Resources::LoadAsync<TextAsset>("Buckets/Missing");
     std::vector<std::string> finished;
-    request.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text : "none"); });
-    missing.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text : "none"); });
+    request.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text() : "none"); });
+    missing.OnDone([&](Asset<TextAsset> asset) { finished.push_back(asset ? asset->text() : "none"); });
 
     FrameHooks::Run(FrameStage::Services);
     EXPECT_FALSE(request.isDone()) << "never in the frame it was asked for";
@@ -167,7 +167,7 @@ TEST_F(ResourcesTest, ADestroyedAssetReadsNoneEverywhere) {
     EXPECT_FALSE(b);
     EXPECT_TRUE(a == b);
     engine::test::LogCapture log;
-    EXPECT_THROW((void)a->text, NullAsset);
+    EXPECT_THROW((void)a->text(), NullAsset);
     EXPECT_EQ(log.Count(LogSeverity::Error, "destroyed asset"), 1);
     EXPECT_TRUE(Resources::Load<TextAsset>("t")) << "the cache loads it afresh";
 }

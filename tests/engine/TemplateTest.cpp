@@ -185,7 +185,7 @@ TEST_F(TemplateTest, FieldValuesTakeEveryFormAndWrongOnesAreSkipped) {
          0},
         {R"({"style": 1, "small": 255, "data": {"$asset": "Data/Table"}})",
          [](const Probe& p) {
-             return p.style == Style::Loop && p.small == 255 && p.data && p.data->text == "table";
+             return p.style == Style::Loop && p.small == 255 && p.data && p.data->text() == "table";
          },
          0},
         {R"({"flag": 1, "count": "7", "speed": [1], "text": 5, "offset": [1, 2], "tint": "red"})",
@@ -388,10 +388,10 @@ TEST_F(TemplateTest, ABundledTemplateFindsItsBundlesAssets) {
     ASSERT_TRUE(bundle);
     auto obstacle = Instantiate(bundle->mainAsset().as<Template>());
     ASSERT_TRUE(obstacle);
-    EXPECT_EQ(obstacle->GetComponent<Probe>()->data->text, "own");
+    EXPECT_EQ(obstacle->GetComponent<Probe>()->data->text(), "own");
     auto part = obstacle->transform()->Find("Part");
     ASSERT_TRUE(part);
-    EXPECT_EQ(part->gameObject()->GetComponent<Probe>()->data->text, "shared") << "found in the dependency";
+    EXPECT_EQ(part->gameObject()->GetComponent<Probe>()->data->text(), "shared") << "found in the dependency";
     for (auto& loaded : AssetBundle::GetAllLoadedAssetBundles()) loaded->Unload(true);
 }
 

@@ -45,7 +45,7 @@ protected:
                         key, "Main", "", R"({"name":"Main","type":"TextAsset","entry":"a/Main.txt"})")},
                    {"a/Main.txt", text}}));
     }
-    static const std::string& Text(const engine::Asset<engine::TextAsset>& asset) { return asset->text; }
+    static const std::string& Text(const engine::Asset<engine::TextAsset>& asset) { return asset->text(); }
 
     engine::test::LogCapture log;
     test::TempFolder device;
