@@ -12,6 +12,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector.h"
+#include "state/BallBase.h"
 
 namespace game::shared {
 
@@ -71,6 +72,8 @@ public:
     float mChangeBallYPostion = 0;
     // Played when the ball enters and leaves a teleport.
     engine::Ref<engine::AudioSource> TeleportingSound;
+    // The role base the ball was set up with; none until a role is set up.
+    engine::Ref<BallBase> m_ballBase;
 };
 
 }  // namespace game::shared

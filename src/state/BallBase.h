@@ -1,0 +1,17 @@
+#pragma once
+// The shared half of the ball's role base: what the obstacles' set-up reads
+// of it. The role base itself belongs to the ball and its roles, which set
+// m_quality when they set the role up; shared::Ball::m_ballBase reaches it.
+
+#include "engine/Behaviour.h"
+#include "services/bridge/DeviceQualityChecker.h"
+
+namespace game::shared {
+
+class BallBase : public engine::Behaviour {
+public:
+    // The quality level the role was set up with.
+    DeviceQualityChecker::Quality m_quality = DeviceQualityChecker::Quality::Pour;
+};
+
+}  // namespace game::shared
