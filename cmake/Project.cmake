@@ -37,6 +37,7 @@ function(project_library target)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/EmbeddedText.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NameLists.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TileValues.cmake)
 

@@ -72,7 +72,10 @@ public:
     static inline std::string BenchmarkingString;
     static inline float BenchmarkingFloat = 0.0f;
 
-    // The set of pools by template name, in the order they joined it.
+    // The set of pools by template name, in the order they joined it. Its
+    // first read makes it of the common list 0 (the pool description file, or
+    // the built-in list in build mode); a failed read throws and leaves the
+    // set absent, so the next read tries again.
     static GeoBufferSet& geoBuffers();
     static void SetGeoBuffers(GeoBufferSet set);
 
@@ -130,11 +133,54 @@ public:
     // (GameManager::additionDic in the run loop).
     static inline AdditionMap additionDic;
 
+    // ---- the pool lists ----
+    // A pool list names, for one level number, the templates to pool with
+    // their kind and ring size: list 0 the common pools, kept for the whole
+    // process; a world's list joins the set when the world's object set is
+    // built (mergeBuffers) and leaves it when that set is taken down
+    // (splitBuffers). The lists come from the pool description files
+    // "BufferInfo/geoBuffer" + N of the app's resources, and from the
+    // built-in lists in build mode.
+
+    // The pools of the world last merged: reset by the split and kept until
+    // the next merge; none before the first merge.
+    static inline std::optional<GeoBufferSet> levGeoBuffers;
+    // One unfilled pool per line of pool description levelId, in line order;
+    // a missing file or a bad line throws.
+    static GeoBufferSet GetLevelBufferByLevelOnLoad(int levelId);
+    // Builds the current world's object set: loads its templates, then adds
+    // its pools, unfilled, to the set. A name the set holds already is
+    // reported ("Buffer Conflict:") and keeps the set's pool.
+    static void mergeBuffers();
+    // Takes that object set down: resets the world's pools and takes them
+    // out of the set, unloads their bundles when templates come from the
+    // repository, drops the world's templates and frees unused assets.
+    static void splitBuffers();
+    // Fills every pool of a list that is not filled yet.
+    static void LoadLevelBuffer(const GeoBufferSet& list);
+
     // ---- row display ----
+    // Keeps the run's board (SmartBoard::TileBoard) filled and shown ahead
+    // of the ball: the leading row, RowsToBufferAhead rows ahead of the
+    // ball's row, is added to the board when it is not there yet and its
+    // tiles are displayed. Per row entered at most one segment is built
+    // (a resumed run catches up first), five tiles displayed and five
+    // rotation hand-overs made.
 
     static constexpr int RowsToBufferAhead = 25;
-    // Shows every board row from number up to the leading row.
+    static int GetLeadingRow();
+    // The leading row, not resuming: once per row the ball enters.
+    static void DisplayRow();
+    // Puts a board row on the board if needed, then shows it. isArchiving is
+    // set while a run resumed at a checkpoint or in place is being built.
+    static void DisplayRow(int rowNumToDisplay, bool isArchiving);
+    // Shows every board row from number up to the leading row, read again
+    // before each row.
     static void DisplayStartingRows(int number, bool isArchiving);
+    // Displays the tiles of a row on the board (columns 0 to 4), then hands
+    // each rotation child of the row to its parent. A tile that fails is
+    // logged and the row goes on with the next tile.
+    static void TryAffectRow(int rowNum);
 
     // ---- the catalogue ----
 
@@ -196,6 +242,13 @@ public:
 
 private:
     static inline std::unique_ptr<PathMap> bundlePathTable;
+    // Track templates come from the repository's asset bundles (the material
+    // manager exists and reads world pictures natively); false without a
+    // manager.
+    static bool IsReadingFromRepository();
+    // One unfilled pool per line of a pool description text (named `file` in
+    // errors), in line order.
+    static GeoBufferSet PoolsOf(std::string_view text, std::string_view file);
     static void LoadOne(PrefabName name, PrefabType type);
     static void ReadPathFile(std::string_view file);
     static Template MakeTemplate(const std::string& source, bool fromBundle);

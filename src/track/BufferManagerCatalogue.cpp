@@ -8,9 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
-#include "engine/Resources.h"
 #include "engine/Template.h"
-#include "engine/TextAsset.h"
 #include "numeric/EnumUtils.h"
 #include "repository/AssetBundleManager.h"
 #include "repository/ResourcesManager.h"
@@ -30,7 +28,6 @@ namespace game {
 namespace {
 constexpr std::string_view kPathFile = "PrefabInfo/prefabNameToPath";
 constexpr std::string_view kBundlePathFile = "PrefabInfo/prefabNameToPathNew";
-constexpr std::string_view kPoolListFile = "BufferInfo/geoBuffer";
 
 std::string NameText(PrefabName name) {
     return EnumUtils::ToString(name, false);
@@ -57,18 +54,6 @@ std::optional<MaterialName> SharedMaterialFor(std::string_view materialName) {
     return std::nullopt;
 }
 
-bool ReadsFromRepository() {
-    return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
-}
-
-// Read straight from the engine, not through the resource cache: the text is
-// dropped once read, and freed with the other unused assets.
-engine::Asset<engine::TextAsset> ReadText(std::string_view file) {
-    auto text = engine::Resources::Load<engine::TextAsset>(file);
-    if (!text) throw std::runtime_error("BFMN: ERROR: Missing text asset " + std::string(file));
-    return text;
-}
-
 // Templates made into inactive objects, by where they came from: names that
 // share a path share one template.
 std::map<std::string, engine::Ref<engine::GameObject>, std::less<>>& TemplateObjects() {
@@ -93,6 +78,10 @@ engine::Ref<engine::Transform> TemplateHolder() {
 }
 }  // namespace
 
+bool BufferManager::IsReadingFromRepository() {
+    return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
+}
+
 // ---- set-up ----
 
 void BufferManager::OnEnable() {
@@ -113,10 +102,10 @@ void BufferManager::OnEnable() {
 }
 
 void BufferManager::ReadPathFile(std::string_view file) {
-    auto text = ReadText(file);
+    const std::string text = InfoText::ReadText(file);
     PathMap& bundlePaths = prefabPathsNew();
     int lineNumber = 0;
-    for (std::string_view line : InfoText::Lines(text->text())) {
+    for (std::string_view line : InfoText::Lines(text)) {
         ++lineNumber;
         auto fields = InfoText::FieldsOf(line, 2, file, lineNumber);
         const PrefabName name = InfoText::ParseName(fields[0], file, lineNumber);
@@ -137,18 +126,10 @@ void BufferManager::LoadPrefabPathsOnLoad() {
 // ---- loading ----
 
 BufferManager::NameTypeMap BufferManager::GetPrefabNameByLevelOnLoad(int index) {
-    const std::string file = std::string(kPoolListFile) + std::to_string(index);
-    auto text = ReadText(file);
+    const std::string file = InfoText::PoolDescriptionFile(index);
     NameTypeMap listed;
-    int lineNumber = 0;
-    for (std::string_view line : InfoText::Lines(text->text())) {
-        ++lineNumber;
-        auto fields = InfoText::FieldsOf(line, 2, file, lineNumber);
-        const PrefabName name = InfoText::ParseName(fields[0], file, lineNumber);
-        const PrefabType type = InfoText::ParseType(fields[1], file, lineNumber);
-        if (!listed.add(name, type))
-            InfoText::Fail(file, lineNumber, "template " + NameText(name) + " is listed twice");
-    }
+    for (const BufferTool::BufferInfo& line : InfoText::PoolLines(InfoText::ReadText(file), file, false))
+        listed.add(line.PrefabName, line.PrefabType);
     UnloadUnusedPrefabs();
     return listed;
 }
@@ -214,7 +195,7 @@ BufferManager::Template BufferManager::GetRrefabByEnum(PrefabName name) {
             return MakeTemplate(resourceFolder + *path, false);
         if (const std::string* path = prefabPathsNew().find(name)) {
             engine::Log::Error("MaterialManager.m_materialManager.IsReadLum " + bundleFolder + *path);
-            return MakeTemplate(bundleFolder + *path, ReadsFromRepository());
+            return MakeTemplate(bundleFolder + *path, IsReadingFromRepository());
         }
         engine::Log::Error("qz === cannot find " + NameText(name));
         return {};
@@ -225,7 +206,7 @@ BufferManager::Template BufferManager::GetRrefabByEnum(PrefabName name) {
         return {};
     }
     if (!prefabPathsNew().contains(name)) return MakeTemplate(resourceFolder + *path, false);
-    if (!ReadsFromRepository()) return MakeTemplate(bundleFolder + *path, false);
+    if (!IsReadingFromRepository()) return MakeTemplate(bundleFolder + *path, false);
     Template loaded = MakeTemplate(bundleFolder + *path, true);
     ApplyPrefabMaterials(loaded);
     return loaded;
@@ -287,6 +268,7 @@ void BufferManager::ResetForTests() {
     bundlePathTable.reset();
     Prefabs.reset();
     levelPrefabs.clear();
+    levGeoBuffers.reset();
     TongjiBuffers.reset();
     m_bufferManager = {};
     bufferManager = {};

@@ -76,7 +76,15 @@ void BufferManager::Initialize() {
     totalGeosCreated = 0;
     totalTilesBufferedNow = 0;
     totalTilesDestroyed = 0;
-    const std::vector<PrefabName> keys = geoBuffers().keys();
+    std::vector<PrefabName> keys;
+    try {
+        keys = geoBuffers().keys();
+    } catch (const std::exception& e) {
+        // No common list to read: nothing to fill, and the next read of the
+        // set tries again.
+        engine::Log::Error(std::string("BFMN: ERROR: No geoBuffers to fill: ") + e.what());
+        return;
+    }
     int types = 0;
     for (PrefabName key : keys) {
         const GeoBuffer* pool = geoBuffers().find(key) ? geoBuffers().find(key)->get() : nullptr;

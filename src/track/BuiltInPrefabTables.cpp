@@ -1,7 +1,8 @@
 // The catalogue's built-in tables: which template names the app's resources
 // hold (used in build mode only) and which the asset bundles hold (whose keys
 // decide where a name loads from, and whose paths name the bundle to unload),
-// and the built-in pool lists of the levels.
+// and the built-in pool lists of the levels (so far those of list 0 and of
+// the first world).
 //
 // The key sets are complete. Paths are known here only for the rows listed
 // below; the others are filled from the template path files when they are
@@ -9,16 +10,14 @@
 // unknown stays empty.
 
 #include <memory>
-#include <utility>
+#include <string_view>
 
 #include "track/BufferManager.h"
-#include "track/GeoBuffer.h"
 
 namespace game {
 
 namespace {
 using N = PrefabName;
-using T = PrefabType;
 
 struct ValueRange {
     int first;
@@ -83,91 +82,10 @@ constexpr KnownPath kBundlePaths[] = {
     {N::Mechanism_1112_TEST, "Level93/Enemies/1111_level_93_door"},
 };
 
-struct PoolRow {
-    PrefabName name;
-    PrefabType type;
-    int size;
-};
-
-// List 0, the common pools.
-constexpr PoolRow kList0[] = {
-    {N::Root, T::Root, 650},
-    {N::TileX, T::Ground, 100},
-    {N::TileX1, T::Ground, 20},
-    {N::TileX2a, T::Ground, 15},
-    {N::TileX2b, T::Ground, 15},
-    {N::TileX3, T::Ground, 5},
-    {N::TileX4, T::Ground, 10},
-    {N::TileT, T::Ground, 80},
-    {N::TileT1a, T::Ground, 15},
-    {N::TileT1b, T::Ground, 10},
-    {N::TileT2, T::Ground, 15},
-    {N::TileL, T::Ground, 45},
-    {N::TileL1, T::Ground, 30},
-    {N::TileI, T::Ground, 90},
-    {N::TileD, T::Ground, 70},
-    {N::TileO, T::Ground, 120},
-    {N::PickupBig, T::Pickup, 10},
-    {N::PickupStar, T::Pickup, 2},
-    {N::pickupCrown, T::Pickup, 10},
-    {N::PickupText, T::Pickup, 15},
-    {N::Particles_PickupBox, T::Particles, 10},
-    {N::Particles_PickupCrown, T::Particles, 3},
-    {N::PortalStart, T::Particles, 1},
-    {N::PortalEnd, T::Particles, 1},
-    {N::Heat, T::Particles, 1},
-    {N::newplay_Particle, T::Particles, 20},
-    {N::Ball, T::General, 1},
-    {N::GIFT_08, T::General, 1},
-    {N::FinishLine, T::General, 2},
-    {N::Portal, T::General, 1},
-    {N::Sound, T::General, 50},
-    {N::Normal, T::Jump, 60},
-    {N::Laser, T::Enemy, 10},
-    {N::ArrowMover, T::Arrow, 40},
-    {N::ArrowMoverAuto, T::Arrow, 50},
-    {N::Block1, T::Midground, 60},
-    {N::Block2, T::Midground, 60},
-    {N::Block3L, T::Midground, 45},
-    {N::Block3R, T::Midground, 45},
-    {N::Block4L, T::Midground, 20},
-    {N::Block4R, T::Midground, 20},
-    {N::Block5, T::Midground, 60},
-    {N::Block8L, T::Midground, 40},
-    {N::Block8R, T::Midground, 10},
-    {N::midground9, T::Midground, 40},
-    {N::midground10L, T::Midground, 40},
-    {N::midground10R, T::Midground, 40},
-    {N::midground11L, T::Midground, 40},
-    {N::midground11R, T::Midground, 40},
-    {N::midground12L, T::Midground, 40},
-    {N::midground12R, T::Midground, 40},
-    {N::midground13L, T::Midground, 40},
-    {N::midground13R, T::Midground, 40},
-    {N::midground14, T::Midground, 40},
-    {N::midground15, T::Midground, 40},
-    {N::midground16, T::Midground, 40},
-    {N::midground19, T::Midground, 40},
-    {N::TreePalmAlt, T::Enemy, 10},
-    {N::PyramidMid, T::Enemy, 5},
-    {N::Them14TreeSmall2, T::Enemy, 20},
-};
-
-// List 1, the first world.
-constexpr PoolRow kList1[] = {
-    {N::Riser, T::Enemy, 41},
-    {N::Crusher, T::Enemy, 18},
-    {N::Roller, T::Enemy, 6},
-    {N::Pounder, T::Enemy, 5},
-    {N::BinaryMini, T::Enemy, 13},
-    {N::Floater, T::Enemy, 10},
-    {N::TreeTall, T::Enemy, 35},
-    {N::TreeSmall1, T::Enemy, 20},
-    {N::TreeSmall2, T::Enemy, 15},
-    {N::Spotlight, T::Enemy, 10},
-    {N::Particles_PickupBig, T::Particles, 15},
-    {N::Particles_PickupStar, T::Particles, 2},
-};
+// The built-in lists of the common pools and of the first world: the pool
+// descriptions the app ships, compiled in.
+#include "track/PoolList0.inc"
+#include "track/PoolList1.inc"
 
 template <size_t Ranges, size_t Paths>
 BufferManager::PathMap MakeTable(const ValueRange (&ranges)[Ranges], const KnownPath (&paths)[Paths]) {
@@ -179,14 +97,6 @@ BufferManager::PathMap MakeTable(const ValueRange (&ranges)[Ranges], const Known
     return table;
 }
 
-template <size_t Rows>
-BufferManager::GeoBufferSet MakeList(const PoolRow (&rows)[Rows]) {
-    BufferManager::GeoBufferSet list;
-    for (const PoolRow& row : rows)
-        list.add(row.name,
-                 std::make_shared<BufferManager::GeoBuffer>(PrefabID(row.type, row.name), row.size));
-    return list;
-}
 }  // namespace
 
 const BufferManager::PathMap& BufferManager::prefabPaths() {
@@ -202,9 +112,9 @@ BufferManager::PathMap& BufferManager::prefabPathsNew() {
 BufferManager::GeoBufferSet BufferManager::GetLevelBufferByLevel(int levelId) {
     switch (levelId) {
         case 0:
-            return MakeList(kList0);
+            return PoolsOf(kPoolList0, "built-in pool list 0");
         case 1:
-            return MakeList(kList1);
+            return PoolsOf(kPoolList1, "built-in pool list 1");
         default:
             return {};
     }

@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "collections/OrderedEnumMap.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
+#include "engine/TextAsset.h"
+#include "numeric/EnumUtils.h"
 
 namespace game::InfoText {
 
@@ -63,6 +66,35 @@ PrefabType ParseType(std::string_view field, std::string_view file, int lineNumb
     if (!ArrayUtils::OrderedEnumMap<PrefabType, int>::IsKey(type))
         Fail(file, lineNumber, "'" + std::string(field) + "' is no template kind");
     return type;
+}
+
+std::string ReadText(std::string_view file) {
+    auto text = engine::Resources::Load<engine::TextAsset>(file);
+    if (!text) throw std::runtime_error("BFMN: ERROR: Missing text asset " + std::string(file));
+    return text->text();
+}
+
+std::string PoolDescriptionFile(int levelId) {
+    return "BufferInfo/geoBuffer" + std::to_string(levelId);
+}
+
+std::vector<BufferTool::BufferInfo> PoolLines(std::string_view text, std::string_view file, bool withCount) {
+    std::vector<BufferTool::BufferInfo> lines;
+    ArrayUtils::OrderedEnumMap<PrefabName, bool> seen;
+    int lineNumber = 0;
+    for (std::string_view line : Lines(text)) {
+        ++lineNumber;
+        auto fields = FieldsOf(line, withCount ? 3 : 2, file, lineNumber);
+        BufferTool::BufferInfo info;
+        info.PrefabName = ParseName(fields[0], file, lineNumber);
+        info.PrefabType = ParseType(fields[1], file, lineNumber);
+        if (withCount) info.PrefabCount = ParseNumber(fields[2], file, lineNumber);
+        if (!seen.add(info.PrefabName, true))
+            Fail(file, lineNumber,
+                 "template " + EnumUtils::ToString(info.PrefabName, false) + " is listed twice");
+        lines.push_back(info);
+    }
+    return lines;
 }
 
 }  // namespace game::InfoText

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "track/BufferTool.h"
 #include "track/PrefabName.h"
 #include "track/PrefabType.h"
 
@@ -27,5 +28,17 @@ int ParseNumber(std::string_view field, std::string_view file, int lineNumber);
 PrefabName ParseName(std::string_view field, std::string_view file, int lineNumber);
 PrefabType ParseType(std::string_view field, std::string_view file, int lineNumber);
 [[noreturn]] void Fail(std::string_view file, int lineNumber, std::string_view problem);
+
+// The text of a text asset of the app's resources, read straight from the
+// engine rather than through the resource cache: the asset is dropped once
+// read and freed with the other unused assets. A missing asset throws.
+std::string ReadText(std::string_view file);
+
+// "BufferInfo/geoBuffer" + the level number.
+std::string PoolDescriptionFile(int levelId);
+// The lines of a pool description in their order: the name and kind of
+// each, and with withCount its ring size (else PrefabCount stays 0). A line
+// with too few fields or a name listed twice is a bad line.
+std::vector<BufferTool::BufferInfo> PoolLines(std::string_view text, std::string_view file, bool withCount);
 
 }  // namespace game::InfoText

@@ -1,8 +1,8 @@
 #pragma once
 // Pools over templates made in code: each template is an object tree under
 // an inactive "Masters" node, put straight into the catalogue, and each pool
-// joins the set unfilled. FakeTile stands for the tile model on tile roots:
-// it records its resets and where its root hung at the time.
+// joins the set (empty at first, not read from the common list) unfilled. FakeTile stands for the tile model
+// on tile roots: it records its resets and where its root hung at the time.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,8 @@ protected:
         game::shared::GameManager::WorldNum = 1;
         game::shared::GameManager::BallRowNum = 0;
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
+        // The pools of each test, not the common list's.
+        BufferManager::SetGeoBuffers({});
         tree.Add("Masters", {.active = false});
     }
     void TearDown() override {

@@ -80,6 +80,8 @@ protected:
     void PoolRoots(int count, bool withTile = true) {
         using game::BufferManager;
         BufferManager::ResetForTests();
+        // This test's pools only, not the common list's.
+        BufferManager::SetGeoBuffers({});
         roots.clear();
         if (count == 0) return;
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
