@@ -92,6 +92,8 @@ public:
     static inline bool DisableSounds = false;
     // While set (the yes/no dialog is open), the run ignores screen presses.
     static inline bool isDialogShow = false;
+    // While set, tiles change no materials (nothing sets it).
+    static inline bool DisableMaterialSwitching = false;
     // The game's sounds by name.
     static inline std::map<AudioName, engine::Asset<engine::AudioClip>> Sounds;
     // Set by the collision step just before it kills the ball; reported in

@@ -1,8 +1,9 @@
 #pragma once
 // The shared half of the component on the root of each track tile: what the
-// board, the pools and the follow item's release ask of a tile from below
-// the tile model. The tile model itself is game::Tile (tiles/Tile.h); a
-// lookup from below the tiles asks for this half (GetComponent<shared::Tile>).
+// board, the pools, the row display and the follow item's release ask of a
+// tile from below the tile model. The tile model itself is game::Tile
+// (tiles/Tile.h); a lookup from below the tiles asks for this half
+// (GetComponent<shared::Tile>).
 
 #include "engine/Behaviour.h"
 
@@ -18,6 +19,18 @@ public:
     engine::Ref<QvFollowItem> followItem;
     // Holds a board cell: from SetAttributes to ResetTile.
     bool IsInUse = false;
+    // Display has run for this use of the tile: set as it starts, whatever
+    // it then finds, so that no tile is displayed twice.
+    bool IsGeoDisplayed = false;
+
+    bool IsGeoNotDisplayed() const { return !IsGeoDisplayed; }
+
+    // The row display's two steps, run when the tile's row comes into view:
+    // every tile of the row is displayed (takes its objects from the pools)
+    // before any hands its ground to its rotation parent. The tile model
+    // overrides both; a tile without the model has nothing to show.
+    virtual void Display() {}
+    virtual void ApplyRotationParent() {}
 
     // Frees the tile for the next use of its root; false when it was free
     // already. The board calls it when a segment leaves the window, the pools

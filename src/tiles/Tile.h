@@ -17,10 +17,12 @@
 // write. The statics are shared by all tiles (everything runs on the main
 // thread).
 //
-// The follow item and IsInUse are the tile's shared half (shared::Tile,
-// state/Tile.h), which the board, the pools and the follow item's release
-// read from below the tiles; ResetTile overrides the half's.
+// The follow item, IsInUse and IsGeoDisplayed are the tile's shared half
+// (shared::Tile, state/Tile.h), which the board, the pools, the row display
+// and the follow item's release read from below the tiles; ResetTile,
+// Display and ApplyRotationParent override the half's.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -183,7 +185,6 @@ public:
     bool IsMoved = false;
     bool IsMoveReplaced = false;
     bool IsScored = false;
-    bool IsGeoDisplayed = false;
     bool IsAdditionDisplayed = false;
     // Other tiles' grounds hang under this tile's ground.
     bool HasChildGeosDisplayed = false;
@@ -297,6 +298,8 @@ public:
         bool bIsMirrorStart = false;
         int nMirrorSuoYin = 0;
         std::vector<MirrorItem> listMirrorItems;
+        // The missing animation set-up has been reported.
+        bool saidNoAnimator = false;
     };
     static Statics statics;
 
@@ -340,7 +343,6 @@ public:
     bool IsNotScored() const { return !IsScored; }
     bool IsAnimNotSkipped() const { return !IsAnimSkipped; }
     bool IsReset() const { return !IsInUse; }
-    bool IsGeoNotDisplayed() const { return !IsGeoDisplayed; }
     bool IsAdditionNotDisplayed() const { return !IsAdditionDisplayed; }
     engine::Ref<Tile> thisTile() const { return GetComponent<Tile>(); }
 
@@ -486,6 +488,55 @@ public:
     // column order.
     std::vector<engine::Ref<Tile>> QueryBackLineTile(int tileID, int lastNumber) const;
 
+    // --- Display, when the row comes into view ---
+
+    // Shows the tile once per use: ground and addition from the pools under
+    // the root, their materials, frame switches and sound sources, the slider
+    // hand-over, the rotation angle and the animation set-up. IsGeoDisplayed
+    // is set first and stays set whatever follows. A failing step is logged
+    // and raised again as "Tile.Display==>" with the step (0 to 8) and the
+    // run's context.
+    void Display() override;
+    // Places the addition once (geoToUse is not read): under the ground, or
+    // the root when the tile shows none.
+    void DisplayAddition(const engine::Ref<engine::Transform>& geoToUse);
+    // A rotation child hands its ground to its parent, once the whole row is
+    // displayed (the parent may stand on either side).
+    void ApplyRotationParent() override;
+    // Hangs the ground of the tile at childIndex under this tile's ground,
+    // which the parent's animation then moves with it.
+    void ReceiveChild(MathUtils::IntTrio childIndex);
+
+    // The frame switches; each does nothing without its switchable flag and
+    // its switch.
+    void SwitchGround();
+    void SwitchAddition(bool animSwitch);
+    bool IsAdditionSwitched();
+    bool IsAdditionNotSwitched() { return !IsAdditionSwitched(); }
+    void HideBeam();
+    // Gives an active fragile tile's ground the FragileActive material.
+    void RecolorGround();
+
+    // Sets up the displayed tile's animated parts, lays its obstacle's danger
+    // footprint and registers it with the obstacle animation; Display calls it
+    // last. The animation set-up answers through this handler once it is
+    // installed; without one the tile is shown but not animated, which is
+    // said once in the log.
+    static inline std::function<void(Tile& tile)> CreateAnimatorHandler;
+    void CreateAnimator();
+
+private:
+    // The tile of this tile's segment and row at column AnimParentTileNum;
+    // none when the board holds none there.
+    engine::Ref<Tile> AnimParent() const;
+    // The addition's "sound" and "altSound" sources, as the tile's flags ask:
+    // the first active node of the name below the addition (any case), else
+    // a report while the sound-error switch is on.
+    void FindAudioSources();
+    void FindAudioSource(std::string_view nodeName, std::string_view kind,
+                         engine::Ref<engine::AudioSource>& player);
+
+public:
     // --- Queries and the rest of one use ---
 
     // Hides or shows the tile's object.

@@ -55,14 +55,16 @@ void SmartBoard::StartWindow() {
     rowsShifted = 0;
 }
 
+// The row display works on the run's board: another board (a tool's or a
+// test's) only gets its empty window.
 void SmartBoard::Reset() {
     StartWindow();
-    BufferManager::DisplayStartingRows(0, false);
+    if (this == &TileBoard) BufferManager::DisplayStartingRows(0, false);
 }
 
 void SmartBoard::ArchivingReset(int startRowNumber) {
     StartWindow();
-    BufferManager::DisplayStartingRows(startRowNumber, true);
+    if (this == &TileBoard) BufferManager::DisplayStartingRows(startRowNumber, true);
 }
 
 void SmartBoard::AddSegment(std::optional<SegmentType> forcedType) {

@@ -73,7 +73,9 @@ public:
     bool WorldIsNotFinished() const { return !WorldIsFinished; }
 
     // ---- life cycle ----
-    // An empty window for a new run, then the starting rows are shown.
+    // An empty window for a new run, then the starting rows (0 up to the
+    // leading row) are added and shown; only the run's board, TileBoard,
+    // shows rows.
     void Reset();
     // The same for a run that resumes at board row startRowNumber: the
     // segments are still added from row 0, and the rows before it are never

@@ -4,6 +4,7 @@
 // every cell (each knowing its board index), the world has no end, and the
 // segment tracker places segment n at 10 x n rows.
 
+#include <utility>
 #include <vector>
 
 #include "AnimatorFixture.h"
@@ -51,10 +52,14 @@ protected:
         AnimatorFixture::TearDown();
     }
 
-    // A fresh board of that many segments.
+    // A fresh board of that many segments, none of its rows displayed: it is
+    // built apart (only the run's board shows rows as it is reset) and then
+    // becomes the run's board.
     static void Board(int segments) {
-        game::SmartBoard::TileBoard.Reset();
-        for (int s = 0; s < segments; ++s) game::SmartBoard::TileBoard.AddSegment();
+        game::SmartBoard board;
+        board.Reset();
+        for (int s = 0; s < segments; ++s) board.AddSegment();
+        game::SmartBoard::TileBoard = std::move(board);
     }
     static game::Tile& TileOf(IntTrio index) {
         auto tile = game::SmartBoard::TileBoard.Item(index).As<game::Tile>();

@@ -81,10 +81,15 @@ protected:
         game::LevelDesigner::DropTables();
         game::Debuger::EnableLog = false;
     }
+    // Two segments, none of their rows displayed: the board is built apart
+    // (only the run's board shows rows as it is reset) and then becomes the
+    // run's board.
     void Build() {
-        SmartBoard::TileBoard.Reset();
-        SmartBoard::TileBoard.AddSegment();
-        SmartBoard::TileBoard.AddSegment();
+        SmartBoard board;
+        board.Reset();
+        board.AddSegment();
+        board.AddSegment();
+        SmartBoard::TileBoard = std::move(board);
         log.Clear();
     }
     Tile& At(int segment, int row, int column) { return *tiles.at(IntTrio(segment, row, column)); }
@@ -213,6 +218,7 @@ protected:
     void SetUp() override {
         BoardTilesTest::SetUp();
         BufferManager::ResetForTests();
+        BufferManager::SetGeoBuffers({});
         game::UserSettings::SetSoundTo(true);
         game::shared::GameManager::Sounds = {{game::AudioName::Jump, jump},
                                              {game::AudioName::Fragile, crack}};

@@ -255,11 +255,15 @@ TEST_F(SmartBoardTest, TheInstalledTrackAnswersTheRunsBoardLength) {
     game::InstallTrack();
     // The run loop names the same board.
     EXPECT_EQ(&game::GameManager::TileBoard, &SmartBoard::TileBoard);
+    // The run's board shows its starting rows as it is reset: rows 0 to 25
+    // with the ball on row 0.
+    rowCounts.push_back(30);
     SmartBoard::TileBoard.Reset();
+    EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 30);
     rowCounts.push_back(12);
     SmartBoard::TileBoard.AddSegment();
-    EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 12);
-    SmartBoard::TileBoard.Reset();
+    EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 42);
+    SmartBoard::TileBoard = SmartBoard();
     game::shared::GameManager::TileBoardLengthSource = nullptr;
 }
 
