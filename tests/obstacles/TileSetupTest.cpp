@@ -3,6 +3,7 @@
 
 #include "SetupFixture.h"
 #include "engine/Animation.h"
+#include "obstacles/Install.h"
 #include "scene_helpers/TransformUtilsFind.h"
 
 namespace test {
@@ -31,6 +32,17 @@ TEST_F(TileSetupTest, KindsWithoutRecipeAreLoggedUnderTheSwitchAndRegisteredAllT
     EXPECT_EQ(log.Errors(text), 1);
     EXPECT_EQ(log.Errors("Unexpected AnimType of Pickup_KEY_1111_Level93_COLLIDER_TEST for tile"), 1);
     EXPECT_EQ(log.Errors("Unexpected AnimType"), 5);
+}
+
+TEST_F(TileSetupTest, TheTilesDisplayRunsTheSetUpOnceInstalled) {
+    Tile::CreateAnimatorHandler = nullptr;
+    game::InstallObstacles();
+    Tile& tile = Dressed({1, 4, 3}, AnimType::GroundTileLeft);
+    tile.CreateAnimator();
+    EXPECT_TRUE(tile.IsAnimated);
+    EXPECT_TRUE(Registered(tile));
+    Tile::CreateAnimatorHandler = nullptr;
+    game::shared::TileAnimator::TryRemoveHandler = nullptr;
 }
 
 TEST_F(TileSetupTest, RegistrationCarriesDirectionAlternateFlagAndAnimationValue) {
