@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/ParticleSystem.h"
+#include "framework/Debuger.h"
+
 namespace game::shared {
 
 namespace {
@@ -28,6 +31,15 @@ void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {
 void GameManager::PreStart() {
     DebugSegmentNum.reset();
     DebugSegmentType.reset();
+}
+
+void GameManager::ShowDapaoWu(bool isShow) {
+    if (!mDapaoWuTx) {
+        Debuger::LogError("GameManager: the scene has no smoke effect (mDapaoWuTx) to show or hide");
+        return;
+    }
+    mDapaoWuTx->gameObject()->SetActive(isShow);
+    if (isShow) mDapaoWuTx->Play();
 }
 
 }  // namespace game::shared

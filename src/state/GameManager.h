@@ -23,6 +23,10 @@
 #include "engine/Vector.h"
 #include "state/Ball.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 enum class SegmentType;
@@ -61,6 +65,9 @@ public:
     engine::Ref<engine::Camera> m_mainCamera;
     // The ball of the run; none outside a run.
     static inline engine::Ref<Ball> theBall;
+    // The scene's smoke effect, which a cannon's shot and the fog of the
+    // obstacles show and the game over hides.
+    engine::Ref<engine::ParticleSystem> mDapaoWuTx;
 
     // The selected world, 1-based; every per-world table is indexed by
     // WorldIndex() = WorldNum - 1.
@@ -145,6 +152,11 @@ public:
 
     // Clears the debug overrides, as every game start outside the editor does.
     static void PreStart();
+
+    // True activates the smoke effect's object and plays the effect; false
+    // deactivates the object. A scene without the effect logs an error and
+    // shows nothing.
+    void ShowDapaoWu(bool isShow);
 };
 
 }  // namespace shared
