@@ -40,6 +40,7 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/EmbeddedText.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NameLists.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TileValues.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ClipSettings.cmake)
 
 # game_library(<subsystem> [PUBLIC <targets>...] [PRIVATE <targets>...]):
 # the library game_<subsystem> of a folder under src/ (a subfolder names it

@@ -27,6 +27,8 @@ const AnimDispatch& AnimDispatch::Table() {
     static const AnimDispatch table = [] {
         AnimDispatch built;
         AddNoAnimationRows(built);
+        AddClipPlayerRows(built);
+        AddClipSpecialCaseRows(built);
         return built;
     }();
     return table;

@@ -69,5 +69,10 @@ private:
 // SuperJumper and Null (the dispatch skips them), the kinds whose objects
 // never move, and Save (its routine, CreateSaver, does nothing).
 void AddNoAnimationRows(AnimDispatch& table);
+// The kinds a clip player animates, each with its row of the clip settings
+// (ClipSettings.h).
+void AddClipPlayerRows(AnimDispatch& table);
+// The cannon and the fog: a clip player, then stages of their own.
+void AddClipSpecialCaseRows(AnimDispatch& table);
 
 }  // namespace game

@@ -275,6 +275,11 @@ void TileAnimator::ResetForTests() {
     m_animatedRow.reset();
     m_distanceCycle = 0;
     m_animation = {};
+    m_animlist.clear();
+    nSouYinIndex = 0;
+    targetPos.clear();
+    newIndexForMirror = {};
+    tempVector = {};
     pausedClips.clear();
     CurrentMirrorRowNum = -1;
 }

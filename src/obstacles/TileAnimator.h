@@ -21,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collections/Lists.h"
@@ -186,6 +187,14 @@ public:
     static inline std::shared_ptr<AnimatedRow> m_animatedRow;
     static inline float m_distanceCycle = 0;
     static inline engine::Ref<engine::Animation> m_animation;
+    // The clip components that AnimatorPlayByZhuzi found under its tile.
+    static inline std::vector<engine::Ref<engine::Animation>> m_animlist;
+    // The slide of a mirrored section (NoAnimationForMirror): the section's
+    // number, where each of its tiles is bound, and scratch.
+    static inline int32_t nSouYinIndex = 0;
+    static inline std::vector<engine::Vector3> targetPos;
+    static inline MathUtils::IntTrio newIndexForMirror;
+    static inline engine::Vector3 tempVector;
 
     // ---- registration ----
 
@@ -284,6 +293,72 @@ public:
     static std::string ListAnimatedTiles();
     // The action of Save: nothing.
     static void CreateSaver(int32_t animRowNum, int32_t animTileNum);
+
+    // ---- the clip players ----
+    //
+    // They pose an obstacle's authored clip part by the distance d of its
+    // row to the ball (positive ahead): while dis2 < d < dis1 the part is
+    // shown; once d < dis3 the clip animName starts, once per registration
+    // and at most one tile per row and frame (the row's IsPlayed), with the
+    // tile's sound when sound is set; once d <= dis2 and d < dis4 the part is
+    // put back (ResetAnimation with the reset kind animType) and hidden.
+    // Every player first leaves the row and d in m_animatedRow and
+    // m_distanceCycle. None completes its tile. A missing tile, clip
+    // component, clip, addition, particle system or root throws, and the
+    // frame pass drops the entry.
+
+    // The reference player. It leaves a hidden tile alone, and on the one
+    // pass after a resume in place it restarts the clips of rows between
+    // restoreAnimDistance and dis3 ahead (nearer rows keep their restored
+    // clip times).
+    static void AnimatorPlay(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                             float dis4, std::string_view animName, bool sound, AnimType animType);
+    // Shows the part only when it starts, and only hides it afterwards.
+    static void AnimatorPlay2(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                              float dis4, std::string_view animName, bool sound, AnimType animType);
+    // Hides the tile's particle system with the part.
+    static void AnimatorPlay3(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                              float dis4, std::string_view animName, bool sound, AnimType animType);
+    // Starts only while dis3 - 3 < d < dis3, and shakes the camera once when
+    // the row comes nearer than that; a hidden tile is animated too.
+    static void AnimatorPlayShakeCamerastatic(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                              float dis3, float dis4, std::string_view animName, bool sound,
+                                              AnimType animType);
+    // Drives every active "part1" under the tile's root (searched once per
+    // row and frame into m_animlist) instead of the tile's one component.
+    static void AnimatorPlayByZhuzi(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                    float dis3, float dis4, std::string_view animName, bool sound,
+                                    AnimType animType);
+    // Keeps the clip at its first pose while d >= dis1, starts it from
+    // there, freezes it once the row reaches the ball (d <= 0) and rewinds it
+    // before putting the part back. ByDikuai does not freeze.
+    static void AnimatorPlayCreatReset(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                       float dis3, float dis4, std::string_view animName, bool sound);
+    static void AnimatorPlayCreatResetByDikuai(int32_t animRowNum, int32_t animTileNum, float dis1,
+                                               float dis2, float dis3, float dis4, std::string_view animName,
+                                               bool sound);
+    // By the entry's step counter: shown beyond dis1, played with a burst of
+    // the particle system down to dis4, hidden behind it (dis2 and dis3 are
+    // not used).
+    static void AnimatorPlayParticle2(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                      float dis3, float dis4, std::string_view animName);
+    // The particle system alone: shown beyond 15 rows, one burst within 15
+    // rows, hidden beyond 15 rows behind; a tile first met within 15 rows
+    // never acts.
+    static void AnimatorPlayParticle(int32_t animRowNum, int32_t animTileNum);
+    // No clip: switches the tile's addition on once inside the window and off
+    // again behind resetAnimDis.
+    static void NoAnimation(int32_t animRowNum, int32_t animTileNum, float showAnimMaxDist,
+                            float showAnimMinDis, float resetAnimDis);
+    // Shows the clip part inside the window without playing it, and puts it
+    // back behind resetAnimDis.
+    static void NotPlayAnimation(int32_t animRowNum, int32_t animTileNum, float showAnimMaxDist,
+                                 float showAnimMinDis, float resetAnimDis);
+    // The trigger of a mirrored section: its first frame inside the window
+    // gathers where each tile of the section is bound (its place mirrored
+    // across the track); later frames glide every tile there.
+    static void NoAnimationForMirror(int32_t animRowNum, int32_t animTileNum, float showAnimMaxDist,
+                                     float showAnimMinDis, float resetAnimDis);
 
     // Test support: an empty registry with its starting room, the ball at
     // zero, no scratch, no remembered clip speeds.
