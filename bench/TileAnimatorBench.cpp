@@ -2,7 +2,10 @@
 // with an animated tile in every column, each looked up on the board and
 // dispatched by its kind. The reference walks the same entries in a plain
 // array and makes the same board look-ups and kind tests, so the ratio is
-// the registry's own cost. Heap allocations during the measured passes are
+// the registry's own cost. The same registry of clip players (every tile a
+// clip part, the ball sweeping the rows through their windows again and
+// again) stands beside a reference that only shows or puts back each part
+// by its row's distance. Heap allocations during the measured passes are
 // counted and reported (allocs_per_pass): the pass must make none.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,9 @@
 
 #include "AllocationCounter.h"
 
+#include "engine/Animation.h"
+#include "engine/AnimationClip.h"
+#include "engine/GameObject.h"
 #include "engine/TreeBuilder.h"
 #include "level/LevelDesigner.h"
 #include "level/SegmentTracker.h"
@@ -125,7 +131,88 @@ void BM_UpdateAnimationReference(benchmark::State& state) {
                                                            static_cast<double>(state.iterations()));
 }
 
+// Every tile a clip part with its clip, as the set-up leaves a clip
+// obstacle; the parts, in board order.
+std::vector<engine::Ref<engine::Animation>> DressClipParts() {
+    std::vector<engine::Ref<engine::Animation>> parts;
+    auto clip = engine::MakeAsset<engine::AnimationClip>();
+    clip->name = "Take 001";
+    clip->length = 1;
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c) {
+            game::Tile* tile = TileAnimator::TileAt(BoardSetUp::IndexOf(r, c));
+            auto part = engine::GameObject::Create("part1", tile->transform());
+            auto animation = part->AddComponent<engine::Animation>();
+            animation->AddClip(clip, "Take 001");
+            part->SetActive(false);
+            tile->newAnimTrasFromAnimation = animation;
+            parts.push_back(animation);
+        }
+    return parts;
+}
+
+// The ball sweeps from 20 rows before the first row to 40 rows past it, and
+// again, so that every row keeps passing through show, start and put-back.
+float NextBallY(float ballY) {
+    ballY += 0.25f;
+    return ballY > 40 ? -20 : ballY;
+}
+
+void BM_ClipPlayers(benchmark::State& state) {
+    BoardSetUp board;
+    DressClipParts();
+    // AnimatorPlay with the usual distances (18, -3, 10, -15).
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c)
+            TileAnimator::Add(BoardSetUp::IndexOf(r, c), AnimType::Enemy_1045_Level89);
+    TileAnimator::BallPos.y = -20;
+    TileAnimator::UpdateAnimation();
+    bench::allocationCount = 0;
+    bench::countingAllocations = true;
+    for (auto _ : state) {
+        TileAnimator::BallPos.y = NextBallY(TileAnimator::BallPos.y);
+        TileAnimator::UpdateAnimation();
+    }
+    bench::countingAllocations = false;
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
+                                                           static_cast<double>(state.iterations()));
+    state.counters["entries"] = kAnimatedRows * game::SmartBoard::Width;
+}
+
+// The least the same work needs: each tile's board look-up and its row's
+// distance, then its part shown inside the window or put back behind it.
+void BM_ClipPlayersReference(benchmark::State& state) {
+    BoardSetUp board;
+    std::vector<engine::Ref<engine::Animation>> parts = DressClipParts();
+    std::vector<IntTrio> indices;
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c) indices.push_back(BoardSetUp::IndexOf(r, c));
+    float ballY = -20;
+    bench::allocationCount = 0;
+    bench::countingAllocations = true;
+    for (auto _ : state) {
+        ballY = NextBallY(ballY);
+        for (size_t e = 0; e < indices.size(); ++e) {
+            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
+            game::Tile* tile = TileAnimator::TileAt(indices[e]);
+            if (!tile || distance >= 18) continue;
+            engine::GameObject& part = *tile->newAnimTrasFromAnimation->gameObject();
+            if (distance > -3) {
+                part.SetActive(true);
+            } else if (distance < -15) {
+                part.transform()->SetLocalPosition(engine::Vector3());
+                part.SetActive(false);
+            }
+        }
+    }
+    bench::countingAllocations = false;
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
+                                                           static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_UpdateAnimation);
 BENCHMARK(BM_UpdateAnimationReference);
+BENCHMARK(BM_ClipPlayers);
+BENCHMARK(BM_ClipPlayersReference);
