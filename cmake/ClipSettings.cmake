@@ -24,32 +24,10 @@
 # missing where the player takes it, a field that is not of its form and a
 # kind listed twice; editing the table reruns it.
 function(game_clip_settings table output)
-  get_filename_component(table ${table} ABSOLUTE)
-  file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${table})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  file(READ ${table} text)
-  string(REGEX REPLACE "\n$" "" text "${text}")
   # No ';', quote or backslash, so the text splits into lines and fields
   # safely and a clip name can be written between quotes as it stands.
-  if(NOT text MATCHES "^[A-Za-z0-9_, .\n-]*$")
-    message(FATAL_ERROR "${shown}: holds a character that no field may have")
-  endif()
-  string(REPLACE "\n" ";" lines "${text}")
-  list(LENGTH lines count)
-  if(count LESS 2)
-    message(FATAL_ERROR "${shown}: not a clip-settings table (too short)")
-  endif()
-  list(GET lines 0 header)
-  if(NOT header STREQUAL "clip-settings 1")
-    message(FATAL_ERROR
-      "${shown}: not a clip-settings table of version 1 (its first line must be \"clip-settings 1\")")
-  endif()
-  set(column_line "anim,player,clip,dis1,dis2,dis3,dis4,sound,reset,world,worldDis3")
-  list(GET lines 1 columns)
-  if(NOT columns STREQUAL column_line)
-    message(FATAL_ERROR "${shown}:2: the column line must be \"${column_line}\"")
-  endif()
-  list(SUBLIST lines 2 -1 lines)
+  game_read_table(${table} "a clip-settings table" "clip-settings 1"
+    "anim,player,clip,dis1,dis2,dis3,dis4,sound,reset,world,worldDis3" "A-Za-z0-9_, .-")
 
   # The distances each player takes (1) or ignores (0): dis1 dis2 dis3 dis4.
   set(takes_AnimatorPlay 1 1 1 1)
@@ -71,13 +49,7 @@ function(game_clip_settings table output)
   foreach(line IN LISTS lines)
     math(EXPR line_number "${line_number} + 1")
     set(at "${shown}:${line_number}")
-    # Empty fields would vanish from a list: mark each field first.
-    string(REPLACE "," ";~" fields "~${line}")
-    list(LENGTH fields width)
-    if(NOT width EQUAL 11)
-      message(FATAL_ERROR "${at}: ${width} fields, not 11")
-    endif()
-    list(TRANSFORM fields REPLACE "^~" "")
+    game_table_fields("${line}" 11 "${at}")
     list(GET fields 0 anim)
     list(GET fields 1 player)
     list(GET fields 2 clip)

@@ -39,6 +39,7 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/EmbeddedText.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NameLists.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TileValues.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ClipSettings.cmake)
 
