@@ -182,3 +182,27 @@ struct game::EnumTraits<game::TileTypes::AnimType> {
 #undef LISTED_NAME
     };
 };
+
+template <>
+struct game::EnumTraits<game::TileTypes::DangerSpreadType> {
+    using S = game::TileTypes::DangerSpreadType;
+    static constexpr std::string_view Name = "DangerSpreadType";
+    static constexpr game::EnumMember<S> Members[] = {
+        {S::OneSide, "OneSide"},
+        {S::BothSides, "BothSides"},
+        {S::Area, "Area"},
+        {S::Cross, "Cross"},
+        {S::Corners, "Corners"},
+        {S::Connected, "Connected"},
+        {S::Offset, "Offset"},
+        {S::TopLeftRight, "TopLeftRight"},
+        {S::BottomLeftRight, "BottomLeftRight"},
+        {S::Triangle, "Triangle"},
+        {S::Cube6, "Cube6"},
+        {S::Cube9, "Cube9"},
+        {S::Cube4, "Cube4"},
+        {S::Halfround, "Halfround"},
+        {S::Roller, "Roller"},
+        {S::Null, "Null"},
+    };
+};

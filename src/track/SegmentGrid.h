@@ -6,6 +6,7 @@
 // written through At, which the caller keeps inside the grid (Contains
 // tells).
 
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -20,6 +21,22 @@ public:
         : m_rows(rows < 0 ? 0 : rows),
           m_columns(columns < 0 ? 0 : columns),
           m_cells(static_cast<size_t>(m_rows) * static_cast<size_t>(m_columns)) {}
+
+    // A grid moved from is left empty, never with a size but no cells.
+    SegmentGrid(const SegmentGrid&) = default;
+    SegmentGrid& operator=(const SegmentGrid&) = default;
+    SegmentGrid(SegmentGrid&& other) noexcept
+        : m_rows(std::exchange(other.m_rows, 0)),
+          m_columns(std::exchange(other.m_columns, 0)),
+          m_cells(std::move(other.m_cells)) {}
+    SegmentGrid& operator=(SegmentGrid&& other) noexcept {
+        if (this == &other) return *this;
+        m_rows = std::exchange(other.m_rows, 0);
+        m_columns = std::exchange(other.m_columns, 0);
+        m_cells = std::move(other.m_cells);
+        other.m_cells.clear();
+        return *this;
+    }
 
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }
@@ -41,6 +58,16 @@ private:
 };
 
 struct SegmentData {
+    SegmentData() = default;
+    // The segment as built: its size from the grid, its end one row past its
+    // last row on the board.
+    SegmentData(SegmentGrid segment, int segmentNum, float segmentOffset)
+        : Segment(std::move(segment)),
+          Number(segmentNum),
+          TilesHigh(Segment.Rows()),
+          TilesWide(Segment.Columns()),
+          EndPosition(static_cast<float>(TilesHigh) + segmentOffset) {}
+
     SegmentGrid Segment;
     int Number = 0;
     int TilesHigh = 0;
