@@ -18,8 +18,7 @@ constexpr std::string_view kFollowItemTemplate = "FollowItem";
 }  // namespace
 
 engine::Ref<Tile> LevelConstructor::currentTile() {
-    if (!currentSegment.Contains(currentRow, currentCol)) return {};
-    return currentSegment.At(currentRow, currentCol).As<Tile>();
+    return SegmentTile(currentRow, currentCol);
 }
 
 engine::Ref<Tile> LevelConstructor::MakeAsset(int typeVal, float segmentOffset, int segmentNum, int rowNum,

@@ -1,0 +1,11 @@
+#pragma once
+// Sets the hooks through which the libraries below the segment builder reach
+// it: the board asks it for every new segment. The launcher calls it at
+// start, after the track's install; tests that build segments through the
+// board call it too.
+
+namespace game {
+
+void InstallLevelBuilder();
+
+}  // namespace game
