@@ -54,6 +54,9 @@ protected:
         game::LevelDesigner::Reset();
         game::Randomizer::SeedRandom(35);
         PoolRoots(160);
+        // The ball far behind the start: resetting the board shows no row,
+        // so it holds only the segments a test adds.
+        game::shared::GameManager::BallRowNum = -game::BufferManager::RowsToBufferAhead - 1;
     }
     void TearDown() override {
         SmartBoard::CreateSegmentSource = nullptr;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/level/builder/GridFixture.h"
+#include "track/BufferManager.h"
 #include "track/SmartBoard.h"
 
 namespace {
@@ -16,7 +17,14 @@ using game::MathUtils::IntTrio;
 
 class SectionsTest : public GridFixture {
 protected:
+    void SetUp() override {
+        GridFixture::SetUp();
+        // The ball far behind the start: resetting the board shows no row,
+        // so it holds only the segments a test adds.
+        game::shared::GameManager::BallRowNum = -game::BufferManager::RowsToBufferAhead - 1;
+    }
     void TearDown() override {
+        game::shared::GameManager::BallRowNum = 0;
         game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         GridFixture::TearDown();
