@@ -36,5 +36,16 @@ if(NOT ROLLING_SERVER_CONFIG_URL STREQUAL "" AND NOT ROLLING_SERVER_CONFIG_URL M
   message(FATAL_ERROR "ROLLING_SERVER_CONFIG_URL must be an http or https address, or empty")
 endif()
 
+# The release resource server's base: the version list and the version
+# folders of the level repository lie under it. The configuration text asset
+# "Base/JsonData/ConfigManager" names the base a build really uses; this is
+# the default when it names none. HTTPS, path ending in "/ov/".
+set(ROLLING_RESOURCE_BASE_URL "https://res.rollingbeat.example/ov/" CACHE STRING
+  "Default base address of the level repository's resource server")
+mark_as_advanced(ROLLING_RESOURCE_BASE_URL)
+if(NOT ROLLING_RESOURCE_BASE_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+/ov/$")
+  message(FATAL_ERROR "ROLLING_RESOURCE_BASE_URL must be an https address ending in /ov/")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -243,6 +243,21 @@ Result<std::vector<std::string>> List(const std::string& folder, std::string_vie
     return out;
 }
 
+Result<std::vector<std::string>> ListFolders(const std::string& folder) {
+    std::vector<stdfs::path> folders;
+    std::error_code ec;
+    for (auto it = stdfs::directory_iterator(folder, ec); !ec && it != stdfs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) folders.push_back(it->path());
+    }
+    if (ec) return MakeError(ec, folder, "cannot list");
+    std::sort(folders.begin(), folders.end());
+    std::vector<std::string> out;
+    for (const auto& sub : folders) out.push_back(sub.string());
+    return out;
+}
+
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
     // Greedy match with one back-tracking point: linear for patterns with `*`.
     size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;

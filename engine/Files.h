@@ -82,6 +82,8 @@ Result<> Delete(const std::string& path);
 Result<std::vector<std::string>> List(const std::string& folder, std::string_view pattern = "*",
                                       bool recursive = false);
 bool WildcardMatch(std::string_view pattern, std::string_view name);
+// The sub-folders directly in the folder, sorted by name, as folder + "/" + name.
+Result<std::vector<std::string>> ListFolders(const std::string& folder);
 
 Result<int64_t> Length(const std::string& path);
 // Free bytes available to the user on the storage that holds the path (or

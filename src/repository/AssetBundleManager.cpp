@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 #include "repository/PathManager.h"
+#include "repository/ResourcesManager.h"
 
 namespace game {
 
@@ -32,6 +33,14 @@ const std::vector<std::pair<std::string, BuildUnitInfo>>& AssetBundleBase::m_all
         return made;
     }();
     return units;
+}
+
+const AssetBundleBase::LevelPaths& AssetBundleBase::m_thumbnailLevelDataPaths() {
+    static const LevelPaths paths = {
+        {13, {"Pack/Texture/RewardLevelGuide/RewardGuide13"}},
+        {16, {"Pack/Texture/RewardLevelGuide/RewardGuide16"}},
+    };
+    return paths;
 }
 
 std::map<std::string, engine::Asset<engine::AssetBundle>, std::less<>>& AssetBundleManager::Cache() {
@@ -77,6 +86,26 @@ void AssetBundleManager::Unload(std::string_view path) {
         if (it->second) it->second->Unload(false);
         it = cache.erase(it);
     }
+}
+
+void AssetBundleManager::Unload(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) Unload(path);
+    ResourcesManager::UnloadUnusedAssets();
+}
+
+void AssetBundleManager::UnLoadAsync(int key) {
+    MyCoroutine::CoroutineManager::DestroyCoroutine(MyCoroutine::CoroutineType::AssetBundle, key);
+}
+
+std::string AssetBundleManager::GetPathByAssetBundlePath(std::string_view assetBundlePath) {
+    std::string key(assetBundlePath);
+    const std::string folder = "file://" + PathManager::m_localAssetBundlePath();
+    for (size_t at = key.find(folder); at != std::string::npos; at = key.find(folder, at))
+        key.erase(at, folder.size());
+    const size_t dot = key.rfind('.');
+    const size_t slash = key.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) key.erase(dot);
+    return key;
 }
 
 }  // namespace game

@@ -5,7 +5,13 @@
 // until Unload. A bundle of a build unit that has a shared "_Common" bundle
 // opens only after that common bundle, which is kept under its own name
 // (Pack/World/Level23/Level23_Common).
+//
+// Asynchronous loads run in the routine registry under the kind
+// AssetBundle and the caller's key, so UnLoadAsync(key) stops them all
+// without callbacks.
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,26 +21,11 @@
 
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
+#include "engine/Routine.h"
+#include "framework/MyCoroutine.h"
+#include "repository/AssetBundleBase.h"
 
 namespace game {
-
-// One bundle unit: its folder relative to the bundle folder, ending in "/".
-struct BuildUnitInfo {
-    bool m_isHaveCommon = false;
-    std::string m_commonDirectory;
-    std::string m_directory;
-    bool m_needGenerateCommon = false;
-
-    BuildUnitInfo(std::string directory, bool needGenerateCommon)
-        : m_directory(std::move(directory)), m_needGenerateCommon(needGenerateCommon) {}
-};
-
-class AssetBundleBase {
-public:
-    // The 37 bundle units in table order: Music, RewardLevelGuide, then the
-    // world units Level23 to Level93.
-    static const std::vector<std::pair<std::string, BuildUnitInfo>>& m_allBuildUnits();
-};
 
 class AssetBundleManager {
 public:
@@ -56,9 +47,41 @@ public:
         }
     }
 
+    template <class T>
+    using AssetBundleFinished = std::function<void(const std::string& path, engine::Asset<T> obj)>;
+    // Progress from 0 to 1.
+    using AssetBundleProcess = std::function<void(float process)>;
+
+    // Opens the bundle of `path` and, when it is open, loads its assets of
+    // type T on a routine under (AssetBundle, key), then calls `finished`
+    // with the first of them (none when it has none). A bundle that does not
+    // open calls `finished` at once with none. With `process`, the load
+    // reports 0, then each new progress rounded to two decimals at most once
+    // a frame (never 1 before the end), then 1.
+    template <class T>
+    static void LoadAsync(const std::string& path, AssetBundleFinished<T> finished,
+                          AssetBundleProcess process, int key) {
+        auto bundle = Open(path);
+        if (!bundle) {
+            if (finished) finished(path, {});
+            return;
+        }
+        MyCoroutine::CoroutineManager::CreateCoroutine(
+            MyCoroutine::CoroutineType::AssetBundle, key,
+            OnLoadAsync<T>(path, bundle, std::move(finished), std::move(process)));
+    }
+    // Stops the loads of the key, without callbacks.
+    static void UnLoadAsync(int key);
+
     // Unloads and forgets every kept bundle whose key contains the text; the
     // objects already taken from them stay.
     static void Unload(std::string_view path);
+    // Unload for each path, then frees the assets nothing refers to.
+    static void Unload(const std::vector<std::string>& paths);
+
+    // The bundle key of a bundle address: without "file://" + the bundle
+    // folder and without the file's extension.
+    static std::string GetPathByAssetBundlePath(std::string_view assetBundlePath);
 
     // The common bundle's name of the unit the path belongs to (the first
     // unit whose folder occurs in it): the unit's folder + its name +
@@ -71,6 +94,32 @@ public:
     }
 
 private:
+    template <class T>
+    static engine::Routine OnLoadAsync(std::string path, engine::Asset<engine::AssetBundle> bundle,
+                                       AssetBundleFinished<T> finished, AssetBundleProcess process) {
+        auto request = bundle->template LoadAllAssetsAsync<T>();
+        if (!process) {
+            co_await request;
+        } else {
+            process(0.0f);
+            float last = 0.0f;
+            while (!request.isDone()) {
+                const float progress = RoundedProgress(request.progress());
+                if (progress != 1.0f && progress != last) {
+                    process(progress);
+                    last = progress;
+                }
+                co_await engine::NextFrame{};
+            }
+            process(1.0f);
+        }
+        if (finished) finished(path, request.asset());
+    }
+    // The progress to two decimals.
+    static float RoundedProgress(float progress) {
+        return static_cast<float>(std::nearbyint(static_cast<double>(progress) * 100.0) / 100.0);
+    }
+
     // Opens (or finds kept) the bundle of a key; none when it is not open.
     static engine::Asset<engine::AssetBundle> Open(std::string_view path);
     static std::map<std::string, engine::Asset<engine::AssetBundle>, std::less<>>& Cache();

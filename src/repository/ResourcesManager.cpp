@@ -26,6 +26,10 @@ void ResourcesManager::Unload(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) Cache().erase(path);
 }
 
+void ResourcesManager::UnLoadAsync(int key) {
+    MyCoroutine::CoroutineManager::DestroyCoroutine(MyCoroutine::CoroutineType::Resources, key);
+}
+
 void ResourcesManager::UnloadUnusedAssets() {
     engine::Resources::UnloadUnusedAssets();
 }

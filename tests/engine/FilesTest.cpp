@@ -120,6 +120,10 @@ TEST(FilesTest, WildcardListingIsSortedAndRecursesInNameOrder) {
                                                folder.str() + "/m/e.ab", folder.str() + "/m/n/f.ab",
                                                folder.str() + "/z/d.ab"}));
     EXPECT_FALSE(fs::List((folder / "missing").string()));
+    auto folders = fs::ListFolders(folder.str());
+    ASSERT_TRUE(folders);
+    EXPECT_EQ(*folders, (std::vector<std::string>{folder.str() + "/m", folder.str() + "/z"}));
+    EXPECT_FALSE(fs::ListFolders((folder / "missing").string()));
 }
 
 }  // namespace

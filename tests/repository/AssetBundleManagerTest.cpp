@@ -10,6 +10,7 @@
 #include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
 #include "engine/TextAsset.h"
+#include "engine/TreeBuilder.h"
 #include "repository/PathManager.h"
 #include "tests/engine/BundleFiles.h"
 #include "tests/support/TempFolder.h"
@@ -108,3 +109,66 @@ TEST_F(AssetBundleManagerTest, MissingBundlesAndOtherKindsGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bundles with several text assets, to load them over several frames.
+void PutBigBundle(const std::string& key, int assets) {
+    const std::string file = game::PathManager::m_localAssetBundlePath() + key + ".ab";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::map<std::string, std::string> entries;
+    std::string list;
+    for (int i = 0; i < assets; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        if (i) list += ",";
+        list += R"({"name":")" + name + R"(","type":"TextAsset","entry":"a/)" + name + R"(.txt"})";
+        entries["a/" + name + ".txt"] = name;
+    }
+    entries["manifest.json"] = engine::test::BundleManifestText(key, "T0", "", list);
+    ASSERT_TRUE(engine::test::WriteZip(file, entries));
+}
+
+}  // namespace
+
+TEST_F(AssetBundleManagerTest, AsynchronousLoadsReportTheirProgressOnce) {
+    engine::test::TreeBuilder tree;
+    PutBigBundle("Pack/Music/Music5", 3);
+    std::vector<float> progress;
+    std::string loaded;
+    AssetBundleManager::LoadAsync<engine::TextAsset>(
+        "Pack/Music/Music5",
+        [&](const std::string&, engine::Asset<engine::TextAsset> text) { loaded = text->text(); },
+        [&](float value) { progress.push_back(value); }, 5);
+    tree.Frames(8);
+    EXPECT_EQ(loaded, "T0");
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.33f, 0.67f, 1.0f}));
+
+    // A bundle that does not open finishes at once with none.
+    bool none = false;
+    AssetBundleManager::LoadAsync<engine::TextAsset>(
+        "Pack/Music/Music6", [&](const std::string&, engine::Asset<engine::TextAsset> text) { none = !text; },
+        nullptr, 6);
+    EXPECT_TRUE(none);
+
+    // Stopped loads call nothing.
+    loaded.clear();
+    AssetBundleManager::LoadAsync<engine::TextAsset>(
+        "Pack/Music/Music5",
+        [&](const std::string&, engine::Asset<engine::TextAsset> text) { loaded = text->text(); }, nullptr, 7);
+    AssetBundleManager::UnLoadAsync(7);
+    tree.Frames(8);
+    EXPECT_TRUE(loaded.empty());
+
+    AssetBundleManager::Unload(std::vector<std::string>{"Pack/Music/"});
+    EXPECT_TRUE(AssetBundleManager::m_assetBundles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, BundleKeysOfAddressesAndTheThumbnailTable) {
+    const std::string folder = game::PathManager::m_localAssetBundlePath();
+    EXPECT_EQ(AssetBundleManager::GetPathByAssetBundlePath("file://" + folder + "Pack/Music/Music5.ab"),
+              "Pack/Music/Music5");
+    EXPECT_EQ(AssetBundleManager::GetPathByAssetBundlePath("Pack/v1.2/Music"), "Pack/v1.2/Music");
+    const auto& thumbnails = game::AssetBundleBase::m_thumbnailLevelDataPaths();
+    ASSERT_EQ(thumbnails.size(), 2u);
+    EXPECT_EQ(thumbnails.at(16), std::vector<std::string>{"Pack/Texture/RewardLevelGuide/RewardGuide16"});
+}

@@ -3,6 +3,7 @@
 #include "ResourceFolder.h"
 #include "engine/Log.h"
 #include "engine/TextAsset.h"
+#include "engine/TreeBuilder.h"
 
 using game::ResourcesManager;
 
@@ -55,4 +56,36 @@ TEST_F(ResourcesManagerTest, TexturesAreDecodedFromTheBytesOfAResource) {
     EXPECT_TRUE(log.Contains("NotAPicture is not an image"));
     EXPECT_FALSE(ResourcesManager::LoadTextureByBytes("Pack/Texture/UI/Missing"));
     ResourcesManager::Unload({"Pack/Texture/UI/Picture", "Pack/Texture/UI/NotAPicture"});
+}
+
+TEST_F(ResourcesManagerTest, AsynchronousLoadsRunUnderTheirKey) {
+    engine::test::TreeBuilder tree;
+    Put("Base/Music/Music1.txt", "one");
+    Put("Base/Music/Music2.txt", "two");
+    std::vector<std::string> finished;
+    auto record = [&](const std::string& path, engine::Asset<engine::TextAsset> text) {
+        finished.push_back(path + "=" + (text ? text->text() : "none"));
+    };
+    ResourcesManager::LoadAsync<engine::TextAsset>("Base/Music/Music1", record, 5);
+    ResourcesManager::LoadAsync<engine::TextAsset>("Base/Music/Music2", record, 6);
+    EXPECT_TRUE(finished.empty());
+    ResourcesManager::UnLoadAsync(6);  // stops that load: no callback
+    tree.Frames(3);
+    EXPECT_EQ(finished, std::vector<std::string>{"Base/Music/Music1=one"});
+
+    // The loaded object is cached: a second request answers at once.
+    auto cached = ResourcesManager::Load<engine::TextAsset>("Base/Music/Music1");
+    ResourcesManager::LoadAsync<engine::TextAsset>("Base/Music/Music1", record, 5);
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished.back(), "Base/Music/Music1=one");
+    EXPECT_TRUE(ResourcesManager::Load<engine::TextAsset>("Base/Music/Music1") == cached);
+
+    // A missing resource finishes with none and is tried again next time.
+    engine::test::LogCapture log;
+    ResourcesManager::LoadAsync<engine::TextAsset>("Base/Music/Music3", record, 5);
+    tree.Frames(3);
+    EXPECT_EQ(finished.back(), "Base/Music/Music3=none");
+    Put("Base/Music/Music3.txt", "three");
+    EXPECT_TRUE(ResourcesManager::Load<engine::TextAsset>("Base/Music/Music3"));
+    ResourcesManager::Unload({"Base/Music/Music1", "Base/Music/Music3"});
 }

@@ -1,0 +1,243 @@
+#include "repository/Zip.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <zip.h>
+
+#include "engine/Files.h"
+#include "engine/Text.h"
+#include "framework/Debuger.h"
+#include "repository/FileManager.h"
+#include "repository/RelativePath.h"
+
+namespace game {
+
+namespace {
+constexpr size_t kPiece = 2048;
+constexpr int kCompressionLevel = 6;
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string LibzipError(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// The name as a path inside the target folder: "\" read as "/"; absolute
+// names and ".." parts are refused.
+std::string SafeEntryName(std::string_view raw) {
+    std::string name(raw);
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    if (!RelativePath::StaysInside(name))
+        throw std::runtime_error("the entry " + name + " leaves the target folder");
+    return name;
+}
+
+void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& target) {
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    if (!entry) throw std::runtime_error(target + ": " + zip_strerror(archive));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.c_str(), "wb"));
+    if (!file) throw std::runtime_error("cannot write " + target + ": " + std::strerror(errno));
+    char piece[kPiece];
+    for (;;) {
+        zip_int64_t read = zip_fread(entry.get(), piece, sizeof piece);
+        if (read < 0) throw std::runtime_error(target + ": " + zip_file_strerror(entry.get()));
+        if (read == 0) break;
+        if (std::fwrite(piece, 1, static_cast<size_t>(read), file.get()) != static_cast<size_t>(read))
+            throw std::runtime_error("cannot write " + target + ": " + std::strerror(errno));
+    }
+    if (std::fclose(file.release()) != 0) throw std::runtime_error("cannot write " + target);
+}
+
+void ExtractAll(const std::string& zipFilePath, const std::string& unZipDir) {
+    int code = 0;
+    Archive archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &code));
+    if (!archive) throw std::runtime_error(zipFilePath + ": " + LibzipError(code));
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        // Raw bytes: the names are UTF-8 with or without the Unicode flag.
+        const char* raw = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+        if (!raw) throw std::runtime_error(zip_strerror(archive.get()));
+        const std::string name = SafeEntryName(raw);
+        const std::string target = unZipDir + name;
+        const size_t slash = name.rfind('/');
+        if (slash != std::string::npos) FileManager::CreateDirectory(unZipDir + name.substr(0, slash));
+        if (name.empty() || name.back() == '/') continue;  // a folder entry
+        try {
+            ExtractEntry(archive.get(), index, target);
+        } catch (...) {
+            // The half-written file of a failed entry is no file of the archive.
+            std::error_code ignored;
+            std::filesystem::remove(target, ignored);
+            throw;
+        }
+    }
+}
+
+// ---- creation ----
+
+std::string ArchivePath(const std::string& source, const std::string& zipedFile) {
+    return zipedFile.empty() ? source + ".zip" : zipedFile;
+}
+
+std::string BaseName(const std::string& path) {
+    std::filesystem::path p(path);
+    if (!p.has_filename()) p = p.parent_path();
+    return p.filename().string();
+}
+
+Archive CreateArchive(const std::string& path) {
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) Debuger::LogError("Zip: cannot create " + path + ": " + LibzipError(code));
+    return archive;
+}
+
+// Writes the archive; false, logged, when it cannot be written.
+bool Close(Archive archive, const std::string& path) {
+    if (zip_close(archive.get()) != 0) {
+        Debuger::LogError("Zip: cannot write " + path + ": " + zip_strerror(archive.get()));
+        return false;
+    }
+    archive.release();
+    return true;
+}
+
+bool AddFile(zip_t* archive, const std::string& file, const std::string& entryName,
+             const std::string& password) {
+    zip_source_t* source = zip_source_file(archive, file.c_str(), 0, 0);
+    if (!source) return false;
+    const zip_int64_t index =
+        zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    const auto at = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, kCompressionLevel) != 0) return false;
+    if (zip_file_set_mtime(archive, at, std::time(nullptr), 0) != 0) return false;
+    if (!password.empty() && zip_file_set_encryption(archive, at, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0)
+        return false;
+    return true;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    auto files = engine::fs::List(folder, "*");
+    return files ? std::move(files).value() : std::vector<std::string>();
+}
+
+std::vector<std::string> FoldersIn(const std::string& folder) {
+    auto folders = engine::fs::ListFolders(folder);
+    return folders ? std::move(folders).value() : std::vector<std::string>();
+}
+
+// The folder as entries under parent + its name + "/"; false at the first
+// file that cannot be added or the first sub-folder that fails.
+bool ZipTree(zip_t* archive, const std::string& folder, const std::string& parent,
+             const std::string& password) {
+    const std::string prefix = parent + BaseName(folder) + "/";
+    if (zip_dir_add(archive, prefix.c_str(), ZIP_FL_ENC_UTF_8) < 0) return false;
+    for (const std::string& file : FilesIn(folder))
+        if (!AddFile(archive, file, prefix + BaseName(file), password)) return false;
+    for (const std::string& sub : FoldersIn(folder))
+        if (!ZipTree(archive, sub, prefix, password)) return false;
+    return true;
+}
+
+std::string TrimmedPassword(const std::string& password) {
+    return std::string(engine::text::Trim(password));
+}
+}  // namespace
+
+bool Zip::UnZip(const std::string& zipFilePath, std::string unZipDir) {
+    if (zipFilePath.empty()) throw FileNotFoundException("压缩文件不不能为空！");
+    if (!engine::fs::IsFile(zipFilePath))
+        throw FileNotFoundException("压缩文件: " + zipFilePath + " 不存在!");
+    try {
+        if (unZipDir.empty()) {
+            const std::string name = std::filesystem::path(zipFilePath).filename().string();
+            unZipDir = zipFilePath;
+            for (size_t at = unZipDir.find(name); at != std::string::npos; at = unZipDir.find(name, at))
+                unZipDir.erase(at, name.size());
+        }
+        // The entries are placed right after the folder's text: without its
+        // final "/" they would land beside the folder instead of in it. An
+        // archive named without a folder is extracted where it lies.
+        if (unZipDir.empty())
+            unZipDir = "./";
+        else if (!unZipDir.ends_with('/'))
+            unZipDir += '/';
+        FileManager::CreateDirectory(unZipDir);
+        ExtractAll(zipFilePath, unZipDir);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("ZIp.Unzip ---->\n") + e.what());
+    }
+    return true;
+}
+
+bool Zip::CreatZip(const std::string& FileToZip, const std::string& ZipedFile) {
+    return CreatZip(FileToZip, ZipedFile, "");
+}
+
+bool Zip::CreatZip(const std::string& FileToZip, const std::string& ZipedFile, const std::string& Password) {
+    if (engine::fs::IsDirectory(FileToZip)) return ZipFileDictory(FileToZip, ZipedFile, Password);
+    if (engine::fs::IsFile(FileToZip)) return ZipFile(FileToZip, ZipedFile, Password);
+    return false;
+}
+
+bool Zip::ZipNo(const std::string& FolderToZip, const std::string& ZipedFile) {
+    if (!engine::fs::IsDirectory(FolderToZip)) return false;
+    const std::string path = ArchivePath(FolderToZip, ZipedFile);
+    Archive archive = CreateArchive(path);
+    if (!archive) return false;
+    for (const std::string& file : FilesIn(FolderToZip))
+        if (!AddFile(archive.get(), file, BaseName(file), "")) Debuger::LogError("Zip: cannot add " + file);
+    for (const std::string& sub : FoldersIn(FolderToZip))
+        if (!ZipTree(archive.get(), sub, "", "")) break;
+    Close(std::move(archive), path);
+    return true;
+}
+
+bool Zip::ZipFileDictory(const std::string& FolderToZip, const std::string& ZipedFile,
+                         const std::string& Password) {
+    if (!engine::fs::IsDirectory(FolderToZip)) return false;
+    const std::string path = ArchivePath(FolderToZip, ZipedFile);
+    Archive archive = CreateArchive(path);
+    if (!archive) return false;
+    const bool written = ZipTree(archive.get(), FolderToZip, "", TrimmedPassword(Password));
+    return Close(std::move(archive), path) && written;
+}
+
+bool Zip::ZipFile(const std::string& FileToZip, const std::string& ZipedFile, const std::string& Password) {
+    if (!engine::fs::IsFile(FileToZip))
+        throw FileNotFoundException("指定要压缩的文件: " + FileToZip + " 不存在!");
+    const std::string path = ArchivePath(FileToZip, ZipedFile);
+    Archive archive = CreateArchive(path);
+    if (!archive) return false;
+    const bool added = AddFile(archive.get(), FileToZip, BaseName(FileToZip), TrimmedPassword(Password));
+    return Close(std::move(archive), path) && added;
+}
+
+}  // namespace game

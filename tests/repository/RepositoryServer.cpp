@@ -1,0 +1,116 @@
+#include "RepositoryServer.h"
+
+#include <chrono>
+
+namespace test {
+
+RepositoryServer::RepositoryServer() {
+    m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+    m_server.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_postBody = req.body;
+            m_postPath = req.path;
+            m_postHeaders = req.headers;
+            ++m_requests[req.path];
+        }
+        res.set_content("posted " + req.body, "text/plain");
+    });
+    // One request per connection: an idle kept-alive connection would hold
+    // the server up when it stops.
+    m_server.set_keep_alive_max_count(1);
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    m_watchdog = std::thread([this] {
+        std::unique_lock lock(m_wakeMutex);
+        m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopping.load(); });
+        m_stopping = true;
+        m_server.stop();
+    });
+}
+
+RepositoryServer::~RepositoryServer() {
+    {
+        std::lock_guard lock(m_wakeMutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_watchdog.join();
+    m_thread.join();
+}
+
+std::string RepositoryServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void RepositoryServer::Put(const std::string& path, std::string body, int status, Behaviour behaviour) {
+    std::lock_guard lock(m_mutex);
+    m_files[path] = File{std::move(body), status, behaviour};
+}
+
+int RepositoryServer::Requests(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    auto found = m_requests.find(path);
+    return found == m_requests.end() ? 0 : found->second;
+}
+
+std::string RepositoryServer::LastPostBody() const {
+    std::lock_guard lock(m_mutex);
+    return m_postBody;
+}
+
+std::string RepositoryServer::LastPostPath() const {
+    std::lock_guard lock(m_mutex);
+    return m_postPath;
+}
+
+std::string RepositoryServer::LastPostHeader(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    auto found = m_postHeaders.find(name);
+    return found == m_postHeaders.end() ? std::string() : found->second;
+}
+
+void RepositoryServer::Nap(int ms) {
+    std::unique_lock lock(m_wakeMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping.load(); });
+}
+
+void RepositoryServer::Answer(const httplib::Request& request, httplib::Response& response) {
+    File file;
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_requests[request.path];
+        auto found = m_files.find(request.path);
+        if (found == m_files.end()) {
+            response.status = 404;
+            response.set_content("no such file", "text/plain");
+            return;
+        }
+        file = found->second;
+    }
+    response.status = file.status;
+    auto body = std::make_shared<std::string>(std::move(file.body));
+    switch (file.behaviour) {
+        case Behaviour::Serve:
+            response.set_content(*body, "application/octet-stream");
+            break;
+        case Behaviour::Truncate:
+            // Promises the whole body, sends its first half, hangs up.
+            response.set_content_provider(body->size(), "application/octet-stream",
+                                          [body](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write(body->data(), body->size() / 2);
+                                              return false;
+                                          });
+            break;
+        case Behaviour::Stall:
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this, body](size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) return sink.write(body->data(), 1);
+                    for (int i = 0; i < 40 && !m_stopping && sink.is_writable(); ++i) Nap(50);
+                    return false;
+                });
+            break;
+    }
+}
+
+}  // namespace test

@@ -1,0 +1,67 @@
+#pragma once
+// A local HTTP server on 127.0.0.1 for the repository's request tests: it
+// serves a tree of files that the test puts in (a version list, version
+// folders, archives), each with a behaviour of its own: a normal answer, an
+// error status with a body, a body cut short, or a stall after the first
+// byte. Posts are answered with what they carried. It runs in its own
+// thread, stops with the object, and stops by itself after a while so a
+// failing test never leaves it behind.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace test {
+
+class RepositoryServer {
+public:
+    enum class Behaviour { Serve, Truncate, Stall };
+
+    RepositoryServer();
+    ~RepositoryServer();
+    RepositoryServer(const RepositoryServer&) = delete;
+    RepositoryServer& operator=(const RepositoryServer&) = delete;
+
+    // "http://127.0.0.1:<port>" + path.
+    std::string Url(const std::string& path) const;
+
+    // The file at the path (starting with "/"): status 200 unless given.
+    void Put(const std::string& path, std::string body, int status = 200,
+             Behaviour behaviour = Behaviour::Serve);
+    // How many requests reached the path.
+    int Requests(const std::string& path) const;
+
+    // The last post: its body and its headers.
+    std::string LastPostBody() const;
+    std::string LastPostHeader(const std::string& name) const;
+    std::string LastPostPath() const;
+
+private:
+    struct File {
+        std::string body;
+        int status = 200;
+        Behaviour behaviour = Behaviour::Serve;
+    };
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    void Nap(int ms);
+
+    httplib::Server m_server;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::map<std::string, File> m_files;
+    std::map<std::string, int> m_requests;
+    std::string m_postBody, m_postPath;
+    httplib::Headers m_postHeaders;
+    std::thread m_thread, m_watchdog;
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+};
+
+}  // namespace test

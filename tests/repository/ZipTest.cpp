@@ -1,0 +1,197 @@
+#include "repository/Zip.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Steps.h"
+#include "tests/support/TempFolder.h"
+
+using game::Zip;
+
+namespace {
+
+struct Entry {
+    std::string name;  // ending in "/" for a folder entry
+    std::string data;
+};
+
+// Clears the Unicode flag (bit 11 of the general purpose flags) of every
+// local and central header: the names stay the same bytes, as many zip
+// tools write UTF-8 names without saying so.
+void ClearUnicodeFlags(const std::string& path) {
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (size_t at = 0; at + 10 < bytes.size(); ++at) {
+        const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
+        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
+        if (local || central) bytes[at + (local ? 7 : 9)] &= ~0x08;
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// An archive of the entries in their order. With unicodeFlag false the names
+// are stored without the Unicode flag.
+bool WriteArchive(const std::string& path, const std::vector<Entry>& entries, bool unicodeFlag = true) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) return false;
+    const zip_flags_t flags = ZIP_FL_ENC_UTF_8;
+    bool ok = true;
+    for (const Entry& entry : entries) {
+        if (entry.name.ends_with('/')) {
+            ok = zip_dir_add(archive, entry.name.c_str(), flags) >= 0 && ok;
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
+        if (!source || zip_file_add(archive, entry.name.c_str(), source, flags) < 0) {
+            zip_source_free(source);
+            ok = false;
+        }
+    }
+    ok = zip_close(archive) == 0 && ok;
+    if (ok && !unicodeFlag) ClearUnicodeFlags(path);
+    return ok;
+}
+
+class ZipTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(ZipTest, MissingArchivesRaiseTheirFixedMessages) {
+    try {
+        Zip::UnZip("", Path("out/"));
+        FAIL();
+    } catch (const Zip::FileNotFoundException& e) {
+        EXPECT_STREQ(e.what(), "压缩文件不不能为空！");
+    }
+    const std::string missing = Path("missing.zip");
+    try {
+        Zip::UnZip(missing, Path("out/"));
+        FAIL();
+    } catch (const Zip::FileNotFoundException& e) {
+        EXPECT_EQ(std::string(e.what()), "压缩文件: " + missing + " 不存在!");
+    }
+    std::ofstream(folder / "broken.zip") << "not a zip";
+    EXPECT_TRUE(test::ErrorOf([&] {
+                    Zip::UnZip(Path("broken.zip"), Path("out/"));
+                }).starts_with("ZIp.Unzip ---->\n"));
+}
+
+TEST_F(ZipTest, EntriesBecomeTheTreeTheyName) {
+    std::filesystem::create_directories(folder / "out/Repositorys");
+    std::ofstream(folder / "out/Repositorys/old.txt") << "old";
+    std::ofstream(folder / "out/Repositorys/kept.txt") << "kept";
+    const std::string big(5000, 'x');  // more than one piece
+    ASSERT_TRUE(WriteArchive(Path("a.zip"), {{"Repositorys/", ""},
+                                             {"Repositorys/ANDROID/Resources/", ""},
+                                             {"Repositorys/old.txt", "new"},
+                                             {"Repositorys\\ANDROID\\win.txt", "backslashes"},
+                                             {"Repositorys/ANDROID/Resources/big.ab", big},
+                                             {"top.txt", "top"}}));
+    EXPECT_TRUE(Zip::UnZip(Path("a.zip"), Path("out/")));
+    EXPECT_EQ(Read("out/Repositorys/old.txt"), "new");
+    EXPECT_EQ(Read("out/Repositorys/kept.txt"), "kept");
+    EXPECT_EQ(Read("out/Repositorys/ANDROID/win.txt"), "backslashes");
+    EXPECT_EQ(Read("out/Repositorys/ANDROID/Resources/big.ab"), big);
+    EXPECT_EQ(Read("out/top.txt"), "top");
+
+    // Without a target the archive is extracted beside itself; a target
+    // without its final "/" still receives the entries inside it.
+    ASSERT_TRUE(WriteArchive(Path("next/b.zip"), {{"b.txt", "b"}}));
+    EXPECT_TRUE(Zip::UnZip(Path("next/b.zip"), ""));
+    EXPECT_EQ(Read("next/b.txt"), "b");
+    EXPECT_TRUE(Zip::UnZip(Path("next/b.zip"), Path("plain")));
+    EXPECT_EQ(Read("plain/b.txt"), "b");
+    EXPECT_FALSE(std::filesystem::exists(folder / "plainb.txt"));
+}
+
+TEST_F(ZipTest, NamesAreUtf8WithOrWithoutTheFlag) {
+    const std::string name = "Repositorys/世界/图片.png";
+    for (bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        ASSERT_TRUE(WriteArchive(Path("names.zip"), {{name, "picture"}}, flag));
+        std::filesystem::remove_all(folder / "out");
+        EXPECT_TRUE(Zip::UnZip(Path("names.zip"), Path("out/")));
+        EXPECT_EQ(Read("out/" + name), "picture");
+    }
+}
+
+TEST_F(ZipTest, EntriesThatWouldLeaveTheFolderFailTheExtraction) {
+    const std::string absolute = Path("absolute.txt");
+    for (const std::string& hostile :
+         {std::string("../outside.txt"), std::string("Repositorys/../../outside.txt"), absolute,
+          std::string("..\\outside.txt"), std::string("C:/outside.txt")}) {
+        SCOPED_TRACE(hostile);
+        ASSERT_TRUE(
+            WriteArchive(Path("bad.zip"), {{"first.txt", "first"}, {hostile, "evil"}, {"last.txt", "last"}}));
+        std::filesystem::remove_all(folder / "box");
+        const std::string message = test::ErrorOf([&] { Zip::UnZip(Path("bad.zip"), Path("box/inner/")); });
+        EXPECT_TRUE(message.starts_with("ZIp.Unzip ---->\n")) << message;
+        // What came before stays; nothing lands outside, nothing after is read.
+        EXPECT_EQ(Read("box/inner/first.txt"), "first");
+        EXPECT_FALSE(std::filesystem::exists(folder / "box/inner/last.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "box/outside.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "outside.txt"));
+        EXPECT_FALSE(std::filesystem::exists(absolute));
+    }
+}
+
+TEST_F(ZipTest, CreatedArchivesExtractToTheSameTree) {
+    std::filesystem::create_directories(folder / "src/Repositorys/ANDROID");
+    std::ofstream(folder / "src/Repositorys/a.txt") << "a";
+    std::ofstream(folder / "src/Repositorys/ANDROID/b.txt") << "b";
+    ASSERT_TRUE(Zip::CreatZip(Path("src/Repositorys"), Path("tree.mz")));
+    ASSERT_TRUE(Zip::UnZip(Path("tree.mz"), Path("copy/")));
+    EXPECT_EQ(Read("copy/Repositorys/a.txt"), "a");
+    EXPECT_EQ(Read("copy/Repositorys/ANDROID/b.txt"), "b");
+
+    // The folder's own files under their bare names.
+    ASSERT_TRUE(Zip::ZipNo(Path("src/Repositorys"), Path("flat.zip")));
+    ASSERT_TRUE(Zip::UnZip(Path("flat.zip"), Path("flat/")));
+    EXPECT_EQ(Read("flat/a.txt"), "a");
+    EXPECT_EQ(Read("flat/ANDROID/b.txt"), "b");
+
+    // One file, by default beside itself; a password enciphers it.
+    ASSERT_TRUE(Zip::CreatZip(Path("src/Repositorys/a.txt"), "", " secret "));
+    int error = 0;
+    zip_t* archive = zip_open(Path("src/Repositorys/a.txt.zip").c_str(), ZIP_RDONLY, &error);
+    ASSERT_TRUE(archive);
+    EXPECT_STREQ(zip_get_name(archive, 0, 0), "a.txt");
+    EXPECT_FALSE(zip_fopen_index(archive, 0, 0));
+    zip_file_t* entry = zip_fopen_index_encrypted(archive, 0, 0, "secret");
+    ASSERT_TRUE(entry);
+    char text[2] = {};
+    EXPECT_EQ(zip_fread(entry, text, 1), 1);
+    EXPECT_STREQ(text, "a");
+    zip_fclose(entry);
+    zip_discard(archive);
+
+    EXPECT_FALSE(Zip::CreatZip(Path("nothing"), ""));
+    EXPECT_FALSE(Zip::ZipFileDictory(Path("nothing"), "", ""));
+    EXPECT_FALSE(Zip::ZipNo(Path("nothing"), ""));
+    try {
+        Zip::ZipFile(Path("nothing"), "", "");
+        FAIL();
+    } catch (const Zip::FileNotFoundException& e) {
+        EXPECT_EQ(std::string(e.what()), "指定要压缩的文件: " + Path("nothing") + " 不存在!");
+    }
+}
+
+}  // namespace
