@@ -5,6 +5,7 @@
 #include "engine/Mathf.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/NumberText.h"
 #include "state/GameManager.h"
@@ -48,13 +49,6 @@ std::string TextOrFallback(int id, const std::string& fallback) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, fallback, "CLOK: ERROR: ");
 }
 
-std::string ReplacePlaceholder(std::string format, const std::string& value) {
-    static const std::string placeholder = "{0}";
-    for (size_t at = format.find(placeholder); at != std::string::npos;
-         at = format.find(placeholder, at + value.size()))
-        format.replace(at, placeholder.size(), value);
-    return format;
-}
 }  // namespace
 
 void ClockUtils::Configure(float secondsToCountdown, FunctionToCallOnCountdown onCountdown) {
@@ -89,7 +83,7 @@ void ClockUtils::UpdateClock() {
         timeLeftString = NumberText::FormatPattern(SecondsLeft, "0.0") + " " + m_Seconds_Word;
     else
         timeLeftString = NumberText::FormatPattern(SecondsLeft, "0.") + " " + m_Seconds_Word;
-    if (clockCounting) clockCounting->SetText(ReplacePlaceholder(m_Recharge_In, timeLeftString));
+    if (clockCounting) clockCounting->SetText(TextFormat::Format(m_Recharge_In, {timeLeftString}));
     const float z = GetAngles(SecondsLeft).z;
     if (clockNeedle) clockNeedle->transform()->SetEulerAngles(engine::Vector3(0, 0, 90 - z));
     if (clockFace && Type == ClockType::CountdownSeconds) clockFace->fillAmount = z / angleDivider;

@@ -2,8 +2,14 @@
 // The shared half of the menu's data module: what the screens below the
 // menu ask of it. The menu's data module (screens/menu/) derives from this
 // class and answers through the source once it is installed.
+//
+// The built-in levels and the per-level data flags come straight from the
+// level table and the key-value store, so they are answered here for every
+// library, the repository's checks among them.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace game::shared {
 
@@ -13,6 +19,21 @@ public:
     // no level counts as built in, so entering one waits for its music.
     static inline std::function<bool(int level)> BuildLevelSource;
     static bool IsBuildLevelByLevelNumber(int level) { return BuildLevelSource && BuildLevelSource(level); }
+
+    // The store key of a level's data flag: 1 when the level's data is
+    // complete on the device (built in, or fully downloaded).
+    static std::string IsPerfectForLevelKey(int levelNumber);
+    static bool GetIsPerfectForLevelNumber(int levelNumber);
+    static void SetIsPerfectForLevelNumber(int levelNumber, bool isPerfect);
+
+    // The levels whose data ships with the app (isbuild 1), and the others,
+    // in level-table order.
+    static std::vector<int> m_buildLevels();
+    static std::vector<int> m_unBuildLevels();
+    // The flagged levels: with isHaveBuild false those not built in, in
+    // level-table order (what the repository checks ask); with true every
+    // flagged level from 1 to 94.
+    static std::vector<int> GetAllPerfectLevelNumbers(bool isHaveBuild);
 };
 
 }  // namespace game::shared

@@ -154,7 +154,8 @@ TEST_F(AssetBundleManagerTest, AsynchronousLoadsReportTheirProgressOnce) {
     loaded.clear();
     AssetBundleManager::LoadAsync<engine::TextAsset>(
         "Pack/Music/Music5",
-        [&](const std::string&, engine::Asset<engine::TextAsset> text) { loaded = text->text(); }, nullptr, 7);
+        [&](const std::string&, engine::Asset<engine::TextAsset> text) { loaded = text->text(); }, nullptr,
+        7);
     AssetBundleManager::UnLoadAsync(7);
     tree.Frames(8);
     EXPECT_TRUE(loaded.empty());

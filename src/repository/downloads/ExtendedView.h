@@ -1,0 +1,41 @@
+#pragma once
+// List helpers of the repository checks and downloads: the newest
+// compatible version of a list, and the paths and sizes of files to fetch.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/downloads/RepositorysData.h"
+#include "repository/downloads/VersionData.h"
+
+namespace game::ExtendedView {
+
+// The last entry in list order whose first part equals `evolution` (when not
+// empty) and whose second part equals `transformation` (when not empty).
+std::optional<VersionData> GetNewVersion(const std::vector<VersionData>& versionDatas,
+                                         std::string_view evolution, std::string_view transformation);
+std::optional<VersionData> GetNewVersion(const std::vector<VersionData>& versionDatas,
+                                         const VersionData& versionData);
+
+std::vector<std::string> GetPaths(const std::vector<CheckFileData>& files);
+std::vector<int> GetMems(const std::vector<CheckFileData>& files);
+// The sum of the sizes, in bytes.
+int64_t GetNeedMems(const std::vector<CheckFileData>& files);
+
+// The level number of each world card, in order.
+template <class Cards>
+std::vector<int> GetLevelNumbers(const Cards& cards) {
+    std::vector<int> levels;
+    for (const auto& card : cards) {
+        if constexpr (requires { card->m_levelNumber; })
+            levels.push_back(card->m_levelNumber);
+        else
+            levels.push_back(card.m_levelNumber);
+    }
+    return levels;
+}
+
+}  // namespace game::ExtendedView
