@@ -109,14 +109,15 @@ TEST_F(TileSetupTest, FootprintsSkipCellsOffTheSegmentAndHiddenTiles) {
 }
 
 TEST_F(TileSetupTest, FallFootprintsEmptyTheirCellsButNeverTheTileItself) {
-    TileOf({0, 3, 3}).IsHidden = true;
+    // Hidden or not, a listed cell is emptied.
+    TileOf({0, 3, 2}).IsHidden = true;
     Tile& tile = SetUpTile({0, 2, 2}, AnimType::Enemy_794_Level67_dikuai_1);
     const IntTrio emptied[] = {{0, 2, 1}, {0, 2, 3}, {0, 3, 0}, {0, 3, 2}, {0, 3, 4}, {0, 4, 0}, {0, 4, 2},
                                {0, 4, 4}, {0, 5, 0}, {0, 5, 2}, {0, 5, 4}, {0, 6, 1}, {0, 6, 3}};
     for (const IntTrio& index : emptied)
         EXPECT_FALSE(game::SmartBoard::TileBoard.IsNotNull(index)) << index.ToString();
     EXPECT_TRUE(game::SmartBoard::TileBoard.IsNotNull({0, 2, 2}));
-    EXPECT_TRUE(game::SmartBoard::TileBoard.IsNotNull({0, 3, 3})) << "hidden but not in the footprint";
+    EXPECT_TRUE(game::SmartBoard::TileBoard.IsNotNull({0, 3, 3}));
     EXPECT_TRUE(tile.IsAnimated);
 }
 
