@@ -237,6 +237,41 @@ TEST_F(CreateSegmentTest, AWorldBuildsTheSameTrackOnEveryRun) {
     EXPECT_EQ(source.draws, turned);
 }
 
+TEST_F(CreateSegmentTest, RandomVariantsAndCrownSlotsRepeatOnceTheirSourcesAreSeeded) {
+    // Crown slots (261) while the world places crowns at random, and random
+    // variants (998) of an obstacle.
+    world = kRandomCrownWorld;
+    StartWorld({"261,998,1,998,261", "998,261,998,261,998", "1,998,261,998,1"});
+    const auto build = [this](int seed) {
+        game::Randomizer::SeedRandom(seed);
+        // What a run start does: full bags and a reshuffled crown pool. The
+        // pool is shuffled from its last order, so each build starts it from
+        // its first.
+        game::RandomTile::SeedSource(seed);
+        game::RandomTile::ResetCrownRandom();
+        game::shared::GameManager::m_CrownRandom.Reset();
+        ShuffleCrowns(seed);
+        LevelLoader::Reset();
+        std::string drawn;
+        for (int segment = 0; segment < 4; ++segment) {
+            PoolRoots(20);
+            const auto data = LevelConstructor::CreateSegment(segment, static_cast<float>(segment * 3));
+            for (int row = 0; row < data.TilesHigh; ++row)
+                for (int column = 0; column < data.TilesWide; ++column) {
+                    const auto tile = At(data, row, column);
+                    if (!tile) continue;
+                    drawn += tile->TypeVal == 998 ? game::EnumUtils::ToString(tile->dangerType, false)
+                                                  : std::to_string(tile->CrownIndex);
+                    drawn += ' ';
+                }
+        }
+        return drawn;
+    };
+    const std::string first = build(5);
+    EXPECT_EQ(build(5), first);
+    EXPECT_NE(build(6), first);
+}
+
 TEST_F(CreateSegmentTest, TheBoardBuildsThroughTheInstalledBuilder) {
     StartWorld({"1,1,1,1,1", "1,1,1,1,1"});
     SmartBoard& board = SmartBoard::TileBoard;
