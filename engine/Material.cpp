@@ -41,10 +41,14 @@ T Read(const MaterialValue* value, T fallback) {
 }
 }  // namespace
 
-Asset<Shader> Shader::Find(std::string_view name) {
+Asset<Shader> Shader::Lookup(std::string_view name) {
     auto& shaders = Shaders();
     auto it = shaders.find(name);
-    if (it != shaders.end() && it->second) return it->second;
+    return it != shaders.end() && it->second ? it->second : Asset<Shader>();
+}
+
+Asset<Shader> Shader::Find(std::string_view name) {
+    if (auto shader = Lookup(name)) return shader;
     Log::Warning("Shader.Find: no shader named '" + std::string(name) + "'");
     return {};
 }

@@ -58,6 +58,8 @@ public:
 
     // The shader registered under the name; none and one warning when there is none.
     static Asset<Shader> Find(std::string_view name);
+    // The same without the warning: none when nothing is registered there.
+    static Asset<Shader> Lookup(std::string_view name);
     // Registers (or replaces) a shader; the desktop backend adds the program.
     static Asset<Shader> Register(std::string name, int renderQueue, PropertySet defaults = {});
     static void ClearRegistry();
