@@ -1,0 +1,11 @@
+#include "themes/Install.h"
+
+#include "themes/ThemeShaders.h"
+
+namespace game {
+
+void InstallThemes() {
+    ThemeShaders::Register();
+}
+
+}  // namespace game
