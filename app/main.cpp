@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"
+#include "themes/Install.h"
 
 namespace {
 // Headless runs without --frames stop here unless the game quits first:
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (windowed) app::InstallWindowEffects();
+
+    // The shaders the game's materials name, for the window and headless runs
+    // alike, before any material or template is read.
+    game::InstallThemes();
 
     // Every config table is read now, before the first frame, so that none is
     // first read while the game runs (the loading screen will do this once it
