@@ -60,7 +60,7 @@ public:
         m_previousRoot = engine::Resources::root();
         engine::Resources::SetRoot(m_path.string());
         engine::Log::SetQuiet(true);
-        game::GameManager::WorldNum = 30;
+        game::GameManager::SetWorldNum(30);
         game::GameManager::WorldSmallNum = -1;
         game::LevelDesigner::InitWorldRhythms();
     }

@@ -90,7 +90,7 @@ public:
         BufferManager::ResetForTests();
         game::QvTest::ResetForTests();
         game::QvLogic::ResetForTests();
-        game::shared::GameManager::WorldNum = kWorld;
+        game::shared::GameManager::SetWorldNum(kWorld);
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
         auto masters = engine::GameObject::Create("Masters");
         masters->SetActive(false);
@@ -245,7 +245,7 @@ void StreamRun(SmartBoard& board, bool count) {
     board.Reset();
     bench::countingAllocations = count;
     for (int row = 0; row < kRows; ++row) {
-        game::shared::GameManager::BallRowNum = row;
+        game::shared::Ball::TilePosition.y = row;
         const int leading = row + BufferManager::RowsToBufferAhead;
         if (board.IsRowInvalid(leading)) board.AddSegment();
         DressRow(board, leading);

@@ -114,7 +114,7 @@ int LevelDesigner::WorldData::GetDifficulty(int rowNum) {
 }
 
 void LevelDesigner::WorldData::ResetSmallLevel() {
-    int worldNum = shared::GameManager::WorldNum;
+    int worldNum = shared::GameManager::WorldNum();
     for (const SmallLevelWorldDesign& design : kSmallLevelWorlds) {
         if (design.world != worldNum) continue;
         std::string name = std::to_string(worldNum);
@@ -202,7 +202,7 @@ SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
         kind = rhythm->ChooseSegmentType(secondsIntoLevel, moved);
     } else {
         Debuger::LogError("LVDS: ERROR: No rhythm for world " +
-                          std::to_string(shared::GameManager::WorldNum) +
+                          std::to_string(shared::GameManager::WorldNum()) +
                           " (InitWorldRhythms not run); choosing a Level segment");
     }
     return SegmentID(kind, CurrentWorldData().GetDifficulty(rowNum));
@@ -225,8 +225,8 @@ void LevelDesigner::Reset() {
 
 int LevelDesigner::SmallLevelStartRow() {
     int smallNum = shared::GameManager::WorldSmallNum;
-    if (smallNum < 1 || !SmallLevel().ContainsKey(shared::GameManager::WorldNum)) return 0;
-    auto levels = SmallLevel()[shared::GameManager::WorldNum];
+    if (smallNum < 1 || !SmallLevel().ContainsKey(shared::GameManager::WorldNum())) return 0;
+    auto levels = SmallLevel()[shared::GameManager::WorldNum()];
     int rows = 0;
     for (int i = 0; i < smallNum - 1 && i < SmallLevelsPerWorld; ++i)
         rows += levels[static_cast<size_t>(i)].LevelLength;

@@ -124,7 +124,7 @@ bool LevelLoader::ArchivingReadBucketByType(SegmentType segmentType, int worldNu
 }
 
 bool LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
-    int world = shared::GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum();
     if (!isRead) {
         if (readBucketId != world || startRowNumber != m_startReadRowNumber) {
             Reset();
@@ -152,7 +152,7 @@ bool LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
 }
 
 bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
-    int world = shared::GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum();
     bool needed = isRead ? startRowNumber != m_startLoadRowNumber
                          : (loadBucketId != world || startRowNumber != m_startLoadRowNumber);
     if (needed) {
@@ -184,7 +184,7 @@ bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
 // A small level is rebuilt from its start on every restart; the cached
 // start rows stay as they are.
 bool LevelLoader::ReadSmallLevelBuckets(int /*startRowNumber*/) {
-    int world = shared::GameManager::WorldNum;
+    int world = shared::GameManager::WorldNum();
     Reset();
     pendingRestartRows.reset();
     bool level = ReadBucketByType(SegmentType::Level, world);

@@ -453,7 +453,7 @@ std::optional<int> LevelLoader::SegmentBucket::ChooseSegment() {
     size_t slot = static_cast<size_t>(shared::GameManager::WorldIndex());
     if (slot >= segmentChoices.size()) {
         Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + " has no weights for world " +
-                          Str(shared::GameManager::WorldNum));
+                          Str(shared::GameManager::WorldNum()));
         return 0;
     }
     return segmentChoices[slot].GetRandomNext();

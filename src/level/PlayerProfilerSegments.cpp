@@ -30,8 +30,8 @@ void PlayerProfiler::OnDeath() {
     values.segmentCounts.Add(segments);
     values.segmentCount.Append(segments, 1);
 
-    if (shared::GameManager::BallRowNum > values.highscore.Get())
-        values.highscore.Set(shared::GameManager::BallRowNum);
+    if (shared::GameManager::BallRowNum() > values.highscore.Get())
+        values.highscore.Set(shared::GameManager::BallRowNum());
 }
 
 // Only the kinds below the largest get a ratio, so Level never has one;

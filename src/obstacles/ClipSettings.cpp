@@ -37,7 +37,7 @@ void ClipSettings::Play(int32_t animRowNum, int32_t animTileNum, int32_t setting
     if (setting < 0 || static_cast<size_t>(setting) >= std::size(settings))
         throw std::out_of_range("TLAN: no clip setting " + std::to_string(setting));
     const ClipSetting& s = settings[setting];
-    float dis3 = s.StartDistance(shared::GameManager::WorldNum);
+    float dis3 = s.StartDistance(shared::GameManager::WorldNum());
     using T = TileAnimator;
     switch (s.player) {
         case ClipPlayer::AnimatorPlay:

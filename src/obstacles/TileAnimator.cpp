@@ -237,7 +237,7 @@ void TileAnimator::Clear() {
     for (int32_t r = 0; r < animatedRows.Length(); ++r) {
         AnimatedRow& row = Row(r);
         if (row.IsEmpty()) continue;
-        if (shared::GameManager::WorldNum == 17) {
+        if (shared::GameManager::WorldNum() == 17) {
             for (int32_t t = 0; t < row.Length(); ++t) {
                 Tile* boardTile = TileAt(row[t].index);
                 if (!boardTile || !boardTile->newAnimTrasFromAnimation) continue;

@@ -111,7 +111,7 @@ void TileAnimator::AnimationPause(bool isPause) {
                     "==>TileAnimator.AnimationPause==>" + std::to_string(step) +
                     "==>isPause:" + engine::text::FormatBool(isPause) + "==>IntTrio:" + index.ToString() +
                     "==>animatedRows[" + std::to_string(rowNum) + "][" + std::to_string(tileNum) +
-                    "]==>worldNum:" + std::to_string(shared::GameManager::WorldNum) + "==>" + failure.what());
+                    "]==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" + failure.what());
             }
         }
     }

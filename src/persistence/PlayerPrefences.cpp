@@ -52,6 +52,8 @@ void PlayerPrefences::DeleteAll() {
     if (m_Is_Enable) engine::PlayerPrefs::DeleteAll();
 }
 
-void PlayerPrefences::Save() {}
+void PlayerPrefences::Save() {
+    if (m_Is_Enable) engine::PlayerPrefs::Save();
+}
 
 }  // namespace game

@@ -32,8 +32,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Does nothing: the engine store already keeps every set. Callers still
-    // call it after the writes they consider important.
+    // Writes the store to storage (a full checkpoint of the engine store,
+    // which also writes through on every set). Callers call it after the
+    // writes they must not lose.
     static void Save();
 };
 

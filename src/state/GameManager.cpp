@@ -4,6 +4,8 @@
 
 #include "engine/ParticleSystem.h"
 #include "framework/Debuger.h"
+#include "numeric/Randomizer.h"
+#include "services/bridge/QvAndroid.h"
 
 namespace game::shared {
 
@@ -20,7 +22,7 @@ std::string GameManager::IntToChar(int integer) {
 
 int GameManager::GetNextWorldIndex() {
     if (NextWorldIndexSource) return NextWorldIndexSource();
-    return WorldNum % kWorldCount;
+    return WorldNum() % kWorldCount;
 }
 
 void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {
@@ -28,9 +30,20 @@ void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {
     CreatePortal(true, worldLength - 1);
 }
 
+void GameManager::SetWorldNum(int worldNum) {
+    worldNumStored = worldNum;
+    if (!HasSmallLevelSource || !HasSmallLevelSource(worldNum)) WorldSmallNum = -1;
+}
+
 void GameManager::PreStart() {
-    DebugSegmentNum.reset();
-    DebugSegmentType.reset();
+    if (!QvAndroid::isEditor()) {
+        DebugWorldNum.reset();
+        DebugSegmentType.reset();
+        DebugDifficulty.reset();
+        DebugSegmentNum.reset();
+        DebugQuality.reset();
+    }
+    Randomizer::SeedRandom(RandomSeed);
 }
 
 void GameManager::ShowDapaoWu(bool isShow) {

@@ -21,6 +21,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Vector.h"
+#include "numeric/IntPair.h"
+#include "services/bridge/DeviceQualityChecker.h"
 #include "state/Ball.h"
 
 namespace engine {
@@ -69,14 +71,34 @@ public:
     // obstacles show and the game over hides.
     engine::Ref<engine::ParticleSystem> mDapaoWuTx;
 
-    // The selected world, 1-based; every per-world table is indexed by
-    // WorldIndex() = WorldNum - 1.
-    static inline int WorldNum = 1;
-    static int WorldIndex() { return WorldNum - 1; }
+    // The chosen world, 1-based: the stored number, else the debug world,
+    // else 1. Every per-world table is indexed by WorldIndex() = WorldNum - 1.
+    static int WorldNum() {
+        if (worldNumStored) return *worldNumStored;
+        if (DebugWorldNum) return *DebugWorldNum;
+        return 1;
+    }
+    // Stores the world. A world without small levels (HasSmallLevelSource)
+    // also drops the small level (-1); a world with them keeps the small
+    // level as it was, for the caller to set next.
+    static void SetWorldNum(int worldNum);
+    static int WorldIndex() { return WorldNum() - 1; }
+    static inline std::optional<int> worldNumStored;
+    // Whether the design's small-level table has an entry for a world. The
+    // run answers through this source once it is installed (InstallRun);
+    // without one no world has small levels.
+    static inline std::function<bool(int worldNum)> HasSmallLevelSource;
     // The selected small level 1 to 6, or -1 when the whole world is played.
     static inline int WorldSmallNum = -1;
-    // The row the ball is on.
-    static inline int BallRowNum = 0;
+    // The ball's place, as the ball's statics hold it (Ball::Position,
+    // TilePosition with the column in x and the row in y, RowPercent,
+    // Distance).
+    static engine::Vector3 BallPosition() { return Ball::Position; }
+    static MathUtils::IntPair BallTilePosition() { return Ball::TilePosition; }
+    static int BallRowNum() { return Ball::TilePosition.y; }
+    static int BallTileNum() { return Ball::TilePosition.x; }
+    static float BallRowPercent() { return Ball::RowPercent; }
+    static float BallDistance() { return Ball::Distance; }
     // The kind of the current run.
     static inline GameMode m_GameMode = GameMode::Normal;
     // The run's first row within the world's layout: 0 for a whole world, the
@@ -84,10 +106,16 @@ public:
     static inline int StartOffset = 0;
     // Written by the layout reader when a Level bucket is closed.
     static inline std::optional<int> DebugStart;
-    // Debug overrides of the segment choice; PreStart clears them outside the
-    // editor.
+    // Debug overrides of the world, the segment choice and the device
+    // quality; PreStart clears them outside the editor.
+    static inline std::optional<int> DebugWorldNum;
     static inline std::optional<int> DebugSegmentNum;
     static inline std::optional<SegmentType> DebugSegmentType;
+    static inline std::optional<int> DebugDifficulty;
+    static inline std::optional<DeviceQualityChecker::Quality> DebugQuality;
+    // The seed of the run's random source, set again before every build of a
+    // level so that a world plays the same way on every run.
+    static constexpr int RandomSeed = 35;
 
     // The run has started: the first tap was taken.
     static inline bool GameStarted = false;
@@ -150,7 +178,10 @@ public:
     static inline std::function<int()> NextWorldIndexSource;
     static int GetNextWorldIndex();
 
-    // Clears the debug overrides, as every game start outside the editor does.
+    // Outside the editor clears the debug overrides but DebugStart; then
+    // seeds the run's random source with RandomSeed. Loading, every level
+    // build and the checkpoint rebuild call it, so every build of a world
+    // draws the same sequence.
     static void PreStart();
 
     // True activates the smoke effect's object and plays the effect; false

@@ -156,7 +156,7 @@ void Tile::Display() {
         const std::string ballKilled = engine::text::FormatBool(shared::GameManager::debugBallKilled);
         throw std::runtime_error(
             "Tile.Display==>" + std::to_string(step) + "==>BallKilled:" + ballKilled +
-            "==>worldNum:" + std::to_string(shared::GameManager::WorldNum) +
+            "==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) +
             "==> worldSmallLevel:" + std::to_string(shared::GameManager::WorldSmallNum) +
             "==>percent:" + engine::text::FormatFloat(shared::FinishManager::ProgressPercent()) +
             "==>ifBallKilled:" + ballKilled + "==>" + e.what());

@@ -235,7 +235,7 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
             "==>AnimTransformNull:" + engine::text::FormatBool(!AnimTransform) +
             "==>GeoTransformNull:" + engine::text::FormatBool(!m_GeoTransform) + "=>RootTransformNull" +
             engine::text::FormatBool(!RootTransform) + "==>dangerType:" + EnumUtils::ToString(used, false) +
-            "==>worldNum:" + std::to_string(shared::GameManager::WorldNum) +
+            "==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) +
             ":percent:" + engine::text::FormatFloat(shared::FinishManager::ProgressPercent()) +
             "==>ifBallKilled:" + engine::text::FormatBool(shared::GameManager::debugBallKilled) + "==>" +
             error.what());

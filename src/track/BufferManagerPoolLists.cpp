@@ -45,7 +45,7 @@ BufferManager::GeoBufferSet BufferManager::GetLevelBufferByLevelOnLoad(int level
 }
 
 void BufferManager::mergeBuffers() {
-    const int world = shared::GameManager::WorldNum;
+    const int world = shared::GameManager::WorldNum();
     LoadPrefabByLevel(world);
     levGeoBuffers = IsBuildMode ? GetLevelBufferByLevel(world) : GetLevelBufferByLevelOnLoad(world);
     GeoBufferSet& set = geoBuffers();

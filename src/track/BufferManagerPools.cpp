@@ -115,7 +115,7 @@ int BufferManager::FillBuffer(PrefabName name) {
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         throw std::runtime_error("===>BufferManager.FillBuffer==>" + Str(step) + "==>name:" + NameText(name) +
-                                 "==>worldNum:" + Str(shared::GameManager::WorldNum) + ":" +
+                                 "==>worldNum:" + Str(shared::GameManager::WorldNum()) + ":" +
                                  engine::text::FormatFloat(shared::FinishManager::ProgressPercent()) + "==>" +
                                  e.what());
     }
@@ -157,7 +157,7 @@ engine::Ref<engine::Transform> BufferManager::GetGeoFromBuffer(const PrefabID& g
         Debuger::LogError("QZ not get" + name);
         throw std::runtime_error(
             "==>BufferManager.GetGeoFromBuffer==>" + Str(step) + "==>prefabName:" + name +
-            "==>!geoFound:==>worldNum:" + Str(shared::GameManager::WorldNum) + "==>" + e.what());
+            "==>!geoFound:==>worldNum:" + Str(shared::GameManager::WorldNum()) + "==>" + e.what());
     }
 }
 
@@ -277,7 +277,7 @@ void BufferManager::Reclaim(bool fullReclaim) {
         engine::Log::Exception(e);
         throw std::runtime_error("===>BufferManager.Reclaim==>" + Str(step) +
                                  "==>cycleIndex:" + Str(cycleIndex) + "==>geoBuffersKey:" + NameText(key) +
-                                 "==>worldNum:" + Str(shared::GameManager::WorldNum) + "==>" + e.what());
+                                 "==>worldNum:" + Str(shared::GameManager::WorldNum()) + "==>" + e.what());
     }
 }
 

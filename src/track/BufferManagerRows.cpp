@@ -41,7 +41,7 @@ void ForEachTileOfRow(const SmartBoard& board, int rowNum, Step step) {
 }  // namespace
 
 int BufferManager::GetLeadingRow() {
-    return shared::GameManager::BallRowNum + RowsToBufferAhead;
+    return shared::GameManager::BallRowNum() + RowsToBufferAhead;
 }
 
 void BufferManager::DisplayRow() {

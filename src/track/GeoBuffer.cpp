@@ -94,7 +94,7 @@ std::vector<engine::Ref<engine::Transform>>& BufferManager::GeoBuffer::Slots() {
 
 bool BufferManager::GeoBuffer::AppliesToCurrentWorld() const {
     if (!HasWorldRestrictions) return true;
-    return std::ranges::find(WorldRestrictions, shared::GameManager::WorldNum) != WorldRestrictions.end();
+    return std::ranges::find(WorldRestrictions, shared::GameManager::WorldNum()) != WorldRestrictions.end();
 }
 
 void BufferManager::GeoBuffer::Fill() {
@@ -140,7 +140,7 @@ void BufferManager::GeoBuffer::CreateGeo() {
         QvLog::Log(hints);
         throw std::runtime_error("===>GeoBuffer.CreateGeo==>" + Str(step) + "==>PrefabName:" + prefabName +
                                  "==>TotalAvailable:" + Str(availableOnEntry) + "==>storedGeoLength" +
-                                 Str(slotCount) + "==>worldNum:" + Str(shared::GameManager::WorldNum) +
+                                 Str(slotCount) + "==>worldNum:" + Str(shared::GameManager::WorldNum()) +
                                  "==>" + e.what());
     }
 }
@@ -165,7 +165,7 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
     // A copy still on the track at most 9 rows behind the ball, or ahead of
     // it, is pulled away before it is placed again. Parking switches its
     // emission off, and it is handed out for use, so it is switched back on.
-    const float reuseLimit = static_cast<float>(shared::GameManager::BallRowNum) - 9.0f;
+    const float reuseLimit = static_cast<float>(shared::GameManager::BallRowNum()) - 9.0f;
     if (copy->position().y > reuseLimit) {
         if (debugReuseWarnings)
             Debuger::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
@@ -218,7 +218,7 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
                 "===>BufferManager.ReclaimRoot==>Name:" + EnumUtils::ToString(Type.prefabName, false) +
                 "==>cycleIndex:" + Str(static_cast<int>(cycle)) +
                 "==>ifStoredGeoNull:" + BoolText(slotEmpty) + "==>ifGameObjNull:" + BoolText(objectGone) +
-                "==>ifTileNull:" + BoolText(!tile) + "==>worldNum:" + Str(shared::GameManager::WorldNum) +
+                "==>ifTileNull:" + BoolText(!tile) + "==>worldNum:" + Str(shared::GameManager::WorldNum()) +
                 "==>" + e.what());
         }
     }

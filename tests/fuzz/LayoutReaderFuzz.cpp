@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::SetQuiet(true);
     const uint8_t mode = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    game::GameManager::WorldNum = 3;
+    game::GameManager::SetWorldNum(3);
     game::GameManager::WorldSmallNum = (mode >> 1) % 7 == 0 ? -1 : (mode >> 1) % 7;
     bool isLevel = (mode & 1) != 0;
     if (isLevel)

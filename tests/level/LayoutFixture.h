@@ -49,7 +49,7 @@ protected:
         ResourceFolder::TearDown();
     }
     static void Select(int world, int smallLevel) {
-        game::GameManager::WorldNum = world;
+        game::GameManager::SetWorldNum(world);
         game::GameManager::WorldSmallNum = smallLevel;
     }
     void PutLevel(int world, const std::string& layout) {

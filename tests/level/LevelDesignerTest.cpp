@@ -13,13 +13,13 @@ class LevelDesignerTest : public ::testing::Test {
 protected:
     void SetUp() override { Select(1, -1); }
     void TearDown() override {
-        GameManager::WorldNum = 1;
+        GameManager::SetWorldNum(1);
         GameManager::WorldSmallNum = -1;
         GameManager::StartOffset = 0;
         LevelDesigner::DropTables();
     }
     static void Select(int world, int smallLevel) {
-        GameManager::WorldNum = world;
+        GameManager::SetWorldNum(world);
         GameManager::WorldSmallNum = smallLevel;
         LevelDesigner::Reset();
     }

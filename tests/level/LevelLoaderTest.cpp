@@ -63,7 +63,7 @@ TEST_F(LevelLoaderTest, OneSegmentBucketsAndDifficultyClamps) {
     ASSERT_TRUE(StartLevel());
     LevelLoader::SegmentBucket* one = (*LevelLoader::buckets().at(SegmentType::Level))[0];
     for (int i = 0; i < 3; ++i) EXPECT_EQ(one->ChooseSegment(), 0);
-    GameManager::WorldNum = 31;  // difficulty 30 on three buckets
+    GameManager::SetWorldNum(31);  // difficulty 30 on three buckets
     EXPECT_EQ(Choices(1), (std::vector<int>{1}));
     EXPECT_EQ(LevelLoader::ChosenSegmentBucket(), (*LevelLoader::buckets().at(SegmentType::Level))[2]);
 

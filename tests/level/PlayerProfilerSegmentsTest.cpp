@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         engine::ClockControl::UseSystem();
-        shared::GameManager::BallRowNum = 0;
+        shared::Ball::TilePosition.y = 0;
         SegmentTracker::Reset();
         PlayerProfiler::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
@@ -35,7 +35,7 @@ protected:
         engine::ClockControl::Advance(seconds * kSecond);
         SegmentTracker::CurrentSegmentID.Type = type;
         SegmentTracker::CurrentSegmentCount = segments;
-        shared::GameManager::BallRowNum = row;
+        shared::Ball::TilePosition.y = row;
         PlayerProfiler::OnDeath();
     }
 };

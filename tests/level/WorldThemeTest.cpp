@@ -14,14 +14,14 @@ protected:
     // The device's own tier depends on the machine's memory.
     void SetUp() override { DeviceQualityChecker::SetQuality(DeviceQualityChecker::Quality::Low); }
     void TearDown() override {
-        GameManager::WorldNum = 1;
+        GameManager::SetWorldNum(1);
         GameManager::WorldSmallNum = -1;
         GameManager::StartOffset = 0;
         DeviceQualityChecker::SetQuality(DeviceQualityChecker::Quality::Low);
         LevelDesigner::DropTables();
     }
     static void Select(int world, int smallLevel = -1) {
-        GameManager::WorldNum = world;
+        GameManager::SetWorldNum(world);
         GameManager::WorldSmallNum = smallLevel;
         LevelDesigner::Reset();
     }

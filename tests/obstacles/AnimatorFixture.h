@@ -33,7 +33,7 @@ protected:
         TileAnimator::ResetForTests();
         game::AnimDispatch::UseTableForTests(nullptr);
         game::SegmentTracker::Reset();
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::shared::GameManager::restoreAnimInSitu = false;
         game::shared::GameManager::theBall = {};
         game::shared::CameraControl::isShaking = false;

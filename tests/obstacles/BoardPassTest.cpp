@@ -197,7 +197,7 @@ TEST_F(BoardPassTest, ClearPosesAndHidesTheClipPartsInWorld17Only) {
     for (int world : {16, 17}) {
         TileAnimator::ResetForTests();
         Board(1);
-        game::shared::GameManager::WorldNum = world;
+        game::shared::GameManager::SetWorldNum(world);
         auto animation = GiveClips(TileOf(IntTrio(0, 4, 0)));
         TileAnimator::Add(IntTrio(0, 4, 0), AnimType::Riser);
         TileAnimator::Add(IntTrio(0, 5, 0), AnimType::Riser);

@@ -107,7 +107,7 @@ TEST_F(ClipPlayersTest, KindsShowStartAndPutBackAtTheirOwnDistances) {
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
         Board(1);
-        game::shared::GameManager::WorldNum = c.world;
+        game::shared::GameManager::SetWorldNum(c.world);
         const game::ClipSetting* setting = game::ClipSettings::Find(c.kind);
         ASSERT_NE(setting, nullptr);
         Parts parts = Dress(IntTrio(0, 0, 2), {setting->animName});

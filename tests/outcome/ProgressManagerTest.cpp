@@ -19,7 +19,7 @@ protected:
     void TearDown() override {
         game::DebugConfig::IsRelease = true;
         game::DebugConfig::SetDebugDeath100(false);
-        game::GameManager::WorldNum = 1;
+        game::GameManager::SetWorldNum(1);
         game::GameManager::WorldSmallNum = -1;
         game::QvLog::LOG_WORLD_COUNT = false;
         OutcomeFixture::TearDown();
@@ -171,7 +171,7 @@ TEST_F(ProgressManagerTest, SmallLevelRecordsAreNumberedByVersionWorldAndPositio
     EXPECT_EQ(ProgressManager::GetLastSmallGems(31, 3), 2);
 
     // The current-world forms read the selected world and small level.
-    game::GameManager::WorldNum = 32;
+    game::GameManager::SetWorldNum(32);
     game::GameManager::WorldSmallNum = 3;
     EXPECT_EQ(ProgressManager::GetLastSmallProgress(), 60);
 
@@ -215,7 +215,7 @@ TEST_F(ProgressManagerTest, WeeklyRecordsKeepAScoreBesideTheirOwnBests) {
     // The world's own record is apart.
     EXPECT_EQ(ProgressManager::GetProgress(7), 0);
 
-    game::GameManager::WorldNum = 8;
+    game::GameManager::SetWorldNum(8);
     EXPECT_EQ(ProgressManager::GetScore(), 120);
 }
 

@@ -1,25 +1,85 @@
 #include <gtest/gtest.h>
 
+#include "numeric/Randomizer.h"
 #include "state/GameManager.h"
 
 namespace game {
 namespace {
 
-TEST(GameManagerTest, IntToCharNamesLettersAndBothEnds) {
+using Manager = shared::GameManager;
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Manager::worldNumStored.reset();
+        Manager::DebugWorldNum.reset();
+        Manager::DebugStart.reset();
+        Manager::HasSmallLevelSource = nullptr;
+        Manager::WorldSmallNum = -1;
+        Randomizer::ResetForTests();
+    }
+};
+
+TEST_F(GameManagerTest, IntToCharNamesLettersAndBothEnds) {
     struct Case {
         int integer;
         const char* text;
     } cases[] = {{-1, "MIN"}, {0, "A"}, {2, "C"}, {25, "Z"}, {26, "MAX"}, {94, "MAX"}};
-    for (const Case& c : cases) EXPECT_EQ(shared::GameManager::IntToChar(c.integer), c.text) << c.integer;
+    for (const Case& c : cases) EXPECT_EQ(Manager::IntToChar(c.integer), c.text) << c.integer;
 }
 
-TEST(GameManagerTest, WorldIndexFollowsTheWorldNumberAndTheNextWorldWraps) {
-    shared::GameManager::WorldNum = 12;
-    EXPECT_EQ(shared::GameManager::WorldIndex(), 11);
-    EXPECT_EQ(shared::GameManager::GetNextWorldIndex(), 12);
-    shared::GameManager::WorldNum = 95;
-    EXPECT_EQ(shared::GameManager::GetNextWorldIndex(), 0);
-    shared::GameManager::WorldNum = 1;
+TEST_F(GameManagerTest, WorldIndexFollowsTheWorldNumberAndTheNextWorldWraps) {
+    Manager::SetWorldNum(12);
+    EXPECT_EQ(Manager::WorldIndex(), 11);
+    EXPECT_EQ(Manager::GetNextWorldIndex(), 12);
+    Manager::SetWorldNum(95);
+    EXPECT_EQ(Manager::GetNextWorldIndex(), 0);
+}
+
+TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {
+    EXPECT_EQ(Manager::WorldNum(), 1);
+    EXPECT_EQ(Manager::WorldIndex(), 0);
+    Manager::DebugWorldNum = 40;
+    EXPECT_EQ(Manager::WorldNum(), 40);
+    Manager::SetWorldNum(7);
+    EXPECT_EQ(Manager::WorldNum(), 7);
+}
+
+TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThemKeepsIt) {
+    Manager::HasSmallLevelSource = [](int world) { return world == 32; };
+    Manager::WorldSmallNum = 3;
+    Manager::SetWorldNum(32);
+    EXPECT_EQ(Manager::WorldSmallNum, 3);
+    Manager::SetWorldNum(5);
+    EXPECT_EQ(Manager::WorldSmallNum, -1);
+
+    // Without the design's table no world has small levels.
+    Manager::HasSmallLevelSource = nullptr;
+    Manager::WorldSmallNum = 2;
+    Manager::SetWorldNum(32);
+    EXPECT_EQ(Manager::WorldSmallNum, -1);
+}
+
+TEST_F(GameManagerTest, PreStartClearsTheDebugOverridesButTheStartRowAndReseedsTheRunsSource) {
+    Manager::DebugWorldNum = 3;
+    Manager::DebugSegmentNum = 4;
+    Manager::DebugDifficulty = 5;
+    Manager::DebugQuality = DeviceQualityChecker::Quality::High;
+    Manager::DebugStart = 120;
+    Manager::PreStart();
+    const float first = Randomizer::GetRandom();
+    const float second = Randomizer::GetRandom();
+
+    EXPECT_FALSE(Manager::DebugWorldNum);
+    EXPECT_FALSE(Manager::DebugSegmentNum);
+    EXPECT_FALSE(Manager::DebugDifficulty);
+    EXPECT_FALSE(Manager::DebugQuality);
+    EXPECT_EQ(Manager::DebugStart, 120);
+
+    // Every build of a level draws the same sequence.
+    Manager::PreStart();
+    EXPECT_EQ(Randomizer::GetRandom(), first);
+    EXPECT_EQ(Randomizer::GetRandom(), second);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ protected:
         game::QvLogic::ResetForTests();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
         game::Debuger::EnableLog = true;
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::shared::GameManager::WorldSmallNum = -1;
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::Ball::TilePosition.y = 0;
         game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
         for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
                                   MaterialName::Mover, MaterialName::MoverAuto})
@@ -99,7 +99,7 @@ protected:
         game::QvLog::LOG_SOUND_ERROR = false;
         game::shared::GameManager::DisableMaterialSwitching = false;
         game::shared::GameManager::debugBallKilled = false;
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::shared::GameManager::WorldSmallNum = -1;
         game::shared::FinishManager::ProgressPercentSource = nullptr;
         game::Debuger::EnableLog = false;

@@ -381,7 +381,7 @@ TEST_F(KillTestsTest, TheSmashedModeSmashesInsteadOfKilling) {
 
 TEST_F(KillTestsTest, AFailureInsideIsReportedAndIsNoKill) {
     shared::GameManager::theBall = {};
-    shared::GameManager::WorldNum = 7;
+    shared::GameManager::SetWorldNum(7);
     auto tile = Danger_(Danger::Enemy_860_Level73_Blue);
     tile->m_GeoTransform = tile->transform();
     Danger used = Danger::Null;
@@ -398,7 +398,7 @@ TEST_F(KillTestsTest, AFailureInsideIsReportedAndIsNoKill) {
     log.Clear();
     EXPECT_FALSE(Kills(*grounded, false));
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "===>Tile.ShouldKillBall==>3==>"), 1);
-    shared::GameManager::WorldNum = 1;
+    shared::GameManager::SetWorldNum(1);
 }
 
 TEST_F(KillTestsTest, SafeAndMaybeSafeTiles) {

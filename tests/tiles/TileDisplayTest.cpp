@@ -140,7 +140,7 @@ TEST_F(TileDisplayTest, ADisplayFailureIsReportedWithItsStepAndTheRunsContext) {
 
     // The context: the ball's kill, the world and small level, the progress.
     game::shared::GameManager::debugBallKilled = true;
-    game::shared::GameManager::WorldNum = 7;
+    game::shared::GameManager::SetWorldNum(7);
     game::shared::GameManager::WorldSmallNum = 2;
     game::shared::FinishManager::ProgressPercentSource = [] { return 0.25f; };
     auto tile = NewTile();

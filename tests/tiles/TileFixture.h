@@ -66,7 +66,7 @@ protected:
         game::Randomizer::SetSource(&random);
         game::Randomizer::SeedRandom(0);
         random.draws = 0;
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::shared::GameManager::m_GameMode = game::GameMode::Normal;
         game::Debuger::EnableLog = true;
         UseThemes(1, {});

@@ -48,7 +48,7 @@ protected:
         game::QvTest::ResetForTests();
         game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = true;
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::DeviceQualityChecker::SetQuality(game::DeviceQualityChecker::Quality::Low);
     }
     void TearDown() override {
@@ -58,7 +58,7 @@ protected:
         game::MaterialManager::Materials.reset();
         game::DeviceQualityChecker::RefreshQuality();
         game::Debuger::EnableLog = false;
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::ResourcesManager::Unload(templatePaths);
         engine::Application::SetPersistentDataPath(previousDevice);
         ResourceFolder::TearDown();

@@ -275,7 +275,7 @@ TEST_F(CatalogueTest, PoolKindsComeFromTheWorldsBuiltInList) {
               PrefabType::Particles);
     EXPECT_EQ(BufferManager::GetPrefabTypeForPrefabName(PrefabName::TileX), PrefabType::Enemy);
     // The list is the one of the world asked first.
-    game::shared::GameManager::WorldNum = 5;
+    game::shared::GameManager::SetWorldNum(5);
     EXPECT_EQ(BufferManager::GetPrefabTypeForPrefabName(PrefabName::Particles_PickupBig),
               PrefabType::Particles);
 }

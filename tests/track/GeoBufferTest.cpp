@@ -131,7 +131,7 @@ TEST_F(GeoBufferTest, WorldRestrictions) {
                           {{-5}, 0, true},    {{5}, 5, true},     {{5}, 4, false}, {{3, 7}, 7, true},
                           {{-5, 2}, 2, true}, {{-5, 2}, 4, false}};
     for (const Case& c : cases) {
-        game::shared::GameManager::WorldNum = c.world;
+        game::shared::GameManager::SetWorldNum(c.world);
         BufferManager::GeoBuffer pool(PrefabID(PrefabType::Ground, PrefabName::TileX), 1, c.worlds);
         EXPECT_TRUE(pool.HasWorldRestrictions);
         EXPECT_EQ(pool.AppliesToCurrentWorld(), c.applies) << c.worlds.front() << " in world " << c.world;
@@ -141,7 +141,7 @@ TEST_F(GeoBufferTest, WorldRestrictions) {
     BufferManager::GeoBuffer everywhere(PrefabID(PrefabType::Ground, PrefabName::TileX), 1);
     EXPECT_FALSE(everywhere.HasWorldRestrictions);
     EXPECT_TRUE(everywhere.AppliesToCurrentWorld());
-    game::shared::GameManager::WorldNum = 1;
+    game::shared::GameManager::SetWorldNum(1);
 }
 
 TEST_F(GeoBufferTest, ACopyStillInViewIsPulledAwayBeforeItIsHandedOutAgain) {
@@ -151,7 +151,7 @@ TEST_F(GeoBufferTest, ACopyStillInViewIsPulledAwayBeforeItIsHandedOutAgain) {
     });
     Pool(PrefabType::Enemy, PrefabName::Crusher, 1);
     auto track = tree.Add("Track")->transform();
-    game::shared::GameManager::BallRowNum = 30;
+    game::shared::Ball::TilePosition.y = 30;
     BufferManager::debugReuseWarnings = true;
 
     auto copy = Take(PrefabType::Enemy, PrefabName::Crusher);
@@ -180,7 +180,7 @@ TEST_F(GeoBufferTest, ATakeReleasesThePooledCopiesHungIntoIt) {
              [this](const std::string& path) { tree.Add<engine::ParticleEmitter>(path + "/glow"); });
     Pool(PrefabType::Root, PrefabName::Root, 1);
     Pool(PrefabType::Pickup, PrefabName::PickupBig, 1);
-    game::shared::GameManager::BallRowNum = 100;
+    game::shared::Ball::TilePosition.y = 100;
 
     auto root = Take(PrefabType::Root, PrefabName::Root);
     auto pickup = Take(PrefabType::Pickup, PrefabName::PickupBig);
@@ -218,7 +218,7 @@ TEST_F(GeoBufferTest, APartialReclaimResetsTheTilesFirstAndParksInPlace) {
     auto ground = Pool(PrefabType::Ground, PrefabName::TileX, 2);
     auto roots = Pool(PrefabType::Root, PrefabName::Root, 2);
     auto track = tree.Add("Track")->transform();
-    game::shared::GameManager::BallRowNum = 100;
+    game::shared::Ball::TilePosition.y = 100;
 
     auto root = Take(PrefabType::Root, PrefabName::Root);
     auto geo = Take(PrefabType::Ground, PrefabName::TileX);
@@ -241,7 +241,7 @@ TEST_F(GeoBufferTest, APartialReclaimResetsTheTilesFirstAndParksInPlace) {
     EXPECT_EQ(ground->FewestAvailable, 1);
 
     // A new run lower on the track pulls them away as they come round.
-    game::shared::GameManager::BallRowNum = 2;
+    game::shared::Ball::TilePosition.y = 2;
     EXPECT_TRUE(Take(PrefabType::Ground, PrefabName::TileX) == geo);
     EXPECT_TRUE(Parked(geo));
 

@@ -53,8 +53,8 @@ protected:
         game::QvTest::ResetForTests();
         game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = true;
-        game::shared::GameManager::WorldNum = 1;
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::GameManager::SetWorldNum(1);
+        game::shared::Ball::TilePosition.y = 0;
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
         // The pools of each test, not the common list's.
         BufferManager::SetGeoBuffers({});
@@ -64,7 +64,7 @@ protected:
         BufferManager::ResetForTests();
         BufferManager::debugReuseWarnings = false;
         BufferManager::debugPreBuffering = false;
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::Ball::TilePosition.y = 0;
         game::Debuger::EnableLog = false;
     }
 

@@ -32,7 +32,7 @@ class PoolListsTest : public test::CatalogueFixture {
 protected:
     void SetUp() override {
         CatalogueFixture::SetUp();
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::Ball::TilePosition.y = 0;
     }
 
     void PutPools(int level, const std::vector<PoolRow>& rows) {
@@ -83,7 +83,7 @@ protected:
         BufferManager::LoadPrefabByLevel(0);
     }
     static void Merge(int world) {
-        game::shared::GameManager::WorldNum = world;
+        game::shared::GameManager::SetWorldNum(world);
         BufferManager::mergeBuffers();
     }
     static bool Copies(const BufferManager::GeoBuffer& pool) {

@@ -47,8 +47,8 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         runBoard = SmartBoard();
-        game::shared::GameManager::WorldNum = 1;
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::GameManager::SetWorldNum(1);
+        game::shared::Ball::TilePosition.y = 0;
         game::shared::GameManager::WorldSmallNum = -1;
         // Themes from rows 0, 15 and 100.
         game::LevelDesigner::worldThemes()[0] = game::LevelDesigner::WorldTheme(
@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override {
         runBoard = SmartBoard();
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::Ball::TilePosition.y = 0;
         game::shared::GameManager::WorldSmallNum = -1;
         BoardFixture::TearDown();
     }
@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(RowDisplayTest, ARunStartsWithTheRowsUpToTheLeadingRowShown) {
-    game::shared::GameManager::BallRowNum = 2;
+    game::shared::Ball::TilePosition.y = 2;
     runBoard.Reset();
     EXPECT_EQ(BufferManager::GetLeadingRow(), 27);
     EXPECT_EQ(DisplayedRows(), Range(0, 27));
@@ -137,9 +137,9 @@ TEST_F(RowDisplayTest, EachRowEnteredShowsItsLeadingRowOnce) {
     runBoard.Reset();
     steps.clear();
     // The ball rolls on one row, then two at once, then back and forth.
-    game::shared::GameManager::BallRowNum = 1;
+    game::shared::Ball::TilePosition.y = 1;
     BufferManager::DisplayRow();
-    game::shared::GameManager::BallRowNum = 3;
+    game::shared::Ball::TilePosition.y = 3;
     BufferManager::DisplayRow();
     EXPECT_EQ(DisplayedRows(), (std::vector<int>{26, 28}));
     EXPECT_EQ(calls.size(), 3u);
@@ -149,7 +149,7 @@ TEST_F(RowDisplayTest, EachRowEnteredShowsItsLeadingRowOnce) {
     BufferManager::DisplayRow();
     EXPECT_EQ(steps, RowSteps(28, false));
     // Rows 30 on need the next segment.
-    game::shared::GameManager::BallRowNum = 5;
+    game::shared::Ball::TilePosition.y = 5;
     BufferManager::DisplayRow();
     EXPECT_EQ(calls.size(), 4u);
     EXPECT_EQ(DisplayedRows().back(), 30);
@@ -165,7 +165,7 @@ TEST_F(RowDisplayTest, ARowPastAFinishedWorldIsSkippedSilently) {
     steps.clear();
     log.Clear();
     const size_t segments = calls.size();
-    game::shared::GameManager::BallRowNum = 10;
+    game::shared::Ball::TilePosition.y = 10;
     BufferManager::DisplayRow();
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(calls.size(), segments);
@@ -194,7 +194,7 @@ TEST_F(RowDisplayTest, AFailingTileLeavesTheRestOfItsRowShown) {
     steps.clear();
     log.Clear();
     shown[30 * SmartBoard::Width + 1]->fails = true;
-    game::shared::GameManager::BallRowNum = 5;
+    game::shared::Ball::TilePosition.y = 5;
     BufferManager::DisplayRow();
     EXPECT_EQ(steps, RowSteps(30));
     EXPECT_EQ(log.Count(LogSeverity::Exception, "Tile.Display==>2==>no ground for 30.1"), 1);
@@ -216,7 +216,7 @@ TEST_F(RowDisplayTest, AResumedRunBuildsUpToItsResumeRowBeforeShowingIt) {
         log.Clear();
         defaultRows = 30;
         game::shared::GameManager::WorldSmallNum = smallLevel;
-        game::shared::GameManager::BallRowNum = 123;
+        game::shared::Ball::TilePosition.y = 123;
         runBoard.ArchivingReset(120);
         ASSERT_EQ(calls.size(), 5u);
         EXPECT_EQ(calls[4].offset, 120.0f);

@@ -54,8 +54,8 @@ protected:
         Tile::ResetStaticsForTests();
         game::QvLogic::ResetForTests();
         game::BufferManager::ResetForTests();
-        game::shared::GameManager::WorldNum = 1;
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::GameManager::SetWorldNum(1);
+        game::shared::Ball::TilePosition.y = 0;
         game::CrownRandom::CurrentWorldNum = [this] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();

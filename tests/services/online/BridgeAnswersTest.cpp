@@ -165,7 +165,7 @@ TEST_F(BridgeAnswersTest, TheLotteryPageGetsTheCountsAndHandsItsDataOn) {
 
 TEST_F(BridgeAnswersTest, ShareAnswersAreReportedWithTheWorld) {
     NativeUtils::Instance();
-    shared::GameManager::WorldNum = 12;
+    shared::GameManager::SetWorldNum(12);
     struct Case {
         const char* text;
         const char* row;  // nullptr: nothing reported
@@ -193,7 +193,7 @@ TEST_F(BridgeAnswersTest, ShareAnswersAreReportedWithTheWorld) {
             << c.text;
     }
     EXPECT_EQ(log.Count(LogSeverity::Error, "is not scene|result"), 3);
-    shared::GameManager::WorldNum = 1;
+    shared::GameManager::SetWorldNum(1);
 }
 
 TEST_F(BridgeAnswersTest, PremiumAndTheServerUserIdReachTheSdk) {
