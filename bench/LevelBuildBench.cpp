@@ -104,7 +104,7 @@ public:
             << "[header]\n[tilesets]\n[layer]\ndata=\n2,2,2,2,2,\n1,1,1,1,1,\n";
         m_previousRoot = engine::Resources::root();
         engine::Resources::SetRoot(m_path.string());
-        game::shared::GameManager::WorldNum = kWorld;
+        game::shared::GameManager::SetWorldNum(kWorld);
         game::shared::GameManager::WorldSmallNum = -1;
         game::LevelDesigner::InitWorldRhythms();
         LevelLoader::ReadLevelBuckets(false, 0);

@@ -198,7 +198,7 @@ TEST_F(Recolor, TheCrossFadeSwapsInTheAlternateShadersAndTheTwoWorldsTextures) {
 }
 
 TEST_F(Recolor, ColourGettersReadTheStartingCurrentAndNextWorldsSets) {
-    game::shared::GameManager::WorldNum = 34;
+    game::shared::GameManager::SetWorldNum(34);
     const int start34 = LevelDesigner::GetStartingThemeIndexFor(33);
     EXPECT_EQ(MaterialManager::GetStartingGuiDarkColor(34), Set(start34).GuiDark()->color);
     EXPECT_EQ(MaterialManager::GetStartingGuiDarkColor(1),

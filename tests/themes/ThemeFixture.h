@@ -47,7 +47,7 @@ public:
         game::LumManager::m_objects.clear();
         platform::NativeTexture::Reset();
         game::DeviceQualityChecker::SetQuality(Quality::High);
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::LevelDesigner::Reset();
         manager = tree.Add("Materials", {.active = false})->AddComponent<MaterialManager>();
         SetMaterials(*manager);
@@ -59,7 +59,7 @@ public:
         game::LumManager::m_objects.clear();
         platform::NativeTexture::Reset();
         game::DeviceQualityChecker::RefreshQuality();
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::LevelDesigner::Reset();
     }
 

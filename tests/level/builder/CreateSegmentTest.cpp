@@ -47,7 +47,7 @@ class CreateSegmentTest : public BuilderFixture {
 protected:
     void SetUp() override {
         BuilderFixture::SetUp();
-        game::shared::GameManager::WorldNum = kWorld;
+        game::shared::GameManager::SetWorldNum(kWorld);
         game::shared::GameManager::WorldSmallNum = -1;
         LevelLoader::Clear();
         game::LevelDesigner::InitWorldRhythms();
@@ -56,7 +56,7 @@ protected:
         PoolRoots(160);
         // The ball far behind the start: resetting the board shows no row,
         // so it holds only the segments a test adds.
-        game::shared::GameManager::BallRowNum = -game::BufferManager::RowsToBufferAhead - 1;
+        game::shared::Ball::TilePosition.y = -game::BufferManager::RowsToBufferAhead - 1;
     }
     void TearDown() override {
         SmartBoard::CreateSegmentSource = nullptr;

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         game::Tile::ResetStaticsForTests();
         game::Debuger::EnableLog = true;
-        game::shared::GameManager::WorldNum = 12;
+        game::shared::GameManager::SetWorldNum(12);
         game::shared::GameManager::WorldSmallNum = -1;
         game::LevelDesigner::Reset();
         ResetBuilder();
@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         ResetBuilder();
         game::LevelDesigner::DropTables();
-        game::shared::GameManager::WorldNum = 1;
+        game::shared::GameManager::SetWorldNum(1);
         game::Debuger::EnableLog = false;
         game::Tile::ResetStaticsForTests();
     }

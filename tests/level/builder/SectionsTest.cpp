@@ -21,10 +21,10 @@ protected:
         GridFixture::SetUp();
         // The ball far behind the start: resetting the board shows no row,
         // so it holds only the segments a test adds.
-        game::shared::GameManager::BallRowNum = -game::BufferManager::RowsToBufferAhead - 1;
+        game::shared::Ball::TilePosition.y = -game::BufferManager::RowsToBufferAhead - 1;
     }
     void TearDown() override {
-        game::shared::GameManager::BallRowNum = 0;
+        game::shared::Ball::TilePosition.y = 0;
         game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         GridFixture::TearDown();
