@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ranges>
 
 #include "framework/RegisterAble.h"
 
@@ -22,4 +24,17 @@ TEST(RegisterAbleTest, ReplacesRemovesAndKeysAreALiveView) {
     registry.UnRegister("a");
     EXPECT_EQ(registry.GetByKey("a"), nullptr);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), (std::vector<std::string>{"b"}));
+}
+
+// The key view is a plain range: the standard range algorithms take it.
+TEST(RegisterAbleTest, KeysWorkWithRangeAlgorithms) {
+    static_assert(std::ranges::random_access_range<RegisterAble<int, int*>::KeyView>);
+    RegisterAble<int, int*> registry;
+    for (int key : {5, 3, 9}) registry.Register(key, nullptr);
+    const auto keys = registry.GetAllKeys();
+    EXPECT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys.begin()[2], 9);
+    EXPECT_EQ(std::ranges::find(keys, 3) - keys.begin(), 1);
+    EXPECT_EQ(std::ranges::max(keys), 9);
+    EXPECT_EQ(std::ranges::count_if(keys, [](int key) { return key > 4; }), 2);
 }
