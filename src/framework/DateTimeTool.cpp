@@ -6,6 +6,7 @@
 #include "engine/Mathf.h"
 #include "engine/Text.h"
 #include "framework/Debuger.h"
+#include "framework/TextFormat.h"
 
 namespace game {
 
@@ -66,12 +67,6 @@ std::vector<Token> Tokenize(std::string_view pattern) {
         }
     }
     return tokens;
-}
-
-std::string Padded(int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
 }
 
 // Fields read from a text; -1 for one the pattern does not hold.
@@ -200,28 +195,29 @@ std::string DateTimeTool::DateTimeToString(const DateTime& time, std::string_vie
                 break;
             case 'y':
                 out += n == 1 ? std::to_string(time.Year() % 100)
-                              : Padded(n == 2 ? time.Year() % 100 : time.Year(), n);
+                              : TextFormat::FormatDigits(n == 2 ? time.Year() % 100 : time.Year(), n);
                 break;
             case 'M':
-                out += Padded(time.Month(), std::min(n, 2));
+                out += TextFormat::FormatDigits(time.Month(), std::min(n, 2));
                 break;
             case 'd':
-                out += Padded(time.Day(), std::min(n, 2));
+                out += TextFormat::FormatDigits(time.Day(), std::min(n, 2));
                 break;
             case 'H':
-                out += Padded(time.Hour(), std::min(n, 2));
+                out += TextFormat::FormatDigits(time.Hour(), std::min(n, 2));
                 break;
             case 'h':
-                out += Padded(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, std::min(n, 2));
+                out +=
+                    TextFormat::FormatDigits(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, std::min(n, 2));
                 break;
             case 'm':
-                out += Padded(time.Minute(), std::min(n, 2));
+                out += TextFormat::FormatDigits(time.Minute(), std::min(n, 2));
                 break;
             case 's':
-                out += Padded(time.Second(), std::min(n, 2));
+                out += TextFormat::FormatDigits(time.Second(), std::min(n, 2));
                 break;
             case 'f':
-                out += Padded(time.SubSecondTicks(), 7).substr(0, std::min(n, 7));
+                out += TextFormat::FormatDigits(time.SubSecondTicks(), 7).substr(0, std::min(n, 7));
                 break;
             case 't':
                 out += std::string(time.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2);

@@ -31,4 +31,14 @@ std::string Format(std::string_view format, const std::vector<std::string>& args
     return text;
 }
 
+std::string FormatDigits(int64_t value, int minDigits) {
+    // The magnitude in unsigned arithmetic, so the int64 minimum has one too.
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace game::TextFormat

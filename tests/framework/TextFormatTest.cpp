@@ -17,3 +17,13 @@ TEST(TextFormatTest, NumberedPlaceholdersTakeTheirArguments) {
     };
     for (const Case& c : cases) EXPECT_EQ(Format(c.format, c.args), c.text) << c.format;
 }
+
+TEST(TextFormatTest, WholeNumbersWithALeastCountOfDigits) {
+    using game::TextFormat::FormatDigits;
+    EXPECT_EQ(FormatDigits(5, 2), "05");
+    EXPECT_EQ(FormatDigits(0, 2), "00");
+    EXPECT_EQ(FormatDigits(125, 2), "125");
+    EXPECT_EQ(FormatDigits(-5, 2), "-05");
+    EXPECT_EQ(FormatDigits(7, 0), "7");
+    EXPECT_EQ(FormatDigits(INT64_MIN, 2), "-9223372036854775808");
+}
