@@ -18,6 +18,7 @@
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
+#include "state/RewardDataModule.h"
 
 namespace game {
 
@@ -28,7 +29,6 @@ using WeekProgress = ProgressManager::WeekProgress;
 // The world whose small levels once were stored under the older record
 // numbers (small level + version x 1000).
 constexpr int kMigratedSmallLevelWorld = 32;
-constexpr int kDefaultRewardLevel = 55;
 
 struct Families {
     std::vector<Progress> progress;
@@ -124,7 +124,7 @@ int CrownsClamped(int crowns) {
 }
 
 int RewardLevel() {
-    return ProgressManager::RewardLevelSource ? ProgressManager::RewardLevelSource() : kDefaultRewardLevel;
+    return shared::RewardDataModule::mRewardLevel;
 }
 }  // namespace
 
@@ -183,7 +183,6 @@ void ProgressManager::TryInitializeSamll(int worldNum) {
 void ProgressManager::ResetForTests() {
     State() = Families{};
     DiamondsByWorldSource = nullptr;
-    RewardLevelSource = nullptr;
 }
 
 // ---- Setters

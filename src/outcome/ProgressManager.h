@@ -152,9 +152,6 @@ public:
     // gives it. Until a source is set, the level table row's `diamonds`
     // (0 for a level without a row).
     static inline std::function<int(int levelId)> DiamondsByWorldSource;
-    // The level of the single-leaderboard reward period, which the debug
-    // setters act on. Until the rewards set a source, 55.
-    static inline std::function<int()> RewardLevelSource;
 
     // Forgets every built family, as in a fresh process.
     static void ResetForTests();

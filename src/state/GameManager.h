@@ -129,6 +129,9 @@ public:
     static inline bool isDialogShow = false;
     // While set, tiles change no materials (nothing sets it).
     static inline bool DisableMaterialSwitching = false;
+    // The debug no-death switch (DebugConfig::SetNotDeath writes it): while
+    // set, the run's collision, kill and fall tests never end the run.
+    static inline bool Not_Death = false;
     // The game's sounds by name.
     static inline std::map<AudioName, engine::Asset<engine::AudioClip>> Sounds;
     // Set by the collision step just before it kills the ball; reported in

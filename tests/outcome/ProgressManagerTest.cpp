@@ -8,6 +8,7 @@
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
+#include "state/RewardDataModule.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::ProgressManager;
@@ -271,8 +272,9 @@ TEST_F(ProgressManagerTest, DebugSettersEditTheRewardLevelKeepingTheOtherBests) 
     // The reward level has its own leaderboard: the full pass counts.
     EXPECT_EQ(Streak(kRewardLevel), std::make_tuple(1, 1, 1));
 
-    ProgressManager::RewardLevelSource = [] { return 3; };
+    game::shared::RewardDataModule::mRewardLevel = 3;
     ProgressManager::SetCrowns(1);
+    game::shared::RewardDataModule::mRewardLevel = kRewardLevel;
     EXPECT_EQ(ProgressManager::GetCrowns(2), 1);
 }
 
