@@ -1,0 +1,11 @@
+#include "framework/QvDebug.h"
+
+#include "engine/Log.h"
+
+namespace game {
+
+void QvDebug::TestOfAndroid() {
+    engine::Log::Error("测试执行安卓逻辑");
+}
+
+}  // namespace game
