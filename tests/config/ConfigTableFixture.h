@@ -39,6 +39,16 @@ protected:
         PutTable(Row::data_file, *bytes);
     }
 
+    // An item row whose seeding marker is its key + "_seeded".
+    static game::Prop_prop ItemRow(int id, const std::string& key, int defaultNum = 0) {
+        game::Prop_prop item;
+        item.id = id;
+        item.key = key;
+        item.back_up_key = key + "_seeded";
+        item.default_num = defaultNum;
+        return item;
+    }
+
     LogGate logGate;
 };
 

@@ -111,14 +111,7 @@ protected:
     // balls, levitates, a role, role fragments and an item whose starting
     // count is below 0.
     static std::vector<game::Prop_prop> ItemRows() {
-        auto row = [](int id, const std::string& key, int defaultNum) {
-            game::Prop_prop item;
-            item.id = id;
-            item.key = key;
-            item.back_up_key = key + "_seeded";
-            item.default_num = defaultNum;
-            return item;
-        };
+        const auto row = ItemRow;
         return {row(1, "prop_ball", 5),        row(2, "prop_infinite", 1),   row(3, "prop_shield", 9),
                 row(4, "prop_key", 2),         row(5, "prop_fuhuo", -3),     row(6, "prop_super_heart", 0),
                 row(8, "prop_revive_2h", 0),   row(9, "prop_revive_24h", 0), row(10, "prop_ball_24h", 0),

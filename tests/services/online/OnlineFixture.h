@@ -72,16 +72,8 @@ protected:
         return {row(kListLevel, 2), row(kStripLevel, 1), row(94, 0)};
     }
     static std::vector<game::Prop_prop> ItemRows() {
-        auto row = [](int id, const std::string& key) {
-            game::Prop_prop item;
-            item.id = id;
-            item.key = key;
-            item.back_up_key = key + "_seeded";
-            item.default_num = 0;
-            return item;
-        };
-        return {row(1, "prop_ball"), row(2, "prop_infinite"), row(3, "prop_shield"),
-                row(16, "prop_levitate")};
+        return {ItemRow(1, "prop_ball"), ItemRow(2, "prop_infinite"), ItemRow(3, "prop_shield"),
+                ItemRow(16, "prop_levitate")};
     }
 
     static std::vector<std::string> Calls() { return CallLog(); }

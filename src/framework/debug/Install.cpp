@@ -1,0 +1,21 @@
+#include "framework/debug/Install.h"
+
+#include "framework/ExceptionManager.h"
+#include "framework/Singleton.h"
+#include "services/bridge/NativeUtils.h"
+
+namespace game {
+
+void InstallFrameworkDebug() {
+    ExceptionManager::HandleHandler = [] { Singleton<ExceptionManager>::GetSingleton().CheckStorage(); };
+    NativeUtils::CallDialogHandler = [](std::string_view id) {
+        Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id);
+    };
+    detail::LinkDebugView();
+    detail::LinkDebugTimer();
+    detail::LinkQvNodeOfVelkanUI();
+    detail::LinkQvNodeOfVelkanUIInstantiate();
+    detail::LinkUI_QvFps();
+}
+
+}  // namespace game
