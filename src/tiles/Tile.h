@@ -377,6 +377,17 @@ public:
     void ConfigureSave() {}
     void SetAsFragile();
     void SetAsAirbourne() { IsAirbourne = true; }
+    void SetAsFallen() {
+        IsFallen = true;
+        fakeDangerType = DangerType::Null;
+    }
+    // The ends that the obstacle animation gives a move and a fall.
+    // FinishMove turns the cells a move left into holes: an isolated mover's
+    // own cell, else every cell of its section that nothing landed on, and
+    // then forgets the section. FallSection marks the tile fallen and, unless
+    // it is isolated, every tile whose ground it carries.
+    void FinishMove();
+    void FallSection();
     void SetAsIsolated(bool on) { IsIsolated = on; }
     void SetAsMover() { IsMover = true; }
     void SetAsMoverAuto() { IsMoverAuto = true; }

@@ -164,6 +164,25 @@ struct TileTypes {
 }  // namespace game
 
 template <>
+struct game::EnumTraits<game::TileTypes::Type> {
+    using T = game::TileTypes::Type;
+    static constexpr std::string_view Name = "Type";
+    static constexpr game::EnumMember<T> Members[] = {
+        {T::Ground, "Ground"},
+        {T::Air, "Air"},
+        {T::Jump, "Jump"},
+        {T::SuperJump, "SuperJump"},
+        {T::Enemy, "Enemy"},
+        {T::Mover, "Mover"},
+        {T::MoverAuto, "MoverAuto"},
+        {T::LaserTrigger, "LaserTrigger"},
+        {T::Rotation, "Rotation"},
+        {T::Bean, "Bean"},
+        {T::BackwardQuery, "BackwardQuery"},
+    };
+};
+
+template <>
 struct game::EnumTraits<game::TileTypes::DangerType> {
     static constexpr std::string_view Name = "DangerType";
     static constexpr game::EnumMember<game::TileTypes::DangerType> Members[] = {

@@ -158,6 +158,49 @@ TEST_F(BoardTilesTest, AHiddenTargetIsLeftAloneButItsCellCanStillFall) {
     EXPECT_EQ(log.entries().size(), 0u);
 }
 
+TEST_F(BoardTilesTest, TheEndOfAMoveLeavesHolesWhereNothingLanded) {
+    Build();
+    // An isolated mover leaves its own cell.
+    Tile& isolated = At(0, 1, 1);
+    isolated.IsIsolated = true;
+    isolated.FinishMove();
+    EXPECT_TRUE(isolated.IsAirbourne);
+
+    // A section: its cells become holes unless a member landed on them; a
+    // cell off the board is passed over.
+    Tile& mover = At(0, 4, 1);
+    At(0, 4, 2).IsMoveReplaced = true;
+    At(0, 4, 3).IsHidden = true;
+    for (IntTrio cell : {IntTrio(0, 4, 1), IntTrio(0, 4, 2), IntTrio(0, 4, 3), IntTrio(0, kRows, 0)})
+        mover.tileSection.Add(cell);
+    mover.FinishMove();
+    EXPECT_TRUE(At(0, 4, 1).IsAirbourne);
+    EXPECT_FALSE(At(0, 4, 2).IsAirbourne);
+    EXPECT_TRUE(At(0, 4, 3).IsAirbourne);
+    EXPECT_TRUE(mover.tileSection.IsEmpty());
+    EXPECT_EQ(log.entries().size(), 0u);
+}
+
+TEST_F(BoardTilesTest, AFallTakesTheTilesWhoseGroundTheFallerCarries) {
+    Build();
+    Tile& faller = At(0, 2, 2);
+    faller.childrenTileGeos.Add(Tile::IndexedTransform(IntTrio(0, 2, 3), At(0, 2, 3).transform()));
+    faller.childrenTileGeos.Add(Tile::IndexedTransform(IntTrio(5, 0, 0), {}));
+    faller.FallSection();
+    EXPECT_TRUE(faller.IsFallen);
+    EXPECT_EQ(faller.fakeDangerType, Danger::Null);
+    EXPECT_TRUE(At(0, 2, 3).IsFallen);
+    EXPECT_FALSE(At(0, 2, 1).IsFallen);
+
+    // An isolated faller falls alone.
+    Tile& alone = At(0, 6, 2);
+    alone.IsIsolated = true;
+    alone.childrenTileGeos.Add(Tile::IndexedTransform(IntTrio(0, 6, 3), {}));
+    alone.FallSection();
+    EXPECT_TRUE(alone.IsFallen);
+    EXPECT_FALSE(At(0, 6, 3).IsFallen);
+}
+
 TEST_F(BoardTilesTest, QueryBackTileLooksTenRowsAheadInItsSegment) {
     values[IntTrio(0, 1, 3)] = 500;
     values[IntTrio(0, 1, 1)] = 500;
