@@ -29,6 +29,7 @@ const AnimDispatch& AnimDispatch::Table() {
         AddNoAnimationRows(built);
         AddClipPlayerRows(built);
         AddClipSpecialCaseRows(built);
+        AddRoutineRows(built);
         return built;
     }();
     return table;

@@ -74,5 +74,8 @@ void AddNoAnimationRows(AnimDispatch& table);
 void AddClipPlayerRows(AnimDispatch& table);
 // The cannon and the fog: a clip player, then stages of their own.
 void AddClipSpecialCaseRows(AnimDispatch& table);
+// The kinds that run an obstacle routine of their own, or two routines in a
+// row (RoutineTable.cpp).
+void AddRoutineRows(AnimDispatch& table);
 
 }  // namespace game

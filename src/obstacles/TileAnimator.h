@@ -360,6 +360,109 @@ public:
     static void NoAnimationForMirror(int32_t animRowNum, int32_t animTileNum, float showAnimMaxDist,
                                      float showAnimMinDis, float resetAnimDis);
 
+    // ---- the routines of the ground, the pickups, the movers and the spinners ----
+    //
+    // Each poses its tile's parts afresh from the distance d of its row to
+    // the ball (positive ahead), or for the mover and the faller from how far
+    // the ball is past the entry's offset; only the spins use the frame time.
+    // A routine that has finished adds its entry to completedTiles. A part a
+    // routine needs that is missing throws (the pass drops the entry), except
+    // where a routine says otherwise.
+
+    // The jump pad: up half a unit and down again over the two rows after
+    // the ball leaves it, then finished.
+    static void JumpTile(int32_t animRowNum, int32_t animTileNum);
+    // The ground bobbing by up to `offset` units across the track (towards +x
+    // with ifLeft, else -x) or along it (+y with ifTop, else -y): at its own
+    // place at d = 8k x offset, furthest 4 x offset later; untouched beyond 16
+    // rows. beginLoopNum is not used.
+    static void BaseMoveJumpTile(int32_t animRowNum, int32_t animTileNum, float offset, int32_t beginLoopNum,
+                                 bool ifLeft);
+    static void BaseMoveJumpTileTop(int32_t animRowNum, int32_t animTileNum, float offset,
+                                    int32_t beginLoopNum, bool ifTop);
+    // The four bobbing wrappers, one unit each: Left towards +x, Right
+    // towards -x, Before towards +y, After towards -y.
+    static void MoveJumpTileLeft(int32_t animRowNum, int32_t animTileNum);
+    static void MoveJumpTileRight(int32_t animRowNum, int32_t animTileNum);
+    static void MoveJumpTileBefore(int32_t animRowNum, int32_t animTileNum);
+    static void MoveJumpTileAfter(int32_t animRowNum, int32_t animTileNum);
+    // The jumping boxes: their clip part shown while -5 < d < 16, the clip
+    // played once per registration (one tile per row and frame), the part put
+    // back below -20 rows (one box, which also turns its ground in) or -8 rows
+    // (two boxes). A hidden tile is left alone.
+    static void EnemyJumpLtoR(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyJumpRtoL(int32_t animRowNum, int32_t animTileNum);
+    static void JumpFromL2(int32_t animRowNum, int32_t animTileNum);
+    static void JumpFromR2(int32_t animRowNum, int32_t animTileNum);
+    // The ground laid at its start angle (yAngle) turning straight while the
+    // ball closes from 8 to 4 rows; nothing for a hidden tile or one without
+    // a start angle.
+    static void GroundRotation(int32_t animRowNum, int32_t animTileNum);
+    // The road part climbing 0.2 a frame while -2 < d < 6, until it is above
+    // local z -3.
+    static void RoadUp(int32_t animRowNum, int32_t animTileNum);
+
+    // The gem: spins at 20 degrees a second wherever its row is.
+    static void SpinPickup(int32_t animRowNum, int32_t animTileNum);
+    // The star: shown once within 15 rows, spinning at 120 (not in a world of
+    // random crowns), hidden more than 5 rows behind; a star on a jump slider
+    // bobs too.
+    static void SpinPickup1(int32_t animRowNum, int32_t animTileNum);
+    // The big air pickup: shown and spinning at 20 beyond 5 rows, then lifted
+    // by up to 1.5 and spinning at 300 until 5 rows behind.
+    static void SpinPickupAirBig(int32_t animRowNum, int32_t animTileNum);
+    // A touched pickup flying into the ball, scored and finished once it is
+    // within 0.375 of it. A pickup without its part is scored and finished at
+    // once.
+    static void CollectPickup(int32_t animRowNum, int32_t animTileNum);
+
+    // The floater: rises two units while swinging half a turn from 10 to 3
+    // rows, then slams its flaps down between 2 and 1 rows and finishes.
+    static void FloatFloater(int32_t animRowNum, int32_t animTileNum);
+    // The mover: its ground shifts one unit in the entry's direction while
+    // the ball travels the row after the entry's offset, then the move ends.
+    static void MoveMover(int32_t animRowNum, int32_t animTileNum);
+    // The faller: shakes for half a row after the entry's offset, tips over
+    // and sinks 10 units in the next four rows, its section marked fallen
+    // once the ball is one row past the offset. An entry index outside the
+    // row is logged and finished.
+    static void FallFaller(int32_t animRowNum, int32_t animTileNum);
+    // The airborne floater's part travelling six units while 8 >= d >= 2.
+    static void GroundFallFaller(int32_t animRowNum, int32_t animTileNum);
+    // The switch part sliding to the side of the tile's direction (Right or
+    // Left) while the ball closes from 5 to 3.5 rows.
+    static void MoveSwitcher(int32_t animRowNum, int32_t animTileNum);
+    // The pacer with its roll, and without it (a little ahead in phase).
+    static void RollRoller(int32_t animRowNum, int32_t animTileNum);
+    static void SlideSlider(int32_t animRowNum, int32_t animTileNum);
+
+    // The turbine: blades close in and the rotor speeds up from 55 to 1100
+    // degrees a second while the ball closes from 10 to 3 rows.
+    static void SpinTurbine(int32_t animRowNum, int32_t animTileNum);
+    // The hammer: a swing of 146 degrees and back every two beats, with its
+    // sound and a shake at the top and at the bottom.
+    static void PoundHammer(int32_t animRowNum, int32_t animTileNum);
+    // The slashers: a full turn in two eased half turns every eight rows,
+    // with the sound as each half turn starts; altAnim half a cycle later
+    // and the other way round. soundVolume is not read.
+    static void SpinSpinner(int32_t animRowNum, int32_t animTileNum, float animPeriod, float animOffset,
+                            float soundVolume);
+    static void SpinSlasher(int32_t animRowNum, int32_t animTileNum);
+    static void SpinSlasherMini(int32_t animRowNum, int32_t animTileNum);
+    // The gyroscope: 180 degrees a second ahead of the ball, 720 once it is
+    // reached, while -5 < d < 18.2; a tile without its part is skipped.
+    static void SpinGyroscope(int32_t animRowNum, int32_t animTileNum);
+    // The pendulum and the stakes play their clip once as the ball comes
+    // near (the pendulum also sounds and shakes once it is within 3 rows)
+    // and are put back behind the ball. left is not read.
+    static void AnimatorPendulum(int32_t animRowNum, int32_t animTileNum, bool left);
+    static void AnimatorStakes(int32_t animRowNum, int32_t animTileNum, bool left);
+    // The pacer: the slider part swept across the track between x 0.5 and
+    // 4.5 once every 20 rows, from a start phase by column kept in the
+    // entry's offset; with roll the altAnim part rolls with it. An entry
+    // whose board index is off the board is logged and finished.
+    static void PacePacer(int32_t animRowNum, int32_t animTileNum, bool roll, float animOffset);
+
     // Test support: an empty registry with its starting room, the ball at
     // zero, no scratch, no remembered clip speeds.
     static void ResetForTests();

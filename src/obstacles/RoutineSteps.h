@@ -1,0 +1,47 @@
+#pragma once
+// The small steps that the obstacle routines share: finishing an entry, the
+// progress of a value through a band, and turning a part about its own up
+// axis by a rate of the frame time.
+
+#include <cstdint>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "numeric/MathUtilsPercent.h"
+#include "obstacles/TileAnimator.h"
+
+namespace game::RoutineSteps {
+
+// The entry is finished: the pass removes it after its row.
+inline void Complete(int32_t animTileNum) {
+    TileAnimator::completedTiles.Add(animTileNum);
+}
+
+// 0 at `from`, 1 at `to`, clamped between; `before` is set when the value
+// lies beyond `from` on the side away from `to`, `past` when it lies beyond
+// `to`.
+struct Progress {
+    float value = 0;
+    bool before = false;
+    bool past = false;
+    bool Within() const { return !before && !past; }
+};
+inline Progress ProgressOf(float v, float from, float to) {
+    Progress p;
+    p.value = MathUtils::ToPercent01(v, from, to, &p.before, &p.past);
+    return p;
+}
+
+// Turns the part about its own up axis by `degreesPerSecond` times the
+// frame time (which follows the run's time scale).
+inline void Spin(engine::Transform& part, float degreesPerSecond) {
+    part.Rotate(engine::Vector3::up(), degreesPerSecond * engine::Time::delta(), engine::Space::Self);
+}
+
+// The local z of a ground part: `z` on the ground floor, `z` - 6 on the
+// second floor.
+inline float FloorZ(float z, bool isSecondFloor) {
+    return isSecondFloor ? z - 6 : z;
+}
+
+}  // namespace game::RoutineSteps

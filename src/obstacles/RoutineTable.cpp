@@ -1,0 +1,131 @@
+// The routine table: the animation kinds that run an obstacle routine of
+// their own rather than a clip player with settings (ClipSettings.csv), one
+// row per routine and constant set with the kinds that share it. A row with
+// two routines runs both on every frame, in the order written.
+//
+// Rows stand in groups by obstacle family, in the order of the families'
+// files. To add a row: write it in its family's group as
+//
+//     Row(table, {A::Kind, ...}, Run<&T::Routine>);                 // one routine
+//     Row(table, {A::Kind}, Then<&T::SlideSlider, &T::Routine>);    // two in a row
+//     Row(table, {A::Kind}, [](int32_t r, int32_t t, int32_t) {     // with constants
+//         T::Routine(r, t, 15, -5, 11, -8);
+//     });
+//
+// and take its kinds off tests/obstacles/AnimTypesWithoutRow.txt.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "obstacles/AnimDispatch.h"
+#include "obstacles/TileAnimator.h"
+
+namespace game {
+
+namespace {
+
+using A = TileTypes::AnimType;
+using T = TileAnimator;
+using Step = void (*)(int32_t animRowNum, int32_t animTileNum);
+
+// A routine that takes nothing but the entry's position.
+template <Step routine>
+void Run(int32_t animRowNum, int32_t animTileNum, int32_t /*setting*/) {
+    routine(animRowNum, animTileNum);
+}
+
+// Two such routines, first then second.
+template <Step first, Step second>
+void Then(int32_t animRowNum, int32_t animTileNum, int32_t /*setting*/) {
+    first(animRowNum, animTileNum);
+    second(animRowNum, animTileNum);
+}
+
+void Row(AnimDispatch& table, std::initializer_list<A> kinds, AnimDispatch::Routine routine) {
+    for (A kind : kinds) table.SetRoutine(kind, routine);
+}
+
+// A clip player or a plain player of the clip family, then the slider, or
+// the other way round.
+void AddClipAndSliderRows(AnimDispatch& table) {
+    Row(table, {A::EnemyPokerTreeSlider}, [](int32_t r, int32_t t, int32_t) {
+        T::AnimatorPlay(r, t, 20, -3, 10, -20, "anim1", false, A::TeslaSlider);
+        T::SlideSlider(r, t);
+    });
+    Row(table, {A::Enemy_852_Level71_zhuzi_R, A::Enemy_853_Level71_zhuzi_L},
+        [](int32_t r, int32_t t, int32_t) {
+            T::SlideSlider(r, t);
+            T::AnimatorPlay(r, t, 18, -3, 8, -15, "Take 001", false, A::TeslaSlider);
+        });
+    Row(table, {A::Enemy_1041_Level87, A::Enemy_1042_Level87}, [](int32_t r, int32_t t, int32_t) {
+        T::SlideSlider(r, t);
+        T::NoAnimation(r, t, 18, -3, -10);
+    });
+}
+
+// Jump pads, bobbing ground, jumping boxes, the turn-in and the rising road.
+void AddGroundRows(AnimDispatch& table) {
+    Row(table, {A::Jump}, Run<&T::JumpTile>);
+    Row(table, {A::MoveJumpLeft, A::GroundTileLeft}, Run<&T::MoveJumpTileLeft>);
+    Row(table, {A::MoveJumpRight, A::GroundTileRight}, Run<&T::MoveJumpTileRight>);
+    Row(table, {A::RoadUp}, Run<&T::RoadUp>);
+    Row(table, {A::Rotation}, Run<&T::GroundRotation>);
+    Row(table, {A::EnemyJumpFromL1}, Run<&T::EnemyJumpLtoR>);
+    Row(table, {A::EnemyJumpFromR1}, Run<&T::EnemyJumpRtoL>);
+    Row(table, {A::EnemyJumpFromL2}, Run<&T::JumpFromL2>);
+    Row(table, {A::EnemyJumpFromR2}, Run<&T::JumpFromR2>);
+    // Before bobs towards -y and After towards +y: the wrappers are named
+    // for the other end.
+    Row(table, {A::GroundTileBefore}, Run<&T::MoveJumpTileAfter>);
+    Row(table, {A::GroundTileAfter}, Run<&T::MoveJumpTileBefore>);
+}
+
+// Gems, stars, the big air pickup and the collect flight.
+void AddPickupRows(AnimDispatch& table) {
+    Row(table, {A::Pickup}, Run<&T::SpinPickup>);
+    Row(table, {A::PickupCollect, A::StarCollect}, Run<&T::CollectPickup>);
+    Row(table, {A::Star, A::StarFloater}, Run<&T::SpinPickup1>);
+    Row(table, {A::PickupAirBig}, Run<&T::SpinPickupAirBig>);
+    Row(table, {A::PickupSlider}, Then<&T::SlideSlider, &T::SpinPickup>);
+    Row(table, {A::StarSlider}, Then<&T::SlideSlider, &T::SpinPickup1>);
+}
+
+// Floaters, movers, fallers, switchers, rollers and sliders. The sliders that
+// carry an obstacle of another family (a riser, a tower, a laser...) slide
+// first and then run that family's routine; their rows stand with that
+// family.
+void AddMoverRows(AnimDispatch& table) {
+    Row(table, {A::Roller}, Run<&T::RollRoller>);
+    Row(table, {A::Floater}, Run<&T::FloatFloater>);
+    Row(table, {A::Slider}, Run<&T::SlideSlider>);
+    Row(table, {A::Mover}, Run<&T::MoveMover>);
+    Row(table, {A::Faller}, Run<&T::FallFaller>);
+    Row(table, {A::Switcher}, Run<&T::MoveSwitcher>);
+    Row(table, {A::EnemyFloaterAirFallGround}, Run<&T::GroundFallFaller>);
+}
+
+// Turbines, hammers, slashers, the gyroscope, pendulums and stakes.
+void AddSpinnerRows(AnimDispatch& table) {
+    Row(table, {A::TurbineSlider}, Then<&T::SlideSlider, &T::SpinTurbine>);
+    Row(table, {A::BinaryHammer}, Run<&T::PoundHammer>);
+    Row(table, {A::BinarySlasher}, Run<&T::SpinSlasher>);
+    Row(table, {A::BinarySlasherMini}, Run<&T::SpinSlasherMini>);
+    Row(table, {A::Turbine}, Run<&T::SpinTurbine>);
+    Row(table, {A::EnemyPendulumL, A::EnemyPendulumR},
+        [](int32_t r, int32_t t, int32_t) { T::AnimatorPendulum(r, t, false); });
+    Row(table, {A::EnemyStakesL, A::EnemyStakesR},
+        [](int32_t r, int32_t t, int32_t) { T::AnimatorStakes(r, t, false); });
+    Row(table, {A::EnemyLv25Gyroscope}, Run<&T::SpinGyroscope>);
+}
+
+}  // namespace
+
+void AddRoutineRows(AnimDispatch& table) {
+    AddClipAndSliderRows(table);
+    AddGroundRows(table);
+    AddPickupRows(table);
+    AddMoverRows(table);
+    AddSpinnerRows(table);
+}
+
+}  // namespace game
