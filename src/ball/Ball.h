@@ -1,12 +1,190 @@
 #pragma once
-// The rolling ball. What lower libraries read and write of it (its position,
-// state, colour, role and a few move fields) is its shared half, shared::Ball
+// The rolling ball: the component of the one pooled ball object that moves
+// during a run. The run takes it from the general pool and sets it up
+// (Initialize); from then on the run calls UpdateBall once per frame,
+// SetVelocity once per frame after all movement, and
+// SetTargetHorizontalWorldXPos whenever the steering gives a target. What
+// lower libraries read and write of it (where it is, its state, colour, role
+// and the fields trigger tiles set) is its shared half, shared::Ball
 // (state/Ball.h), so Ball::Position names it here.
+//
+// The frame (BallMovement.cpp) integrates the motion per second over the
+// run's smoothed frame time: forward at Velocity times the speed coefficient,
+// sideways towards a target x at a speed fixed when the target is given.
+// SetPositionTo (Ball.cpp) is the one writer of the position statics.
 
+#include <optional>
+
+#include "engine/Vector.h"
+#include "scene_helpers/Elastic.h"
+#include "scene_helpers/FrameAnim.h"
 #include "state/Ball.h"
+#include "state/Tile.h"
 
 namespace game {
 
-class Ball : public shared::Ball {};
+class Ball : public shared::Ball {
+public:
+    // ---- constants that the behaviour uses ----
+    static constexpr float GroundHeight = -0.5f;
+    static constexpr float SecondHeight = -6.5f;
+    static constexpr float SlideSpeed = 4.0f;
+    static constexpr float SlideMargin = 0.2f;
+    static constexpr float GravityForce = 9.8f;
+    static constexpr float ExplodeSpeed = 12.5f;
+    static constexpr float ExplodeGravityForce = 25.0f;
+    static constexpr float ExplodeTime = 5.0f;
+    static constexpr float heatTime = 5.0f;
+    static constexpr int ContinuousJumpDistance = 3;
+    static constexpr int ContinuousJump04Distance = 4;
+    // Sideways stop margin on an incline, and the drift towards the
+    // incline's side while no finger is held.
+    static constexpr float InclineSlideMargin = 2.0f;
+    static constexpr float InclineDrift = 1.5f;
+
+    // ---- position and motion (class-wide; Ball.cpp) ----
+    // Position zero, cell (0, 0), RowPercent, Distance and Velocity 0: before
+    // a run's and a checkpoint revive's set-up.
+    static void ResetStoredPosition();
+    static int RowNum() { return TilePosition.y; }
+    static int TileNum() { return TilePosition.x; }
+    static float startingHeight() { return GroundHeight; }
+    static engine::Vector3 MoveVector() { return ballMoveVector; }
+    // Motion per second: x sideways, y forward, z vertical.
+    static inline engine::Vector3 ballMoveVector;
+
+    // The one writer of the position statics; also places the ball object.
+    void SetPositionTo(engine::Vector3 newPosition);
+    void SetVelocity(float velocity) { Velocity = velocity; }
+    // Forward motion per second = Velocity.
+    void UpdateVelocity() { ballMoveVector.y = Velocity; }
+    // One step of the forward speed spring, copied into the forward motion.
+    void UpdateBallSpeed();
+    // From Waiting to Rolling, or SecondFloorWaiting to SecondFloorRolling,
+    // showing the body at the device's detail level; in any other state it
+    // does nothing.
+    void StartRolling();
+    // The position that drives the obstacle animation: newBallPos, or after
+    // a death the coasting position.
+    void AnimateWorldMethon(engine::Vector3 newBallPos);
+
+    // ---- the frame (BallMovement.cpp) ----
+    void UpdateBall();
+    // The speed coefficient applied to a frame's displacement: all three
+    // components scaled while it differs from 1, and its end row fixed on
+    // its first frame.
+    engine::Vector3 ChangeBallSpeed(engine::Vector3 normalSpeed);
+    // One frame of the state machine for every state but the two waiting
+    // ones: the new position from the displacement, then the tail that
+    // places the ball and hands the position on.
+    void UpdateBallState(engine::Vector3 newBallPos, engine::Vector3 ballVelocity);
+
+    // ---- steering (BallMovement.cpp) ----
+    // Sets the sideways target: towards it at |target - x| x slideSpeed
+    // units per second, fixed until the next target; a target at the ball's
+    // x stops the sideways motion.
+    void SetTargetHorizontalWorldXPos(float worldPosXTarget);
+    void SetMovingRight();
+    void SetMovingLeft();
+    void StopMovingLeftRight();
+    void CalculateDestinationDistanceFactor();
+    void setSlideSpeed(float s);
+
+    // ---- set-up (BallSetup.cpp) ----
+    // Prepares the ball for a run at (startingPosX, startingPosY) on the
+    // ground (startingPosZ 0, Waiting) or at that height (the second floor,
+    // SecondFloorWaiting), with every flag and move field at its start.
+    void Initialize(float startingPosX, float startingPosY, float startingPosZ);
+
+    // ---- properties ----
+    bool IsRolling() const { return state == State::Rolling; }
+    bool IsJumping() const;
+    bool IsNotJumping() const { return !IsJumping(); }
+    bool IsLanding() const { return state == State::Landing; }
+    bool IsNotLanding() const { return !IsLanding(); }
+    bool IsFalling() const { return state == State::Falling; }
+    bool isMoving() const { return state == State::Rolling || state == State::Jumping || state == State::Landing; }
+    bool IsNotRotating = false;
+    bool IsRotating() const { return !IsNotRotating; }
+    bool IsDead = false;
+    bool IsAlive() const { return !IsDead; }
+    bool IsDestroyed = false;
+    bool IsNotDestroyed() const { return !IsDestroyed; }
+    bool IsImmortal = false;
+    bool IsNotImmortal() const { return !IsImmortal; }
+    bool IsVelocityMaxed = false;
+    bool IsVelocityNotMaxed() const { return !IsVelocityMaxed; }
+
+    // ---- instance state ----
+    engine::Ref<shared::Tile> currentTile;
+    bool isEnding = false;
+    // The effect records are built (once per ball object).
+    bool isInitialized = false;
+
+    // Steering.
+    float slideSpeed = SlideSpeed;
+    float slideMargin = SlideMargin;
+    HorizMoveDir currentHorizMove = HorizMoveDir::Straight;
+    float currentTargetXPos = 0;
+    engine::Vector2 currentPosX;
+    engine::Vector2 destinationPosX;
+    float mInclineOffset = 2;
+
+    // Forward speed smoothing.
+    Elastic::Single ballSpeed{12, 0, 0, 0.01f};
+
+    // Jumps.
+    float jumpStartPos = 0, jumpMidPos = 0, jumpEndPos = 0;
+    bool inSuccessiveJump = false;
+    Elastic::Single ballWingAngle{12, 0, 0, 0.01f};
+
+    // Special moves.
+    engine::Vector3 m_tempBallPos;
+    float mBackTileNumber = 0;
+    float startPosX = 0, startPosY = 0, startPosZ = 0, endPosX = 0, endPosZ = 0;
+    float EndPosYWall = 12;
+    float MoveWallPosY = 2;
+    bool isFlyRever = false;
+    engine::Vector3 fly_ball_pos{0, 0, -2};
+    engine::Vector3 second_floor_pos{0, 0, -6.5f};
+    engine::Vector3 shunyi_up{0.1f, 0.1f, 0.1f};
+    float mSecondJumpProcess = 0;
+    engine::Vector3 mSecondJumpVector3;
+    bool mIsNeedStopBall = false;
+
+    // Continuous jump.
+    float ContinuousJumpHeight = 1.5f;
+    float mJump_1 = 1.5f, mJump_2 = 1.5f, mJump_3 = 1.5f, mJump_4 = 3;
+    float mJump01Process = 0, mJump02Process = 0, mJump03Process = 0, mJump04Process = 0;
+    float mJumpRollProcess = 0;
+
+    // Death.
+    float explodeTimer = 0;
+    bool heated = false;
+    float heatTimer = 0, heatPercent = 0;
+    // The ball's z after the previous frame, while the game is over.
+    float fallDepth = 0;
+    bool animateWithFakeBallPos = false;
+    engine::Vector3 fakeBallPos;
+    float fakeBallSpeed = 0;
+
+    // Body and detail level: the quad without usingGeo (0), the high poly
+    // with usingGeoHigh (2), the low poly otherwise (1). ballGeo is the
+    // sequence over the role's three body nodes; none until a role gives
+    // them.
+    bool usingGeo = false, usingGeoHigh = false, usingFragments = false;
+    int ballGeoNumber = 0;
+    std::optional<FrameAnim::Sequence> ballGeo;
+
+    // The squash animations of the body.
+    bool isJumperAnimtorStart = false, isWallAnimtorStart = false;
+    float m_startingPosx = 0, m_startingPosY = 0;
+
+private:
+    // The detail level from the device quality.
+    void ChooseDetailLevel();
+    // The incline the camera is on: +1 right, -1 left, 0 none.
+    static int InclineSide();
+};
 
 }  // namespace game

@@ -13,72 +13,37 @@
 // on the ground at -0.5 and on the raised second floor at -6.5.
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector.h"
+#include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 #include "state/BallBase.h"
+
+// The ball's states in value order, 0 to 51: one list for the enum and its
+// names (EnumTraits), which the diagnostic lines print.
+#define GAME_BALL_STATES(X) \
+    X(Waiting) X(Rolling) X(Jumping) X(Landing) X(Stopped) X(Falling) X(Flying) X(Crushed) \
+    X(Sliding) X(Exploding) X(Exploded) X(Ending) X(EndingJumping) X(Ended) X(BrideUp) \
+    X(BrideRolling) X(BrideDown) X(TeleportingStart) X(Teleportinging) X(TeleportingEnd) \
+    X(ShangPoLeft) X(ShangPoLefting) X(ShangPoLeftEnd) X(ShangPoRight) X(ShangPoRighting) \
+    X(ShangPoRightEnd) X(BackJump) X(ShootBall) X(ClownShoot) X(StartFlyBall) X(FlyBalling) \
+    X(EndFlyBall) X(SecondFloorRolling) X(SecondFloorJumping) X(SecondFloorFallDown) X(SecondFloorWaiting) \
+    X(ChangeXPos) X(ChangeSecondXPos) X(ChangToLittleManMode) X(SecondJumping) X(MoveRight) \
+    X(MoveLeft) X(Jump_01) X(Jump_02) X(Jump_03) X(Jump_04) X(Jump_Rolling) X(MoveRightWall) \
+    X(MoveLeftWall) X(MoveRightWallS) X(MoveLeftWallS) X(MoveWallEnd)
 
 namespace game::shared {
 
 class Ball : public engine::Behaviour {
 public:
     // What the ball is doing; the state machine gives each its frame.
-    enum class State : int32_t {
-        Waiting = 0,
-        Rolling = 1,
-        Jumping = 2,
-        Landing = 3,
-        Stopped = 4,
-        Falling = 5,
-        Flying = 6,
-        Crushed = 7,
-        Sliding = 8,
-        Exploding = 9,
-        Exploded = 10,
-        Ending = 11,
-        EndingJumping = 12,
-        Ended = 13,
-        BrideUp = 14,
-        BrideRolling = 15,
-        BrideDown = 16,
-        TeleportingStart = 17,
-        Teleportinging = 18,
-        TeleportingEnd = 19,
-        ShangPoLeft = 20,
-        ShangPoLefting = 21,
-        ShangPoLeftEnd = 22,
-        ShangPoRight = 23,
-        ShangPoRighting = 24,
-        ShangPoRightEnd = 25,
-        BackJump = 26,
-        ShootBall = 27,
-        ClownShoot = 28,
-        StartFlyBall = 29,
-        FlyBalling = 30,
-        EndFlyBall = 31,
-        SecondFloorRolling = 32,
-        SecondFloorJumping = 33,
-        SecondFloorFallDown = 34,
-        SecondFloorWaiting = 35,
-        ChangeXPos = 36,
-        ChangeSecondXPos = 37,
-        ChangToLittleManMode = 38,
-        SecondJumping = 39,
-        MoveRight = 40,
-        MoveLeft = 41,
-        Jump_01 = 42,
-        Jump_02 = 43,
-        Jump_03 = 44,
-        Jump_04 = 45,
-        Jump_Rolling = 46,
-        MoveRightWall = 47,
-        MoveLeftWall = 48,
-        MoveRightWallS = 49,
-        MoveLeftWallS = 50,
-        MoveWallEnd = 51,
-    };
+#define GAME_BALL_STATE_MEMBER(name) name,
+    enum class State : int32_t { GAME_BALL_STATES(GAME_BALL_STATE_MEMBER) };
+#undef GAME_BALL_STATE_MEMBER
     // The kind of the jump under way.
     enum class JumpState : int32_t {
         Normal = 0,
@@ -164,3 +129,15 @@ public:
 };
 
 }  // namespace game::shared
+
+template <>
+struct game::EnumTraits<game::shared::Ball::State> {
+    static constexpr std::string_view Name = "State";
+#define GAME_BALL_STATE_NAME(name) {game::shared::Ball::State::name, #name},
+    static constexpr game::EnumMember<game::shared::Ball::State> Members[] = {
+        GAME_BALL_STATES(GAME_BALL_STATE_NAME)};
+#undef GAME_BALL_STATE_NAME
+};
+static_assert(std::size(game::EnumTraits<game::shared::Ball::State>::Members) == 52);
+static_assert(static_cast<int>(game::shared::Ball::State::SecondFloorRolling) == 32);
+static_assert(static_cast<int>(game::shared::Ball::State::MoveWallEnd) == 51);

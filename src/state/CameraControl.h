@@ -1,8 +1,9 @@
 #pragma once
-// The shared half of the run's follow camera: its state names, which the
-// narrow-screen camera fix takes, and the start of a camera shake, which
-// obstacles, tiles and the ball ask for. The follow camera itself, which
-// steps the shake every frame, is game::CameraControl (run/CameraControl.h).
+// The shared half of the run's follow camera: its state names and its pose
+// state, which the narrow-screen camera fix, the tiles and the ball take, and
+// the start of a camera shake, which obstacles, tiles and the ball ask for.
+// The follow camera itself, which steps the shake every frame, is
+// game::CameraControl (run/CameraControl.h).
 
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
         Horizontally_Start = 9,
         Horizontally_End = 10,
     };
+
+    // The pose state of the camera: track tiles and the run's frame step set
+    // it, the ball's steering and special moves read it.
+    static inline CameraState mCameraState = CameraState::Normal;
 
     // The shake under way. shakePercent holds a new shake's force until the
     // camera's first step of it, then the fraction still to run (1 falling

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/ParticleSystem.h"
+#include "engine/Time.h"
 #include "framework/Debuger.h"
+#include "framework/QvTest.h"
 #include "numeric/Randomizer.h"
 #include "services/bridge/QvAndroid.h"
 
@@ -28,6 +30,12 @@ int GameManager::GetNextWorldIndex() {
 void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {
     WorldEndLength = worldEndLength;
     CreatePortal(true, worldLength - 1);
+}
+
+float GameManager::getSmoothDeltaTime() {
+    const auto test = QvTest::Instance();
+    if (test && test->useIOSTime) return engine::Time::smoothDelta();
+    return InGameSmoothDeltaTime.GetAverage();
 }
 
 void GameManager::SetWorldNum(int worldNum) {

@@ -21,6 +21,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Vector.h"
+#include "numeric/Buffer.h"
 #include "numeric/IntPair.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/Ball.h"
@@ -46,6 +47,9 @@ enum class AudioName : int32_t {
     LaserFire = 6,
     Null = 99,
 };
+
+// How a run was resumed after a death.
+enum class EArchivingType : int32_t { None = 0, InSitu = 1, ArchivingPoint = 2 };
 
 // The kinds of run.
 enum class GameMode : int32_t { Normal = 0, IP, SmallLvTower, SmallLv, Speed, FourTower, Smashed };
@@ -119,6 +123,34 @@ public:
 
     // The run has started: the first tap was taken.
     static inline bool GameStarted = false;
+    // The ball has died and the run is ending; cleared at every build.
+    static inline bool GameOver = false;
+    // How the current run was resumed: not at all, in place, or at a
+    // checkpoint. The continue screens set it before a revive; every build
+    // of a level sets None.
+    static inline EArchivingType archivingType = EArchivingType::None;
+    // Kills and falls are ignored while a trigger tile moves the ball into
+    // another lane (the tile sets and clears it; the ball's set-up clears
+    // it).
+    static inline bool Game_Not_Death = false;
+    // The counters of the run, 0 at every build: gems and crowns picked up,
+    // the weekly mode's score (tiles and deaths change it), lives and
+    // shields won from crown boxes.
+    static inline int GemsThisGame = 0;
+    static inline int CrownsThisGame = 0;
+    static inline int ScoreThisScore = 0;
+    static inline int BallThisGame = 0;
+    static inline int ShieldThisGame = 0;
+
+    // The frame times of the last InGameSmoothDeltaTimeCount frames; the
+    // frame step adds one value first in every frame, every build empties
+    // it.
+    static constexpr int InGameSmoothDeltaTimeCount = 20;
+    static inline MathUtils::Buffer InGameSmoothDeltaTime{InGameSmoothDeltaTimeCount};
+    // The frame time that moves the ball and the steering: the average of
+    // the stored frame times, or the engine's own smoothed delta while the
+    // test switch QvTest::useIOSTime is on.
+    static float getSmoothDeltaTime();
     // Set when a run resumes in place, after the clip times of the tiles
     // around the ball were restored; the next animation pass clears it, so it
     // holds for exactly one pass.

@@ -1,0 +1,97 @@
+#include "ball/Ball.h"
+
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "numeric/MathUtilsRounding.h"
+#include "obstacles/TileAnimator.h"
+#include "services/bridge/DeviceQualityChecker.h"
+#include "state/GameManager.h"
+#include "state/GetBallCurrentTileByAudio.h"
+#include "track/SmartBoard.h"
+
+// The general pool's ball template carries the component; everything on it
+// is set up per run, so a copy takes no field.
+ENGINE_COMPONENT(game::Ball, "Ball") {}
+
+namespace game {
+
+void Ball::ResetStoredPosition() {
+    Position = engine::Vector3();
+    TilePosition = MathUtils::IntPair(0, 0);
+    RowPercent = 0;
+    Distance = 0;
+    Velocity = 0;
+}
+
+void Ball::SetPositionTo(engine::Vector3 newPosition) {
+    GetBallCurrentTileByAudio::UpdateGetRowByTime(currentTile);
+    Position = newPosition;
+    transform()->SetPosition(newPosition);
+    int row = MathUtils::Floored(newPosition.y);
+    const int column = MathUtils::Floored(newPosition.x);
+    const SmartBoard& board = SmartBoard::TileBoard;
+    if (board.RowIsWithinWorld(row)) {
+        Distance = newPosition.y;
+    } else {
+        row = board.FinalRow;
+        Distance = static_cast<float>(board.FinalRow);
+    }
+    TilePosition = MathUtils::IntPair(column, row);
+    CloneTilePosition =
+        MathUtils::IntPair(m_IsCloneMode ? MathUtils::Floored(5.0f - newPosition.x) : column,
+                           MathUtils::Floored(newPosition.y));
+    RowPercent = std::fmod(newPosition.y, 1.0f);
+}
+
+void Ball::UpdateBallSpeed() {
+    ballSpeed.Update();
+    ballMoveVector.y = ballSpeed.SmoothValue();
+}
+
+void Ball::StartRolling() {
+    if (state == State::Waiting)
+        state = State::Rolling;
+    else if (state == State::SecondFloorWaiting)
+        state = State::SecondFloorRolling;
+    else
+        return;
+    if (ballGeo) ballGeo->Show(ballGeoNumber);
+}
+
+void Ball::AnimateWorldMethon(engine::Vector3 newBallPos) {
+    if (!animateWithFakeBallPos) {
+        TileAnimator::BallPos = newBallPos;
+        return;
+    }
+    fakeBallPos.y += fakeBallSpeed * engine::Time::smoothDelta();
+    TileAnimator::BallPos = fakeBallPos;
+}
+
+bool Ball::IsJumping() const {
+    switch (state) {
+    case State::Jumping:
+    case State::StartFlyBall:
+    case State::FlyBalling:
+    case State::EndFlyBall:
+    case State::SecondFloorJumping:
+    case State::SecondJumping:
+    case State::Jump_01:
+    case State::Jump_02:
+    case State::Jump_03:
+    case State::Jump_04:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Ball::ChooseDetailLevel() {
+    usingGeo = DeviceQualityChecker::QualityIsNotPour();
+    usingGeoHigh = DeviceQualityChecker::QualityIsHigh();
+    ballGeoNumber = !usingGeo ? 0 : usingGeoHigh ? 2 : 1;
+}
+
+}  // namespace game

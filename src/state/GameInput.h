@@ -1,0 +1,20 @@
+#pragma once
+// The shared half of the touch steering: the mirrored-steering switch, which
+// the ball's set-up, the mirrored-steering trigger tiles and the in-place
+// revive's replay write below the run. The steering itself is
+// game::GameInput (run/GameInput.h), which derives from this class.
+
+#include <cstdint>
+
+namespace game::shared {
+
+class GameInput {
+public:
+    // The state of the steering touch.
+    enum class InputState : int32_t { None = 0, FirstPress, Holding, Depressing, Depressed };
+
+    // Mirrored steering: the finger's x is read from the screen's other side.
+    static inline bool m_IsReverse = false;
+};
+
+}  // namespace game::shared
