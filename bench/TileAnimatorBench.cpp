@@ -6,10 +6,14 @@
 // clip part, the ball sweeping the rows through their windows again and
 // again) stands beside a reference that only shows or puts back each part
 // by its row's distance. Heap allocations during the measured passes are
-// counted and reported (allocs_per_pass): the pass must make none.
+// counted and reported (allocs_per_pass): the pass must make none. A third
+// registry runs the routines of the sliders, gems, slashers, turbines and
+// bobbing ground every frame, beside a reference that poses the same parts
+// with the same curves written out.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -17,10 +21,14 @@
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Time.h"
 #include "engine/TreeBuilder.h"
 #include "level/LevelDesigner.h"
 #include "level/SegmentTracker.h"
+#include "numeric/MathUtilsPercent.h"
 #include "obstacles/TileAnimator.h"
+#include "scene_helpers/FloatAnim.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -75,7 +83,26 @@ struct BoardSetUp {
     static IntTrio IndexOf(int animatedRow, int column) {
         return IntTrio(animatedRow / kRowsPerSegment, animatedRow % kRowsPerSegment, column);
     }
+    // Every animated cell, row by row.
+    static std::vector<IntTrio> Indices() {
+        std::vector<IntTrio> indices;
+        for (int r = 0; r < kAnimatedRows; ++r)
+            for (int c = 0; c < game::SmartBoard::Width; ++c) indices.push_back(IndexOf(r, c));
+        return indices;
+    }
 };
+
+// Runs the pass once per iteration with the heap allocations counted, and
+// reports them per pass.
+template <class Pass>
+void MeasurePasses(benchmark::State& state, Pass pass) {
+    bench::allocationCount = 0;
+    bench::countingAllocations = true;
+    for (auto _ : state) pass();
+    bench::countingAllocations = false;
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
+                                                           static_cast<double>(state.iterations()));
+}
 
 void BM_UpdateAnimation(benchmark::State& state) {
     BoardSetUp board;
@@ -84,15 +111,10 @@ void BM_UpdateAnimation(benchmark::State& state) {
             TileAnimator::Add(BoardSetUp::IndexOf(r, c), kKinds[c]);
     // The first pass builds the dispatch table and says what it must once.
     TileAnimator::UpdateAnimation();
-    bench::allocationCount = 0;
-    bench::countingAllocations = true;
-    for (auto _ : state) {
+    MeasurePasses(state, [&] {
         TileAnimator::BallPos.y += 0.01f;
         TileAnimator::UpdateAnimation();
-    }
-    bench::countingAllocations = false;
-    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
-                                                           static_cast<double>(state.iterations()));
+    });
     state.counters["entries"] = kAnimatedRows * game::SmartBoard::Width;
 }
 
@@ -112,9 +134,7 @@ void BM_UpdateAnimationReference(benchmark::State& state) {
             entries.push_back({BoardSetUp::IndexOf(r, c), kKinds[c]});
     }
     float ballY = 0;
-    bench::allocationCount = 0;
-    bench::countingAllocations = true;
-    for (auto _ : state) {
+    MeasurePasses(state, [&] {
         ballY += 0.01f;
         int moving = 0;
         for (size_t e = 0; e < entries.size(); ++e) {
@@ -125,10 +145,7 @@ void BM_UpdateAnimationReference(benchmark::State& state) {
                 ++moving;
         }
         benchmark::DoNotOptimize(moving);
-    }
-    bench::countingAllocations = false;
-    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
-                                                           static_cast<double>(state.iterations()));
+    });
 }
 
 // Every tile a clip part with its clip, as the set-up leaves a clip
@@ -167,15 +184,10 @@ void BM_ClipPlayers(benchmark::State& state) {
             TileAnimator::Add(BoardSetUp::IndexOf(r, c), AnimType::Enemy_1045_Level89);
     TileAnimator::BallPos.y = -20;
     TileAnimator::UpdateAnimation();
-    bench::allocationCount = 0;
-    bench::countingAllocations = true;
-    for (auto _ : state) {
+    MeasurePasses(state, [&] {
         TileAnimator::BallPos.y = NextBallY(TileAnimator::BallPos.y);
         TileAnimator::UpdateAnimation();
-    }
-    bench::countingAllocations = false;
-    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
-                                                           static_cast<double>(state.iterations()));
+    });
     state.counters["entries"] = kAnimatedRows * game::SmartBoard::Width;
 }
 
@@ -184,13 +196,9 @@ void BM_ClipPlayers(benchmark::State& state) {
 void BM_ClipPlayersReference(benchmark::State& state) {
     BoardSetUp board;
     std::vector<engine::Ref<engine::Animation>> parts = DressClipParts();
-    std::vector<IntTrio> indices;
-    for (int r = 0; r < kAnimatedRows; ++r)
-        for (int c = 0; c < game::SmartBoard::Width; ++c) indices.push_back(BoardSetUp::IndexOf(r, c));
+    const std::vector<IntTrio> indices = BoardSetUp::Indices();
     float ballY = -20;
-    bench::allocationCount = 0;
-    bench::countingAllocations = true;
-    for (auto _ : state) {
+    MeasurePasses(state, [&] {
         ballY = NextBallY(ballY);
         for (size_t e = 0; e < indices.size(); ++e) {
             float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
@@ -204,10 +212,96 @@ void BM_ClipPlayersReference(benchmark::State& state) {
                 part.SetActive(false);
             }
         }
-    }
-    bench::countingAllocations = false;
-    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(bench::allocationCount) /
-                                                           static_cast<double>(state.iterations()));
+    });
+}
+
+// The routine kinds across the columns, and their parts: a ground part
+// that slides or bobs, a pickup part, a turning part.
+constexpr AnimType kRoutineKinds[] = {AnimType::Slider, AnimType::Pickup, AnimType::BinarySlasher,
+                                      AnimType::Turbine, AnimType::MoveJumpLeft};
+
+void DressRoutineParts() {
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c) {
+            game::Tile* tile = TileAnimator::TileAt(BoardSetUp::IndexOf(r, c));
+            auto ground = engine::GameObject::Create("ground", tile->transform())->transform();
+            tile->SetGeoTransform(ground);
+            tile->SliderTransform = ground;
+            tile->PickupTransform = engine::GameObject::Create("pickup", tile->transform())->transform();
+            tile->AnimTransform = engine::GameObject::Create("anim", tile->transform())->transform();
+        }
+}
+
+void BM_Routines(benchmark::State& state) {
+    BoardSetUp board;
+    DressRoutineParts();
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c)
+            TileAnimator::Add(BoardSetUp::IndexOf(r, c), kRoutineKinds[c]);
+    engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
+    TileAnimator::BallPos.y = -20;
+    TileAnimator::UpdateAnimation();
+    MeasurePasses(state, [&] {
+        TileAnimator::BallPos.y = NextBallY(TileAnimator::BallPos.y);
+        TileAnimator::UpdateAnimation();
+    });
+    engine::TimeControl::Reset();
+    state.counters["entries"] = kAnimatedRows * game::SmartBoard::Width;
+}
+
+// The least the same work needs: each tile's board look-up and its row's
+// distance, then the same pose by column: the slide's sine, the gem's spin,
+// the slasher's stepped turn, the turbine's eased spin and the bob.
+void BM_RoutinesReference(benchmark::State& state) {
+    BoardSetUp board;
+    DressRoutineParts();
+    const std::vector<IntTrio> indices = BoardSetUp::Indices();
+    engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
+    const float spin = engine::Time::delta();
+    float ballY = -20;
+    MeasurePasses(state, [&] {
+        ballY = NextBallY(ballY);
+        for (size_t e = 0; e < indices.size(); ++e) {
+            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
+            game::Tile* tile = TileAnimator::TileAt(indices[e]);
+            if (!tile || tile->IsHidden || !tile->IsInUse) continue;
+            switch (e % game::SmartBoard::Width) {
+                case 0: {
+                    float x = distance / 20 - (static_cast<float>(indices[e].z) - 2) * 0.1f + 0.0125f;
+                    engine::Vector3 p = tile->SliderTransform->position();
+                    p.x = 2.5f - 2 * game::FloatAnim::Wave11(x);
+                    tile->SliderTransform->SetPosition(p);
+                    break;
+                }
+                case 1:
+                    tile->PickupTransform->Rotate(engine::Vector3::up(), 20 * spin, engine::Space::Self);
+                    break;
+                case 2: {
+                    float cycle = distance / 8;
+                    float c = cycle >= 0 ? 1 - (cycle - std::floor(cycle)) : std::ceil(cycle) - cycle;
+                    float s = game::FloatAnim::SteppedWave01(c, 2);
+                    tile->AnimTransform->SetLocalEulerAngles(engine::Vector3(0, -360 * s, 0));
+                    break;
+                }
+                case 3: {
+                    float p = game::MathUtils::ToPercent01(distance, 10, 3);
+                    float speed = distance > 10 ? 55 : 1100 * game::FloatAnim::Smooth(p, true, false);
+                    tile->AnimTransform->Rotate(engine::Vector3::up(), speed * spin, engine::Space::Self);
+                    break;
+                }
+                default: {
+                    if (distance > 16) break;
+                    float t = distance / 8;
+                    float f = t - std::floor(t);
+                    engine::Vector3 p = tile->GeoTransform()->localPosition();
+                    p.x = 2 * (f <= 0.5f ? f : 1 - f);
+                    tile->GeoTransform()->SetLocalPosition(p);
+                    break;
+                }
+            }
+        }
+    });
+    engine::TimeControl::Reset();
 }
 
 }  // namespace
@@ -216,3 +310,5 @@ BENCHMARK(BM_UpdateAnimation);
 BENCHMARK(BM_UpdateAnimationReference);
 BENCHMARK(BM_ClipPlayers);
 BENCHMARK(BM_ClipPlayersReference);
+BENCHMARK(BM_Routines);
+BENCHMARK(BM_RoutinesReference);
