@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     // Every config table is read now, before the first frame, so that none is
     // first read while the game runs (the loading screen will do this once it
     // exists). The tables are content: without their folder there is none.
-    if (std::filesystem::is_directory(engine::Resources::root() + "/Base/ExcelData"))
+    if (std::filesystem::is_directory(engine::Resources::Locate("Base/ExcelData")))
         game::Singleton<game::LocalModelManager>::GetSingleton().LoadAll();
 
     // Until the game's launcher exists the first scene is an empty one.

@@ -102,7 +102,7 @@ public:
                                                       game::BuildSettings::DES_IV);
         std::ofstream(m_path / "Buckets" / ("End" + std::to_string(kWorld) + ".txt"), std::ios::binary)
             << "[header]\n[tilesets]\n[layer]\ndata=\n2,2,2,2,2,\n1,1,1,1,1,\n";
-        m_previousRoot = engine::Resources::root();
+        m_previousRoots = engine::Resources::roots();
         engine::Resources::SetRoot(m_path.string());
         game::shared::GameManager::SetWorldNum(kWorld);
         game::shared::GameManager::WorldSmallNum = -1;
@@ -127,7 +127,7 @@ public:
         BufferManager::ResetForTests();
         LevelLoader::Clear();
         game::LevelDesigner::DropTables();
-        engine::Resources::SetRoot(m_previousRoot);
+        engine::Resources::SetRoots(m_previousRoots);
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
@@ -141,7 +141,7 @@ public:
 
 private:
     std::filesystem::path m_path;
-    std::string m_previousRoot;
+    std::vector<std::string> m_previousRoots;
 };
 
 void BM_BuildWorldSegments(benchmark::State& state) {

@@ -57,7 +57,7 @@ public:
         std::ofstream(m_path / "Buckets" / "Level30.txt", std::ios::binary) << Enciphered();
         std::ofstream(m_path / "Buckets" / "End30.txt", std::ios::binary)
             << "[header]\n[tilesets]\n[layer]\ndata=\n2,2,2,2,2,\n1,1,1,1,1,\n";
-        m_previousRoot = engine::Resources::root();
+        m_previousRoots = engine::Resources::roots();
         engine::Resources::SetRoot(m_path.string());
         engine::Log::SetQuiet(true);
         game::GameManager::SetWorldNum(30);
@@ -66,7 +66,7 @@ public:
     }
     ~LayoutFolder() {
         game::LevelLoader::Clear();
-        engine::Resources::SetRoot(m_previousRoot);
+        engine::Resources::SetRoots(m_previousRoots);
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
@@ -74,7 +74,7 @@ public:
 
 private:
     std::filesystem::path m_path;
-    std::string m_previousRoot;
+    std::vector<std::string> m_previousRoots;
 };
 
 }  // namespace

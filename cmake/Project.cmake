@@ -5,6 +5,11 @@
 # their path from the repository root for engine/, platform/ and tools/
 # ("engine/Time.h") and from src/ for the game ("numeric/MathUtils.h").
 
+# The content the build makes (compiled config tables, music, enciphered
+# layouts) goes into a resource folder of its own under the build folder,
+# which the engine searches after resources/. Content tools write there.
+set(ROLLING_GENERATED_RESOURCES_DIR ${PROJECT_BINARY_DIR}/generated/resources)
+
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -ffp-contract=off -fno-fast-math
@@ -16,6 +21,7 @@ target_include_directories(project_options INTERFACE
 target_compile_definitions(project_options INTERFACE
   ROLLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   ROLLING_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+  ROLLING_GENERATED_RESOURCES_DIR="${ROLLING_GENERATED_RESOURCES_DIR}"
   ROLLING_VERSION="${PROJECT_VERSION}"
   ROLLING_RELEASE=$<BOOL:${ROLLING_RELEASE}>)
 

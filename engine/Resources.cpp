@@ -31,7 +31,7 @@ const std::vector<ResourceKind> kKinds = {
 };
 
 struct State {
-    std::string root = ROLLING_RESOURCES_DIR;
+    std::vector<std::string> roots = {ROLLING_RESOURCES_DIR, ROLLING_GENERATED_RESOURCES_DIR};
     std::map<std::string, Loader, std::less<>> loaders;
     std::map<std::pair<std::string, std::string>, AssetAny> cache;
     std::vector<std::shared_ptr<detail::LoadState>> pending;
@@ -54,19 +54,30 @@ State& Get() {
     return state;
 }
 
-std::string FileOf(std::string_view path, std::string_view extension) {
-    std::string file = Get().root;
+std::string FileOf(const std::string& root, std::string_view path, std::string_view extension) {
+    std::string file = root;
     file += '/';
     file += path;
     file += extension;
     return file;
 }
 
-// The kind and file of the first existing file of the path, in kind order.
-std::pair<const ResourceKind*, std::string> FirstFile(std::string_view path) {
-    for (const auto& kind : kKinds)
+// The first existing file of the path with one of the kind's extensions:
+// folders in order, extensions in order within a folder.
+std::string FileOfKind(std::string_view path, const ResourceKind& kind) {
+    for (const auto& root : Get().roots)
         for (auto extension : kind.extensions)
-            if (auto file = FileOf(path, extension); fs::IsFile(file)) return {&kind, file};
+            if (auto file = FileOf(root, path, extension); fs::IsFile(file)) return file;
+    return {};
+}
+
+// The kind and file of the first existing file of the path: folders in
+// order, kinds in order within a folder.
+std::pair<const ResourceKind*, std::string> FirstFile(std::string_view path) {
+    for (const auto& root : Get().roots)
+        for (const auto& kind : kKinds)
+            for (auto extension : kind.extensions)
+                if (auto file = FileOf(root, path, extension); fs::IsFile(file)) return {&kind, file};
     return {nullptr, {}};
 }
 
@@ -152,14 +163,30 @@ AssetAny LoadFrom(std::string_view kind, ResourceData&& data) {
     }
 }
 
+const std::vector<std::string>& roots() {
+    return Get().roots;
+}
+void SetRoots(std::vector<std::string> folders) {
+    auto& state = Get();
+    // Cached paths meant files of the old folders: forget them (holders keep theirs).
+    if (folders != state.roots) state.cache.clear();
+    state.roots = std::move(folders);
+}
 std::string root() {
-    return Get().root;
+    const auto& folders = Get().roots;
+    return folders.empty() ? std::string() : folders.front();
 }
 void SetRoot(std::string folder) {
-    auto& state = Get();
-    // Cached paths meant files of the old folder: forget them (holders keep theirs).
-    if (folder != state.root) state.cache.clear();
-    state.root = std::move(folder);
+    SetRoots({std::move(folder)});
+}
+
+std::string Locate(std::string_view file) {
+    if (!IsValidPath(file)) return {};
+    for (const auto& root : Get().roots) {
+        std::string name = FileOf(root, file, {});
+        if (fs::Exists(name)) return name;
+    }
+    return {};
 }
 
 bool IsValidPath(std::string_view path) {
@@ -189,8 +216,7 @@ AssetAny LoadOfKind(std::string_view path, std::string_view kindName) {
         Log::Error("Resources: unknown kind " + std::string(kindName) + " for " + std::string(path));
         return {};
     }
-    for (auto extension : kind->extensions)
-        if (auto file = FileOf(path, extension); fs::IsFile(file)) return LoadFile(path, *kind, file);
+    if (auto file = FileOfKind(path, *kind); !file.empty()) return LoadFile(path, *kind, file);
     if (auto [other, file] = FirstFile(path); other)
         Log::Error("Resources: " + std::string(path) + " is not a " + std::string(kindName));
     else

@@ -1,6 +1,10 @@
 #pragma once
 // Content under resources/, addressed by extension-less, "/"-separated,
-// case-sensitive paths ("Base/JsonData/ConfigManager"). The asked-for type
+// case-sensitive paths ("Base/JsonData/ConfigManager"). The build adds a
+// second folder of the content it makes (generated/resources under the
+// build folder: compiled config tables, music, enciphered layouts); a path
+// is looked up in the folders in order, and the first that holds a file of
+// the path answers. The asked-for type
 // picks the file by its kind's extensions, kinds in this order:
 //   Template .tpl.json, Scene .scene.json, Material .mat.json,
 //   AnimationClip .anim.json, Atlas .atlas.json, Mesh .mesh.json,
@@ -95,10 +99,18 @@ AssetAny LoadFrom(std::string_view kind, const ResourceData& data);
 // The same on data the loader may take the bytes of.
 AssetAny LoadFrom(std::string_view kind, ResourceData&& data);
 
-// The folder the paths are relative to: the build's resources/ folder
-// unless set. Setting another folder empties the cache.
+// The folders the paths are relative to, searched in order: the
+// repository's resources/ folder, then the build's generated content,
+// unless set. Setting other folders empties the cache.
+const std::vector<std::string>& roots();
+void SetRoots(std::vector<std::string> folders);
+// The first folder; setting it makes it the only one (tests point the
+// resources at a folder of their own).
 std::string root();
 void SetRoot(std::string folder);
+// The file name of a resource file (a path with its extension, or a
+// folder), in the first folder that holds it; empty when none does.
+std::string Locate(std::string_view file);
 
 // Whether the path has the form resource paths must have (see above).
 bool IsValidPath(std::string_view path);

@@ -23,13 +23,17 @@ bool ResourceExists(std::string_view path, std::string_view kindName) {
     for (const auto& kind : Resources::Kinds()) {
         if (!kindName.empty() && kind.name != kindName) continue;
         for (auto extension : kind.extensions)
-            if (fs::IsFile(Resources::root() + "/" + std::string(path) + std::string(extension))) return true;
+            if (auto file = Resources::Locate(std::string(path) + std::string(extension));
+                !file.empty() && fs::IsFile(file))
+                return true;
     }
     return false;
 }
 
 std::unique_ptr<Template> ReadResourceTemplate(const std::string& path) {
-    auto text = fs::ReadText(Resources::root() + "/" + path + ".tpl.json");
+    const std::string file = Resources::Locate(path + ".tpl.json");
+    if (file.empty()) return nullptr;
+    auto text = fs::ReadText(file);
     if (!text) return nullptr;
     std::string error;
     return Template::Read(*text, path, &error);
@@ -176,14 +180,22 @@ std::vector<std::string> CheckScene(std::string_view path, std::string_view text
 
 std::vector<std::string> CheckAll() {
     std::vector<std::string> problems;
-    const std::string prefix = Resources::root() + "/";
     for (std::string extension : {".tpl.json", ".scene.json"}) {
-        auto files = fs::List(Resources::root(), "*" + extension, true);
-        if (!files) return {files.error().message};
-        std::vector<std::string> sorted = *files;
-        std::sort(sorted.begin(), sorted.end());
-        for (const auto& file : sorted) {
-            std::string path = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+        // Each path once, from the first folder that holds it (the one loads
+        // read); a later folder's file of the same path is never read.
+        std::map<std::string, std::string> files;
+        for (const auto& root : Resources::roots()) {
+            if (!fs::IsDirectory(root)) continue;
+            auto listed = fs::List(root, "*" + extension, true);
+            if (!listed) return {listed.error().message};
+            const std::string prefix = root + "/";
+            for (const auto& file : *listed) {
+                std::string path = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+                auto [it, added] = files.try_emplace(path, file);
+                if (!added) problems.push_back(file + ": hidden by " + it->second + ", which has the same path");
+            }
+        }
+        for (const auto& [path, file] : files) {
             auto text = fs::ReadText(file);
             if (!text) {
                 problems.push_back(text.error().message);

@@ -1,6 +1,8 @@
 #include "TableCompiler.h"
 
 #include "ConfigTableFixture.h"
+#include "config/LocalModelManager.h"
+#include "engine/Log.h"
 
 using namespace game;
 
@@ -63,11 +65,24 @@ TEST_F(TableCompilerTest, RefusesWhatTheFormatCannotHold) {
     }
 }
 
-TEST_F(TableCompilerTest, TheBuildCompilesTheProjectTables) {
-    engine::Resources::SetRoot(CONFIG_GENERATED_RESOURCES);
+TEST_F(TableCompilerTest, TheBuildCompilesEveryTableTheGameReadsWithTheFirstWorldsRows) {
+    // The game's own folders: resources/, then the build's generated content.
+    engine::Resources::SetRoots({ROLLING_RESOURCES_DIR, CONFIG_GENERATED_RESOURCES});
     ForgetTables();
+    engine::test::LogCapture log;
+    LocalModelManager registry;
+    registry.LoadAll();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0) << "every table is there";
+
     Levels_levelTableModel levels;
-    ASSERT_NE(levels.GetElementById(2), nullptr);
+    ASSERT_NE(levels.GetElementById(1), nullptr);
+    EXPECT_EQ(levels.GetElementById(1)->isbuild, 1) << "the first world ships with the game";
     EXPECT_EQ(levels.GetElementById(2)->crowns_type, 2);
+    Levels_LevelAttributeModel cards;
+    ASSERT_NE(cards.GetElementById(1), nullptr);
+    EXPECT_EQ(cards.GetElementById(1)->level, 1) << "the first card is the first world";
+    Levels_LevelListModel lists;
+    ASSERT_NE(lists.GetElementById(1), nullptr);
+    EXPECT_EQ(std::string(lists.GetElementById(1)->levelNumber), "1");
     ForgetTables();
 }

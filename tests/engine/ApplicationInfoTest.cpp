@@ -53,10 +53,10 @@ TEST(ApplicationInfoTest, FoldersFollowTheirSettings) {
     Application::SetPersistentDataPath("");
     EXPECT_NE(Application::persistentDataPath().find("rollingbeat"), std::string::npos);
 
-    std::string root = Resources::root();
+    std::vector<std::string> roots = Resources::roots();
     Resources::SetRoot("/game/resources");
     EXPECT_EQ(Application::streamingAssetsPath(), "/game/resources/StreamingAssets");
-    Resources::SetRoot(root);
+    Resources::SetRoots(roots);
     EXPECT_EQ(Application::platform(), Platform::Desktop);
     EXPECT_FALSE(Application::isEditor());
     EXPECT_GT(Application::systemMemoryMB(), 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "tests/support/TempFolder.h"
@@ -13,10 +14,10 @@ namespace engine::test {
 
 class ResourceFolder {
 public:
-    ResourceFolder() : m_previousRoot(Resources::root()) { Resources::SetRoot(m_folder.str()); }
+    ResourceFolder() : m_previousRoots(Resources::roots()) { Resources::SetRoot(m_folder.str()); }
     ~ResourceFolder() {
         Resources::UnloadUnusedAssets();
-        Resources::SetRoot(m_previousRoot);
+        Resources::SetRoots(m_previousRoots);
     }
     ResourceFolder(const ResourceFolder&) = delete;
     ResourceFolder& operator=(const ResourceFolder&) = delete;
@@ -31,7 +32,7 @@ public:
 
 private:
     ::test::TempFolder m_folder;
-    std::string m_previousRoot;
+    std::vector<std::string> m_previousRoots;
 };
 
 }  // namespace engine::test

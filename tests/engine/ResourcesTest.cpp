@@ -172,4 +172,35 @@ TEST_F(ResourcesTest, ADestroyedAssetReadsNoneEverywhere) {
     EXPECT_TRUE(Resources::Load<TextAsset>("t")) << "the cache loads it afresh";
 }
 
+TEST_F(ResourcesTest, FoldersAreSearchedInOrderAndTheFirstWithTheFileAnswers) {
+    // As the build's own: resources/, then the content the build makes.
+    ::test::TempFolder generated;
+    Resources::SetRoots({folder.str(), generated.str()});
+    Put("Both/Text.txt", "first");
+    Put("Kinds/Mixed.png", "png");
+    auto put = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((std::filesystem::path(generated.str()) / name).parent_path());
+        std::ofstream(std::filesystem::path(generated.str()) / name, std::ios::binary) << text;
+    };
+    put("Both/Text.txt", "second");
+    put("Made/Table.bytes", "made");
+    put("Kinds/Mixed.txt", "text");
+
+    EXPECT_EQ(Resources::Load<TextAsset>("Both/Text")->text(), "first");
+    EXPECT_EQ(Resources::Load<TextAsset>("Made/Table")->text(), "made");
+    EXPECT_EQ(Resources::Load<TextAsset>("Kinds/Mixed")->text(), "text") << "a later folder's file of the kind";
+    EXPECT_TRUE(Resources::Load<FakeTexture>("Kinds/Mixed"));
+    EXPECT_EQ(Resources::Locate("Made"), generated.str() + "/Made");
+    EXPECT_EQ(Resources::Locate("Both/Text.txt"), folder.str() + "/Both/Text.txt");
+    EXPECT_EQ(Resources::Locate("Nowhere"), "");
+    EXPECT_EQ(Resources::Locate("../Both"), "") << "paths are checked";
+    EXPECT_EQ(Resources::root(), folder.str());
+
+    Resources::SetRoot(folder.str());
+    EXPECT_EQ(Resources::roots(), std::vector<std::string>{folder.str()});
+    engine::test::LogCapture log;
+    EXPECT_FALSE(Resources::Load<TextAsset>("Made/Table")) << "one folder only";
+    EXPECT_EQ(log.Count(LogSeverity::Error, "missing resource Made/Table"), 1);
+}
+
 }  // namespace

@@ -111,7 +111,7 @@ public:
     ~RandomCrownWorld() {
         game::CrownRandom::CurrentWorldNum = nullptr;
         Forget();
-        engine::Resources::SetRoot(previousRoot);
+        engine::Resources::SetRoots(previousRoots);
     }
 
 private:
@@ -119,7 +119,7 @@ private:
         game::ResourcesManager::Unload({"Base/ExcelData/" + std::string(game::Levels_levelTable::data_file)});
         engine::Resources::UnloadUnusedAssets();
     }
-    std::string previousRoot = engine::Resources::root();
+    std::vector<std::string> previousRoots = engine::Resources::roots();
     test::TempFolder folder;
 };
 

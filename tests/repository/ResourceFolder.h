@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "repository/ResourcesManager.h"
@@ -18,12 +19,12 @@ namespace test {
 class ResourceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot = engine::Resources::root();
+        previousRoots = engine::Resources::roots();
         engine::Resources::SetRoot(folder.str());
     }
     void TearDown() override {
         engine::Resources::UnloadUnusedAssets();
-        engine::Resources::SetRoot(previousRoot);
+        engine::Resources::SetRoots(previousRoots);
     }
     void Put(const std::string& file, const std::string& bytes) {
         std::filesystem::create_directories((folder / file).parent_path());
@@ -31,7 +32,7 @@ protected:
     }
 
     TempFolder folder;
-    std::string previousRoot;
+    std::vector<std::string> previousRoots;
 };
 
 }  // namespace test

@@ -27,20 +27,21 @@ class WorldTextures : public test::ThemeFixture {
 protected:
     test::TempFolder device;
     test::TempFolder resources;
-    std::string previousDevice, previousRoot;
+    std::string previousDevice;
+    std::vector<std::string> previousRoots;
     engine::Ref<engine::Camera> camera;
 
     void SetUp() override {
         ThemeFixture::SetUp();
         previousDevice = engine::Application::persistentDataPath();
         engine::Application::SetPersistentDataPath(device.str());
-        previousRoot = engine::Resources::root();
+        previousRoots = engine::Resources::roots();
         engine::Resources::SetRoot(resources.str());
         camera = MainCamera();
     }
     void TearDown() override {
         engine::Resources::UnloadUnusedAssets();
-        engine::Resources::SetRoot(previousRoot);
+        engine::Resources::SetRoots(previousRoots);
         engine::Application::SetPersistentDataPath(previousDevice);
         ThemeFixture::TearDown();
     }

@@ -1,10 +1,12 @@
-// template_checker [resources folder]: checks every template (.tpl.json)
-// under the folder (the build's resources/ by default) and prints each
-// problem on a line of its own. Exit status 1 when there is any, 2 on a bad
-// command line.
+// template_checker [resource folder...]: checks every template (.tpl.json)
+// and scene under the folders, searched in order as the engine searches them
+// (by default the build's own: resources/, then its generated content), and
+// prints each problem on a line of its own. Exit status 1 when there is any,
+// 2 on a bad command line.
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -12,20 +14,22 @@
 #include "engine/TemplateChecks.h"
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: template_checker [resources folder]\n");
-        return 2;
+    std::vector<std::string> roots(argv + 1, argv + argc);
+    if (roots.empty()) roots = engine::Resources::roots();
+    for (const auto& root : roots) {
+        if (root.starts_with("-") || !engine::fs::IsDirectory(root)) {
+            std::fprintf(stderr, "usage: template_checker [resource folder...]\n");
+            std::fprintf(stderr, "template_checker: %s is not a folder\n", root.c_str());
+            return 2;
+        }
     }
-    std::string root = argc == 2 ? argv[1] : ROLLING_RESOURCES_DIR;
-    if (!engine::fs::IsDirectory(root)) {
-        std::fprintf(stderr, "template_checker: %s is not a folder\n", root.c_str());
-        return 2;
-    }
-    engine::Resources::SetRoot(root);
+    engine::Resources::SetRoots(roots);
     engine::Log::SetQuiet(true);
     auto problems = engine::TemplateChecks::CheckAll();
     for (const auto& problem : problems) std::printf("%s\n", problem.c_str());
+    std::string folders;
+    for (const auto& root : roots) folders += (folders.empty() ? "" : ", ") + root;
     std::printf("template_checker: %zu problem%s under %s\n", problems.size(),
-                problems.size() == 1 ? "" : "s", root.c_str());
+                problems.size() == 1 ? "" : "s", folders.c_str());
     return problems.empty() ? 0 : 1;
 }

@@ -31,15 +31,15 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 class MediaContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldRoot = Resources::root();
+        oldRoots = Resources::roots();
         Resources::SetRoot(folder.str());
     }
     void TearDown() override {
         Resources::UnloadUnusedAssets();
-        Resources::SetRoot(oldRoot);
+        Resources::SetRoots(oldRoots);
     }
     ::test::TempFolder folder;
-    std::string oldRoot;
+    std::vector<std::string> oldRoots;
 };
 
 TEST_F(MediaContentTest, MediaKindsLoadByPath) {

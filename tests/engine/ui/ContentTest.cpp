@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/ComponentRegistry.h"
@@ -100,7 +101,7 @@ TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
         R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"}]})");
     write("Old.atlas.json", R"({"format":"atlas0","sprites":[]})");
     write("Broken.atlas.json", "{");
-    std::string savedRoot = engine::Resources::root();
+    std::vector<std::string> savedRoots = engine::Resources::roots();
     engine::Resources::SetRoot(folder.str());
     ui::InstallLoaders();
     engine::test::LogCapture log;
@@ -124,7 +125,7 @@ TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
     EXPECT_EQ(sprite->width(), 30);
     EXPECT_EQ(sprite->height(), 20);
     EXPECT_EQ(sprite->transform()->localPosition(), engine::Vector3(0, 3, 0));
-    engine::Resources::SetRoot(savedRoot);
+    engine::Resources::SetRoots(savedRoots);
 }
 
 TEST_F(ContentTest, RegisteredFieldsTravelWithClones) {
