@@ -364,7 +364,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
 }
 
-std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const Fields& fields) {
+std::string WebRequest::FormEncode(const Fields& fields) {
     std::string body;
     for (const auto& [name, value] : fields) {
         if (!body.empty()) body += '&';
@@ -376,7 +376,11 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const Fields& 
         curl_free(n);
         curl_free(v);
     }
-    return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
+    return body;
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const Fields& fields) {
+    return Post(std::move(url), FormEncode(fields), "application/x-www-form-urlencoded");
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {

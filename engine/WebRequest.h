@@ -44,6 +44,9 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     // A form POST: the fields URL-encoded, in their order.
     static std::shared_ptr<WebRequest> PostForm(std::string url, const Fields& fields);
+    // The body PostForm sends: "name=value" pairs joined by "&", each part
+    // percent-encoded (everything but letters, digits and "-._~").
+    static std::string FormEncode(const Fields& fields);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
 
     ~WebRequest();

@@ -1,6 +1,8 @@
 #include "repository/WWWManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "framework/Debuger.h"
@@ -48,6 +50,12 @@ void WWWManager::SendHeaders(const std::string& wwwPath, const std::vector<uint8
     CreateWWWScript(key)->SendHeaders(wwwPath, bytes, headers, std::move(wwwEvent), std::move(error));
 }
 
+void WWWManager::SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
+                             const Headers& headers, WWWEvent wwwEvent, Error error, int key,
+                             const WWWRequestLimits& limits) {
+    CreateWWWScript(key)->SendHeaders(wwwPath, bytes, headers, std::move(wwwEvent), std::move(error), limits);
+}
+
 void WWWManager::UnLoad(int key) {
     auto found = m_wwwScripts.find(key);
     if (found == m_wwwScripts.end()) return;
@@ -82,13 +90,34 @@ bool WWWScript::Succeeded(const WWW& www) {
     return www->isDone() && www->result() == engine::WebResult::Success;
 }
 
-engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManager::Error error) {
+engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManager::Error error,
+                               WWWRequestLimits limits) {
     std::erase_if(m_inFlight, [](const auto& weak) { return weak.expired(); });
     m_inFlight.push_back(www);
+    www->connectTimeout = limits.connectTimeout;
+    www->idleTimeout = limits.idleTimeout;
+    www->totalTimeout = limits.totalTimeout;
+    // A reply past the cap is cut off as it arrives, never held whole; one
+    // that arrived whole within a frame is refused all the same.
+    if (limits.maxBytes > 0) {
+        std::weak_ptr<engine::WebRequest> weak = www;
+        www->OnChunk([weak, max = limits.maxBytes](std::span<const uint8_t>) {
+            if (auto request = weak.lock(); request && request->receivedBytes() > max) request->Abort();
+        });
+    }
     co_await www->Send();
     const std::string path = www->url();
-    if (!Succeeded(www)) {
-        Debuger::LogWarning("WWWManager: " + path + " failed: " + www->error());
+    const bool tooLarge = limits.maxBytes > 0 && www->receivedBytes() > limits.maxBytes;
+    if (!Succeeded(www) || tooLarge) {
+        // A transport error's text may name the host, so a private request
+        // gives only its kind and status.
+        const std::string where = limits.privateAddress ? std::string("a request") : path;
+        const std::string why =
+            tooLarge                ? "the reply is larger than " + std::to_string(limits.maxBytes) + " bytes"
+            : limits.privateAddress ? std::string(engine::ToString(www->result())) +
+                                          (www->status() ? " (HTTP " + std::to_string(www->status()) + ")" : "")
+                                    : www->error();
+        Debuger::LogWarning("WWWManager: " + where + " failed: " + why);
         if (error) error(path);
         co_return;
     }
@@ -106,7 +135,7 @@ void WWWScript::Send(const std::string& wwwPath, const engine::WebRequest::Field
 
 void WWWScript::SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
                             const WWWManager::Headers& headers, WWWManager::WWWEvent wwwEvent,
-                            WWWManager::Error error) {
+                            WWWManager::Error error, const WWWRequestLimits& limits) {
     std::string contentType(kDefaultContentType);
     for (const auto& [name, value] : headers) {
         std::string lower = name;
@@ -115,7 +144,7 @@ void WWWScript::SendHeaders(const std::string& wwwPath, const std::vector<uint8_
     }
     auto www = engine::WebRequest::Post(wwwPath, std::string(bytes.begin(), bytes.end()), contentType);
     for (const auto& [name, value] : headers) www->SetHeader(name, value);
-    StartRoutine(Run(std::move(www), std::move(wwwEvent), std::move(error)));
+    StartRoutine(Run(std::move(www), std::move(wwwEvent), std::move(error), limits));
 }
 
 void WWWScript::Load(const std::vector<std::string>& wwwPaths, WWWManager::WWWEvents wwwEvents,

@@ -13,7 +13,13 @@
 // A request succeeds when the engine reports success (a 2xx status or a
 // readable file); transport failures and other statuses call the error
 // callback, which may be empty.
+//
+// A request to an outside service may carry limits (WWWRequestLimits): its
+// own time-outs, the largest reply it takes (a longer one is cut off and
+// fails the request) and whether its address is private, so that no log
+// line names it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +32,14 @@
 #include "engine/WebRequest.h"
 
 namespace game {
+
+struct WWWRequestLimits {
+    float connectTimeout = 10;
+    float idleTimeout = 10;
+    float totalTimeout = 0;  // 0: none
+    int64_t maxBytes = 0;    // the largest reply taken; 0: any
+    bool privateAddress = false;
+};
 
 class WWWManager {
 public:
@@ -51,6 +65,9 @@ public:
     // body's type, else application/octet-stream).
     static void SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
                             const Headers& headers, WWWEvent wwwEvent, Error error, int key);
+    static void SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
+                            const Headers& headers, WWWEvent wwwEvent, Error error, int key,
+                            const WWWRequestLimits& limits);
 
     // Stops every request of the key (no callbacks) and destroys its host;
     // a key without a host does nothing.
@@ -80,13 +97,14 @@ public:
               WWWManager::WWWEvent wwwEvent, WWWManager::Error error);
     void SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
                      const WWWManager::Headers& headers, WWWManager::WWWEvent wwwEvent,
-                     WWWManager::Error error);
+                     WWWManager::Error error, const WWWRequestLimits& limits = {});
 
     // Ends every request still running, without callbacks.
     void AbortAll();
 
 private:
-    engine::Routine Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManager::Error error);
+    engine::Routine Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManager::Error error,
+                        WWWRequestLimits limits = {});
     engine::Routine RecursiveLoad(std::vector<std::string> wwwPaths, WWWManager::WWWEvents wwwEvents,
                                   WWWManager::ProgressEvents progress, WWWManager::Error errorEvent);
     // Sends the request and waits for it; true when it succeeded.

@@ -96,6 +96,36 @@ void ExtractAll(const std::string& zipFilePath, const std::string& unZipDir) {
     }
 }
 
+}  // namespace
+
+std::vector<Zip::Entry> Zip::Entries(const std::string& zipFilePath) {
+    int code = 0;
+    Archive archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &code));
+    if (!archive) throw std::runtime_error(zipFilePath + ": " + LibzipError(code));
+    std::vector<Entry> entries;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            throw std::runtime_error(zip_strerror(archive.get()));
+        Entry entry;
+        entry.name = stat.name;
+        for (char& c : entry.name)
+            if (c == '\\') c = '/';
+        entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX)
+            entry.isLink = ((attributes >> 16) & 0170000) == 0120000;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+namespace {
+
 // ---- creation ----
 
 std::string ArchivePath(const std::string& source, const std::string& zipedFile) {

@@ -8,8 +8,10 @@
 // ".." part would land outside the target folder: it is refused, which
 // fails the extraction.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -33,6 +35,17 @@ public:
     // "ZIp.Unzip ---->\n" + its message; what was extracted before stays.
     // True whenever it returns.
     static bool UnZip(const std::string& zipFilePath, std::string unZipDir);
+
+    // One entry of an archive as its central directory declares it.
+    struct Entry {
+        std::string name;   // raw UTF-8, "\\" read as "/"; a folder's ends in "/"
+        uint64_t size = 0;  // uncompressed bytes
+        bool isLink = false;  // a symbolic link recorded by a Unix archiver
+    };
+    // The archive's entries in their order, without extracting anything, so
+    // a caller can judge an archive before it lets UnZip write it out. An
+    // archive that cannot be opened raises std::runtime_error.
+    static std::vector<Entry> Entries(const std::string& zipFilePath);
 
     // Archive creation: deflate at level 6; the archive is the source path +
     // ".zip" when ZipedFile is empty; a password (blanks trimmed) enciphers

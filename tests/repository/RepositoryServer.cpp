@@ -1,19 +1,23 @@
 #include "RepositoryServer.h"
 
 #include <chrono>
+#include <thread>
 
 namespace test {
 
 RepositoryServer::RepositoryServer() {
     m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
     m_server.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        bool put = false;
         {
             std::lock_guard lock(m_mutex);
             m_postBody = req.body;
             m_postPath = req.path;
             m_postHeaders = req.headers;
-            ++m_requests[req.path];
+            put = m_files.contains(req.path);
+            if (!put) ++m_requests[req.path];
         }
+        if (put) return Answer(req, res);
         res.set_content("posted " + req.body, "text/plain");
     });
     // One request per connection: an idle kept-alive connection would hold
@@ -21,6 +25,8 @@ RepositoryServer::RepositoryServer() {
     m_server.set_keep_alive_max_count(1);
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // A stop before the server runs would be lost and leave it listening.
+    while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_watchdog = std::thread([this] {
         std::unique_lock lock(m_wakeMutex);
         m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopping.load(); });

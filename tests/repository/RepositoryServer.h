@@ -3,9 +3,10 @@
 // serves a tree of files that the test puts in (a version list, version
 // folders, archives), each with a behaviour of its own: a normal answer, an
 // error status with a body, a body cut short, or a stall after the first
-// byte. Posts are answered with what they carried. It runs in its own
-// thread, stops with the object, and stops by itself after a while so a
-// failing test never leaves it behind.
+// byte. Posts are answered with what they carried, or as a GET when the test
+// put a file at their path. It runs in its own thread, stops with the
+// object, and stops by itself after a while so a failing test never leaves
+// it behind.
 
 #include <httplib.h>
 

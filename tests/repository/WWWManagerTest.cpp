@@ -162,4 +162,33 @@ TEST_F(WWWManagerTest, PostsCarryTheirFormOrBytesAndHeaders) {
     EXPECT_EQ(server.LastPostHeader("X-Sign"), "abc");
 }
 
+TEST_F(WWWManagerTest, LimitedPostsRefuseLongOrSlowRepliesAndKeepPrivateAddressesOutOfTheLog) {
+    server.Put("/stall", "stalled", 200, test::RepositoryServer::Behaviour::Stall);
+    std::vector<std::string> answers, failed;
+    auto ok = [&](const std::string&, const WWWManager::WWW& www) { answers.push_back(www->text()); };
+    auto error = [&](const std::string& path) { failed.push_back(path); };
+    const std::vector<uint8_t> body(3000, 'x');  // echoed back as "posted " + body
+    game::WWWRequestLimits limits{.idleTimeout = 0.3f, .maxBytes = 3007, .privateAddress = true};
+
+    test::OpenLog log;
+    WWWManager::SendHeaders(server.Url("/fits"), body, {}, ok, error, 0, limits);
+    ASSERT_TRUE(Pump([&] { return answers.size() + failed.size() == 1; }));
+    EXPECT_EQ(answers.size(), 1u) << "a reply of exactly the cap is taken";
+
+    limits.maxBytes = 3006;
+    WWWManager::SendHeaders(server.Url("/long"), body, {}, ok, error, 0, limits);
+    ASSERT_TRUE(Pump([&] { return answers.size() + failed.size() == 2; }));
+    EXPECT_EQ(failed, (std::vector<std::string>{server.Url("/long")}));
+    EXPECT_EQ(log.Warnings("larger than 3006 bytes"), 1);
+
+    limits.maxBytes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    WWWManager::SendHeaders(server.Url("/stall"), body, {}, ok, error, 0, limits);
+    ASSERT_TRUE(Pump([&] { return failed.size() == 2; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(answers.size(), 1u);
+    for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find("127.0.0.1"), std::string::npos) << entry.text;
+    WWWManager::UnLoad(0);
+}
+
 }  // namespace

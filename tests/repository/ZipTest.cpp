@@ -153,6 +153,29 @@ TEST_F(ZipTest, EntriesThatWouldLeaveTheFolderFailTheExtraction) {
     }
 }
 
+TEST_F(ZipTest, EntriesAreListedAsDeclaredWithoutExtracting) {
+    ASSERT_TRUE(WriteArchive(Path("flags.zip"), {{"flags/", ""}, {"flags\\CN.png", "12345"}, {"link", "CN.png"}}));
+    {
+        // Mark the last entry a Unix symbolic link, as an archiver records one.
+        zip_t* archive = zip_open(Path("flags.zip").c_str(), 0, nullptr);
+        ASSERT_NE(archive, nullptr);
+        ASSERT_EQ(zip_file_set_external_attributes(archive, 2, 0, ZIP_OPSYS_UNIX, (0120777u << 16)), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    const auto entries = Zip::Entries(Path("flags.zip"));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "flags/");
+    EXPECT_EQ(entries[1].name, "flags/CN.png");
+    EXPECT_EQ(entries[1].size, 5u);
+    EXPECT_FALSE(entries[1].isLink);
+    EXPECT_TRUE(entries[2].isLink);
+    EXPECT_FALSE(std::filesystem::exists(folder / "flags"));
+
+    std::ofstream(folder / "broken.zip", std::ios::binary) << "not an archive";
+    EXPECT_FALSE(test::ErrorOf([&] { Zip::Entries(Path("broken.zip")); }).empty());
+    EXPECT_FALSE(test::ErrorOf([&] { Zip::Entries(Path("missing.zip")); }).empty());
+}
+
 TEST_F(ZipTest, CreatedArchivesExtractToTheSameTree) {
     std::filesystem::create_directories(folder / "src/Repositorys/ANDROID");
     std::ofstream(folder / "src/Repositorys/a.txt") << "a";

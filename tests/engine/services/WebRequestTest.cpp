@@ -98,6 +98,7 @@ TEST(WebRequestTest, PostsSendFieldsBodiesAndHeaders) {
     form->SetHeader("x-test", "second");
     ASSERT_TRUE(Finish(form));
     EXPECT_EQ(form->text(), "application/x-www-form-urlencoded|second|name=x%20y%26z&n=1&%E4%B8%AD=%3D");
+    EXPECT_EQ(WebRequest::FormEncode({{"data", "{\"a\":\"b&c\"}"}}), "data=%7B%22a%22%3A%22b%26c%22%7D");
 
     std::string raw("{\"a\":\0}", 7);
     auto post = WebRequest::Post(server.Url("/echo"), raw, "application/json");
