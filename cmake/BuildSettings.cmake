@@ -47,5 +47,19 @@ if(NOT ROLLING_RESOURCE_BASE_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+/ov/$")
   message(FATAL_ERROR "ROLLING_RESOURCE_BASE_URL must be an https address ending in /ov/")
 endif()
 
+# The online service's base address: leaderboards, save upload and restore,
+# the server user id and the server time are posted to it + "/ov/b/p". HTTPS
+# only; empty runs the game offline (every caller gets its offline answer).
+set(ROLLING_ONLINE_BASE_URL "" CACHE STRING "Base address of the online service (https), empty: offline")
+# The leaderboard's flag pack (a zip of "<country code>.png" pictures) on the
+# publisher's download server. HTTPS only; empty never downloads it.
+set(ROLLING_FLAG_PACK_URL "" CACHE STRING "Address of the leaderboard flag pack guoqi.zip (https)")
+mark_as_advanced(ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL)
+foreach(setting ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL)
+  if(NOT "${${setting}}" STREQUAL "" AND NOT "${${setting}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+$")
+    message(FATAL_ERROR "${setting} must be an https address, or empty")
+  endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -1,8 +1,9 @@
 #pragma once
 // The shared half of the rewards' data module: the level of the new-level
 // reward board, whose world record the debug setters of the progress
-// records and the debug panel edit. The rewards' data module (screens/
-// rewards/) derives from this class.
+// records and the debug panel edit, and whose claim flag and period the
+// leaderboard service reads. The rewards' data module (screens/rewards/)
+// derives from this class.
 
 namespace game::shared {
 

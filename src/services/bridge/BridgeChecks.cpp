@@ -56,19 +56,29 @@ bool IsRelativePathInside(std::string_view path) {
     return true;
 }
 
-std::optional<int32_t> ParseDecimal(std::string_view text) {
+std::optional<int64_t> ParseDecimal64(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > 10) return std::nullopt;
+    if (digits.empty() || digits.size() > 19) return std::nullopt;
+    // Accumulated as a negative number, which reaches the int64 minimum.
     int64_t value = 0;
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
     for (char c : digits) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 10 + (c - '0');
+        const int digit = c - '0';
+        if (value < (kMin + digit) / 10) return std::nullopt;
+        value = value * 10 - digit;
     }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    if (negative) return value;
+    if (value == kMin) return std::nullopt;
+    return -value;
+}
+
+std::optional<int32_t> ParseDecimal(std::string_view text) {
+    const auto value = ParseDecimal64(text);
+    if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max())
         return std::nullopt;
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(*value);
 }
 
 }  // namespace game::BridgeChecks

@@ -20,5 +20,7 @@ bool IsRelativePathInside(std::string_view path);
 // Decimal digits with an optional leading minus, nothing around them, inside
 // the int range; none otherwise.
 std::optional<int32_t> ParseDecimal(std::string_view text);
+// The same inside the int64 range.
+std::optional<int64_t> ParseDecimal64(std::string_view text);
 
 }  // namespace game::BridgeChecks

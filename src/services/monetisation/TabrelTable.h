@@ -16,5 +16,6 @@ inline constexpr std::string_view ORVANTA_GAMES_CHECKBUY = "orvanta_games_checkb
 inline constexpr std::string_view ORVANTA_GAMES_SHEILDUSE = "orvanta_games_sheilduse";
 inline constexpr std::string_view ORVANTA_GAMES_LEVELLIST = "orvanta_games_levellist";
 inline constexpr std::string_view ORVANTA_GAMES_SHAREDATA = "orvanta_games_sharedata";
+inline constexpr std::string_view ORVANTA_GAMES_BACKUPDATA = "orvanta_games_backupdata";
 
 }  // namespace game::TabrelTable

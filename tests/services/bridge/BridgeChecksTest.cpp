@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace game;
@@ -41,4 +43,14 @@ TEST(BridgeChecksTest, AddressesNamesAndNumbers) {
           Number{"1e3", std::nullopt}, Number{"", std::nullopt}, Number{"-", std::nullopt},
           Number{"99999999999", std::nullopt}})
         EXPECT_EQ(BridgeChecks::ParseDecimal(c.text), c.value) << c.text;
+
+    struct Long {
+        const char* text;
+        std::optional<int64_t> value;
+    };
+    for (const Long& c : {Long{"1700000000000", 1700000000000}, Long{"9223372036854775807", INT64_MAX},
+                          Long{"9223372036854775808", std::nullopt}, Long{"-9223372036854775808", INT64_MIN},
+                          Long{"-9223372036854775809", std::nullopt}, Long{"17e11", std::nullopt},
+                          Long{"1.5", std::nullopt}, Long{"00012", 12}})
+        EXPECT_EQ(BridgeChecks::ParseDecimal64(c.text), c.value) << c.text;
 }
