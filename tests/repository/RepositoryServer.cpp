@@ -1,7 +1,5 @@
 #include "RepositoryServer.h"
 
-#include <chrono>
-#include <thread>
 
 namespace test {
 
@@ -20,33 +18,13 @@ RepositoryServer::RepositoryServer() {
         if (put) return Answer(req, res);
         res.set_content("posted " + req.body, "text/plain");
     });
-    // One request per connection: an idle kept-alive connection would hold
-    // the server up when it stops.
-    m_server.set_keep_alive_max_count(1);
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    // A stop before the server runs would be lost and leave it listening.
-    while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    m_watchdog = std::thread([this] {
-        std::unique_lock lock(m_wakeMutex);
-        m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopping.load(); });
-        m_stopping = true;
-        m_server.stop();
-    });
+    m_runner = std::make_unique<ServerRunner>(m_server);
 }
 
-RepositoryServer::~RepositoryServer() {
-    {
-        std::lock_guard lock(m_wakeMutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    m_watchdog.join();
-    m_thread.join();
-}
+RepositoryServer::~RepositoryServer() = default;
 
 std::string RepositoryServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return "http://127.0.0.1:" + std::to_string(m_runner->port()) + path;
 }
 
 void RepositoryServer::Put(const std::string& path, std::string body, int status, Behaviour behaviour) {
@@ -74,11 +52,6 @@ std::string RepositoryServer::LastPostHeader(const std::string& name) const {
     std::lock_guard lock(m_mutex);
     auto found = m_postHeaders.find(name);
     return found == m_postHeaders.end() ? std::string() : found->second;
-}
-
-void RepositoryServer::Nap(int ms) {
-    std::unique_lock lock(m_wakeMutex);
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping.load(); });
 }
 
 void RepositoryServer::Answer(const httplib::Request& request, httplib::Response& response) {
@@ -112,7 +85,7 @@ void RepositoryServer::Answer(const httplib::Request& request, httplib::Response
             response.set_chunked_content_provider(
                 "application/octet-stream", [this, body](size_t offset, httplib::DataSink& sink) {
                     if (offset == 0) return sink.write(body->data(), 1);
-                    for (int i = 0; i < 40 && !m_stopping && sink.is_writable(); ++i) Nap(50);
+                    for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i) m_runner->Nap(50);
                     return false;
                 });
             break;

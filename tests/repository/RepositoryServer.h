@@ -10,13 +10,12 @@
 
 #include <httplib.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "tests/support/ServerRunner.h"
 
 namespace test {
 
@@ -50,19 +49,14 @@ private:
         Behaviour behaviour = Behaviour::Serve;
     };
     void Answer(const httplib::Request& request, httplib::Response& response);
-    void Nap(int ms);
 
     httplib::Server m_server;
-    int m_port = 0;
     mutable std::mutex m_mutex;
     std::map<std::string, File> m_files;
     std::map<std::string, int> m_requests;
     std::string m_postBody, m_postPath;
     httplib::Headers m_postHeaders;
-    std::thread m_thread, m_watchdog;
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_wakeMutex;
-    std::condition_variable m_wake;
+    std::unique_ptr<ServerRunner> m_runner;  // last: it stops the server first
 };
 
 }  // namespace test

@@ -1,8 +1,8 @@
 #pragma once
-// The online services' tests read one item table and one level table (the
-// config registry reads each once per process, so every test puts the same
-// rows), start from an empty store, the shipped bridge answers and the
-// real bridge answers installed, and leave everything so.
+// The online services' tests read one item table, one level table and one
+// text table (the config registry reads each once per process, so every test
+// puts the same rows), start from an empty store, the shipped bridge answers
+// and the real bridge answers installed, and leave everything so.
 
 #include <utility>
 #include <vector>
@@ -37,6 +37,7 @@ protected:
         Clear();
         PutRows(LevelRows());
         PutRows(ItemRows());
+        PutRows(TextRows());
         game::InstallServicesOnline();
     }
     void TearDown() override {
@@ -67,6 +68,7 @@ protected:
             game::Levels_levelTable level;
             level.id = id;
             level.isopen = isopen;
+            level.diamonds = 10;
             return level;
         };
         return {row(kListLevel, 2), row(kStripLevel, 1), row(94, 0)};
@@ -74,6 +76,18 @@ protected:
     static std::vector<game::Prop_prop> ItemRows() {
         return {ItemRow(1, "prop_ball"), ItemRow(2, "prop_infinite"), ItemRow(3, "prop_shield"),
                 ItemRow(16, "prop_levitate")};
+    }
+
+    // The texts the leaderboards' dialogs show: "t<id>".
+    static std::vector<game::Language_languagetable> TextRows() {
+        std::vector<game::Language_languagetable> rows;
+        for (int id : {30, 201, 206}) {
+            game::Language_languagetable row;
+            row.id = id;
+            row.chinesesimplified = "t" + std::to_string(id);
+            rows.push_back(row);
+        }
+        return rows;
     }
 
     static std::vector<std::string> Calls() { return CallLog(); }

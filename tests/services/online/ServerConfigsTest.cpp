@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "persistence/PlayerPrefences.h"
+#include "tests/support/ServerRunner.h"
 
 using namespace game;
 using engine::LogSeverity;
@@ -23,21 +25,15 @@ namespace {
 class ConfigServer {
 public:
     ConfigServer() {
-        m_server.set_keep_alive_max_count(1);
         m_server.Get("/config.txt", [this](const httplib::Request&, httplib::Response& response) {
             ++requests;
             response.status = status;
             response.set_content(body, "text/plain");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~ConfigServer() {
-        m_server.stop();
-        m_thread.join();
+        m_runner = std::make_unique<test::ServerRunner>(m_server);
     }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+        return "http://127.0.0.1:" + std::to_string(m_runner->port()) + path;
     }
 
     std::string body;
@@ -46,8 +42,7 @@ public:
 
 private:
     httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
+    std::unique_ptr<test::ServerRunner> m_runner;
 };
 
 // Steps the web requests as frames would, until the condition holds (5 s at most).

@@ -1,0 +1,30 @@
+#pragma once
+// The cloud-progress screen the settings open while the remote switch
+// Get_Cloud_Close_Rusume_Progress reads "1": a panel with a close button,
+// closed by it or by the back key. Its root exists only while it is open.
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "shell/registry/ViewModule.h"
+
+namespace game {
+
+class ResumeProgressViewModule : public ViewModule {
+public:
+    static inline const std::string kTemplatePath = "Prefab/UI/ResumeProgressUI";
+
+    std::string GetName() override;
+    void SubscribeEvents(EventSystem&) override {}
+    void HandleEvent(const EventObject&) override {}
+    engine::Ref<engine::GameObject> OnCreate() override;
+    // Makes the close button close the screen.
+    void OnOpen() override;
+    // Destroys the root and releases the template.
+    void OnClose() override;
+
+    engine::Ref<engine::GameObject> mGo;
+    engine::Ref<engine::GameObject> mBtnClose;
+};
+
+}  // namespace game
