@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Render.h"
+#include "Score.h"
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using namespace tools::music;
+
+// World 1 rolls 5.98125 rows a second of game time, at the run's time scale.
+constexpr double kWorld1RowsPerSecond = 5.98125 * kRunTimeScale;
+
+Score ScoreOrFail(int world) {
+    std::string error;
+    auto score = ScoreOf(world, error);
+    EXPECT_TRUE(score) << error;
+    return score.value_or(Score{});
+}
+
+// The mean size of the samples in [from, to) seconds.
+double Level(const std::vector<float>& samples, double from, double to) {
+    size_t first = static_cast<size_t>(std::max(0.0, from) * kSampleRate);
+    size_t last = std::min(samples.size(), static_cast<size_t>(to * kSampleRate));
+    double sum = 0;
+    for (size_t i = first; i < last; ++i) sum += std::abs(samples[i]);
+    return last > first ? sum / static_cast<double>(last - first) : 0.0;
+}
+
+TEST(MusicScoreTest, BeatsFallOnTheWorldsBeatRowsAtTheBallsSpeed) {
+    const Score score = ScoreOrFail(1);
+    // The run starts on row 2; the beat rows are 6, 12, 18 ...
+    ASSERT_GT(score.beats.size(), 3u);
+    EXPECT_NEAR(score.beats[0], 4 / kWorld1RowsPerSecond, 1e-4);
+    for (size_t k = 1; k < score.beats.size(); ++k)
+        EXPECT_NEAR(score.beats[k] - score.beats[k - 1], 6 / kWorld1RowsPerSecond, 1e-4) << k;
+    // The goal row 500 lies in beat 83 (row 504); the track plays to the end
+    // of its bar and two bars more.
+    EXPECT_EQ(score.goalBeat, 83);
+    EXPECT_EQ(score.beats.size(), 84u + kTailBeats + 1);
+    EXPECT_GE(score.beats.back(), SecondsToRow(1, 500));
+    EXPECT_NEAR(score.length, score.beats.back() + kReleaseSeconds, 1e-9);
+
+    // A world whose speed ramps up: the beats come closer until the top speed.
+    const Score ramp = ScoreOrFail(5);
+    EXPECT_LT(ramp.beats[41] - ramp.beats[40], ramp.beats[1] - ramp.beats[0]);
+    EXPECT_NEAR(ramp.beats[150] - ramp.beats[149], ramp.beatLength / (8.0 * kRunTimeScale), 1e-4);
+}
+
+TEST(MusicScoreTest, EachThemeOpensASectionAtTheNearestBar) {
+    // World 1's themes: 1 from row 0, then 2 at 105, 3 at 207, 6 at 312, 1 at 415.
+    const Score score = ScoreOrFail(1);
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {16, 2}, {32, 3}, {52, 6}, {68, 1}};
+    ASSERT_EQ(score.sections.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(score.sections[i].firstBeat, expected[i].first) << i;
+        EXPECT_EQ(score.sections[i].themeNumber, expected[i].second) << i;
+    }
+}
+
+TEST(MusicScoreTest, WorldsWithoutAScoreAreRefused) {
+    for (int world : {0, -3, 96}) {
+        std::string error;
+        EXPECT_FALSE(ScoreOf(world, error)) << world;
+        EXPECT_NE(error.find("no design record"), std::string::npos) << error;
+    }
+}
+
+TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
+    // Two bars at 100 beats a minute, in two sections.
+    Score score;
+    score.world = 1;
+    for (int k = 0; k < 9; ++k) score.beats.push_back(0.3 + 0.6 * k);
+    score.sections = {{0, 1}, {4, 2}};
+    score.length = score.beats.back() + kReleaseSeconds;
+
+    const std::vector<float> samples = Render(score);
+    ASSERT_EQ(samples.size(), static_cast<size_t>(score.length * kSampleRate) + 1);
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_LE(peak, 0.9f);
+    EXPECT_GT(peak, 0.5f);
+    for (double beat : score.beats)
+        EXPECT_GT(Level(samples, beat, beat + 0.03), 1.5 * Level(samples, beat - 0.06, beat - 0.02)) << beat;
+    EXPECT_LT(Level(samples, 0.0, 0.28), 0.01) << "nothing before the first beat";
+    EXPECT_GT(Level(samples, score.length - 1.6, score.length - 1.2), 0.005) << "the last chord rings";
+    EXPECT_EQ(Render(score), samples) << "the same score renders the same samples";
+
+    const std::vector<uint8_t> wav = EncodeWav(samples, kSampleRate);
+    ASSERT_EQ(wav.size(), 44 + samples.size() * 2);
+    auto clip = engine::Resources::LoadFrom("AudioClip", engine::ResourceData{"Music", "Music", wav});
+    ASSERT_TRUE(clip.is<engine::AudioClip>());
+    EXPECT_EQ(clip.as<engine::AudioClip>()->frequency(), kSampleRate);
+    EXPECT_NEAR(clip.as<engine::AudioClip>()->length(), score.length, 1e-3);
+}
+
+TEST(MusicBuildTest, TheFirstWorldsTrackIsWhereTheMusicPlayerLoadsItAndCoversTheWorld) {
+    engine::test::LogCapture log;
+    auto clip = engine::Resources::Load<engine::AudioClip>("Base/Music/Music1");
+    ASSERT_TRUE(clip) << "built into the build's generated resources";
+    EXPECT_GT(clip->length(), SecondsToRow(1, 500) + 2.0);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
+    engine::Resources::UnloadAsset(clip);
+}
+
+}  // namespace
