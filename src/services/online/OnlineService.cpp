@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <random>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ constexpr size_t kMaxUserIdLength = 64;
 
 struct UserIdRequest {
     bool inFlight = false;
+    std::chrono::steady_clock::time_point started;
     std::vector<std::function<void(bool)>> waiting;
 };
 UserIdRequest& PendingUserId() {
@@ -204,9 +206,14 @@ void OnlineService::RequestUserId(std::function<void(bool)> done) {
         return;
     }
     auto& pending = PendingUserId();
+    // A request that can no longer answer (its key was unloaded) would keep
+    // every later caller waiting: past its time-outs it counts as failed.
+    const auto stale = std::chrono::duration<float>(4 * m_timeoutSeconds);
+    if (pending.inFlight && std::chrono::steady_clock::now() - pending.started > stale) FinishUserId(false);
     pending.waiting.push_back(std::move(done));
     if (pending.inFlight) return;
     pending.inFlight = true;
+    pending.started = std::chrono::steady_clock::now();
     Post(
         OnlineRequestCodes::USER_ID, Json{{"idType", kIdType}, {"deviceId", DeviceId()}},
         [](const Json& reply) {

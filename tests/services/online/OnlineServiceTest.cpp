@@ -160,6 +160,18 @@ TEST_F(OnlineServiceTest, OneUserIdRequestServesEveryoneWaitingAndTheIdIsKeptEnc
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST_F(OnlineServiceTest, AUserIdRequestThatCanNoLongerAnswerStopsHoldingUpLaterCallers) {
+    game::OnlineService::m_timeoutSeconds = 0.05f;
+    server.ReplyData(Codes::USER_ID, {{"userid", kUserId}});
+    std::vector<std::string> done;
+    OnlineService::RequestUserId([&](bool ok) { done.push_back(ok ? "first ok" : "first failed"); });
+    game::WWWManager::UnLoad(0);  // the request goes without a word
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    OnlineService::RequestUserId([&](bool ok) { done.push_back(ok ? "second ok" : "second failed"); });
+    ASSERT_TRUE(Pump([&] { return done.size() == 2; }));
+    EXPECT_EQ(done, (std::vector<std::string>{"first failed", "second ok"}));
+}
+
 TEST_F(OnlineServiceTest, AnUnusableUserIdIsNotStored) {
     for (const Json& id : {Json(""), Json("has blank"), Json(std::string(65, 'a')), Json::object()}) {
         SCOPED_TRACE(id.dump());
