@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define UTF8_VECTOR_CHECK 1
+#include <immintrin.h>
+#endif
+
 namespace game::Utf8Text {
 
 namespace {
@@ -41,16 +46,14 @@ size_t SequenceLength(std::span<const std::uint8_t> bytes, size_t i, size_t& inv
     return length;
 }
 
-}  // namespace
-
-bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
+// Eight bytes at a time up to the first that is not ASCII, then one
+// sequence at a time.
+bool IsValidUtf8Scalar(std::span<const std::uint8_t> bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     const size_t size = bytes.size();
     const std::uint8_t* data = bytes.data();
     size_t i = 0;
     while (i < size) {
-        // Eight bytes at a time up to the first that is not ASCII: the bulk
-        // of most texts.
         if (size - i >= 8) {
             std::uint64_t word;
             std::memcpy(&word, data + i, 8);
@@ -74,6 +77,181 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
             i += length;
         }
     }
+    return true;
+}
+
+#ifdef UTF8_VECTOR_CHECK
+// Thirty-two bytes at a time with AVX2, byte shuffles serving as 16-entry
+// tables: each byte is classified by the high nibble of the byte before it,
+// that byte's low nibble and its own high nibble; the three classes ANDed
+// together leave a bit set exactly where the pair is ill-formed, or is a
+// continuation after a continuation, which must then be the third or fourth
+// byte of a sequence. Every ill-formed input sets some bit; no well-formed
+// one does.
+namespace vector_check {
+
+// Error classes of a (previous byte, byte) pair.
+constexpr std::uint8_t kTooShort = 1 << 0;      // a lead then no continuation
+constexpr std::uint8_t kTooLong = 1 << 1;       // ASCII then a continuation
+constexpr std::uint8_t kOverlong3 = 1 << 2;     // E0 then 80..9F
+constexpr std::uint8_t kTooLarge = 1 << 3;      // F4 then 90..BF, or F5..FF
+constexpr std::uint8_t kSurrogate = 1 << 4;     // ED then A0..BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;     // C0 or C1
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5..FF then 80..8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0 then 80..8F
+constexpr std::uint8_t kTwoContinuations = 1 << 7;
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
+
+#define UTF8_TARGET __attribute__((target("avx2")))
+#define B(x) static_cast<char>(x)
+
+// The 16 entries in both halves, as the shuffles look up in each half.
+UTF8_TARGET inline __m256i Table(__m128i entries) {
+    return _mm256_broadcastsi128_si256(entries);
+}
+UTF8_TARGET inline __m256i HighNibbles(__m256i v) {
+    return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
+}
+
+struct Checker {
+    UTF8_TARGET Checker() : error(_mm256_setzero_si256()), previous(error), incomplete(error) {}
+
+    __m256i error;
+    __m256i previous;
+    __m256i incomplete;  // leads in the last bytes of `previous` that want more
+
+    // A new text: what the last one left incomplete is an error, and zeros
+    // come before the new one.
+    UTF8_TARGET void Start() {
+        error = _mm256_or_si256(error, incomplete);
+        previous = incomplete = _mm256_setzero_si256();
+    }
+
+    UTF8_TARGET void Add(__m256i input) {
+        if (_mm256_movemask_epi8(input) == 0) {
+            error = _mm256_or_si256(error, incomplete);
+            incomplete = _mm256_setzero_si256();
+            previous = input;
+            return;
+        }
+        // The input moved up by one, two and three bytes, the last bytes of
+        // the previous input coming in below.
+        const __m256i before = _mm256_permute2x128_si256(previous, input, 0x21);
+        const __m256i prev1 = _mm256_alignr_epi8(input, before, 15);
+        const __m256i prev2 = _mm256_alignr_epi8(input, before, 14);
+        const __m256i prev3 = _mm256_alignr_epi8(input, before, 13);
+        const __m256i byte1High = _mm256_shuffle_epi8(
+            Table(_mm_setr_epi8(B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong),
+                                B(kTooLong), B(kTooLong), B(kTwoContinuations), B(kTwoContinuations),
+                                B(kTwoContinuations), B(kTwoContinuations), B(kTooShort | kOverlong2),
+                                B(kTooShort), B(kTooShort | kOverlong3 | kSurrogate),
+                                B(kTooShort | kTooLarge | kTooLarge1000 | kOverlong4))),
+            HighNibbles(prev1));
+        const __m256i byte1Low = _mm256_shuffle_epi8(
+            Table(_mm_setr_epi8(
+                B(kCarry | kOverlong3 | kOverlong2 | kOverlong4), B(kCarry | kOverlong2), B(kCarry),
+                B(kCarry), B(kCarry | kTooLarge), B(kCarry | kTooLarge | kTooLarge1000),
+                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
+                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
+                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
+                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000 | kSurrogate),
+                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000))),
+            _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+        const __m256i byte2High = _mm256_shuffle_epi8(
+            Table(_mm_setr_epi8(
+                B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort),
+                B(kTooShort), B(kTooShort),
+                B(kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4),
+                B(kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge),
+                B(kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge),
+                B(kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge), B(kTooShort),
+                B(kTooShort), B(kTooShort), B(kTooShort))),
+            HighNibbles(input));
+        const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
+        // A continuation after a continuation is right only two or three
+        // bytes after a lead of three or four bytes.
+        const __m256i thirdByte = _mm256_subs_epu8(prev2, _mm256_set1_epi8(B(0xE0 - 0x80)));
+        const __m256i fourthByte = _mm256_subs_epu8(prev3, _mm256_set1_epi8(B(0xF0 - 0x80)));
+        const __m256i must23 =
+            _mm256_and_si256(_mm256_or_si256(thirdByte, fourthByte), _mm256_set1_epi8(B(0x80)));
+        error = _mm256_or_si256(error, _mm256_xor_si256(must23, special));
+        // Leads too close to the end for their sequence: checked against
+        // the next input, or the end.
+        incomplete = _mm256_subs_epu8(
+            input,
+            _mm256_setr_epi8(B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF),
+                             B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF),
+                             B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF), B(0xFF),
+                             B(0xFF), B(0xFF), B(0xF0 - 1), B(0xE0 - 1), B(0xC0 - 1)));
+        previous = input;
+    }
+
+    UTF8_TARGET bool Valid() const {
+        const __m256i all = _mm256_or_si256(error, incomplete);
+        return _mm256_testz_si256(all, all) != 0;
+    }
+};
+
+// Each text, which may be read up to `readable`, checked in blocks of 32
+// from a fresh start (as if zeros came before it); the errors of all are
+// gathered in one checker. The last block of a text is padded with zeros
+// (ASCII, so a sequence cut short there fails): read whole and masked when
+// the buffer goes on far enough, else copied.
+UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts, const std::uint8_t* readable) {
+    Checker checker;
+    const __m256i lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                           19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    for (const std::string_view text : texts) {
+        checker.Start();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+        const size_t size = text.size();
+        size_t i = 0;
+        for (; size - i >= 32; i += 32)
+            checker.Add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
+        if (const size_t rest = size - i; rest > 0) {
+            if (readable - (data + i) >= 32) {
+                const __m256i kept = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(rest)), lanes);
+                checker.Add(
+                    _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)), kept));
+            } else {
+                alignas(32) std::uint8_t padded[32] = {};
+                std::memcpy(padded, data + i, rest);
+                checker.Add(_mm256_load_si256(reinterpret_cast<const __m256i*>(padded)));
+            }
+        }
+    }
+    return checker.Valid();
+}
+
+#undef B
+#undef UTF8_TARGET
+
+bool Available() {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return available;
+}
+
+}  // namespace vector_check
+#endif
+
+}  // namespace
+
+bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return AreValidUtf8Within(bytes, std::span(&text, 1));
+}
+
+bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts) {
+#ifdef UTF8_VECTOR_CHECK
+    if (vector_check::Available()) return vector_check::AreValidUtf8(texts, buffer.data() + buffer.size());
+#endif
+    (void)buffer;
+    for (const std::string_view text : texts)
+        if (!IsValidUtf8Scalar(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
+            return false;
     return true;
 }
 

@@ -12,6 +12,10 @@ namespace game::Utf8Text {
 
 // True when the bytes are UTF-8 already (what ToValidUtf8 would keep as is).
 bool IsValidUtf8(std::span<const std::uint8_t> bytes);
+// True when every one of `texts`, each a part of `buffer`, is UTF-8: many
+// short texts of one buffer checked at once. The check may read on past the
+// end of a text up to the end of `buffer` (it reads in blocks).
+bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts);
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes);
 std::string ToValidUtf8(std::string_view bytes);
 

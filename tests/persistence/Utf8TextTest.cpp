@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
+using game::Utf8Text::AreValidUtf8Within;
 using game::Utf8Text::IsValidUtf8;
 using game::Utf8Text::ToValidUtf8;
 
@@ -30,4 +35,106 @@ TEST(Utf8TextTest, IllFormedSequencesBecomeOneReplacementPerMaximalSubpart) {
         const std::span bytes(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size());
         EXPECT_EQ(IsValidUtf8(bytes), c.in == c.out) << c.in;
     }
+}
+
+namespace {
+
+// Well-formed UTF-8 by the definition's own table of byte ranges, one
+// sequence at a time: what the checker's faster forms must agree with.
+bool WellFormed(const std::vector<uint8_t>& bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const uint8_t lead = bytes[i];
+        size_t length = 1;
+        uint8_t low = 0x80, high = 0xBF;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        else
+            return false;
+        if (bytes.size() - i < length) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const uint8_t b = bytes[i + k];
+            if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The check of a text alone (its last block copied), and of the same text
+// inside a larger buffer whose bytes around it would be ill-formed if they
+// were counted (its last block read whole and masked), checked in one call
+// with a valid text after it.
+int Disagreements(const std::vector<uint8_t>& text) {
+    const bool expected = WellFormed(text);
+    static uint8_t buffer[5 + 128 + 40] = {0xE5, 0x85, 0xB3, 0xE6,
+                                           0x97};  // a valid character, then a cut one
+    std::memcpy(buffer + 5, text.data(), text.size());
+    std::memset(buffer + 5 + text.size(), 0x80, 40);
+    const std::string_view texts[] = {{reinterpret_cast<const char*>(buffer) + 5, text.size()},
+                                      {reinterpret_cast<const char*>(buffer), 3}};
+    return (IsValidUtf8(text) != expected) + (AreValidUtf8Within(buffer, texts) != expected);
+}
+
+}  // namespace
+
+TEST(Utf8TextTest, TextsCheckedAtOnceAreCheckedApart) {
+    const std::string buffer = "ab\xE6\x97\xA5 \xE6\x97\xA5\x80";
+    const std::string_view all(buffer);
+    const std::string_view cut[] = {all.substr(0, 3), all.substr(3, 2)};  // one character split in two
+    const std::string_view whole[] = {all.substr(0, 5), all.substr(5, 4)};
+    const std::string_view stray[] = {all.substr(0, 5), all.substr(5, 5)};
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size());
+    EXPECT_FALSE(AreValidUtf8Within(bytes, cut));
+    EXPECT_TRUE(AreValidUtf8Within(bytes, whole));
+    EXPECT_FALSE(AreValidUtf8Within(bytes, stray));
+    EXPECT_TRUE(AreValidUtf8Within(bytes, {}));
+}
+
+TEST(Utf8TextTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
+    // Every pair of bytes (of ASCII first bytes, three), and every lead
+    // above ASCII with the boundary values of the bytes after it, each put
+    // where it crosses the end of one of the checker's blocks or ends the text.
+    int mismatches = 0;
+    std::vector<uint8_t> text;
+    auto check = [&](std::initializer_list<uint8_t> sequence) {
+        // Alone, ending a block, and across the end of a block.
+        for (auto [before, after] : {std::pair<size_t, size_t>{0, 0}, {30, 0}, {31, 33}}) {
+            text.assign(before, 'a');
+            text.insert(text.end(), sequence);
+            text.insert(text.end(), after, 'z');
+            if (Disagreements(text) > 0 && ++mismatches < 10)
+                ADD_FAILURE() << "before " << before << ", after " << after << ", bytes " << std::hex
+                              << int(*sequence.begin()) << " " << int(sequence.begin()[1]);
+        }
+    };
+    for (int a = 0; a < 256; a = a == 0 ? 0x41 : a == 0x41 ? 0x7F : a + 1)  // ASCII leads alike
+        for (int b = 0; b < 256; ++b) check({uint8_t(a), uint8_t(b)});
+    // Second bytes at the edges of every lead's ranges, and a few others.
+    const uint8_t seconds[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+    const uint8_t others[] = {0x41, 0x80, 0xBF, 0xC0};
+    for (int a = 0xC0; a < 256; ++a)
+        for (uint8_t b : seconds)
+            for (uint8_t c : others) {
+                check({uint8_t(a), b, c});
+                for (uint8_t d : others) check({uint8_t(a), b, c, d});
+            }
+    // Texts of every length up to three blocks, with a whole, a cut or a
+    // stray sequence at every place.
+    for (size_t length = 1; length <= 96; ++length)
+        for (size_t at = 0; at < length; ++at)
+            for (std::string_view piece :
+                 {"\xE6\x97\xA5", "\xF0\x9F\x8E\xB5", "\xE6\x97", "\x80", "\xC3\xA9"}) {
+                text.assign(length, 'a');
+                text.insert(text.begin() + static_cast<long>(at), piece.begin(), piece.end());
+                text.resize(length);
+                if (Disagreements(text) > 0 && ++mismatches < 10)
+                    ADD_FAILURE() << "length " << length << ", at " << at << ", piece of " << piece.size();
+            }
+    EXPECT_EQ(mismatches, 0);
 }
