@@ -2,13 +2,14 @@
 // The row types of the config tables and their table models, expanded from
 // the layouts of ConfigTableSchemas.h. Each row type Row has its fields as
 // public members (a std::string column is a TableText), `data_file` (its
-// file name), and VisitFields, which walks (column name, field) in file
+// file name), `text_columns` (how many are text), and VisitFields, which walks (column name, field) in file
 // order. Row##ModelImpl is the loaded table of Row keyed by `id`;
 // Row##Model the model the registry hands out.
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "config/ConfigTableSchemas.h"
@@ -27,28 +28,25 @@ constexpr std::string_view ColumnName(std::string_view member) {
 template <class Kind>
 struct FieldOf {
     using type = Kind;
-    static Kind Make(std::pmr::memory_resource*) { return Kind{}; }
 };
 template <>
 struct FieldOf<std::string> {
     using type = TableText;
-    static TableText Make(std::pmr::memory_resource* text) { return TableText(text); }
 };
 }  // namespace config_tables_detail
 
-#define CONFIG_DECLARE_FIELD(kind, name)                      \
-    typename config_tables_detail::FieldOf<kind>::type name = \
-        config_tables_detail::FieldOf<kind>::Make(this->textResource());
+#define CONFIG_DECLARE_FIELD(kind, name) typename config_tables_detail::FieldOf<kind>::type name{};
 #define CONFIG_VISIT_FIELD(kind, name) visit(config_tables_detail::ColumnName(#name), name);
+#define CONFIG_COUNT_TEXT(kind, name) +(std::is_same_v<kind, std::string> ? 1 : 0)
 #define CONFIG_DEFINE_ROW(Row, file)                                                               \
     class Row : public LocalBean {                                                                 \
     public:                                                                                        \
         CONFIG_FIELDS_##Row(CONFIG_DECLARE_FIELD)                                                  \
                                                                                                    \
             static constexpr std::string_view data_file = file;                                    \
+        static constexpr size_t text_columns = 0 CONFIG_FIELDS_##Row(CONFIG_COUNT_TEXT);           \
                                                                                                    \
         Row() = default;                                                                           \
-        explicit Row(std::pmr::memory_resource* text) : LocalBean(text) {}                         \
         std::string GetFilename() const override { return std::string(data_file); }                \
         std::unique_ptr<LocalBean> createBean() const override { return std::make_unique<Row>(); } \
         template <class Visitor>                                                                   \
@@ -61,15 +59,13 @@ struct FieldOf<std::string> {
         }                                                                                          \
                                                                                                    \
     protected:                                                                                     \
-        bool readImpl() override {                                                                 \
-            VisitFields([this](std::string_view, auto& field) { ReadField(field); });              \
-            return !failed();                                                                      \
-        }                                                                                          \
+        bool readImpl() override { return ReadFields(*this); }                                     \
     };
 
 CONFIG_TABLES(CONFIG_DEFINE_ROW)
 
 #undef CONFIG_DEFINE_ROW
+#undef CONFIG_COUNT_TEXT
 #undef CONFIG_VISIT_FIELD
 #undef CONFIG_DECLARE_FIELD
 

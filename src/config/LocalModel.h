@@ -5,13 +5,14 @@
 // name. A missing, short or damaged file gives the rows read completely
 // before the damage (possibly none) and one logged error; nothing reaches
 // the caller. The row count of the file is never trusted for allocation:
-// the rows, their texts and the index each take one allocation sized by
-// what the file can hold.
+// the rows and the index each take one allocation sized by what the file
+// can hold. The table keeps its file's bytes (shared with the resource
+// cache's asset, which nothing changes), and the rows' texts are views of
+// them: only a text that had to be mended is a copy.
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,9 +81,10 @@ protected:
         const auto raws = local_model_detail::LoadFile(filename, GetDbFileName(filename));
         if (!raws) return false;
         if (const auto count = GetElementCount(*raws)) local_model_detail::LogCount(*count, *raws);
-        // Valid text is never longer than the file that holds it.
-        if (!texts) texts.emplace(std::max<size_t>(raws->size(), 64));
-        const TableRowsResult result = ReadTableRows(std::span<const std::uint8_t>(*raws), beans, &*texts);
+        // Texts view the first file read; any later one is copied.
+        const RowText text = file ? RowText::Copies : RowText::ViewsOfFile;
+        if (!file) file = raws;
+        const TableRowsResult result = ReadTableRows(std::span<const std::uint8_t>(*raws), beans, text);
         if (!result.failure.empty()) {
             local_model_detail::LogFailure(filename, beans.size(), result.failure);
             return false;
@@ -91,8 +93,8 @@ protected:
         return true;
     }
 
-    // The rows' texts; made before the rows and freed after them.
-    std::optional<std::pmr::monotonic_buffer_resource> texts;
+    // The file the rows' texts view; freed after the rows.
+    std::shared_ptr<const LocalBean::Bytes> file;
     std::vector<T> beans;
     TableIndex<Key> beansMap;
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,10 +38,9 @@ size_t SmallestRowBytes() {
     return bytes;
 }
 
-// Rows are made with `text` for their text fields.
+// The rows' text fields hold their text as `text` says.
 template <class T>
-TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>& beans,
-                              std::pmr::memory_resource* text) {
+TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>& beans, RowText text) {
     TableRowsResult result;
     result.count = ReadTableRowCount(raws);
     if (!result.count) {
@@ -54,8 +52,8 @@ TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>
     beans.reserve(beans.size() + std::min(static_cast<size_t>(std::max(*result.count, 0)), fitting));
     int32_t position = 4;
     for (int32_t i = 0; i < *result.count; ++i) {
-        T& row = beans.emplace_back(text);
-        const auto next = row.readFromBytes(raws, position);
+        T& row = beans.emplace_back();
+        const auto next = row.readFromBytes(raws, position, text);
         if (!next) {
             result.failure = row.failure();
             beans.pop_back();
@@ -64,12 +62,6 @@ TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>
         position = *next;
     }
     return result;
-}
-
-template <class T>
-TableRowsResult ReadTableRows(const std::shared_ptr<const LocalBean::Bytes>& raws, std::vector<T>& beans) {
-    return ReadTableRows(raws ? std::span<const std::uint8_t>(*raws) : std::span<const std::uint8_t>(), beans,
-                         std::pmr::get_default_resource());
 }
 
 }  // namespace game

@@ -175,12 +175,25 @@ TEST_F(LocalModelTest, TextsAreValidUtf8AndARowCopyKeepsItsOwn) {
     TokensRow(f, 2, "bad \xE6\x97 byte", 2);
     PutTable("Prop_tokensproduct", f);
     std::optional<Prop_tokensproductModel> model(std::in_place);
+    // Valid texts view the table's file; a mended one is a copy.
+    EXPECT_FALSE(model->GetElementById(1)->note.owned());
     EXPECT_EQ(model->GetElementById(2)->note, "bad \xEF\xBF\xBD byte");
+    EXPECT_TRUE(model->GetElementById(2)->note.owned());
     Prop_tokensproduct copy = *model->GetElementById(1);
     model.reset();
+    ForgetTables();
     EXPECT_EQ(copy.note, "a note long enough to leave the row 关卡");
     const std::string asText = copy.note;
     EXPECT_EQ(asText, copy.note);
+
+    // A row read on its own copies its texts: it outlives the bytes.
+    Prop_tokensproduct alone;
+    {
+        const LocalBean::Bytes bytes(f.begin() + 4, f.end());
+        ASSERT_TRUE(alone.readFromBytes(std::span(bytes), 0));
+    }
+    EXPECT_TRUE(alone.note.owned());
+    EXPECT_EQ(alone.note, "a note long enough to leave the row 关卡");
 }
 
 TEST_F(LocalModelTest, MissingFilesGiveEmptyTablesAndTheSwitchTracesTheLoad) {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "config/ConfigTables.h"
@@ -12,16 +12,17 @@
 
 namespace {
 
+// As a loaded table reads: texts view the input, which outlives the rows.
 template <class Row>
-void ReadAs(const std::shared_ptr<const game::LocalBean::Bytes>& raws) {
+void ReadAs(std::span<const uint8_t> raws) {
     std::vector<Row> rows;
-    (void)game::ReadTableRows(raws, rows);
+    (void)game::ReadTableRows(raws, rows, game::RowText::ViewsOfFile);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto raws = std::make_shared<const game::LocalBean::Bytes>(data, data + size);
+    const game::LocalBean::Bytes raws(data, data + size);
 #define FUZZ_READ_TABLE(Row, file) ReadAs<game::Row>(raws);
     CONFIG_TABLES(FUZZ_READ_TABLE)
 #undef FUZZ_READ_TABLE
