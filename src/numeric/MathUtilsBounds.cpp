@@ -27,9 +27,6 @@ bool Below(Test test, V value, V lower) {
 inline int Difference(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
-inline float Difference(float a, float b) {
-    return a - b;
-}
 
 template <class V>
 bool Plain(Test test, V value, V minimum, V maximum) {
