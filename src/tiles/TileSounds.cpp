@@ -132,14 +132,16 @@ void Tile::PlayNewSound(AudioName soundName) {
     }
     // The pool hands its sound objects out in turn; one is moved here and
     // stays until the pool hands it out again.
-    engine::Ref<engine::Transform> sound;
     std::string failure;
-    try {
-        sound = BufferManager::GetGeo(PrefabType::General, PrefabName::Sound);
-    } catch (const std::exception& error) {
-        // A world without the sound pool: the sound is left out.
-        failure = std::string(": ") + error.what();
-    }
+    const engine::Ref<engine::Transform> sound = [&]() -> engine::Ref<engine::Transform> {
+        try {
+            return BufferManager::GetGeo(PrefabType::General, PrefabName::Sound);
+        } catch (const std::exception& error) {
+            // A world without the sound pool: the sound is left out.
+            failure = std::string(": ") + error.what();
+            return {};
+        }
+    }();
     auto source = sound ? sound->GetComponent<engine::AudioSource>() : engine::Ref<engine::AudioSource>();
     if (!source) {
         Debuger::LogError("TILE: ERROR: No pooled sound object to play sound " + name + " at " + ToString() +
