@@ -12,9 +12,12 @@
 #include "state/GetBallCurrentTileByAudio.h"
 #include "track/SmartBoard.h"
 
-// The general pool's ball template carries the component; everything on it
-// is set up per run, so a copy takes no field.
-ENGINE_COMPONENT(game::Ball, "Ball") {}
+// The general pool's ball template carries the component with its effect
+// nodes; everything else is set up per run.
+ENGINE_COMPONENT(game::Ball, "Ball") {
+    type.Field("ShieldQuad", &game::Ball::ShieldQuad);
+    type.Field("InvincibleGroup", &game::Ball::InvincibleGroup);
+}
 
 namespace game {
 

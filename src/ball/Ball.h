@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "scene_helpers/Elastic.h"
 #include "scene_helpers/FrameAnim.h"
@@ -95,6 +97,25 @@ public:
     // ground (startingPosZ 0, Waiting) or at that height (the second floor,
     // SecondFloorWaiting), with every flag and move field at its start.
     void Initialize(float startingPosX, float startingPosY, float startingPosZ);
+
+    // ---- body and effects (BallEffects.cpp) ----
+    // Hides the body at every detail level.
+    void Hide();
+    // The shield quad of the bought shield, activated and shown, or
+    // deactivated and hidden.
+    void ShowShield();
+    void HideShield();
+    // The invincibility glow of the first press after a revive and of the
+    // revive cushion.
+    void ShowInvincibleEffect(bool isShow);
+    // Starts a jump from the tile (none: from where the ball is); forced
+    // jumps ignore the tile's own jump. The jump arcs join with the ball's
+    // jumps (BallPendingSteps.cpp).
+    void Jump(engine::Ref<shared::Tile> tile, bool forced, bool smart);
+
+    // Nodes of the ball's template.
+    engine::Ref<engine::Transform> ShieldQuad;
+    engine::Ref<engine::GameObject> InvincibleGroup;
 
     // ---- properties ----
     bool IsRolling() const { return state == State::Rolling; }

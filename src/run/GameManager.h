@@ -1,24 +1,242 @@
 #pragma once
-// The run's manager, the component of the game scene that runs the run
-// (thisScript). Its class-wide fields and the scene references that other
-// subsystems read are its shared half, shared::GameManager (state/
-// GameManager.h); the frame loop, steering, camera and music join this class
-// as the run loop is built.
+// The run's manager, the component of the game scene that runs one world
+// (thisScript). It builds the level (Initialize), opens the input and the
+// pre-run half a second later (OnInitialize), starts the run on the first
+// press (StartGame), and ends it on death, on a finish or on request. Nearly
+// all of its state is class-wide. What libraries below the run read or write
+// of it is its shared half, shared::GameManager (state/GameManager.h): the
+// world, the mode, the run flags, the ball, the counters.
+//
+// Its code is split by what it does: GameManager.cpp (accessors, the run
+// mode, small services), GameManagerPause.cpp (pause, focus and quit),
+// GameManagerScreen.cpp (frame rate, render size, the special screen effect
+// of worlds 87 and 88, the flight overlay), GameManagerInitialize.cpp (the
+// scene's start and the level build) and GameManagerStart.cpp (the pre-run,
+// the first press, the start of a run, the portal).
 //
 // The run's board and the part caches of pooled copies are the track's
 // (SmartBoard::TileBoard, BufferManager::additionDic); the run names them
 // here too.
 
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "ball/Ball.h"
+#include "engine/Asset.h"
+#include "engine/AudioClip.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Routine.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "run/GameHud.h"
+#include "state/ArchivingController.h"
+#include "state/ArchivingCushion.h"
+#include "state/ClimbingTowerWallManager.h"
 #include "state/GameManager.h"
+#include "tiles/PortalAnim.h"
 #include "track/BufferManager.h"
+#include "track/PrefabID.h"
 #include "track/SmartBoard.h"
 
 namespace game {
 
 class GameManager : public shared::GameManager {
 public:
+    // ---- named constants ----
+    static constexpr float maxDeltaTime = 1.0f / 18.0f;
+    static constexpr float WorkingAspectRatio = 0.5623053f;
+    static constexpr int JumpDistance = 4;
+    static constexpr int SmartJumpDistance = 2;
+    static constexpr int SuperJumpDistance = 8;
+    static constexpr int SuperJumperFictitiousDistance = 6;
+    static constexpr int SuperJumper10Tile = 10;
+    static constexpr float NormalJumpDistanceAsFloat = 4.0f;
+    static constexpr float JumpHeight = 2.0f;
+    static constexpr float SmartJumpHeight = 1.5f;
+    static constexpr float ShootBasketballJumpHeight = 2.5f;
+    static constexpr float StartingRowOffset = 2.0f;
+    static constexpr float CameraPosYEnd = 3.5f;
+    static constexpr float CameraPosZEnd = 4.0f;
+    static constexpr float m_archivingCushionDuration = 3.0f;
+    static constexpr float m_archivingCushionInsituDuration = 3.0f;
+    static constexpr const char* AlphaCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // The track's centre line, where the ball and the portals stand.
+    static constexpr float WorldCenterX = 2.5f;
+    // The half second between the build and the pre-run, in scaled time.
+    static constexpr float InitializeWait = 0.5f;
+
+    // ---- tuning values (the server refresh replaces most of them) ----
+    static inline std::array<int, 4> SuccessiveJumpDistance{4, 5, 4, 5};
+    static inline float GameOverDelay = 1.5f;
+    static inline float GameOverDelayForInterstitial = 0.5f;
+    static inline int LivesPerVideo = 10;
+    static inline int LivesPerRecharge = 10;
+    static inline float SecondsPerRechargeShort = 300;
+    static inline float SecondsPerFakeRecharge = 1.5f;
+    static inline float SecsPerRechargePoorQualityDevice = 60;
+    static inline int GamesBeforeFirstTutorial = 3;
+    static inline bool RateGameEnabled = true;
+    static inline bool DontShowVideosPoorQualityDevice = false;
+    static inline bool ActivityEnable = false;
+    // Written by the server refresh only; nothing reads them.
+    static inline int CompetantPercentage = 50;
+    static inline bool ShowInterstitialFirstSession = true;
+    static inline float SecsFirstInterstitial = 1;
+    static inline float SecsSecondInterstitial = 1;
+    static inline bool AdmobMainMenuEnabled = false;
+    static inline bool AdmobMainMenuDontShowOnPlayPress = true;
+    static inline float AdmobMainMenuShowTimeoutSecs = 25;
+
+    // ---- scene references (per instance, set in the scene) ----
+    engine::Ref<engine::Transform> scoreText, score_Smashed, pauseButton, inGameAchieve, inGameAchieveDia;
+    // Built at the first build of a scene from the five parts above.
+    GameHud::Parts hudParts;
+    engine::Ref<engine::Transform> background;
+    // The full-view overlay of a flight (high quality only) and its renderer.
+    engine::Ref<engine::GameObject> mBallFlyTx;
+    engine::Ref<engine::Renderer> mBallFlyRenderer;
+    // The special screen effect of worlds 87 and 88: a second camera that
+    // renders into a texture shown by a material.
+    engine::Ref<engine::GameObject> m_kongNiuEffect;
+    static inline engine::Ref<engine::GameObject> m_kongNiuEffectStatic;
+    engine::Ref<engine::Camera> kongniuCamera;
+    static inline engine::Ref<engine::Camera> kongNiuCameraStatic;
+    engine::Asset<engine::Material> kongniuMaterial;
+    engine::Asset<engine::RenderTexture> renderTexture;
+    engine::Asset<engine::AudioClip> jumpSound, fragileSound;
+    // The render size chosen at start; 0 = not chosen.
+    int scaleWidth = 0, scaleHeight = 0;
+    // Which way the weekly mode's camera tilt goes next.
+    bool bIsShowRight = false;
+
+    // ---- run flags and values (class-wide) ----
+    static inline bool isInitialized = false;
+    static inline bool isInitializedStatic = false;
+    static inline bool GamePaused = false;
+    static inline bool PromptStart = false;
+    static inline bool PortalStart = false;
+    // The get-lives screen holds the pre-run: a press does not start the run.
+    static inline bool PausedStart = false;
+    // A request, acted on by the next frame step, to end the run and start
+    // again.
+    static inline bool endGame = false;
+    static inline float gameOverTimer = 0;
+    static inline bool gameOverTimeElapsed = false;
+    static inline bool worldNeedsClearing = false;
+    static inline bool ballActive = false;
+    static inline bool animatePortals = false;
+    // The next build reuses the scene's HUD.
+    static inline bool reusingScene = false;
+    // A resumed run waits for its first press.
+    static inline bool archivingInSituBeforePress = false;
+    static inline bool archivingPointBeforePress = false;
+    // The back key is handled only while set.
+    static inline bool m_isCanListen = false;
+    static inline int lastBallRowNum = 0;
+    static inline engine::Ref<shared::Tile> currentTile, cloneCurrentTile;
+    static inline bool Not_Archiving = false;
+    static inline int m_Archiving_Time = 0;
+    // The weekly mode's fall penalty.
+    static inline float LashBallPosition = 0;
+    static inline int reduceNumOnce = 1;
+    static inline int sGUIShowText = 0;
+    static inline float fElasedTime = 0;
+    static inline bool targetFpsSet = false;
+
+    // ---- objects of the run (class-wide) ----
     static inline SmartBoard& TileBoard = SmartBoard::TileBoard;
     static inline BufferManager::AdditionMap& additionDic = BufferManager::additionDic;
+    static inline engine::Ref<engine::GameObject> portalGeo;
+    static inline engine::Ref<PortalAnim> portal;
+    static inline const PrefabID ballPrefabID{PrefabType::General, PrefabName::Ball};
+    static inline const PrefabID portalPrefabID{PrefabType::General, PrefabName::Portal};
+    static inline std::unique_ptr<shared::ArchivingController> m_archivingController;
+    static inline std::unique_ptr<shared::ArchivingCushion> m_archivingCushion;
+    static inline std::unique_ptr<shared::ClimbingTowerWallManager> climbingTowerManager;
+
+    // ---- accessors ----
+    // The run's ball as the ball; none outside a run.
+    static engine::Ref<Ball> TheBall() { return theBall.As<Ball>(); }
+    // The scene's run manager; none outside a run's scene.
+    static engine::Ref<GameManager> Script() { return thisScript.As<GameManager>(); }
+    // The day's run counter, stored as decimal text (0 before anything is
+    // stored or when the text is no number).
+    static int EnterLevelNum();
+    static void SetEnterLevelNum(int value);
+    static void SetGameMode(GameMode gamemode) { m_GameMode = gamemode; }
+    // The run mode of the current world, by the first rule that holds: the
+    // weekly mode stays, then speed, tie-in, small levels, four towers, the
+    // small-level tower, else Normal.
+    static GameMode GetGameModeByLv();
+    static bool HasInternet();
+    // Shows GemsThisGame on the HUD's gem panel.
+    static void DisplayDia();
+    // Writes the key-value store to storage.
+    static void SaveProgress();
+
+    // ---- pause, focus and quit (GameManagerPause.cpp) ----
+    // Before the first press and after a death nothing; otherwise the HUD
+    // screen is asked to pause (event 9 with true).
+    static void TryPauseGame();
+    static void PauseGame();
+    static void PauseGameWithoutAni();
+    static void UnpauseGame();
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    // ---- frame rate, render size and screen effects (GameManagerScreen.cpp) ----
+    static void SetTargetFrameRate();
+    void setDesignContentScale();
+    static void setSecondsPerRechargeShortValue();
+    void operateKongNiuInfoOnStart();
+    static void onShowKongNiuEffect();
+    static void onHideKongNiuEffect();
+    // Only at high quality; closing first fits the overlay to the view.
+    void OpenOrCloseBallFlyTx(bool isClose);
+    void ChangeWindowTxSize();
+    void BallFlyTxAlpha(float alpha);
+
+    // ---- the scene's start and the level build (GameManagerInitialize.cpp) ----
+    void Start() override;
+    // Chooses the world to play; fadeInNextWorld has no effect.
+    static void SetWorldNum(int newWorldNum, bool fadeInNextWorld, int smallLevel);
+    using shared::GameManager::SetWorldNum;
+    void Initialize();
+    engine::Routine WaitInitialize();
+    void OnInitialize();
+    static bool HasEnterLevel(int level);
+    static void SaveEnterLevel(int level);
+    // Shows the steering tip when it is due.
+    static bool showTutorial();
+
+    // ---- the first press and the start of a run (GameManagerStart.cpp) ----
+    static void OnPress();
+    static void StartGame();
+    // Takes the portal from the pool on first use and places it on a row.
+    static void CreatePortal(bool endingPortal, int portalRow);
+
+    // ---- the run's end, which the build uses (GameManagerPendingSteps.cpp) ----
+    static void KillBall(DangerType killingDangerType, bool isClone);
+    static void TryClearWorld();
+    static void ClearWorld();
+    static void ClearCores();
+    static void DestroyClimbingTowerWall();
+    static void DestroyLevelFragWall();
+
+    // Every class-wide member of both halves back to its start, as in a
+    // fresh process (tests).
+    static void ResetForTests();
+
+private:
+    // Opens the get-lives screen and holds the pre-run.
+    static void ShowGetLives();
+    // The camera effects of the current theme, after all were switched off.
+    static void ApplyThemeEffects();
 };
 
 }  // namespace game

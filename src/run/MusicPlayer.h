@@ -1,12 +1,15 @@
 #pragma once
 // The app's one music player, the component on the node "MusicPlayer" kept
 // across scene loads (mInstance). Its load progress, which screens below the
-// run read, is its shared half (state/MusicPlayer.h). So far only the play
-// flag is here: the developer test menu clears it and stops the music, or
-// sets it again; playback does not consult it. The playback itself (tracks,
-// the audio-source wrapper, pause and pitch) joins this class with the music
-// of the run, and Stop with it; until then no music plays, so Stop has
-// nothing to stop.
+// run read, is its shared half (state/MusicPlayer.h). So far the play flag
+// and the calls of the run's start and pause are here: the developer test
+// menu clears the flag and stops the music, or sets it again; playback does
+// not consult it. The playback itself (tracks, the audio-source wrapper,
+// pause and pitch) joins this class with the music of the run, and Stop with
+// it; until then no music plays, and the calls do nothing. The run's calls
+// are virtual, so a test may stand in for the player.
+
+#include <optional>
 
 #include "engine/Behaviour.h"
 #include "state/MusicPlayer.h"
@@ -20,6 +23,14 @@ public:
     static inline bool playFlag = true;
 
     void Stop() {}
+    virtual void setVolume(float /*v*/) {}
+    // The run's music: track trackNumber from SkipSecond (the start when
+    // none).
+    virtual void PlayScencGameMusic(int /*trackNumber*/, std::optional<float> /*SkipSecond*/) {}
+    // Sets the position when the source has a clip; returns 0.
+    virtual float SetCurrentTime(float /*time*/) { return 0; }
+    virtual void Pause() {}
+    virtual void Unpause() {}
     // playFlag off, then the music stops.
     static void setStopFlag() {
         playFlag = false;

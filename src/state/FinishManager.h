@@ -1,7 +1,8 @@
 #pragma once
-// The shared half of the finish goals: the finish wall the board places and
-// the run's progress, which the pools' and tiles' error messages report. The
-// finish goals themselves are game::FinishManager (outcome/FinishManager.h).
+// The shared half of the finish goals: the finish wall the board places, the
+// run's progress, which the pools' and tiles' error messages report, and the
+// goals' set-up at every build of a level. The finish goals themselves are
+// game::FinishManager (outcome/FinishManager.h).
 
 #include <functional>
 
@@ -15,6 +16,21 @@ public:
     static inline std::function<void(int tileDistance)> ShowFinishAtHandler;
     static void ShowFinishAt(int tileDistance) {
         if (ShowFinishAtHandler) ShowFinishAtHandler(tileDistance);
+    }
+
+    // Sets the goals up for a new run around the track's centre line. The
+    // goals answer through this handler once they are installed; without one
+    // there are no goals to set up.
+    static inline std::function<void(float worldCenterX)> InitializeHandler;
+    static void Initialize(float worldCenterX) {
+        if (InitializeHandler) InitializeHandler(worldCenterX);
+    }
+
+    // Clears both goal walls when the world is cleared; without the goals
+    // there are none to clear.
+    static inline std::function<void()> ClearHandler;
+    static void Clear() {
+        if (ClearHandler) ClearHandler();
     }
 
     // The run's progress through the world, 0 to 1. The outcome answers

@@ -7,6 +7,7 @@ namespace game::TabrelTable {
 
 inline constexpr std::string_view ORVANTA_GAMES_DATABASE = "orvanta_games_database";
 inline constexpr std::string_view ORVANTA_GAMES_ADS = "orvanta_games_ads";
+inline constexpr std::string_view ORVANTA_GAMES_LEVELNUM2 = "orvanta_games_levelnum2";
 inline constexpr std::string_view ORVANTA_GAMES_RESULT = "orvanta_games_result";
 inline constexpr std::string_view ORVANTA_GAMES_ACTIVITY = "orvanta_games_activity";
 inline constexpr std::string_view ORVANTA_GAMES_ACTIVITY1 = "orvanta_games_activity1";

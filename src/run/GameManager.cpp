@@ -1,0 +1,115 @@
+#include "run/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ApplicationInfo.h"
+#include "engine/ComponentRegistry.h"
+#include "framework/Debuger.h"
+#include "numeric/ParseUtils.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerPrefences.h"
+#include "state/SideModeLevels.h"
+#include "state/SmallLevelDataModule.h"
+#include "state/UnlockDataModule.h"
+
+// The game scene's run manager with its scene references.
+ENGINE_COMPONENT(game::GameManager, "GameManager") {
+    type.Field("scoreText", &game::GameManager::scoreText);
+    type.Field("score_Smashed", &game::GameManager::score_Smashed);
+    type.Field("pauseButton", &game::GameManager::pauseButton);
+    type.Field("inGameAchieve", &game::GameManager::inGameAchieve);
+    type.Field("inGameAchieveDia", &game::GameManager::inGameAchieveDia);
+    type.Field("background", &game::GameManager::background);
+    type.Field("mBallFlyTx", &game::GameManager::mBallFlyTx);
+    type.Field("m_kongNiuEffect", &game::GameManager::m_kongNiuEffect);
+    type.Field("kongniuCamera", &game::GameManager::kongniuCamera);
+    type.Field("scaleWidth", &game::GameManager::scaleWidth);
+    type.Field("scaleHeight", &game::GameManager::scaleHeight);
+    type.Field("bIsShowRight", &game::GameManager::bIsShowRight);
+}
+
+namespace game {
+
+namespace {
+bool Lists(const std::vector<int>& levels, int world) {
+    return std::ranges::find(levels, world) != levels.end();
+}
+}  // namespace
+
+int GameManager::EnterLevelNum() {
+    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0");
+    int value = 0;
+    if (ParseUtils::CanParseToInt(text, value)) return value;
+    Debuger::LogError("GameManager: the day's run count '" + text + "' is no number; it reads as 0");
+    return 0;
+}
+
+void GameManager::SetEnterLevelNum(int value) {
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, std::to_string(value));
+}
+
+GameMode GameManager::GetGameModeByLv() {
+    // The weekly mode stays until it is set otherwise.
+    if (m_GameMode == GameMode::Smashed) return GameMode::Smashed;
+    const int world = WorldNum();
+    if (Lists(shared::SpeedModeDataModule::SpeedLevels, world)) return GameMode::Speed;
+    if (shared::UnlockDataModule::IsIPLevel(world)) return GameMode::IP;
+    if (shared::SmallLevelDataModule::SmallLevelByBigLevel.contains(world)) return GameMode::SmallLv;
+    if (Lists(shared::ClimbingTowerFourDataModule::m_LevelList, world)) return GameMode::FourTower;
+    if (shared::SmallLevelDataModule::SmallLevelByTower.contains(world)) return GameMode::SmallLvTower;
+    return GameMode::Normal;
+}
+
+bool GameManager::HasInternet() {
+    return engine::Application::internetReachability() != engine::Reachability::NotReachable;
+}
+
+void GameManager::DisplayDia() {
+    GameHud::DisplayDia(GemsThisGame);
+}
+
+void GameManager::SaveProgress() {
+    PlayerPrefences::Save();
+}
+
+void GameManager::ResetForTests() {
+    thisScript = {};
+    theBall = {};
+    worldNumStored.reset();
+    DebugWorldNum.reset();
+    DebugStart.reset();
+    DebugSegmentNum.reset();
+    DebugSegmentType.reset();
+    DebugDifficulty.reset();
+    DebugQuality.reset();
+    WorldSmallNum = -1;
+    m_GameMode = GameMode::Normal;
+    StartOffset = 0;
+    GameStarted = GameOver = GamePaused = PromptStart = PortalStart = PausedStart = false;
+    archivingType = EArchivingType::None;
+    Game_Not_Death = isDialogShow = false;
+    GemsThisGame = CrownsThisGame = ScoreThisScore = BallThisGame = ShieldThisGame = 0;
+    InGameSmoothDeltaTime.Clear();
+    isInitialized = isInitializedStatic = targetFpsSet = false;
+    endGame = gameOverTimeElapsed = worldNeedsClearing = ballActive = animatePortals = reusingScene = false;
+    archivingInSituBeforePress = archivingPointBeforePress = m_isCanListen = false;
+    gameOverTimer = 0;
+    lastBallRowNum = 0;
+    currentTile = cloneCurrentTile = {};
+    m_Archiving_Time = 0;
+    LashBallPosition = 0;
+    reduceNumOnce = 1;
+    fElasedTime = 0;
+    portalGeo = {};
+    portal = {};
+    m_archivingController.reset();
+    m_archivingCushion.reset();
+    climbingTowerManager.reset();
+    m_kongNiuEffectStatic = {};
+    kongNiuCameraStatic = {};
+    Sounds.clear();
+    SecondsPerRechargeShort = 300;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "run/Install.h"
+
+#include "config/CrownRandom.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "level/LevelDesigner.h"
+#include "run/GameManager.h"
+#include "services/bridge/DeviceQualityChecker.h"
+
+namespace game {
+
+namespace {
+// A weekly-competition run is left through event 10: its mode must not stay
+// behind for the next level, where it would decide the run mode (the weekly
+// mode is kept while it runs) and lift the level's lock.
+class WeeklyModeReset : public EventObserver {
+public:
+    void HandleEvent(const EventObject& event) override {
+        if (event.m_eventId != static_cast<int32_t>(LocalMessageType::CC_GAME_ESC)) return;
+        if (GameManager::m_GameMode == GameMode::Smashed) GameManager::SetGameMode(GameMode::Normal);
+    }
+};
+}  // namespace
+
+void InstallRun() {
+    shared::GameManager::KillBallHandler = &GameManager::KillBall;
+    shared::GameManager::CreatePortalHandler = &GameManager::CreatePortal;
+    shared::GameManager::HasSmallLevelSource = [](int worldNum) {
+        return LevelDesigner::SmallLevel().ContainsKey(worldNum);
+    };
+    CrownRandom::CurrentWorldNum = [] { return GameManager::WorldNum(); };
+    DeviceQualityChecker::DebugQualitySource = [] { return GameManager::DebugQuality; };
+    DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = [] {
+        return GameManager::DontShowVideosPoorQualityDevice;
+    };
+    static WeeklyModeReset weeklyModeReset;
+    static bool subscribed = false;
+    if (!subscribed) {
+        subscribed = true;
+        Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_GAME_ESC, &weeklyModeReset);
+    }
+}
+
+}  // namespace game
