@@ -202,6 +202,8 @@ public:
     void BallFlyTxAlpha(float alpha);
 
     // ---- the scene's start and the level build (GameManagerInitialize.cpp) ----
+    // The lives of a recharge come from the remote configuration.
+    void OnEnable() override;
     void Start() override;
     // Chooses the world to play; fadeInNextWorld has no effect.
     static void SetWorldNum(int newWorldNum, bool fadeInNextWorld, int smallLevel);

@@ -73,6 +73,10 @@ engine::Ref<Ball> TakeBall() {
 }
 }  // namespace
 
+void GameManager::OnEnable() {
+    LivesPerRecharge = CloudUtils::getRechargeBallNum();
+}
+
 void GameManager::Start() {
     operateKongNiuInfoOnStart();
     m_kongNiuEffectStatic = m_kongNiuEffect;

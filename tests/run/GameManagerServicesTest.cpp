@@ -114,5 +114,39 @@ TEST_F(GameManagerServicesTest, TheRecoveryCountDownIsShortOnBuildsThatShowTheFr
     EXPECT_EQ(GameManager::SecondsPerRechargeShort, 60);
 }
 
+TEST_F(GameManagerServicesTest, TheSpecialScreenEffectShowsOnlyInWorlds87And88) {
+    for (int world : {87, 88, 12}) {
+        GameManager::SetWorldNum(world);
+        auto scene = tree.Add<GameManager>("Scene");
+        scene->kongniuCamera = tree.Add<engine::Camera>("KongNiuCamera");
+        scene->m_kongNiuEffect = tree.Add("KongNiuEffect");
+        scene->operateKongNiuInfoOnStart();
+        GameManager::m_kongNiuEffectStatic = scene->m_kongNiuEffect;
+        const bool special = world != 12;
+        EXPECT_EQ(bool(scene->kongniuCamera->targetTexture), special) << world;
+
+        GameManager::onShowKongNiuEffect();
+        EXPECT_EQ(scene->m_kongNiuEffect->activeSelf(), special) << world;
+        EXPECT_EQ(scene->kongniuCamera->gameObject()->activeSelf(), special) << world;
+        GameManager::onHideKongNiuEffect();
+        EXPECT_FALSE(scene->m_kongNiuEffect->activeSelf());
+        EXPECT_FALSE(scene->kongniuCamera->gameObject()->activeSelf());
+        engine::Destroy(scene->gameObject());
+    }
+}
+
+TEST_F(GameManagerServicesTest, TheInstalledRunAnswersTheLowerLibrariesHooks) {
+    GameManager::SetWorldNum(kWorld);
+    ASSERT_TRUE(game::CrownRandom::CurrentWorldNum);
+    EXPECT_EQ(game::CrownRandom::CurrentWorldNum(), kWorld);
+    GameManager::DebugQuality = game::DeviceQualityChecker::Quality::Low;
+    ASSERT_TRUE(game::DeviceQualityChecker::DebugQualitySource);
+    EXPECT_EQ(game::DeviceQualityChecker::DebugQualitySource(), game::DeviceQualityChecker::Quality::Low);
+    // The kill the tiles ask for reaches the run, which says it is not
+    // handled yet.
+    ASSERT_TRUE(game::shared::GameManager::KillBallHandler);
+    game::shared::GameManager::KillBall(game::DangerType{}, false);
+}
+
 }  // namespace
 }  // namespace run_test

@@ -64,7 +64,8 @@ TEST_F(GameManagerTest, AWorldIsBuiltWithTheBallWaitingOnRowTwoBehindItsStartPor
     EXPECT_GT(game::SmartBoard::TileBoard.Length, 0);
     EXPECT_FALSE(game::GameInput::m_isListen);
     EXPECT_FALSE(GameManager::m_isCanListen);
-    EXPECT_EQ(test::CallLog().front(), "Publisher.onGameScene(2)");
+    const auto calls = test::CallLog();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Publisher.onGameScene(2)"), calls.end());
 }
 
 TEST_F(GameManagerTest, TheFirstWorldsAndTheFirstSmallLevelOfWorld32BeginBehindThePrompt) {
