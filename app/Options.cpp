@@ -41,6 +41,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.screenshot = *text;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
+        } else if (arg == "--ads" || arg == "--pay") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, arg + " needs a mode"};
+            (arg == "--ads" ? options.adsMode : options.payMode) = *text;
         } else {
             return {std::nullopt, "unknown option: " + arg};
         }
@@ -59,6 +63,9 @@ std::string UsageText() {
            "  --data-dir DIR    where the saved settings and downloads live\n"
            "  --screenshot FILE write a PNG of frame N (--frames N, default 60) and exit\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
+           "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
+           "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"
+           "                    unsupported, scripted\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

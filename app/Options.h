@@ -16,6 +16,8 @@ struct Options {
     std::string dataDir;
     std::string screenshot;      // PNG of the last frame run (--frames, default kScreenshotFrame)
     bool developerNode = false;  // non-release builds: the platform's developer switch on
+    std::string adsMode;         // the advert stand-in's "ads.mode"; empty keeps its default
+    std::string payMode;         // the pay stand-in's "pay.mode"; empty keeps its default
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

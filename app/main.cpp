@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
 #endif
     }
 
+    // An unknown mode is logged by the stand-in and leaves its default.
+    if (!options.adsMode.empty()) platform::Desktop::SetSetting("ads.mode", options.adsMode);
+    if (!options.payMode.empty()) platform::Desktop::SetSetting("pay.mode", options.payMode);
+
     const char* display = std::getenv("DISPLAY");
     bool windowAsked = !options.headless && display && *display;
     engine::sdl::Backend window;

@@ -89,11 +89,16 @@ bool AnswerTable::LoadFile(Layer layer, const std::filesystem::path& path, bool 
 
 bool AnswerTable::LoadText(Layer layer, std::string_view text, std::string_view source) {
     ClearLayer(layer);
-    const std::string name(source);
-    auto classes = FormatFile::Body(text, kFormat, "classes", "Platform answers", name);
+    auto classes = FormatFile::Body(text, kFormat, "classes", "Platform answers", source);
     if (!classes) return false;
+    AddClasses(layer, *classes, source);
+    return true;
+}
+
+void AnswerTable::AddClasses(Layer layer, const nlohmann::json& classes, std::string_view source) {
+    const std::string name(source);
     auto& entries = Entries(layer);
-    for (const auto& [cls, methods] : classes->items()) {
+    for (const auto& [cls, methods] : classes.items()) {
         if (!methods.is_object()) {
             engine::Log::Error("Platform answers: " + name + ": class " + cls + " is not an object; skipped");
             continue;
@@ -108,7 +113,6 @@ bool AnswerTable::LoadText(Layer layer, std::string_view text, std::string_view 
             entries[Key(cls, method)] = std::move(*answer);
         }
     }
-    return true;
 }
 
 void AnswerTable::Set(Layer layer, std::string_view cls, std::string_view method, Answer answer) {
@@ -120,7 +124,7 @@ void AnswerTable::ClearLayer(Layer layer) {
 }
 
 const Answer* AnswerTable::Find(std::string_view cls, std::string_view method) const {
-    for (Layer layer : {Layer::Scripted, Layer::Local, Layer::Defaults})
+    for (Layer layer : {Layer::Scripted, Layer::Local, Layer::Mode, Layer::Defaults})
         if (const Answer* answer = FindIn(layer, cls, method)) return answer;
     return nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop answer table in three layers, the higher one winning per entry:
-// the shipped defaults, a developer's local file, and test scripting. A
-// higher layer replaces a whole entry; it never merges fields into a lower one.
+// The desktop answer table in four layers, the higher one winning per entry:
+// the shipped defaults, the presets of the stand-in's settings (the modes of
+// the advert and pay stand-ins, StandInSettings.h), a developer's local file,
+// and test scripting. A higher layer replaces a whole entry; it never merges
+// fields into a lower one.
 //
 // File format (JSON):
 //   { "format": "answers1",
@@ -16,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,7 +28,7 @@ namespace platform {
 
 class AnswerTable {
 public:
-    enum class Layer { Defaults, Local, Scripted };
+    enum class Layer { Defaults, Mode, Local, Scripted };
 
     // Replaces the layer with the file's entries. A missing or unreadable file
     // leaves the layer empty and returns false; `missingIsError` says whether
@@ -33,6 +36,10 @@ public:
     bool LoadFile(Layer layer, const std::filesystem::path& path, bool missingIsError = true);
     // The same from text; `source` names it in the log.
     bool LoadText(Layer layer, std::string_view text, std::string_view source);
+
+    // Adds the entries of a "classes" object (class -> method -> entry) to the
+    // layer, over what it holds; bad entries are logged and skipped.
+    void AddClasses(Layer layer, const nlohmann::json& classes, std::string_view source);
 
     void Set(Layer layer, std::string_view cls, std::string_view method, Answer answer);
     void ClearLayer(Layer layer);
@@ -49,7 +56,7 @@ private:
         return m_layers[static_cast<size_t>(layer)];
     }
 
-    std::array<std::map<std::string, Answer>, 3> m_layers;
+    std::array<std::map<std::string, Answer>, 4> m_layers;
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/Desktop.h"
 
 #include <exception>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
 #include "engine/ApplicationInfo.h"
+#include "engine/Clock.h"
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,6 +18,7 @@
 #include "platform/ComputedValue.h"
 #include "platform/MessageQueue.h"
 #include "platform/RemoteValues.h"
+#include "platform/StandInSettings.h"
 
 namespace platform::Desktop {
 
@@ -23,6 +27,8 @@ constexpr bool kReleaseBuild = ROLLING_RELEASE != 0;
 constexpr std::string_view kDeveloperNodeMethod = "isShowQvNode";
 constexpr std::string_view kDeveloperNodeValue = "$developerNode";
 constexpr std::string_view kOpenUrlEffect = "openUrl";
+constexpr std::string_view kAnalyticsLogEffect = "analyticsLog";
+constexpr std::string_view kAnalyticsLogFile = "analytics.log";
 // The call log keeps the latest calls only, so a long session does not grow
 // without bound; tests read far fewer.
 constexpr size_t kMaxRecords = 10000;
@@ -30,6 +36,10 @@ constexpr size_t kRecordsDroppedAtOnce = 1000;
 
 std::filesystem::path ShippedDefaults() {
     return std::filesystem::path(ROLLING_RESOURCES_DIR) / "Platform/answers.json";
+}
+
+std::filesystem::path ShippedSettings() {
+    return std::filesystem::path(ROLLING_RESOURCES_DIR) / "Platform/settings.json";
 }
 
 struct State {
@@ -41,6 +51,8 @@ struct State {
     // Unset: remote_values.local.json in the player's data folder.
     std::optional<std::filesystem::path> remoteFile;
     RemoteValues remoteValues;
+    std::filesystem::path settingsFile = ShippedSettings();
+    StandInSettings settings;
     std::vector<CallRecord> calls;
     MessageQueue queue;
     std::set<std::string> reportedUnknown;
@@ -89,6 +101,8 @@ void LoadFiles(State& state) {
     state.loaded = true;
     state.table.LoadFile(AnswerTable::Layer::Defaults, state.defaultsFile);
     PinDeveloperNode(state.table);
+    state.settings.LoadFile(state.settingsFile);
+    state.settings.Apply(state.table);
     state.table.ClearLayer(AnswerTable::Layer::Local);
     if (kReleaseBuild) return;
     std::filesystem::path local =
@@ -147,9 +161,32 @@ std::string CallText(std::string_view cls, std::string_view method, Bridge::Args
     return text;
 }
 
-// The handler registered for the effect, else the engine's own where it has
-// one: addresses go to the system's opener, which takes http and https only
-// (headless runs record them).
+// An analytics row as the reporting service would receive it: one JSON line
+// {"t": epoch milliseconds, "table", "row", "force"} appended to
+// analytics.log in the player's data folder.
+void AppendAnalyticsRow(Bridge::Args args) {
+    if (args.size() < 3) {
+        engine::Log::Error("Platform: an analytics row needs the table, the row and the force flag");
+        return;
+    }
+    nlohmann::ordered_json line;
+    line["t"] = engine::Clock::EpochMs();
+    line["table"] = ComputedValue::TextOf(ComputedValue::ValueOf(args[0]));
+    line["row"] = ComputedValue::TextOf(ComputedValue::ValueOf(args[1]));
+    const auto* force = std::get_if<bool>(&args[2]);
+    line["force"] = force && *force;
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const auto path = folder / kAnalyticsLogFile;
+    std::ofstream file(path, std::ios::app | std::ios::binary);
+    if (!file || !(file << line.dump() << '\n'))
+        engine::Log::Error("Platform: cannot append to " + path.string());
+}
+
+// The handler registered for the effect, else the stand-in's own where it
+// has one: addresses go to the system's opener, which takes http and https
+// only (headless runs record them); analytics rows go to the analytics log.
 EffectHandler EffectFor(const State& state, const std::string& effect) {
     if (effect.empty()) return {};
     auto handler = state.effects.find(effect);
@@ -159,6 +196,7 @@ EffectHandler EffectFor(const State& state, const std::string& effect) {
             if (!args.empty())
                 engine::Application::OpenURL(ComputedValue::TextOf(ComputedValue::ValueOf(args[0])));
         };
+    if (effect == kAnalyticsLogEffect) return AppendAnalyticsRow;
     return {};
 }
 
@@ -267,6 +305,23 @@ void SetRemoteValue(int64_t slot, std::string_view section, std::string_view key
 void SetDefaultAnswersFile(const std::filesystem::path& path) {
     State& state = Raw();
     state.defaultsFile = path;
+    LoadFiles(state);
+}
+
+bool SetSetting(std::string_view name, std::string_view value) {
+    State& state = Ready();
+    if (!state.settings.Choose(name, value)) return false;
+    state.settings.Apply(state.table);
+    return true;
+}
+
+std::string Setting(std::string_view name) {
+    return Ready().settings.Chosen(name);
+}
+
+void SetSettingsFile(const std::filesystem::path& path) {
+    State& state = Raw();
+    state.settingsFile = path;
     LoadFiles(state);
 }
 

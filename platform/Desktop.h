@@ -9,6 +9,13 @@
 // of a later frame (the frame loop's Services hooks), in the order they were
 // produced; an entry's message with afterFrames 0 is sent inside the call.
 //
+// Settings of the stand-in choose how whole services answer (the advert and
+// pay modes, StandInSettings.h): resources/Platform/settings.json gives each
+// setting's values and default, the launcher's options or a test choose.
+//
+// Analytics rows ("reportTabrel") are appended to analytics.log in the
+// player's data folder, one JSON line each.
+//
 // The developer node is "no" unless the local file or SetDeveloperNode (the
 // launcher's switch) says yes in a non-release build; nothing downloaded or
 // shipped can turn it on.
@@ -67,6 +74,16 @@ void SetRemoteValue(int64_t slot, std::string_view section, std::string_view key
 // resources/Platform/answers.json); read again at once.
 void SetDefaultAnswersFile(const std::filesystem::path& path);
 
+// Chooses a value of a stand-in setting ("ads.mode", "pay.mode") for the rest
+// of the process (until Reset). An unknown name or value, or a value a
+// release build does not take, is logged and changes nothing (false).
+bool SetSetting(std::string_view name, std::string_view value);
+// The chosen value; empty for an unknown setting.
+std::string Setting(std::string_view name);
+// Where the settings are read from (default: resources/Platform/settings.json);
+// read again at once, every setting at its default.
+void SetSettingsFile(const std::filesystem::path& path);
+
 void SetEffectHandler(const std::string& effect, EffectHandler handler);
 
 // Sends the messages due in `frame` or earlier; the frame loop's Services
@@ -75,8 +92,8 @@ void DeliverDue(int frame);
 size_t pendingMessages();
 
 // Back to the files' answers (the local files at their usual places): no
-// scripting, no records, no pending messages, no effect handlers, switch off
-// (tests).
+// scripting, no records, no pending messages, no effect handlers, switch off,
+// every setting at its default (tests).
 void Reset();
 
 // The bridge's entry point: records, logs and answers one call (none when the

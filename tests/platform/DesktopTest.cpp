@@ -86,8 +86,9 @@ TEST_F(DesktopTest, ShippedDefaultsKeepTheGameWorking) {
     for (const char* method : {"onGameExit", "shakePhone", "RestrictCheck", "initChannelData", "setLanguage",
                                "onLanguageInitOver", "onGameScene", "showToast", "openFeedback"})
         Bridge::Call(Class::Publisher, method);
-    for (const char* method : {"reportTabrel", "reportEvent", "appsflyerTrackEvent"})
-        Bridge::Call(Class::Analytics, method);
+    Bridge::Call(Class::Analytics, "reportTabrel",
+                 {std::string("orvanta_games_ads"), std::string("scenes=1"), true});
+    for (const char* method : {"reportEvent", "appsflyerTrackEvent"}) Bridge::Call(Class::Analytics, method);
 
     EXPECT_EQ(log.Count(LogSeverity::Warning), 0);
     EXPECT_EQ(log.Count(LogSeverity::Error), 0);
@@ -97,7 +98,7 @@ TEST_F(DesktopTest, ShippedDefaultsKeepTheGameWorking) {
 TEST_F(DesktopTest, UnknownMethodsAnswerTheTypeDefaultAndWarnOnce) {
     engine::test::LogCapture log;
     for (int round = 0; round < 2; ++round) {
-        Bridge::Call(Class::Ads, "showRewardVideo");
+        Bridge::Call(Class::Ads, "showBanner");
         EXPECT_FALSE(Bridge::CallBool(Class::Ads, "isRewardReady"));
         EXPECT_EQ(Bridge::CallInt(Class::Pay, "getCount"), 0);
         EXPECT_EQ(Bridge::CallLong(Class::Publisher, "getSomething"), -1);
