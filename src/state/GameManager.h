@@ -66,6 +66,11 @@ public:
     static inline int StartingLives = 15;
     // Seconds one life takes to recharge.
     static inline float SecondsPerRecharge = 300;
+    // Seconds that must pass after an interstitial advert before the next
+    // one, in the player's first session and after it; the server
+    // configuration refresh sets them.
+    static inline int SecsFirstInterstitial = 1;
+    static inline int SecsSecondInterstitial = 1;
     // The run manager of the game scene; none outside a run's scene.
     static inline engine::Ref<GameManager> thisScript;
     engine::Ref<engine::Camera> m_mainCamera;

@@ -85,6 +85,9 @@ NativeUtils::NativeUtils() {
     RegisterAnswer("setLevelData", true, &NativeUtils::setLevelData);
     RegisterAnswer("jumpToLevel", false, &NativeUtils::jumpToLevel);
     RegisterAnswer("SharePicture", false, &NativeUtils::SharePicture);
+    RegisterAnswer("OnADCallbackMessage", false, &NativeUtils::OnADCallbackMessage);
+    RegisterAnswer("onPayCallback", false, &NativeUtils::onPayCallback);
+    RegisterAnswer("onPayProductInfos", false, &NativeUtils::onPayProductInfos);
     RegisterMessage("CallDialog", [](std::string_view text) {
         if (text.size() > kMaxAnswerLength) return Refuse("CallDialog", "the answer is too long");
         if (!TakeDialogAnswer(text))
@@ -220,6 +223,18 @@ void NativeUtils::setLevelData(std::string_view json) {
 
 void NativeUtils::SharePicture(std::string_view text) {
     TesselSDKScript::OVSystemFBShareCallback(text);
+}
+
+void NativeUtils::OnADCallbackMessage(std::string_view text) {
+    RunHandler(OnADCallbackMessageHandler, "OnADCallbackMessage", text);
+}
+
+void NativeUtils::onPayCallback(std::string_view text) {
+    RunHandler(onPayCallbackHandler, "onPayCallback", text);
+}
+
+void NativeUtils::onPayProductInfos(std::string_view json) {
+    RunHandler(onPayProductInfosHandler, "onPayProductInfos", json);
 }
 
 void NativeUtils::CallDialog(std::string_view text) {

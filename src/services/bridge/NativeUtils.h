@@ -11,7 +11,9 @@
 // page's answers only while its exchange is open (LotteryExchange.h), no
 // text longer than kMaxAnswerLength. The answers whose bodies need the game's
 // data and inventory run the handler that InstallServicesOnline() sets
-// (services/online/Install.h); without one they are logged and dropped.
+// (services/online/Install.h), the advert and pay answers the one that
+// InstallServicesMonetisation() sets (services/monetisation/Install.h);
+// without one they are logged and dropped.
 
 #include <cstdint>
 #include <functional>
@@ -127,7 +129,20 @@ public:
     // ExceptionManager.HanleErrorWindow (whose library sets the handler).
     static void CallDialog(std::string_view text);
 
+    // The advert side's answer to a requested advert, "scene|status" with
+    // the status started, success, failure or shown (and for a failure
+    // optionally "|source"), for ADUtils::OnADCallbackMessage; the pay side's
+    // answer to a purchase (IAPManager::onPayCallback) and its list of store
+    // prices (IAPManager::onPayProductInfos). Each checks the answer against
+    // the request it waits for; the monetisation library sets the handlers.
+    static void OnADCallbackMessage(std::string_view text);
+    static void onPayCallback(std::string_view text);
+    static void onPayProductInfos(std::string_view json);
+
     using AnswerHandler = std::function<void(std::string_view text)>;
+    static inline AnswerHandler OnADCallbackMessageHandler;
+    static inline AnswerHandler onPayCallbackHandler;
+    static inline AnswerHandler onPayProductInfosHandler;
     static inline AnswerHandler sendPrizeHandler;
     static inline AnswerHandler jumpToLevelHandler;
     static inline AnswerHandler getPropsHandler;

@@ -1,5 +1,8 @@
 #include "services/monetisation/Install.h"
 
+#include "services/bridge/NativeUtils.h"
+#include "services/monetisation/ADUtils.h"
+#include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/PropUtil.h"
 
@@ -7,6 +10,9 @@ namespace game {
 
 void InstallServicesMonetisation() {
     PropUtil::ReportTabrelHandler = TabrelUtils::ReportTabrel;
+    NativeUtils::OnADCallbackMessageHandler = ADUtils::OnADCallbackMessage;
+    NativeUtils::onPayCallbackHandler = IAPManager::onPayCallback;
+    NativeUtils::onPayProductInfosHandler = IAPManager::onPayProductInfos;
 }
 
 }  // namespace game

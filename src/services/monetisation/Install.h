@@ -1,6 +1,8 @@
 #pragma once
-// Hands the analytics to the libraries below that report rows: the item
-// inventory's role grants. The launcher calls it at start.
+// Hands the adverts, purchases and analytics to the libraries below that
+// need them: the inventory's role grants report their rows, and the bridge's
+// advert and pay answers reach ADUtils and IAPManager. The launcher calls it
+// at start.
 
 namespace game {
 

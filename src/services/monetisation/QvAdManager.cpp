@@ -1,14 +1,19 @@
 #include "services/monetisation/QvAdManager.h"
 
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "services/monetisation/ADUtils.h"
 
 namespace game {
 
-void AD_Sta_Item::setStaLoading() {
-    sta = Sta::Loading;
-    staTime = engine::Clock::EpochMs();
+namespace {
+// The test menu's adverts belong to no scene.
+constexpr int kNoScene = 0;
+}  // namespace
+
+QvAdItem* QvAdManager::Provider() {
+    auto manager = Instance();
+    return manager ? manager->adItem.get() : nullptr;
 }
 
 void QvAdManager::loadRewardVideo() {
@@ -16,7 +21,7 @@ void QvAdManager::loadRewardVideo() {
 }
 
 void QvAdManager::showRewardVideo() {
-    if (adItem) adItem->showRewardVideo();
+    if (adItem) ADUtils::showAd(kNoScene, ADUtils::TYPE_AD_VIDEO);
 }
 
 void QvAdManager::loadInsert() {
@@ -27,7 +32,7 @@ bool QvAdManager::playInsertLogic() {
     const bool ready = isInsertReady();
     engine::Log::Error("QvAdManager playInsertLogic 插屏是否准备好" + engine::text::FormatBool(ready));
     if (ready) {
-        adItem->showInsert();
+        ADUtils::showAd(kNoScene, ADUtils::TYPE_AD_IMAGE);
         return true;
     }
     loadInsert();

@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "platform/AndroidClass.h"
 
 namespace {
 
@@ -161,14 +162,19 @@ TEST_F(QvNodeOfVelkanUITest, TheAdvertButtonsReachTheAdvertLayer) {
     Choose(node, 2);
     EXPECT_EQ(ShownCaptions(node),
               (std::vector<std::string>{"加奖", "播将 ", "信息 ", "加插 ", "播插 ", "清播 "}));
+    // The phone's side has a video and no interstitial ready.
     auto ads = game::QvAdManager::Instance();
-    auto admob = std::make_shared<game::QvAd_AdMob>();
-    admob->reward_prepare.sta = game::AD_Sta_Item::Sta::Ready;
-    ads->adItem = admob;
+    auto admob = std::dynamic_pointer_cast<game::QvAd_AdMob>(ads->adItem);
+    ASSERT_TRUE(admob);
+    platform::Desktop::SetSetting("ads.mode", "scripted");
+    platform::Desktop::SetAnswer(platform::AndroidClass::Ads, "isInsertReady", {.returns = false});
+    platform::Desktop::SetAnswer(platform::AndroidClass::Ads, "isRewardVideoReady", {.returns = true});
 
     engine::test::LogCapture log;
     Press(node->fun3);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "qv velkan : 插屏是否准备好False奖励是否准备好True"), 1);
+    EXPECT_EQ(admob->reward_prepare.sta, game::AD_Sta_Item::Sta::Ready);
+    platform::Desktop::SetAnswer(platform::AndroidClass::Ads, "isRewardVideoReady", {.returns = false});
     Press(node->fun6);
     EXPECT_EQ(admob->reward_prepare.sta, game::AD_Sta_Item::Sta::Loading);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "qv velkan : 清状态"), 1);

@@ -6,64 +6,90 @@
 #include <string>
 #include <vector>
 
+#include "MonetisationFixture.h"
 #include "engine/Clock.h"
-#include "engine/TreeBuilder.h"
+
+namespace {
 
 using game::AD_Sta_Item;
 using game::QvAdManager;
 
-namespace {
+using QvAdManagerTest = test::MonetisationFixture;
 
-// A provider that records what it is asked.
-class RecordingProvider : public game::QvAd_AdMob {
+// A provider that records what it is asked; ready as its states say.
+class RecordingProvider : public game::QvAdItem {
 public:
     std::vector<std::string>* calls;
     explicit RecordingProvider(std::vector<std::string>& log) : calls(&log) {}
     void loadRewardVideo() override { calls->push_back("loadRewardVideo"); }
-    void showRewardVideo() override { calls->push_back("showRewardVideo"); }
+    void showRewardVideo(int scene) override { calls->push_back("showRewardVideo " + std::to_string(scene)); }
     void loadInsert() override { calls->push_back("loadInsert"); }
-    void showInsert() override { calls->push_back("showInsert"); }
+    void showInsert(int scene) override { calls->push_back("showInsert " + std::to_string(scene)); }
 };
 
-class QvAdManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override { QvAdManager::ResetForTests(); }
-    void TearDown() override {
-        QvAdManager::ResetForTests();
-        engine::ClockControl::UseSystem();
-    }
+TEST_F(QvAdManagerTest, TheTestMenuEntriesGoToThePhonesAdvertSide) {
+    auto manager = QvAdManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(std::dynamic_pointer_cast<game::QvAd_AdMob>(manager->adItem));
+    EXPECT_EQ(manager->getMessage(), "插屏是否准备好True奖励是否准备好True");
 
-    engine::test::TreeBuilder tree;
-    std::vector<std::string> calls;
-};
+    engine::test::LogCapture log;
+    EXPECT_TRUE(manager->playInsertLogic());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "插屏是否准备好True"), 1);
+    manager->showRewardVideo();
+    manager->loadRewardVideo();
+    manager->loadInsert();
+    EXPECT_EQ(CallsOf("Ads"),
+              (std::vector<std::string>{"isInsertReady()", "isRewardVideoReady()", "isInsertReady()",
+                                        "showInsert(0)", "showRewardVideo(0)", "loadRewardVideo()",
+                                        "loadInsert()"}));
 
-}  // namespace
-
-TEST_F(QvAdManagerTest, WithoutAProviderNothingLoadsPlaysOrIsReady) {
-    auto ads = QvAdManager::Instance();
-    ads->loadRewardVideo();
-    ads->showRewardVideo();
-    ads->loadInsert();
-    EXPECT_FALSE(ads->playInsertLogic());
-    EXPECT_EQ(ads->getMessage(), "插屏是否准备好False奖励是否准备好False");
+    // Nothing ready: the interstitial is loaded instead of played.
+    platform::Desktop::SetSetting("ads.mode", "none");
+    EXPECT_FALSE(manager->playInsertLogic());
+    EXPECT_EQ(CallsOf("Ads").back(), "loadInsert()");
+    EXPECT_EQ(manager->getMessage(), "插屏是否准备好False奖励是否准备好False");
 }
 
-TEST_F(QvAdManagerTest, TheInterstitialPlaysWhenReadyElseLoads) {
+TEST_F(QvAdManagerTest, AnotherProviderIsReadyAsItsStatesSayAndNoProviderNever) {
+    std::vector<std::string> calls;
     auto ads = QvAdManager::Instance();
     auto provider = std::make_shared<RecordingProvider>(calls);
     ads->adItem = provider;
     EXPECT_FALSE(ads->playInsertLogic());
     provider->insert_prepare.sta = AD_Sta_Item::Sta::Ready;
     EXPECT_TRUE(ads->playInsertLogic());
-    EXPECT_EQ(calls, (std::vector<std::string>{"loadInsert", "showInsert"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"loadInsert", "showInsert 0"}));
     EXPECT_EQ(ads->getMessage(), "插屏是否准备好True奖励是否准备好False");
+
+    ads->adItem = nullptr;
+    ads->loadRewardVideo();
+    ads->showRewardVideo();
+    ads->loadInsert();
+    EXPECT_FALSE(ads->playInsertLogic());
+    EXPECT_EQ(ads->getMessage(), "插屏是否准备好False奖励是否准备好False");
+    EXPECT_FALSE(game::ADUtils::adCanShow(game::ADUtils::SENCE_RESLUT, game::ADUtils::TYPE_AD_VIDEO));
+    EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(QvAdManagerTest, MarkingAStateLoadingStampsTheTime) {
+TEST_F(QvAdManagerTest, TheLoadStatesFollowTheProvider) {
+    auto& provider = *QvAdManager::Instance()->adItem;
+    EXPECT_EQ(provider.reward_prepare.sta, AD_Sta_Item::Sta::Null);
+    EXPECT_EQ(provider.reward_prepare.getMessage(), "reward : none");
+    EXPECT_EQ(provider.reward_prepare.getKey(), "reward");
+
     engine::ClockControl::SetFixedEpochMs(1'700'000'000'000);
-    AD_Sta_Item state;
-    state.sta = AD_Sta_Item::Sta::Ready;
-    state.setStaLoading();
-    EXPECT_EQ(state.sta, AD_Sta_Item::Sta::Loading);
-    EXPECT_EQ(state.staTime, 1'700'000'000'000);
+    provider.reward_prepare.setStaLoading();
+    EXPECT_EQ(provider.reward_prepare.staTime, 1'700'000'000'000);
+    EXPECT_EQ(provider.reward_prepare.getMessage(), "reward : loading since 2023-11-14 22:13:20");
+    EXPECT_TRUE(provider.isRewardReady());
+    EXPECT_EQ(provider.reward_prepare.sta, AD_Sta_Item::Sta::Ready);
+    platform::Desktop::SetSetting("ads.mode", "none");
+    EXPECT_FALSE(provider.isRewardReady());
+    EXPECT_EQ(provider.reward_prepare.sta, AD_Sta_Item::Sta::Null);
+    provider.loadInsert();
+    EXPECT_EQ(provider.insert_prepare.sta, AD_Sta_Item::Sta::Loading);
+    engine::ClockControl::UseSystem();
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "services/bridge/TesselSDKScript.h"
+#include "services/monetisation/TabrelUtils.h"
 #include "state/GameManager.h"
 #include "state/LoginViewModule.h"
 #include "state/MoveInfo.h"
@@ -183,6 +184,7 @@ TEST_F(BridgeAnswersTest, ShareAnswersAreReportedWithTheWorld) {
     for (const Case& c : cases) {
         platform::Desktop::ClearCalls();
         Send("SharePicture", c.text);
+        TabrelUtils::Flush();  // share rows are not sent at once: they wait for the next batch
         const auto calls = Calls();
         if (!c.row) {
             EXPECT_TRUE(calls.empty()) << c.text;
