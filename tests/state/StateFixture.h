@@ -20,6 +20,7 @@
 #include "state/ScoreManager.h"
 #include "state/SmallLevelDataModule.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/EventLog.h"
 
 namespace test {
 
@@ -65,23 +66,7 @@ protected:
         stored.Set(value);
     }
 
-    // The events of some ids raised while it lives: the id and the int
-    // payload (-1 for none).
-    struct EventLog : game::EventObserver {
-        std::vector<game::LocalMessageType> types;
-        std::vector<std::pair<int, int>> events;
-        explicit EventLog(std::vector<game::LocalMessageType> types_) : types(std::move(types_)) {
-            for (auto type : types) Bus().SubscribeEvent(type, this);
-        }
-        ~EventLog() override {
-            for (auto type : types) Bus().UnSubscribeEvent(type, this);
-        }
-        void HandleEvent(const game::EventObject& event) override {
-            const int* payload = event.GetPayload<int>();
-            events.emplace_back(event.m_eventId, payload ? *payload : -1);
-        }
-        static game::EventSystem& Bus() { return game::Singleton<game::EventSystem>::GetSingleton(); }
-    };
+    using EventLog = test::EventLog;
 
     static std::vector<game::Levels_levelTable> LevelRows() {
         auto row = [](int id, int diamonds, int singleLeaderboard) {

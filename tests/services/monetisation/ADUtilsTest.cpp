@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ADUtilsTest, AVideoThatPaysAtOnceReachesTheRequestingScreenInsideTheRequest) {
     auto unlock = Register(game::ViewsName::UnlockViewModule);
-    Events events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_START_PROP_TIME, Type::CC_SHOW_NORMAL_DUN_AD});
+    test::EventLog events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_START_PROP_TIME, Type::CC_SHOW_NORMAL_DUN_AD});
 
     ASSERT_TRUE(ADUtils::adCanShow(ADUtils::SENCE_UNLOCK, ADUtils::TYPE_AD_VIDEO));
     ADUtils::showAd(ADUtils::SENCE_UNLOCK, ADUtils::TYPE_AD_VIDEO);
@@ -38,7 +38,7 @@ TEST_F(ADUtilsTest, AVideoThatPaysAtOnceReachesTheRequestingScreenInsideTheReque
     // The handler still saw its scene pending; nothing is pending afterwards.
     EXPECT_EQ(unlock->outcomes, std::vector<std::string>{"success 5 pending 5"});
     EXPECT_EQ(ADUtils::m_RewardType, -1);
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{Raised(Type::CC_AD_VIDEO_SUCCESS, 5),
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_AD_VIDEO_SUCCESS, 5),
                                                                Raised(Type::CC_START_PROP_TIME)}));
     EXPECT_EQ(CallsOf("Ads").back(), "showRewardVideo(5)");
 
@@ -53,7 +53,7 @@ TEST_F(ADUtilsTest, ADeferredAnswerIsTakenOnlyForThePendingSceneAndOnlyOnce) {
     Script();
     auto result = Register(game::ViewsName::ResultNormalViewModule);
     auto daily = Register(game::ViewsName::DailyRewardViewModule);
-    Events events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_AD_VIDEO_FAIL, Type::CC_START_PROP_TIME});
+    test::EventLog events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_AD_VIDEO_FAIL, Type::CC_START_PROP_TIME});
     engine::test::LogCapture log;
 
     ADUtils::showAd(ADUtils::SCENCE_RESULT_SHIED, ADUtils::TYPE_AD_VIDEO);
@@ -65,13 +65,13 @@ TEST_F(ADUtilsTest, ADeferredAnswerIsTakenOnlyForThePendingSceneAndOnlyOnce) {
     Answer("7x|success");
     EXPECT_TRUE(result->outcomes.empty());
     EXPECT_TRUE(daily->outcomes.empty());
-    EXPECT_TRUE(events.raised.empty());
+    EXPECT_TRUE(events.events.empty());
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning, "is ignored"), 4);
 
     Answer("7|success");
     Answer("7|success");
     EXPECT_EQ(result->outcomes, std::vector<std::string>{"success 7 pending 7"});
-    EXPECT_EQ(events.raised.size(), 2u);
+    EXPECT_EQ(events.events.size(), 2u);
 
     // A later video replaces an unanswered one: the first one's answer is late.
     ADUtils::showAd(14, ADUtils::TYPE_AD_VIDEO);
@@ -86,7 +86,7 @@ TEST_F(ADUtilsTest, FailuresReachOnlyReceiversWithAFailureHandler) {
     Script();
     auto result = Register(game::ViewsName::ResultNormalViewModule);
     auto daily = Register(game::ViewsName::DailyRewardViewModule);
-    Events events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_AD_VIDEO_FAIL, Type::CC_START_PROP_TIME});
+    test::EventLog events({Type::CC_AD_VIDEO_SUCCESS, Type::CC_AD_VIDEO_FAIL, Type::CC_START_PROP_TIME});
 
     ADUtils::showAd(ADUtils::SCENCE_RESULT_FUHUO_2, ADUtils::TYPE_AD_VIDEO);
     Answer("9|failure");
@@ -94,7 +94,7 @@ TEST_F(ADUtilsTest, FailuresReachOnlyReceiversWithAFailureHandler) {
     Answer("29|failure|4");
     EXPECT_EQ(result->outcomes, std::vector<std::string>{"failure 9"});
     EXPECT_TRUE(daily->outcomes.empty());
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{
                                  Raised(Type::CC_AD_VIDEO_FAIL, 9), Raised(Type::CC_START_PROP_TIME),
                                  Raised(Type::CC_AD_VIDEO_FAIL, 29), Raised(Type::CC_START_PROP_TIME)}));
 }
@@ -118,8 +118,8 @@ TEST_F(ADUtilsTest, ScenesPayTheirOwnRewardsWithTheirEvents) {
     ADUtils::AddShieldHandler = [&](int n) { paid.push_back("shield " + std::to_string(n)); };
     auto module = std::make_shared<UnlockModule>();
     game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(module);
-    Events events({Type::CC_SHOW_NORMAL_DUN_AD, Type::CC_SELECT_ADSHIELD, Type::CC_SELECT_ADLEVITATE,
-                   Type::CC_FUHUO_AD_BLOCK, Type::CC_SITU_AD_BLOCK, Type::CC_AD_VIDEO_SUCCESS});
+    test::EventLog events({Type::CC_SHOW_NORMAL_DUN_AD, Type::CC_SELECT_ADSHIELD, Type::CC_SELECT_ADLEVITATE,
+                           Type::CC_FUHUO_AD_BLOCK, Type::CC_SITU_AD_BLOCK, Type::CC_AD_VIDEO_SUCCESS});
 
     struct Case {
         int scene;
@@ -147,20 +147,20 @@ TEST_F(ADUtilsTest, ScenesPayTheirOwnRewardsWithTheirEvents) {
     };
     for (const Case& c : cases) {
         paid.clear();
-        events.raised.clear();
+        events.events.clear();
         ADUtils::showAd(c.scene, ADUtils::TYPE_AD_VIDEO);
         EXPECT_EQ(paid, c.paid) << c.scene;
         auto expected = c.events;
         expected.push_back(Raised(Type::CC_AD_VIDEO_SUCCESS, c.scene));
-        EXPECT_EQ(events.raised, expected) << c.scene;
+        EXPECT_EQ(events.events, expected) << c.scene;
     }
     EXPECT_EQ(module->paid, std::vector<int>{31});
 
     // A shield scene without the video asked for raises nothing.
-    events.raised.clear();
+    events.events.clear();
     EXPECT_FALSE(ADUtils::CanShowHitTopRewardVideo(ADUtils::SENCE_RESULT_HOT));
     ADUtils::showAd(ADUtils::SCENCE_RESULT_SHIED, ADUtils::TYPE_AD_IMAGE);
-    EXPECT_TRUE(events.raised.empty());
+    EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(ADUtilsTest, ARewardThatNothingPaysIsLoggedAsLost) {
@@ -228,17 +228,17 @@ TEST_F(ADUtilsTest, AVideoThatCannotPlayGetsAToastInsteadOfARequest) {
 
 TEST_F(ADUtilsTest, ImageReportsReachNoScreenAndAnswerOnlyARequest) {
     auto daily = Register(game::ViewsName::DailyRewardViewModule);
-    Events events({Type::CC_START_PROP_TIME, Type::CC_AD_VIDEO_SUCCESS});
+    test::EventLog events({Type::CC_START_PROP_TIME, Type::CC_AD_VIDEO_SUCCESS});
     ADUtils::showAd(ADUtils::SCENE_DAILY_REWARD_IMAGE, ADUtils::TYPE_AD_IMAGE);
     EXPECT_EQ(CallsOf("Ads").back(), "showInsert(30)");
     EXPECT_EQ(ADUtils::m_RewardType, -1);
     EXPECT_TRUE(daily->outcomes.empty());
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{Raised(Type::CC_START_PROP_TIME)}));
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_START_PROP_TIME)}));
     EXPECT_TRUE(Rows().empty());
 
     engine::test::LogCapture log;
     Answer("30|shown");
-    EXPECT_EQ(events.raised.size(), 1u);
+    EXPECT_EQ(events.events.size(), 1u);
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning, "no image advert of that scene was asked for"), 1);
 }
 

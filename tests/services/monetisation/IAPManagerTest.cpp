@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(IAPManagerTest, AnApprovedPurchaseGrantsItsItemsBeforeTheSuccessCallback) {
-    Events events({Type::CC_PROP_REFRESH});
+    test::EventLog events({Type::CC_PROP_REFRESH});
     const int lives = PropUtil::Get_Ball();
     const int shields = PropUtil::Get_Shield();
     const int levitates = PropUtil::Get_Levitate();
@@ -55,29 +55,29 @@ TEST_F(IAPManagerTest, AnApprovedPurchaseGrantsItsItemsBeforeTheSuccessCallback)
     tree.Frame();
     EXPECT_EQ(outcomes, std::vector<std::string>{"success 3 lives " + std::to_string(lives) + " shields " +
                                                  std::to_string(shields + 5)});
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{Raised(Type::CC_PROP_REFRESH, 3)}));
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_PROP_REFRESH, 3)}));
 
     // A gift grants each slot that holds an item.
     outcomes.clear();
-    events.raised.clear();
+    events.events.clear();
     Buy(kGiftProduct);
     tree.Frame();
     EXPECT_EQ(outcomes, std::vector<std::string>{"success 20 lives " + std::to_string(lives + 10) +
                                                  " shields " + std::to_string(shields + 7)});
     EXPECT_EQ(PropUtil::Get_Levitate(), levitates + 1);
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{Raised(Type::CC_PROP_REFRESH, 1),
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_PROP_REFRESH, 1),
                                                                Raised(Type::CC_PROP_REFRESH, 3),
                                                                Raised(Type::CC_PROP_REFRESH, 16)}));
     EXPECT_EQ(IAPManager::PendingPurchases(), 0u);
 }
 
 TEST_F(IAPManagerTest, PremiumIsRecordedAndRaisesThePurchaseEvent) {
-    Events events({Type::CC_LIVE_PURCHASE});
+    test::EventLog events({Type::CC_LIVE_PURCHASE});
     Buy(kPremiumProduct);
     tree.Frame();
     EXPECT_TRUE(game::PlayerProfiler::HavePurchasedPermanentPremium());
     EXPECT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(events.raised, (std::vector<std::pair<int, int>>{Raised(Type::CC_LIVE_PURCHASE)}));
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_LIVE_PURCHASE)}));
 }
 
 TEST_F(IAPManagerTest, PurchasesThatCannotRunFailOrShowTheOfflineDialog) {

@@ -6,7 +6,6 @@
 // installed, the bridge object present, and every pending request, batch,
 // timer and hook forgotten around each test.
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
 #include "tests/shell/views/ViewsFixture.h"
+#include "tests/support/EventLog.h"
 
 namespace test {
 
@@ -102,26 +102,8 @@ protected:
         return rows;
     }
 
-    // The events raised while it lives, in order: the id and the int payload
-    // (-1 for none).
-    struct Events : game::EventObserver {
-        std::vector<game::LocalMessageType> ids;
-        std::vector<std::pair<int, int>> raised;
-        explicit Events(std::vector<game::LocalMessageType> ids_) : ids(std::move(ids_)) {
-            for (auto id : ids) Bus().SubscribeEvent(id, this);
-        }
-        ~Events() override {
-            for (auto id : ids) Bus().UnSubscribeEvent(id, this);
-        }
-        void HandleEvent(const game::EventObject& event) override {
-            const int* payload =
-                event.m_eventObject.has_value() ? std::any_cast<int>(&event.m_eventObject) : nullptr;
-            raised.emplace_back(event.m_eventId, payload ? *payload : -1);
-        }
-        static game::EventSystem& Bus() { return game::Singleton<game::EventSystem>::GetSingleton(); }
-    };
     static std::pair<int, int> Raised(game::LocalMessageType id, int payload = -1) {
-        return {static_cast<int>(id), payload};
+        return EventLog::Entry(id, payload);
     }
 
     // A screen that receives advert outcomes, recording them with the
@@ -171,16 +153,8 @@ protected:
         return rows;
     }
     static std::vector<game::Prop_prop> ItemRows() {
-        auto row = [](int id, const std::string& key, int defaultNum) {
-            game::Prop_prop item;
-            item.id = id;
-            item.key = key;
-            item.back_up_key = key + "_seeded";
-            item.default_num = defaultNum;
-            return item;
-        };
-        return {row(1, "prop_ball", 5), row(2, "prop_infinite", 0), row(3, "prop_shield", 1),
-                row(16, "prop_levitate", 0)};
+        return {ItemRow(1, "prop_ball", 5), ItemRow(2, "prop_infinite", 0), ItemRow(3, "prop_shield", 1),
+                ItemRow(16, "prop_levitate", 0)};
     }
     static std::vector<game::Prop_product> ProductRows() {
         auto row = [](int id, int prop, int count, int gift, const std::string& store, int sence,
