@@ -99,7 +99,12 @@ void ADUtils::showAd(int scene, int type) {
     }
     QvAdItem* provider = QvAdManager::Provider();
     if (!provider) return;
+    if (InterstitialsDisabled()) {
+        LogAd("interstitials are switched off; the image of scene " + std::to_string(scene) + " is not shown");
+        return;
+    }
     s_pendingImage = scene;
+    NativeUtils::Instance();
     LogAd("image of scene " + std::to_string(scene));
     provider->showInsert(scene);
 }

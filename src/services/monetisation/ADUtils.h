@@ -97,7 +97,8 @@ public:
     // A video (type 1): the scene becomes the pending request, event 55
     // (CC_SHOW_NORMAL_DUN_AD) follows for the shield and game scenes, and the
     // provider plays it; its outcome may be dispatched before this returns.
-    // An image (type 2): the provider shows one; nothing is pending.
+    // An image (type 2): the provider shows one (none while
+    // DisableInterstitial acts); no reward is pending for it.
     static void showAd(int scene, int type);
     // As showAd when an advert of the type can play, with the analytics code
     // of the requesting screen (the rows some scenes' successes report);

@@ -255,6 +255,7 @@ TEST_F(ADUtilsTest, ReadinessFollowsTheProviderTheDeviceAndTheDebugSwitch) {
     platform::Desktop::ClearCalls();
     ADUtils::prepareAd(ADUtils::TYPE_AD_IMAGE);
     ADUtils::prepareAd(ADUtils::TYPE_AD_VIDEO);
+    ADUtils::showAd(ADUtils::SENCE_RESLUT, ADUtils::TYPE_AD_IMAGE);
     EXPECT_EQ(CallsOf("Ads"), std::vector<std::string>{"loadRewardVideo()"});
     game::DebugConfig::IsRelease = true;
     game::DebugConfig::SetDisableInterstitial(false);
