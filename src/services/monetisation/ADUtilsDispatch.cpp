@@ -70,7 +70,7 @@ void SmallLevelRows(const Answer& answer) {
     const int popstate = shared::GameManager::WorldSmallNum == -1 ? 18 : 17;
     Report(TabrelTable::ORVANTA_GAMES_POPS,
            "popstate=" + std::to_string(popstate) +
-               "&action=7&level=" + std::to_string(shared::GameManager::WorldNum) + "&needs=0&minilevel=0");
+               "&action=7&level=" + std::to_string(shared::GameManager::WorldNum()) + "&needs=0&minilevel=0");
     if (answer.analyticsScene >= 0)
         AdsRow(answer.analyticsScene, 2, 0);
     else

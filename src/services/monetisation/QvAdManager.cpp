@@ -40,8 +40,11 @@ bool QvAdManager::playInsertLogic() {
 }
 
 std::string QvAdManager::getMessage() const {
-    return "插屏是否准备好" + engine::text::FormatBool(isInsertReady()) + "奖励是否准备好" +
-           engine::text::FormatBool(isRewardReady());
+    // Asked in the text's order: each asks the phone's side.
+    const bool insert = isInsertReady();
+    const bool reward = isRewardReady();
+    return "插屏是否准备好" + engine::text::FormatBool(insert) + "奖励是否准备好" +
+           engine::text::FormatBool(reward);
 }
 
 }  // namespace game

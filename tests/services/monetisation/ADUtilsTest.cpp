@@ -178,7 +178,7 @@ TEST_F(ADUtilsTest, TheAdvertLayerReportsTheRowsItsScenesName) {
     for (const char* name : {"StartWelfareViewModule", "DailyRewardViewModule", "SmallResurrectionViewModule",
                              "AddColoursBallViewModule", "AddBallTimeViewModule"})
         Register(name);
-    game::shared::GameManager::WorldNum = 63;
+    game::shared::GameManager::SetWorldNum(63);
     game::shared::GameManager::WorldSmallNum = -1;
 
     ADUtils::showAd(ADUtils::SCENE_START_WELFARE, ADUtils::TYPE_AD_VIDEO);
@@ -207,7 +207,7 @@ TEST_F(ADUtilsTest, TheAdvertLayerReportsTheRowsItsScenesName) {
                           "orvanta_games_ads scenes=16&action=3&source=0",
                           "orvanta_games_ads scenes=16&action=3&source=3",
                       }));
-    game::shared::GameManager::WorldNum = 1;
+    game::shared::GameManager::worldNumStored.reset();
     game::shared::GameManager::WorldSmallNum = -1;
 }
 
