@@ -7,6 +7,7 @@
 
 #include "ServiceFixture.h"
 #include "framework/CoroutineManager.h"
+#include "services/monetisation/TabrelUtils.h"
 #include "services/online/OnlineRequestCodes.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/LogGate.h"
@@ -43,6 +44,7 @@ protected:
         views.OpenView(ViewsName::ProcessViewModule);
     }
     std::vector<std::string> BackupRows() {
+        game::TabrelUtils::Flush();  // backup rows are not forced: they wait for the next batch
         std::vector<std::string> rows;
         for (const auto& call : test::CallLog())
             if (call.find("orvanta_games_backupdata") != std::string::npos) rows.push_back(call);
