@@ -18,6 +18,7 @@
 // (SmartBoard::TileBoard, BufferManager::additionDic); the run names them
 // here too.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
