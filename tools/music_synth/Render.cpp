@@ -245,7 +245,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate
     auto put = [&](uint32_t value, int size) {
         for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
     };
-    auto tag = [&](const char* name) { bytes.insert(bytes.end(), name, name + 4); };
+    auto tag = [&](const char* name) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(name[i]));
+    };
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     tag("RIFF");
     put(36 + dataBytes, 4);
