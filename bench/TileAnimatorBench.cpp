@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -71,8 +72,12 @@ struct BoardSetUp {
                                              1, false);
             return data;
         };
-        game::SmartBoard::TileBoard.Reset();
-        for (int s = 0; s < kSegments; ++s) game::SmartBoard::TileBoard.AddSegment();
+        // Built apart and then moved in: the run's board shows its first rows
+        // as it is reset, and these bare tiles have nothing to show.
+        game::SmartBoard board;
+        board.Reset();
+        for (int s = 0; s < kSegments; ++s) board.AddSegment();
+        game::SmartBoard::TileBoard = std::move(board);
     }
     ~BoardSetUp() {
         TileAnimator::ResetForTests();
