@@ -1,11 +1,14 @@
 #pragma once
 // The shared half of the run's follow camera: its state names and its pose
 // state, which the narrow-screen camera fix, the tiles and the ball take, and
-// the start of a camera shake, which obstacles, tiles and the ball ask for.
+// the start of a camera shake, which obstacles, tiles and the ball ask for,
+// and the camera group that the aiming obstacles turn toward.
 // The follow camera itself, which steps the shake every frame, is
 // game::CameraControl (run/CameraControl.h).
 
 #include <functional>
+
+#include "engine/Transform.h"
 
 namespace game::shared {
 
@@ -38,6 +41,11 @@ public:
     static inline float shakePercentStarting = 0;
     static inline float shakeTimer = 0;
     static inline float shakeTimerStarting = 0;
+
+    // The camera group: the parent of the main camera's parent, set when the
+    // camera is set up for a run; none before. The aiming obstacles read its
+    // world position.
+    static inline engine::Ref<engine::Transform> mainCamGroup;
 
     // Switches on the post effect of a shake (the post-effect manager's
     // ActivateEffect). The camera sets it once it has found the manager;

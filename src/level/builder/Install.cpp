@@ -10,6 +10,10 @@ void InstallLevelBuilder() {
                                          std::optional<SegmentType> forcedType) {
         return LevelConstructor::CreateSegment(segmentsTravelled, segmentOffset, forcedType);
     };
+    shared::LevelConstructor::CreateFakeGroundTileSource = [](MathUtils::IntTrio oldTileIndex,
+                                                              MathUtils::IntTrio newTileIndex) {
+        return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeGroundTile(oldTileIndex, newTileIndex));
+    };
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/ValueRecords.h"
+#include "state/LevelConstructor.h"
 #include "tiles/Tile.h"
 #include "track/SegmentGrid.h"
 
@@ -38,7 +39,7 @@ namespace game {
 
 struct TileValRow;
 
-class LevelConstructor : public engine::Behaviour {
+class LevelConstructor : public engine::Behaviour, public shared::LevelConstructor {
 public:
     // --- Working state ---
 

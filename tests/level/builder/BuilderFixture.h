@@ -66,6 +66,7 @@ protected:
     void TearDown() override {
         game::BufferManager::ResetForTests();
         LevelConstructor::worldParent = {};
+        game::shared::LevelConstructor::CreateFakeGroundTileSource = nullptr;
         game::CrownRandom::CurrentWorldNum = nullptr;
         game::shared::GameManager::mOutTileDanger.clear();
         game::QvLogic::ResetForTests();
