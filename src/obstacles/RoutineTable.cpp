@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "framework/QvLogic.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
 
@@ -118,6 +119,59 @@ void AddSpinnerRows(AnimDispatch& table) {
     Row(table, {A::EnemyLv25Gyroscope}, Run<&T::SpinGyroscope>);
 }
 
+// Risers, trees, palm trees, buildings and towers; the shinto gates; the
+// clip towers and hammers; pillars, pyramids and crushers. Those on a slider
+// slide first.
+void AddStackRows(AnimDispatch& table) {
+    // Under the tile-logic test switch the riser plays its clip instead.
+    Row(table, {A::Riser}, [](int32_t r, int32_t t, int32_t) {
+        if (QvLogic::TEST_TILE_LOGIC)
+            T::AnimatorPlay(r, t, 18, -3, 10, -15, "Take 001", false, A::TeslaSlider);
+        else
+            T::RiseRiser(r, t);
+    });
+    Row(table, {A::RiserSlider}, Then<&T::SlideSlider, &T::RiseRiser>);
+    Row(table, {A::Crusher, A::CrusherFaller}, Run<&T::RiseCrusher>);
+    Row(table, {A::Tower}, Run<&T::RiseTower>);
+    Row(table, {A::TowerSlider}, Then<&T::SlideSlider, &T::RiseTower>);
+    Row(table, {A::Building}, Run<&T::RiseBuilding>);
+    Row(table, {A::BuildingSlider}, Then<&T::SlideSlider, &T::RiseBuilding>);
+    Row(table, {A::Tree}, Run<&T::RiseTree>);
+    Row(table, {A::TreeSlider}, Then<&T::SlideSlider, &T::RiseTree>);
+    Row(table, {A::PalmTree}, Run<&T::RisePalmTree>);
+    Row(table, {A::PalmTreeSlider}, Then<&T::SlideSlider, &T::RisePalmTree>);
+    Row(table, {A::Pyramid}, Run<&T::RisePyramid>);
+    Row(table, {A::PyramidSlider}, Then<&T::SlideSlider, &T::RisePyramid>);
+    Row(table, {A::Pillar, A::LeaningGeneralCube3}, Run<&T::RisePillar>);
+    Row(table, {A::PillarSlider}, Then<&T::SlideSlider, &T::RisePillar>);
+    Row(table, {A::ShintoRise}, Run<&T::RiseShinto>);
+    Row(table, {A::ShintoFall}, Run<&T::FallShinto>);
+    Row(table, {A::EnemyLeaningRiser}, Run<&T::LeaningRiser>);
+    Row(table, {A::EnemyLeaningTower}, Run<&T::LeaningTower>);
+    Row(table, {A::EnemyCollapseTower}, Run<&T::CollapseTower>);
+    Row(table, {A::EnemyTower}, Run<&T::EnemyTower>);
+    Row(table, {A::EnemyFallHammerL}, Run<&T::FallHammerL>);
+    Row(table, {A::EnemyFallHammerR}, Run<&T::FallHammerR>);
+}
+
+// Lasers, spotlights and the enemy beams; the radio tower, the turret, the
+// tesla tower and the vertical cannon.
+void AddBeamRows(AnimDispatch& table) {
+    Row(table, {A::Tesla}, Run<&T::MoveTesla>);
+    Row(table, {A::TeslaSlider}, Then<&T::SlideSlider, &T::MoveTesla>);
+    Row(table, {A::Laser}, Run<&T::FireLaser>);
+    Row(table, {A::LaserSlider}, Then<&T::SlideSlider, &T::FireLaser>);
+    Row(table, {A::FloodLaser}, Run<&T::FireFloodLaser>);
+    Row(table, {A::FloodLaserSlider}, Then<&T::SlideSlider, &T::FireFloodLaser>);
+    Row(table, {A::Spotlight}, Run<&T::WaveSpotlight>);
+    Row(table, {A::SpotlightSlider}, Then<&T::SlideSlider, &T::WaveSpotlight>);
+    Row(table, {A::RadioTower}, Run<&T::RadioPulse>);
+    Row(table, {A::Turret}, Run<&T::FireTurret>);
+    Row(table, {A::EnemyLaser}, Run<&T::EnemyLaser>);
+    Row(table, {A::EnemyRedLaserH, A::EnemyGreenLaserH}, Run<&T::EnemyLaserH>);
+    Row(table, {A::EnemyVerticalCannon}, Run<&T::EnemyVerticalCannon>);
+}
+
 }  // namespace
 
 void AddRoutineRows(AnimDispatch& table) {
@@ -126,6 +180,8 @@ void AddRoutineRows(AnimDispatch& table) {
     AddPickupRows(table);
     AddMoverRows(table);
     AddSpinnerRows(table);
+    AddStackRows(table);
+    AddBeamRows(table);
 }
 
 }  // namespace game

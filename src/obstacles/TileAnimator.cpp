@@ -282,6 +282,8 @@ void TileAnimator::ResetForTests() {
     tempVector = {};
     pausedClips.clear();
     CurrentMirrorRowNum = -1;
+    m_effect = {};
+    m_target = m_target1 = m_target2 = {};
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@
 
 #include "collections/Lists.h"
 #include "engine/Animation.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Quaternion.h"
+#include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
@@ -195,6 +198,38 @@ public:
     static inline std::vector<engine::Vector3> targetPos;
     static inline MathUtils::IntTrio newIndexForMirror;
     static inline engine::Vector3 tempVector;
+    // Scratch of the crusher: its cycle offset, the pulse of its climb and
+    // slam (clamped, with where it was clamped), the top's height, the spin,
+    // the parts' extension and the shadow's scale.
+    static inline float m_animOffset = 0;
+    static inline float m_heightCycle = 0;
+    static inline float m_heightCycleClamped = 0;
+    static inline float m_newHeight = 0;
+    static inline float m_spinAmnt = 0;
+    static inline float m_extension = 0;
+    static inline float m_shadowPercent = 0;
+    static inline float m_shadowScale = 0;
+    static inline bool m_wasBelow = false;
+    static inline bool m_wasAbove = false;
+    // Scratch of the beams, the turret and the tesla: the effect in use, the
+    // part aimed or turned (the turret's beam, the tesla's addition), the
+    // camera group, the child being looked at, the turret's tile value, and
+    // the aim's working values.
+    static inline engine::Ref<engine::ParticleEmitter> m_effect;
+    static inline engine::Ref<engine::Transform> m_target;
+    static inline engine::Ref<engine::Transform> m_target1;
+    static inline engine::Ref<engine::Transform> m_target2;
+    static inline int32_t m_typeTileVal = 0;
+    static inline engine::Quaternion m_currentQuaternion;
+    static inline engine::Vector3 m_vector3_1;
+    static inline engine::Vector2 m_vector2_1;
+    // The tesla's three distances (rows): it rises from the start to the
+    // middle and telescopes out from the middle to the end; and its scratch.
+    static inline float m_moveTeslaStartDistance = 14;
+    static inline float m_moveTeslaMiddleDistance = 8;
+    static inline float m_moveTeslaEndDistance = 6;
+    static inline float m_moveTeslaDistance = 0;
+    static inline float m_moveTeslaLerpValue = 0;
 
     // ---- registration ----
 
@@ -462,6 +497,106 @@ public:
     // entry's offset; with roll the altAnim part rolls with it. An entry
     // whose board index is off the board is logged and finished.
     static void PacePacer(int32_t animRowNum, int32_t animTileNum, bool roll, float animOffset);
+
+    // ---- the routines of the stacks, gates, towers, pillars, beams and turrets ----
+    //
+    // Like the routines above, each poses its tile's parts afresh from its
+    // row's distance d to the ball; only the crusher's spin uses the frame
+    // time. Sounds, shakes and the other one-shot events are latched by the
+    // entry's cycle flag, so an obstacle first met nearer than its first
+    // event never fires its second.
+
+    // The riser: its parts rise one after another, the last first, while the
+    // ball closes from 5.65 to 2.65 rows, to 0.625 (1 in themes 52 and 53);
+    // below 2.65 it sounds, switches its addition and is finished. A failure
+    // is raised again with the step reached and the context.
+    static void RiseRiser(int32_t animRowNum, int32_t animTileNum);
+    // The tree: its parts grow one after another (the special form all at
+    // once, overshooting) from 12.65 to 2.65 rows, then its crown lands with
+    // the sound.
+    static void RiseTree(int32_t animRowNum, int32_t animTileNum);
+    // The palm tree: its ten trunk parts rise from 6 to 4 rows and its fronds
+    // open with a landing curve until 2.25 rows.
+    static void RisePalmTree(int32_t animRowNum, int32_t animTileNum);
+    // The building: its five storeys land together from 12 to 6 rows, then it
+    // sounds and is finished; a sixth part is warned about every frame.
+    static void RiseBuilding(int32_t animRowNum, int32_t animTileNum);
+    // The tower: its four sections land one after another from 8.65 to 2.65
+    // rows while its arms unfold, and its top (part 16) keeps looking at the
+    // ball, within 90 degrees either way. It never finishes.
+    static void RiseTower(int32_t animRowNum, int32_t animTileNum);
+    // The wyrm (no kind runs it): it rears up from 12 to 7 rows and bows
+    // down to the side until 1 row, where it shakes the camera and finishes.
+    static void RiseWyrm(int32_t animRowNum, int32_t animTileNum);
+
+    // The shinto gates: the rising gate brings its two parts from their far
+    // pose to rest (part 1 down from 7 to 5.5 rows, part 2 up from 4.5 to 3),
+    // the falling gate does the reverse, each with a sound as each part
+    // starts. Neither finishes. The rising gate raises a failure again with
+    // the step reached and the context.
+    static void RiseShinto(int32_t animRowNum, int32_t animTileNum);
+    static void FallShinto(int32_t animRowNum, int32_t animTileNum);
+
+    // The clip towers: their clip part shown from their start distance until
+    // 5 rows behind the ball, the clip played once (one tile per row and
+    // frame), the part put back behind the reset distance. The leaning riser
+    // and tower turn their ground in first; the enemy tower sounds as it
+    // starts; the hammers start between 15 and 3 rows and land below 3 with
+    // their sound and a shake. None finishes.
+    static void LeaningRiser(int32_t animRowNum, int32_t animTileNum);
+    static void LeaningTower(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyTower(int32_t animRowNum, int32_t animTileNum);
+    static void CollapseTower(int32_t animRowNum, int32_t animTileNum);
+    static void FallHammerL(int32_t animRowNum, int32_t animTileNum);
+    static void FallHammerR(int32_t animRowNum, int32_t animTileNum);
+
+    // The pillar: its part sinks by the entry's offset from 13 to 3 rows and
+    // comes back up once the ball has passed, then finishes. The special form
+    // shakes sideways from 15 to 5 rows and then topples: its row and the
+    // seven before it in its column turn deadly (empty cells get a plain
+    // ground first). An entry without an offset is animated as for 0.
+    static void RisePillar(int32_t animRowNum, int32_t animTileNum);
+    // The pyramid: its steps pop out and settle while its top lifts and drops
+    // back, from 10 rows to 1, where it lands with its sound and a shake.
+    static void RisePyramid(int32_t animRowNum, int32_t animTileNum);
+    // The crusher: climbs slowly and slams down every 24 rows of distance,
+    // with its sound and a shake at each landing, spinning its top. It never
+    // finishes.
+    static void RiseCrusher(int32_t animRowNum, int32_t animTileNum);
+
+    // The track laser: warms up from 15 rows to 5, then fires (sound, shake
+    // and a deadly strip of its row and the 14 before it in its column),
+    // pushes its beam out and draws it back, and turns its side parts back
+    // once the ball has passed; finished one row behind. The flood laser
+    // fires the same way and stays open. Both pan their sounds to the tile.
+    static void FireLaser(int32_t animRowNum, int32_t animTileNum);
+    static void FireFloodLaser(int32_t animRowNum, int32_t animTileNum);
+    // The spotlight: sways 30 degrees either way, once every four beats of
+    // distance, wherever its row is, and switches its addition once within
+    // 15 rows. A failure inside is dropped.
+    static void WaveSpotlight(int32_t animRowNum, int32_t animTileNum);
+    // The enemy beams: their effect on while -1 < d < 8 (10 for the aiming
+    // beam, which then turns toward the camera group every frame).
+    static void EnemyLaser(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyLaserH(int32_t animRowNum, int32_t animTileNum);
+
+    // The radio tower: its pulse starts beyond 10 rows; within 10 it sounds
+    // and finishes; an entry first met 2 rows behind the ball puts the pulse
+    // away and finishes.
+    static void RadioPulse(int32_t animRowNum, int32_t animTileNum);
+    // The turret: its beam aims at the camera group every frame; between 9
+    // and 7 rows it sounds and its body recoils, between 5 and 4 it fires.
+    // Each sound's pitch takes one draw of the engine's shared random source.
+    // It never finishes.
+    static void FireTurret(int32_t animRowNum, int32_t animTileNum);
+    // The tesla tower: rises out of the floor from 14 to 8 rows, telescopes
+    // out from 8 to 6 while it discharges, and finishes once the ball has
+    // passed.
+    static void MoveTesla(int32_t animRowNum, int32_t animTileNum);
+    // The vertical cannon: its clip part shown while -5 < d < 20, its clip
+    // played once below 8 rows (one tile per row and frame), put back below
+    // -8. It never finishes.
+    static void EnemyVerticalCannon(int32_t animRowNum, int32_t animTileNum);
 
     // Test support: an empty registry with its starting room, the ball at
     // zero, no scratch, no remembered clip speeds.
