@@ -1,0 +1,70 @@
+// layout_author SOURCE LEVEL_OUT END_OUT: reads a world's layout source
+// (LayoutSource.h), checks it against the world's design data, and writes its
+// Level and End layout texts (the Level text still to be enciphered: the
+// build runs layout_cipher on it). layout_author --summary SOURCE prints the
+// segments, checkpoints and tile counts instead. Exit status 1 when the
+// source has problems or a file cannot be written, 2 on a bad command line.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "LayoutSource.h"
+#include "TiledText.h"
+#include "engine/Files.h"
+#include "level/LevelDesigner.h"
+
+namespace {
+
+// The folder made first; the engine writes through a temporary file, so a
+// build stopped mid-write never leaves half a layout.
+bool WriteFile(const std::string& path, const std::string& text) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!folder.empty() && !engine::fs::MakeDirectories(folder)) return false;
+    return static_cast<bool>(engine::fs::WriteText(path, text));
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: layout_author SOURCE LEVEL_OUT END_OUT\n       layout_author --summary SOURCE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool summary = argc == 3 && std::string_view(argv[1]) == "--summary";
+    if (!summary && argc != 4) return Usage();
+    const char* sourcePath = summary ? argv[2] : argv[1];
+    const auto text = engine::fs::ReadText(sourcePath);
+    if (!text) {
+        std::fprintf(stderr, "layout_author: cannot read %s\n", sourcePath);
+        return 1;
+    }
+    std::vector<std::string> problems;
+    const auto layout = tools::layout::ReadLayout(*text, sourcePath, problems);
+    if (layout) {
+        if (layout->world > game::LevelDesigner::WorldCount) {
+            problems.push_back(std::string(sourcePath) + ":1: the design has no world " +
+                               std::to_string(layout->world));
+        } else {
+            const auto& design = game::LevelDesigner::worldData()[static_cast<size_t>(layout->world - 1)];
+            problems = tools::layout::CheckLayout(*layout, design.Length, sourcePath);
+        }
+    }
+    for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!problems.empty()) return 1;
+    if (summary) {
+        std::fputs(tools::layout::Summary(*layout).c_str(), stdout);
+        return 0;
+    }
+    const std::string world = std::to_string(layout->world);
+    for (const auto& [path, segments, type] :
+         {std::tuple{argv[2], &layout->level, "Level" + world}, std::tuple{argv[3], &layout->end, "End" + world}}) {
+        if (!WriteFile(path, tools::layout::TiledText(*segments, type))) {
+            std::fprintf(stderr, "layout_author: cannot write %s\n", path);
+            return 1;
+        }
+    }
+    return 0;
+}
