@@ -9,10 +9,13 @@
 // counted and reported (allocs_per_pass): the pass must make none. A third
 // registry runs the routines of the sliders, gems, slashers, turbines and
 // bobbing ground every frame, beside a reference that poses the same parts
-// with the same curves written out.
+// with the same curves written out. A fourth registry of towers, crushers,
+// spotlights, gates and flood lasers, which never finish, stands beside a
+// reference that poses the same parts with one curve each.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,7 +24,9 @@
 
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/TreeBuilder.h"
@@ -30,6 +35,8 @@
 #include "numeric/MathUtilsPercent.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/FloatAnim.h"
+#include "scene_helpers/TransformUtilsLook.h"
+#include "state/GameManager.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -309,6 +316,144 @@ void BM_RoutinesReference(benchmark::State& state) {
     engine::TimeControl::Reset();
 }
 
+// The stacks, gates, pounders and beams that stay registered while the ball
+// sweeps past: a tower of 17 parts, a crusher, a spotlight, a rising gate and
+// a flood laser, across the columns.
+constexpr AnimType kStandingKinds[] = {AnimType::Tower, AnimType::Crusher, AnimType::Spotlight,
+                                       AnimType::ShintoRise, AnimType::FloodLaser};
+constexpr int kTowerParts = 17;
+constexpr int kTowerSections = 4;
+constexpr int kTowerHead = 16;
+constexpr int kBeamParts = 2;
+
+// Each tile dressed as the set-up leaves these obstacles: its "anim",
+// "altAnim" (with the beam's emitter and animator) and shadow parts, its two
+// sounds and its list of parts. The beams' emitters, in board order.
+std::vector<engine::Ref<engine::ParticleEmitter>> DressStandingParts() {
+    std::vector<engine::Ref<engine::ParticleEmitter>> emitters;
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c) {
+            game::Tile* tile = TileAnimator::TileAt(BoardSetUp::IndexOf(r, c));
+            auto part = [&](const char* name) { return engine::GameObject::Create(name, tile->transform()); };
+            tile->AnimTransform = part("anim")->transform();
+            auto beam = part("altAnim");
+            tile->AltAnimTransform = beam->transform();
+            tile->ShadowTransform = part("shadow")->transform();
+            tile->AudioPlayer = part("sound")->AddComponent<engine::AudioSource>();
+            tile->AltAudioPlayer = part("altSound")->AddComponent<engine::AudioSource>();
+            auto emitter = beam->AddComponent<engine::ParticleEmitter>();
+            emitter->emit = false;
+            beam->AddComponent<engine::ParticleAnimator>();
+            emitters.push_back(emitter);
+            const int parts = c == 0 ? kTowerParts : kBeamParts;
+            for (int i = 0; i < parts; ++i) tile->AnimPartTransforms.push_back(part("part")->transform());
+        }
+    return emitters;
+}
+
+void BM_StandingObstacles(benchmark::State& state) {
+    BoardSetUp board;
+    DressStandingParts();
+    // The spotlights sway once every four beats of two rows.
+    auto& beatLength = game::LevelDesigner::CurrentWorldData().BeatLength;
+    const auto worldBeat = beatLength;
+    beatLength = 2;
+    for (int r = 0; r < kAnimatedRows; ++r)
+        for (int c = 0; c < game::SmartBoard::Width; ++c)
+            TileAnimator::Add(BoardSetUp::IndexOf(r, c), kStandingKinds[c]);
+    engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
+    // The first sweep lays the flood lasers' strips; the measured ones pose.
+    TileAnimator::BallPos.y = -20;
+    for (int i = 0; i < 240; ++i) {
+        TileAnimator::BallPos.y = NextBallY(TileAnimator::BallPos.y);
+        TileAnimator::UpdateAnimation();
+    }
+    MeasurePasses(state, [&] {
+        TileAnimator::BallPos.y = NextBallY(TileAnimator::BallPos.y);
+        TileAnimator::UpdateAnimation();
+    });
+    engine::TimeControl::Reset();
+    beatLength = worldBeat;
+    // Every entry still registered: none finishes, and none fails.
+    int entries = 0;
+    for (int32_t r = 0; r < TileAnimator::animatedRows.Length(); ++r) entries += TileAnimator::animatedRows[r]->Length();
+    state.counters["entries"] = entries;
+}
+
+// The least the same work needs: each tile's board look-up and its row's
+// distance, then the same parts posed by column with one curve each: the
+// tower's sections, arms and its head turned toward the ball, the crusher's
+// top, parts, spin and shadow, the spotlight's sway, the gate's two parts,
+// and the flood laser's body, emission and parts with the pan of its sounds.
+void BM_StandingObstaclesReference(benchmark::State& state) {
+    BoardSetUp board;
+    const std::vector<engine::Ref<engine::ParticleEmitter>> emitters = DressStandingParts();
+    const std::vector<IntTrio> indices = BoardSetUp::Indices();
+    engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
+    const float spin = engine::Time::delta();
+    const float ballX = game::shared::GameManager::BallPosition().x;
+    float ballY = -20;
+    MeasurePasses(state, [&] {
+        ballY = NextBallY(ballY);
+        for (size_t e = 0; e < indices.size(); ++e) {
+            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
+            game::Tile* tile = TileAnimator::TileAt(indices[e]);
+            if (!tile || tile->IsHidden || !tile->IsInUse) continue;
+            const auto& parts = tile->AnimPartTransforms;
+            const float wave = game::FloatAnim::Wave11(distance / 8);
+            switch (e % game::SmartBoard::Width) {
+                case 0: {
+                    if (distance > 8.65f) break;
+                    const float p = game::MathUtils::ToPercent01(distance, 8.65f, 2.65f);
+                    for (size_t i = 0; i < kTowerSections; ++i)
+                        parts[i]->SetLocalPosition(engine::Vector3(0, 0.25f * p, 0));
+                    if (p >= 0.6f)
+                        for (size_t i = kTowerSections; i < kTowerHead; ++i)
+                            parts[i]->SetLocalEulerAngles(engine::Vector3(0, 0, -(1 - p) * 35));
+                    const auto& head = parts[kTowerHead];
+                    float look = game::TransformUtils::GetLookAtAngle(ballX - head->position().x, -distance);
+                    head->SetLocalEulerAngles(engine::Vector3(0, std::clamp(look, -90.0f, 90.0f), 0));
+                    break;
+                }
+                case 1: {
+                    if (distance > 15) break;
+                    const float p = game::MathUtils::ToPercent01(distance, 15, 0);
+                    tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 2 * p, 0));
+                    for (const auto& part : parts) part->SetLocalPosition(engine::Vector3(0, 0, 0.2f * p));
+                    tile->AltAnimTransform->Rotate(engine::Vector3::up(), 1000 * wave * spin, engine::Space::Self);
+                    tile->ShadowTransform->SetLocalScale(engine::Vector3::one() * (1 - 0.3f * p));
+                    break;
+                }
+                case 2:
+                    tile->AnimTransform->SetLocalEulerAngles(engine::Vector3(0, 0, 30 * wave));
+                    break;
+                case 3: {
+                    const float p = game::MathUtils::ToPercent01(distance, 7, 3);
+                    tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0, 0.6f * (1 - p)));
+                    tile->AltAnimTransform->SetLocalPosition(engine::Vector3(0, p - 1, 0));
+                    break;
+                }
+                default: {
+                    if (distance >= 5 && distance <= 15) {
+                        const float p = game::MathUtils::ToPercent01(distance, 15, 5);
+                        tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0.075f * p * wave, 0));
+                        emitters[e]->minEmission = emitters[e]->maxEmission = 50 * p;
+                    } else if (distance < 5) {
+                        const float p = game::MathUtils::ToPercent01(distance, 5, 4.5f);
+                        tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0, p));
+                        for (const auto& part : parts) part->SetLocalEulerAngles(engine::Vector3(180 * p, 0, 0));
+                    }
+                    float pan = std::clamp(tile->AnimTransform->position().x, -3.0f, 3.0f) / 3;
+                    tile->AudioPlayer->panStereo = pan;
+                    tile->AltAudioPlayer->panStereo = pan;
+                    break;
+                }
+            }
+        }
+    });
+    engine::TimeControl::Reset();
+}
+
 }  // namespace
 
 BENCHMARK(BM_UpdateAnimation);
@@ -317,3 +462,5 @@ BENCHMARK(BM_ClipPlayers);
 BENCHMARK(BM_ClipPlayersReference);
 BENCHMARK(BM_Routines);
 BENCHMARK(BM_RoutinesReference);
+BENCHMARK(BM_StandingObstacles);
+BENCHMARK(BM_StandingObstaclesReference);
