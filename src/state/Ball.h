@@ -18,9 +18,11 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Vector.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
+#include "services/bridge/DeviceQualityChecker.h"
 #include "state/BallBase.h"
 
 // The ball's states in value order, 0 to 51: one list for the enum and its
@@ -126,6 +128,14 @@ public:
     engine::Ref<engine::AudioSource> TeleportingSound;
     // The role base the ball was set up with; none until a role is set up.
     engine::Ref<BallBase> m_ballBase;
+    // The shock wave of the ball object's template, played when the ball
+    // smashes an obstacle; none on a ball object without one.
+    engine::Ref<engine::ParticleSystem> ShockWave;
+
+    // Plays the shock wave, except on the poorest device quality.
+    void ShowShockWave() {
+        if (ShockWave && DeviceQualityChecker::QualityIsNotPour()) ShockWave->Play();
+    }
 };
 
 }  // namespace game::shared
