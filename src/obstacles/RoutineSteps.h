@@ -1,10 +1,12 @@
 #pragma once
 // The small steps that the obstacle routines share: finishing an entry, the
-// progress of a value through a band, and turning a part about its own up
-// axis by a rate of the frame time.
+// progress of a value through a band, turning a part about its own up axis
+// by a rate of the frame time, and starting and stopping a tile's particles.
 
 #include <cstdint>
 
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "numeric/MathUtilsPercent.h"
@@ -42,6 +44,19 @@ inline void Spin(engine::Transform& part, float degreesPerSecond) {
 // second floor.
 inline float FloorZ(float z, bool isSecondFloor) {
     return isSecondFloor ? z - 6 : z;
+}
+
+// Starts a tile's particles: their object on, then emitting at the rate of
+// their template. The tiles' particle systems are the older emitter, for
+// which playing is emitting. StopParticles ends the emission and switches
+// the object off, so no particle is left in view.
+inline void PlayParticles(engine::ParticleEmitter& particles) {
+    particles.gameObject()->SetActive(true);
+    particles.emit = true;
+}
+inline void StopParticles(engine::ParticleEmitter& particles) {
+    particles.emit = false;
+    particles.gameObject()->SetActive(false);
 }
 
 }  // namespace game::RoutineSteps

@@ -20,6 +20,7 @@
 #include "framework/QvLogic.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -172,6 +173,99 @@ void AddBeamRows(AnimDispatch& table) {
     Row(table, {A::EnemyVerticalCannon}, Run<&T::EnemyVerticalCannon>);
 }
 
+// Falling block rows and single blocks.
+void AddBlockRows(AnimDispatch& table) {
+    Row(table, {A::TetrisDownOneLine01}, Run<&T::TetrisDownOneLine01>);
+    Row(table, {A::TetrisDownOneLine02}, Run<&T::TetrisDownOneLine02>);
+    Row(table, {A::TetrisDownOneLine03}, Run<&T::TetrisDownOneLine03>);
+    Row(table, {A::TetrisDownOneLine04}, Run<&T::TetrisDownOneLine04>);
+    Row(table, {A::TetrisDownOneLine05}, Run<&T::TetrisDownOneLine05>);
+    Row(table, {A::TetrisDownOneLine06}, Run<&T::TetrisDownOneLine06>);
+    Row(table, {A::TetrisDownOneLine07}, Run<&T::TetrisDownOneLine07>);
+    Row(table, {A::TetrisDownOneLine08}, Run<&T::TetrisDownOneLine08>);
+    Row(table, {A::OneBlockInToOffD, A::OneBlockInToOff}, Run<&T::OneBlockInToOff>);
+    Row(table, {A::OneBlockOffToInD}, Run<&T::OneBlockOffToInD>);
+}
+
+// Snakes, ghosts, skeletons, doors, Christmas cards and figures, the panda,
+// the UFO, the extending tile, the particle swarms, the level-9 take-back
+// and the Christmas roller.
+void AddCreatureRows(AnimDispatch& table) {
+    Row(table, {A::EnemyRotateFourBlock}, Run<&T::EnemyRotateFourBlock>);
+    Row(table, {A::EnemyLv9TakeBack}, Run<&T::EnemyLv9TakeBack>);
+    Row(table, {A::EnemyRetroSnaker01}, Run<&T::EnemyRetroSnaker01>);
+    Row(table, {A::EnemyRetroSnaker02}, Run<&T::EnemyRetroSnaker02>);
+    Row(table, {A::EnemySnakerWallRight, A::EnemySnakerWallLeft}, Run<&T::EnemySnakerWallRight>);
+    Row(table, {A::EnemySnakerFrontMove}, Run<&T::EnemySnakerFrontMove>);
+    Row(table, {A::EnemySnakerCoiled01}, Run<&T::EnemySnakerCoiled01>);
+    Row(table, {A::EnemySnakerLeftMove, A::EnemySnakerRightMove}, Run<&T::EnemySnakerLeftMove>);
+    Row(table, {A::EnemyMiracle}, Run<&T::EnemyMiracle>);
+    Row(table, {A::EnemyTombstone}, Run<&T::EnemyTombstone>);
+    Row(table, {A::EnemyGhost}, Run<&T::EnemyGhost>);
+    Row(table, {A::EnemyGhostL}, Run<&T::EnemyGhostL>);
+    Row(table, {A::EnemyGhostR}, Run<&T::EnemyGhostR>);
+    Row(table, {A::EnemyWitchSoup},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 15, -5, 11, -8); });
+    Row(table, {A::EnemySkeletonHand},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 15, -5, 5, -8); });
+    Row(table, {A::EnemySkeletonL, A::EnemySkeletonR},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 19, -5, 18, -8); });
+    Row(table, {A::EnemySkeleton1, A::EnemySkeleton2},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 16, -5, 15, -8); });
+    Row(table, {A::EnemyGhostFormation1, A::EnemyGhostFormation2},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 20, -8); });
+    Row(table, {A::EnemyBatSwarm, A::Fireworks, A::Enemy_1040_Level87},
+        [](int32_t r, int32_t t, int32_t) { T::EnemyBatSwarm(r, t, 10, -15); });
+    Row(table, {A::EnemyPumpkinLantern},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 11, -5, 10, -8); });
+    Row(table, {A::EnemyDoorOpen, A::EnemyDoorClose},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 19, -5, 3, -8); });
+    Row(table, {A::EnemyUFO}, Run<&T::EnemyUFO>);
+    Row(table,
+        {A::EnemyChrisCard_Tree, A::EnemyChrisCard_Snowman, A::EnemyChrisCard_Spirit,
+         A::EnemyChrisCard_GingerbreadMan, A::ChristmasMan3D, A::SnowMan3D},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 10, -10); });
+    Row(table, {A::EnemyChrisCard_Reindeer},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 14, -10); });
+    Row(table, {A::EnemyChrisCard_Environmental},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 9, -10); });
+    Row(table, {A::EnemyChrisCard_SantaClaus},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 11, -10); });
+    Row(table, {A::ChristmasTreeTo3D},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 15, -5, 14, -10); });
+    Row(table, {A::SnowManTo3D, A::ChristmasManTo3D},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 7, -10); });
+    Row(table, {A::CakeManTo3D, A::CakeManToLeft, A::CakeManToRight},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 12, -10); });
+    Row(table, {A::ChristmasManRoller}, Run<&T::ChristmasRollerAnim>);
+    Row(table, {A::JingleDoorRing},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 6, -14); });
+    Row(table, {A::GiftBallnoon},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 8, -10); });
+    Row(table, {A::RotateChristmasTree},
+        [](int32_t r, int32_t t, int32_t) { T::EnemySkeleton(r, t, 22, -5, 15, -10); });
+    Row(table, {A::EnemyPanda}, Run<&T::AnimatorPanda>);
+    // In world 20 the tile starts further ahead.
+    Row(table, {A::EnemyExtendTile}, [](int32_t r, int32_t t, int32_t) {
+        T::AnimatorExtendTile(r, t, shared::GameManager::WorldNum() == 20 ? 5.0f : 2.5f);
+    });
+}
+
+// The breakable block and the colour gates.
+void AddBreakableRows(AnimDispatch& table) {
+    Row(table, {A::EnemyDestroyUp}, [](int32_t r, int32_t t, int32_t) { T::AnimatorDestroy(r, t, 8, "up"); });
+    // In world 20 the moving block starts its clip later.
+    Row(table, {A::EnemyDestroyMove}, [](int32_t r, int32_t t, int32_t) {
+        T::AnimatorDestroy(r, t, shared::GameManager::WorldNum() == 20 ? 11.0f : 13.0f, "move");
+    });
+    Row(table, {A::Enemy_859_Level73_Red},
+        [](int32_t r, int32_t t, int32_t) { T::AnimatorDestroyColorRed(r, t, 8, "up"); });
+    Row(table, {A::Enemy_860_Level73_Blue},
+        [](int32_t r, int32_t t, int32_t) { T::AnimatorDestroyColorBlue(r, t, 8, "up"); });
+    Row(table, {A::Enemy_861_Level73_Yellow},
+        [](int32_t r, int32_t t, int32_t) { T::AnimatorDestroyColorYellow(r, t, 8, "up"); });
+}
+
 }  // namespace
 
 void AddRoutineRows(AnimDispatch& table) {
@@ -182,6 +276,9 @@ void AddRoutineRows(AnimDispatch& table) {
     AddSpinnerRows(table);
     AddStackRows(table);
     AddBeamRows(table);
+    AddBlockRows(table);
+    AddCreatureRows(table);
+    AddBreakableRows(table);
 }
 
 }  // namespace game

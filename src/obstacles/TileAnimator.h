@@ -214,7 +214,8 @@ public:
     // Scratch of the beams, the turret and the tesla: the effect in use, the
     // part aimed or turned (the turret's beam, the tesla's addition), the
     // camera group, the child being looked at, the turret's tile value, and
-    // the aim's working values.
+    // the aim's working values. The routines that move a part step by step
+    // (the level-9 take-back) hold their part in m_target too.
     static inline engine::Ref<engine::ParticleEmitter> m_effect;
     static inline engine::Ref<engine::Transform> m_target;
     static inline engine::Ref<engine::Transform> m_target1;
@@ -597,6 +598,95 @@ public:
     // played once below 8 rows (one tile per row and frame), put back below
     // -8. It never finishes.
     static void EnemyVerticalCannon(int32_t animRowNum, int32_t animTileNum);
+
+    // ---- the falling blocks, the creatures and the breakable obstacles ----
+    //
+    // Bands of distance d (positive ahead) are open at both ends unless said.
+
+    // The falling block rows: "DownPartOne" with the tile's sound once while
+    // 11 < d < 13; "DownPartTwo" with the particles and the alternate sound
+    // once while -5 < d < 6 (only after the first); finished below -2, the
+    // particles stopped and the block put back; the block kept back while
+    // d > 14. The eighth shows the block again before "DownPartTwo". An entry
+    // that skips from the near band past -5 in one frame is finished there.
+    static void TetrisDownOneLine01(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine02(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine03(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine04(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine05(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine06(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine07(int32_t animRowNum, int32_t animTileNum);
+    static void TetrisDownOneLine08(int32_t animRowNum, int32_t animTileNum);
+    // The single blocks: the sound once in the early band (8..10, or 10..12
+    // for OffToInD), then the block shown at local (0, 0, -50) with its
+    // particles once in the near band (-7..8, or -9..10); finished as the
+    // falling rows are, and kept back beyond 12 rows.
+    static void OneBlockInToOff(int32_t animRowNum, int32_t animTileNum);
+    static void OneBlockOffToInD(int32_t animRowNum, int32_t animTileNum);
+
+    // The creatures: the clip part shown while showAnimMinDis < d <
+    // showAnimMaxDist, the clip "anim01" started once below playAnimDis (one
+    // tile per row and frame) with the sound when the tile has one, the part
+    // put back once d <= showAnimMinDis and d < resetAnimDis.
+    static void EnemySkeleton(int32_t animRowNum, int32_t animTileNum, float showAnimMaxDist,
+                              float showAnimMinDis, float playAnimDis, float resetAnimDis);
+    // The same with distances, clip and sound of their own.
+    static void EnemyRetroSnaker01(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyRetroSnaker02(int32_t animRowNum, int32_t animTileNum);
+    static void EnemySnakerWallRight(int32_t animRowNum, int32_t animTileNum);
+    static void EnemySnakerFrontMove(int32_t animRowNum, int32_t animTileNum);
+    static void EnemySnakerCoiled01(int32_t animRowNum, int32_t animTileNum);
+    static void EnemySnakerLeftMove(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyRotateFourBlock(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyMiracle(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyTombstone(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyGhost(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyGhostL(int32_t animRowNum, int32_t animTileNum);
+    static void EnemyGhostR(int32_t animRowNum, int32_t animTileNum);
+    // The panda sounds before its clip starts.
+    static void AnimatorPanda(int32_t animRowNum, int32_t animTileNum);
+    // The UFO starts "001" while 3 < d < 8 and, once started, lands below 3
+    // rows with its sound and a camera shake.
+    static void EnemyUFO(int32_t animRowNum, int32_t animTileNum);
+    // The extending tile: its sound and "Take 001" once while 1 < d < dis1;
+    // its particle parts switched on once between 1 and 0 rows (only after
+    // the clip started) and off on every frame below -8.
+    static void AnimatorExtendTile(int32_t animRowNum, int32_t animTileNum, float dis1);
+    // The particle swarm: started with the sound once below playAnimDis (every
+    // tile of a row in the same frame), stopped on every frame below
+    // resetAnimDis.
+    static void EnemyBatSwarm(int32_t animRowNum, int32_t animTileNum, float playAnimDis, float resetAnimDis);
+    // The level-9 obstacle climbing 0.15 a frame within 4 rows until its local
+    // z is at least 0.2.
+    static void EnemyLv9TakeBack(int32_t animRowNum, int32_t animTileNum);
+    // The pacer with its roll, in phase.
+    static void ChristmasRollerAnim(int32_t animRowNum, int32_t animTileNum);
+
+    // The breakable obstacles: their entrance clip `name` started once while
+    // -5 < d < dis1 (d < 13; one tile per row and frame), then the break
+    // check on every frame of -5 < d < 13; the clip part put back below -5.
+    // The four differ only in their check.
+    static void AnimatorDestroy(int32_t animRowNum, int32_t animTileNum, float dis1, std::string_view name);
+    static void AnimatorDestroyColorRed(int32_t animRowNum, int32_t animTileNum, float dis1,
+                                        std::string_view name);
+    static void AnimatorDestroyColorBlue(int32_t animRowNum, int32_t animTileNum, float dis1,
+                                         std::string_view name);
+    static void AnimatorDestroyColorYellow(int32_t animRowNum, int32_t animTileNum, float dis1,
+                                           std::string_view name);
+    // The break, once per tile use (isBroken), while the ball is on the
+    // obstacle's row (-1 <= d <= 0) in its column and holds its break power
+    // (CheckBreak) or the obstacle's colour: the obstacle vanishes, with its
+    // burst (particle) and its sound (sound), the ball's shock wave and a
+    // camera shake.
+    static void CheckBreak(int32_t animRowNum, int32_t animTileNum, bool particle, bool sound);
+    static void CheckRed(int32_t animRowNum, int32_t animTileNum, bool particle, bool sound);
+    static void CheckBlue(int32_t animRowNum, int32_t animTileNum, bool particle, bool sound);
+    static void CheckYellow(int32_t animRowNum, int32_t animTileNum, bool particle, bool sound);
+    // A firework's burst: started once above playSoundDis, its sound once
+    // between resetAnimDis and playSoundDis (after the start), stopped on
+    // every frame below resetAnimDis; nothing from playAnimDis ahead.
+    static void EnemyFireworks(int32_t animRowNum, int32_t animTileNum, float playAnimDis, float playSoundDis,
+                               float resetAnimDis);
 
     // Test support: an empty registry with its starting room, the ball at
     // zero, no scratch, no remembered clip speeds.

@@ -3,7 +3,9 @@
 // (row r lies r rows along the track): parts hung under a tile by name,
 // frames of a chosen length, and rotations compared as turns.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "ClipPlayerFixture.h"
 #include "engine/Quaternion.h"
@@ -37,6 +39,23 @@ protected:
         tile.RootTransform = tile.transform();
         tile.SetGeoTransform(PartOf(tile, "ground"));
         return tile;
+    }
+    // A dressed tile (ClipPlayerFixture::Dress) whose particles are also its
+    // burst (TileParticle), registered under that kind.
+    Parts DressedEntry(IntTrio index, game::TileAnimator::AnimType kind,
+                       std::initializer_list<std::string_view> clipNames) {
+        Parts parts = Dress(index, clipNames);
+        TileOf(index).TileParticle = parts.particles;
+        game::TileAnimator::Add(index, kind);
+        return parts;
+    }
+    static bool Emitting(const Parts& parts) {
+        return parts.particles->emit && parts.particles->gameObject()->activeSelf();
+    }
+    // The clip part left shown somewhere by an earlier use.
+    static void Displace(const Parts& parts) {
+        parts.clip->gameObject()->SetActive(true);
+        parts.clip->transform()->SetLocalPosition(Vector3(1, 2, 3));
     }
     // A frame whose time is `seconds` (the run's time scale applies).
     static void FrameOf(float seconds) { engine::TimeControl::BeginFrame(seconds); }
