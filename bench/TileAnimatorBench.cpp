@@ -187,6 +187,22 @@ float NextBallY(float ballY) {
     return ballY > 40 ? -20 : ballY;
 }
 
+// The references' pass over the animated cells, with the ball swept as the
+// registries see it: each cell's board tile (e counts the cells row by row)
+// and its row's distance, handed to `pose`.
+template <class Pose>
+void MeasureReferencePasses(benchmark::State& state, Pose pose) {
+    const std::vector<IntTrio> indices = BoardSetUp::Indices();
+    float ballY = -20;
+    MeasurePasses(state, [&] {
+        ballY = NextBallY(ballY);
+        for (size_t e = 0; e < indices.size(); ++e) {
+            game::Tile* tile = TileAnimator::TileAt(indices[e]);
+            if (tile) pose(e, static_cast<float>(e / game::SmartBoard::Width) - ballY, *tile);
+        }
+    });
+}
+
 void BM_ClipPlayers(benchmark::State& state) {
     BoardSetUp board;
     DressClipParts();
@@ -207,22 +223,15 @@ void BM_ClipPlayers(benchmark::State& state) {
 // distance, then its part shown inside the window or put back behind it.
 void BM_ClipPlayersReference(benchmark::State& state) {
     BoardSetUp board;
-    std::vector<engine::Ref<engine::Animation>> parts = DressClipParts();
-    const std::vector<IntTrio> indices = BoardSetUp::Indices();
-    float ballY = -20;
-    MeasurePasses(state, [&] {
-        ballY = NextBallY(ballY);
-        for (size_t e = 0; e < indices.size(); ++e) {
-            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
-            game::Tile* tile = TileAnimator::TileAt(indices[e]);
-            if (!tile || distance >= 18) continue;
-            engine::GameObject& part = *tile->newAnimTrasFromAnimation->gameObject();
-            if (distance > -3) {
-                part.SetActive(true);
-            } else if (distance < -15) {
-                part.transform()->SetLocalPosition(engine::Vector3());
-                part.SetActive(false);
-            }
+    DressClipParts();
+    MeasureReferencePasses(state, [](size_t, float distance, game::Tile& tile) {
+        if (distance >= 18) return;
+        engine::GameObject& part = *tile.newAnimTrasFromAnimation->gameObject();
+        if (distance > -3) {
+            part.SetActive(true);
+        } else if (distance < -15) {
+            part.transform()->SetLocalPosition(engine::Vector3());
+            part.SetActive(false);
         }
     });
 }
@@ -267,49 +276,42 @@ void BM_Routines(benchmark::State& state) {
 void BM_RoutinesReference(benchmark::State& state) {
     BoardSetUp board;
     DressRoutineParts();
-    const std::vector<IntTrio> indices = BoardSetUp::Indices();
     engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
     const float spin = engine::Time::delta();
-    float ballY = -20;
-    MeasurePasses(state, [&] {
-        ballY = NextBallY(ballY);
-        for (size_t e = 0; e < indices.size(); ++e) {
-            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
-            game::Tile* tile = TileAnimator::TileAt(indices[e]);
-            if (!tile || tile->IsHidden || !tile->IsInUse) continue;
-            switch (e % game::SmartBoard::Width) {
-                case 0: {
-                    float x = distance / 20 - (static_cast<float>(indices[e].z) - 2) * 0.1f + 0.0125f;
-                    engine::Vector3 p = tile->SliderTransform->position();
-                    p.x = 2.5f - 2 * game::FloatAnim::Wave11(x);
-                    tile->SliderTransform->SetPosition(p);
-                    break;
-                }
-                case 1:
-                    tile->PickupTransform->Rotate(engine::Vector3::up(), 20 * spin, engine::Space::Self);
-                    break;
-                case 2: {
-                    float cycle = distance / 8;
-                    float c = cycle >= 0 ? 1 - (cycle - std::floor(cycle)) : std::ceil(cycle) - cycle;
-                    float s = game::FloatAnim::SteppedWave01(c, 2);
-                    tile->AnimTransform->SetLocalEulerAngles(engine::Vector3(0, -360 * s, 0));
-                    break;
-                }
-                case 3: {
-                    float p = game::MathUtils::ToPercent01(distance, 10, 3);
-                    float speed = distance > 10 ? 55 : 1100 * game::FloatAnim::Smooth(p, true, false);
-                    tile->AnimTransform->Rotate(engine::Vector3::up(), speed * spin, engine::Space::Self);
-                    break;
-                }
-                default: {
-                    if (distance > 16) break;
-                    float t = distance / 8;
-                    float f = t - std::floor(t);
-                    engine::Vector3 p = tile->GeoTransform()->localPosition();
-                    p.x = 2 * (f <= 0.5f ? f : 1 - f);
-                    tile->GeoTransform()->SetLocalPosition(p);
-                    break;
-                }
+    MeasureReferencePasses(state, [&](size_t e, float distance, game::Tile& tile) {
+        if (tile.IsHidden || !tile.IsInUse) return;
+        switch (e % game::SmartBoard::Width) {
+            case 0: {
+                float x = distance / 20 - (static_cast<float>(e % game::SmartBoard::Width) - 2) * 0.1f + 0.0125f;
+                engine::Vector3 p = tile.SliderTransform->position();
+                p.x = 2.5f - 2 * game::FloatAnim::Wave11(x);
+                tile.SliderTransform->SetPosition(p);
+                break;
+            }
+            case 1:
+                tile.PickupTransform->Rotate(engine::Vector3::up(), 20 * spin, engine::Space::Self);
+                break;
+            case 2: {
+                float cycle = distance / 8;
+                float c = cycle >= 0 ? 1 - (cycle - std::floor(cycle)) : std::ceil(cycle) - cycle;
+                float s = game::FloatAnim::SteppedWave01(c, 2);
+                tile.AnimTransform->SetLocalEulerAngles(engine::Vector3(0, -360 * s, 0));
+                break;
+            }
+            case 3: {
+                float p = game::MathUtils::ToPercent01(distance, 10, 3);
+                float speed = distance > 10 ? 55 : 1100 * game::FloatAnim::Smooth(p, true, false);
+                tile.AnimTransform->Rotate(engine::Vector3::up(), speed * spin, engine::Space::Self);
+                break;
+            }
+            default: {
+                if (distance > 16) break;
+                float t = distance / 8;
+                float f = t - std::floor(t);
+                engine::Vector3 p = tile.GeoTransform()->localPosition();
+                p.x = 2 * (f <= 0.5f ? f : 1 - f);
+                tile.GeoTransform()->SetLocalPosition(p);
+                break;
             }
         }
     });
@@ -388,66 +390,59 @@ void BM_StandingObstacles(benchmark::State& state) {
 void BM_StandingObstaclesReference(benchmark::State& state) {
     BoardSetUp board;
     const std::vector<engine::Ref<engine::ParticleEmitter>> emitters = DressStandingParts();
-    const std::vector<IntTrio> indices = BoardSetUp::Indices();
     engine::TimeControl::BeginFrame(engine::Time::kDefaultStep);
     const float spin = engine::Time::delta();
     const float ballX = game::shared::GameManager::BallPosition().x;
-    float ballY = -20;
-    MeasurePasses(state, [&] {
-        ballY = NextBallY(ballY);
-        for (size_t e = 0; e < indices.size(); ++e) {
-            float distance = static_cast<float>(e / game::SmartBoard::Width) - ballY;
-            game::Tile* tile = TileAnimator::TileAt(indices[e]);
-            if (!tile || tile->IsHidden || !tile->IsInUse) continue;
-            const auto& parts = tile->AnimPartTransforms;
-            const float wave = game::FloatAnim::Wave11(distance / 8);
-            switch (e % game::SmartBoard::Width) {
-                case 0: {
-                    if (distance > 8.65f) break;
-                    const float p = game::MathUtils::ToPercent01(distance, 8.65f, 2.65f);
-                    for (size_t i = 0; i < kTowerSections; ++i)
-                        parts[i]->SetLocalPosition(engine::Vector3(0, 0.25f * p, 0));
-                    if (p >= 0.6f)
-                        for (size_t i = kTowerSections; i < kTowerHead; ++i)
-                            parts[i]->SetLocalEulerAngles(engine::Vector3(0, 0, -(1 - p) * 35));
-                    const auto& head = parts[kTowerHead];
-                    float look = game::TransformUtils::GetLookAtAngle(ballX - head->position().x, -distance);
-                    head->SetLocalEulerAngles(engine::Vector3(0, std::clamp(look, -90.0f, 90.0f), 0));
-                    break;
+    MeasureReferencePasses(state, [&](size_t e, float distance, game::Tile& tile) {
+        if (tile.IsHidden || !tile.IsInUse) return;
+        const auto& parts = tile.AnimPartTransforms;
+        const float wave = game::FloatAnim::Wave11(distance / 8);
+        switch (e % game::SmartBoard::Width) {
+            case 0: {
+                if (distance > 8.65f) break;
+                const float p = game::MathUtils::ToPercent01(distance, 8.65f, 2.65f);
+                for (size_t i = 0; i < kTowerSections; ++i)
+                    parts[i]->SetLocalPosition(engine::Vector3(0, 0.25f * p, 0));
+                if (p >= 0.6f)
+                    for (size_t i = kTowerSections; i < kTowerHead; ++i)
+                        parts[i]->SetLocalEulerAngles(engine::Vector3(0, 0, -(1 - p) * 35));
+                const auto& head = parts[kTowerHead];
+                float look = game::TransformUtils::GetLookAtAngle(ballX - head->position().x, -distance);
+                head->SetLocalEulerAngles(engine::Vector3(0, std::clamp(look, -90.0f, 90.0f), 0));
+                break;
+            }
+            case 1: {
+                if (distance > 15) break;
+                const float p = game::MathUtils::ToPercent01(distance, 15, 0);
+                tile.AnimTransform->SetLocalPosition(engine::Vector3(0, 2 * p, 0));
+                for (const auto& part : parts) part->SetLocalPosition(engine::Vector3(0, 0, 0.2f * p));
+                tile.AltAnimTransform->Rotate(engine::Vector3::up(), 1000 * wave * spin, engine::Space::Self);
+                tile.ShadowTransform->SetLocalScale(engine::Vector3::one() * (1 - 0.3f * p));
+                break;
+            }
+            case 2:
+                tile.AnimTransform->SetLocalEulerAngles(engine::Vector3(0, 0, 30 * wave));
+                break;
+            case 3: {
+                const float p = game::MathUtils::ToPercent01(distance, 7, 3);
+                tile.AnimTransform->SetLocalPosition(engine::Vector3(0, 0, 0.6f * (1 - p)));
+                tile.AltAnimTransform->SetLocalPosition(engine::Vector3(0, p - 1, 0));
+                break;
+            }
+            default: {
+                if (distance >= 5 && distance <= 15) {
+                    const float p = game::MathUtils::ToPercent01(distance, 15, 5);
+                    tile.AnimTransform->SetLocalPosition(engine::Vector3(0, 0.075f * p * wave, 0));
+                    emitters[e]->minEmission = emitters[e]->maxEmission = 50 * p;
+                } else if (distance < 5) {
+                    const float p = game::MathUtils::ToPercent01(distance, 5, 4.5f);
+                    tile.AnimTransform->SetLocalPosition(engine::Vector3(0, 0, p));
+                    for (const auto& part : parts) part->SetLocalEulerAngles(engine::Vector3(180 * p, 0, 0));
                 }
-                case 1: {
-                    if (distance > 15) break;
-                    const float p = game::MathUtils::ToPercent01(distance, 15, 0);
-                    tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 2 * p, 0));
-                    for (const auto& part : parts) part->SetLocalPosition(engine::Vector3(0, 0, 0.2f * p));
-                    tile->AltAnimTransform->Rotate(engine::Vector3::up(), 1000 * wave * spin, engine::Space::Self);
-                    tile->ShadowTransform->SetLocalScale(engine::Vector3::one() * (1 - 0.3f * p));
-                    break;
-                }
-                case 2:
-                    tile->AnimTransform->SetLocalEulerAngles(engine::Vector3(0, 0, 30 * wave));
-                    break;
-                case 3: {
-                    const float p = game::MathUtils::ToPercent01(distance, 7, 3);
-                    tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0, 0.6f * (1 - p)));
-                    tile->AltAnimTransform->SetLocalPosition(engine::Vector3(0, p - 1, 0));
-                    break;
-                }
-                default: {
-                    if (distance >= 5 && distance <= 15) {
-                        const float p = game::MathUtils::ToPercent01(distance, 15, 5);
-                        tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0.075f * p * wave, 0));
-                        emitters[e]->minEmission = emitters[e]->maxEmission = 50 * p;
-                    } else if (distance < 5) {
-                        const float p = game::MathUtils::ToPercent01(distance, 5, 4.5f);
-                        tile->AnimTransform->SetLocalPosition(engine::Vector3(0, 0, p));
-                        for (const auto& part : parts) part->SetLocalEulerAngles(engine::Vector3(180 * p, 0, 0));
-                    }
-                    float pan = std::clamp(tile->AnimTransform->position().x, -3.0f, 3.0f) / 3;
-                    tile->AudioPlayer->panStereo = pan;
-                    tile->AltAudioPlayer->panStereo = pan;
-                    break;
-                }
+                float pan = std::clamp(tile.AnimTransform->position().x, -3.0f, 3.0f) / 3;
+                tile.AudioPlayer->panStereo = pan;
+                tile.AltAudioPlayer->panStereo = pan;
+                break;
             }
         }
     });
