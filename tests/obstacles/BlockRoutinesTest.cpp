@@ -94,13 +94,21 @@ TEST_F(BlockRoutinesTest, ARowFirstMetNearTheBallSkipsTheSecondClipYetFinishes) 
 }
 
 TEST_F(BlockRoutinesTest, AFrameThatSkipsPastTheNearBandStillFinishesTheBlock) {
-    Parts block = Block(IntTrio(0, 0, 2), AnimType::TetrisDownOneLine01);
-    PassAt(12);
-    PassAt(0);
-    EXPECT_TRUE(Emitting(block));
-    PassAt(-7);
-    EXPECT_EQ(RowAt(0).Length(), 0);
-    EXPECT_FALSE(Emitting(block) || Shown(block.clip));
+    struct Case {
+        AnimType kind;
+        float early, nearBand, past;  // past: below the near band's foot
+    };
+    for (Case c : {Case{AnimType::TetrisDownOneLine01, 12, 0, -7}, Case{AnimType::OneBlockInToOff, 9, 0, -9},
+                   Case{AnimType::OneBlockOffToInD, 11, 0, -9.5f}}) {
+        TileAnimator::ResetForTests();
+        Parts block = Block(IntTrio(0, 0, 2), c.kind);
+        PassAt(c.early);
+        PassAt(c.nearBand);
+        EXPECT_TRUE(Emitting(block));
+        PassAt(c.past);
+        EXPECT_EQ(RowAt(0).Length(), 0) << c.past;
+        EXPECT_FALSE(Emitting(block) || Shown(block.clip)) << c.past;
+    }
 
     // A block that was never in its near band is left as it is.
     TileAnimator::ResetForTests();

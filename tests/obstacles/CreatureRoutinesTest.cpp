@@ -159,6 +159,17 @@ TEST_F(CreatureRoutinesTest, OnlyTheSkeletonAsksWhetherTheTileHasASound) {
     EXPECT_EQ(Plays("sound"), 0);
     // The snake's sound call reports the missing sound; the skeleton made none.
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "PlaySound() on a tile WITHOUT"), 1);
+
+    // A sound without an audio player is not played either.
+    TileAnimator::ResetForTests();
+    ForgetPlays();
+    log.Clear();
+    Parts silent = Creature(IntTrio(0, 0, 2), AnimType::EnemyWitchSoup, "anim01");
+    TileOf(IntTrio(0, 0, 2)).AudioPlayer = {};
+    PassAt(10);
+    EXPECT_TRUE(silent.clip->IsPlaying("anim01"));
+    EXPECT_EQ(Plays("sound"), 0);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "No Audio Player attached"), 0);
 }
 
 TEST_F(CreatureRoutinesTest, APandaFirstMetWithinThreeRowsNeverPlays) {
