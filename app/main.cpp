@@ -10,7 +10,6 @@
 
 #include "DesktopEffects.h"
 #include "Options.h"
-#include "config/LocalModelManager.h"
 #include "engine/Application.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
@@ -20,14 +19,17 @@
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "framework/Singleton.h"
 #include "platform/Desktop.h"
-#include "themes/Install.h"
+#include "shell/launcher/GameApp.h"
+#include "shell/launcher/MenuStandInViewModule.h"
+#include "shell/registry/ViewModuleManager.h"
 
 namespace {
 // Headless runs without --frames stop here unless the game quits first:
 // ten simulated minutes at the default step.
 constexpr int kDefaultHeadlessFrames = 36'000;
+// Seconds a headless run stays on the main menu before it starts the world.
+constexpr float kHeadlessMenuSeconds = 1.0f;
 
 std::string ReachedState() {
     std::string scene = engine::SceneManager::activeSceneName();
@@ -111,19 +113,19 @@ int main(int argc, char** argv) {
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (windowed) app::InstallWindowEffects();
 
-    // The shaders the game's materials name, for the window and headless runs
-    // alike, before any material or template is read.
-    game::InstallThemes();
+    // Headless runs list the screens as they open; having no player, they
+    // start the menu's world by themselves after a moment.
+    if (!windowed) {
+        game::ViewModuleManager::OpenedListener = [](const std::string& name) {
+            std::printf("rollingbeat: screen opened: %s\n", name.c_str());
+        };
+        game::MenuStandInViewModule::AutoStartSeconds = kHeadlessMenuSeconds;
+    }
 
-    // Every config table is read now, before the first frame, so that none is
-    // first read while the game runs (the loading screen will do this once it
-    // exists). The tables are content: without their folder there is none.
-    if (std::filesystem::is_directory(engine::Resources::Locate("Base/ExcelData")))
-        game::Singleton<game::LocalModelManager>::GetSingleton().LoadAll();
-
-    // Until the game's launcher exists the first scene is an empty one.
-    engine::SceneManager::AddScene("Empty", [] {});
-    engine::SceneManager::LoadScene(0);
+    // The first scene is the launcher's: it installs the libraries, reads
+    // the config tables (which the build writes into its generated resource
+    // folder) and starts the game.
+    engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
     return windowed ? RunWindow(options, window) : RunHeadless(options);
 }

@@ -14,6 +14,8 @@ class GetBallCurrentTileByAudio {
 public:
     static inline bool m_IsEnable = false;
 
+    // Loads the recorded rows of the world; nothing while it is disabled.
+    static void LoadMap() {}
     static void StartPlay() {}
     static void UpdateGetRowByTime(const engine::Ref<shared::Tile>& /*currentTile*/) {}
 };

@@ -13,6 +13,10 @@ public:
     // Armed or flashing after a hit.
     static inline std::function<bool()> IsUseingShieldSource;
     static bool IsUseingShield() { return IsUseingShieldSource && IsUseingShieldSource(); }
+    // The bought shields left, which the day's analytics summary reports;
+    // without the in-run items none are left.
+    static inline std::function<int()> ShieldLeftSource;
+    static int ShieldLeft() { return ShieldLeftSource ? ShieldLeftSource() : 0; }
 };
 
 }  // namespace game::shared

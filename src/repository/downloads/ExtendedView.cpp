@@ -36,4 +36,19 @@ int64_t GetNeedMems(const std::vector<CheckFileData>& files) {
     return total;
 }
 
+std::shared_ptr<WorldNode> GetWorldNodeByLevelNumber(const WorldNodes& worldNodes, int levelNumber) {
+    for (const auto& node : worldNodes)
+        if (node && node->m_levelNumber == levelNumber) return node;
+    return nullptr;
+}
+
+std::shared_ptr<WorldNode> GetWorldNodeByRewardLevelNumber(const WorldNodes& worldNodes, int levelNumber) {
+    for (const auto& node : worldNodes) {
+        if (!node || !node->m_childLevNums) continue;
+        for (int child : *node->m_childLevNums)
+            if (child == levelNumber) return node;
+    }
+    return nullptr;
+}
+
 }  // namespace game::ExtendedView

@@ -10,6 +10,7 @@
 
 #include "repository/downloads/RepositorysData.h"
 #include "repository/downloads/VersionData.h"
+#include "state/WorldNode.h"
 
 namespace game::ExtendedView {
 
@@ -36,6 +37,32 @@ std::vector<int> GetLevelNumbers(const Cards& cards) {
             levels.push_back(card.m_levelNumber);
     }
     return levels;
+}
+
+using WorldNodes = std::vector<std::shared_ptr<WorldNode>>;
+
+// The first node in list order whose level is `levelNumber`; null when none.
+std::shared_ptr<WorldNode> GetWorldNodeByLevelNumber(const WorldNodes& worldNodes, int levelNumber);
+// The first node whose sub-level list holds `levelNumber`; a node without a
+// list matches nothing.
+std::shared_ptr<WorldNode> GetWorldNodeByRewardLevelNumber(const WorldNodes& worldNodes, int levelNumber);
+
+// Over a map from a key to a node (the main menu's strip, where key 0 is the
+// home page), in the map's order: the node of the first entry whose level is
+// `levelNumber`, or null; its key, or 0.
+template <class KeyedNodes>
+std::shared_ptr<WorldNode> GetWorldNodeByLevelNumber(const KeyedNodes& worldNodes, int levelNumber)
+    requires requires { worldNodes.begin()->second; }
+{
+    for (const auto& [key, node] : worldNodes)
+        if (node && node->m_levelNumber == levelNumber) return node;
+    return nullptr;
+}
+template <class KeyedNodes>
+int GetKeyByLevelNumber(const KeyedNodes& worldNodes, int levelNumber) {
+    for (const auto& [key, node] : worldNodes)
+        if (node && node->m_levelNumber == levelNumber) return key;
+    return 0;
 }
 
 }  // namespace game::ExtendedView

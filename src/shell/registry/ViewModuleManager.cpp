@@ -108,6 +108,7 @@ void ViewModuleManager::OpenView(const std::string& viewName) {
     AssignDepths(viewName, root);
     if (auto component = view.component()) component->enabled = true;
     StackInZ(root);
+    if (OpenedListener) OpenedListener(viewName);
     view->OnOpen();
 }
 

@@ -12,6 +12,7 @@
 // Everything runs on the main thread. Closing raises the close event at once;
 // its observers may open and close other screens from there.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,9 @@ public:
     void CloseAllTips();
 
     bool IsOpened(const std::string& viewName) const;
+    // Told the name of every screen that opens, as it opens (before its
+    // OnOpen); the desktop launcher lists them. Nothing when empty.
+    static inline std::function<void(const std::string& viewName)> OpenedListener;
     // The registered screen as a T, or null (unregistered, or not a T).
     template <class T>
     T* GetViewModule(const std::string& viewName) const {

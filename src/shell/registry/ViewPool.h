@@ -3,10 +3,16 @@
 // launcher hands it to ViewModuleManager at start; the screens whose roots
 // live in the scene take them from here in their OnCreate.
 
+#include <memory>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 
 namespace game {
+
+// One level of the menus (state/WorldNode.h).
+struct WorldNode;
 
 class ViewPool : public engine::Behaviour {
 public:
@@ -24,6 +30,9 @@ public:
     engine::Ref<engine::GameObject> m_ResultNormalViewModule, m_ResultCountDownViewModule;
     // The pre-run item selection.
     engine::Ref<engine::GameObject> m_PropSelectViewModules;
+    // One node per row of the level attribute table, in table order, built
+    // by the launcher at start (GameLaunger::RefreshLevelData).
+    std::vector<std::shared_ptr<WorldNode>> m_worlds;
 };
 
 }  // namespace game

@@ -1,0 +1,202 @@
+// What GameApp::Starup registers, in its order. A feature that is built
+// answers its own module or screen in MakeDataModule / MakeViewModule; every
+// other name gets a pending stand-in of that name.
+
+#include <functional>
+#include <map>
+
+#include "config/LanguageDataModule.h"
+#include "persistence/PlayerDataModule.h"
+#include "services/online/ResumeProgressViewModule.h"
+#include "shell/launcher/GameApp.h"
+#include "shell/launcher/MenuStandInViewModule.h"
+#include "shell/launcher/PendingModules.h"
+#include "shell/launcher/LoadingViewModule.h"
+#include "shell/registry/GameDateModule.h"
+#include "shell/views/DialogAllScreenTipsViewModule.h"
+#include "shell/views/DialogViewModule.h"
+#include "shell/views/DialogYesViewModule.h"
+#include "shell/views/ProcessingViewModule.h"
+#include "shell/views/PromptViewModule.h"
+#include "shell/views/SmallTipViewModule.h"
+#include "shell/views/ToastViewModule.h"
+#include "shell/views/TopViewModule.h"
+#include "shell/views/TutorialViewModule.h"
+
+namespace game {
+
+const std::vector<std::string_view>& GameApp::DataModuleOrder() {
+    static const std::vector<std::string_view> order = {
+        "HomePageDataModule",
+        "PlovinDataModule",
+        "GameDateModule",
+        "PlayerDataModule",
+        "LanguageDataModule",
+        "LoginDataModule",
+        "PropsDataModule",
+        "LevelListDataModule",
+        "LotteryDataModule",
+        "BallDataModule",  // BallManager
+        "ResultWelfareDataModule",
+        "StartWelfareDataModule",
+        "LocalPlovinDataModule",
+        "PresentGiftDataModule",
+        "ResultDataModule",
+        "RoleFragCollectDataModule",
+        "RecommendLevelDataModule",
+        "LevelRewardDataModule",
+        "ArchivePointResurrectionDataModule",
+        "InSituResurrectionDataModule",
+        "LevelInformationDataModule",
+        "ReceiveUnlockLevelFragDataModule",  // ReceiveUnlockFragDataModule
+        "ClimbingTowerDataModule",
+        "QuennardSaleDataModule",
+        "UnlockDataModule",
+        "PlayPackageDataModule",
+        "ShopDataModule",
+        "BuyDiamondDataModule",
+        "LevelSetDataModule",
+        "SpeedModeDataModule",
+        "RewardDataModule",
+        "DailyRewardDataModule",
+        "LevelPrivilegeDataModule",
+        "SmallLevelDataModule",
+        "IPActivityDataModule",
+        "SelectPropDataModule",
+        "NoviceGiftDataModule",
+        "ResurrectionSituDataModule",
+        "ClimbingTowerFourDataModule",
+        "WeekCompetitionDataModule",
+    };
+    return order;
+}
+
+const std::vector<std::string_view>& GameApp::ViewModuleOrder() {
+    // The names of the screens; where a class is named otherwise, the class
+    // is noted beside its name.
+    static const std::vector<std::string_view> order = {
+        "LoadingViewModule",
+        "MainViewModule",
+        "LoginViewModule",
+        "SettingsViewModule",  // SettingViewModule
+        "SelectLanguageViewModule",
+        "TopViewModule",
+        "PromptViewModule",
+        "TutorialViewModule",
+        "ProcessingViewModule",
+        "DialogViewModule",
+        "DialogYesViewModule",
+        "ShoppingViewModule",
+        "UnlockViewModule",
+        "RedeemViewModule",
+        "RewardLevelGuideViewModule",
+        "ResumeProgressViewModule",
+        "ShareViewModule",
+        "LeaderboardViewModule",
+        "DialogChoiceCountryViewModule",
+        "DialogChangeNameViewModule",
+        "LevelListViewModule",
+        "DownLoadViewModule",
+        "SingleLeaderboardViewModule",
+        "DialogAllScreenTipsViewModule",
+        "ResultWelfareViewModule",
+        "StartWelfareViewModule",
+        "LocalPlovinViewModule",
+        "PresentGiftViewModule",
+        "ReceiveCollectionRewardViewModule",
+        "FirstCollectFragUI",
+        "ResultNormalViewModule",
+        "ResultDoubleRewardViewModule",
+        "ResultCountDownViewModule",
+        "ResultLevelViewModule",
+        "FragPopUpViewModule",  // FragPopupViewModule
+        "SpringSaleViewModule",
+        "RoleFragCollectViewModule",
+        "RedeemPresentViewModule",
+        "ToastViewModule",
+        "ArchivingPopViewModule",
+        "RecommendLevelViewModule",
+        "LevelRewardViewModule",
+        "ArchivePointResurrectionViewModule",
+        "InSituResurrectionViewModule",
+        "PurchaseSuperHeartViewModule",
+        "PurchaseInfiniteBallViewModule",
+        "LevelInformationFlowViewModule",
+        "TicketsUseUpViewModule",
+        "ReceiveUnlockLevelFragViewModule",  // ReceiveUnlockLevelViewModule
+        "ClimbingTowerViewModule",
+        "FillHealthViewModule",
+        "ClimbTowerViewModule",  // ClimbTowerRetainViewModule
+        "QuennardSaleViewModule",
+        "PlayPackageViewModule",
+        "ExperienceRuleViewModule",
+        "AccumulateUnlockViewModule",
+        "BuyDiamondViewModule",
+        "BuyDiamondSuccessViewModule",
+        "LevelSetViewModule",
+        "GetRoleDialogViewModule",
+        "SpeedModeTipsViewModule",
+        "RewardViewModule",
+        "ReceiveRewardViewModule",
+        "DailyRewardViewModule",
+        "IPResultViewModule",
+        "GetPlayBookViewModule",
+        "IPWelfareViewModule",
+        "SmallLevelViewModule",
+        "ResultSmallLevelViewModule",
+        "SmallResurrectionViewModule",
+        "SmallTipViewModule",
+        "SmallLevelTowerViewModule",
+        "AddColoursBallViewModule",
+        "BuyColorBallViewModule",
+        "AddBallTimeViewModule",
+        "UpdateTipsViewModules",
+        "PropSelectViewModule",   // PropSelectViewModules
+        "PropMessageViewModule",  // PropMessageViewModules
+        "NoviceGiftViewModule",
+        "ReviveActiviyViewModule",
+        "ResurrectionSituViewModule",
+        "ClimbingTowerFourViewModule",
+        "WeekCompetitionViewModule",
+        "WeekResurrectionViewModule",
+        "ResultWeekCompetitionViewModule",
+        "WeekTipViewModule",
+        "WeekExplainViewModule",
+        "KelvattViewModule",
+    };
+    return order;
+}
+
+std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
+    using Factory = std::function<std::shared_ptr<DataModule>()>;
+    static const std::map<std::string_view, Factory> built = {
+        {"GameDateModule", [] { return std::make_shared<GameDateModule>(); }},
+        {"PlayerDataModule", [] { return std::make_shared<PlayerDataModule>(); }},
+        {"LanguageDataModule", [] { return std::make_shared<LanguageDataModule>(); }},
+    };
+    if (auto found = built.find(name); found != built.end()) return found->second();
+    return std::make_shared<PendingDataModule>(std::string(name));
+}
+
+std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
+    using Factory = std::function<std::shared_ptr<ViewModule>()>;
+    static const std::map<std::string_view, Factory> built = {
+        {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
+        // The main menu's stand-in until the menu is built.
+        {"LoginViewModule", [] { return std::make_shared<MenuStandInViewModule>(); }},
+        {"TopViewModule", [] { return std::make_shared<TopViewModule>(); }},
+        {"PromptViewModule", [] { return std::make_shared<PromptViewModule>(); }},
+        {"TutorialViewModule", [] { return std::make_shared<TutorialViewModule>(); }},
+        {"ProcessingViewModule", [] { return std::make_shared<ProcessingViewModule>(); }},
+        {"DialogViewModule", [] { return std::make_shared<DialogViewModule>(); }},
+        {"DialogYesViewModule", [] { return std::make_shared<DialogYesViewModule>(); }},
+        {"ResumeProgressViewModule", [] { return std::make_shared<ResumeProgressViewModule>(); }},
+        {"DialogAllScreenTipsViewModule", [] { return std::make_shared<DialogAllScreenTipsViewModule>(); }},
+        {"ToastViewModule", [] { return std::make_shared<ToastViewModule>(); }},
+        {"SmallTipViewModule", [] { return std::make_shared<SmallTipViewModule>(); }},
+    };
+    if (auto found = built.find(name); found != built.end()) return found->second();
+    return std::make_shared<PendingViewModule>(std::string(name));
+}
+
+}  // namespace game

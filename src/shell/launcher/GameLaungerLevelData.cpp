@@ -1,0 +1,97 @@
+// The world-node list and the colour texts of the level attribute table.
+
+#include <stdexcept>
+#include <string>
+
+#include "config/LocalModelManager.h"
+#include "engine/Mathf.h"
+#include "framework/Debuger.h"
+#include "framework/QvLog.h"
+#include "framework/Singleton.h"
+#include "framework/StringBuffer.h"
+#include "shell/launcher/GameLaunger.h"
+#include "state/WorldNode.h"
+
+namespace game {
+
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The colour of a table text; a text that is no colour is logged and leaves
+// the field as it is.
+void ReadColour(engine::Color& field, std::string_view text, int level, const char* column) {
+    try {
+        field = GameLaunger::HexToColor(text);
+    } catch (const std::invalid_argument&) {
+        Debuger::LogError("RefreshLevelData: level " + std::to_string(level) + " has no colour in column " +
+                          column + " (\"" + std::string(text) + "\"); the default colour stays");
+    }
+}
+}  // namespace
+
+engine::Color GameLaunger::HexToColor(std::string_view hex) {
+    if (hex.size() < 8) throw std::invalid_argument("a colour needs eight hex digits");
+    float channels[4];
+    for (int i = 0; i < 4; ++i) {
+        const int hi = HexDigit(hex[i * 2]), lo = HexDigit(hex[i * 2 + 1]);
+        if (hi < 0 || lo < 0) throw std::invalid_argument("a colour holds hex digits only");
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return engine::Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+std::string GameLaunger::ColorToHex(engine::Color color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+        int value = engine::Mathf::RoundToInt(channel * 255.0f);
+        value = value < 0 ? 0 : (value > 255 ? 255 : value);
+        text += kDigits[value >> 4];
+        text += kDigits[value & 15];
+    }
+    return text;
+}
+
+void GameLaunger::RefreshLevelData() {
+    if (!m_viewPool) {
+        Debuger::LogError("GameLaunger: no view pool to hold the world nodes");
+        return;
+    }
+    const auto& rows =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements();
+    if (QvLog::LOG_WORLD_COUNT)
+        Debuger::LogError(StringBuffer::GetColorStringOfRed("RefreshLevelData()共有" + std::to_string(rows.size()) + "个关"));
+    auto& worlds = m_viewPool->m_worlds;
+    worlds.clear();
+    int index = 0;
+    for (const auto& row : rows) {
+        ++index;
+        auto node = std::make_shared<WorldNode>();
+        if (QvLog::LOG_WORLD_COUNT)
+            Debuger::LogError("index  =" + std::to_string(index) + "关" + std::to_string(row.level) + " : " +
+                              std::to_string(row.LanguageID));
+        node->m_levelNumber = row.level;
+        auto colors = std::make_shared<SkinColors>();
+        ReadColour(colors->m_levelName, row.levelName, row.level, "levelName");
+        ReadColour(colors->m_levelNameDisabled, row.Disabled, row.level, "Disabled");
+        ReadColour(colors->m_levelNameEffect, row.levelNameEffect, row.level, "levelNameEffect");
+        ReadColour(colors->m_levelNameEffectDisabled, row.EffectDisabled, row.level, "EffectDisabled");
+        ReadColour(colors->m_wroldFront, row.wroldFront, row.level, "wroldFront");
+        node->m_skinColors = colors;
+        auto fonts = std::make_shared<SkinFonts>();
+        fonts->m_levelNameFontSize = row.FontSize;
+        fonts->m_levelNameLanguageID = row.LanguageID;
+        node->m_skinFonts = fonts;
+        node->m_levelType = static_cast<LevelType>(row.levelType);
+        node->m_LevelDifficulty = static_cast<LevelDifficulty>(row.LevelDifficulty);
+        node->m_HideLanguage = static_cast<LanguageType>(row.HideLanguage);
+        worlds.push_back(std::move(node));
+    }
+}
+
+}  // namespace game

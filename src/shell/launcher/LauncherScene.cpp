@@ -1,0 +1,98 @@
+// The launcher's scene: what the first scene of the game holds.
+
+#include <filesystem>
+#include <string>
+
+#include "config/LocalModelManager.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/ui/Root.h"
+#include "framework/Debuger.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "run/GameManager.h"
+#include "services/bridge/NativeUtils.h"
+#include "shell/launcher/GameApp.h"
+#include "shell/launcher/GameLaunger.h"
+#include "shell/launcher/GameType.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewPool.h"
+#include "shell/registry/ViewsName.h"
+#include "shell/switcher/SceneSwitcher.h"
+
+namespace game {
+
+namespace {
+// The game side's objects, made when a world starts and destroyed when the
+// menu comes back.
+constexpr const char* kGameSideTemplate = "Prefab/Game/GameScene";
+constexpr const char* kGameSideName = "GameScene";
+
+engine::Ref<engine::GameObject> Prebuilt(const std::string& name, const engine::Ref<ui::Root>& uiRoot) {
+    auto source = engine::Resources::Load<engine::Template>("Prefab/UI/" + name);
+    if (!source) {
+        Debuger::LogError("GameLaunger: the screen template Prefab/UI/" + name + " is missing");
+        return {};
+    }
+    auto copy = engine::Instantiate(source, uiRoot->transform());
+    if (copy) copy->name = name;
+    return copy;
+}
+}  // namespace
+
+int GameApp::RegisterLauncherScene() {
+    return engine::SceneManager::AddScene(kLauncherScene, [] { BuildLauncherScene(); });
+}
+
+void GameApp::BuildLauncherScene() {
+    InstallLibraries();
+    // The config tables are content the build writes into its generated
+    // resource folder; without them there are none.
+    if (std::filesystem::is_directory(engine::Resources::Locate("Base/ExcelData")))
+        Singleton<LocalModelManager>::GetSingleton().LoadAll();
+    else
+        Debuger::LogError("GameLaunger: no config tables (Base/ExcelData) in the resource folders");
+    NativeUtils::Instance();
+
+    auto camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+
+    auto uiRoot = ui::Root::Create();
+    auto poolObject = engine::GameObject::Create("ViewPool");
+    auto pool = poolObject->AddComponent<ViewPool>();
+    pool->m_Dialog = Prebuilt("DialogUI", uiRoot);
+    pool->m_dialogYes = Prebuilt("DialogYesUI", uiRoot);
+    pool->m_processView = Prebuilt("ProcessingUI", uiRoot);
+    pool->m_topView = Prebuilt("TopUI", uiRoot);
+    pool->m_prompt = Prebuilt("PromptUI", uiRoot);
+
+    auto switcherObject = engine::GameObject::Create("SceneSwitcher");
+    auto switcher = switcherObject->AddComponent<SceneSwitcher>();
+    switcher->mainSceneNameListToLoad = {kGameSideTemplate};
+    switcher->mainSceneNameListToDestroy = {kGameSideName};
+
+    auto launcherObject = engine::GameObject::Create("GameLaunger");
+    launcherObject->SetActive(false);
+    auto launcher = launcherObject->AddComponent<GameLaunger>();
+    launcher->m_root = uiRoot;
+    launcher->m_viewPool = pool;
+    launcher->m_debugEnable = true;
+    launcherObject->SetActive(true);
+}
+
+void GameApp::EnterLevelFromMenu(int world) {
+    GameManager::SetWorldNum(world, false, -1);
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Transitioning));
+    Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::LoginViewModule);
+    if (auto switcher = SceneSwitcher::Find())
+        switcher->SwitchToSceneMain();
+    else
+        Debuger::LogError("GameApp: no scene switcher; the world cannot start");
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+// The loading sequence of a menu visit, owned by the menu controller. On the
+// first visit of the process it refreshes the server configuration, sets up
+// the materials, checks the level repository when the world pictures come
+// from the native loader's files, then runs a 3-second progress timer in 7
+// stages (the object pools are filled in the fourth) and reports the bar's
+// progress on event 15. When the timer runs out it raises event 2 with
+// Ready, opens the start-up pop-ups and sends the day's analytics summary.
+// On later visits event 2 with Ready is raised at once and the stages run in
+// one go.
+
+#include <functional>
+
+#include "engine/Routine.h"
+
+namespace game {
+
+class LoadingController {
+public:
+    enum class LoadingStage { Reading = 0, Loading = 1, Configuring = 2, Creating = 3, Spooling = 4, Extending = 5, Grooving = 6 };
+    static constexpr int kStageCount = 7;
+    static constexpr float loadingTime = 3.0f;
+    // The clock watch: a pass every 30 s of real time, event 85 every tenth.
+    static constexpr float kRefreshTimeSeconds = 30.0f;
+    static constexpr int kRefreshTimePasses = 10;
+    static constexpr int kLoadingText = 15;
+    static constexpr int kPlovinLoginLimit = 5;
+
+    LoadingStage loadingStage = LoadingStage::Reading;
+    bool setupComplete = false;
+    bool setupQueued = false;
+    float loadingTimer = 0;
+    float loadingStageInterval = 0;
+    bool IsUpdateMainMenu = true;
+
+    // The first loading of the process has started its timer.
+    static inline bool alreadyLoaded = false;
+    // This visit is the first loading of the process.
+    static inline bool startingLoad = false;
+
+    void Start();
+    // The per-frame step while the menu is loading.
+    void UpdateMainMenu();
+    void OnStart();
+    void OnMainMenuLoaded();
+    // Performs the work of the current stage and moves to the next.
+    void Setup();
+    void SetupAll();
+    // Raises event 3; the stage is not used.
+    void DisplayLoadingStage(LoadingStage stage);
+    void ShowOpenScreenList(bool isSameDay);
+    void ShowPlovinWindow(bool ismainview);
+    // The endless clock watch of slot WAIT_FOR_REFRESH_TIME.
+    static engine::Routine WaitForRefreshTime();
+    // Adds 1 to the stored "MMIFSESSPLAY".
+    static void IncrementSessionsPlayerd();
+    // The day's analytics summary at the end of the first loading.
+    static void SendDailySummary(bool isSameDay, int loginTimes);
+
+    // The bar's value with `timer` seconds left: 1 at 3/7 s left, past 1
+    // after that.
+    static float BarProgress(float timer, float interval);
+
+    // ---- what the start-up pop-ups ask of the features that own them,
+    // until those are built: each with the answer of a game without them ----
+    // LocalPlovinDataModule.GetCurrentShowOpenScreen: OpenScreenIndex NONE 0,
+    // LocalPlovin 1, Activity 2, IPCollection 3 (0).
+    static inline std::function<int(bool isSameDay)> CurrentShowOpenScreenSource;
+    // LocalPlovinDataModule.SetShowed (nothing).
+    static inline std::function<void()> LocalPlovinSetShowedHandler;
+    // GameTools.JumpToLevelSet with the tie-in set (nothing).
+    static inline std::function<void()> JumpToIPLevelSetHandler;
+    // RecommendLevelDataModule.CanShow, DailyRewardDataModule.CanShow,
+    // PlovinDataModule.IsShow (false each).
+    static inline std::function<bool()> RecommendLevelCanShowSource;
+    static inline std::function<bool()> DailyRewardCanShowSource;
+    static inline std::function<bool()> PlovinIsShowSource;
+    // LevelSetDataModule.RefreshLevelStateInSet with a set (HalloWeen 0,
+    // Christmas 1, IP 2) (nothing).
+    static inline std::function<void(int set)> RefreshLevelStateInSetHandler;
+    // HomePageManager.ShowViewModule (nothing).
+    static inline std::function<void()> HomePageShowHandler;
+
+    // Forgets the hooks and the process's loading flags (tests).
+    static void ResetForTests();
+
+private:
+    bool m_stageWrapped = false;
+};
+
+}  // namespace game
