@@ -1,0 +1,200 @@
+// The first world's shipped content together: the template path file, the
+// pool lists and the templates the build writes fill every pool of the
+// world, and the world's layout, built and shown row by row from those
+// pools with the obstacles set up, shows without an error.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "WorldTemplates.h"
+#include "config/CrownRandom.h"
+#include "config/RandomTile.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/TreeBuilder.h"
+#include "framework/Debuger.h"
+#include "framework/QvLogic.h"
+#include "level/LevelDesigner.h"
+#include "level/LevelLoader.h"
+#include "level/SegmentTracker.h"
+#include "level/builder/Install.h"
+#include "level/builder/LevelConstructor.h"
+#include "numeric/EnumUtils.h"
+#include "numeric/Randomizer.h"
+#include "obstacles/Install.h"
+#include "obstacles/TileAnimator.h"
+#include "state/GameManager.h"
+#include "themes/Install.h"
+#include "themes/MaterialManager.h"
+#include "tiles/PortalAnim.h"
+#include "tiles/Tile.h"
+#include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
+#include "track/SmartBoard.h"
+
+namespace {
+
+using game::BufferManager;
+using game::LevelDesigner;
+using game::LevelLoader;
+using game::PrefabName;
+using game::SmartBoard;
+using game::Tile;
+
+constexpr int kWorld = 1;
+
+std::string NameText(PrefabName name) {
+    return game::EnumUtils::ToString(name, false);
+}
+
+class WorldContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::Debuger::EnableLog = true;
+        Tile::ResetStaticsForTests();
+        game::QvLogic::ResetForTests();
+        game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
+        BufferManager::ResetForTests();
+        game::shared::GameManager::SetWorldNum(kWorld);
+        game::shared::GameManager::WorldSmallNum = -1;
+        game::shared::GameManager::mOutTileDanger.clear();
+        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
+        game::RandomTile::SeedSource(7);
+        game::RandomTile::ResetCrownRandom();
+        game::Randomizer::SeedRandom(35);
+        game::InstallThemes();
+        SharedMaterials();
+    }
+    void TearDown() override {
+        SmartBoard::CreateSegmentSource = nullptr;
+        SmartBoard::TileBoard = SmartBoard();
+        Tile::CreateAnimatorHandler = nullptr;
+        if (game::LevelConstructor::worldParent)
+            engine::Destroy(game::LevelConstructor::worldParent->gameObject());
+        game::LevelConstructor::worldParent = {};
+        game::LevelConstructor::currentSegment = game::SegmentGrid();
+        game::TileAnimator::ResetForTests();
+        LevelLoader::Clear();
+        LevelDesigner::DropTables();
+        game::SegmentTracker::Reset();
+        BufferManager::ResetForTests();
+        game::MaterialManager::Materials.reset();
+        game::CrownRandom::CurrentWorldNum = nullptr;
+        game::shared::GameManager::mOutTileDanger.clear();
+        game::QvLogic::ResetForTests();
+        Tile::ResetStaticsForTests();
+        game::Debuger::EnableLog = false;
+    }
+
+    // The track's shared materials, as the material manager holds them.
+    static void SharedMaterials() {
+        using game::MaterialName;
+        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
+        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
+                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
+            game::MaterialManager::Materials->Add(
+                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
+                                                                game::EnumUtils::ToString(name, false)));
+    }
+
+    // The catalogue's set-up and the world's merge, as a run's object set is
+    // built, then every pool filled.
+    static void FillWorldPools() {
+        BufferManager::LoadPrefabPathsOnLoad();
+        BufferManager::LoadPrefabByLevel(0);
+        BufferManager::mergeBuffers();
+        for (const auto& [name, pool] : BufferManager::geoBuffers())
+            if (name != PrefabName::Ball) pool->Fill();
+    }
+
+    // Nothing worse than information, no template part the engine could
+    // not read, but for the ball's missing template.
+    void ExpectNoProblemLogged() {
+        for (const auto& entry : log.entries()) {
+            if (entry.text.find("Core/02_ball") != std::string::npos) continue;
+            EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
+            EXPECT_EQ(entry.text.find("unknown"), std::string::npos) << entry.text;
+        }
+    }
+
+    engine::test::LogCapture log;
+    engine::test::TreeBuilder tree;
+};
+
+TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFills) {
+    FillWorldPools();
+    std::set<PrefabName> listed;
+    for (PrefabName name : tools::templates::ListedNames()) listed.insert(name);
+    for (const auto& [name, pool] : BufferManager::geoBuffers()) {
+        SCOPED_TRACE(NameText(name));
+        EXPECT_TRUE(listed.contains(name)) << "the path file lists every pooled name";
+        if (name == PrefabName::Ball) continue;  // the ball's roles bring its template
+        ASSERT_TRUE(pool->IsFilled);
+        int copies = 0;
+        for (const auto& copy : *pool->StoredGeo()) copies += copy ? 1 : 0;
+        EXPECT_EQ(copies, pool->Size);
+    }
+    EXPECT_EQ(BufferManager::geoBuffers().keys().size(), 72u);
+    // The portal's template wires its parts to its component.
+    const auto portal = BufferManager::GetGeo(game::PrefabType::General, PrefabName::Portal);
+    ASSERT_TRUE(portal);
+    const auto portalAnim = portal->gameObject()->GetComponent<game::PortalAnim>();
+    ASSERT_TRUE(portalAnim);
+    ASSERT_TRUE(portalAnim->AnimTransform);
+    ASSERT_EQ(portalAnim->EndTransforms.size(), 1u);
+    portalAnim->ConfigurePortal(false, false);
+    EXPECT_FALSE(portalAnim->EndTransforms[0]->gameObject()->activeSelf());
+    portalAnim->ConfigurePortal(true, false);
+    EXPECT_TRUE(portalAnim->EndTransforms[0]->gameObject()->activeSelf());
+    // The pickups' looks, under the part their set-up finds.
+    const auto gem = BufferManager::GetGeo(game::PrefabType::Pickup, PrefabName::PickupBig);
+    ASSERT_TRUE(gem);
+    EXPECT_TRUE(gem->Find("pickup/gem"));
+    for (PrefabName crown : {PrefabName::PickupStar, PrefabName::pickupCrown}) {
+        const auto copy = BufferManager::GetGeo(game::PrefabType::Pickup, crown);
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(copy->Find("pickup/crownpart"));
+        EXPECT_TRUE(copy->Find("pickup/boxpart"));
+    }
+    ExpectNoProblemLogged();
+}
+
+TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
+    FillWorldPools();
+    game::InstallLevelBuilder();
+    game::InstallObstacles();
+    game::LevelConstructor::worldParent = tree.Add("_World")->transform();
+    LevelDesigner::InitWorldRhythms();
+    LevelDesigner::Reset();
+    ASSERT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
+    ASSERT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
+    LevelLoader::Reset();
+
+    // The ball rolls row by row: the board drops the segments behind it, so
+    // the pools' copies come round again, and shows the rows ahead.
+    SmartBoard& board = SmartBoard::TileBoard;
+    game::shared::Ball::TilePosition.y = 0;
+    board.Reset();
+    // Obstacles set up, by animation, with their moving part found.
+    std::map<std::string, int> setUp;
+    for (int row = 0; row < LevelDesigner::WorldLength(); ++row) {
+        game::shared::Ball::TilePosition.y = row;
+        board.UpdateCurrentSegment(row);
+        BufferManager::DisplayRow();
+        for (int column = 0; column < 5; ++column)
+            if (const auto tile = board.Item(row, column).As<Tile>()) {
+                EXPECT_TRUE(tile->IsGeoDisplayed || tile->PrefabID.IsNull) << tile->ToString();
+                if (tile->IsAnimated && tile->AnimTransform)
+                    ++setUp[game::EnumUtils::ToString(tile->animType, false)];
+            }
+    }
+    EXPECT_EQ(setUp, (std::map<std::string, int>{
+                         {"BinaryHammer", 6}, {"BinarySlasherMini", 6}, {"Floater", 11}, {"Roller", 6}}));
+    ExpectNoProblemLogged();
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "TemplateNodes.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "engine/Mesh.h"
+
+namespace tools::templates {
+
+namespace {
+
+Json Vec(engine::Vector3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+// A mesh moved and scaled in its own space.
+engine::Mesh Placed(engine::Mesh mesh, engine::Vector3 scale, engine::Vector3 offset) {
+    for (auto& v : mesh.vertices) v = {v.x * scale.x + offset.x, v.y * scale.y + offset.y, v.z * scale.z + offset.z};
+    return mesh;
+}
+
+engine::Mesh Octahedron() {
+    engine::Mesh m;
+    m.name = "Gem";
+    const engine::Vector3 top(0, 0.5f, 0), bottom(0, -0.5f, 0);
+    const engine::Vector3 ring[] = {{0.35f, 0, 0}, {0, 0, 0.35f}, {-0.35f, 0, 0}, {0, 0, -0.35f}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector3 a = ring[i], b = ring[(i + 1) % 4];
+        for (const auto& [tip, up] : {std::pair{top, true}, std::pair{bottom, false}}) {
+            const engine::Vector3 n = engine::Vector3(a.x + b.x, up ? 0.7f : -0.7f, a.z + b.z).normalized();
+            const int base = m.vertexCount();
+            for (engine::Vector3 v : {tip, up ? b : a, up ? a : b}) {
+                m.vertices.push_back(v);
+                m.normals.push_back(n);
+                m.uv.push_back({0.5f, up ? 1.0f : 0.0f});
+            }
+            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
+        }
+    }
+    return m;
+}
+
+Json MeshJson(const engine::Mesh& mesh) {
+    Json json{{"format", "mesh1"}, {"name", mesh.name}};
+    Json vertices = Json::array(), normals = Json::array(), uv = Json::array();
+    for (const auto& v : mesh.vertices) vertices.push_back(Vec(v));
+    for (const auto& n : mesh.normals) normals.push_back(Vec(n));
+    for (const auto& t : mesh.uv) uv.push_back(Json::array({t.x, t.y}));
+    json["vertices"] = std::move(vertices);
+    json["normals"] = std::move(normals);
+    json["uv"] = std::move(uv);
+    json["triangles"] = mesh.triangles;
+    return json;
+}
+
+const char* ShapeName(Shape shape) {
+    switch (shape) {
+        case Shape::Slab:
+            return "Slab";
+        case Shape::Cube:
+            return "Cube";
+        case Shape::Sphere:
+            return "Sphere";
+        case Shape::Cylinder:
+            return "Cylinder";
+        case Shape::Quad:
+            return "Quad";
+        case Shape::Gem:
+            return "Gem";
+    }
+    return "Cube";
+}
+
+std::string MeshPath(Shape shape) {
+    return std::string("Base/World/Meshes/") + ShapeName(shape);
+}
+
+}  // namespace
+
+std::vector<MeshFile> SharedMeshes() {
+    engine::Mesh slab = Placed(engine::Mesh::Cube(), {1, 1, 0.3f}, {0, 0, 0.15f});
+    slab.name = "Slab";
+    std::vector<MeshFile> files;
+    for (const auto& [shape, mesh] : {std::pair{Shape::Slab, slab}, std::pair{Shape::Cube, engine::Mesh::Cube()},
+                                      std::pair{Shape::Sphere, engine::Mesh::Sphere()},
+                                      std::pair{Shape::Cylinder, engine::Mesh::Cylinder()},
+                                      std::pair{Shape::Quad, engine::Mesh::Quad()}, std::pair{Shape::Gem, Octahedron()}}) {
+        engine::Mesh named = mesh;
+        named.name = ShapeName(shape);
+        files.push_back({MeshPath(shape), MeshJson(named)});
+    }
+    return files;
+}
+
+Node& Node::At(engine::Vector3 position) {
+    m_transform["p"] = Vec(position);
+    return *this;
+}
+
+Node& Node::Turned(engine::Vector3 euler) {
+    m_transform["r"] = Vec(euler);
+    return *this;
+}
+
+Node& Node::Scaled(engine::Vector3 scale) {
+    m_transform["s"] = Vec(scale);
+    return *this;
+}
+
+Node& Node::Inactive() {
+    m_active = false;
+    return *this;
+}
+
+Node& Node::Drawn(Shape shape, std::string_view material) {
+    With("MeshFilter", {{"sharedMesh", Asset(MeshPath(shape))}});
+    return With("MeshRenderer", {{"sharedMaterial", Asset("Base/Materials/" + std::string(material))}});
+}
+
+Node& Node::With(std::string type, Json fields) {
+    Json component{{"type", std::move(type)}};
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    m_components.push_back(std::move(component));
+    return *this;
+}
+
+Node& Node::Child(Node child) {
+    m_children.push_back(std::move(child));
+    return *this;
+}
+
+Json Node::RefTo(std::string_view name) {
+    return Json{{"$refName", std::string(name)}};
+}
+
+Json Node::RefTo(std::string_view name, std::string_view component) {
+    return Json{{"$refName", std::string(name)}, {"component", std::string(component)}};
+}
+
+Json Node::Asset(std::string_view path) {
+    return Json{{"$asset", std::string(path)}};
+}
+
+Json Node::ToJson(int& nextId, std::vector<std::pair<std::string, int>>& ids) const {
+    const int id = nextId++;
+    ids.emplace_back(m_name, id);
+    Json json{{"id", id}, {"name", m_name}};
+    if (!m_active) json["active"] = false;
+    if (!m_transform.empty()) json["transform"] = m_transform;
+    if (!m_components.empty()) json["components"] = m_components;
+    if (!m_children.empty()) {
+        Json children = Json::array();
+        for (const Node& child : m_children) children.push_back(child.ToJson(nextId, ids));
+        json["children"] = std::move(children);
+    }
+    return json;
+}
+
+Json Node::TemplateJson() const {
+    int nextId = 1;
+    std::vector<std::pair<std::string, int>> ids;
+    Json root = ToJson(nextId, ids);
+    // References were written by name: each becomes the id of the first
+    // node of that name in tree order.
+    std::function<void(Json&)> resolve = [&](Json& json) {
+        if (json.is_object() && json.contains("$refName")) {
+            const std::string name = json["$refName"];
+            json.erase("$refName");
+            for (const auto& [named, id] : ids)
+                if (named == name) {
+                    json["$ref"] = id;
+                    return;
+                }
+            throw std::runtime_error("a reference to no node named " + name + " in " + m_name);
+        }
+        if (json.is_structured())
+            for (auto& item : json) resolve(item);
+    };
+    resolve(root);
+    return Json{{"format", "tpl1"}, {"root", std::move(root)}};
+}
+
+}  // namespace tools::templates

@@ -1,0 +1,413 @@
+#include "WorldTemplates.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "numeric/EnumUtils.h"
+#include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
+
+namespace tools::templates {
+
+namespace {
+
+using game::PrefabName;
+using game::PrefabType;
+using V = engine::Vector3;
+
+// ---- parts shared by several templates ----
+
+// A flat part on the ground (a shadow, a marking), in track space.
+Node OnGround(std::string name, float size, std::string_view material) {
+    return std::move(Node(std::move(name)).At({0, 0, -0.01f}).Scaled({size, size, 1}).Drawn(Shape::Quad, material));
+}
+
+Node Sound(std::string name) {
+    return std::move(Node(std::move(name)).With("AudioSource", {{"playOnAwake", false}, {"loop", false}}));
+}
+
+// The frames a switchable object steps through ("state01", "state02", ...);
+// the first shown.
+void AddStates(Node& node, Shape shape, V scale, std::string_view material, int count) {
+    for (int i = 1; i <= count; ++i) {
+        Node state("state0" + std::to_string(i));
+        state.At({0, 0, -0.02f}).Scaled(scale).Drawn(shape, material);
+        if (i > 1) state.Inactive();
+        node.Child(std::move(state));
+    }
+}
+
+// An obstacle: its moving parts under "anim" (modelled upright: y up, z
+// forward), its sounds, and a shadow on its tile.
+Node Obstacle(std::string name, Node anim) {
+    Node root(std::move(name));
+    root.Child(std::move(anim));
+    root.Child(OnGround("shadow", 0.8f, "Background"));
+    root.Child(Sound("sound"));
+    root.Child(Sound("altSound"));
+    return root;
+}
+
+Node Part(std::string name, Shape shape, V position, V scale, std::string_view material = "Enemy") {
+    return std::move(Node(std::move(name)).At(position).Scaled(scale).Drawn(shape, material));
+}
+
+// ---- the templates by kind ----
+
+Node Ground(std::string name) {
+    return std::move(Node(std::move(name)).Drawn(Shape::Slab, "General"));
+}
+
+Node JumpGround(std::string name) {
+    Node root = Ground(std::move(name));
+    AddStates(root, Shape::Quad, {0.6f, 0.6f, 1}, "Finish", 2);
+    return root;
+}
+
+Node TileRoot(std::string name) {
+    return std::move(Node(std::move(name)).With("Tile"));
+}
+
+Node Gem(std::string name) {
+    Node pickup("pickup");
+    pickup.Child(Part("gem", Shape::Gem, {0, 0.55f, 0}, {0.45f, 0.45f, 0.45f}, "Pickup"));
+    return std::move(Node(std::move(name)).Child(std::move(pickup)));
+}
+
+// A crown, or the random box that may stand in its place.
+Node Crown(std::string name) {
+    Node crown("crownpart");
+    crown.At({0, 0.55f, 0})
+        .Child(Part("band", Shape::Cylinder, {0, 0, 0}, {0.5f, 0.1f, 0.5f}, "Pickup"))
+        .Child(Part("point1", Shape::Gem, {-0.18f, 0.2f, 0}, {0.16f, 0.3f, 0.16f}, "Pickup"))
+        .Child(Part("point2", Shape::Gem, {0, 0.24f, 0}, {0.16f, 0.36f, 0.16f}, "Pickup"))
+        .Child(Part("point3", Shape::Gem, {0.18f, 0.2f, 0}, {0.16f, 0.3f, 0.16f}, "Pickup"));
+    Node box = Part("boxpart", Shape::Cube, {0, 0.5f, 0}, {0.45f, 0.45f, 0.45f}, "Props");
+    box.Inactive();
+    Node pickup("pickup");
+    pickup.Child(std::move(crown)).Child(std::move(box));
+    return std::move(Node(std::move(name)).Child(std::move(pickup)));
+}
+
+Node PickupText(std::string name) {
+    return std::move(Node(std::move(name))
+                         .At({0, 0, -0.8f})
+                         .With("TextMesh", {{"text", "+1"},
+                                            {"color", "#FFFFFFFF"},
+                                            {"characterSize", 0.1f},
+                                            {"fontSize", 48},
+                                            {"anchor", "MiddleCenter"},
+                                            {"alignment", "Center"}}));
+}
+
+// A burst of particles, started by its owner.
+Node Burst(std::string name, std::string_view color, int count, float speed) {
+    return std::move(Node(std::move(name))
+                         .With("ParticleSystem", {{"loop", false},
+                                                  {"playOnAwake", false},
+                                                  {"duration", 0.4f},
+                                                  {"startLifetime", 0.6f},
+                                                  {"startSpeed", speed},
+                                                  {"startSize", 0.12f},
+                                                  {"rate", 0},
+                                                  {"startColor", std::string(color)},
+                                                  {"maxParticles", count}})
+                         .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
+}
+
+Node Gift(std::string name) {
+    Node root(std::move(name));
+    root.Child(Part("box", Shape::Cube, {0, 0, -0.3f}, {0.5f, 0.5f, 0.5f}, "Props"));
+    root.Child(Part("ribbon", Shape::Cube, {0, 0, -0.3f}, {0.52f, 0.12f, 0.52f}, "Pickup"));
+    return root;
+}
+
+Node FinishLine(std::string name) {
+    Node root(std::move(name));
+    root.Child(Part("line", Shape::Cube, {0, 0, -0.02f}, {5, 0.25f, 0.04f}, "Finish"));
+    root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.6f}, {0.1f, 0.1f, 1.2f}, "Finish"));
+    root.Child(Part("postRight", Shape::Cube, {2.55f, 0, -0.6f}, {0.1f, 0.1f, 1.2f}, "Finish"));
+    return root;
+}
+
+Node Portal(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("ring", Shape::Cylinder, {0, 0.5f, 0}, {1.1f, 0.03f, 1.1f}, "Portal"));
+    anim.Child(Part("glow", Shape::Sphere, {0, 0.5f, 0}, {0.8f, 0.05f, 0.8f}, "Particle"));
+    Node end("end");
+    end.Child(Part("arch", Shape::Cube, {0, 0, -1.2f}, {1.4f, 0.1f, 0.1f}, "Portal"));
+    Node root(std::move(name));
+    root.With("PortalAnim", {{"AnimTransform", Node::RefTo("anim")}, {"EndTransforms", Json::array({Node::RefTo("end")})}});
+    root.Child(std::move(anim)).Child(std::move(end));
+    return root;
+}
+
+Node SoundObject(std::string name) {
+    return std::move(Node(std::move(name)).With("AudioSource", {{"playOnAwake", false}, {"loop", false}}));
+}
+
+Node Laser(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("part1", Shape::Cube, {-0.45f, 0.4f, 0}, {0.1f, 0.8f, 0.1f}));
+    anim.Child(Part("part2", Shape::Cube, {0.45f, 0.4f, 0}, {0.1f, 0.8f, 0.1f}));
+    Node beam = Part("altAnim", Shape::Cube, {0, 0.5f, 0}, {0.9f, 0.04f, 0.04f}, "Laser");
+    beam.With("ParticleEmitter", {{"emit", false}, {"minSize", 0.05f}, {"maxSize", 0.1f}})
+        .With("ParticleAnimator");
+    anim.Child(std::move(beam));
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+// Parts stacked upward, the riser's rise and the trees' growth.
+Node Stack(std::string name, int parts, float width, float height, Shape topShape) {
+    Node anim("anim");
+    for (int i = 1; i <= parts; ++i) {
+        const bool top = i == parts;
+        anim.Child(Part("part" + std::to_string(i), top ? topShape : Shape::Cube,
+                        {0, height * (static_cast<float>(i) - 0.5f), 0},
+                        top && topShape != Shape::Cube ? V{width * 1.6f, height * 1.6f, width * 1.6f}
+                                                       : V{width, height, width}));
+    }
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+Node Crusher(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("part1", Shape::Cube, {0, 1.6f, 0}, {0.9f, 0.4f, 0.9f}));
+    anim.Child(Part("part2", Shape::Cylinder, {0, 2.4f, 0}, {0.2f, 0.5f, 0.2f}));
+    Node root = Obstacle(std::move(name), std::move(anim));
+    root.Child(Node("altAnim"));
+    AddStates(root, Shape::Quad, {0.5f, 0.5f, 1}, "Enemy", 2);
+    return root;
+}
+
+// A drum that rolls across the track.
+Node Roller(std::string name) {
+    Node drum = Part("drum", Shape::Cylinder, {0, 0.4f, 0}, {0.8f, 0.4f, 0.8f});
+    drum.Turned({90, 0, 0});
+    Node alt("altAnim");
+    alt.Child(std::move(drum));
+    Node anim("anim");
+    anim.Child(std::move(alt));
+    Node root = Obstacle(std::move(name), std::move(anim));
+    AddStates(root, Shape::Quad, {0.3f, 0.3f, 1}, "Enemy", 2);
+    return root;
+}
+
+// A hammer on a post that strikes the tiles beside it.
+Node Hammer(std::string name) {
+    Node head("head");
+    head.At({0, 1.3f, 0})
+        .Child(Part("arm", Shape::Cube, {1, 0, 0}, {2, 0.12f, 0.12f}))
+        .Child(Part("striker", Shape::Cube, {2, 0, 0}, {0.5f, 0.5f, 0.5f}));
+    Node anim("anim");
+    anim.Child(Part("post", Shape::Cylinder, {0, 0.65f, 0}, {0.2f, 0.65f, 0.2f})).Child(std::move(head));
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+// A blade turning about its hub, sweeping the tile beside it.
+Node Slasher(std::string name) {
+    Node blade("altAnim");
+    blade.At({0, 0.35f, 0}).Child(Part("blade", Shape::Cube, {0.5f, 0, 0}, {1, 0.08f, 0.25f}));
+    Node anim("anim");
+    anim.Child(Part("hub", Shape::Cylinder, {0, 0.2f, 0}, {0.25f, 0.2f, 0.25f})).Child(std::move(blade));
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+Node Floater(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("part1", Shape::Sphere, {0, 0.5f, 0}, {0.7f, 0.7f, 0.7f}));
+    anim.Child(Part("part2", Shape::Cube, {0, 0.5f, 0.32f}, {0.2f, 0.2f, 0.1f}, "Props"));
+    Node root = Obstacle(std::move(name), std::move(anim));
+    root.Child(OnGround("shadowAlt", 0.8f, "Background"));
+    return root;
+}
+
+Node Spotlight(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("pole", Shape::Cylinder, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f}));
+    anim.Child(Part("lamp", Shape::Sphere, {0, 1.25f, 0}, {0.35f, 0.35f, 0.35f}, "Pickup"));
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+Node PalmTree(std::string name) {
+    Node anim("anim");
+    for (int i = 1; i <= 10; ++i)
+        anim.Child(Part("part" + std::to_string(i), Shape::Cylinder, {0, 0.15f * static_cast<float>(i), 0},
+                        {0.18f, 0.075f, 0.18f}));
+    for (int i = 11; i <= 14; ++i) {
+        Node leaf = Part("part" + std::to_string(i), Shape::Cube, {0, 1.6f, 0}, {1.1f, 0.05f, 0.25f}, "Props");
+        leaf.Turned({0, 45.0f * static_cast<float>(i - 11), 0});
+        anim.Child(std::move(leaf));
+    }
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+Node Pyramid(std::string name) {
+    Node anim("anim");
+    anim.Child(Part("part1", Shape::Gem, {0, 0.5f, 0}, {1.2f, 1, 1.2f}));
+    Node root = Obstacle(std::move(name), std::move(anim));
+    root.Child(Node("altAnim"));
+    return root;
+}
+
+Node Arrow(std::string name, std::string_view material) {
+    Node root(std::move(name));
+    AddStates(root, Shape::Gem, {0.5f, 0.5f, 0.02f}, material, 2);
+    return root;
+}
+
+// A scenery column beside the track.
+Node Block(std::string name, float height) {
+    Node root(std::move(name));
+    root.Child(Part("block", Shape::Cube, {0, 0, 0.3f + height * 0.5f}, {0.9f, 0.9f, height}, "Midground"));
+    return root;
+}
+
+// ---- the table ----
+
+struct Entry {
+    PrefabName name;
+    std::function<Node(std::string)> build;  // none: the template is made elsewhere
+};
+
+std::vector<Entry> Entries() {
+    using P = PrefabName;
+    std::vector<Entry> entries = {
+        {P::Root, TileRoot},
+        {P::PickupBig, Gem},
+        {P::PickupStar, Crown},
+        {P::pickupCrown, Crown},
+        {P::PickupText, PickupText},
+        {P::Particles_PickupBox, [](std::string n) { return Burst(std::move(n), "#FFD24AFF", 30, 3); }},
+        {P::Particles_PickupCrown, [](std::string n) { return Burst(std::move(n), "#FFE680FF", 40, 3.5f); }},
+        {P::PortalStart, [](std::string n) { return Burst(std::move(n), "#7FD8FFFF", 40, 2); }},
+        {P::PortalEnd, [](std::string n) { return Burst(std::move(n), "#FF5A5AFF", 40, 2); }},
+        {P::Heat, [](std::string n) { return Burst(std::move(n), "#FF8A30FF", 30, 1.5f); }},
+        {P::newplay_Particle, [](std::string n) { return Burst(std::move(n), "#FFFFFFFF", 20, 1); }},
+        {P::Particles_PickupBig, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 24, 2.5f); }},
+        {P::Particles_PickupStar, nullptr},  // the same template as Particles_PickupBig
+        {P::Particles_PickupBigLight, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 8, 2.5f); }},
+        {P::Ball, nullptr},  // the ball's template comes with the ball's roles
+        {P::GIFT_08, Gift},
+        {P::FinishLine, FinishLine},
+        {P::Portal, Portal},
+        {P::Sound, SoundObject},
+        {P::Normal, JumpGround},
+        {P::Laser, Laser},
+        {P::ArrowMover, [](std::string n) { return Arrow(std::move(n), "Mover"); }},
+        {P::ArrowMoverAuto, [](std::string n) { return Arrow(std::move(n), "MoverAuto"); }},
+        {P::TreePalmAlt, PalmTree},
+        {P::PyramidMid, Pyramid},
+        {P::Them14TreeSmall2, [](std::string n) { return Stack(std::move(n), 2, 0.2f, 0.4f, Shape::Sphere); }},
+        {P::Riser, [](std::string n) { return Stack(std::move(n), 3, 0.9f, 0.33f, Shape::Cube); }},
+        {P::Crusher, Crusher},
+        {P::Roller, Roller},
+        {P::Pounder, Hammer},
+        {P::BinaryMini, Slasher},
+        {P::Floater, Floater},
+        {P::TreeTall, [](std::string n) { return Stack(std::move(n), 3, 0.25f, 0.6f, Shape::Sphere); }},
+        {P::TreeSmall1, [](std::string n) { return Stack(std::move(n), 2, 0.2f, 0.35f, Shape::Sphere); }},
+        {P::TreeSmall2, [](std::string n) { return Stack(std::move(n), 2, 0.22f, 0.45f, Shape::Gem); }},
+        {P::Spotlight, Spotlight},
+    };
+    for (P ground : {P::TileX, P::TileX1, P::TileX2a, P::TileX2b, P::TileX3, P::TileX4, P::TileT, P::TileT1a,
+                     P::TileT1b, P::TileT2, P::TileL, P::TileL1, P::TileI, P::TileD, P::TileO})
+        entries.push_back({ground, Ground});
+    // The scenery blocks, taller as their number grows.
+    float height = 1.5f;
+    for (P block : {P::Block1, P::Block2, P::Block3L, P::Block3R, P::Block4L, P::Block4R, P::Block5, P::Block8L,
+                    P::Block8R, P::midground9, P::midground10L, P::midground10R, P::midground11L, P::midground11R,
+                    P::midground12L, P::midground12R, P::midground13L, P::midground13R, P::midground14,
+                    P::midground15, P::midground16, P::midground19}) {
+        entries.push_back({block, [height](std::string n) { return Block(std::move(n), height); }});
+        height += 0.25f;
+    }
+    return entries;
+}
+
+std::string NameText(PrefabName name) {
+    return game::EnumUtils::ToString(name, false);
+}
+
+// The pool kind of each name of the first world's pool lists (the common
+// list 0 and the world's list 1), in list order.
+std::vector<std::pair<PrefabName, PrefabType>> PooledNames() {
+    std::vector<std::pair<PrefabName, PrefabType>> names;
+    for (int list : {0, 1})
+        for (const auto& [name, pool] : game::BufferManager::GetLevelBufferByLevel(list))
+            names.emplace_back(name, pool->Type.prefabType);
+    return names;
+}
+
+// The folder of a template without a path of its own, by its pool kind.
+std::string FolderOf(PrefabName name) {
+    PrefabType kind = PrefabType::General;
+    for (const auto& [pooled, type] : PooledNames())
+        if (pooled == name) kind = type;
+    switch (kind) {
+        case PrefabType::Ground:
+            return "Ground/";
+        case PrefabType::Pickup:
+            return "Pickups/";
+        case PrefabType::Particles:
+            return "Explosions/";
+        case PrefabType::Arrow:
+            return "Arrows/";
+        case PrefabType::Midground:
+            return "Midground/";
+        case PrefabType::Enemy:
+            return "Enemies/";
+        default:
+            return "Core/";
+    }
+}
+
+// The catalogue's own path for the name when it has one, else the folder of
+// its kind and its name.
+std::string PathOf(PrefabName name) {
+    const auto& known = game::BufferManager::prefabPaths();
+    if (const std::string* path = known.find(name); path && !path->empty()) return *path;
+    return FolderOf(name) + NameText(name);
+}
+
+const Entry& EntryFor(PrefabName name, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries)
+        if (entry.name == name) return entry;
+    throw std::logic_error("no template is described for " + NameText(name));
+}
+
+}  // namespace
+
+std::vector<PrefabName> ListedNames() {
+    std::vector<PrefabName> names;
+    for (const auto& [name, type] : PooledNames()) names.push_back(name);
+    // Loaded in place of the pickup explosions on the weakest devices.
+    names.push_back(PrefabName::Particles_PickupBigLight);
+    return names;
+}
+
+std::vector<WorldTemplate> WorldTemplates() {
+    const std::vector<Entry> entries = Entries();
+    std::vector<WorldTemplate> templates;
+    std::map<std::string, PrefabName> made;
+    for (PrefabName name : ListedNames()) {
+        const Entry& entry = EntryFor(name, entries);
+        if (!entry.build) continue;
+        const std::string path = PathOf(name);
+        if (!made.emplace(path, name).second)
+            throw std::logic_error(NameText(name) + " shares the path " + path + " with another template");
+        const size_t slash = path.rfind('/');
+        templates.push_back({name, path, entry.build(path.substr(slash + 1))});
+    }
+    return templates;
+}
+
+std::string PathFileText() {
+    std::string text;
+    for (PrefabName name : ListedNames())
+        text += std::to_string(static_cast<int>(name)) + "," + PathOf(name) + "\n";
+    return text;
+}
+
+}  // namespace tools::templates

@@ -1,0 +1,53 @@
+// world_templates OUT: writes the track objects' templates of the content
+// worlds, their shared meshes and the template path files into the resource
+// folder OUT (the build's generated resources):
+//   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
+//   Base/World/Meshes/<shape>.mesh.json
+//   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
+//   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
+// Exit status 1 when a file cannot be written, 2 on a bad command line.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "TemplateNodes.h"
+#include "WorldTemplates.h"
+#include "engine/Files.h"
+
+namespace {
+
+bool Write(const std::string& folder, const std::string& path, const std::string& text) {
+    const std::string file = folder + "/" + path;
+    const std::string parent = std::filesystem::path(file).parent_path().string();
+    if (!engine::fs::MakeDirectories(parent) || !engine::fs::WriteText(file, text)) {
+        std::fprintf(stderr, "world_templates: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: world_templates OUT\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    try {
+        bool written = true;
+        for (const auto& mesh : tools::templates::SharedMeshes())
+            written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
+        for (const auto& world : tools::templates::WorldTemplates())
+            written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
+                                       world.root.TemplateJson().dump(1) + "\n");
+        written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText()) &&
+                  Write(out, "PrefabInfo/prefabNameToPathNew.txt", "");
+        return written ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "world_templates: %s\n", e.what());
+        return 1;
+    }
+}
