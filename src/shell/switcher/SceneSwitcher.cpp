@@ -86,7 +86,14 @@ engine::Routine SceneSwitcher::SwitchToSceneMenuEnd() {
 void SceneSwitcher::SwitchToSceneMain() {
     engine::RenderSettings::ambientLight = mainSceneAmbientColor;
     HideNamed(menuSceneNameListToHide, menuSceneObjListToHide);
-    DestroyNamed(menuSceneNameListToDestroy);
+    // An object this pass has just hidden is still destroyed when it is
+    // listed for it too; the later show then skips it.
+    for (const auto& name : menuSceneNameListToDestroy) {
+        engine::Ref<engine::GameObject> object = engine::GameObject::Find(name);
+        for (const auto& hidden : menuSceneObjListToHide)
+            if (!object && hidden && hidden->name == name) object = hidden;
+        if (object) engine::Destroy(object);
+    }
     engine::Resources::UnloadUnusedAssets();
     StartRoutine(SwitchToSceneMainEnd());
 }
