@@ -35,7 +35,9 @@ std::string ReachedState() {
     std::string scene = engine::SceneManager::activeSceneName();
     if (engine::Application::isQuitting())
         return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
-    return scene.empty() ? "no scene" : "scene " + scene;
+    std::string reached = scene.empty() ? "no scene" : "scene " + scene;
+    if (const auto& state = game::GameApp::Instance().CurrentState()) reached += ", state " + state->GetName();
+    return reached;
 }
 
 int RunWindow(const app::Options& options, engine::sdl::Backend& window) {

@@ -28,6 +28,7 @@
 #include "shell/views/ViewTexts.h"
 #include "shell/views/ViewToolsPopUps.h"
 #include "state/LoginDataModule.h"
+#include "state/LoginViewModule.h"
 
 namespace game {
 
@@ -349,6 +350,10 @@ void ReplaceController::CheckMem(const std::vector<CheckFileData>& files,
 }
 
 void ReplaceController::ShowUnCanMemWindow(int64_t needMem, std::function<void()> callBack) {
+    if (!shared::LoginViewModule::mIsOpenLoginView && NativeUnCanMemHandler) {
+        NativeUnCanMemHandler(needMem);
+        return;
+    }
     ViewTools::ShowYesDialog(TextFormat::Format(TextById(kNotEnoughSpaceText), {std::to_string(needMem)}),
                              TextById(kNotEnoughSpaceButton), std::move(callBack), false);
 }

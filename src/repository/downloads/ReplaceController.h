@@ -103,7 +103,15 @@ public:
     // rounded up to whole megabytes.
     static void CheckMem(const std::vector<CheckFileData>& files, const OnCheckMemEvent& checkMemEvent);
     // The one-button dialog: text 100 with the megabytes, button text 76.
+    // Before the main menu has opened the shared one-button dialog closes
+    // itself, so the start-up check's window is the phone's own free-space
+    // notice then (NativeUnCanMemHandler), whose acknowledgement quits the
+    // game as the window's button does.
     static void ShowUnCanMemWindow(int64_t needMem, std::function<void()> callBack);
+    // Shows the native free-space notice with the missing megabytes; the
+    // launcher sets it to the storage notices' dialog 1000. Without it the
+    // shared dialog is asked, as after the menu has opened.
+    static inline std::function<void(int64_t needMem)> NativeUnCanMemHandler;
     // Free bytes of the repository's storage, 0 when below 1.
     static float GetLaveMem();
 

@@ -40,6 +40,10 @@ void InstallShell() {
             EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
     };
     ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
+    // The start-up check's free-space window before the menu has opened.
+    ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
+        Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);
+    };
     // The switch back to the menu side reaches the launcher it finds.
     SceneSwitcher::LauncherMenuHandler = [](engine::GameObject& launcher) {
         auto component = launcher.GetComponent<GameLaunger>();

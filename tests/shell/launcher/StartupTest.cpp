@@ -18,6 +18,8 @@
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 #include "tests/support/LogGate.h"
+#include "repository/downloads/ReplaceController.h"
+#include "state/LoginViewModule.h"
 
 namespace {
 
@@ -75,6 +77,20 @@ TEST(LauncherTest, ALaterLauncherDestroysItsOwnObject) {
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
     game::GameLaunger::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupSpaceTest, BeforeTheMenuHasOpenedTheFreeSpaceWindowIsThePhonesNotice) {
+    test::LogGate gate;
+    game::shared::LoginViewModule::mIsOpenLoginView = false;
+    int64_t asked = -1;
+    game::ReplaceController::NativeUnCanMemHandler = [&](int64_t needMem) { asked = needMem; };
+    game::ReplaceController::ShowUnCanMemWindow(7, nullptr);
+    EXPECT_EQ(asked, 7);
+    game::ReplaceController::NativeUnCanMemHandler = nullptr;
 }
 
 }  // namespace
