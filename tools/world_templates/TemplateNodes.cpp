@@ -92,6 +92,36 @@ std::vector<MeshFile> SharedMeshes() {
     return files;
 }
 
+std::string GroundMeshPath(const std::string& name) {
+    return "Base/World/Meshes/Ground" + name;
+}
+
+MeshFile GroundMesh(const std::string& name, const GroundOutline& o) {
+    // The tile in three by three cells: the middle always, a side's cell
+    // when the side joins, a corner's when it and both its sides join.
+    constexpr float kCut = 0.06f;
+    const float edges[] = {-0.5f, -0.5f + kCut, 0.5f - kCut, 0.5f};
+    // [column][row], column 0 left, row 0 bottom.
+    const bool kept[3][3] = {{o.bottomLeft && o.bottom && o.left, o.left, o.topLeft && o.top && o.left},
+                             {o.bottom, true, o.top},
+                             {o.bottomRight && o.bottom && o.right, o.right, o.topRight && o.top && o.right}};
+    engine::Mesh mesh;
+    mesh.name = "Ground" + name;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) {
+            if (!kept[column][row]) continue;
+            const float x0 = edges[column], x1 = edges[column + 1], y0 = edges[row], y1 = edges[row + 1];
+            const engine::Mesh cell =
+                Placed(engine::Mesh::Cube(), {x1 - x0, y1 - y0, 0.3f}, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0.15f});
+            const int base = mesh.vertexCount();
+            mesh.vertices.insert(mesh.vertices.end(), cell.vertices.begin(), cell.vertices.end());
+            mesh.normals.insert(mesh.normals.end(), cell.normals.begin(), cell.normals.end());
+            mesh.uv.insert(mesh.uv.end(), cell.uv.begin(), cell.uv.end());
+            for (int index : cell.triangles) mesh.triangles.push_back(base + index);
+        }
+    return {GroundMeshPath(name), MeshJson(mesh)};
+}
+
 Node& Node::At(engine::Vector3 position) {
     m_transform["p"] = Vec(position);
     return *this;
@@ -113,7 +143,11 @@ Node& Node::Inactive() {
 }
 
 Node& Node::Drawn(Shape shape, std::string_view material) {
-    With("MeshFilter", {{"sharedMesh", Asset(MeshPath(shape))}});
+    return Drawn(MeshPath(shape), material);
+}
+
+Node& Node::Drawn(const std::string& meshPath, std::string_view material) {
+    With("MeshFilter", {{"sharedMesh", Asset(meshPath)}});
     return With("MeshRenderer", {{"sharedMaterial", Asset("Base/Materials/" + std::string(material))}});
 }
 

@@ -37,6 +37,19 @@ struct MeshFile {
 };
 std::vector<MeshFile> SharedMeshes();
 
+// Which sides and corners of a ground tile join its neighbours, as the
+// segment builder decides its shape (Top is forward, +y; Right is +x). A
+// side that joins none is drawn set in, a corner that joins none notched,
+// so the track's outline shows.
+struct GroundOutline {
+    bool top, right, bottom, left;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+};
+// A ground tile's mesh, as Base/World/Meshes/Ground<name>: a slab like
+// Shape::Slab with the outline cut.
+MeshFile GroundMesh(const std::string& name, const GroundOutline& outline);
+std::string GroundMeshPath(const std::string& name);
+
 // One object of a template. Ids are given when the template is written.
 class Node {
 public:
@@ -48,6 +61,7 @@ public:
     Node& Inactive();
     // A mesh drawn with one of the shared materials (Base/Materials/<name>).
     Node& Drawn(Shape shape, std::string_view material);
+    Node& Drawn(const std::string& meshPath, std::string_view material);
     Node& With(std::string type, Json fields = Json::object());
     Node& Child(Node child);
 

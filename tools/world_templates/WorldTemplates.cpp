@@ -55,12 +55,12 @@ Node Part(std::string name, Shape shape, V position, V scale, std::string_view m
 
 // ---- the templates by kind ----
 
-Node Ground(std::string name) {
-    return std::move(Node(std::move(name)).Drawn(Shape::Slab, "General"));
+Node Ground(std::string name, const std::string& shape) {
+    return std::move(Node(std::move(name)).Drawn(GroundMeshPath(shape), "General"));
 }
 
 Node JumpGround(std::string name) {
-    Node root = Ground(std::move(name));
+    Node root = std::move(Node(std::move(name)).Drawn(Shape::Slab, "General"));
     AddStates(root, Shape::Quad, {0.6f, 0.6f, 1}, "Finish", 2);
     return root;
 }
@@ -266,6 +266,36 @@ Node Block(std::string name, float height) {
 
 // ---- the table ----
 
+}  // namespace
+
+// The ground shapes as the segment builder chooses them, unturned: the
+// turns it gives a tile are quarter turns clockwise seen from above (Top to
+// Right), so each outline here is the shape's at no turn.
+const std::vector<GroundShape>& GroundShapes() {
+    using P = PrefabName;
+    // top, right, bottom, left; topRight, bottomRight, bottomLeft, topLeft
+    static const std::vector<GroundShape> shapes = {
+        {P::TileX, "X", {true, true, true, true, true, true, true, true}},
+        {P::TileX1, "X1", {true, true, true, true, false, true, true, true}},
+        {P::TileX2a, "X2a", {true, true, true, true, false, false, true, true}},
+        {P::TileX2b, "X2b", {true, true, true, true, false, true, false, true}},
+        {P::TileX3, "X3", {true, true, true, true, true, false, false, false}},
+        {P::TileX4, "X4", {true, true, true, true, false, false, false, false}},
+        {P::TileT, "T", {false, true, true, true, true, true, true, true}},
+        {P::TileT1a, "T1a", {false, true, true, true, true, false, true, true}},
+        {P::TileT1b, "T1b", {false, true, true, true, true, true, false, true}},
+        {P::TileT2, "T2", {false, true, true, true, true, false, false, true}},
+        {P::TileL, "L", {false, false, true, true, true, true, true, true}},
+        {P::TileL1, "L1", {false, false, true, true, true, true, false, true}},
+        {P::TileI, "I", {false, true, false, true, true, true, true, true}},
+        {P::TileD, "D", {true, false, false, false, true, true, true, true}},
+        {P::TileO, "O", {false, false, false, false, true, true, true, true}},
+    };
+    return shapes;
+}
+
+namespace {
+
 struct Entry {
     PrefabName name;
     std::function<Node(std::string)> build;  // none: the template is made elsewhere
@@ -311,9 +341,10 @@ std::vector<Entry> Entries() {
         {P::TreeSmall2, [](std::string n) { return Stack(std::move(n), 2, 0.22f, 0.45f, Shape::Gem); }},
         {P::Spotlight, Spotlight},
     };
-    for (P ground : {P::TileX, P::TileX1, P::TileX2a, P::TileX2b, P::TileX3, P::TileX4, P::TileT, P::TileT1a,
-                     P::TileT1b, P::TileT2, P::TileL, P::TileL1, P::TileI, P::TileD, P::TileO})
-        entries.push_back({ground, Ground});
+    for (const GroundShape& ground : GroundShapes()) {
+        const std::string shape = ground.shape;
+        entries.push_back({ground.name, [shape](std::string n) { return Ground(std::move(n), shape); }});
+    }
     // The scenery blocks, taller as their number grows.
     float height = 1.5f;
     for (P block : {P::Block1, P::Block2, P::Block3L, P::Block3R, P::Block4L, P::Block4R, P::Block5, P::Block8L,

@@ -20,6 +20,14 @@ struct WorldTemplate {
     Node root;
 };
 
+// A ground template's name and the outline of its mesh.
+struct GroundShape {
+    game::PrefabName name;
+    const char* shape;  // the mesh's name: Base/World/Meshes/Ground<shape>
+    GroundOutline outline;
+};
+const std::vector<GroundShape>& GroundShapes();
+
 // Every template, one per path (names that share a path share it), in the
 // order of the path file.
 std::vector<WorldTemplate> WorldTemplates();

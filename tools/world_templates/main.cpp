@@ -2,7 +2,7 @@
 // worlds, their shared meshes and the template path files into the resource
 // folder OUT (the build's generated resources):
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
-//   Base/World/Meshes/<shape>.mesh.json
+//   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
 // Exit status 1 when a file cannot be written, 2 on a bad command line.
@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     try {
         bool written = true;
-        for (const auto& mesh : tools::templates::SharedMeshes())
+        auto meshes = tools::templates::SharedMeshes();
+        for (const auto& ground : tools::templates::GroundShapes())
+            meshes.push_back(tools::templates::GroundMesh(ground.shape, ground.outline));
+        for (const auto& mesh : meshes)
             written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
         for (const auto& world : tools::templates::WorldTemplates())
             written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
