@@ -18,9 +18,18 @@ using V = engine::Vector3;
 
 // ---- parts shared by several templates ----
 
-// A flat part on the ground (a shadow, a marking), in track space.
-Node OnGround(std::string name, float size, std::string_view material) {
-    return std::move(Node(std::move(name)).At({0, 0, -0.01f}).Scaled({size, size, 1}).Drawn(Shape::Quad, material));
+// How an object's own frame lies: in track space (z down), or upright (y
+// up), for the obstacles whose set-up turns the whole object upright.
+enum class Frame { Track, Upright };
+
+// A flat part on the ground (a shadow, a marking).
+Node OnGround(std::string name, float size, std::string_view material, Frame frame = Frame::Track) {
+    Node node(std::move(name));
+    if (frame == Frame::Upright)
+        node.At({0, 0.01f, 0}).Turned({90, 0, 0});
+    else
+        node.At({0, 0, -0.01f});
+    return std::move(node.Scaled({size, size, 1}).Drawn(Shape::Quad, material));
 }
 
 Node Sound(std::string name) {
@@ -38,12 +47,12 @@ void AddStates(Node& node, Shape shape, V scale, std::string_view material, int 
     }
 }
 
-// An obstacle: its moving parts under "anim" (modelled upright: y up, z
-// forward), its sounds, and a shadow on its tile.
-Node Obstacle(std::string name, Node anim) {
+// An obstacle: its moving parts under "anim" (always turned upright: y up,
+// z forward), its sounds, and a shadow on its tile.
+Node Obstacle(std::string name, Node anim, Frame frame = Frame::Track) {
     Node root(std::move(name));
     root.Child(std::move(anim));
-    root.Child(OnGround("shadow", 0.8f, "Background"));
+    root.Child(OnGround("shadow", 0.8f, "Background", frame));
     root.Child(Sound("sound"));
     root.Child(Sound("altSound"));
     return root;
@@ -133,8 +142,10 @@ Node FinishLine(std::string name) {
 
 Node Portal(std::string name) {
     Node anim("anim");
-    anim.Child(Part("ring", Shape::Cylinder, {0, 0.5f, 0}, {1.1f, 0.03f, 1.1f}, "Portal"));
-    anim.Child(Part("glow", Shape::Sphere, {0, 0.5f, 0}, {0.8f, 0.05f, 0.8f}, "Particle"));
+    // A disc facing along the track: the gate stands up at the end, and
+    // lies flat at a start (its component turns it).
+    anim.Child(Part("ring", Shape::Cylinder, {0, 0, -0.6f}, {1.1f, 0.03f, 1.1f}, "Portal"));
+    anim.Child(Part("glow", Shape::Sphere, {0, 0, -0.6f}, {0.8f, 0.05f, 0.8f}, "Particle"));
     Node end("end");
     end.Child(Part("arch", Shape::Cube, {0, 0, -1.2f}, {1.4f, 0.1f, 0.1f}, "Portal"));
     Node root(std::move(name));
@@ -155,7 +166,7 @@ Node Laser(std::string name) {
     beam.With("ParticleEmitter", {{"emit", false}, {"minSize", 0.05f}, {"maxSize", 0.1f}})
         .With("ParticleAnimator");
     anim.Child(std::move(beam));
-    return Obstacle(std::move(name), std::move(anim));
+    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
 // Parts stacked upward, the riser's rise and the trees' growth.
@@ -202,7 +213,7 @@ Node Hammer(std::string name) {
         .Child(Part("striker", Shape::Cube, {2, 0, 0}, {0.5f, 0.5f, 0.5f}));
     Node anim("anim");
     anim.Child(Part("post", Shape::Cylinder, {0, 0.65f, 0}, {0.2f, 0.65f, 0.2f})).Child(std::move(head));
-    return Obstacle(std::move(name), std::move(anim));
+    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
 // A blade turning about its hub, sweeping the tile beside it.
@@ -211,7 +222,7 @@ Node Slasher(std::string name) {
     blade.At({0, 0.35f, 0}).Child(Part("blade", Shape::Cube, {0.5f, 0, 0}, {1, 0.08f, 0.25f}));
     Node anim("anim");
     anim.Child(Part("hub", Shape::Cylinder, {0, 0.2f, 0}, {0.25f, 0.2f, 0.25f})).Child(std::move(blade));
-    return Obstacle(std::move(name), std::move(anim));
+    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
 Node Floater(std::string name) {
@@ -227,7 +238,7 @@ Node Spotlight(std::string name) {
     Node anim("anim");
     anim.Child(Part("pole", Shape::Cylinder, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f}));
     anim.Child(Part("lamp", Shape::Sphere, {0, 1.25f, 0}, {0.35f, 0.35f, 0.35f}, "Pickup"));
-    return Obstacle(std::move(name), std::move(anim));
+    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
 Node PalmTree(std::string name) {
@@ -246,7 +257,7 @@ Node PalmTree(std::string name) {
 Node Pyramid(std::string name) {
     Node anim("anim");
     anim.Child(Part("part1", Shape::Gem, {0, 0.5f, 0}, {1.2f, 1, 1.2f}));
-    Node root = Obstacle(std::move(name), std::move(anim));
+    Node root = Obstacle(std::move(name), std::move(anim), Frame::Upright);
     root.Child(Node("altAnim"));
     return root;
 }
