@@ -176,7 +176,7 @@ Node Stack(std::string name, int parts, float width, float height, Shape topShap
         const bool top = i == parts;
         anim.Child(Part("part" + std::to_string(i), top ? topShape : Shape::Cube,
                         {0, height * (static_cast<float>(i) - 0.5f), 0},
-                        top && topShape != Shape::Cube ? V{width * 1.6f, height * 1.6f, width * 1.6f}
+                        top && topShape != Shape::Cube ? V{width * 3, width * 3, width * 3}
                                                        : V{width, height, width}));
     }
     return Obstacle(std::move(name), std::move(anim));
