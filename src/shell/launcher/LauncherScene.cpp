@@ -22,6 +22,9 @@
 #include "shell/registry/ViewPool.h"
 #include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
+#include "themes/MaterialManager.h"
+#include "themes/scenery/MidgroundManager.h"
+#include "track/BufferManager.h"
 
 namespace game {
 
@@ -60,6 +63,12 @@ void GameApp::BuildLauncherScene() {
     auto camera = engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<engine::Camera>();
+
+    // The process-wide managers of the track, the materials and the scenery,
+    // which the loading and the run find as they start.
+    engine::GameObject::Create("BufferManager")->AddComponent<BufferManager>();
+    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
+    engine::GameObject::Create("MidgroundManager")->AddComponent<MidgroundManager>();
 
     auto uiRoot = ui::Root::Create();
     auto poolObject = engine::GameObject::Create("ViewPool");
