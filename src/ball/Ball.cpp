@@ -17,6 +17,21 @@
 ENGINE_COMPONENT(game::Ball, "Ball") {
     type.Field("ShieldQuad", &game::Ball::ShieldQuad);
     type.Field("InvincibleGroup", &game::Ball::InvincibleGroup);
+    type.Field("GeoGroup", &game::Ball::GeoGroup);
+    type.Field("SuperJumpPowerupGroup", &game::Ball::SuperJumpPowerupGroup);
+    type.Field("ShootBallJumpPowerupGroup", &game::Ball::ShootBallJumpPowerupGroup);
+    type.Field("SuccessiveJumpGroup", &game::Ball::SuccessiveJumpGroup);
+    type.Field("BallFlyGroup", &game::Ball::BallFlyGroup);
+    type.Field("PowerupGroup", &game::Ball::PowerupGroup);
+    type.Field("BreakThroughGroup", &game::Ball::BreakThroughGroup);
+    type.Field("FragmentsGroup", &game::Ball::FragmentsGroup);
+    type.Field("ballPowerupSuperJump", &game::Ball::ballPowerupSuperJump);
+    type.Field("ballPowerupShootBallJump", &game::Ball::ballPowerupShootBallJump);
+    type.Field("ballSuccessiveJump", &game::Ball::ballSuccessiveJump);
+    type.Field("BallFlyRoot", &game::Ball::BallFlyRoot);
+    type.Field("ExplodeSound", &game::Ball::ExplodeSound);
+    type.Field("SuperJumpSound", &game::Ball::SuperJumpSound);
+    type.Field("SuccessiveJumperSound", &game::Ball::SuccessiveJumperSound);
 }
 
 namespace game {
@@ -62,6 +77,7 @@ void Ball::StartRolling() {
     else
         return;
     if (ballGeo) ballGeo->Show(ballGeoNumber);
+    if (const auto role = Role()) role->OnRollingEnter();
 }
 
 void Ball::AnimateWorldMethon(engine::Vector3 newBallPos) {

@@ -12,18 +12,34 @@
 // run's smoothed frame time: forward at Velocity times the speed coefficient,
 // sideways towards a target x at a speed fixed when the target is given.
 // SetPositionTo (Ball.cpp) is the one writer of the position statics.
+//
+// The state machine (BallStates.cpp, BallSpecialMoves.cpp) shapes each
+// frame's move by the state; jumps and landing are BallJump.cpp, the floor
+// test and edge forgiveness BallFloor.cpp, death, the fall, the explosion
+// and the world's ending BallDeath.cpp. Jumps and special moves are measured
+// in rows travelled, never in time, so they cover the same stretch of track
+// at any speed.
 
 #include <optional>
+#include <vector>
 
+#include "ball/BallBase.h"
+#include "ball/SnowMode.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
+#include "numeric/Range.h"
 #include "scene_helpers/Elastic.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/Ball.h"
 #include "state/Tile.h"
 
 namespace game {
+
+// The obstacle kinds of the tiles (tiles/TileTypes.h).
+enum class DangerType : int32_t;
 
 class Ball : public shared::Ball {
 public:
@@ -39,6 +55,8 @@ public:
     static constexpr float heatTime = 5.0f;
     static constexpr int ContinuousJumpDistance = 3;
     static constexpr int ContinuousJump04Distance = 4;
+    // Rows the break-through window lasts.
+    static constexpr int BreakThroughRows = 11;
     // Sideways stop margin on an incline, and the drift towards the
     // incline's side while no finger is held.
     static constexpr float InclineSlideMargin = 2.0f;
@@ -81,6 +99,80 @@ public:
     // places the ball and hands the position on.
     void UpdateBallState(engine::Vector3 newBallPos, engine::Vector3 ballVelocity);
 
+    // ---- special moves (BallStates.cpp) ----
+    // A side move two columns over: from the ball's x to the centre of the
+    // column two to the side, arriving in the middle of the next row.
+    void SetMoveMessage(bool right);
+    // A wall ride's start: x from the ball's to x + 3.5 (right) or x - 2.5,
+    // z from the ball's to y.
+    void SetMoveMessageByLR(float x, float y, bool isRight);
+    // The long wall ride: onto the wall at x 4.5 (right) or 0.5, z -2.5.
+    void SetMoveMessageByLRWall(bool isRight);
+
+    // ---- jumps and landing (BallJump.cpp) ----
+    // Starts a jump from the tile (none: from where the ball is); forceJump
+    // jumps from a tile already jumped from. smartJump has no effect.
+    void Jump(engine::Ref<shared::Tile> tile, bool forceJump, bool smartJump);
+    // The arc's height at the ball's y as a z offset (negative up); past the
+    // arc's end the jump ends and 0 is returned.
+    float CalculateJumpHeight(engine::Vector3 currentVelocity);
+    // The arc's height, positive: H - 4H b^2 / L^2.
+    float GetJumpParabola() const;
+    float GetJumpProgress() const;
+    void EndJump();
+    // Lands on a solid tile: rolling on the ground at the ball's x and y.
+    void Land(engine::Ref<shared::Tile> landedTile);
+    void TryPickupScore(engine::Ref<shared::Tile> pickupTile);
+    // True if the tile is already activated; otherwise activates it.
+    bool AlreadyActivated(engine::Ref<shared::Tile> tile);
+    bool NotAlreadyActivated(engine::Ref<shared::Tile> tile) { return !AlreadyActivated(tile); }
+    // The arc's height of a jump kind.
+    static float JumpHeightOf(JumpState kind);
+
+    // ---- the floor (BallFloor.cpp) ----
+    // The floor test with the tile under the ball (none over a hole): true
+    // when the ball must fall.
+    bool CanFall(engine::Ref<shared::Tile> tile);
+    // Edge forgiveness: a ball near the edge of a hole, leaning towards a
+    // solid neighbour, is held up by it.
+    bool TryPreventFall();
+    void RollOnTile(engine::Ref<shared::Tile> tile);
+    void FragmentTiles(engine::Ref<shared::Tile> fragileTile);
+    void MoveTiles(engine::Ref<shared::Tile> moveTile);
+    // Writes the second-floor truth value to the log and returns it.
+    bool TryHandleSecondFloor();
+
+    // ---- death and the world's ending (BallDeath.cpp) ----
+    // The explosion; ignored once the ball is destroyed.
+    void Destroy(DangerType killingDangerType);
+    // The fall off the track.
+    void Fall();
+    void OnDeath();
+    // One frame of the death while Falling or Exploding.
+    void UpdateDeath();
+    // The obstacles go on around a virtual ball coasting at the speed of the
+    // moment of death.
+    void StartFakingWorldAnimations();
+    // The run-out over the world's last worldEndLength rows.
+    void StartWorldEnd(int worldEndLength);
+    engine::Vector3 UpdateEnding(engine::Vector3 ballVelocity, engine::Vector3 newBallPos);
+    void ApplyHeat(float newHeatPercent);
+    void DisplayHeat() {}
+    float GetVelocityPercent(float velocityTimeTotal, bool& timerExpired);
+    static void RePitchGameMusic(float rePitchPercent);
+
+    // One piece of an exploding body.
+    struct Fragment {
+        engine::Ref<engine::Transform> transform;
+        engine::Vector3 moveVector;
+        explicit Fragment(engine::Ref<engine::Renderer> renderer);
+        void UpdateExploding();
+        void SetPos(float z);
+        void Energize();
+        void Reset();
+    };
+    std::vector<Fragment> fragmentParts;
+
     // ---- steering (BallMovement.cpp) ----
     // Sets the sideways target: towards it at |target - x| x slideSpeed
     // units per second, fixed until the next target; a target at the ball's
@@ -108,14 +200,29 @@ public:
     // The invincibility glow of the first press after a revive and of the
     // revive cushion.
     void ShowInvincibleEffect(bool isShow);
-    // Starts a jump from the tile (none: from where the ball is); forced
-    // jumps ignore the tile's own jump. The jump arcs join with the ball's
-    // jumps (BallPendingSteps.cpp).
-    void Jump(engine::Ref<shared::Tile> tile, bool forced, bool smart);
+    // Shows or hides an effect group; a group the template lacks is skipped.
+    static void ShowGroup(const engine::Ref<engine::GameObject>& group, bool show);
+    // Spins an effect's root about the up axis.
+    static void Spin(const engine::Ref<engine::Transform>& root, float degrees);
+    // Plays one of the ball's sounds while sound is on and the run allows.
+    static void PlaySound(const engine::Ref<engine::AudioSource>& sound);
 
     // Nodes of the ball's template.
     engine::Ref<engine::Transform> ShieldQuad;
     engine::Ref<engine::GameObject> InvincibleGroup;
+    // The body group (scaled by teleports), the effect groups of jumps and
+    // flight with the roots their records spin, the power-up and
+    // break-through records and the explosion's fragments record.
+    engine::Ref<engine::Transform> GeoGroup;
+    engine::Ref<engine::GameObject> SuperJumpPowerupGroup, ShootBallJumpPowerupGroup, SuccessiveJumpGroup,
+        BallFlyGroup, PowerupGroup, BreakThroughGroup, FragmentsGroup;
+    engine::Ref<engine::Transform> ballPowerupSuperJump, ballPowerupShootBallJump, ballSuccessiveJump,
+        BallFlyRoot;
+    engine::Ref<engine::AudioSource> ExplodeSound, SuperJumpSound, SuccessiveJumperSound;
+    // The snowman mode of the ball.
+    SnowMode m_SnowMode;
+    // The role as the role base; none until a role is set up.
+    engine::Ref<BallBase> Role() const { return m_ballBase.As<BallBase>(); }
 
     // ---- properties ----
     bool IsRolling() const { return state == State::Rolling; }
@@ -178,6 +285,16 @@ public:
     float mJump_1 = 1.5f, mJump_2 = 1.5f, mJump_3 = 1.5f, mJump_4 = 3;
     float mJump01Process = 0, mJump02Process = 0, mJump03Process = 0, mJump04Process = 0;
     float mJumpRollProcess = 0;
+    float StartPosY = 0, CurrY = 0, RiseDis = 0, FallDis = 0, FallY = 0, LastCamY = 0;
+    engine::Vector3 mLastPos;
+
+    // The world's ending.
+    float worldEndDistance = 0, worldDistanceLeft = 0;
+    MathUtils::Range worldEndX{0, 2.5f};
+    // How far below the ground the ball dips (shaken tiles) and the shake
+    // of a fragile tile; the floor test clears both.
+    float dipOffset = 0, shakeOffset = 0;
+    float velocityTimer = 0;
 
     // Death.
     float explodeTimer = 0;
@@ -202,6 +319,30 @@ public:
     float m_startingPosx = 0, m_startingPosY = 0;
 
 private:
+    // The per-state steps of the state machine; each changes n, the move's
+    // new position, and answers false when the frame must end without
+    // placing the ball (Stopped).
+    bool ApplyState(engine::Vector3 p0, engine::Vector3 d, engine::Vector3& n);
+    void StepBridge(engine::Vector3& n);
+    void StepTeleport(engine::Vector3& n);
+    void StepBackJump(engine::Vector3 p0, engine::Vector3 d, engine::Vector3& n);
+    void StepShootBall(engine::Vector3 p0, engine::Vector3 d, engine::Vector3& n);
+    void StepFlight(engine::Vector3 d, engine::Vector3& n);
+    void StepSecondFloor(engine::Vector3 d, engine::Vector3& n);
+    void StepPassage(engine::Vector3 d, engine::Vector3& n);
+    void StepSideMove(engine::Vector3& n);
+    void StepContinuousJump(engine::Vector3& n);
+    // The frame's end: log, place, the role's frame, the snowman, the
+    // obstacle clock.
+    void FinishStep(engine::Vector3 n, engine::Vector3 d);
+    // The main camera's local pose, for the moves that set it.
+    static engine::Ref<engine::Transform> MainCamera();
+    void ApplyContinuousJumpCamera();
+    // The role's body node that the little-man passage shrinks.
+    engine::Ref<engine::Transform> RoleBody() const;
+
+    // The break-through window's frame.
+    void UpdateBreakThrough();
     // The detail level from the device quality.
     void ChooseDetailLevel();
     // The incline the camera is on: +1 right, -1 left, 0 none.

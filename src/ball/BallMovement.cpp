@@ -16,7 +16,6 @@
 #include "framework/QvTest.h"
 #include "framework/StringBuffer.h"
 #include "level/LevelDesigner.h"
-#include "numeric/EnumUtils.h"
 #include "services/bridge/QvAndroid.h"
 #include "state/CameraControl.h"
 #include "state/GameManager.h"
@@ -103,6 +102,7 @@ void Ball::UpdateBall() {
         break;
     }
 
+    if (IsDead) UpdateDeath();
     if (QvLog::LOG_BALL_TIME) LogFrameTime();
 
     engine::Vector3 d = ballMoveVector * shared::GameManager::getSmoothDeltaTime();
@@ -118,11 +118,29 @@ void Ball::UpdateBall() {
         d = engine::Vector3(d.x, 0, 0);
         const engine::Vector3 p = Position + d;
         transform()->SetPosition(p);
+        const auto role = Role();
+        if (role) role->OnRollingWating();
         SetPositionTo(p);
+        if (role) {
+            role->OnRollingUpdate(Position, state, currentTile);
+            role->OnBallRotationUpdate(Position, d);
+        }
+        m_SnowMode.Update(state);
         AnimateWorldMethon(p);
     } else {
         UpdateBallState(Position, d);
     }
+    UpdateBreakThrough();
+}
+
+void Ball::UpdateBreakThrough() {
+    if (!breakEnable) return;
+    // The window lasts 11 rows from the first frame it is seen.
+    if (breakNum == -1) breakNum = RowNum() + BreakThroughRows;
+    if (RowNum() != breakNum) return;
+    breakNum = -1;
+    breakEnable = false;
+    ShowGroup(BreakThroughGroup, false);
 }
 
 engine::Vector3 Ball::ChangeBallSpeed(engine::Vector3 normalSpeed) {
@@ -137,28 +155,6 @@ engine::Vector3 Ball::ChangeBallSpeed(engine::Vector3 normalSpeed) {
         mBallSpeedcoefficient = 1;
     }
     return result;
-}
-
-void Ball::UpdateBallState(engine::Vector3 newBallPos, engine::Vector3 ballVelocity) {
-    // The new position. An exploding ball without a role stays where it is;
-    // the basket shot sets its own position.
-    engine::Vector3 n;
-    if ((!m_ballBase && state == State::Exploding) || state == State::ShootBall) {
-        n = newBallPos;
-    } else {
-        n = Position + ballVelocity;
-        fallDepth = n.z;
-    }
-    // The states that shape the move (jumps, bridges, teleports, flights,
-    // floors, side and wall moves) change n here; every other state moves on
-    // with n as it is.
-    if (QvLog::LOG_BALL_POS) {
-        StringBuffer line;
-        line.append("小球状态 " + EnumUtils::ToString(state, false) + " 坐标 " + n.ToString());
-        QvLog::Log(line);
-    }
-    SetPositionTo(n);
-    AnimateWorldMethon(n);
 }
 
 void Ball::SetTargetHorizontalWorldXPos(float worldPosXTarget) {

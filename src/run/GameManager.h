@@ -47,18 +47,10 @@ namespace game {
 
 class GameManager : public shared::GameManager {
 public:
-    // ---- named constants ----
+    // ---- named constants (the jump rows and heights are the shared half's) ----
     static constexpr float maxDeltaTime = 1.0f / 18.0f;
     static constexpr float WorkingAspectRatio = 0.5623053f;
-    static constexpr int JumpDistance = 4;
-    static constexpr int SmartJumpDistance = 2;
-    static constexpr int SuperJumpDistance = 8;
-    static constexpr int SuperJumperFictitiousDistance = 6;
-    static constexpr int SuperJumper10Tile = 10;
     static constexpr float NormalJumpDistanceAsFloat = 4.0f;
-    static constexpr float JumpHeight = 2.0f;
-    static constexpr float SmartJumpHeight = 1.5f;
-    static constexpr float ShootBasketballJumpHeight = 2.5f;
     static constexpr float StartingRowOffset = 2.0f;
     static constexpr float CameraPosYEnd = 3.5f;
     static constexpr float CameraPosZEnd = 4.0f;
@@ -71,7 +63,6 @@ public:
     static constexpr float InitializeWait = 0.5f;
 
     // ---- tuning values (the server refresh replaces most of them) ----
-    static inline std::array<int, 4> SuccessiveJumpDistance{4, 5, 4, 5};
     static inline float GameOverDelay = 1.5f;
     static inline float GameOverDelayForInterstitial = 0.5f;
     static inline int LivesPerVideo = 10;
@@ -222,6 +213,9 @@ public:
     static void StartGame();
     // Takes the portal from the pool on first use and places it on a row.
     static void CreatePortal(bool endingPortal, int portalRow);
+
+    // Whether the board's cell would hold the ball (GameManagerTileIsSolid.cpp).
+    static bool TileIsSolid(int rowIndex, int tileIndex);
 
     // ---- the run's end, which the build uses (GameManagerPendingSteps.cpp) ----
     static void KillBall(DangerType killingDangerType, bool isClone);

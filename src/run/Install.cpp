@@ -25,6 +25,7 @@ public:
 void InstallRun() {
     shared::GameManager::KillBallHandler = &GameManager::KillBall;
     shared::GameManager::CreatePortalHandler = &GameManager::CreatePortal;
+    shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
     shared::GameManager::HasSmallLevelSource = [](int worldNum) {
         return LevelDesigner::SmallLevel().ContainsKey(worldNum);
     };

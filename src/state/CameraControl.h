@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "engine/Transform.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector.h"
 
 namespace game::shared {
 
@@ -31,6 +33,25 @@ public:
     // The pose state of the camera: track tiles and the run's frame step set
     // it, the ball's steering and special moves read it.
     static inline CameraState mCameraState = CameraState::Normal;
+
+    // The camera poses the ball's special moves blend between, and the
+    // camera offsets its second-floor and continuous-jump moves write and
+    // apply to the camera's local position.
+    static inline engine::Vector3 cinematicPosition{0, -1.5f, 0.5f};
+    static inline engine::Quaternion cinematicQuaternion = engine::Quaternion::Euler(300, 0, 0);
+    static inline engine::Quaternion normalQuaternion = engine::Quaternion::Euler(310, 0, 0);
+    static inline engine::Vector3 SecondFloorPos;
+    static inline engine::Vector3 ContinuousJumpPos;
+    static inline engine::Vector3 LilliputEuler{-80, 0, 0};
+    static inline engine::Vector3 LilliputPos{0, 0, 2.2f};
+    static inline engine::Vector3 normalEuler{-50, 0, 0};
+
+    // The rig eases to the track's centre as the world's ending begins. The
+    // camera sets it once it is installed; without a camera nothing centres.
+    static inline std::function<void()> StartCenteringHandler;
+    static void StartCentering() {
+        if (StartCenteringHandler) StartCenteringHandler();
+    }
 
     // The shake under way. shakePercent holds a new shake's force until the
     // camera's first step of it, then the fraction still to run (1 falling

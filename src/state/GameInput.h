@@ -5,6 +5,7 @@
 // game::GameInput (run/GameInput.h), which derives from this class.
 
 #include <cstdint>
+#include <functional>
 
 namespace game::shared {
 
@@ -15,6 +16,15 @@ public:
 
     // Mirrored steering: the finger's x is read from the screen's other side.
     static inline bool m_IsReverse = false;
+
+    // Re-anchors the drag so that the finger's present place maps to the
+    // ball's present x (the ball's side and wall moves ask it). The steering
+    // sets it once it is installed; without steering there is no drag to
+    // re-anchor.
+    static inline std::function<void()> MoveWithoutMouseHandler;
+    static void MoveWithoutMouse() {
+        if (MoveWithoutMouseHandler) MoveWithoutMouseHandler();
+    }
 };
 
 }  // namespace game::shared

@@ -9,6 +9,7 @@
 // GameManager::WorldNum names these fields there and above; libraries below
 // the run write shared::GameManager.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,6 +59,18 @@ namespace shared {
 
 class GameManager : public engine::Behaviour {
 public:
+    // Rows and arc heights of the ball's jump kinds, and the rows of the
+    // four jumps of a successive-jump chain.
+    static constexpr int JumpDistance = 4;
+    static constexpr int SmartJumpDistance = 2;
+    static constexpr int SuperJumpDistance = 8;
+    static constexpr int SuperJumperFictitiousDistance = 6;
+    static constexpr int SuperJumper10Tile = 10;
+    static constexpr float JumpHeight = 2.0f;
+    static constexpr float SmartJumpHeight = 1.5f;
+    static constexpr float ShootBasketballJumpHeight = 2.5f;
+    static inline std::array<int, 4> SuccessiveJumpDistance{4, 5, 4, 5};
+
     // The worlds of the main game, and the crowns each world gives at most.
     static constexpr int TotalWorlds = 94;
     static constexpr int CrownsPerWorld = 3;
@@ -182,6 +195,40 @@ public:
     static void KillBall(DangerType killingDangerType, bool isClone) {
         if (KillBallHandler) KillBallHandler(killingDangerType, isClone);
     }
+    // The ball (or the clone ball) falls off the track. The run answers
+    // through this handler once it is installed; without one there is no run
+    // and nothing falls.
+    static inline std::function<void(bool isClone)> FallToDeathHandler;
+    static void FallToDeath(bool isClone) {
+        if (FallToDeathHandler) FallToDeathHandler(isClone);
+    }
+    // The end of the world's run-out: the run hands the finished world over.
+    // Without a run nothing follows.
+    static inline std::function<void()> OnWorldEndHandler;
+    static void OnWorldEnd() {
+        if (OnWorldEndHandler) OnWorldEndHandler();
+    }
+    // Whether the board's tile at (row, column) would hold the ball: there is
+    // one, it is not airborne or fallen, and a second-floor tile holds only
+    // a ball rolling on the second floor. The run answers through this source
+    // once it is installed; without one there is no board, so nothing is
+    // solid.
+    static inline std::function<bool(int rowIndex, int tileIndex)> TileIsSolidSource;
+    static bool TileIsSolid(int rowIndex, int tileIndex) {
+        return TileIsSolidSource && TileIsSolidSource(rowIndex, tileIndex);
+    }
+    // Refreshes the in-place revive snapshot (force: even when the ball's
+    // row has not changed). The revive sets it once it is installed; without
+    // it there is no snapshot to take.
+    static inline std::function<void(bool force)> UpdateArchivingInSituDataHandler;
+    static void UpdateArchivingInSituData(bool force) {
+        if (UpdateArchivingInSituDataHandler) UpdateArchivingInSituDataHandler(force);
+    }
+    // The flight's full-view overlay: opened (false) or closed (true), and
+    // its transparency. The run's scene answers through these once it is
+    // installed; without a scene there is no overlay.
+    static inline std::function<void(bool isClose)> OpenOrCloseBallFlyTxHandler;
+    static inline std::function<void(float alpha)> BallFlyTxAlphaHandler;
 
     // The process's one crown pool: the crown slots of the segments built
     // take its slots in turn, and a picked-up crown asks it what its slot

@@ -1,8 +1,10 @@
 #pragma once
 // The shared half of the bought shield of a run: whether it is in use, which
-// the run's start asks. The shield itself is the run outcome's in-run items,
-// which answer through this source once they are installed; without them no
-// shield was bought, so none is in use.
+// the run's start and its death handling ask, and what the death handling and
+// the crown boxes do with it. The shield itself is the run outcome's in-run
+// items, which answer through these hooks once they are installed; without
+// them no shield was bought, so none is in use and there is nothing to
+// trigger, arm or reset.
 
 #include <functional>
 
@@ -17,6 +19,23 @@ public:
     // without the in-run items none are left.
     static inline std::function<int()> ShieldLeftSource;
     static int ShieldLeft() { return ShieldLeftSource ? ShieldLeftSource() : 0; }
+
+    // Absorbs a hit: spends one shield unless it was free, and flashes the
+    // ball for half a second, absorbing every hit while it flashes.
+    static inline std::function<void()> TriggerShieldHandler;
+    static void TriggerShield() {
+        if (TriggerShieldHandler) TriggerShieldHandler();
+    }
+    // Arms a shield that costs no item (a crown box's reward).
+    static inline std::function<void()> UseShieldFreeHandler;
+    static void UseShieldFree() {
+        if (UseShieldFreeHandler) UseShieldFreeHandler();
+    }
+    // Back to unarmed at the end of a run.
+    static inline std::function<void()> ResetShieldHandler;
+    static void resetShield() {
+        if (ResetShieldHandler) ResetShieldHandler();
+    }
 };
 
 }  // namespace game::shared

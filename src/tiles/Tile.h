@@ -571,6 +571,23 @@ public:
     // Smashes the tile's obstacle in the Smashed mode.
     void HideTile();
 
+    // --- What the ball does to the tile it rolls over ---
+
+    // Collects the tile's pickup once, when the ball may take it (rolling or
+    // jumping, as the pickup asks), flying it towards target; true when it
+    // was collected.
+    bool TryPickup(bool ballIsRolling, bool ballIsJumping, engine::Ref<engine::Transform> target);
+    // Sets IsActivated (a jump tile once jumped from, a fragile tile once
+    // broken).
+    void Activate(bool on);
+    // Starts a fragile tile's breaking, offset along the clip by the ball's
+    // y; instantFall drops it at once.
+    void Fragment(float animOffset, bool instantFall);
+    // Starts a moving tile's motion, offset by the ball's y.
+    void Move(float animOffset);
+    // The jump tile's own animation.
+    void Jump();
+
     // Frees the tile for the next use of its root: clears its frame switches,
     // takes it out of the obstacle animation and resets the per-use fields.
     // False, and nothing but the mirror trigger (and in the Smashed mode the

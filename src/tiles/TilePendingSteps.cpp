@@ -34,6 +34,37 @@ void Tile::HideTile() {
     SayOnce(said, "HideTile", "a smashed obstacle stays as it is");
 }
 
+bool Tile::TryPickup(bool /*ballIsRolling*/, bool /*ballIsJumping*/, engine::Ref<engine::Transform> /*target*/) {
+    static bool said = false;
+    SayOnce(said, "TryPickup", "the pickup stays on the tile");
+    return false;
+}
+
+// The flag is the tile's own; a mobile trigger's addition frames come with
+// the trigger tiles.
+void Tile::Activate(bool on) { IsActivated = on; }
+
+// A tile is set off once: the flags are set here so that the ball does not
+// set it off again each frame; the motion comes with the moving and
+// crumbling tiles.
+void Tile::Fragment(float /*animOffset*/, bool /*instantFall*/) {
+    IsActivated = true;
+    static bool said = false;
+    SayOnce(said, "Fragment", "a fragile tile does not break");
+}
+
+void Tile::Move(float /*animOffset*/) {
+    IsActivated = true;
+    IsMoved = true;
+    static bool said = false;
+    SayOnce(said, "Move", "a moving tile stays where it is");
+}
+
+void Tile::Jump() {
+    static bool said = false;
+    SayOnce(said, "Jump", "a jump tile plays no animation");
+}
+
 // The guard and the flags are the tile's own; applying the score and putting
 // the addition away come with the pickups.
 void Tile::ScorePickup() {

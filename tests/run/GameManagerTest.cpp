@@ -155,7 +155,8 @@ TEST_F(GameManagerTest, TheFirstPressStartsTheRunAndReportsIt) {
 
     Press();
     EXPECT_TRUE(GameManager::GameStarted);
-    EXPECT_EQ(TheBall()->state, State::Rolling);
+    // A run that starts from the portal jumps out of it.
+    EXPECT_EQ(TheBall()->state, GameManager::PortalStart ? State::Jumping : State::Rolling);
     ASSERT_EQ(events.events.size(), 1u);
     const auto calls = test::CallLog();
     EXPECT_NE(std::find(calls.begin(), calls.end(),

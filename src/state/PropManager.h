@@ -1,0 +1,54 @@
+#pragma once
+// The shared half of the in-run item manager: the state of a run's items by
+// name ("PropSnowManShield", "PropPassiveShield", "PropFloating",
+// "PropPassiveFloating", ...), which the ball's jumps and the run's death
+// handling ask and set. The items themselves belong to the run outcome,
+// above the run, which answers through these hooks once it is installed;
+// without it a run has no items, so none is in use and setting a state does
+// nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The state of a run item.
+enum class PropState : int32_t { Reste = 0, Using, TriggerEnter, TriggerStay, TriggerExit };
+
+namespace shared {
+
+class PropManager {
+public:
+    // The item's state; none when the run has no item of that name.
+    static inline std::function<std::optional<PropState>(std::string_view name)> GetStateSource;
+    // Switches the item to a state (TriggerEnter runs its trigger action at
+    // once and moves it on to TriggerStay).
+    static inline std::function<void(std::string_view name, PropState state)> SetStateHandler;
+    // The item is armed for this run (its mIsUseSheild flag).
+    static inline std::function<bool(std::string_view name)> IsArmedSource;
+
+    static std::optional<PropState> GetState(std::string_view name) {
+        return GetStateSource ? GetStateSource(name) : std::nullopt;
+    }
+    static bool Exists(std::string_view name) { return GetState(name).has_value(); }
+    // In use: Using, TriggerEnter or TriggerStay.
+    static bool IsUsing(std::string_view name) {
+        const auto state = GetState(name);
+        return state && (*state == PropState::Using || *state == PropState::TriggerEnter ||
+                         *state == PropState::TriggerStay);
+    }
+    // Triggered: TriggerEnter or TriggerStay.
+    static bool IsTriggered(std::string_view name) {
+        const auto state = GetState(name);
+        return state && (*state == PropState::TriggerEnter || *state == PropState::TriggerStay);
+    }
+    static bool IsArmed(std::string_view name) { return IsArmedSource && IsArmedSource(name); }
+    static void SetState(std::string_view name, PropState state) {
+        if (SetStateHandler) SetStateHandler(name, state);
+    }
+};
+
+}  // namespace shared
+}  // namespace game
