@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "engine/Transform.h"
 #include "engine/Quaternion.h"
+#include "engine/Transform.h"
 #include "engine/Vector.h"
 
 namespace game::shared {

@@ -4,7 +4,8 @@
 // the crown boxes do with it. The shield itself is the run outcome's in-run
 // items, which answer through these hooks once they are installed; without
 // them no shield was bought, so none is in use and there is nothing to
-// trigger, arm or reset.
+// trigger, arm or reset; the shields left, which the day's analytics summary
+// reports.
 
 #include <functional>
 
