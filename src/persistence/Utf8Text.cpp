@@ -223,6 +223,14 @@ UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts, const std
     return checker.Valid();
 }
 
+// Whole blocks of 32 bytes, checked as one text.
+UTF8_TARGET bool AreValidBlocks(const std::uint8_t* data, size_t blocks) {
+    Checker checker;
+    for (size_t i = 0; i < blocks; ++i)
+        checker.Add(_mm256_load_si256(reinterpret_cast<const __m256i*>(data + 32 * i)));
+    return checker.Valid();
+}
+
 #undef B
 #undef UTF8_TARGET
 
@@ -253,6 +261,19 @@ bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const st
         if (!IsValidUtf8Scalar(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
             return false;
     return true;
+}
+
+bool Batch::Valid() noexcept {
+    const size_t size = m_size;
+    m_size = 0;
+    if (size == 0) return true;
+#ifdef UTF8_VECTOR_CHECK
+    if (vector_check::Available()) {
+        std::memset(m_bytes.data() + size, 0, 32);  // the last block, padded with NULs
+        return vector_check::AreValidBlocks(m_bytes.data(), (size + 31) / 32);
+    }
+#endif
+    return IsValidUtf8Scalar(std::span(m_bytes.data(), size));
 }
 
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes) {

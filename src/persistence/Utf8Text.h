@@ -3,7 +3,9 @@
 // text: every ill-formed sequence becomes one U+FFFD per maximal invalid
 // subpart, as decoders conventionally do, so the result is always valid UTF-8.
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,5 +20,47 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes);
 bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts);
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes);
 std::string ToValidUtf8(std::string_view bytes);
+
+// Many short texts checked as one: each is copied into the batch's own
+// block with a NUL after it, and Valid() checks the block in one pass, as
+// fast as one long text (checked one by one, each short text costs a whole
+// block and a start of its own). The NUL ends a text as its end would: a
+// sequence cut short before it, or a continuation byte after it, is
+// ill-formed, so the block is valid exactly when every text is. The block
+// is 16 KB: keep a batch on the stack of the loop that fills it.
+class Batch {
+public:
+    static constexpr size_t kCapacity = 16 * 1024;
+
+    // Adds a copy of the text; false, adding nothing, when it does not fit
+    // in the room left (check that text some other way). `readable` is how
+    // many bytes may be read from the text's start (at least its size): a
+    // short text with a block's worth behind it is copied as a whole block.
+    bool Add(std::string_view text, size_t readable) noexcept {
+        const size_t size = text.size();
+        if (size >= kCapacity - m_size) return false;
+        std::uint8_t* to = m_bytes.data() + m_size;  // a block fits: the array has one more
+        if (size <= 32 && readable >= 32)
+            std::memcpy(to, text.data(), 32);  // what follows the text is written over next
+        else
+            std::memcpy(to, text.data(), size);
+        to[size] = 0;
+        m_size += size + 1;
+        return true;
+    }
+    bool Add(std::string_view text) noexcept { return Add(text, text.size()); }
+    // The bytes still free: a text fits when it is shorter.
+    size_t room() const noexcept { return kCapacity - m_size; }
+    bool empty() const noexcept { return m_size == 0; }
+    // True when every text added since the batch was made or last checked
+    // is UTF-8; the batch is then empty.
+    bool Valid() noexcept;
+
+private:
+    size_t m_size = 0;
+    // Not initialised: only the bytes added are read, and the padding of
+    // the last block, which Valid() writes first.
+    alignas(32) std::array<std::uint8_t, kCapacity + 32> m_bytes;
+};
 
 }  // namespace game::Utf8Text

@@ -7,6 +7,7 @@
 #include <vector>
 
 using game::Utf8Text::AreValidUtf8Within;
+using game::Utf8Text::Batch;
 using game::Utf8Text::IsValidUtf8;
 using game::Utf8Text::ToValidUtf8;
 
@@ -69,7 +70,8 @@ bool WellFormed(const std::vector<uint8_t>& bytes) {
 // The check of a text alone (its last block copied), and of the same text
 // inside a larger buffer whose bytes around it would be ill-formed if they
 // were counted (its last block read whole and masked), checked in one call
-// with a valid text after it.
+// with a valid text after it; and the same two texts in a batch, the first
+// copied with the ill-formed bytes after it.
 int Disagreements(const std::vector<uint8_t>& text) {
     const bool expected = WellFormed(text);
     static uint8_t buffer[5 + 128 + 40] = {0xE5, 0x85, 0xB3, 0xE6,
@@ -78,7 +80,11 @@ int Disagreements(const std::vector<uint8_t>& text) {
     std::memset(buffer + 5 + text.size(), 0x80, 40);
     const std::string_view texts[] = {{reinterpret_cast<const char*>(buffer) + 5, text.size()},
                                       {reinterpret_cast<const char*>(buffer), 3}};
-    return (IsValidUtf8(text) != expected) + (AreValidUtf8Within(buffer, texts) != expected);
+    static Batch batch;
+    batch.Add(texts[0], text.size() + 40);
+    batch.Add(texts[1]);
+    return (IsValidUtf8(text) != expected) + (AreValidUtf8Within(buffer, texts) != expected) +
+           (batch.Valid() != expected);
 }
 
 }  // namespace
@@ -94,6 +100,25 @@ TEST(Utf8TextTest, TextsCheckedAtOnceAreCheckedApart) {
     EXPECT_TRUE(AreValidUtf8Within(bytes, whole));
     EXPECT_FALSE(AreValidUtf8Within(bytes, stray));
     EXPECT_TRUE(AreValidUtf8Within(bytes, {}));
+
+    // A batch agrees, and is empty again once checked.
+    Batch batch;
+    EXPECT_TRUE(batch.Valid());
+    using Texts = std::span<const std::string_view>;
+    for (const auto& [texts, valid] :
+         {std::pair{Texts(cut), false}, {Texts(whole), true}, {Texts(stray), false}}) {
+        for (const std::string_view text : texts) ASSERT_TRUE(batch.Add(text, all.end() - text.begin()));
+        EXPECT_EQ(batch.Valid(), valid);
+        EXPECT_TRUE(batch.empty());
+    }
+    // A text that does not fit in what is left is refused and adds nothing.
+    const std::string big(Batch::kCapacity - 10, 'a');
+    ASSERT_TRUE(batch.Add(big));
+    EXPECT_FALSE(batch.Add("012345678"));
+    EXPECT_TRUE(batch.Add("01234567"));
+    EXPECT_EQ(batch.room(), 0u);
+    EXPECT_FALSE(batch.Add(""));
+    EXPECT_TRUE(batch.Valid());
 }
 
 TEST(Utf8TextTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
