@@ -31,19 +31,23 @@ std::optional<int32_t> LocalBean::readFromBytes(std::shared_ptr<const Bytes> fil
 }
 
 std::optional<int32_t> LocalBean::readFromBytes(std::span<const std::uint8_t> fileBytes, int32_t startPos,
-                                                RowText text) {
-    TableFieldReader reader(fileBytes, startPos, text);
+                                                RowText text, Utf8Text::Batch* texts) {
+    TableFieldReader reader(fileBytes, startPos, text, texts);
     m_reader = &reader;
     m_failure.reset();
     messageLength = readShort();
     const bool read = !reader.failed() && readImpl() && !reader.failed();
     m_reader = nullptr;
     if (!read) {
-        reader.Refuse();  // when nothing failed first
-        m_failure = std::make_shared<const std::string>(reader.failure());
+        Failed(reader);
         return std::nullopt;
     }
     return reader.position();
+}
+
+void LocalBean::Failed(TableFieldReader& reader) {
+    reader.Refuse();  // when nothing failed first
+    m_failure = std::make_shared<const std::string>(reader.failure());
 }
 
 const std::string& LocalBean::failure() const {
@@ -52,6 +56,7 @@ const std::string& LocalBean::failure() const {
 }
 
 bool LocalBean::readBytes(std::uint8_t* datas, int32_t buffLength) {
+    if (failed()) return false;
     const std::uint8_t* start = nullptr;
     if (!m_reader->Take(buffLength, start)) return false;
     if (buffLength > 0) std::memcpy(datas, start, static_cast<size_t>(buffLength));

@@ -12,9 +12,12 @@
 // A row reads its file only while readFromBytes runs. Its text fields
 // (TableText) are copies, or views of the file when the reader asks for them.
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,15 +52,27 @@ public:
 // is bounds-checked; the first that does not fit fails the reader, and every
 // read after that reads nothing and gives zero. Failing only stores why
 // (failure() words it), so that a copy of the reader in a row's decoding
-// loop stays in registers.
+// loop stays in registers. The position always lies within the file: a
+// failed reader, or one started outside the file, stands at its end, where
+// every read of a byte or more fails.
 class TableFieldReader {
 public:
     TableFieldReader() = default;
-    TableFieldReader(std::span<const std::uint8_t> file, int32_t position, RowText text)
+    // `texts`, when given, is where the texts read are checked as UTF-8:
+    // its owner checks it and mends the rows of a batch that fails.
+    TableFieldReader(std::span<const std::uint8_t> file, int32_t position, RowText text,
+                     Utf8Text::Batch* texts = nullptr)
         : m_file(file.data()),
-          m_size(static_cast<int64_t>(file.size())),
+          // Positions are 32-bit: a larger file is read as far as they reach.
+          m_size(static_cast<int64_t>(std::min<size_t>(file.size(), INT32_MAX))),
+          m_texts(texts),
           m_position(position),
-          m_text(text) {}
+          m_text(text) {
+        if (position < 0 || position > m_size) {
+            m_outsideAt = position;
+            m_position = static_cast<int32_t>(m_size);
+        }
+    }
 
     int32_t position() const { return m_position; }
     bool failed() const { return m_failure != Failure::None; }
@@ -67,9 +82,10 @@ public:
     // Moves past `length` bytes that are there (start: the first of them);
     // false, and the reader failed, when they are not.
     bool Take(int32_t length, const std::uint8_t*& start) {
-        if (failed()) return false;
-        if (length < 0 || m_position < 0 || length > m_size - m_position) {
-            Fail(Failure::PastEnd, length, m_position);
+        // One unsigned compare: a negative length fails too.
+        if (static_cast<uint64_t>(static_cast<int64_t>(length)) > static_cast<uint64_t>(m_size - m_position))
+            [[unlikely]] {
+            FailPastEnd(length);
             return false;
         }
         start = m_file + m_position;
@@ -80,18 +96,17 @@ public:
     uint64_t ReadBigEndian() {
         const std::uint8_t* bytes = nullptr;
         if (!Take(Width, bytes)) return 0;
-        uint64_t value = 0;
-        for (int i = 0; i < Width; ++i) value = (value << 8) | bytes[i];
-        return value;
+        return BigEndianAt<Width>(bytes);
     }
     int16_t ReadShort() { return static_cast<int16_t>(ReadBigEndian<2>()); }
     int32_t ReadInt() { return static_cast<int32_t>(ReadBigEndian<4>()); }
     // The bytes of a length-prefixed string (its length counts its own two
     // bytes), or none (the reader has failed).
     std::optional<std::span<const std::uint8_t>> ReadStringBytes() {
-        const int32_t length = ReadShort();
-        if (failed()) return std::nullopt;
-        if (length < 2) {
+        const std::uint8_t* prefix = nullptr;
+        if (!Take(2, prefix)) return std::nullopt;
+        const int32_t length = static_cast<int16_t>(BigEndianAt<2>(prefix));
+        if (length < 2) [[unlikely]] {
             Fail(Failure::StringLength, length, m_position - 2);
             return std::nullopt;
         }
@@ -101,39 +116,73 @@ public:
     }
 
     // The fields of the row schemas. A text is read as a view of the file,
-    // not yet checked (LocalBean::ReadFields checks the texts of a row at
-    // once); nothing when the field does not fit.
+    // not yet checked (LocalBean::ReadFields hands it to the reader's batch
+    // or checks it); nothing when the field does not fit.
     void Read(int32_t& field) { field = ReadInt(); }
     void Read(float& field) { field = std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian<4>())); }
     void ReadUnchecked(TableText& field) {
         const auto bytes = ReadStringBytes();
-        field = bytes ? TableText::ViewOf(
-                            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-                      : TableText();
+        field.SetView(bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+                            : std::string_view());
     }
+    // How many bytes of the file are left after the position.
+    size_t remaining() const { return static_cast<size_t>(m_size - m_position); }
 
     std::span<const std::uint8_t> file() const { return {m_file, static_cast<size_t>(m_size)}; }
     RowText text() const { return m_text; }
+    Utf8Text::Batch* texts() const { return m_texts; }
 
     void FailDate(int64_t milliseconds) { Fail(Failure::Date, milliseconds, m_position - 8); }
     void Refuse() { Fail(Failure::Refused, 0, m_position); }
 
 private:
     enum class Failure : uint8_t { None, PastEnd, StringLength, Date, Refused };
+
+    // The big-endian number of `Width` bytes at `bytes`.
+    template <int Width>
+    static uint64_t BigEndianAt(const std::uint8_t* bytes) {
+        if constexpr (std::endian::native == std::endian::little &&
+                      (Width == 2 || Width == 4 || Width == 8)) {
+            if constexpr (Width == 2) {
+                std::uint16_t value;
+                std::memcpy(&value, bytes, 2);
+                return __builtin_bswap16(value);
+            } else if constexpr (Width == 4) {
+                std::uint32_t value;
+                std::memcpy(&value, bytes, 4);
+                return __builtin_bswap32(value);
+            } else {
+                std::uint64_t value;
+                std::memcpy(&value, bytes, 8);
+                return __builtin_bswap64(value);
+            }
+        } else {
+            uint64_t value = 0;
+            for (int i = 0; i < Width; ++i) value = (value << 8) | bytes[i];
+            return value;
+        }
+    }
+    void FailPastEnd(int32_t length) {
+        if (failed()) return;  // reading on at the end of a failed reader
+        Fail(Failure::PastEnd, length, m_outsideAt.value_or(m_position));
+    }
     void Fail(Failure why, int64_t value, int32_t at) {
         if (failed()) return;
         m_failure = why;
         m_failValue = value;
         m_failPosition = at;
+        m_position = static_cast<int32_t>(m_size);
     }
 
     const std::uint8_t* m_file = nullptr;
     int64_t m_size = 0;
+    Utf8Text::Batch* m_texts = nullptr;
     int32_t m_position = 0;
     RowText m_text = RowText::Copies;
     Failure m_failure = Failure::None;
     int32_t m_failPosition = 0;
-    int64_t m_failValue = 0;  // the length or date that did not fit
+    int64_t m_failValue = 0;             // the length or date that did not fit
+    std::optional<int32_t> m_outsideAt;  // the start, when it was outside the file
 };
 
 class LocalBean : public BeanBuilder {
@@ -149,8 +198,12 @@ public:
     // row, or none when the row does not decode (failure() says why).
     [[nodiscard]] std::optional<int32_t> readFromBytes(std::shared_ptr<const Bytes> fileBytes,
                                                        int32_t startPos);
+    // With `texts`, the row's texts are checked there, later, by its owner
+    // (who mends the row through MendTexts when the batch fails); without,
+    // they are checked before this returns.
     [[nodiscard]] std::optional<int32_t> readFromBytes(std::span<const std::uint8_t> fileBytes,
-                                                       int32_t startPos, RowText text = RowText::Copies);
+                                                       int32_t startPos, RowText text = RowText::Copies,
+                                                       Utf8Text::Batch* texts = nullptr);
 
     int32_t getLength() const { return messageLength; }
     static std::string toCommonString(std::string key) { return key; }
@@ -178,26 +231,33 @@ protected:
     // Reads every field of a schema row in order (row.VisitFields) through
     // a local copy of the reader, which the compiler keeps in registers
     // where the row's own members would be reloaded after every field. The
-    // row's texts are then checked at once: valid text stays a view of the
-    // file or becomes a copy, as the reader was asked; ill-formed text is
-    // mended (a copy). A row that fails keeps the texts read before.
+    // texts are read as views of the file and added to the reader's batch;
+    // a text the batch has no room for, or every text when there is no
+    // batch, is checked here (MendTexts). Texts are copied when the reader
+    // was asked for copies. A row that fails keeps the texts read before.
     template <class Row>
     __attribute__((flatten)) bool ReadFields(Row& row) {  // flatten: one loop, nothing called per field
-        TableFieldReader reader = *m_reader;
-        std::array<std::string_view, Row::text_columns> texts;
-        size_t next = 0;
+        return ReadFields(row, *m_reader);
+    }
+    template <class Row>
+    __attribute__((always_inline)) static bool ReadFields(Row& row, TableFieldReader& source) {
+        TableFieldReader reader = source;
+        Utf8Text::Batch* const batch = reader.texts();
+        bool added = batch != nullptr;
         row.VisitFields([&](std::string_view, auto& field) {
             if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>) {
                 reader.ReadUnchecked(field);
-                texts[next++] = field.view();
+                // A text read ends at the position; an empty one views no file.
+                if (added)
+                    added = batch->Add(field.view(), field.empty() ? 0 : field.size() + reader.remaining());
             } else {
                 reader.Read(field);
             }
         });
-        *m_reader = reader;
+        source = reader;
         if constexpr (Row::text_columns > 0) {
-            const bool valid = Utf8Text::AreValidUtf8Within(reader.file(), texts);
-            if (!valid || reader.text() == RowText::Copies) FinishTexts(row, valid);
+            if (!added) MendTexts(row);
+            if (reader.text() == RowText::Copies) CopyTexts(row);
         }
         return !reader.failed();
     }
@@ -205,22 +265,46 @@ protected:
     // True when the read in progress has failed.
     bool failed() const { return m_reader && m_reader->failed(); }
 
-private:
-    // The texts of a row read as unchecked views: ill-formed ones mended,
-    // and every one copied when the reader was asked for copies.
+public:
+    // Reads a schema row as readFromBytes does, with the row type known, so
+    // that the whole row decodes in the caller's loop.
     template <class Row>
-    __attribute__((noinline)) void FinishTexts(Row& row, bool valid) {
-        const bool copies = m_reader->text() == RowText::Copies;
+    [[nodiscard]] __attribute__((flatten)) static std::optional<int32_t> ReadRow(
+        Row& row, std::span<const std::uint8_t> fileBytes, int32_t startPos, RowText text,
+        Utf8Text::Batch* texts) {
+        LocalBean& bean = row;
+        TableFieldReader reader(fileBytes, startPos, text, texts);
+        bean.m_failure.reset();
+        bean.messageLength = reader.ReadShort();
+        if (!reader.failed() && ReadFields(row, reader) && !reader.failed()) return reader.position();
+        bean.Failed(reader);
+        return std::nullopt;
+    }
+
+    // Checks each text of a schema row as UTF-8 and mends the ill-formed
+    // ones (a copy each): for the rows of a batch of texts that failed.
+    template <class Row>
+    __attribute__((noinline)) static void MendTexts(Row& row) {
         row.VisitFields([&](std::string_view, auto& field) {
             if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>) {
                 const std::span bytes(reinterpret_cast<const std::uint8_t*>(field.data()), field.size());
-                if (!valid && !Utf8Text::IsValidUtf8(bytes))
-                    field = TableText(Utf8Text::ToValidUtf8(bytes));
-                else if (copies && !field.owned())
-                    field = TableText(field.view());
+                if (!Utf8Text::IsValidUtf8(bytes)) field = TableText(Utf8Text::ToValidUtf8(bytes));
             }
         });
     }
+
+private:
+    // Every text that is a view becomes a copy of its own.
+    template <class Row>
+    __attribute__((noinline)) static void CopyTexts(Row& row) {
+        row.VisitFields([&](std::string_view, auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>)
+                if (!field.owned()) field = TableText(field.view());
+        });
+    }
+
+    // Keeps why the read failed (the reader has failed or refuses the row).
+    void Failed(TableFieldReader& reader);
 
     int16_t messageLength = 0;
     TableFieldReader* m_reader = nullptr;          // while readFromBytes runs

@@ -2,7 +2,9 @@
 // Decoding every row of a table file: the one loop the loaded tables and
 // the fuzz target share. Rows are appended as they decode into room made
 // once: for the file's row count, but never for more rows than the rest of
-// the file can hold, so a huge count costs nothing.
+// the file can hold, so a huge count costs nothing. The texts of many rows
+// are checked as UTF-8 at once (a Utf8Text::Batch); when a batch fails,
+// each text of its rows is checked again and the ill-formed ones mended.
 
 #include <algorithm>
 #include <memory>
@@ -38,6 +40,13 @@ size_t SmallestRowBytes() {
     return bytes;
 }
 
+// Checks the batch of texts of beans[first...] and mends those rows when it fails.
+template <class T>
+void CheckTableTexts(Utf8Text::Batch& texts, std::vector<T>& beans, size_t first) {
+    if (texts.Valid()) return;
+    for (size_t i = first; i < beans.size(); ++i) LocalBean::MendTexts(beans[i]);
+}
+
 // The rows' text fields hold their text as `text` says.
 template <class T>
 TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>& beans, RowText text) {
@@ -50,17 +59,27 @@ TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>
     static const size_t smallestRow = SmallestRowBytes<T>();
     const size_t fitting = (raws.size() - 4) / smallestRow;
     beans.reserve(beans.size() + std::min(static_cast<size_t>(std::max(*result.count, 0)), fitting));
+    // A batch is checked once it has less room than a long row's texts
+    // take; a row whose texts do not fit checks them itself.
+    constexpr size_t kRoomForARow = 4096;
+    Utf8Text::Batch texts;
+    size_t unchecked = beans.size();  // the first row whose texts are in the batch
     int32_t position = 4;
     for (int32_t i = 0; i < *result.count; ++i) {
+        if (texts.room() < kRoomForARow) {
+            CheckTableTexts(texts, beans, unchecked);
+            unchecked = beans.size();
+        }
         T& row = beans.emplace_back();
-        const auto next = row.readFromBytes(raws, position, text);
+        const auto next = LocalBean::ReadRow(row, raws, position, text, &texts);
         if (!next) {
             result.failure = row.failure();
             beans.pop_back();
-            return result;
+            break;
         }
         position = *next;
     }
+    CheckTableTexts(texts, beans, unchecked);
     return result;
 }
 

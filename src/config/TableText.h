@@ -59,6 +59,15 @@ public:
         return view;
     }
 
+    // Becomes a view of `text`, as ViewOf makes one.
+    void SetView(std::string_view text) noexcept {
+        Release();
+        if (!text.empty()) {
+            m_data = text.data();
+            m_size = static_cast<uint32_t>(text.size());
+        }
+    }
+
     const char* data() const noexcept { return m_data; }
     size_t size() const noexcept { return m_size; }
     size_t length() const noexcept { return m_size; }
