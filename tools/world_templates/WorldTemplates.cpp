@@ -372,21 +372,26 @@ std::string NameText(PrefabName name) {
     return game::EnumUtils::ToString(name, false);
 }
 
-// The pool kind of each name of the first world's pool lists (the common
-// list 0 and the world's list 1), in list order.
-std::vector<std::pair<PrefabName, PrefabType>> PooledNames() {
+// The pool kind of each name of the shipped pool lists (the common list 0
+// and each world's), in list order, each name once.
+std::vector<std::pair<PrefabName, PrefabType>> PooledNames(const std::vector<int>& worlds) {
     std::vector<std::pair<PrefabName, PrefabType>> names;
-    for (int list : {0, 1})
-        for (const auto& [name, pool] : game::BufferManager::GetLevelBufferByLevel(list))
-            names.emplace_back(name, pool->Type.prefabType);
+    std::vector<int> lists = {0};
+    lists.insert(lists.end(), worlds.begin(), worlds.end());
+    for (int list : lists)
+        for (const auto& [name, pool] : game::BufferManager::GetLevelBufferByLevelOnLoad(list)) {
+            bool known = false;
+            for (const auto& [listed, type] : names) known = known || listed == name;
+            if (!known) names.emplace_back(name, pool->Type.prefabType);
+        }
     return names;
 }
 
 // The folder of a template without a path of its own, by its pool kind.
-std::string FolderOf(PrefabName name) {
+std::string FolderOf(PrefabName name, const std::vector<std::pair<PrefabName, PrefabType>>& pooled) {
     PrefabType kind = PrefabType::General;
-    for (const auto& [pooled, type] : PooledNames())
-        if (pooled == name) kind = type;
+    for (const auto& [listed, type] : pooled)
+        if (listed == name) kind = type;
     switch (kind) {
         case PrefabType::Ground:
             return "Ground/";
@@ -407,10 +412,10 @@ std::string FolderOf(PrefabName name) {
 
 // The catalogue's own path for the name when it has one, else the folder of
 // its kind and its name.
-std::string PathOf(PrefabName name) {
+std::string PathOf(PrefabName name, const std::vector<std::pair<PrefabName, PrefabType>>& pooled) {
     const auto& known = game::BufferManager::prefabPaths();
     if (const std::string* path = known.find(name); path && !path->empty()) return *path;
-    return FolderOf(name) + NameText(name);
+    return FolderOf(name, pooled) + NameText(name);
 }
 
 const Entry& EntryFor(PrefabName name, const std::vector<Entry>& entries) {
@@ -421,22 +426,23 @@ const Entry& EntryFor(PrefabName name, const std::vector<Entry>& entries) {
 
 }  // namespace
 
-std::vector<PrefabName> ListedNames() {
+std::vector<PrefabName> ListedNames(const std::vector<int>& worlds) {
     std::vector<PrefabName> names;
-    for (const auto& [name, type] : PooledNames()) names.push_back(name);
+    for (const auto& [name, type] : PooledNames(worlds)) names.push_back(name);
     // Loaded in place of the pickup explosions on the weakest devices.
     names.push_back(PrefabName::Particles_PickupBigLight);
     return names;
 }
 
-std::vector<WorldTemplate> WorldTemplates() {
+std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
     const std::vector<Entry> entries = Entries();
+    const auto pooled = PooledNames(worlds);
     std::vector<WorldTemplate> templates;
     std::map<std::string, PrefabName> made;
-    for (PrefabName name : ListedNames()) {
+    for (PrefabName name : ListedNames(worlds)) {
         const Entry& entry = EntryFor(name, entries);
         if (!entry.build) continue;
-        const std::string path = PathOf(name);
+        const std::string path = PathOf(name, pooled);
         if (!made.emplace(path, name).second)
             throw std::logic_error(NameText(name) + " shares the path " + path + " with another template");
         const size_t slash = path.rfind('/');
@@ -445,10 +451,11 @@ std::vector<WorldTemplate> WorldTemplates() {
     return templates;
 }
 
-std::string PathFileText() {
+std::string PathFileText(const std::vector<int>& worlds) {
+    const auto pooled = PooledNames(worlds);
     std::string text;
-    for (PrefabName name : ListedNames())
-        text += std::to_string(static_cast<int>(name)) + "," + PathOf(name) + "\n";
+    for (PrefabName name : ListedNames(worlds))
+        text += std::to_string(static_cast<int>(name)) + "," + PathOf(name, pooled) + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The templates of the track's objects that the first world's pool lists
-// (the common list 0 and the world's list 1) and its layout reach, each built
+// The templates of the track's objects that the shipped pool lists of the
+// content worlds (the common list 0 and each world's list, read from
+// BufferInfo/geoBuffer<N>) and their layouts reach, each built
 // from the shared meshes and materials, carrying the child names the game
 // looks up (an obstacle's "anim", "altAnim", "part…", "shadow…", "state…",
 // "sound"; a pickup's "pickup", a crown's "crownpart" and "boxpart"), and the
@@ -28,15 +29,18 @@ struct GroundShape {
 };
 const std::vector<GroundShape>& GroundShapes();
 
-// Every template, one per path (names that share a path share it), in the
-// order of the path file.
-std::vector<WorldTemplate> WorldTemplates();
+// Every template of the worlds' lists, one per path (names that share a path
+// share it), in the order of the path file. A listed name without a
+// description here is an error.
+std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 
-// "PrefabInfo/prefabNameToPath": one line "<name value>,<path>" per name that
-// has a template here, names sharing a path each with their own line.
-std::string PathFileText();
+// "PrefabInfo/prefabNameToPath": one line "<name value>,<path>" per listed
+// name, names sharing a path each with their own line. A name without a
+// path of the catalogue's own goes under the folder of its pool kind.
+std::string PathFileText(const std::vector<int>& worlds);
 
-// The names the path file lists, in its order.
-std::vector<game::PrefabName> ListedNames();
+// The names the path file lists, in its order: the pooled names of the
+// lists, then the light pickup explosion.
+std::vector<game::PrefabName> ListedNames(const std::vector<int>& worlds);
 
 }  // namespace tools::templates

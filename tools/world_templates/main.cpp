@@ -1,20 +1,24 @@
-// world_templates OUT: writes the track objects' templates of the content
-// worlds, their shared meshes and the template path files into the resource
-// folder OUT (the build's generated resources):
+// world_templates OUT WORLD...: writes the track objects' templates that the
+// pool lists of the content worlds name (the common list and each world's,
+// read from the resources), their shared meshes and the template path files
+// into the resource folder OUT (the build's generated resources):
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
-// Exit status 1 when a file cannot be written, 2 on a bad command line.
+// Exit status 1 when a list cannot be read or a file cannot be written, 2 on
+// a bad command line.
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TemplateNodes.h"
 #include "WorldTemplates.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -31,8 +35,17 @@ bool Write(const std::string& folder, const std::string& path, const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: world_templates OUT\n");
+    std::vector<int> worlds;
+    for (int i = 2; i < argc; ++i) {
+        const auto world = engine::text::ParseInt(argv[i]);
+        if (!world || *world < 1) {
+            std::fprintf(stderr, "world_templates: '%s' is no world number\n", argv[i]);
+            return 2;
+        }
+        worlds.push_back(*world);
+    }
+    if (worlds.empty()) {
+        std::fprintf(stderr, "usage: world_templates OUT WORLD...\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -43,10 +56,10 @@ int main(int argc, char** argv) {
             meshes.push_back(tools::templates::GroundMesh(ground.shape, ground.outline));
         for (const auto& mesh : meshes)
             written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
-        for (const auto& world : tools::templates::WorldTemplates())
+        for (const auto& world : tools::templates::WorldTemplates(worlds))
             written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
                                        world.root.TemplateJson().dump(1) + "\n");
-        written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText()) &&
+        written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
                   Write(out, "PrefabInfo/prefabNameToPathNew.txt", "");
         return written ? 0 : 1;
     } catch (const std::exception& e) {

@@ -128,7 +128,7 @@ protected:
 TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFills) {
     FillWorldPools();
     std::set<PrefabName> listed;
-    for (PrefabName name : tools::templates::ListedNames()) listed.insert(name);
+    for (PrefabName name : tools::templates::ListedNames({kWorld})) listed.insert(name);
     for (const auto& [name, pool] : BufferManager::geoBuffers()) {
         SCOPED_TRACE(NameText(name));
         EXPECT_TRUE(listed.contains(name)) << "the path file lists every pooled name";
