@@ -38,6 +38,7 @@
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "state/BallManager.h"
+#include "state/GetBallCurrentTileByAudio.h"
 #include "state/PropUtil.h"
 #include "state/RewardDataModule.h"
 
@@ -85,6 +86,7 @@ void GameLaunger::Start() {
     // here: the archive reader always reads names as UTF-8.
     NotificationScript::CancelledNotification(1);
     CloudUtils::Get_Cloud_Hiden_LevelIds();
+    GetBallCurrentTileByAudio::LoadMap();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
     if (m_root) views.SetUIRoot(m_root->gameObject());
     RefreshLevelData();
@@ -117,25 +119,7 @@ void GameLaunger::Start() {
             EventObject(LocalMessageType::CC_LEADERBOARD_REWARD_GET));
     TesselSDKScript::ChangeGameLanguage(language.GetLogogram());
 
-    PlayerDataModule* player = Player();
-    if (player) {
-        player->RefreshTime();
-        m_appVersion = TesselSDKScript::GetVersionName();
-        const std::string stored = player->AppVersion();
-        if (stored.empty()) {
-            m_Is_New_User = true;
-            engine::PlayerPrefs::SetInt(kNewUserPlayTimesKey, 0);
-        }
-        if (stored.empty() || stored != m_appVersion) {
-            player->SetAppVersion(m_appVersion);
-            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME,
-                                           DateTimeTool::DateTimeToString(DateTimeTool::NowTime(),
-                                                                          "yyyy-MM-dd HH:mm:ss"));
-        }
-        player->SetLoginTimes(player->LoginTimes() + 1);
-    } else {
-        Debuger::LogError("GameLaunger: no PlayerDataModule is registered; the login is not counted");
-    }
+    RefreshVersionAndLogin();
 
     auto& events = Singleton<EventSystem>::GetSingleton();
     events.DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_PROPSDATAMODULE));
@@ -157,6 +141,27 @@ void GameLaunger::Start() {
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IP_Try, "1");
     }
     initQvLogic();
+}
+
+void GameLaunger::RefreshVersionAndLogin() {
+    PlayerDataModule* player = Player();
+    if (player) player->RefreshTime();
+    m_appVersion = TesselSDKScript::GetVersionName();
+    if (!player) {
+        Debuger::LogError("GameLaunger: no PlayerDataModule is registered; the login is not counted");
+        return;
+    }
+    const std::string stored = player->AppVersion();
+    if (stored.empty()) {
+        m_Is_New_User = true;
+        engine::PlayerPrefs::SetInt(kNewUserPlayTimesKey, 0);
+    }
+    if (stored.empty() || stored != m_appVersion) {
+        player->SetAppVersion(m_appVersion);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME,
+                                       DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd HH:mm:ss"));
+    }
+    player->SetLoginTimes(player->LoginTimes() + 1);
 }
 
 void GameLaunger::initQvLogic() {

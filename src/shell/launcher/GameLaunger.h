@@ -75,6 +75,12 @@ public:
     // nearest integer (a half to the even neighbour) and kept to 0..255.
     static std::string ColorToHex(engine::Color color);
 
+    // The login day, the app version the phone's side reports and the login
+    // count: a start without a stored version marks a new user (its play
+    // count stored as 0); a new or changed version is stored with the local
+    // time as its install time; the login count grows by one.
+    void RefreshVersionAndLogin();
+
     // Reads "Base/JsonData/ConfigManager" into the build configuration.
     static void RefreshConfigManager();
 
