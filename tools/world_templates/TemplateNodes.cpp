@@ -92,6 +92,18 @@ std::vector<MeshFile> SharedMeshes() {
     return files;
 }
 
+ClipFile Clip(std::string path, std::string name, float length, std::string wrap, const std::vector<ClipCurve>& curves) {
+    Json json{{"format", "anim1"}, {"name", std::move(name)}, {"length", length}, {"wrap", std::move(wrap)}};
+    Json list = Json::array();
+    for (const ClipCurve& curve : curves) {
+        Json keys = Json::array();
+        for (const auto& [time, value] : curve.keys) keys.push_back(Json::array({time, value}));
+        list.push_back({{"path", curve.path}, {"property", curve.property}, {"interpolation", "linear"}, {"keys", keys}});
+    }
+    json["curves"] = std::move(list);
+    return {std::move(path), std::move(json)};
+}
+
 std::string GroundMeshPath(const std::string& name) {
     return "Base/World/Meshes/Ground" + name;
 }

@@ -50,6 +50,19 @@ struct GroundOutline {
 MeshFile GroundMesh(const std::string& name, const GroundOutline& outline);
 std::string GroundMeshPath(const std::string& name);
 
+// A clip ("anim1"): curves of parts' properties, each a list of
+// [time, value] keys, interpolated linearly.
+struct ClipCurve {
+    std::string path;      // from the animated object, "" for itself
+    std::string property;  // "localScale.x", "localEuler.y", ...
+    std::vector<std::pair<float, float>> keys;
+};
+struct ClipFile {
+    std::string path;  // resource path, without extension
+    Json json;
+};
+ClipFile Clip(std::string path, std::string name, float length, std::string wrap, const std::vector<ClipCurve>& curves);
+
 // One object of a template. Ids are given when the template is written.
 class Node {
 public:

@@ -140,6 +140,10 @@ Node FinishLine(std::string name) {
     return root;
 }
 
+// The portal's clips: its opening ("anim002": the disc and its glow open
+// out) and its idle ("anim003": the glow breathes).
+constexpr const char* kPortalClips[] = {"Base/World/Clips/Portal_anim002", "Base/World/Clips/Portal_anim003"};
+
 Node Portal(std::string name) {
     Node anim("anim");
     // A disc facing along the track: the gate stands up at the end, and
@@ -149,7 +153,10 @@ Node Portal(std::string name) {
     Node end("end");
     end.Child(Part("arch", Shape::Cube, {0, 0, -1.2f}, {1.4f, 0.1f, 0.1f}, "Portal"));
     Node root(std::move(name));
-    root.With("PortalAnim", {{"AnimTransform", Node::RefTo("anim")}, {"EndTransforms", Json::array({Node::RefTo("end")})}});
+    root.With("Animation", {{"clips", Json::array({Node::Asset(kPortalClips[0]), Node::Asset(kPortalClips[1])})}});
+    root.With("PortalAnim", {{"AnimTransform", Node::RefTo("anim")},
+                             {"EndTransforms", Json::array({Node::RefTo("end")})},
+                             {"CommonAnim", Node::RefTo(root.name(), "Animation")}});
     root.Child(std::move(anim)).Child(std::move(end));
     return root;
 }
@@ -449,6 +456,19 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
         templates.push_back({name, path, entry.build(path.substr(slash + 1))});
     }
     return templates;
+}
+
+std::vector<ClipFile> WorldClips() {
+    const auto scale = [](std::string path, float from, float to, float length) {
+        return std::vector<ClipCurve>{{path, "localScale.x", {{0, from}, {length, to}}},
+                                      {path, "localScale.z", {{0, from}, {length, to}}}};
+    };
+    std::vector<ClipCurve> opening = scale("anim/ring", 0, 1.1f, 0.8f);
+    for (auto& curve : scale("anim/glow", 0, 0.8f, 0.8f)) opening.push_back(std::move(curve));
+    std::vector<ClipCurve> idle;
+    for (const char* axis : {"localScale.x", "localScale.z"})
+        idle.push_back({"anim/glow", axis, {{0, 0.8f}, {1, 0.95f}, {2, 0.8f}}});
+    return {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening), Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
 }
 
 std::string PathFileText(const std::vector<int>& worlds) {

@@ -39,6 +39,9 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 // path of the catalogue's own goes under the folder of its pool kind.
 std::string PathFileText(const std::vector<int>& worlds);
 
+// The clips the templates play (the portal's opening and idle).
+std::vector<ClipFile> WorldClips();
+
 // The names the path file lists, in its order: the pooled names of the
 // lists, then the light pickup explosion.
 std::vector<game::PrefabName> ListedNames(const std::vector<int>& worlds);

@@ -4,6 +4,7 @@
 // into the resource folder OUT (the build's generated resources):
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
+//   Base/World/Clips/<clip>.anim.json
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
 // Exit status 1 when a list cannot be read or a file cannot be written, 2 on
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
             meshes.push_back(tools::templates::GroundMesh(ground.shape, ground.outline));
         for (const auto& mesh : meshes)
             written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
+        for (const auto& clip : tools::templates::WorldClips())
+            written = written && Write(out, clip.path + ".anim.json", clip.json.dump(1) + "\n");
         for (const auto& world : tools::templates::WorldTemplates(worlds))
             written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
                                        world.root.TemplateJson().dump(1) + "\n");

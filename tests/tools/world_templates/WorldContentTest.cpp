@@ -150,6 +150,13 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
     EXPECT_FALSE(portalAnim->EndTransforms[0]->gameObject()->activeSelf());
     portalAnim->ConfigurePortal(true, false);
     EXPECT_TRUE(portalAnim->EndTransforms[0]->gameObject()->activeSelf());
+    // Its animation holds the opening and the idle it plays.
+    ASSERT_TRUE(portalAnim->CommonAnim);
+    portalAnim->ConfigurePortal(true, true);
+    EXPECT_TRUE(portalAnim->CommonAnim->IsPlaying("anim003"));
+    const engine::AnimationState* opening = (*portalAnim->CommonAnim)["anim002"];
+    ASSERT_TRUE(opening);
+    EXPECT_FLOAT_EQ(opening->length(), 0.8f);
     // The pickups' looks, under the part their set-up finds.
     const auto gem = BufferManager::GetGeo(game::PrefabType::Pickup, PrefabName::PickupBig);
     ASSERT_TRUE(gem);
