@@ -4,7 +4,8 @@
 // dimension) by columns (second dimension), each cell a tile or none, which
 // the board keeps while the segment is in its window. Cells are read and
 // written through At, which the caller keeps inside the grid (Contains
-// tells).
+// tells). A tile that a move on the board pushed out of its cell is kept
+// in Displaced, so that the segment's reclaim still resets it.
 
 #include <utility>
 #include <vector>
@@ -28,13 +29,16 @@ public:
     SegmentGrid(SegmentGrid&& other) noexcept
         : m_rows(std::exchange(other.m_rows, 0)),
           m_columns(std::exchange(other.m_columns, 0)),
-          m_cells(std::move(other.m_cells)) {}
+          m_cells(std::move(other.m_cells)),
+          m_displaced(std::move(other.m_displaced)) {}
     SegmentGrid& operator=(SegmentGrid&& other) noexcept {
         if (this == &other) return *this;
         m_rows = std::exchange(other.m_rows, 0);
         m_columns = std::exchange(other.m_columns, 0);
         m_cells = std::move(other.m_cells);
         other.m_cells.clear();
+        m_displaced = std::move(other.m_displaced);
+        other.m_displaced.clear();
         return *this;
     }
 
@@ -47,6 +51,10 @@ public:
     engine::Ref<shared::Tile>& At(int row, int column) { return m_cells[Offset(row, column)]; }
     const engine::Ref<shared::Tile>& At(int row, int column) const { return m_cells[Offset(row, column)]; }
 
+    // The tiles that moves pushed out of their cells, in the order pushed.
+    std::vector<engine::Ref<shared::Tile>>& Displaced() { return m_displaced; }
+    const std::vector<engine::Ref<shared::Tile>>& Displaced() const { return m_displaced; }
+
 private:
     size_t Offset(int row, int column) const {
         return static_cast<size_t>(row) * static_cast<size_t>(m_columns) + static_cast<size_t>(column);
@@ -55,6 +63,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     std::vector<engine::Ref<shared::Tile>> m_cells;
+    std::vector<engine::Ref<shared::Tile>> m_displaced;
 };
 
 struct SegmentData {

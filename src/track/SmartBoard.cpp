@@ -23,6 +23,13 @@ std::string TwoPartError(const char* verb, int row, int column, int slot, int bo
            Str(boardColumn) + ")";
 }
 
+bool Holds(const SegmentGrid& grid, const engine::Ref<shared::Tile>& tile) {
+    for (int row = 0; row < grid.Rows(); ++row)
+        for (int column = 0; column < grid.Columns(); ++column)
+            if (grid.At(row, column) == tile) return true;
+    return false;
+}
+
 std::string ThreePartError(const char* verb, int row, int column, int slot, int segment) {
     return std::string("SMBD: error trying to ") + verb + " tile " + Str(row) + ", " + Str(column) +
            " from board " + Str(slot) + " (based on indicdes (" + Str(segment) + ": " + Str(row) + ", " +
@@ -108,6 +115,10 @@ void SmartBoard::ShiftSegmentsDown() {
     for (int row = 0; row < oldest.Rows(); ++row)
         for (int column = 0; column < oldest.Columns(); ++column)
             if (const auto& tile = oldest.At(row, column)) tile->ResetTile();
+    // A pushed-out tile that a later move brought back into a cell was reset
+    // there already.
+    for (const auto& tile : oldest.Displaced())
+        if (tile && !Holds(oldest, tile)) tile->ResetTile();
     rowsShifted += oldest.Rows();
     ++segmentsShifted;
     for (int slot = 1; slot < nextFreeSegmentIndex; ++slot)
@@ -275,6 +286,22 @@ void SmartBoard::SetItem(int segmentIndex, int rowIndex, int tileIndex, engine::
         return;
     }
     grid->At(rowIndex, tileIndex) = tile;
+}
+
+bool SmartBoard::MoveItem(MathUtils::IntTrio tileIndex, int newTileIndex) {
+    if (newTileIndex == tileIndex.z) return true;
+    const int slot = tileIndex.x - segmentsShifted;
+    SegmentGrid* grid = slot < nextFreeSegmentIndex ? Slot(slot) : nullptr;
+    if (!grid || !grid->Contains(tileIndex.y, tileIndex.z) || !grid->Contains(tileIndex.y, newTileIndex)) {
+        Debuger::LogError(ThreePartError("move", tileIndex.y, newTileIndex, slot, tileIndex.x));
+        return false;
+    }
+    engine::Ref<shared::Tile>& target = grid->At(tileIndex.y, newTileIndex);
+    engine::Ref<shared::Tile>& source = grid->At(tileIndex.y, tileIndex.z);
+    if (target && target != source) grid->Displaced().push_back(target);
+    target = source;
+    source = {};
+    return true;
 }
 
 // ---- tests ----

@@ -88,7 +88,8 @@ public:
     // Called once per row the ball enters, with the ball's board row: makes
     // its segment current and drops at most the oldest segment.
     void UpdateCurrentSegment(int currentRowNum);
-    // Drops the oldest segment, resetting its tiles.
+    // Drops the oldest segment, resetting its tiles (those that moves pushed
+    // out of their cells too).
     void ShiftSegmentsDown();
 
     // ---- lookups: every call writes its out-arguments ----
@@ -138,6 +139,12 @@ public:
     void SetItem(MathUtils::IntTrio tileIndex, engine::Ref<shared::Tile> tile) {
         SetItem(tileIndex.x, tileIndex.y, tileIndex.z, tile);
     }
+    // Moves the tile of a cell to another column of its row: the target
+    // cell takes it, the old cell is emptied. A tile that stood in the target
+    // cell leaves the board but stays with its segment, whose reclaim resets
+    // it with the others. False (with the error) when either cell is off the
+    // board; true without change when the columns are the same.
+    bool MoveItem(MathUtils::IntTrio tileIndex, int newTileIndex);
 
     // Half the distance of xPos from the centre line, positive below 2.5.
     static float GetDeviationFor(float xPos) { return (xPos - 2.5f) * -0.25f * 2.0f; }
