@@ -39,6 +39,7 @@
 #include "state/LevelCatalogueData.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
+#include "state/QvGameStageKey.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
@@ -154,6 +155,8 @@ void GameManager::Initialize() {
     m_CrownRandom.Initialize();
     RandomTile::ResetCrownRandom();
     RandomTile::ResetJumpTileRandom();
+    // A key opens the gates of the world it was found in only.
+    QvGameStageKey::ClearForNewWorld();
     TryClearWorld();
     Ball::ResetStoredPosition();
 

@@ -126,6 +126,9 @@ public:
     bool mShangPoRightScaleBall = false;
     // Played when the ball enters and leaves a teleport.
     engine::Ref<engine::AudioSource> TeleportingSound;
+    // Played when a picked-up key reaches the ball; none on a ball object
+    // without one.
+    engine::Ref<engine::AudioSource> PickupSound;
     // The role base the ball was set up with; none until a role is set up.
     engine::Ref<BallBase> m_ballBase;
     // The shock wave of the ball object's template, played when the ball
