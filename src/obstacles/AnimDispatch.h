@@ -10,8 +10,8 @@
 // writing its own kinds: the kinds without animation, the clip players with
 // their settings, the routines of the obstacles. Every kind has exactly one
 // place; a kind written twice is kept with its first action and listed in
-// Doubled(), and a kind no family has written yet stands still (its first
-// entry says so once in the log).
+// Doubled(). A table that leaves a kind unset (a test's; the game's has
+// none) lets its tiles stand still, and the first entry says so once.
 
 #include <array>
 #include <cstdint>
@@ -52,7 +52,7 @@ public:
     void SetNoAnimation(AnimType animType);
     void SetRoutine(AnimType animType, Routine routine, int32_t setting = 0);
 
-    // Logs once per kind that no routine animates the kind yet.
+    // Logs once per kind that the table in use leaves unset.
     static void SayUnset(AnimType animType);
 
 private:

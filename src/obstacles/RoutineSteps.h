@@ -1,7 +1,8 @@
 #pragma once
 // The small steps that the obstacle routines share: finishing an entry, the
 // progress of a value through a band, turning a part about its own up axis
-// by a rate of the frame time, and starting and stopping a tile's particles.
+// by a rate of the frame time, showing a tile's addition, and starting and
+// stopping a tile's particles.
 
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 #include "engine/Transform.h"
 #include "numeric/MathUtilsPercent.h"
 #include "obstacles/TileAnimator.h"
+#include "tiles/Tile.h"
 
 namespace game::RoutineSteps {
 
@@ -38,6 +40,12 @@ inline Progress ProgressOf(float v, float from, float to) {
 // frame time (which follows the run's time scale).
 inline void Spin(engine::Transform& part, float degreesPerSecond) {
     part.Rotate(engine::Vector3::up(), degreesPerSecond * engine::Time::delta(), engine::Space::Self);
+}
+
+// Switches the tile's addition (the obstacle or pickup as displayed) on or
+// off.
+inline void ShowAddition(Tile& tile, bool isShown) {
+    tile.AdditionTransform()->gameObject()->SetActive(isShown);
 }
 
 // The local z of a ground part: `z` on the ground floor, `z` - 6 on the

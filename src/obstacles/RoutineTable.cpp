@@ -12,11 +12,13 @@
 //         T::Routine(r, t, 15, -5, 11, -8);
 //     });
 //
-// and take its kinds off tests/obstacles/AnimTypesWithoutRow.txt.
+// Every kind has exactly one place in the dispatch: a row here, a row of the
+// clip settings or the kinds without animation (AnimDispatchTest checks it).
 
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/Vector.h"
 #include "framework/QvLogic.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
@@ -266,6 +268,79 @@ void AddBreakableRows(AnimDispatch& table) {
         [](int32_t r, int32_t t, int32_t) { T::AnimatorDestroyColorYellow(r, t, 8, "up"); });
 }
 
+// World 37's advancing obstacles, world 44's turning pieces and world 46's
+// gliding clubs and tiles. TileMoveLeft and TileMoveRight start from the
+// side opposite to their names (the direction is the offset they start at).
+void AddShiftingTileRows(AnimDispatch& table) {
+    Row(table, {A::EnemyLv37Forward1Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 1, false); });
+    Row(table, {A::EnemyLv37Forward2Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 2, false); });
+    Row(table, {A::EnemyLv37Forward3Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 3, false); });
+    Row(table, {A::EnemyLv37Forward4Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 4, false); });
+    Row(table, {A::EnemyLv37Forward5Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 5, false); });
+    Row(table, {A::EnemyLv44_RightBottom, A::EnemyLv44_RightTop},
+        [](int32_t r, int32_t t, int32_t) { T::RotateTile(r, t, -180); });
+    Row(table, {A::EnemyLv44_LeftBottom, A::EnemyLv44_LeftTop},
+        [](int32_t r, int32_t t, int32_t) { T::RotateTile(r, t, 180); });
+    Row(table, {A::EnemyLv46ClubMoveLeft},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile2(r, t, engine::Vector3(-1, 0, 0), 5); });
+    Row(table, {A::EnemyLv46ClubMoveRight},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile2(r, t, engine::Vector3(1, 0, 0), 5); });
+    Row(table, {A::EnemyLv46ClubMoveForword},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile2(r, t, engine::Vector3(0, 0, 1), 5); });
+    Row(table, {A::EnemyLv46ClubMoveBack},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile2(r, t, engine::Vector3(0, 0, -1), 5); });
+    Row(table, {A::EnemyLv46TileMoveLeft},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile3(r, t, engine::Vector3(1, 0, 0), 5); });
+    Row(table, {A::EnemyLv46TileMoveRight},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile3(r, t, engine::Vector3(-1, 0, 0), 5); });
+    Row(table, {A::EnemyLv46TileMoveForword},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile3(r, t, engine::Vector3(0, 1, 0), 5); });
+    Row(table, {A::EnemyLv46TileMoveBack},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile3(r, t, engine::Vector3(0, -1, 0), 5); });
+}
+
+// The leaping diamond, world 58's random jump tile and world 60's end ground.
+void AddRandomJumpRows(AnimDispatch& table) {
+    Row(table, {A::Random_Jump_Diamond}, Run<&T::RandomJumpDiamond>);
+    Row(table, {A::Jump_737_Level58_Random}, Run<&T::MoveRandomJump>);
+    Row(table,
+        {A::Move_738_Level60_End1, A::Move_739_Level60_End2, A::Move_740_Level60_End3, A::Move_741_Level60_End4,
+         A::Move_742_Level60_End5},
+        Run<&T::MoveSpecialEndGround>);
+}
+
+// The set pieces of worlds 42, 44, 57, 63 and 91. Both monocycles run the
+// same call.
+void AddSetPieceRows(AnimDispatch& table) {
+    Row(table, {A::EnemyLv42MonocycleRight, A::EnemyLv42MonocycleLeft},
+        [](int32_t r, int32_t t, int32_t) { T::MoveLv42Monocycle(r, t, false, 2); });
+    Row(table, {A::BeanLv42ClownDown}, Run<&T::DownLv42Clown>);
+    Row(table, {A::EnemyLv42Door}, Run<&T::PlayLv42DoorAnimation>);
+    Row(table, {A::BeanLv44_Net}, Run<&T::AnimationLv44_Net>);
+    Row(table, {A::Enemy_703_Level57_qiaoban_leftalive},
+        [](int32_t r, int32_t t, int32_t) { T::RotateQiaoBan(r, t, true); });
+    Row(table, {A::Enemy_704_Level57_qiaoban_rightalive},
+        [](int32_t r, int32_t t, int32_t) { T::RotateQiaoBan(r, t, false); });
+    Row(table, {A::Enemy_705_Level57_suiji}, [](int32_t r, int32_t t, int32_t) {
+        T::PlayLevel57SuijiAnim(r, t, 18, -3, 8, -15, false, A::TeslaSlider);
+    });
+    Row(table, {A::Enemy_770_Level63_qiuyuan},
+        [](int32_t r, int32_t t, int32_t) { T::PlayLv62QiuYuanAnim(r, t, 18, -3, 10, -15, false); });
+    // In world 92 the WuShi starts a row later.
+    Row(table, {A::Enemy_1084_Level91}, [](int32_t r, int32_t t, int32_t) {
+        T::PlayLv91WuShiAnim(r, t, 18, -3, shared::GameManager::WorldNum() == 92 ? 9.0f : 10.0f, -15, false);
+    });
+}
+
+// The key on the track, the key flying to the ball, and the key gate.
+void AddStageKeyRows(AnimDispatch& table) {
+    Row(table, {A::Pickup_KEY_1111_Level93_TEST}, Run<&T::testKeyPickup>);
+    Row(table, {A::Pickup_KEY_1111_Level93_COLLIDER_TEST}, Run<&T::testKeyPickupCollider>);
+    Row(table, {A::AT_Mechanism_1112_Level93_TEST}, [](int32_t r, int32_t t, int32_t) {
+        T::AnimatorPlayOfMechanism(r, t, 18, -3, 10, -15, "Scene", false, A::TeslaSlider);
+    });
+}
+
 }  // namespace
 
 void AddRoutineRows(AnimDispatch& table) {
@@ -279,6 +354,10 @@ void AddRoutineRows(AnimDispatch& table) {
     AddBlockRows(table);
     AddCreatureRows(table);
     AddBreakableRows(table);
+    AddShiftingTileRows(table);
+    AddRandomJumpRows(table);
+    AddSetPieceRows(table);
+    AddStageKeyRows(table);
 }
 
 }  // namespace game

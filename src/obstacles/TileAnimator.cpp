@@ -284,6 +284,8 @@ void TileAnimator::ResetForTests() {
     CurrentMirrorRowNum = -1;
     m_effect = {};
     m_target = m_target1 = m_target2 = {};
+    nLv91WuShiRandom = 0;
+    LayoutDrawSource = nullptr;
 }
 
 }  // namespace game

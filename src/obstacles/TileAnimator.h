@@ -17,6 +17,7 @@
 // what makes the scratch statics safe.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -687,6 +688,107 @@ public:
     // every frame below resetAnimDis; nothing from playAnimDis ahead.
     static void EnemyFireworks(int32_t animRowNum, int32_t animTileNum, float playAnimDis, float playSoundDis,
                                float resetAnimDis);
+
+    // ---- the shifting tiles, the random jumps, the set pieces and the stage keys ----
+    //
+    // Multi-stage routines keep their stage in the entry's step counter, so
+    // each one-off step (a start pose, a clip start, a move on the board, a
+    // layout) happens once per registration.
+
+    // World 37: the obstacle stands at its place at d = 5 and advances along
+    // the track (across it with isLeftOrRight) as the ball closes in, by at
+    // most MoveTileNum units; untouched beyond 5 rows either way.
+    static void MoveTile(int32_t animRowNum, int32_t animTileNum, int32_t MoveTileNum, bool isLeftOrRight);
+    // World 44: the piece is turned by RotateEulerAngles about z beyond 7
+    // rows (set once) and turns back to upright while the ball closes from 7
+    // to 2 rows (upright set once below 2).
+    static void RotateTile(int32_t animRowNum, int32_t animTileNum, float RotateEulerAngles);
+    // World 46: beyond 10 rows the part is put once at the offset `direction`
+    // (the club's clip part, which also plays "anim1"; the tile's addition);
+    // within startPlayNum rows it glides back to its place, a critically
+    // damped step each frame.
+    static void MoveTile2(int32_t animRowNum, int32_t animTileNum, engine::Vector3 direction,
+                          int32_t startPlayNum);
+    static void MoveTile3(int32_t animRowNum, int32_t animTileNum, engine::Vector3 direction,
+                          int32_t startPlayNum);
+
+    // The leaping diamond: shown within 20 rows, and within 12 it plays
+    // "anim" + k for the next value k of the diamond sequence and marks its
+    // landing tile (two rows on, the next column or the previous one) as a
+    // random pickup, once. A landing off the board marks nothing.
+    static void RandomJumpDiamond(int32_t animRowNum, int32_t animTileNum);
+    // World 58's jump tile: within 18 rows it takes the next column of the
+    // jump-column sequence; its ground slides there while the row's middle
+    // closes from 6 to 4 rows, and then the tile moves there on the board.
+    static void MoveRandomJump(int32_t animRowNum, int32_t animTileNum);
+    // World 60's end ground: on its first frame the piece moves on the board
+    // to its target column (its tile value - 739); its ground then sweeps
+    // across the track and back every 16 rows, standing in the target column
+    // at d = 16 and d = 0.
+    static void MoveSpecialEndGround(int32_t animRowNum, int32_t animTileNum);
+
+    // World 42's monocycle: its clip part slides moveNum units to -x while the
+    // ball closes from a = 15 rows (world 42; 12 elsewhere) to the row,
+    // playing "anim1" from a and "anim2" from a / 2; hidden and finished 5
+    // rows behind. isMoveToLeft is not read.
+    static void MoveLv42Monocycle(int32_t animRowNum, int32_t animTileNum, bool isMoveToLeft, int32_t moveNum);
+    // World 42's door: shown with a burst of its particles within 15 rows,
+    // "anim1" and the particles' scale tween once beyond 8 rows, its clip
+    // part hidden more than 10 rows behind.
+    static void PlayLv42DoorAnimation(int32_t animRowNum, int32_t animTileNum);
+    // World 42's clown: shown at depth -3.5, then rising to -0.5 while the
+    // ball closes from 12 to 2 rows, with its sound within 6; its child's
+    // "anim1" at 2 rows; hidden and finished 5 rows behind.
+    static void DownLv42Clown(int32_t animRowNum, int32_t animTileNum);
+    // World 44's goal net: its inner colour strength 1 - d / 10 while -5 <=
+    // d <= 10 (0 once beyond 10).
+    static void AnimationLv44_Net(int32_t animRowNum, int32_t animTileNum);
+    // World 57's seesaw: shown level at once; its plank grows from 6 to 4 rows
+    // and it tips 45 degrees to one side (leftalive: +) and then the other
+    // as the ball rolls past; hidden more than 10 rows behind.
+    static void RotateQiaoBan(int32_t animRowNum, int32_t animTileNum, bool leftalive);
+
+    // The random-layout set pieces: on their first frame with a clip part
+    // they draw a layout (from a generator of their own, seeded from the
+    // clock, never the run's shared source), rewrite the danger types of the
+    // cells it covers, pose their part at the first frame of the layout's
+    // clip and make it the default; then the clip is shown while dis2 < d <
+    // dis1, started once below dis3 (one tile per row and frame), restarted
+    // on the pass after a resume in place, and put back below dis4.
+    //
+    // Suiji: one of six clips; one of its three columns snow, the other two
+    // deadly.
+    static void PlayLevel57SuijiAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                                     float dis4, bool sound, AnimType animType);
+    // Qiuyuan: one of nine places, its own cell or one around it, that holds
+    // no other qiuyuan.
+    static void PlayLv62QiuYuanAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                                    float dis4, bool sound);
+    // WuShi: one of five patterns of three cells, never the number of the
+    // last one drawn (nLv91WuShiRandom), the first that fits from there on.
+    // Where none fits (a WuShi at the track's edge) the drawn pattern is
+    // used with the cells it has, and a warning says so.
+    static void PlayLv91WuShiAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
+                                  float dis4, bool sound);
+    // The number (1 to 5) of the last WuShi pattern chosen; 0 before the
+    // first. It carries over from run to run.
+    static inline int32_t nLv91WuShiRandom = 0;
+    // The draws of the set pieces' layouts, 1 to count: empty, each layout
+    // draws from a generator of its own seeded from the clock. Tests set it.
+    static inline std::function<int32_t(int32_t count)> LayoutDrawSource;
+
+    // The key lying on the track spins; once picked up (the tile's pickup
+    // re-types it) it flies to the ball, a share of the way each frame, and
+    // is caught within 0.375 with the ball's pickup sound and a burst.
+    static void testKeyPickup(int32_t animRowNum, int32_t animTileNum);
+    static void testKeyPickupCollider(int32_t animRowNum, int32_t animTileNum);
+    // The key gate: a clip player (dis1 to dis4, as AnimatorPlay) whose start
+    // decides once: with a key in the stage's slots it plays "open" (and
+    // marks nothing, so its row may start another tile in the frame);
+    // without one its own tile turns deadly and it plays animName.
+    static void AnimatorPlayOfMechanism(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                        float dis3, float dis4, std::string_view animName, bool sound,
+                                        AnimType animType);
 
     // Test support: an empty registry with its starting room, the ball at
     // zero, no scratch, no remembered clip speeds.

@@ -55,6 +55,10 @@ engine::AnimationState& ClipState(engine::Animation& animation, std::string_view
     return *state;
 }
 
+Tile& Need(Tile* tile, int32_t animRowNum, int32_t animTileNum) {
+    return tile ? *tile : TileAnimator::BoardTile(animRowNum, animTileNum);
+}
+
 void Rewind(engine::Animation& animation, std::string_view animName) {
     animation.Play();
     ClipState(animation, animName).setNormalizedTime(0);
@@ -67,38 +71,20 @@ using namespace ClipPlayerSteps;
 
 namespace {
 
-// The board's tile of the entry when the look-up found it, else the look-up
-// that throws.
-Tile& Need(Tile* tile, int32_t animRowNum, int32_t animTileNum) {
-    return tile ? *tile : TileAnimator::BoardTile(animRowNum, animTileNum);
-}
-
 // AnimatorPlay, and with hidesParticles AnimatorPlay3.
 void PlayClip(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3, float dis4,
               std::string_view animName, bool sound, TileAnimator::AnimType animType, bool hidesParticles) {
-    Tile* tile = TileAnimator::TileAt(TileAnimator::Row(animRowNum)[animTileNum].index);
-    if (tile && tile->IsHidden) return;
-    TileAnimator::AnimatedRow& row = TakeRow(animRowNum);
-    float distance = TileAnimator::m_distanceCycle;
-    if (distance >= dis1) return;
-    if (distance > dis2) {
-        Tile& boardTile = Need(tile, animRowNum, animTileNum);
-        auto animation = TakeClip(boardTile);
-        Show(animation, true);
-        if (Starts(row, animTileNum, distance, dis3)) {
-            if (sound) boardTile.PlaySound();
-            if (!animName.empty()) animation->Play(animName);
+    PlayerFrame(
+        animRowNum, animTileNum, dis1, dis2, dis3, dis4, animName, animType,
+        [&](TileAnimator::AnimatedRow& row, Tile& tile, engine::Animation& animation) {
+            if (sound) tile.PlaySound();
+            if (!animName.empty()) animation.Play(animName);
             row.IsPlayed = true;
-        }
-        if (Restores(distance, dis3, animName)) {
-            animation->Stop();
-            animation->Play(animName);
-        }
-    } else if (distance < dis4) {
-        Tile& boardTile = Need(tile, animRowNum, animTileNum);
-        if (hidesParticles) boardTile.AnimParticleSystem->gameObject()->SetActive(false);
-        TileAnimator::ResetAnimation(TakeClip(boardTile), animType);
-    }
+            return true;
+        },
+        [&](Tile& tile) {
+            if (hidesParticles) tile.AnimParticleSystem->gameObject()->SetActive(false);
+        });
 }
 
 // The creation-reset players, with or without the freeze at the ball.

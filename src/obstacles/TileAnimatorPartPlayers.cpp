@@ -9,12 +9,14 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "obstacles/ClipPlayerSteps.h"
+#include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "tiles/Tile.h"
 
 namespace game {
 
 using namespace ClipPlayerSteps;
+using RoutineSteps::ShowAddition;
 
 namespace {
 
@@ -25,10 +27,6 @@ void Burst(engine::ParticleEmitter& emitter) {
 
 void ShowParticles(Tile& tile, bool isShown) {
     tile.AnimParticleSystem->gameObject()->SetActive(isShown);
-}
-
-void ShowAddition(Tile& tile, bool isShown) {
-    tile.AdditionTransform()->gameObject()->SetActive(isShown);
 }
 
 // The mirrored tiles of the current section (nSouYinIndex), in list order,

@@ -15,6 +15,7 @@
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/ClipPlayerSteps.h"
+#include "obstacles/PickupSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/TransformUtilsPosition.h"
@@ -23,23 +24,13 @@
 namespace game {
 
 using namespace RoutineSteps;
+using namespace PickupSteps;
 
 namespace {
 
 // Spin rates in degrees a second.
-constexpr float gemSpin = 20;
 constexpr float starSpin = gemSpin * 6;
 constexpr float liftedSpin = gemSpin * 15;
-
-// "... on tile {0} (anim tile index {1} with animation {2}, tile {what} {3})".
-void SayPickupMissing(std::string_view doing, std::string_view tileWord, const Tile& tile,
-                      const TileAnimator::AnimatedTile& entry) {
-    if (!Debuger::EnableLog) return;
-    Debuger::LogWarning("TLAN: DEBUG: Unable to find Pickup to " + std::string(doing) + " on tile " +
-                        tile.ToString() + " (anim tile index " + entry.index.ToString() + " with animation " +
-                        EnumUtils::ToString(entry.animType, false) + ", " + std::string(tileWord) + " " +
-                        EnumUtils::ToString(tile.type, false) + ")");
-}
 
 // Spins the tile's pickup part, or says that it has none.
 void SpinPickupPart(int32_t animRowNum, int32_t animTileNum, float degreesPerSecond) {
@@ -48,10 +39,6 @@ void SpinPickupPart(int32_t animRowNum, int32_t animTileNum, float degreesPerSec
         Spin(*tile.PickupTransform, degreesPerSecond);
     else
         SayPickupMissing("spin", "tile info", tile, TileAnimator::Row(animRowNum)[animTileNum]);
-}
-
-void ShowAddition(Tile& tile, bool isShown) {
-    tile.AdditionTransform()->gameObject()->SetActive(isShown);
 }
 
 }  // namespace
@@ -111,9 +98,6 @@ void TileAnimator::SpinPickupAirBig(int32_t animRowNum, int32_t animTileNum) {
 }
 
 void TileAnimator::CollectPickup(int32_t animRowNum, int32_t animTileNum) {
-    // The pickup is caught within this distance of the point half a unit
-    // below the ball's centre.
-    constexpr float catchDistance = 0.375f;
     if (QvLog::LOG_TILE_PICKUP) QvLog::LogOfTitle(QvLog::TITLE_PICKUP, "产生碰撞");
     AnimatedRow& row = Row(animRowNum);
     Tile& tile = BoardTile(animRowNum, animTileNum);
@@ -126,9 +110,7 @@ void TileAnimator::CollectPickup(int32_t animRowNum, int32_t animTileNum) {
         return;
     }
     engine::Transform& pickup = *tile.PickupTransform;
-    engine::Vector3 target = BallPos + engine::Vector3(0, 0, 0.5f);
-    engine::Vector3 place = pickup.position();
-    float dist = engine::Vector3::Distance(target, place);
+    float dist = GapToBall(pickup);
     if (dist <= catchDistance) {
         tile.ScorePickup();
         Complete(animTileNum);
@@ -137,11 +119,7 @@ void TileAnimator::CollectPickup(int32_t animRowNum, int32_t animTileNum) {
                                engine::text::FormatFloat(dist));
         return;
     }
-    Spin(pickup, gemSpin);
-    // At least a tenth of the gap a frame, more the further the pickup has
-    // been carried past the middle of its row; frame time plays no part.
-    float share = std::max((place.y - row.RowPosMid) / 3, 0.1f);
-    pickup.SetPosition(engine::Vector3::Lerp(place, target, share));
+    FlyTowardBall(pickup, row.RowPosMid);
     if (QvLog::LOG_TILE_PICKUP)
         engine::Log::Error(std::string("钻石产生碰撞 追逐一段距离 ") + " : " +
                            engine::text::FormatFloat(dist));

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <set>
-#include <string>
-
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimDispatch.h"
 
@@ -14,53 +9,17 @@ using game::AnimDispatch;
 using AnimType = AnimDispatch::AnimType;
 using Place = AnimDispatch::Place;
 
-// The kinds no family writes yet, by family, from the list beside this test.
-std::map<std::string, std::set<int>> KindsWithoutRow(std::set<std::string>& unknownNames,
-                                                     std::set<std::string>& listedTwice) {
-    std::ifstream file(ROLLING_SOURCE_DIR "/tests/obstacles/AnimTypesWithoutRow.txt");
-    EXPECT_TRUE(file.good()) << "the list of kinds without a row is missing";
-    std::map<std::string, std::set<int>> families;
-    std::set<int> seen;
-    std::string family;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            family = line.substr(1, line.size() - 2);
-            continue;
-        }
-        AnimType animType{};
-        if (!game::EnumUtils::CanParseToEnum(line, animType) ||
-            game::EnumUtils::ToString(animType, false) != line) {
-            unknownNames.insert(line);
-            continue;
-        }
-        if (!seen.insert(static_cast<int>(animType)).second) listedTwice.insert(line);
-        families[family].insert(static_cast<int>(animType));
-    }
-    return families;
-}
-
 TEST(AnimDispatchTest, EveryKindHasExactlyOnePlace) {
     const AnimDispatch& table = AnimDispatch::Table();
     EXPECT_TRUE(table.Doubled().empty())
         << "a kind was written by two rows: " << game::EnumUtils::ToString(table.Doubled().front(), false);
-
-    std::set<std::string> unknownNames;
-    std::set<std::string> listedTwice;
-    auto families = KindsWithoutRow(unknownNames, listedTwice);
-    EXPECT_TRUE(unknownNames.empty()) << "not a kind: " << *unknownNames.begin();
-    EXPECT_TRUE(listedTwice.empty()) << "listed twice: " << *listedTwice.begin();
-    std::set<int> withoutRow;
-    for (const auto& [family, kinds] : families) withoutRow.insert(kinds.begin(), kinds.end());
-
+    // Every kind a layout can name is either still on purpose or animated.
     for (int kind = 0; kind < AnimDispatch::kindCount; ++kind) {
         auto animType = static_cast<AnimType>(kind);
-        bool written = table.PlaceOf(animType) != Place::Unset;
-        bool listed = withoutRow.count(kind) > 0;
-        EXPECT_NE(written, listed) << game::EnumUtils::ToString(animType, false)
-                                   << (written ? " has a row and is still listed as without one"
-                                               : " has no row and is not listed as waiting for one");
+        EXPECT_NE(table.PlaceOf(animType), Place::Unset) << game::EnumUtils::ToString(animType, false);
+        if (table.PlaceOf(animType) == Place::Routine) {
+            EXPECT_NE(table.ActionOf(animType).routine, nullptr) << game::EnumUtils::ToString(animType, false);
+        }
     }
 }
 
