@@ -1,6 +1,7 @@
 #include "config/LocalBean.h"
 
 #include <cstring>
+#include <utility>
 
 namespace game {
 
@@ -33,12 +34,14 @@ std::optional<int32_t> LocalBean::readFromBytes(std::shared_ptr<const Bytes> fil
 std::optional<int32_t> LocalBean::readFromBytes(std::span<const std::uint8_t> fileBytes, int32_t startPos,
                                                 RowText text, Utf8Text::Batch* texts) {
     TableFieldReader reader(fileBytes, startPos, text, texts);
-    m_reader = &reader;
+    // The reader of a row read inside another's readImpl is put back after.
+    struct Current {
+        TableFieldReader* outer;
+        ~Current() { s_reader = outer; }
+    } current{std::exchange(s_reader, &reader)};
     m_failure.reset();
     messageLength = readShort();
-    const bool read = !reader.failed() && readImpl() && !reader.failed();
-    m_reader = nullptr;
-    if (!read) {
+    if (reader.failed() || !readImpl() || reader.failed()) {
         Failed(reader);
         return std::nullopt;
     }
@@ -47,7 +50,7 @@ std::optional<int32_t> LocalBean::readFromBytes(std::span<const std::uint8_t> fi
 
 void LocalBean::Failed(TableFieldReader& reader) {
     reader.Refuse();  // when nothing failed first
-    m_failure = std::make_shared<const std::string>(reader.failure());
+    m_failure = std::make_unique<const std::string>(reader.failure());
 }
 
 const std::string& LocalBean::failure() const {
@@ -58,7 +61,7 @@ const std::string& LocalBean::failure() const {
 bool LocalBean::readBytes(std::uint8_t* datas, int32_t buffLength) {
     if (failed()) return false;
     const std::uint8_t* start = nullptr;
-    if (!m_reader->Take(buffLength, start)) return false;
+    if (!s_reader->Take(buffLength, start)) return false;
     if (buffLength > 0) std::memcpy(datas, start, static_cast<size_t>(buffLength));
     return true;
 }
@@ -71,14 +74,14 @@ DateTime LocalBean::readDate() {
     const int64_t lowest = -t19700101 / time_factor;
     const int64_t highest = (maxTicks - t19700101) / time_factor;
     if (milliseconds < lowest || milliseconds > highest) {
-        m_reader->FailDate(milliseconds);
+        s_reader->FailDate(milliseconds);
         return {};
     }
     return DateTime{t19700101 + time_factor * milliseconds};
 }
 
 std::string LocalBean::readLocalString() {
-    const auto bytes = m_reader->ReadStringBytes();
+    const auto bytes = s_reader->ReadStringBytes();
     return bytes ? Utf8Text::ToValidUtf8(*bytes) : std::string();
 }
 

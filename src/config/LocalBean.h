@@ -120,10 +120,16 @@ public:
     // or checks it); nothing when the field does not fit.
     void Read(int32_t& field) { field = ReadInt(); }
     void Read(float& field) { field = std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian<4>())); }
-    void ReadUnchecked(TableText& field) {
+    // The text read (empty when the field does not fit) is returned too.
+    std::string_view ReadUnchecked(TableText& field) {
         const auto bytes = ReadStringBytes();
-        field.SetView(bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
-                            : std::string_view());
+        if (!bytes) {
+            field.SetViewOfField(nullptr);
+            return {};
+        }
+        const auto* text = reinterpret_cast<const char*>(bytes->data());
+        field.SetViewOfField(text - 2);
+        return {text, bytes->size()};
     }
     // How many bytes of the file are left after the position.
     size_t remaining() const { return static_cast<size_t>(m_size - m_position); }
@@ -212,19 +218,33 @@ public:
 
 protected:
     LocalBean() = default;
+    // A copy keeps its own failure text, if any.
+    LocalBean(const LocalBean& other)
+        : BeanBuilder(other),
+          m_failure(other.m_failure ? std::make_unique<const std::string>(*other.m_failure) : nullptr),
+          messageLength(other.messageLength) {}
+    LocalBean& operator=(const LocalBean& other) {
+        if (this != &other) {
+            m_failure = other.m_failure ? std::make_unique<const std::string>(*other.m_failure) : nullptr;
+            messageLength = other.messageLength;
+        }
+        return *this;
+    }
+    LocalBean(LocalBean&&) noexcept = default;
+    LocalBean& operator=(LocalBean&&) noexcept = default;
 
     // Reads the row's fields in order; false when one did not decode. Runs
     // only inside readFromBytes, as do the readers below.
     virtual bool readImpl() = 0;
 
     bool readBytes(std::uint8_t* datas, int32_t buffLength);
-    int16_t readShort() { return m_reader->ReadShort(); }
+    int16_t readShort() { return s_reader->ReadShort(); }
     bool readBool() { return readShort() == 1; }
-    int32_t readInt() { return m_reader->ReadInt(); }
-    int64_t readLong() { return static_cast<int64_t>(m_reader->ReadBigEndian<8>()); }
+    int32_t readInt() { return s_reader->ReadInt(); }
+    int64_t readLong() { return static_cast<int64_t>(s_reader->ReadBigEndian<8>()); }
     DateTime readDate();
-    float readFloat() { return std::bit_cast<float>(static_cast<uint32_t>(m_reader->ReadBigEndian<4>())); }
-    double readDouble() { return std::bit_cast<double>(m_reader->ReadBigEndian<8>()); }
+    float readFloat() { return std::bit_cast<float>(static_cast<uint32_t>(s_reader->ReadBigEndian<4>())); }
+    double readDouble() { return std::bit_cast<double>(s_reader->ReadBigEndian<8>()); }
     std::string readLocalString();
     std::string readCommonString() { return readLocalString(); }
 
@@ -237,7 +257,7 @@ protected:
     // was asked for copies. A row that fails keeps the texts read before.
     template <class Row>
     __attribute__((flatten)) bool ReadFields(Row& row) {  // flatten: one loop, nothing called per field
-        return ReadFields(row, *m_reader);
+        return ReadFields(row, *s_reader);
     }
     template <class Row>
     __attribute__((always_inline)) static bool ReadFields(Row& row, TableFieldReader& source) {
@@ -246,10 +266,9 @@ protected:
         bool added = batch != nullptr;
         row.VisitFields([&](std::string_view, auto& field) {
             if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>) {
-                reader.ReadUnchecked(field);
+                const std::string_view text = reader.ReadUnchecked(field);
                 // A text read ends at the position; an empty one views no file.
-                if (added)
-                    added = batch->Add(field.view(), field.empty() ? 0 : field.size() + reader.remaining());
+                if (added) added = batch->Add(text, text.empty() ? 0 : text.size() + reader.remaining());
             } else {
                 reader.Read(field);
             }
@@ -263,7 +282,7 @@ protected:
     }
 
     // True when the read in progress has failed.
-    bool failed() const { return m_reader && m_reader->failed(); }
+    bool failed() const { return s_reader && s_reader->failed(); }
 
 public:
     // Reads a schema row as readFromBytes does, with the row type known, so
@@ -306,9 +325,13 @@ private:
     // Keeps why the read failed (the reader has failed or refuses the row).
     void Failed(TableFieldReader& reader);
 
-    int16_t messageLength = 0;
-    TableFieldReader* m_reader = nullptr;          // while readFromBytes runs
-    std::shared_ptr<const std::string> m_failure;  // none while the row reads well
+    // The reader of the row that readFromBytes is reading on this thread,
+    // for the readers above (a row holds no pointer to it: a loaded table
+    // holds thousands of rows).
+    static inline thread_local TableFieldReader* s_reader = nullptr;
+
+    std::unique_ptr<const std::string> m_failure;  // none while the row reads well
+    int16_t messageLength = 0;                     // last: a row's first field fits in the bytes after it
 };
 
 }  // namespace game

@@ -12,15 +12,16 @@ void TableText::Assign(std::string_view text) {
     if (text.empty()) return;
     if (text.size() > std::numeric_limits<uint32_t>::max())
         throw std::length_error("TableText: text too long");
-    char* copy = std::allocator<char>().allocate(text.size());
-    std::memcpy(copy, text.data(), text.size());
-    m_data = copy;
-    m_size = static_cast<uint32_t>(text.size());
-    m_owned = true;
+    const auto size = static_cast<uint32_t>(text.size());
+    char* block = std::allocator<char>().allocate(kSizeBytes + 2 + text.size());
+    std::memcpy(block, &size, kSizeBytes);
+    block[kSizeBytes] = block[kSizeBytes + 1] = 0;  // a length below 2: a copy
+    std::memcpy(block + kSizeBytes + 2, text.data(), text.size());
+    m_field = block + kSizeBytes;
 }
 
 void TableText::Free() noexcept {
-    std::allocator<char>().deallocate(const_cast<char*>(m_data), m_size);
+    std::allocator<char>().deallocate(const_cast<char*>(m_field) - kSizeBytes, kSizeBytes + 2 + OwnedSize());
 }
 
 std::ostream& operator<<(std::ostream& out, const TableText& text) {

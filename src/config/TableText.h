@@ -6,11 +6,18 @@
 // bytes, and so does every copy of a text, so a copied row outlives its
 // table. Moving a text keeps what it is.
 //
+// It is one pointer (a language row holds thirteen): to the text's field in
+// the file, which starts with its big-endian length counting the length's
+// own two bytes (so at least 2), or to the two zero bytes of a copy's block
+// (its size, two zero bytes, then the text). Either way the text follows
+// the two bytes, and those two bytes tell a view from a copy.
+//
 // It reads as a std::string_view, and as a std::string wherever one is asked
 // for. It is not NUL-terminated: there is no c_str().
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -26,10 +33,7 @@ public:
     TableText(const char* text) : TableText(std::string_view(text)) {}
     TableText(const std::string& text) : TableText(std::string_view(text)) {}
     TableText(const TableText& other) { Assign(other.view()); }
-    TableText(TableText&& other) noexcept
-        : m_data(std::exchange(other.m_data, kEmpty)),
-          m_size(std::exchange(other.m_size, 0)),
-          m_owned(std::exchange(other.m_owned, false)) {}
+    TableText(TableText&& other) noexcept : m_field(std::exchange(other.m_field, nullptr)) {}
     TableText& operator=(const TableText& other) {
         if (this != &other) *this = TableText(other);
         return *this;
@@ -37,9 +41,7 @@ public:
     TableText& operator=(TableText&& other) noexcept {
         if (this != &other) {
             Release();
-            m_data = std::exchange(other.m_data, kEmpty);
-            m_size = std::exchange(other.m_size, 0);
-            m_owned = std::exchange(other.m_owned, false);
+            m_field = std::exchange(other.m_field, nullptr);
         }
         return *this;
     }
@@ -48,39 +50,38 @@ public:
     TableText& operator=(const std::string& text) { return *this = TableText(text); }
     ~TableText() { Release(); }
 
-    // A view of `text`: whoever makes it keeps those bytes alive and
-    // unchanged as long as this text and every text it is moved to.
-    static TableText ViewOf(std::string_view text) noexcept {
+    // A view of the text field at `field` of a table file: its two length
+    // bytes (big-endian, counting themselves, at least 2) and the text after
+    // them. Whoever makes it keeps those bytes alive and unchanged as long
+    // as this text and every text it is moved to.
+    static TableText ViewOfField(const char* field) noexcept {
         TableText view;
-        if (!text.empty()) {
-            view.m_data = text.data();
-            view.m_size = static_cast<uint32_t>(text.size());
-        }
+        view.m_field = field;
         return view;
     }
-
-    // Becomes a view of `text`, as ViewOf makes one.
-    void SetView(std::string_view text) noexcept {
+    // Becomes a view, as ViewOfField makes one; empty for nullptr.
+    void SetViewOfField(const char* field) noexcept {
         Release();
-        if (!text.empty()) {
-            m_data = text.data();
-            m_size = static_cast<uint32_t>(text.size());
-        }
+        m_field = field;
     }
 
-    const char* data() const noexcept { return m_data; }
-    size_t size() const noexcept { return m_size; }
-    size_t length() const noexcept { return m_size; }
-    bool empty() const noexcept { return m_size == 0; }
-    const char* begin() const noexcept { return m_data; }
-    const char* end() const noexcept { return m_data + m_size; }
-    char operator[](size_t i) const noexcept { return m_data[i]; }
+    const char* data() const noexcept { return m_field ? m_field + 2 : ""; }
+    size_t size() const noexcept {
+        if (!m_field) return 0;
+        const unsigned length = Length();
+        return length >= 2 ? length - 2 : OwnedSize();
+    }
+    size_t length() const noexcept { return size(); }
+    bool empty() const noexcept { return size() == 0; }
+    const char* begin() const noexcept { return data(); }
+    const char* end() const noexcept { return data() + size(); }
+    char operator[](size_t i) const noexcept { return data()[i]; }
     // True when the text is a copy of its own (not a view of a file).
-    bool owned() const noexcept { return m_owned; }
+    bool owned() const noexcept { return m_field && Length() < 2; }
 
-    std::string_view view() const noexcept { return {m_data, m_size}; }
+    std::string_view view() const noexcept { return {data(), size()}; }
     operator std::string_view() const noexcept { return view(); }
-    operator std::string() const { return std::string(m_data, m_size); }
+    operator std::string() const { return std::string(view()); }
 
     friend bool operator==(const TableText& text, std::string_view other) noexcept {
         return text.view() == other;
@@ -97,21 +98,28 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const TableText& text);
 
 private:
-    static constexpr const char* kEmpty = "";
+    // A copy's block: its size, then the two zero bytes m_field points at.
+    static constexpr size_t kSizeBytes = sizeof(uint32_t);
 
+    // The two bytes at m_field, big-endian.
+    unsigned Length() const noexcept {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_field);
+        return (unsigned{bytes[0]} << 8) | bytes[1];
+    }
+    uint32_t OwnedSize() const noexcept {
+        uint32_t size;
+        std::memcpy(&size, m_field - kSizeBytes, sizeof size);
+        return size;
+    }
     // Becomes a copy of `text` (this text holds nothing yet).
     void Assign(std::string_view text);
     void Release() noexcept {
-        if (m_owned) Free();
-        m_data = kEmpty;
-        m_size = 0;
-        m_owned = false;
+        if (owned()) Free();
+        m_field = nullptr;
     }
     void Free() noexcept;
 
-    const char* m_data = kEmpty;
-    uint32_t m_size = 0;
-    bool m_owned = false;
+    const char* m_field = nullptr;  // none: empty
 };
 
 }  // namespace game
