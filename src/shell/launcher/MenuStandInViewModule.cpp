@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Panel.h"
 #include "framework/Singleton.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -30,6 +31,7 @@ engine::Ref<engine::GameObject> MenuStandInViewModule::OnCreate() {
     auto uiRoot = Singleton<ViewModuleManager>::GetSingleton().GetUIRoot();
     m_root = engine::GameObject::Create("LoginViewModule", uiRoot ? uiRoot->transform() : engine::Ref<engine::Transform>());
     m_root->layer = kUiLayer;
+    m_root->AddComponent<ui::Panel>();
     auto line = engine::GameObject::Create("label_world", m_root->transform());
     line->layer = kUiLayer;
     m_label = line->AddComponent<ui::Label>();
