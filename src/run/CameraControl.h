@@ -18,6 +18,7 @@ public:
     static void Initialize(bool /*portalStart*/) {}
     // The opening ease begins.
     static void StartCamera() {}
+    static void Clear() {}
     static void TurnOffPostEffects() {}
     static void TurnOnFilmGrainPostEffects() {}
     static void TurnOnGreenMonitorPostEffects() {}

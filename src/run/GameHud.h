@@ -37,6 +37,13 @@ public:
     static void DisplayProgress(int /*percentage*/, float /*progress*/) {}
     static void DisplayDia(int /*gems*/) {}
     static void HidePause() {}
+    static void OnGameplayEnd() {}
+    static void ShowHud() {}
+    static void DisplaySmashedProgress(int /*score*/) {}
+    static void DisplayCrowns(int /*crown*/) {}
+    static void DisplayBalls(int /*ball*/) {}
+    static void DisplayShields(int /*shield*/) {}
+    static void RewardForVideo(bool /*rewardEarned*/) {}
     // Whether a press hit a HUD button that ends the game; the pause button
     // is handled inside. No button ends the game.
     static bool CheckButtons(bool& gameOverButtonPressed) {
