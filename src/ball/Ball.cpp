@@ -32,6 +32,9 @@ ENGINE_COMPONENT(game::Ball, "Ball") {
     type.Field("ExplodeSound", &game::Ball::ExplodeSound);
     type.Field("SuperJumpSound", &game::Ball::SuperJumpSound);
     type.Field("SuccessiveJumperSound", &game::Ball::SuccessiveJumperSound);
+    type.Field("CrownSound", &game::Ball::CrownSound);
+    type.Field("BoxSound", &game::Ball::BoxSound);
+    type.Field("PickupSound", &game::Ball::PickupSound);
 }
 
 namespace game {
@@ -58,9 +61,8 @@ void Ball::SetPositionTo(engine::Vector3 newPosition) {
         Distance = static_cast<float>(board.FinalRow);
     }
     TilePosition = MathUtils::IntPair(column, row);
-    CloneTilePosition =
-        MathUtils::IntPair(m_IsCloneMode ? MathUtils::Floored(5.0f - newPosition.x) : column,
-                           MathUtils::Floored(newPosition.y));
+    CloneTilePosition = MathUtils::IntPair(m_IsCloneMode ? MathUtils::Floored(5.0f - newPosition.x) : column,
+                                           MathUtils::Floored(newPosition.y));
     RowPercent = std::fmod(newPosition.y, 1.0f);
 }
 
@@ -91,19 +93,19 @@ void Ball::AnimateWorldMethon(engine::Vector3 newBallPos) {
 
 bool Ball::IsJumping() const {
     switch (state) {
-    case State::Jumping:
-    case State::StartFlyBall:
-    case State::FlyBalling:
-    case State::EndFlyBall:
-    case State::SecondFloorJumping:
-    case State::SecondJumping:
-    case State::Jump_01:
-    case State::Jump_02:
-    case State::Jump_03:
-    case State::Jump_04:
-        return true;
-    default:
-        return false;
+        case State::Jumping:
+        case State::StartFlyBall:
+        case State::FlyBalling:
+        case State::EndFlyBall:
+        case State::SecondFloorJumping:
+        case State::SecondJumping:
+        case State::Jump_01:
+        case State::Jump_02:
+        case State::Jump_03:
+        case State::Jump_04:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -219,6 +219,8 @@ public:
     engine::Ref<engine::Transform> ballPowerupSuperJump, ballPowerupShootBallJump, ballSuccessiveJump,
         BallFlyRoot;
     engine::Ref<engine::AudioSource> ExplodeSound, SuperJumpSound, SuccessiveJumperSound;
+    // The pickups' sounds: a crown, a crown slot's box, a gem.
+    engine::Ref<engine::AudioSource> CrownSound, BoxSound, PickupSound;
     // The snowman mode of the ball.
     SnowMode m_SnowMode;
     // The role as the role base; none until a role is set up.
@@ -231,7 +233,11 @@ public:
     bool IsLanding() const { return state == State::Landing; }
     bool IsNotLanding() const { return !IsLanding(); }
     bool IsFalling() const { return state == State::Falling; }
-    bool isMoving() const { return state == State::Rolling || state == State::Jumping || state == State::Landing; }
+    // In a side move or on its way onto or along a wall (not back off it).
+    bool IsSideMoving() const;
+    bool isMoving() const {
+        return state == State::Rolling || state == State::Jumping || state == State::Landing;
+    }
     bool IsNotRotating = false;
     bool IsRotating() const { return !IsNotRotating; }
     bool IsDead = false;

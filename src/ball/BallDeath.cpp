@@ -44,7 +44,8 @@ Ball::Fragment::Fragment(engine::Ref<engine::Renderer> renderer)
 }
 
 void Ball::Fragment::UpdateExploding() {
-    if (transform) transform->SetLocalPosition(transform->localPosition() + moveVector * engine::Time::smoothDelta());
+    if (transform)
+        transform->SetLocalPosition(transform->localPosition() + moveVector * engine::Time::smoothDelta());
 }
 
 void Ball::Fragment::SetPos(float z) {
@@ -186,6 +187,8 @@ float Ball::GetVelocityPercent(float velocityTimeTotal, bool& timerExpired) {
     return FloatAnim::Smooth(velocityTimer / velocityTimeTotal, true, false);
 }
 
-void Ball::RePitchGameMusic(float rePitchPercent) { shared::MusicPlayer::setPitch(0.9f + 0.1f * rePitchPercent); }
+void Ball::RePitchGameMusic(float rePitchPercent) {
+    shared::MusicPlayer::setPitch(0.9f + 0.1f * rePitchPercent);
+}
 
 }  // namespace game

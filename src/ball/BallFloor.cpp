@@ -21,23 +21,24 @@ namespace {
 // Closer than this to the hole's centre, nothing holds the ball.
 constexpr float EdgeForgiveness = 0.35f;
 
-bool NoFloor(const engine::Ref<Tile>& tile) { return !tile || tile->IsAirbourne || tile->IsFallen; }
-
-bool InSideMove(shared::Ball::State state) {
-    using State = shared::Ball::State;
-    switch (state) {
-    case State::MoveRight:
-    case State::MoveLeft:
-    case State::MoveRightWall:
-    case State::MoveLeftWall:
-    case State::MoveRightWallS:
-    case State::MoveLeftWallS:
-        return true;
-    default:
-        return false;
-    }
+bool NoFloor(const engine::Ref<Tile>& tile) {
+    return !tile || tile->IsAirbourne || tile->IsFallen;
 }
 }  // namespace
+
+bool Ball::IsSideMoving() const {
+    switch (state) {
+        case State::MoveRight:
+        case State::MoveLeft:
+        case State::MoveRightWall:
+        case State::MoveLeftWall:
+        case State::MoveRightWallS:
+        case State::MoveLeftWallS:
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool Ball::CanFall(engine::Ref<shared::Tile> tileRef) {
     currentTile = tileRef;
@@ -99,7 +100,7 @@ bool Ball::TryPreventFall() {
 void Ball::RollOnTile(engine::Ref<shared::Tile> tileRef) {
     const auto t = tileRef.As<Tile>();
     if (!t) return;
-    if (t->IsJump && !t->IsHidden && !InSideMove(state)) Jump(tileRef, false, false);
+    if (t->IsJump && !t->IsHidden && !IsSideMoving()) Jump(tileRef, false, false);
     if (t->IsFragile)
         FragmentTiles(tileRef);
     else
@@ -121,8 +122,8 @@ void Ball::MoveTiles(engine::Ref<shared::Tile> moveTile) {
 
 bool Ball::TryHandleSecondFloor() {
     const bool isFall = state != State::SecondFloorRolling && state != State::SecondFloorJumping;
-    engine::Log::Info(std::string("isFall = ") + (isFall ? "True" : "False") + "state = " +
-                EnumUtils::ToString(state, false));
+    engine::Log::Info(std::string("isFall = ") + (isFall ? "True" : "False") +
+                      "state = " + EnumUtils::ToString(state, false));
     return isFall;
 }
 

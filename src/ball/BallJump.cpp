@@ -45,13 +45,13 @@ void Ball::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
 
 float Ball::JumpHeightOf(JumpState kind) {
     switch (kind) {
-    case JumpState::ShootBasketball:
-    case JumpState::Clown6Tile:
-        return GM::ShootBasketballJumpHeight;
-    case JumpState::SmartJump:
-        return GM::SmartJumpHeight;
-    default:
-        return GM::JumpHeight;
+        case JumpState::ShootBasketball:
+        case JumpState::Clown6Tile:
+            return GM::ShootBasketballJumpHeight;
+        case JumpState::SmartJump:
+            return GM::SmartJumpHeight;
+        default:
+            return GM::JumpHeight;
     }
 }
 
@@ -84,35 +84,35 @@ void Ball::Jump(engine::Ref<shared::Tile> tileRef, bool forceJump, bool /*smartJ
 
     if (t) {
         switch (t->TypeVal) {
-        case 255:
-            mJumpState = JumpState::SuperJump;
-            break;
-        case 331:
-            mJumpState = JumpState::SuperJumperFictitious;
-            break;
-        case 352:
-        case 514:
-            mJumpState = JumpState::ShootBasketball;
-            break;
-        case 368:
-            mJumpState = JumpState::Jump10Tile;
-            break;
-        case 397:
-            mJumpState = JumpState::SmartJump;
-            break;
-        case 425:
-            mJumpState = JumpState::SuperJump;
-            break;
-        default:
-            if (t->IsSuccessiveJump || inSuccessiveJump)
-                mJumpState = JumpState::TripleJump;
-            else if (t->TypeVal == ClownTileValue)
-                mJumpState = JumpState::Clown6Tile;
-            else if (t->TypeVal == 550)
-                mJumpState = JumpState::FLY;
-            else
-                mJumpState = JumpState::Normal;
-            break;
+            case 255:
+                mJumpState = JumpState::SuperJump;
+                break;
+            case 331:
+                mJumpState = JumpState::SuperJumperFictitious;
+                break;
+            case 352:
+            case 514:
+                mJumpState = JumpState::ShootBasketball;
+                break;
+            case 368:
+                mJumpState = JumpState::Jump10Tile;
+                break;
+            case 397:
+                mJumpState = JumpState::SmartJump;
+                break;
+            case 425:
+                mJumpState = JumpState::SuperJump;
+                break;
+            default:
+                if (t->IsSuccessiveJump || inSuccessiveJump)
+                    mJumpState = JumpState::TripleJump;
+                else if (t->TypeVal == ClownTileValue)
+                    mJumpState = JumpState::Clown6Tile;
+                else if (t->TypeVal == 550)
+                    mJumpState = JumpState::FLY;
+                else
+                    mJumpState = JumpState::Normal;
+                break;
         }
         if (t->IsJump && !inSuccessiveJump) t->Jump();
     }
@@ -125,55 +125,56 @@ void Ball::Jump(engine::Ref<shared::Tile> tileRef, bool forceJump, bool /*smartJ
         inSuperJump = true;
     };
     switch (mJumpState) {
-    case JumpState::Normal:
-        ShowGroup(ShootBallJumpPowerupGroup, false);
-        ShowGroup(SuperJumpPowerupGroup, false);
-        break;
-    case JumpState::SmartJump:
-        rows = GM::SmartJumpDistance;
-        ShowGroup(SuperJumpPowerupGroup, false);
-        break;
-    case JumpState::TripleJump: {
-        const auto& distances = GM::SuccessiveJumpDistance;
-        rows = distances[static_cast<size_t>(successiveJumpIndex) % distances.size()];
-        if (SuccessiveJumpGroup && !SuccessiveJumpGroup->activeSelf()) ShowGroup(SuccessiveJumpGroup, true);
-        inSuccessiveJump = true;
-        isJumperAnimtorStart = true;
-        PlaySound(SuccessiveJumperSound);
-        break;
-    }
-    case JumpState::SuperJump:
-        rows = GM::SuperJumpDistance;
-        ShowGroup(ShootBallJumpPowerupGroup, false);
-        showSuperJump();
-        if (t && t->TypeVal == 425) PlaySound(SuperJumpSound);
-        break;
-    case JumpState::SuperJumperFictitious:
-        rows = GM::SuperJumperFictitiousDistance;
-        showSuperJump();
-        break;
-    case JumpState::ShootBasketball:
-        rows = GM::SuperJumpDistance;
-        inSuperJump = true;
-        ShowGroup(SuperJumpPowerupGroup, false);
-        ShowGroup(ShootBallJumpPowerupGroup, true);
-        PlaySound(SuperJumpSound);
-        break;
-    case JumpState::BackJump:
-        break;
-    case JumpState::Jump10Tile:
-        rows = GM::SuperJumper10Tile;
-        showSuperJump();
-        break;
-    case JumpState::Clown6Tile:
-        rows = ClownJumpRows;
-        showSuperJump();
-        break;
-    case JumpState::FLY:
-        rows = FlyJumpRows;
-        ShowGroup(ShootBallJumpPowerupGroup, false);
-        showSuperJump();
-        break;
+        case JumpState::Normal:
+            ShowGroup(ShootBallJumpPowerupGroup, false);
+            ShowGroup(SuperJumpPowerupGroup, false);
+            break;
+        case JumpState::SmartJump:
+            rows = GM::SmartJumpDistance;
+            ShowGroup(SuperJumpPowerupGroup, false);
+            break;
+        case JumpState::TripleJump: {
+            const auto& distances = GM::SuccessiveJumpDistance;
+            rows = distances[static_cast<size_t>(successiveJumpIndex) % distances.size()];
+            if (SuccessiveJumpGroup && !SuccessiveJumpGroup->activeSelf())
+                ShowGroup(SuccessiveJumpGroup, true);
+            inSuccessiveJump = true;
+            isJumperAnimtorStart = true;
+            PlaySound(SuccessiveJumperSound);
+            break;
+        }
+        case JumpState::SuperJump:
+            rows = GM::SuperJumpDistance;
+            ShowGroup(ShootBallJumpPowerupGroup, false);
+            showSuperJump();
+            if (t && t->TypeVal == 425) PlaySound(SuperJumpSound);
+            break;
+        case JumpState::SuperJumperFictitious:
+            rows = GM::SuperJumperFictitiousDistance;
+            showSuperJump();
+            break;
+        case JumpState::ShootBasketball:
+            rows = GM::SuperJumpDistance;
+            inSuperJump = true;
+            ShowGroup(SuperJumpPowerupGroup, false);
+            ShowGroup(ShootBallJumpPowerupGroup, true);
+            PlaySound(SuperJumpSound);
+            break;
+        case JumpState::BackJump:
+            break;
+        case JumpState::Jump10Tile:
+            rows = GM::SuperJumper10Tile;
+            showSuperJump();
+            break;
+        case JumpState::Clown6Tile:
+            rows = ClownJumpRows;
+            showSuperJump();
+            break;
+        case JumpState::FLY:
+            rows = FlyJumpRows;
+            ShowGroup(ShootBallJumpPowerupGroup, false);
+            showSuperJump();
+            break;
     }
 
     if (state == State::Stopped) ballMoveVector.y = Velocity;
@@ -225,37 +226,38 @@ void Ball::EndJump() {
         if (successiveJumpIndex >= static_cast<int>(GM::SuccessiveJumpDistance.size())) {
             successiveJumpIndex = 0;
             inSuccessiveJump = false;
-            if (SuccessiveJumpGroup && SuccessiveJumpGroup->activeSelf()) ShowGroup(SuccessiveJumpGroup, false);
+            if (SuccessiveJumpGroup && SuccessiveJumpGroup->activeSelf())
+                ShowGroup(SuccessiveJumpGroup, false);
         }
     }
     const auto t = currentTile.As<Tile>();
     switch (state) {
-    case State::Jumping:
-        if (!t || t->IsSecondFloor) {
-            state = State::Landing;
+        case State::Jumping:
+            if (!t || t->IsSecondFloor) {
+                state = State::Landing;
+                mJumpState = JumpState::Normal;
+            } else if (inSuccessiveJump || t->IsJump) {
+                // A chain goes on from whatever tile it lands on.
+                Jump(currentTile, false, false);
+            } else {
+                state = State::Landing;
+                mJumpState = JumpState::Normal;
+            }
+            break;
+        case State::SecondJumping:
+            if (!t || !t->IsSecondFloor)
+                state = State::SecondFloorFallDown;
+            else if (t->IsJump)
+                Jump(currentTile, false, false);
+            else
+                state = State::SecondFloorRolling;
+            break;
+        case State::EndingJumping:
+            state = State::Ending;
             mJumpState = JumpState::Normal;
-        } else if (inSuccessiveJump || t->IsJump) {
-            // A chain goes on from whatever tile it lands on.
-            Jump(currentTile, false, false);
-        } else {
-            state = State::Landing;
-            mJumpState = JumpState::Normal;
-        }
-        break;
-    case State::SecondJumping:
-        if (!t || !t->IsSecondFloor)
-            state = State::SecondFloorFallDown;
-        else if (t->IsJump)
-            Jump(currentTile, false, false);
-        else
-            state = State::SecondFloorRolling;
-        break;
-    case State::EndingJumping:
-        state = State::Ending;
-        mJumpState = JumpState::Normal;
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     if (const auto role = Role()) role->OnJumpExit(currentTile);
 }
@@ -268,7 +270,8 @@ void Ball::Land(engine::Ref<shared::Tile> landedTile) {
 }
 
 void Ball::TryPickupScore(engine::Ref<shared::Tile> pickupTile) {
-    if (const auto tile = pickupTile.As<Tile>()) tile->TryPickup(state == State::Rolling, IsJumping(), transform());
+    if (const auto tile = pickupTile.As<Tile>())
+        tile->TryPickup(state == State::Rolling, IsJumping(), transform());
 }
 
 }  // namespace game

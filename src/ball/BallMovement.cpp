@@ -52,20 +52,20 @@ void LogDisplacement(engine::Vector3 d) {
     StringBuffer line;
     line.append("小左右移")
         .append(d.ToString())
-        .append("强制改成不移 : " + engine::text::FormatFloat(d.x) + ":" + engine::text::FormatFloat(d.y) + ":" +
-                engine::text::FormatFloat(d.z));
+        .append("强制改成不移 : " + engine::text::FormatFloat(d.x) + ":" + engine::text::FormatFloat(d.y) +
+                ":" + engine::text::FormatFloat(d.z));
     QvLog::Log(line);
 }
 }  // namespace
 
 int Ball::InclineSide() {
     switch (shared::CameraControl::mCameraState) {
-    case CameraState::Incline_Start_Right:
-        return 1;
-    case CameraState::Incline_Start_Left:
-        return -1;
-    default:
-        return 0;
+        case CameraState::Incline_Start_Right:
+            return 1;
+        case CameraState::Incline_Start_Left:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -87,19 +87,19 @@ void Ball::UpdateBall() {
     // slideMargin.
     const float x = Position.x;
     switch (currentHorizMove) {
-    case HorizMoveDir::MoveRight:
-        if (x > currentTargetXPos - SlideMargin ||
-            (InclineSide() < 0 && x > currentTargetXPos - InclineSlideMargin))
+        case HorizMoveDir::MoveRight:
+            if (x > currentTargetXPos - SlideMargin ||
+                (InclineSide() < 0 && x > currentTargetXPos - InclineSlideMargin))
+                StopMovingLeftRight();
+            break;
+        case HorizMoveDir::MoveLeft:
+            if (x < currentTargetXPos + SlideMargin ||
+                (InclineSide() > 0 && x < currentTargetXPos + InclineSlideMargin))
+                StopMovingLeftRight();
+            break;
+        case HorizMoveDir::Straight:
             StopMovingLeftRight();
-        break;
-    case HorizMoveDir::MoveLeft:
-        if (x < currentTargetXPos + SlideMargin ||
-            (InclineSide() > 0 && x < currentTargetXPos + InclineSlideMargin))
-            StopMovingLeftRight();
-        break;
-    case HorizMoveDir::Straight:
-        StopMovingLeftRight();
-        break;
+            break;
     }
 
     if (IsDead) UpdateDeath();
@@ -200,19 +200,19 @@ void Ball::CalculateDestinationDistanceFactor() {
     const float distance = std::fabs(currentTargetXPos - x);
     const int incline = InclineSide();
     switch (currentHorizMove) {
-    case HorizMoveDir::MoveRight:
-        ballMoveVector.x = distance * slideSpeed;
-        if (incline > 0) ballMoveVector.x *= mInclineOffset;
-        if (incline < 0) ballMoveVector.x /= 2;
-        break;
-    case HorizMoveDir::MoveLeft:
-        ballMoveVector.x = -(distance * slideSpeed);
-        if (incline > 0) ballMoveVector.x /= 2;
-        if (incline < 0) ballMoveVector.x *= 2;
-        break;
-    case HorizMoveDir::Straight:
-        ballMoveVector.x = 0;
-        break;
+        case HorizMoveDir::MoveRight:
+            ballMoveVector.x = distance * slideSpeed;
+            if (incline > 0) ballMoveVector.x *= mInclineOffset;
+            if (incline < 0) ballMoveVector.x /= 2;
+            break;
+        case HorizMoveDir::MoveLeft:
+            ballMoveVector.x = -(distance * slideSpeed);
+            if (incline > 0) ballMoveVector.x /= 2;
+            if (incline < 0) ballMoveVector.x *= 2;
+            break;
+        case HorizMoveDir::Straight:
+            ballMoveVector.x = 0;
+            break;
     }
 }
 

@@ -39,7 +39,9 @@ constexpr float LittleManScale = 0.5f;
 // The continuous jump's camera settles back over 1.5 rows.
 constexpr float JumpRollRows = 1.5f;
 
-float P(float w, float m, float u) { return MathUtils::MathParabola(w, m, u); }
+float P(float w, float m, float u) {
+    return MathUtils::MathParabola(w, m, u);
+}
 
 // Clamped linear blend.
 float Lerp(float a, float b, float t) {
@@ -73,108 +75,112 @@ void Ball::StepFlight(engine::Vector3 d, engine::Vector3& n) {
     const auto camera = MainCamera();
     float& a = mChangeBallZPostion;
     switch (state) {
-    case State::StartFlyBall: {
-        if (a == 0) {
-            if (shared::GameManager::OpenOrCloseBallFlyTxHandler) shared::GameManager::OpenOrCloseBallFlyTxHandler(false);
-            ShowGroup(BallFlyGroup, true);
-            if (const auto role = Role()) role->OnJumpEnter(currentTile, true);
+        case State::StartFlyBall: {
+            if (a == 0) {
+                if (shared::GameManager::OpenOrCloseBallFlyTxHandler)
+                    shared::GameManager::OpenOrCloseBallFlyTxHandler(false);
+                ShowGroup(BallFlyGroup, true);
+                if (const auto role = Role()) role->OnJumpEnter(currentTile, true);
+            }
+            a += d.y;
+            const float f = a / FlightRiseRows;
+            if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(f);
+            if (f < 1) {
+                SetCameraPose(camera,
+                              engine::Quaternion::Lerp(Cam::normalQuaternion, Cam::cinematicQuaternion, f),
+                              engine::Vector3::Lerp(engine::Vector3(), Cam::cinematicPosition, f));
+                n.z = f * fly_ball_pos.z + GroundHeight;
+            } else {
+                SetCameraPose(camera, Cam::cinematicQuaternion, Cam::cinematicPosition);
+                n.z = fly_ball_pos.z + GroundHeight;
+                a = 0;
+                state = State::FlyBalling;
+            }
+            break;
         }
-        a += d.y;
-        const float f = a / FlightRiseRows;
-        if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(f);
-        if (f < 1) {
-            SetCameraPose(camera, engine::Quaternion::Lerp(Cam::normalQuaternion, Cam::cinematicQuaternion, f),
-                          engine::Vector3::Lerp(engine::Vector3(), Cam::cinematicPosition, f));
-            n.z = f * fly_ball_pos.z + GroundHeight;
-        } else {
-            SetCameraPose(camera, Cam::cinematicQuaternion, Cam::cinematicPosition);
-            n.z = fly_ball_pos.z + GroundHeight;
-            a = 0;
-            state = State::FlyBalling;
+        case State::FlyBalling: {
+            a += d.y;
+            // The ball bobs between z -2.5 and -2.4.
+            const float b = std::fabs(d.y / 20);
+            if (!isFlyRever) {
+                n.z += b;
+                if (n.z > FlightBobTop) isFlyRever = true;
+            } else {
+                n.z -= b;
+                if (n.z <= FlightBobBottom) isFlyRever = false;
+            }
+            if (RowNum() >= mBackTileRow + FlightRows) {
+                mBackTileRow = 0;
+                a = 0;
+                state = State::EndFlyBall;
+            }
+            break;
         }
-        break;
-    }
-    case State::FlyBalling: {
-        a += d.y;
-        // The ball bobs between z -2.5 and -2.4.
-        const float b = std::fabs(d.y / 20);
-        if (!isFlyRever) {
-            n.z += b;
-            if (n.z > FlightBobTop) isFlyRever = true;
-        } else {
-            n.z -= b;
-            if (n.z <= FlightBobBottom) isFlyRever = false;
+        default: {
+            a += d.y;
+            const float f = a / FlightFallRows;
+            if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(1 - f);
+            if (f < 1) {
+                SetCameraPose(camera,
+                              engine::Quaternion::Lerp(Cam::cinematicQuaternion, Cam::normalQuaternion, f),
+                              engine::Vector3::Lerp(Cam::cinematicPosition, engine::Vector3(), f));
+                n.z = (1 - f) * fly_ball_pos.z + GroundHeight;
+            } else {
+                SetCameraPose(camera, Cam::normalQuaternion, engine::Vector3());
+                n.z = GroundHeight;
+                a = 0;
+                if (shared::GameManager::OpenOrCloseBallFlyTxHandler)
+                    shared::GameManager::OpenOrCloseBallFlyTxHandler(true);
+                ShowGroup(BallFlyGroup, false);
+                state = State::Rolling;
+            }
+            break;
         }
-        if (RowNum() >= mBackTileRow + FlightRows) {
-            mBackTileRow = 0;
-            a = 0;
-            state = State::EndFlyBall;
-        }
-        break;
-    }
-    default: {
-        a += d.y;
-        const float f = a / FlightFallRows;
-        if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(1 - f);
-        if (f < 1) {
-            SetCameraPose(camera, engine::Quaternion::Lerp(Cam::cinematicQuaternion, Cam::normalQuaternion, f),
-                          engine::Vector3::Lerp(Cam::cinematicPosition, engine::Vector3(), f));
-            n.z = (1 - f) * fly_ball_pos.z + GroundHeight;
-        } else {
-            SetCameraPose(camera, Cam::normalQuaternion, engine::Vector3());
-            n.z = GroundHeight;
-            a = 0;
-            if (shared::GameManager::OpenOrCloseBallFlyTxHandler) shared::GameManager::OpenOrCloseBallFlyTxHandler(true);
-            ShowGroup(BallFlyGroup, false);
-            state = State::Rolling;
-        }
-        break;
-    }
     }
 }
 
 void Ball::StepSecondFloor(engine::Vector3 d, engine::Vector3& n) {
     const auto camera = MainCamera();
     switch (state) {
-    case State::SecondFloorJumping: {
-        if (mSecondJumpProcess == 0) {
-            inSuperJump = false;
-            if (const auto role = Role()) role->OnJumpEnter(currentTile, true);
-            mSecondJumpVector3 = engine::Vector3(0, 0, n.z);
+        case State::SecondFloorJumping: {
+            if (mSecondJumpProcess == 0) {
+                inSuperJump = false;
+                if (const auto role = Role()) role->OnJumpEnter(currentTile, true);
+                mSecondJumpVector3 = engine::Vector3(0, 0, n.z);
+            }
+            const float z0 = mSecondJumpVector3.z;
+            const float a = mChangeBallZPostion += d.y;
+            mSecondJumpProcess = a / SecondFloorRows;
+            if (mSecondJumpProcess < 1) {
+                ApplySecondFloorCamera(camera, mSecondJumpProcess * SecondHeight);
+                // A half arc from z0 up to the deck over 6 rows.
+                n.z = P(SecondFloorRows, SecondHeight - z0, a - SecondFloorRows) + z0;
+            } else {
+                state = State::SecondFloorRolling;
+                mChangeBallZPostion = 0;
+                n.z = SecondHeight;
+                ApplySecondFloorCamera(camera, SecondFloorCameraZ);
+                mSecondJumpProcess = 0;
+                mSecondJumpVector3 = engine::Vector3();
+                ShowGroup(SuperJumpPowerupGroup, false);
+                ShowGroup(ShootBallJumpPowerupGroup, false);
+            }
+            Spin(ballPowerupSuperJump, SuperJumpSpinDegrees);
+            break;
         }
-        const float z0 = mSecondJumpVector3.z;
-        const float a = mChangeBallZPostion += d.y;
-        mSecondJumpProcess = a / SecondFloorRows;
-        if (mSecondJumpProcess < 1) {
-            ApplySecondFloorCamera(camera, mSecondJumpProcess * SecondHeight);
-            // A half arc from z0 up to the deck over 6 rows.
-            n.z = P(SecondFloorRows, SecondHeight - z0, a - SecondFloorRows) + z0;
-        } else {
-            state = State::SecondFloorRolling;
-            mChangeBallZPostion = 0;
+        case State::SecondFloorRolling:
             n.z = SecondHeight;
-            ApplySecondFloorCamera(camera, SecondFloorCameraZ);
-            mSecondJumpProcess = 0;
-            mSecondJumpVector3 = engine::Vector3();
-            ShowGroup(SuperJumpPowerupGroup, false);
-            ShowGroup(ShootBallJumpPowerupGroup, false);
-        }
-        Spin(ballPowerupSuperJump, SuperJumpSpinDegrees);
-        break;
-    }
-    case State::SecondFloorRolling:
-        n.z = SecondHeight;
-        break;
-    default:
-        n.z += SecondFloorDropPerRow * d.y;
-        if (n.z >= GroundHeight) {
-            n.z = GroundHeight;
-            state = State::Rolling;
-            ApplySecondFloorCamera(camera, 0);
-        } else {
-            ApplySecondFloorCamera(camera, n.z * (SecondFloorCameraZ / SecondHeight));
-        }
-        break;
+            break;
+        default:
+            n.z += SecondFloorDropPerRow * d.y;
+            if (n.z >= GroundHeight) {
+                n.z = GroundHeight;
+                state = State::Rolling;
+                ApplySecondFloorCamera(camera, 0);
+            } else {
+                ApplySecondFloorCamera(camera, n.z * (SecondFloorCameraZ / SecondHeight));
+            }
+            break;
     }
 }
 
@@ -190,51 +196,54 @@ void Ball::StepPassage(engine::Vector3 d, engine::Vector3& n) {
         n.x = q * T.x + mChangeBallXPostion + 0.5f;
     }
     switch (state) {
-    case State::ChangeXPos:
-        if (inside) {
-            if (CameraLocalZ(camera) != 0) ApplySecondFloorCamera(camera, (1 - q) * SecondFloorCameraZ);
-        } else {
-            ApplySecondFloorCamera(camera, 0);
-            shared::GameManager::Game_Not_Death = false;
-            // The pipe's exit trigger sets Rolling.
-            n.z = GroundHeight;
-        }
-        break;
-    case State::ChangeSecondXPos:
-        if (inside) {
-            if (CameraLocalZ(camera) != SecondFloorCameraZ) ApplySecondFloorCamera(camera, q * SecondFloorCameraZ);
-        } else {
-            ApplySecondFloorCamera(camera, SecondFloorCameraZ);
-            shared::GameManager::Game_Not_Death = false;
-            // Hidden until the exit trigger sets SecondFloorRolling.
-            n.z = HiddenZ;
-        }
-        break;
-    default: {
-        const engine::Vector3 lilliputPos = QvFixIphoneScreenScale::moveCameraLogicOfFix(Cam::LilliputPos);
-        const auto body = RoleBody();
-        if (inside) {
-            if (camera) {
-                camera->SetEulerAngles(engine::Vector3::Lerp(Cam::normalEuler, Cam::LilliputEuler, q));
-                camera->SetLocalPosition(engine::Vector3::Lerp(engine::Vector3(), lilliputPos, q));
+        case State::ChangeXPos:
+            if (inside) {
+                if (CameraLocalZ(camera) != 0) ApplySecondFloorCamera(camera, (1 - q) * SecondFloorCameraZ);
+            } else {
+                ApplySecondFloorCamera(camera, 0);
+                shared::GameManager::Game_Not_Death = false;
+                // The pipe's exit trigger sets Rolling.
+                n.z = GroundHeight;
             }
-            if (body) {
-                const float s = Lerp(1, LittleManScale, q);
-                body->SetLocalScale(engine::Vector3(s, s, s));
+            break;
+        case State::ChangeSecondXPos:
+            if (inside) {
+                if (CameraLocalZ(camera) != SecondFloorCameraZ)
+                    ApplySecondFloorCamera(camera, q * SecondFloorCameraZ);
+            } else {
+                ApplySecondFloorCamera(camera, SecondFloorCameraZ);
+                shared::GameManager::Game_Not_Death = false;
+                // Hidden until the exit trigger sets SecondFloorRolling.
+                n.z = HiddenZ;
             }
-        } else {
-            if (body) body->SetLocalScale(engine::Vector3(LittleManScale, LittleManScale, LittleManScale));
-            if (camera) {
-                camera->SetEulerAngles(Cam::LilliputEuler);
-                camera->SetLocalPosition(lilliputPos);
+            break;
+        default: {
+            const engine::Vector3 lilliputPos =
+                QvFixIphoneScreenScale::moveCameraLogicOfFix(Cam::LilliputPos);
+            const auto body = RoleBody();
+            if (inside) {
+                if (camera) {
+                    camera->SetEulerAngles(engine::Vector3::Lerp(Cam::normalEuler, Cam::LilliputEuler, q));
+                    camera->SetLocalPosition(engine::Vector3::Lerp(engine::Vector3(), lilliputPos, q));
+                }
+                if (body) {
+                    const float s = Lerp(1, LittleManScale, q);
+                    body->SetLocalScale(engine::Vector3(s, s, s));
+                }
+            } else {
+                if (body)
+                    body->SetLocalScale(engine::Vector3(LittleManScale, LittleManScale, LittleManScale));
+                if (camera) {
+                    camera->SetEulerAngles(Cam::LilliputEuler);
+                    camera->SetLocalPosition(lilliputPos);
+                }
+                shared::GameManager::Game_Not_Death = false;
+                n.z = GroundHeight;
+                // The ball stays small.
+                state = State::Rolling;
             }
-            shared::GameManager::Game_Not_Death = false;
-            n.z = GroundHeight;
-            // The ball stays small.
-            state = State::Rolling;
+            break;
         }
-        break;
-    }
     }
 }
 
@@ -256,48 +265,48 @@ void Ball::StepSideMove(engine::Vector3& n) {
         ShowGroup(SuperJumpPowerupGroup, false);
     };
     switch (state) {
-    case State::MoveRight:
-    case State::MoveLeft: {
-        const float rowStart = std::floor(startPosY);
-        if (y <= rowStart + 1.5f) {
-            // Arrives in the middle of the next row.
-            n.x = Lerp(startPosX, endPosX, (y - startPosY) / (1.5f - (startPosY - rowStart)));
-        } else {
-            n.x = endPosX;
-            state = State::Rolling;
+        case State::MoveRight:
+        case State::MoveLeft: {
+            const float rowStart = std::floor(startPosY);
+            if (y <= rowStart + 1.5f) {
+                // Arrives in the middle of the next row.
+                n.x = Lerp(startPosX, endPosX, (y - startPosY) / (1.5f - (startPosY - rowStart)));
+            } else {
+                n.x = endPosX;
+                state = State::Rolling;
+                shared::GameInput::MoveWithoutMouse();
+            }
+            break;
+        }
+        case State::MoveRightWall:
+        case State::MoveLeftWall:
+            if (y <= startPosY + MoveWallPosY) {
+                blend(startPosX, endPosX, startPosZ, endPosZ);
+            } else {
+                land(endPosX);
+                shared::GameInput::MoveWithoutMouse();
+            }
+            break;
+        case State::MoveRightWallS:
+        case State::MoveLeftWallS:
             shared::GameInput::MoveWithoutMouse();
-        }
-        break;
-    }
-    case State::MoveRightWall:
-    case State::MoveLeftWall:
-        if (y <= startPosY + MoveWallPosY) {
-            blend(startPosX, endPosX, startPosZ, endPosZ);
-        } else {
-            land(endPosX);
+            if (y <= startPosY + EndPosYWall) {
+                // Onto the wall over 2 rows, then along it.
+                blend(startPosX, endPosX, startPosZ, endPosZ);
+            } else {
+                n.y = startPosY + EndPosYWall;
+                startPosY = n.y;
+                state = State::MoveWallEnd;
+            }
+            break;
+        default:
+            // Back off the wall over 2 rows.
             shared::GameInput::MoveWithoutMouse();
-        }
-        break;
-    case State::MoveRightWallS:
-    case State::MoveLeftWallS:
-        shared::GameInput::MoveWithoutMouse();
-        if (y <= startPosY + EndPosYWall) {
-            // Onto the wall over 2 rows, then along it.
-            blend(startPosX, endPosX, startPosZ, endPosZ);
-        } else {
-            n.y = startPosY + EndPosYWall;
-            startPosY = n.y;
-            state = State::MoveWallEnd;
-        }
-        break;
-    default:
-        // Back off the wall over 2 rows.
-        shared::GameInput::MoveWithoutMouse();
-        if (y <= startPosY + MoveWallPosY)
-            blend(endPosX, startPosX, endPosZ, startPosZ);
-        else
-            land(startPosX);
-        break;
+            if (y <= startPosY + MoveWallPosY)
+                blend(endPosX, startPosX, endPosZ, startPosZ);
+            else
+                land(startPosX);
+            break;
     }
 }
 
@@ -330,17 +339,17 @@ void Ball::StepContinuousJump(engine::Vector3& n) {
     float factor = mJump_1;
     float* process = &mJump01Process;
     switch (state) {
-    case State::Jump_02:
-        k = 2, factor = mJump_2, process = &mJump02Process;
-        break;
-    case State::Jump_03:
-        k = 3, factor = mJump_3, process = &mJump03Process;
-        break;
-    case State::Jump_04:
-        k = 4, factor = mJump_4, process = &mJump04Process;
-        break;
-    default:
-        break;
+        case State::Jump_02:
+            k = 2, factor = mJump_2, process = &mJump02Process;
+            break;
+        case State::Jump_03:
+            k = 3, factor = mJump_3, process = &mJump03Process;
+            break;
+        case State::Jump_04:
+            k = 4, factor = mJump_4, process = &mJump04Process;
+            break;
+        default:
+            break;
     }
     const float L = static_cast<float>(k == 4 ? ContinuousJump04Distance : ContinuousJumpDistance);
 

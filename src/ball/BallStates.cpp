@@ -29,14 +29,14 @@ namespace {
 // jumps, 2.8 elsewhere.
 float BackJumpRows(int theme) {
     switch (theme) {
-    case 47:
-    case 48:
-    case 49:
-    case 52:
-    case 53:
-        return 8.0f;
-    default:
-        return 2.8f;
+        case 47:
+        case 48:
+        case 49:
+        case 52:
+        case 53:
+            return 8.0f;
+        default:
+            return 2.8f;
     }
 }
 // The teleport's body scale moves this fraction of the way per second.
@@ -66,71 +66,71 @@ void Ball::UpdateBallState(engine::Vector3 newBallPos, engine::Vector3 ballVeloc
 
 bool Ball::ApplyState(engine::Vector3 p0, engine::Vector3 d, engine::Vector3& n) {
     switch (state) {
-    case State::Jumping:
-    case State::EndingJumping:
-        n.z = CalculateJumpHeight(d) + GroundHeight;
-        break;
-    case State::SecondJumping:
-        n.z = CalculateJumpHeight(d) + GroundHeight - 6;
-        break;
-    case State::Ending:
-        n = UpdateEnding(d, n);
-        break;
-    case State::Stopped:
-        // Only the obstacle clock runs; the ball stays where it is.
-        AnimateWorldMethon(n);
-        return false;
-    case State::BrideUp:
-    case State::BrideRolling:
-    case State::BrideDown:
-        StepBridge(n);
-        break;
-    case State::TeleportingStart:
-    case State::Teleportinging:
-    case State::TeleportingEnd:
-        StepTeleport(n);
-        break;
-    case State::BackJump:
-        StepBackJump(p0, d, n);
-        break;
-    case State::ShootBall:
-        StepShootBall(p0, d, n);
-        break;
-    case State::StartFlyBall:
-    case State::FlyBalling:
-    case State::EndFlyBall:
-        StepFlight(d, n);
-        break;
-    case State::SecondFloorJumping:
-    case State::SecondFloorRolling:
-    case State::SecondFloorFallDown:
-        StepSecondFloor(d, n);
-        break;
-    case State::ChangeXPos:
-    case State::ChangeSecondXPos:
-    case State::ChangToLittleManMode:
-        StepPassage(d, n);
-        break;
-    case State::MoveRight:
-    case State::MoveLeft:
-    case State::MoveRightWall:
-    case State::MoveLeftWall:
-    case State::MoveRightWallS:
-    case State::MoveLeftWallS:
-    case State::MoveWallEnd:
-        StepSideMove(n);
-        break;
-    case State::Jump_01:
-    case State::Jump_02:
-    case State::Jump_03:
-    case State::Jump_04:
-    case State::Jump_Rolling:
-        StepContinuousJump(n);
-        break;
-    default:
-        // Rolling, landing, falling, exploding, the slopes and the rest move
-        // on with n as it is.
-        break;
+        case State::Jumping:
+        case State::EndingJumping:
+            n.z = CalculateJumpHeight(d) + GroundHeight;
+            break;
+        case State::SecondJumping:
+            n.z = CalculateJumpHeight(d) + GroundHeight - 6;
+            break;
+        case State::Ending:
+            n = UpdateEnding(d, n);
+            break;
+        case State::Stopped:
+            // Only the obstacle clock runs; the ball stays where it is.
+            AnimateWorldMethon(n);
+            return false;
+        case State::BrideUp:
+        case State::BrideRolling:
+        case State::BrideDown:
+            StepBridge(n);
+            break;
+        case State::TeleportingStart:
+        case State::Teleportinging:
+        case State::TeleportingEnd:
+            StepTeleport(n);
+            break;
+        case State::BackJump:
+            StepBackJump(p0, d, n);
+            break;
+        case State::ShootBall:
+            StepShootBall(p0, d, n);
+            break;
+        case State::StartFlyBall:
+        case State::FlyBalling:
+        case State::EndFlyBall:
+            StepFlight(d, n);
+            break;
+        case State::SecondFloorJumping:
+        case State::SecondFloorRolling:
+        case State::SecondFloorFallDown:
+            StepSecondFloor(d, n);
+            break;
+        case State::ChangeXPos:
+        case State::ChangeSecondXPos:
+        case State::ChangToLittleManMode:
+            StepPassage(d, n);
+            break;
+        case State::MoveRight:
+        case State::MoveLeft:
+        case State::MoveRightWall:
+        case State::MoveLeftWall:
+        case State::MoveRightWallS:
+        case State::MoveLeftWallS:
+        case State::MoveWallEnd:
+            StepSideMove(n);
+            break;
+        case State::Jump_01:
+        case State::Jump_02:
+        case State::Jump_03:
+        case State::Jump_04:
+        case State::Jump_Rolling:
+            StepContinuousJump(n);
+            break;
+        default:
+            // Rolling, landing, falling, exploding, the slopes and the rest move
+            // on with n as it is.
+            break;
     }
     return true;
 }
@@ -153,57 +153,57 @@ void Ball::FinishStep(engine::Vector3 n, engine::Vector3 d) {
 
 void Ball::StepBridge(engine::Vector3& n) {
     switch (state) {
-    case State::BrideUp:
-        n = engine::Vector3::MoveTowards(n, engine::Vector3(n.x, n.y, BridgeHeight),
-                                         RiseSpeed * engine::Time::delta());
-        if (n.z == BridgeHeight) state = State::BrideRolling;
-        break;
-    case State::BrideRolling:
-        n.z = BridgeHeight;
-        break;
-    default:
-        // Down from the bridge at once.
-        n.z = GroundHeight;
-        state = State::Rolling;
-        break;
+        case State::BrideUp:
+            n = engine::Vector3::MoveTowards(n, engine::Vector3(n.x, n.y, BridgeHeight),
+                                             RiseSpeed * engine::Time::delta());
+            if (n.z == BridgeHeight) state = State::BrideRolling;
+            break;
+        case State::BrideRolling:
+            n.z = BridgeHeight;
+            break;
+        default:
+            // Down from the bridge at once.
+            n.z = GroundHeight;
+            state = State::Rolling;
+            break;
     }
 }
 
 void Ball::StepTeleport(engine::Vector3& n) {
     const float dt = engine::Time::delta();
     switch (state) {
-    case State::TeleportingStart:
-        mTempTime -= dt;
-        if (GeoGroup)
-            GeoGroup->SetLocalScale(
-                engine::Vector3::Lerp(GeoGroup->localScale(), shunyi_up, TeleportScaleRate * dt));
-        if (mTempTime <= 0) {
-            mTempTime = 0.1f;
-            n.z -= HiddenOffset;
-            state = State::Teleportinging;
-        }
-        break;
-    case State::Teleportinging:
-        if (GeoGroup) GeoGroup->SetLocalScale(engine::Vector3::one());
-        if (static_cast<float>(RowNum()) > mChangeBallYPostion) {
-            // The teleport's end trigger was missed.
-            state = State::Rolling;
-            shared::GameManager::KillBall(DangerType::BackwardQueryLv26shunyiStart, false);
-        }
-        break;
-    default:
-        mTempTime -= dt;
-        if (GeoGroup)
-            GeoGroup->SetLocalScale(
-                engine::Vector3::Lerp(GeoGroup->localScale(), engine::Vector3::one(), TeleportScaleRate * dt));
-        if (mTempTime <= 0) {
-            mTempTime = 0.1f;
-            currentTargetXPos = n.x;
+        case State::TeleportingStart:
+            mTempTime -= dt;
+            if (GeoGroup)
+                GeoGroup->SetLocalScale(
+                    engine::Vector3::Lerp(GeoGroup->localScale(), shunyi_up, TeleportScaleRate * dt));
+            if (mTempTime <= 0) {
+                mTempTime = 0.1f;
+                n.z -= HiddenOffset;
+                state = State::Teleportinging;
+            }
+            break;
+        case State::Teleportinging:
             if (GeoGroup) GeoGroup->SetLocalScale(engine::Vector3::one());
-            n.z = GroundHeight;
-            state = State::Rolling;
-        }
-        break;
+            if (static_cast<float>(RowNum()) > mChangeBallYPostion) {
+                // The teleport's end trigger was missed.
+                state = State::Rolling;
+                shared::GameManager::KillBall(DangerType::BackwardQueryLv26shunyiStart, false);
+            }
+            break;
+        default:
+            mTempTime -= dt;
+            if (GeoGroup)
+                GeoGroup->SetLocalScale(engine::Vector3::Lerp(GeoGroup->localScale(), engine::Vector3::one(),
+                                                              TeleportScaleRate * dt));
+            if (mTempTime <= 0) {
+                mTempTime = 0.1f;
+                currentTargetXPos = n.x;
+                if (GeoGroup) GeoGroup->SetLocalScale(engine::Vector3::one());
+                n.z = GroundHeight;
+                state = State::Rolling;
+            }
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "outcome/ProgressManager.h"
 #include "outcome/ProgressPassStreak.h"
+#include "run/GameManager.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
 
@@ -15,6 +16,20 @@ void InstallOutcome() {
         values.crown = ProgressManager::GetCrowns(level - 1);
         values.multikill = ProgressPassStreak::Read(level).best;
         return values;
+    };
+    GameManager::LastRunRecordSource = [] {
+        GameManager::LastRunRecord record;
+        record.progress = ProgressManager::GetLastProgress();
+        record.gems = ProgressManager::GetLastGems();
+        record.crowns = ProgressManager::GetLastCrowns();
+        record.score = ProgressManager::GetLastScore();
+        record.weekGems = ProgressManager::GetLastWeekGems();
+        record.weekCrowns = ProgressManager::GetLastWeekCrowns();
+        if (GameManager::WorldSmallNum != -1) {
+            record.smallProgress = ProgressManager::GetLastSmallProgress();
+            record.smallGems = ProgressManager::GetLastSmallGems();
+        }
+        return record;
     };
     SynchronizeDataManager::SetProgressForHandler = [](int worldIndex, int percent, int gems, int crowns,
                                                        bool IsRecord) {

@@ -19,9 +19,12 @@
 // here too.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ball/Ball.h"
 #include "engine/Asset.h"
@@ -39,6 +42,7 @@
 #include "state/ClimbingTowerWallManager.h"
 #include "state/GameManager.h"
 #include "tiles/PortalAnim.h"
+#include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/PrefabID.h"
 #include "track/SmartBoard.h"
@@ -77,8 +81,6 @@ public:
     // Written by the server refresh only; nothing reads them.
     static inline int CompetantPercentage = 50;
     static inline bool ShowInterstitialFirstSession = true;
-    static inline float SecsFirstInterstitial = 1;
-    static inline float SecsSecondInterstitial = 1;
     static inline bool AdmobMainMenuEnabled = false;
     static inline bool AdmobMainMenuDontShowOnPlayPress = true;
     static inline float AdmobMainMenuShowTimeoutSecs = 25;
@@ -217,13 +219,65 @@ public:
     // Whether the board's cell would hold the ball (GameManagerTileIsSolid.cpp).
     static bool TileIsSolid(int rowIndex, int tileIndex);
 
-    // ---- the run's end, which the build uses (GameManagerPendingSteps.cpp) ----
+    // ---- death, game over and the end of a world (GameManagerDeath.cpp) ----
+    // A hit: ignored, absorbed by the snowman, a shield or the role's
+    // passive shield, or the ball explodes. Once the run is over (or the ball
+    // is dead) a kill does nothing: one death per run.
     static void KillBall(DangerType killingDangerType, bool isClone);
+    // A fall: ignored, absorbed by the levitate item or the role's float,
+    // paid for with points in the weekly mode, or the ball falls.
+    static void FallToDeath(bool isClone);
+    // What every death shares: the HUD, the goals and the records, tickets,
+    // lives and tower health by the mode's rules, then the game over.
+    static void OnDeath(bool isClone);
+    // The game-over timer, once per frame after a death.
+    static void UpdateGameOver();
+    static void OnGameOver();
+    // The goal wall reached: the ball's run-out begins.
+    static void StartEndingWorld();
+    // The run-out is over: the finished world hands over at once.
+    static void OnWorldEnd();
+    static void OnGameplayEnd();
+    // The kind of the most recent death; none before the first of the process.
+    static std::optional<BallBase::DeathType> LastDeathState() { return m_LastDeathState; }
+    static inline std::optional<BallBase::DeathType> m_LastDeathState;
+    // The stored values of the last run that the run reports send. The
+    // outcome's progress records answer through this source once they are
+    // installed; without them every value is 0.
+    struct LastRunRecord {
+        int progress = 0, gems = 0, crowns = 0;
+        int score = 0, weekGems = 0, weekCrowns = 0;
+        int smallProgress = 0, smallGems = 0;
+    };
+    static inline std::function<LastRunRecord()> LastRunRecordSource;
+    // The small-level id (the world and the small level as two digits, "0"
+    // for a whole world), then the world number.
+    static std::vector<std::string> GetTabrelMessage();
+
+    // ---- ending and restarting (GameManagerEnd.cpp) ----
+    static void SetEndGame(bool endgame) { endGame = endgame; }
+    static void EndGame(bool moveToNextWorld);
+    static void EndGame(int level, int smallLevel);
+    static void Restart(bool reloadScene);
+    static void ExitGame();
     static void TryClearWorld();
     static void ClearWorld();
     static void ClearCores();
     static void DestroyClimbingTowerWall();
     static void DestroyLevelFragWall();
+    static void RewardForVideo(bool rewardEarned);
+    // Opens the game's store page when proceed.
+    static void TryRateGame(bool proceed);
+    // The game's store page.
+    static std::string StorePageAddress();
+
+    // ---- pickups and the server's tuning values (GameManagerScore.cpp) ----
+    static void ApplyScoreFor(Tile::PickupType pickupType, int crownIndex);
+    // A rising text of the value at the ball.
+    static void ShowScoreFor(int value);
+    // Each tuning value from the stored server value of its key, when there
+    // is one in its sane range; otherwise it keeps its value (logged).
+    static void RefreshServerParameters();
 
     // Every class-wide member of both halves back to its start, as in a
     // fresh process (tests).

@@ -1,23 +1,118 @@
-// What the build of a level needs of the end of a run: clearing the pooled
-// world a death or a teardown left behind, and removing the walls of the
-// last run. The death itself joins this class with the run's death
-// handling.
+// Ending and restarting a run: the restart in place, the next world, another
+// level, the way back to the menus, and the clearing of the pooled world a
+// death or a teardown left behind, which the next build performs.
+//
+// Without the scene's "SceneSwitcher" a restart that would reload the scene
+// re-initialises in place instead, and the way back to the menus enters the
+// menu state directly; both say so in the log.
 
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "framework/Debuger.h"
+#include "framework/QvVelkanTools.h"
+#include "framework/Singleton.h"
+#include "framework/StateContainer.h"
 #include "obstacles/TileAnimator.h"
+#include "run/CameraControl.h"
+#include "run/GameHud.h"
 #include "run/GameManager.h"
 #include "scene_helpers/TransformUtilsFind.h"
+#include "services/online/ServerConfigs.h"
+#include "shell/switcher/SceneSwitcher.h"
 #include "state/FinishManager.h"
+#include "state/SideModeLevels.h"
+#include "state/UnlockDataModule.h"
 #include "themes/scenery/MidgroundManager.h"
 
 namespace game {
 
-void GameManager::KillBall(DangerType /*killingDangerType*/, bool /*isClone*/) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    Debuger::Log("GMAN: KillBall does nothing yet; the ball rolls on through what hit it");
+namespace {
+using Unlock = shared::UnlockDataModule;
+using Four = shared::ClimbingTowerFourDataModule;
+
+// The four-tower chain's last level, and the level its end unlocks once.
+constexpr size_t FourTowerLastEntry = 5;
+constexpr int FourTowerRewardLevel = 75;
+// The game's package on the store.
+constexpr const char* PackageId = "org.rollingbeat.game";
+
+// Obstacle animations, the camera and the pooled rows.
+void ClearRun() {
+    TileAnimator::Clear();
+    CameraControl::Clear();
+    BufferManager::Reclaim(false);
+}
+
+// The world after the current one: the next level of the four-tower chain,
+// or the menu's next level.
+int NextWorld() {
+    const int world = GameManager::WorldNum();
+    const auto& list = Four::m_LevelList;
+    const auto it = std::ranges::find(list, world);
+    if (it == list.end() || static_cast<size_t>(it - list.begin()) == FourTowerLastEntry)
+        return GameManager::GetNextWorldNum();
+    const int next = Four::GetNextLevelByLv(world);
+    if (list.size() > FourTowerLastEntry && next == list[FourTowerLastEntry] &&
+        Unlock::GetLockState(FourTowerRewardLevel) != Unlock::eLockState::UNLOCK)
+        Unlock::SetLockState(FourTowerRewardLevel, Unlock::eLockState::FOUR_ONCE);
+    return next;
+}
+
+// A build in the same scene.
+void InitializeInPlace() {
+    GameManager::reusingScene = true;
+    if (const auto manager = GameManager::Script())
+        manager->Initialize();
+    else
+        engine::Log::Error("GMMN: ERROR: no run manager in the scene to start the level again");
+}
+}  // namespace
+
+void GameManager::EndGame(bool moveToNextWorld) {
+    worldNeedsClearing = true;
+    ClearRun();
+    if (moveToNextWorld) SetWorldNum(NextWorld());
+    Restart(moveToNextWorld);
+}
+
+void GameManager::EndGame(int level, int smallLevel) {
+    worldNeedsClearing = true;
+    ClearRun();
+    SetWorldNum(level, true, smallLevel);
+    Restart(true);
+}
+
+void GameManager::Restart(bool reloadScene) {
+    mOutTileDanger.clear();
+    ServerConfigs::Refresh();
+    isInitialized = false;
+    if (PausedStart || !reloadScene) {
+        InitializeInPlace();
+        return;
+    }
+    Debuger::Log("GMMN: DBEUG: Resetting using Restart method");
+    reusingScene = false;
+    if (const auto switcher = SceneSwitcher::Find()) {
+        switcher->ReLoadSceneMain();
+        return;
+    }
+    engine::Log::Error("GMMN: ERROR: no \"SceneSwitcher\" in the scene; the level starts again in place");
+    InitializeInPlace();
+}
+
+void GameManager::ExitGame() {
+    worldNeedsClearing = true;
+    mOutTileDanger.clear();
+    ClearRun();
+    if (const auto switcher = SceneSwitcher::Find()) {
+        switcher->SwitchToSceneMenu();
+        return;
+    }
+    engine::Log::Error("GMMN: ERROR: no \"SceneSwitcher\" in the scene; the menu state is entered directly");
+    Singleton<StateContainer>::GetSingleton().ActiveState(StatesNames::Menu);
 }
 
 void GameManager::TryClearWorld() {
@@ -59,6 +154,18 @@ void GameManager::DestroyClimbingTowerWall() {
 void GameManager::DestroyLevelFragWall() {
     // The level-fragment walls are never shown (LevelInformationDataModule::
     // CanShowFragWall), so a level never has one to destroy.
+}
+
+void GameManager::RewardForVideo(bool /*rewardEarned*/) {
+    GameHud::RewardForVideo(true);
+}
+
+std::string GameManager::StorePageAddress() {
+    return std::string("market://details?id=") + PackageId;
+}
+
+void GameManager::TryRateGame(bool proceed) {
+    if (proceed) QvVelkanTools::OpenURL(StorePageAddress());
 }
 
 }  // namespace game

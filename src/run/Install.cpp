@@ -6,6 +6,8 @@
 #include "level/LevelDesigner.h"
 #include "run/GameManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
+#include "services/monetisation/ADUtils.h"
+#include "services/online/ServerConfigs.h"
 
 namespace game {
 
@@ -26,6 +28,16 @@ void InstallRun() {
     shared::GameManager::KillBallHandler = &GameManager::KillBall;
     shared::GameManager::CreatePortalHandler = &GameManager::CreatePortal;
     shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
+    shared::GameManager::FallToDeathHandler = &GameManager::FallToDeath;
+    shared::GameManager::OnWorldEndHandler = &GameManager::OnWorldEnd;
+    shared::GameManager::OpenOrCloseBallFlyTxHandler = [](bool isClose) {
+        if (const auto manager = GameManager::Script()) manager->OpenOrCloseBallFlyTx(isClose);
+    };
+    shared::GameManager::BallFlyTxAlphaHandler = [](float alpha) {
+        if (const auto manager = GameManager::Script()) manager->BallFlyTxAlpha(alpha);
+    };
+    ServerConfigs::RefreshServerParametersHandler = &GameManager::RefreshServerParameters;
+    ADUtils::RewardForVideoHandler = &GameManager::RewardForVideo;
     shared::GameManager::HasSmallLevelSource = [](int worldNum) {
         return LevelDesigner::SmallLevel().ContainsKey(worldNum);
     };
@@ -38,7 +50,8 @@ void InstallRun() {
     static bool subscribed = false;
     if (!subscribed) {
         subscribed = true;
-        Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_GAME_ESC, &weeklyModeReset);
+        Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_GAME_ESC,
+                                                              &weeklyModeReset);
     }
 }
 

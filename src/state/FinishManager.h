@@ -38,6 +38,13 @@ public:
     // way, so there is no progress.
     static inline std::function<float()> ProgressPercentSource;
     static float ProgressPercent() { return ProgressPercentSource ? ProgressPercentSource() : 0.0f; }
+
+    // The ball died: the goals store the run's progress by mode and mark the
+    // ball dead. Without the goals there is no progress to store.
+    static inline std::function<void()> OnDeathHandler;
+    static void OnDeath() {
+        if (OnDeathHandler) OnDeathHandler();
+    }
 };
 
 }  // namespace game::shared

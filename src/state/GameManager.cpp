@@ -1,19 +1,23 @@
 #include "state/GameManager.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "framework/Debuger.h"
+#include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "numeric/Randomizer.h"
 #include "services/bridge/QvAndroid.h"
+#include "state/LoginDataModule.h"
 
 namespace game::shared {
 
 namespace {
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr int kWorldCount = 95;
 }  // namespace
 
 std::string GameManager::IntToChar(int integer) {
@@ -22,9 +26,34 @@ std::string GameManager::IntToChar(int integer) {
     return std::string(1, kLetters[static_cast<size_t>(integer)]);
 }
 
+int GameManager::GetNextWorldNum() {
+    const std::vector<int> levels = LoginDataModule::GetLevelNumbersByCondition(0);
+    const int world = WorldNum();
+    const bool log = QvLog::LOG_BTN_NEXT_LEVEL;
+    if (log)
+        Debuger::Log("GMAN: next level: " + std::to_string(levels.size()) + " levels, world " +
+                     std::to_string(world));
+    if (levels.empty()) {
+        // No level to go on to: the world is played again.
+        engine::Log::Error("GMAN: ERROR: the menu's level list is empty; the next level is world " +
+                           std::to_string(world));
+        return world;
+    }
+    size_t index = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (log)
+            Debuger::Log("GMAN: next level: " + std::to_string(levels[i]) + " == " + std::to_string(world));
+        if (levels[i] != world) continue;
+        // After the last entry, the first.
+        index = i + 1 < levels.size() ? i + 1 : 0;
+        break;
+    }
+    if (log) Debuger::Log("GMAN: next level: index " + std::to_string(index));
+    return levels[index];
+}
+
 int GameManager::GetNextWorldIndex() {
-    if (NextWorldIndexSource) return NextWorldIndexSource();
-    return WorldNum() % kWorldCount;
+    return GetNextWorldNum() - 1;
 }
 
 void GameManager::SetWorldEnd(int worldEndLength, int worldLength) {

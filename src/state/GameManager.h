@@ -259,10 +259,12 @@ public:
 
     // "MIN" below 0, the letter for 0 to 25, "MAX" from 26 on.
     static std::string IntToChar(int integer);
-    // The index of the world after the current one; the menu's ordered list
-    // of levels answers through this source once it exists, else the next
-    // world number (wrapping after the last).
-    static inline std::function<int()> NextWorldIndexSource;
+    // The level after the current world in the main menu's ordered list
+    // (LoginDataModule::GetLevelNumbersByCondition with 0): the entry after
+    // the world's, the first after the last entry or for a world the list
+    // does not hold, and the world itself when the list is empty.
+    static int GetNextWorldNum();
+    // GetNextWorldNum minus 1.
     static int GetNextWorldIndex();
 
     // Outside the editor clears the debug overrides but DebugStart; then

@@ -18,6 +18,9 @@ public:
     static void LoadMap() {}
     static void StartPlay() {}
     static void UpdateGetRowByTime(const engine::Ref<shared::Tile>& /*currentTile*/) {}
+    // Writes the recorded rows to the world's tile file; nothing while it is
+    // disabled.
+    static void ExportTileNumTxt() {}
 };
 
 }  // namespace game

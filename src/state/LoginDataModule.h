@@ -34,6 +34,15 @@ public:
     // level-table order (what the repository checks ask); with true every
     // flagged level from 1 to 94.
     static std::vector<int> GetAllPerfectLevelNumbers(bool isHaveBuild);
+
+    // The level numbers the main menu shows, in its order, for a condition
+    // (0: every level of the menu). The menu's data module answers through
+    // this source once it exists; without it the list is the levels that
+    // ship with the app, in level-table order.
+    static inline std::function<std::vector<int>(int condition)> LevelNumbersByConditionSource;
+    static std::vector<int> GetLevelNumbersByCondition(int condition) {
+        return LevelNumbersByConditionSource ? LevelNumbersByConditionSource(condition) : m_buildLevels();
+    }
 };
 
 }  // namespace game::shared

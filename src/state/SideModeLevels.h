@@ -24,6 +24,12 @@ class ClimbingTowerFourDataModule {
 public:
     // The six level numbers of the four-tower mode.
     static inline std::vector<int> m_LevelList;
+    // The level after it in the list; 0 when it is not listed or is the last.
+    static int GetNextLevelByLv(int level) {
+        for (size_t i = 0; i + 1 < m_LevelList.size(); ++i)
+            if (m_LevelList[i] == level) return m_LevelList[i + 1];
+        return 0;
+    }
 };
 
 }  // namespace game::shared

@@ -4,6 +4,7 @@
 // answers through these hooks once it is installed. Without it no level is a
 // tie-in level and there are no tickets to take.
 
+#include <cstdint>
 #include <functional>
 
 namespace game::shared {
@@ -18,6 +19,35 @@ public:
     static void SubTicketsNum() {
         if (SubTicketsNumHandler) SubTicketsNumHandler();
     }
+
+    // A level's lock state (eLockState); without the module every level is
+    // unlocked and setting a state stores nothing.
+    enum class eLockState : int32_t {
+        LOCK = 1,
+        UNLOCK = 2,
+        VIDEO_TEMPORARY_UNLOCK = 3,
+        REWARD_TEMPORARY_UNLOCK = 4,
+        UNFIFISH_lEVEL_LOCK = 5,
+        TICKETS = 6,
+        FREE_PLAY_ONCE = 7,
+        ACCUMULATE_BUY = 8,
+        VIDEO_BUY = 9,
+        VIDEO_TOKENS = 10,
+        TICKETS_BUY = 11,
+        TOKENS = 12,
+        FOUR_ONCE = 13,
+    };
+    static inline std::function<eLockState(int level)> GetLockStateSource;
+    static eLockState GetLockState(int level) {
+        return GetLockStateSource ? GetLockStateSource(level) : eLockState::UNLOCK;
+    }
+    static inline std::function<void(int level, eLockState state)> SetLockStateHandler;
+    static void SetLockState(int level, eLockState state) {
+        if (SetLockStateHandler) SetLockStateHandler(level, state);
+    }
+    // The player holds a ticket; without the module none.
+    static inline std::function<bool()> IsPlayBooksEnoughSource;
+    static bool IsPlayBooksEnough() { return IsPlayBooksEnoughSource && IsPlayBooksEnoughSource(); }
 };
 
 }  // namespace game::shared

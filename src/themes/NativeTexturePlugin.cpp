@@ -1,5 +1,6 @@
 #include "themes/NativeTexturePlugin.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Font.h"
@@ -22,6 +23,17 @@ int SetTextureData(const uint8_t* pPathName, int32_t nTexId, int texLength, int 
 
 int TexClear() {
     return platform::NativeTexture::TexClear();
+}
+
+int EndMission(char* buffer, int capacity) {
+    std::string info;
+    const int result = platform::NativeTexture::EndMission(info);
+    if (buffer && capacity > 0) {
+        const size_t length = std::min(info.size(), static_cast<size_t>(capacity - 1));
+        info.copy(buffer, length);
+        buffer[length] = '\0';
+    }
+    return result;
 }
 
 RenderEventFunc GetRenderEventFunc() {

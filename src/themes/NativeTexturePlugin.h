@@ -22,6 +22,9 @@ std::vector<uint8_t> EncodePath(std::string_view path);
 
 int SetTextureData(const uint8_t* pPathName, int32_t nTexId, int texLength, int texWidth, int isSync);
 int TexClear();
+// The end-of-world report: an error number (0 or less: none) and its text,
+// at most capacity - 1 characters, written zero-terminated into buffer.
+int EndMission(char* buffer, int capacity);
 RenderEventFunc GetRenderEventFunc();
 // Hands the event to the plug-in's render callback, as the engine's render
 // side does on the device (on the desktop both run on the main thread).

@@ -101,7 +101,9 @@ protected:
         GM::InGameSmoothDeltaTime.Add(seconds);
         engine::TimeControl::BeginFrame(seconds);
     }
-    static engine::Ref<Tile> At(int row, int column) { return SmartBoard::TileBoard.Item(row, column).As<Tile>(); }
+    static engine::Ref<Tile> At(int row, int column) {
+        return SmartBoard::TileBoard.Item(row, column).As<Tile>();
+    }
     void Rolling(float x, float y, float velocity) {
         ball->SetPositionTo(Vector3(x, y, Ball::GroundHeight));
         ball->StartRolling();
@@ -129,11 +131,16 @@ TEST_F(BallMovesTest, AJumpEndsAQuarterIntoTheRowItsKindReachesAndPeaksAtItsHeig
         float rows;
         float height;
     } cases[] = {
-        {0, false, JumpState::Normal, 4, 2.0f},      {397, false, JumpState::SmartJump, 2, 1.5f},
-        {352, false, JumpState::ShootBasketball, 8, 2.5f}, {514, false, JumpState::ShootBasketball, 8, 2.5f},
-        {255, false, JumpState::SuperJump, 8, 2.0f},  {425, false, JumpState::SuperJump, 8, 2.0f},
-        {331, false, JumpState::SuperJumperFictitious, 6, 2.0f}, {368, false, JumpState::Jump10Tile, 10, 2.0f},
-        {488, false, JumpState::Clown6Tile, 6, 2.5f}, {550, false, JumpState::FLY, 36, 2.0f},
+        {0, false, JumpState::Normal, 4, 2.0f},
+        {397, false, JumpState::SmartJump, 2, 1.5f},
+        {352, false, JumpState::ShootBasketball, 8, 2.5f},
+        {514, false, JumpState::ShootBasketball, 8, 2.5f},
+        {255, false, JumpState::SuperJump, 8, 2.0f},
+        {425, false, JumpState::SuperJump, 8, 2.0f},
+        {331, false, JumpState::SuperJumperFictitious, 6, 2.0f},
+        {368, false, JumpState::Jump10Tile, 10, 2.0f},
+        {488, false, JumpState::Clown6Tile, 6, 2.5f},
+        {550, false, JumpState::FLY, 36, 2.0f},
         {0, true, JumpState::TripleJump, 4, 2.0f},
     };
     for (const Case& c : cases) {

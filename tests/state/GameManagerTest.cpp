@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "numeric/Randomizer.h"
 #include "state/GameManager.h"
+#include "state/LoginDataModule.h"
 
 namespace game {
 namespace {
@@ -28,12 +31,29 @@ TEST_F(GameManagerTest, IntToCharNamesLettersAndBothEnds) {
     for (const Case& c : cases) EXPECT_EQ(Manager::IntToChar(c.integer), c.text) << c.integer;
 }
 
-TEST_F(GameManagerTest, WorldIndexFollowsTheWorldNumberAndTheNextWorldWraps) {
+TEST_F(GameManagerTest, TheNextWorldFollowsTheMenusListAndWraps) {
     Manager::SetWorldNum(12);
     EXPECT_EQ(Manager::WorldIndex(), 11);
-    EXPECT_EQ(Manager::GetNextWorldIndex(), 12);
-    Manager::SetWorldNum(95);
-    EXPECT_EQ(Manager::GetNextWorldIndex(), 0);
+    std::vector<int> list{3, 7, 12};
+    game::shared::LoginDataModule::LevelNumbersByConditionSource = [&list](int condition) {
+        EXPECT_EQ(condition, 0);
+        return list;
+    };
+    struct Case {
+        int world, next;
+        const char* what;
+    } cases[] = {
+        {3, 7, "the entry after"}, {12, 3, "after the last, the first"}, {5, 3, "unlisted: the first"}};
+    for (const Case& c : cases) {
+        Manager::SetWorldNum(c.world);
+        EXPECT_EQ(Manager::GetNextWorldNum(), c.next) << c.what;
+        EXPECT_EQ(Manager::GetNextWorldIndex(), c.next - 1) << c.what;
+    }
+    // An empty list plays the world again.
+    list.clear();
+    Manager::SetWorldNum(12);
+    EXPECT_EQ(Manager::GetNextWorldNum(), 12);
+    game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
 }
 
 TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {

@@ -1,0 +1,30 @@
+#pragma once
+// The shared half of the rising score text: a pooled "PickupText" object
+// that shows a value (with its plus sign, or in red with its minus sign)
+// rising over a second from a place. The text component belongs to the HUD
+// screens, above the run, which start it through this handler once they are
+// installed (adding the component to the object when it has none) and give
+// the object back to its pool when it has risen. Without them nothing is
+// shown and the caller gives the object back at once.
+
+#include <functional>
+#include <utility>
+
+#include "engine/Transform.h"
+#include "engine/Vector.h"
+
+namespace game::shared {
+
+class CollectionTextAnimator {
+public:
+    // Starts the text on the object; false when nothing was started.
+    static inline std::function<bool(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
+                                     float extraScale)>
+        StartHandler;
+    static bool Start(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
+                      float extraScale) {
+        return StartHandler && StartHandler(std::move(text), position, value, extraScale);
+    }
+};
+
+}  // namespace game::shared
