@@ -48,11 +48,12 @@ void AddStates(Node& node, Shape shape, V scale, std::string_view material, int 
 }
 
 // An obstacle: its moving parts under "anim" (always turned upright: y up,
-// z forward), its sounds, and a shadow on its tile.
+// z forward), its sounds, and a shadow on its tile (in the ground's
+// material, which the display gives it where the obstacle has a shadow).
 Node Obstacle(std::string name, Node anim, Frame frame = Frame::Track) {
     Node root(std::move(name));
     root.Child(std::move(anim));
-    root.Child(OnGround("shadow", 0.8f, "Background", frame));
+    root.Child(OnGround("shadow", 0.8f, "General", frame));
     root.Child(Sound("sound"));
     root.Child(Sound("altSound"));
     return root;
@@ -237,7 +238,7 @@ Node Floater(std::string name) {
     anim.Child(Part("part1", Shape::Sphere, {0, 0.5f, 0}, {0.7f, 0.7f, 0.7f}));
     anim.Child(Part("part2", Shape::Cube, {0, 0.5f, 0.32f}, {0.2f, 0.2f, 0.1f}, "Props"));
     Node root = Obstacle(std::move(name), std::move(anim));
-    root.Child(OnGround("shadowAlt", 0.8f, "Background"));
+    root.Child(OnGround("shadowAlt", 0.8f, "General"));
     return root;
 }
 

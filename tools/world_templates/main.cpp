@@ -5,6 +5,8 @@
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   Base/World/Clips/<clip>.anim.json
+//   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
+//   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
 // Exit status 1 when a list cannot be read or a file cannot be written, 2 on
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "TemplateNodes.h"
+#include "WorldLook.h"
 #include "WorldTemplates.h"
 #include "engine/Files.h"
 #include "engine/Text.h"
@@ -27,6 +30,16 @@ bool Write(const std::string& folder, const std::string& path, const std::string
     const std::string file = folder + "/" + path;
     const std::string parent = std::filesystem::path(file).parent_path().string();
     if (!engine::fs::MakeDirectories(parent) || !engine::fs::WriteText(file, text)) {
+        std::fprintf(stderr, "world_templates: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteBytes(const std::string& folder, const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string file = folder + "/" + path;
+    const std::string parent = std::filesystem::path(file).parent_path().string();
+    if (!engine::fs::MakeDirectories(parent) || !engine::fs::WriteBytes(file, bytes)) {
         std::fprintf(stderr, "world_templates: cannot write %s\n", file.c_str());
         return false;
     }
@@ -57,6 +70,10 @@ int main(int argc, char** argv) {
             meshes.push_back(tools::templates::GroundMesh(ground.shape, ground.outline));
         for (const auto& mesh : meshes)
             written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
+        for (const auto& texture : tools::templates::ThemeTextures())
+            written = written && WriteBytes(out, texture.path + ".png", texture.png);
+        written = written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
+                                   tools::templates::MaterialManagerTemplate().TemplateJson().dump(1) + "\n");
         for (const auto& clip : tools::templates::WorldClips())
             written = written && Write(out, clip.path + ".anim.json", clip.json.dump(1) + "\n");
         for (const auto& world : tools::templates::WorldTemplates(worlds))

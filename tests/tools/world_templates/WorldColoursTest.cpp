@@ -9,9 +9,12 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/Texture.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
+#include "state/GameManager.h"
 #include "tests/themes/ThemeFixture.h"
+#include "themes/Install.h"
 
 namespace {
 
@@ -69,6 +72,38 @@ TEST_F(WorldColoursTest, EveryThemeOfTheWorldRecoloursTheCopiesOfItsTemplates) {
         EXPECT_EQ(drum->GetColor("_Color"), Set(theme.WorldThemeIndex).EnemySpec()->color);
         EXPECT_EQ(shine->GetColor("_ColorD"), Set(theme.WorldThemeIndex).PickupDiff()->color);
     }
+}
+
+// The material manager the game scene includes: built from its template, it
+// gives every theme of the world its ground, fragile and background
+// textures, made from the theme's colours.
+TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
+    game::InstallThemes();
+    MaterialManager::ResetForTests();
+    game::shared::GameManager::SetWorldNum(1);
+    game::LevelDesigner::Reset();
+    const auto object =
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/Game/MaterialManager"));
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(MaterialManager::m_materialManager);
+    ASSERT_TRUE(MaterialManager::WorldTextures);
+    EXPECT_EQ(MaterialManager::WorldTextures->Length(), MaterialManager::ColorSetCount);
+
+    for (const auto& theme : game::LevelDesigner::worldThemes()[0].themes) {
+        SCOPED_TRACE(theme.WorldThemeIndex);
+        const auto& set = MaterialManager::WorldTextures->Item(theme.WorldThemeIndex);
+        const auto ground = set[MaterialName::General].as<engine::Texture2D>();
+        ASSERT_TRUE(ground);
+        // The ground is the theme's primary colour, shaded lighter at the
+        // top and darker at the bottom.
+        const engine::Color middle = engine::Color::Lerp(ground->GetPixel(0, 3), ground->GetPixel(0, 4), 0.5f);
+        const engine::Color primary = MaterialManager::ColorSetAt(theme.WorldThemeIndex).Primary()->color;
+        EXPECT_NEAR(middle.r, primary.r, 0.1f);
+        EXPECT_NEAR(middle.g, primary.g, 0.1f);
+        EXPECT_NEAR(middle.b, primary.b, 0.1f);
+    }
+    engine::Destroy(object);
+    MaterialManager::ResetForTests();
 }
 
 }  // namespace

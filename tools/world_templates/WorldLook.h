@@ -1,0 +1,30 @@
+#pragma once
+// The world look the game scene's material manager is given: a texture of
+// each of the eight world texture kinds for every theme's texture set, made
+// from the theme's colour set (the ground from its primary colour, fragile
+// ground from its secondary, movers from its light colours, the background
+// from its camera colour down to its fog), and the manager's template, which
+// names the shared master materials, the shaders by name and those textures.
+// The game scene includes the template ("Prefab/Game/MaterialManager").
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TemplateNodes.h"
+
+namespace tools::templates {
+
+struct TextureFile {
+    std::string path;  // resource path, without extension (a .png)
+    std::vector<uint8_t> png;
+};
+
+// Base/World/Textures/<kind>/<set>, for every kind and every set.
+std::vector<TextureFile> ThemeTextures();
+
+// The material manager's object, written as Prefab/Game/MaterialManager.
+Node MaterialManagerTemplate();
+inline constexpr const char* kMaterialManagerTemplate = "Prefab/Game/MaterialManager";
+
+}  // namespace tools::templates
