@@ -171,6 +171,12 @@ void GameLaunger::initQvLogic() {
 }
 
 void GameLaunger::SwitchToSceneMenu() {
+    // Entering the menu state while it is the state would enter and then
+    // exit it, which destroys the visit's controller: the menu stays as it is.
+    if (GameApp::Instance().Equals(StatesNames::Menu)) {
+        Debuger::LogWarning("GameLaunger: the menu is shown already; the menu state is not entered again");
+        return;
+    }
     GameApp::Instance().ActiveState(StatesNames::Menu);
 }
 

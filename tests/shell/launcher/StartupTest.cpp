@@ -94,3 +94,26 @@ TEST(StartupSpaceTest, BeforeTheMenuHasOpenedTheFreeSpaceWindowIsThePhonesNotice
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LauncherMenuTest, TheMenuStateIsNotEnteredAgainWhileItIsTheState) {
+    test::LogGate gate;
+    engine::test::TreeBuilder tree;
+    game::GameLaunger::ResetForTests();
+    auto launcher = tree.Add<game::GameLaunger>("GameLaunger");
+    auto& states = GameApp::Instance();
+    auto menu = std::make_shared<game::MenuState>();
+    states.RegisterState(menu);
+    states.ActiveState(game::StatesNames::Menu);
+    auto controller = menu->GetMenuController();
+    ASSERT_TRUE(controller);
+    launcher->SwitchToSceneMenu();
+    EXPECT_TRUE(controller);
+    EXPECT_EQ(menu->GetMenuController(), controller);
+    menu->OnExit();
+    states.UnRegisterState(std::static_pointer_cast<game::State>(menu));
+    game::GameLaunger::ResetForTests();
+}
+
+}  // namespace
