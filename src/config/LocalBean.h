@@ -257,11 +257,15 @@ protected:
     // was asked for copies. A row that fails keeps the texts read before.
     template <class Row>
     __attribute__((flatten)) bool ReadFields(Row& row) {  // flatten: one loop, nothing called per field
-        return ReadFields(row, *s_reader);
+        TableFieldReader reader = *s_reader;
+        const bool read = ReadFields(row, reader);
+        *s_reader = reader;
+        return read;
     }
+    // The same on a reader of the caller's, which must be a local whose
+    // address the caller never hands out (so that it stays in registers).
     template <class Row>
-    __attribute__((always_inline)) static bool ReadFields(Row& row, TableFieldReader& source) {
-        TableFieldReader reader = source;
+    __attribute__((always_inline)) static bool ReadFields(Row& row, TableFieldReader& reader) {
         Utf8Text::Batch* const batch = reader.texts();
         bool added = batch != nullptr;
         row.VisitFields([&](std::string_view, auto& field) {
@@ -273,7 +277,6 @@ protected:
                 reader.Read(field);
             }
         });
-        source = reader;
         if constexpr (Row::text_columns > 0) {
             if (!added) MendTexts(row);
             if (reader.text() == RowText::Copies) CopyTexts(row);
@@ -296,7 +299,8 @@ public:
         bean.m_failure.reset();
         bean.messageLength = reader.ReadShort();
         if (!reader.failed() && ReadFields(row, reader) && !reader.failed()) return reader.position();
-        bean.Failed(reader);
+        TableFieldReader failed = reader;  // handed out instead of `reader`
+        bean.Failed(failed);
         return std::nullopt;
     }
 

@@ -8,9 +8,10 @@
 //
 // It is one pointer (a language row holds thirteen): to the text's field in
 // the file, which starts with its big-endian length counting the length's
-// own two bytes (so at least 2), or to the two zero bytes of a copy's block
-// (its size, two zero bytes, then the text). Either way the text follows
-// the two bytes, and those two bytes tell a view from a copy.
+// own two bytes (so at least 2, never two zero bytes), or to the two zero
+// bytes of a copy's block (its size, two zero bytes, then the text). Either
+// way the text follows the two bytes, and those two bytes tell a view from
+// a copy.
 //
 // It reads as a std::string_view, and as a std::string wherever one is asked
 // for. It is not NUL-terminated: there is no c_str().
@@ -68,8 +69,7 @@ public:
     const char* data() const noexcept { return m_field ? m_field + 2 : ""; }
     size_t size() const noexcept {
         if (!m_field) return 0;
-        const unsigned length = Length();
-        return length >= 2 ? length - 2 : OwnedSize();
+        return IsCopy() ? OwnedSize() : Length() - 2;
     }
     size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
@@ -77,7 +77,7 @@ public:
     const char* end() const noexcept { return data() + size(); }
     char operator[](size_t i) const noexcept { return data()[i]; }
     // True when the text is a copy of its own (not a view of a file).
-    bool owned() const noexcept { return m_field && Length() < 2; }
+    bool owned() const noexcept { return m_field && IsCopy(); }
 
     std::string_view view() const noexcept { return {data(), size()}; }
     operator std::string_view() const noexcept { return view(); }
@@ -101,6 +101,13 @@ private:
     // A copy's block: its size, then the two zero bytes m_field points at.
     static constexpr size_t kSizeBytes = sizeof(uint32_t);
 
+    // The two bytes at m_field are zero: a copy's block (a file's field
+    // has a length of 2 or more).
+    bool IsCopy() const noexcept {
+        uint16_t bytes;
+        std::memcpy(&bytes, m_field, sizeof bytes);
+        return bytes == 0;
+    }
     // The two bytes at m_field, big-endian.
     unsigned Length() const noexcept {
         const auto* bytes = reinterpret_cast<const unsigned char*>(m_field);
@@ -113,7 +120,8 @@ private:
     }
     // Becomes a copy of `text` (this text holds nothing yet).
     void Assign(std::string_view text);
-    void Release() noexcept {
+    // Inlined: a row's destructor releases a dozen texts, most of them views.
+    __attribute__((always_inline)) void Release() noexcept {
         if (owned()) Free();
         m_field = nullptr;
     }
