@@ -34,7 +34,9 @@ ENGINE_COMPONENT(game::Ball, "Ball") {
     type.Field("SuccessiveJumperSound", &game::Ball::SuccessiveJumperSound);
     type.Field("CrownSound", &game::Ball::CrownSound);
     type.Field("BoxSound", &game::Ball::BoxSound);
-    type.Field("PickupSound", &game::Ball::PickupSound);
+    // The shared half's sound, set on the same template.
+    type.Field("PickupSound",
+               static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(&game::shared::Ball::PickupSound));
 }
 
 namespace game {

@@ -219,8 +219,9 @@ public:
     engine::Ref<engine::Transform> ballPowerupSuperJump, ballPowerupShootBallJump, ballSuccessiveJump,
         BallFlyRoot;
     engine::Ref<engine::AudioSource> ExplodeSound, SuperJumpSound, SuccessiveJumperSound;
-    // The pickups' sounds: a crown, a crown slot's box, a gem.
-    engine::Ref<engine::AudioSource> CrownSound, BoxSound, PickupSound;
+    // The pickups' sounds: a crown and a crown slot's box (a gem's is the
+    // shared half's PickupSound).
+    engine::Ref<engine::AudioSource> CrownSound, BoxSound;
     // The snowman mode of the ball.
     SnowMode m_SnowMode;
     // The role as the role base; none until a role is set up.
