@@ -33,6 +33,7 @@ namespace {
 // menu comes back.
 constexpr const char* kGameSideTemplate = "Prefab/Game/GameScene";
 constexpr const char* kGameSideName = "GameScene";
+constexpr const char* kMaterialManagerTemplate = "Prefab/Game/MaterialManager";
 
 engine::Ref<engine::GameObject> Prebuilt(const std::string& name, const engine::Ref<ui::Root>& uiRoot) {
     auto source = engine::Resources::Load<engine::Template>("Prefab/UI/" + name);
@@ -67,7 +68,13 @@ void GameApp::BuildLauncherScene() {
     // The process-wide managers of the track, the materials and the scenery,
     // which the loading and the run find as they start.
     engine::GameObject::Create("BufferManager")->AddComponent<BufferManager>();
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
+    // The material manager comes with the content (its master materials and
+    // world pictures); without the template it has none of them.
+    if (!SceneSwitcher::CreateFromResource(kMaterialManagerTemplate)) {
+        Debuger::LogError(std::string("GameLaunger: no template ") + kMaterialManagerTemplate +
+                          "; the materials have no content");
+        engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
+    }
     engine::GameObject::Create("MidgroundManager")->AddComponent<MidgroundManager>();
 
     auto uiRoot = ui::Root::Create();
