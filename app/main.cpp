@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DesktopEffects.h"
+#include "HeadlessPlayer.h"
 #include "Options.h"
 #include "engine/Application.h"
 #include "engine/Graphics.h"
@@ -21,7 +22,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "platform/Desktop.h"
 #include "shell/launcher/GameApp.h"
-#include "shell/launcher/MenuStandInViewModule.h"
 #include "shell/registry/ViewModuleManager.h"
 
 namespace {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         game::ViewModuleManager::OpenedListener = [](const std::string& name) {
             std::printf("rollingbeat: screen opened: %s\n", name.c_str());
         };
-        game::MenuStandInViewModule::AutoStartSeconds = kHeadlessMenuSeconds;
+        app::HeadlessPlayer::Install(kHeadlessMenuSeconds);
     }
 
     // The first scene is the launcher's: it installs the libraries, reads

@@ -5,9 +5,9 @@
 // and the calls of the run's start and pause are here: the developer test
 // menu clears the flag and stops the music, or sets it again; playback does
 // not consult it. The playback itself (tracks, the audio-source wrapper,
-// pause and pitch) joins this class with the music of the run, and Stop with
-// it; until then no music plays, and the calls do nothing. The run's calls
-// are virtual, so a test may stand in for the player.
+// pause and pitch) joins this class with the music of the run and of the
+// menu, and Stop with it; until then no music plays, and the calls do
+// nothing. The calls are virtual, so a test may stand in for the player.
 
 #include <optional>
 
@@ -31,6 +31,16 @@ public:
     virtual float SetCurrentTime(float /*time*/) { return 0; }
     virtual void Pause() {}
     virtual void Unpause() {}
+    // The menu music of a level (the main menu passes 0 and true), the
+    // preview of a repository level's track, and the mute switch.
+    virtual void PlaySceneMenuMusic(int /*trackNumber*/, float /*SkipSecond*/, bool /*isGoheavy*/) {}
+    virtual void PlaySceneTryMusic(int /*trackNumber*/, float /*SkipSecond*/) {}
+    virtual void setMute(bool /*IsMute*/) {}
+    // Whether the level's own track is at hand: always with the built-in
+    // pictures. With the repository's it is the repository's track
+    // "Pack/Music/Music" + number, which comes with the level downloads;
+    // until they are built no such track is at hand.
+    static bool ifAssetMusicExists(int trackNumber);
     // playFlag off, then the music stops.
     static void setStopFlag() {
         playFlag = false;

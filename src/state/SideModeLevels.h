@@ -4,14 +4,38 @@
 // modules themselves belong to the side modes, above the run, which fill
 // these when they load; until then no side mode runs.
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace game::shared {
 
 class SpeedModeDataModule {
 public:
+    enum class ESpeedMode { Easy = 0, Normal = 1, Hard = 2 };
+
     // The worlds played as speed modes.
     static inline std::vector<int> SpeedLevels;
+    // The speed worlds whose top mode is Normal.
+    static inline std::vector<int> NormalIsMaxLevels;
+    static bool IsSpeedLevel(int level) {
+        return std::find(SpeedLevels.begin(), SpeedLevels.end(), level) != SpeedLevels.end();
+    }
+    static bool IsNormalMaxLevel(int level) {
+        return std::find(NormalIsMaxLevels.begin(), NormalIsMaxLevels.end(), level) != NormalIsMaxLevels.end();
+    }
+
+    // The highest mode unlocked on a world, and the mode last played there.
+    // The side modes answer through these sources once they are installed;
+    // without them only Easy is unlocked and nothing was played.
+    static inline std::function<ESpeedMode(int level)> UnlockSpeedStateSource;
+    static inline std::function<ESpeedMode(int level)> LastPlaySpeedStateSource;
+    static ESpeedMode GetUnlockSpeedState(int level) {
+        return UnlockSpeedStateSource ? UnlockSpeedStateSource(level) : ESpeedMode::Easy;
+    }
+    static ESpeedMode GetLastPlaySpeedState(int level) {
+        return LastPlaySpeedStateSource ? LastPlaySpeedStateSource(level) : ESpeedMode::Easy;
+    }
 };
 
 class ClimbingTowerDataModule {

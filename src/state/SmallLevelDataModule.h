@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace game::shared {
@@ -27,6 +28,22 @@ public:
     // passed.
     static inline std::function<bool(int tower)> IsAllPassSource;
     static bool IsAllPass(int tower) { return IsAllPassSource && IsAllPassSource(tower); }
+
+    // The stored pass flag of a small level: "1" passed, "0" by default.
+    // Without the module nothing is passed.
+    static inline std::function<std::string(int lvId, int smallLvId)> SmallLevelConfigSource;
+    static std::string GetSmallLevelConfigUnecode(int lvId, int smallLvId) {
+        return SmallLevelConfigSource ? SmallLevelConfigSource(lvId, smallLvId) : "0";
+    }
+    // The first small level (from 1) of a big level that is not passed; 0
+    // when all are, or the level has none.
+    static int GetClearanceForLevelsByLevel(int level) {
+        const auto found = SmallLevelByBigLevel.find(level);
+        if (found == SmallLevelByBigLevel.end()) return 0;
+        for (int small = 1; small <= static_cast<int>(found->second.size()); ++small)
+            if (GetSmallLevelConfigUnecode(level, small) != "1") return small;
+        return 0;
+    }
 };
 
 }  // namespace game::shared

@@ -9,6 +9,8 @@
 #include "outcome/Install.h"
 #include "run/GameState.h"
 #include "run/Install.h"
+#include "screens/menu/Install.h"
+#include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/Install.h"
@@ -19,6 +21,7 @@
 #include "shell/launcher/MenuState.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
 #include "shell/views/TopViewModule.h"
 #include "themes/Install.h"
@@ -44,6 +47,30 @@ void InstallShell() {
     ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
         Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);
     };
+    // The main menu reaches the menu visit's controller and the launcher's
+    // new-player flag; the back key reaches the menu's strip.
+    auto menuController = [] {
+        auto menu = Singleton<StateContainer>::GetSingleton().GetState<MenuState>(StatesNames::Menu);
+        return menu ? menu->GetMenuController() : engine::Ref<MenuController>();
+    };
+    LoginViewModule::HasMenuControllerSource = [menuController] { return static_cast<bool>(menuController()); };
+    LoginViewModule::StartLerpHandler = [menuController](int start, int end, float time) {
+        if (auto controller = menuController()) controller->StartLerp(start, end, time);
+    };
+    LoginViewModule::EndLerpHandler = [menuController](int start, int end) {
+        if (auto controller = menuController()) controller->EndLerp(start, end);
+    };
+    LoginViewModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    auto strip = [] {
+        return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    };
+    MenuController::LoginCurrentKeySource = [strip] { return strip() ? strip()->m_currentKey : 0; };
+    MenuController::LoginMoveToRightHandler = [strip](float duration) {
+        if (auto* menu = strip()) menu->MoveToRight(duration);
+    };
+    MenuController::SelectViewCloseHandler = [strip] {
+        if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
+    };
     // The switch back to the menu side reaches the launcher it finds.
     SceneSwitcher::LauncherMenuHandler = [](engine::GameObject& launcher) {
         auto component = launcher.GetComponent<GameLaunger>();
@@ -68,6 +95,7 @@ void GameApp::InstallLibraries() {
     InstallOutcome();
     InstallFrameworkDebug();
     InstallScreensStore();
+    InstallScreensMenu();
     InstallShell();
 }
 

@@ -7,9 +7,10 @@
 
 #include "config/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "screens/menu/LoginDataModule.h"
+#include "screens/menu/LoginViewModule.h"
 #include "services/online/ResumeProgressViewModule.h"
 #include "shell/launcher/GameApp.h"
-#include "shell/launcher/MenuStandInViewModule.h"
 #include "shell/launcher/PendingModules.h"
 #include "shell/launcher/LoadingViewModule.h"
 #include "shell/registry/GameDateModule.h"
@@ -173,6 +174,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"GameDateModule", [] { return std::make_shared<GameDateModule>(); }},
         {"PlayerDataModule", [] { return std::make_shared<PlayerDataModule>(); }},
         {"LanguageDataModule", [] { return std::make_shared<LanguageDataModule>(); }},
+        {"LoginDataModule", [] { return std::make_shared<LoginDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -182,8 +184,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
     using Factory = std::function<std::shared_ptr<ViewModule>()>;
     static const std::map<std::string_view, Factory> built = {
         {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
-        // The main menu's stand-in until the menu is built.
-        {"LoginViewModule", [] { return std::make_shared<MenuStandInViewModule>(); }},
+        {"LoginViewModule", [] { return std::make_shared<LoginViewModule>(); }},
         {"TopViewModule", [] { return std::make_shared<TopViewModule>(); }},
         {"PromptViewModule", [] { return std::make_shared<PromptViewModule>(); }},
         {"TutorialViewModule", [] { return std::make_shared<TutorialViewModule>(); }},

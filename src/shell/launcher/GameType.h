@@ -1,8 +1,5 @@
 #pragma once
-// The menu's game types, the payload of event 2 (CC_REFRESH_GAMETYPE).
+// The menu's game types are the framework's (framework/GameType.h), so that
+// the run's entries into a level can raise event 2 too.
 
-namespace game {
-
-enum class GameType { Loading = 0, Ready = 1, Transitioning = 2 };
-
-}  // namespace game
+#include "framework/GameType.h"

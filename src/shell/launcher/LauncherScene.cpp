@@ -14,6 +14,7 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
+#include "screens/menu/LoginViewModule.h"
 #include "services/bridge/NativeUtils.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/launcher/GameLaunger.h"
@@ -85,6 +86,7 @@ void GameApp::BuildLauncherScene() {
     pool->m_processView = Prebuilt("ProcessingUI", uiRoot);
     pool->m_topView = Prebuilt("TopUI", uiRoot);
     pool->m_prompt = Prebuilt("PromptUI", uiRoot);
+    LoginViewModule::PlaceMenuRoots(*pool, uiRoot->transform());
 
     auto switcherObject = engine::GameObject::Create("SceneSwitcher");
     auto switcher = switcherObject->AddComponent<SceneSwitcher>();

@@ -1,0 +1,22 @@
+#pragma once
+// A headless run has no player: once the main menu has been open a moment,
+// this moves its strip to the first world card and enters that world, through
+// the menu's own events (a jump to key 1, then CC_UNLOCK_LEVEL).
+
+#include "engine/Behaviour.h"
+
+namespace app {
+
+class HeadlessPlayer : public engine::Behaviour {
+public:
+    float m_menuSeconds = 1.0f;
+    // Starts watching the menu (an object of its own, kept across scenes).
+    static void Install(float menuSeconds);
+    void Update() override;
+
+private:
+    float m_shownFor = 0;
+    bool m_started = false;
+};
+
+}  // namespace app

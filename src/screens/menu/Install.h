@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// The main menu's answers to the libraries below: the built-in levels, how
+// world selection was entered, and the strip key of a level's card.
+void InstallScreensMenu();
+
+}  // namespace game
