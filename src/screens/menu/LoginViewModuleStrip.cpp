@@ -149,9 +149,10 @@ void LoginViewModule::RefreshWorldsData(bool /*isOpen*/) {
         if (!script) continue;
         const SkinFonts fonts = entry->m_skinFonts ? *entry->m_skinFonts : SkinFonts{};
         const SkinColors colors = entry->m_skinColors ? *entry->m_skinColors : SkinColors{};
-        script->SetLevelName(language.GetInfoByID(fonts.m_levelNameLanguageID), fonts.m_levelNameFontSize);
+        script->SetLevelName(language.GetInfoByIDOr(fonts.m_levelNameLanguageID, "", "LoginViewModule"),
+                             fonts.m_levelNameFontSize);
         script->setLockState(false);
-        script->setFlag(colors.m_levelName, language.GetInfoByID(kFlagText));
+        script->setFlag(colors.m_levelName, language.GetInfoByIDOr(kFlagText, "", "LoginViewModule"));
 
         script->SetScore(ProgressManager::GetProgress(level - 1));
         script->SetDiamond(std::to_string(ProgressManager::GetGems(level - 1)),

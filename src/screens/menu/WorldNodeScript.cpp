@@ -356,7 +356,10 @@ void WorldNodeScript::SetCrownColorByWorld(int index) {
 // ---- speed modes ----
 
 void WorldNodeScript::ApplySpeedLabel(int textId) {
-    LanguageManager::SetUILabelText(textId, mLabelSpeedMode);
+    // A text missing from the table shows as empty rather than stopping the card.
+    if (mLabelSpeedMode)
+        mLabelSpeedMode->SetText(
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(textId, "", "WorldNodeScript"));
 }
 
 void WorldNodeScript::SetSpeedMode(int levelNumber) {
