@@ -11,28 +11,6 @@ namespace game::shared {
 
 class UnlockDataModule {
 public:
-    enum class eLockState {
-        LOCK = 1,
-        UNLOCK = 2,
-        VIDEO_TEMPORARY_UNLOCK = 3,
-        REWARD_TEMPORARY_UNLOCK = 4,
-        UNFIFISH_lEVEL_LOCK = 5,
-        TICKETS = 6,
-        FREE_PLAY_ONCE = 7,
-        ACCUMULATE_BUY = 8,
-        VIDEO_BUY = 9,
-        VIDEO_TOKENS = 10,
-        TICKETS_BUY = 11,
-        TOKENS = 12,
-        FOUR_ONCE = 13,
-    };
-    // Stores a level's lock state. Without the module there is no lock to
-    // store, as for a level without an unlock row.
-    static inline std::function<void(int level, eLockState state)> SetLockStateHandler;
-    static void SetLockState(int level, eLockState state) {
-        if (SetLockStateHandler) SetLockStateHandler(level, state);
-    }
-
     // The level has a row in the level-trial table.
     static inline std::function<bool(int level)> IsIPLevelSource;
     static bool IsIPLevel(int level) { return IsIPLevelSource && IsIPLevelSource(level); }

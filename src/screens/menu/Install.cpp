@@ -16,6 +16,9 @@ LoginViewModule* Menu() {
 
 void InstallScreensMenu() {
     shared::LoginDataModule::BuildLevelSource = [](int level) { return LoginDataModule::IsBuildLevel(level); };
+    shared::LoginDataModule::LevelNumbersByConditionSource = [](int condition) {
+        return LoginDataModule::GetLevelNumbersByCondition(condition != 0);
+    };
     shared::LoginViewModule::SelectTypeSource = [] {
         auto* menu = Menu();
         return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;

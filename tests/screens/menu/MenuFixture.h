@@ -149,6 +149,7 @@ protected:
         game::shared::LoginViewModule::SelectTypeSource = nullptr;
         game::shared::LoginViewModule::IndexByLevelNumberSource = nullptr;
         game::shared::LoginDataModule::BuildLevelSource = nullptr;
+        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
         game::shared::SpeedModeDataModule::NormalIsMaxLevels.clear();
         game::shared::SpeedModeDataModule::UnlockSpeedStateSource = nullptr;
