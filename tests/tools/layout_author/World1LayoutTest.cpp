@@ -6,25 +6,9 @@
 
 #include <map>
 
-#include "config/CrownRandom.h"
-#include "config/RandomTile.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
-#include "framework/QvLogic.h"
-#include "level/LevelDesigner.h"
-#include "level/LevelLoader.h"
-#include "level/SegmentTracker.h"
 #include "level/builder/Install.h"
-#include "level/builder/LevelConstructor.h"
-#include "numeric/Randomizer.h"
-#include "repository/ResourcesManager.h"
-#include "state/GameManager.h"
-#include "tiles/Tile.h"
-#include "track/BufferManager.h"
+#include "tests/tools/ContentWorldFixture.h"
 #include "track/GeoBuffer.h"
-#include "track/SmartBoard.h"
 
 namespace {
 
@@ -33,47 +17,15 @@ using game::LevelLoader;
 using game::SmartBoard;
 using game::Tile;
 
-constexpr int kWorld = 1;
-
-class World1LayoutTest : public ::testing::Test {
+class World1LayoutTest : public content_test::ContentWorldFixture {
 protected:
     void SetUp() override {
-        game::Debuger::EnableLog = true;
-        Tile::ResetStaticsForTests();
-        game::QvLogic::ResetForTests();
-        game::BufferManager::ResetForTests();
-        game::shared::GameManager::SetWorldNum(kWorld);
-        game::shared::GameManager::WorldSmallNum = -1;
-        game::shared::GameManager::mOutTileDanger.clear();
-        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
-        game::RandomTile::SeedSource(7);
-        game::RandomTile::ResetCrownRandom();
-        game::Randomizer::SeedRandom(35);
-        LevelLoader::Clear();
-        LevelDesigner::InitWorldRhythms();
-        LevelDesigner::Reset();
-        game::LevelConstructor::worldParent = tree.Add("_World")->transform();
+        ContentWorldFixture::SetUp();
+        ReadWorld();
         // The ball far behind the start: resetting the board shows no row.
         game::shared::Ball::TilePosition.y = -game::BufferManager::RowsToBufferAhead - 1;
         RootPool(3000);
         game::InstallLevelBuilder();
-    }
-    void TearDown() override {
-        SmartBoard::CreateSegmentSource = nullptr;
-        SmartBoard::TileBoard = SmartBoard();
-        if (game::LevelConstructor::worldParent)
-            engine::Destroy(game::LevelConstructor::worldParent->gameObject());
-        game::LevelConstructor::worldParent = {};
-        game::LevelConstructor::currentSegment = game::SegmentGrid();
-        LevelLoader::Clear();
-        LevelDesigner::DropTables();
-        game::SegmentTracker::Reset();
-        game::BufferManager::ResetForTests();
-        game::CrownRandom::CurrentWorldNum = nullptr;
-        game::shared::GameManager::mOutTileDanger.clear();
-        game::QvLogic::ResetForTests();
-        Tile::ResetStaticsForTests();
-        game::Debuger::EnableLog = false;
     }
 
     // Tile roots enough for the whole world, from a root template with a tile.
@@ -89,14 +41,9 @@ protected:
         BufferManager::geoBuffers().add(game::PrefabName::Root, pool);
         pool->Fill();
     }
-
-    engine::test::LogCapture log;
-    engine::test::TreeBuilder tree;
 };
 
 TEST_F(World1LayoutTest, TheLoaderReadsOneBucketOfTheWorldsLengthAndOneEndStretch) {
-    ASSERT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
-    ASSERT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
     auto& groups = LevelLoader::buckets();
     ASSERT_TRUE(groups.contains(game::SegmentType::Level));
     ASSERT_TRUE(groups.contains(game::SegmentType::End));
@@ -113,8 +60,6 @@ TEST_F(World1LayoutTest, TheLoaderReadsOneBucketOfTheWorldsLengthAndOneEndStretc
 }
 
 TEST_F(World1LayoutTest, TheBuilderBuildsTheWholeWorldAndItsEndWithoutAnError) {
-    ASSERT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
-    ASSERT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
     LevelLoader::Reset();
     SmartBoard& board = SmartBoard::TileBoard;
     board.Reset();
@@ -141,8 +86,7 @@ TEST_F(World1LayoutTest, TheBuilderBuildsTheWholeWorldAndItsEndWithoutAnError) {
     EXPECT_EQ(dangers[game::TileTypes::DangerType::FloaterGround], 11);
     EXPECT_EQ(dangers[game::TileTypes::DangerType::Binary], 6);
     EXPECT_EQ(dangers[game::TileTypes::DangerType::BinaryMini], 6);
-    for (const auto& entry : log.entries())
-        EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
+    ExpectNoProblemLogged();
 }
 
 }  // namespace

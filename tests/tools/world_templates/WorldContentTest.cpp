@@ -10,21 +10,13 @@
 #include <string>
 
 #include "WorldTemplates.h"
-#include "config/CrownRandom.h"
-#include "config/RandomTile.h"
-#include "engine/Log.h"
+#include "tests/tools/ContentWorldFixture.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
-#include "engine/TreeBuilder.h"
-#include "framework/Debuger.h"
-#include "framework/QvLogic.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
-#include "level/SegmentTracker.h"
 #include "level/builder/Install.h"
-#include "level/builder/LevelConstructor.h"
 #include "numeric/EnumUtils.h"
-#include "numeric/Randomizer.h"
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
 #include "state/GameManager.h"
@@ -45,49 +37,22 @@ using game::PrefabName;
 using game::SmartBoard;
 using game::Tile;
 
-constexpr int kWorld = 1;
-
 std::string NameText(PrefabName name) {
     return game::EnumUtils::ToString(name, false);
 }
 
-class WorldContentTest : public ::testing::Test {
+class WorldContentTest : public content_test::ContentWorldFixture {
 protected:
     void SetUp() override {
-        game::Debuger::EnableLog = true;
-        Tile::ResetStaticsForTests();
-        game::QvLogic::ResetForTests();
+        ContentWorldFixture::SetUp();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
-        BufferManager::ResetForTests();
-        game::shared::GameManager::SetWorldNum(kWorld);
-        game::shared::GameManager::WorldSmallNum = -1;
-        game::shared::GameManager::mOutTileDanger.clear();
-        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
-        game::RandomTile::SeedSource(7);
-        game::RandomTile::ResetCrownRandom();
-        game::Randomizer::SeedRandom(35);
         game::InstallThemes();
         SharedMaterials();
     }
     void TearDown() override {
-        SmartBoard::CreateSegmentSource = nullptr;
-        SmartBoard::TileBoard = SmartBoard();
-        Tile::CreateAnimatorHandler = nullptr;
-        if (game::LevelConstructor::worldParent)
-            engine::Destroy(game::LevelConstructor::worldParent->gameObject());
-        game::LevelConstructor::worldParent = {};
-        game::LevelConstructor::currentSegment = game::SegmentGrid();
         game::TileAnimator::ResetForTests();
-        LevelLoader::Clear();
-        LevelDesigner::DropTables();
-        game::SegmentTracker::Reset();
-        BufferManager::ResetForTests();
         game::MaterialManager::Materials.reset();
-        game::CrownRandom::CurrentWorldNum = nullptr;
-        game::shared::GameManager::mOutTileDanger.clear();
-        game::QvLogic::ResetForTests();
-        Tile::ResetStaticsForTests();
-        game::Debuger::EnableLog = false;
+        ContentWorldFixture::TearDown();
     }
 
     // The track's shared materials, as the material manager holds them.
@@ -111,18 +76,6 @@ protected:
             if (name != PrefabName::Ball) pool->Fill();
     }
 
-    // Nothing worse than information, no template part the engine could
-    // not read, but for the ball's missing template.
-    void ExpectNoProblemLogged() {
-        for (const auto& entry : log.entries()) {
-            if (entry.text.find("Core/02_ball") != std::string::npos) continue;
-            EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
-            EXPECT_EQ(entry.text.find("unknown"), std::string::npos) << entry.text;
-        }
-    }
-
-    engine::test::LogCapture log;
-    engine::test::TreeBuilder tree;
 };
 
 TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFills) {
@@ -167,18 +120,14 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
         EXPECT_TRUE(copy->Find("pickup/crownpart"));
         EXPECT_TRUE(copy->Find("pickup/boxpart"));
     }
-    ExpectNoProblemLogged();
+    ExpectNoProblemLogged("Core/02_ball");  // the ball's roles bring its template
 }
 
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
     FillWorldPools();
     game::InstallLevelBuilder();
     game::InstallObstacles();
-    game::LevelConstructor::worldParent = tree.Add("_World")->transform();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
-    ASSERT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
-    ASSERT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
+    ReadWorld();
     LevelLoader::Reset();
 
     // The ball rolls row by row: the board drops the segments behind it, so
@@ -201,7 +150,7 @@ TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
     }
     EXPECT_EQ(setUp, (std::map<std::string, int>{
                          {"BinaryHammer", 6}, {"BinarySlasherMini", 6}, {"Floater", 11}, {"Roller", 6}}));
-    ExpectNoProblemLogged();
+    ExpectNoProblemLogged("Core/02_ball");  // the ball's roles bring its template
 }
 
 }  // namespace
