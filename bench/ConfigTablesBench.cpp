@@ -1,6 +1,7 @@
 // Loading every config table the game serves (the registry's, as the
 // launcher does at start) from their binary files, beside its floor (reading
-// the same files into memory), and lookups by id. Each table holds 200 rows
+// the same files into memory), and lookups by id beside theirs (arrays
+// indexed by id). Each table holds 200 rows
 // with every text column filled (the language tables 2,000), written to a
 // temporary resources folder.
 
@@ -14,6 +15,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "config/ConfigTableWriter.h"
@@ -125,5 +127,36 @@ void BM_ThousandLookupsById(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ThousandLookupsById)->Unit(benchmark::kMicrosecond);
+
+// The floor of those lookups: the same ids read from arrays of the rows
+// indexed by id (none where an id has no row).
+void BM_RefThousandLookupsInArrays(benchmark::State& state) {
+    Tables tables;
+    Tables::Forget();
+    const Language_languagetableModel texts;
+    const Prop_propModel items;
+    auto byId = [](const auto& rows) {
+        using Row = std::decay_t<decltype(rows.front())>;
+        std::vector<const Row*> index;
+        for (const Row& row : rows) {
+            if (row.id < 0) continue;
+            if (static_cast<size_t>(row.id) >= index.size()) index.resize(static_cast<size_t>(row.id) + 1);
+            index[static_cast<size_t>(row.id)] = &row;
+        }
+        return index;
+    };
+    const auto textsById = byId(texts.GetAllElements());
+    const auto itemsById = byId(items.GetAllElements());
+    auto find = [](const auto& index, int id) {
+        return id >= 0 && static_cast<size_t>(id) < index.size() ? index[static_cast<size_t>(id)] : nullptr;
+    };
+    for (auto _ : state) {
+        for (int id = 1; id <= 500; ++id) {
+            benchmark::DoNotOptimize(find(textsById, id * 4));
+            benchmark::DoNotOptimize(find(itemsById, id % 250));
+        }
+    }
+}
+BENCHMARK(BM_RefThousandLookupsInArrays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
