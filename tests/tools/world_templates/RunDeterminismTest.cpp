@@ -1,0 +1,222 @@
+// A run of the first world plays the same way every time: the same world,
+// seeds and scripted steering give the same trace of the ball's cell and
+// state in every frame, the same deadly contacts and the same tiles on the
+// board. The world is built by the segment builder from the world's shipped
+// content, its obstacles animated, and the ball driven in the run's frame
+// order (steering, the ball's frame, the row step, the collision and floor
+// tests, the obstacles, the speed).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "WorldTemplates.h"
+#include "ball/Ball.h"
+#include "config/CrownRandom.h"
+#include "config/RandomTile.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/TreeBuilder.h"
+#include "framework/QvLogic.h"
+#include "level/LevelDesigner.h"
+#include "level/LevelLoader.h"
+#include "level/SegmentTracker.h"
+#include "level/builder/Install.h"
+#include "level/builder/LevelConstructor.h"
+#include "numeric/EnumUtils.h"
+#include "numeric/Randomizer.h"
+#include "obstacles/Install.h"
+#include "obstacles/TileAnimator.h"
+#include "run/GameManager.h"
+#include "run/Install.h"
+#include "themes/Install.h"
+#include "themes/MaterialManager.h"
+#include "tiles/Tile.h"
+#include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
+#include "track/SmartBoard.h"
+
+namespace {
+
+using game::BufferManager;
+using game::GameManager;
+using game::LevelDesigner;
+using game::LevelLoader;
+using game::SmartBoard;
+using game::Tile;
+
+constexpr int kWorld = 1;
+constexpr float kFrameTime = 1.0f / 30.0f;
+constexpr int kFrames = 30 * 40;
+
+// One step of the scripted steering: from this frame on, this target x.
+struct Steer {
+    int frame;
+    float x;
+};
+
+struct Trace {
+    std::vector<std::string> frames;
+    std::vector<std::string> tiles;
+    bool operator==(const Trace&) const = default;
+};
+
+class RunDeterminismTest : public ::testing::Test {
+protected:
+    void TearDown() override { Clear(); }
+
+    void Clear() {
+        SmartBoard::CreateSegmentSource = nullptr;
+        SmartBoard::TileBoard = SmartBoard();
+        Tile::CreateAnimatorHandler = nullptr;
+        if (game::LevelConstructor::worldParent)
+            engine::Destroy(game::LevelConstructor::worldParent->gameObject());
+        game::LevelConstructor::worldParent = {};
+        game::LevelConstructor::currentSegment = game::SegmentGrid();
+        game::TileAnimator::ResetForTests();
+        LevelLoader::Clear();
+        LevelDesigner::DropTables();
+        game::SegmentTracker::Reset();
+        BufferManager::ResetForTests();
+        game::MaterialManager::Materials.reset();
+        game::CrownRandom::CurrentWorldNum = nullptr;
+        GameManager::ResetForTests();
+        game::QvLogic::ResetForTests();
+        Tile::ResetStaticsForTests();
+        engine::TimeControl::Reset();
+    }
+
+    // Every source the run reads, seeded as a run start seeds them.
+    static void Seed() {
+        game::Randomizer::SeedRandom(GameManager::RandomSeed);
+        game::RandomTile::SeedSource(7);
+        game::RandomTile::ResetCrownRandom();
+        GameManager::m_CrownRandom = game::CrownRandom();
+        GameManager::m_CrownRandom.SeedRandom(11);
+    }
+
+    Trace Play(const std::vector<Steer>& steering) {
+        Clear();
+        Tile::ResetStaticsForTests();
+        game::QvLogic::ResetForTests();
+        game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
+        BufferManager::ResetForTests();
+        GameManager::SetWorldNum(kWorld);
+        GameManager::WorldSmallNum = -1;
+        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
+        Seed();
+        game::InstallThemes();
+        game::InstallLevelBuilder();
+        game::InstallObstacles();
+        game::InstallRun();
+        SharedMaterials();
+        BufferManager::LoadPrefabPathsOnLoad();
+        BufferManager::LoadPrefabByLevel(0);
+        BufferManager::mergeBuffers();
+        for (const auto& [name, pool] : BufferManager::geoBuffers())
+            if (name != game::PrefabName::Ball) pool->Fill();
+        game::LevelConstructor::worldParent = tree.Add("_World")->transform();
+        LevelDesigner::InitWorldRhythms();
+        LevelDesigner::Reset();
+        EXPECT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
+        EXPECT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
+        LevelLoader::Reset();
+
+        auto ball = tree.Add<game::Ball>("Ball");
+        GameManager::theBall = ball;
+        game::Ball::ResetStoredPosition();
+        SmartBoard& board = SmartBoard::TileBoard;
+        board.Reset();
+        ball->Initialize(2.5f, 2, 0);
+        ball->StartRolling();
+        GameManager::GameStarted = true;
+        GameManager::ballActive = true;
+
+        // The run is played with the debug no-death switch on: every
+        // frame that asks for a death records it, and the run rolls on.
+        GameManager::Not_Death = true;
+        Trace trace;
+        int lastRow = -1;
+        size_t next = 0;
+        for (int frame = 0; frame < kFrames && row(ball) < LevelDesigner::WorldLength(); ++frame) {
+            GameManager::InGameSmoothDeltaTime.Add(kFrameTime);
+            engine::TimeControl::BeginFrame(kFrameTime);
+            if (next < steering.size() && steering[next].frame == frame)
+                ball->SetTargetHorizontalWorldXPos(steering[next++].x);
+            ball->UpdateBall();
+            const int r = row(ball);
+            std::string entry = std::to_string(frame) + ":" + std::to_string(game::Ball::TileNum()) + "," +
+                                std::to_string(r) + "," + game::EnumUtils::ToString(ball->state, false);
+            if (r != lastRow) {
+                lastRow = r;
+                board.UpdateCurrentSegment(r);
+                BufferManager::DisplayRow();
+                RecordRow(trace, r);
+            }
+            const auto tile = board.Item(r, game::Ball::TileNum());
+            if (const auto t = tile.As<Tile>()) {
+                game::DangerType danger{};
+                if (t->ShouldKillBall(ball->IsJumping(), game::Ball::Position, danger)) {
+                    entry += " kill " + std::to_string(static_cast<int>(danger));
+                    GameManager::KillBall(danger, false);
+                }
+            }
+            if (ball->CanFall(tile)) {
+                entry += " fall";
+                GameManager::FallToDeath(false);
+            }
+            game::TileAnimator::UpdateAnimation();
+            ball->SetVelocity(LevelDesigner::GetVelocity(r));
+            trace.frames.push_back(entry);
+        }
+        GameManager::Not_Death = false;
+        return trace;
+    }
+
+    static int row(const engine::Ref<game::Ball>&) { return game::Ball::RowNum(); }
+
+    // A row's tiles as the ball enters it: value, kind, danger (a random
+    // variant shows in it) and crown slot (its content decides the kind).
+    static void RecordRow(Trace& trace, int r) {
+        for (int column = 0; column < SmartBoard::Width; ++column) {
+            const auto t = SmartBoard::TileBoard.Item(r, column).As<Tile>();
+            if (!t) continue;
+            trace.tiles.push_back(
+                std::to_string(r) + "." + std::to_string(column) + "=" + std::to_string(t->TypeVal) + "/" +
+                std::to_string(static_cast<int>(t->type)) + "/" +
+                std::to_string(static_cast<int>(t->dangerType)) + "/" + std::to_string(t->CrownIndex));
+        }
+    }
+
+    static void SharedMaterials() {
+        using game::MaterialName;
+        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
+        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
+                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
+            game::MaterialManager::Materials->Add(
+                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
+                                                                game::EnumUtils::ToString(name, false)));
+    }
+
+    engine::test::LogCapture log;
+    engine::test::TreeBuilder tree;
+};
+
+TEST_F(RunDeterminismTest, TheSameWorldSeedAndSteeringGiveTheSameRun) {
+    const std::vector<Steer> steering{{30, 1.5f}, {120, 3.5f}, {240, 2.5f}, {400, 0.5f}, {600, 4.5f}};
+    const Trace first = Play(steering);
+    const auto asks = [](const std::string& entry) {
+        return entry.find(" kill ") != std::string::npos || entry.find(" fall") != std::string::npos;
+    };
+    // The run crosses the world past deadly places.
+    ASSERT_EQ(first.frames.size(), static_cast<size_t>(kFrames));
+    ASSERT_TRUE(std::ranges::any_of(first.frames, asks));
+    const Trace second = Play(steering);
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.tiles, second.tiles);
+}
+
+}  // namespace
