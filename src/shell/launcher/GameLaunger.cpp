@@ -23,7 +23,6 @@
 #include "persistence/PlayerDataModule.h"
 #include "repository/ConfigManager.h"
 #include "run/GameManager.h"
-#include "services/bridge/CloudUtils.h"
 #include "services/bridge/NotificationScript.h"
 #include "services/bridge/QvAndroid.h"
 #include "services/bridge/TesselSDKScript.h"
@@ -34,6 +33,7 @@
 #include "services/online/DeviceVisualUtil.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
+#include "screens/menu/LoginDataModule.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -85,7 +85,7 @@ void GameLaunger::Start() {
     // The crash reporter and the zip library's code page have no counterpart
     // here: the archive reader always reads names as UTF-8.
     NotificationScript::CancelledNotification(1);
-    CloudUtils::Get_Cloud_Hiden_LevelIds();
+    LoginDataModule::Get_Cloud_Hiden_LevelIds();
     GetBallCurrentTileByAudio::LoadMap();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
     if (m_root) views.SetUIRoot(m_root->gameObject());
@@ -126,6 +126,7 @@ void GameLaunger::Start() {
     events.DispatchEvent(EventObject(LocalMessageType::CC_GAME_START_INIT));
     SetDrapFrameCloudFlag();
     GameApp::Instance().ActiveState(StatesNames::Menu);
+    LoginDataModule::UpdateYouTubeRecommendList();
 
     LevelDesigner::InitWorldRhythms();
     using BallType = shared::BallManager::BallType;
