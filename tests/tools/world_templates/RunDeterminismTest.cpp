@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "WorldTemplates.h"
+#include "WorldContent.h"
 #include "ball/Ball.h"
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
-#include "engine/Material.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/TreeBuilder.h"
 #include "framework/QvLogic.h"
@@ -32,11 +30,11 @@
 #include "obstacles/TileAnimator.h"
 #include "run/GameManager.h"
 #include "run/Install.h"
+#include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
-#include "track/GeoBuffer.h"
 #include "track/SmartBoard.h"
 
 namespace {
@@ -64,28 +62,18 @@ struct Trace {
     bool operator==(const Trace&) const = default;
 };
 
-class RunDeterminismTest : public ::testing::Test {
+class RunDeterminismTest : public content_test::ContentWorldFixture {
 protected:
-    void TearDown() override { Clear(); }
+    void TearDown() override {
+        Clear();
+        ContentWorldFixture::TearDown();
+    }
 
-    void Clear() {
-        SmartBoard::CreateSegmentSource = nullptr;
-        SmartBoard::TileBoard = SmartBoard();
-        Tile::CreateAnimatorHandler = nullptr;
-        if (game::LevelConstructor::worldParent)
-            engine::Destroy(game::LevelConstructor::worldParent->gameObject());
-        game::LevelConstructor::worldParent = {};
-        game::LevelConstructor::currentSegment = game::SegmentGrid();
+    // What a run leaves beyond the content fixture's state.
+    static void Clear() {
         game::TileAnimator::ResetForTests();
-        LevelLoader::Clear();
-        LevelDesigner::DropTables();
-        game::SegmentTracker::Reset();
-        BufferManager::ResetForTests();
         game::MaterialManager::Materials.reset();
-        game::CrownRandom::CurrentWorldNum = nullptr;
         GameManager::ResetForTests();
-        game::QvLogic::ResetForTests();
-        Tile::ResetStaticsForTests();
         engine::TimeControl::Reset();
     }
 
@@ -99,30 +87,19 @@ protected:
     }
 
     Trace Play(const std::vector<Steer>& steering) {
+        // A fresh run state for each play.
         Clear();
-        Tile::ResetStaticsForTests();
-        game::QvLogic::ResetForTests();
+        ContentWorldFixture::TearDown();
+        ContentWorldFixture::SetUp();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
-        BufferManager::ResetForTests();
-        GameManager::SetWorldNum(kWorld);
-        GameManager::WorldSmallNum = -1;
-        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
         Seed();
         game::InstallThemes();
         game::InstallLevelBuilder();
         game::InstallObstacles();
         game::InstallRun();
-        SharedMaterials();
-        BufferManager::LoadPrefabPathsOnLoad();
-        BufferManager::LoadPrefabByLevel(0);
-        BufferManager::mergeBuffers();
-        for (const auto& [name, pool] : BufferManager::geoBuffers())
-            if (name != game::PrefabName::Ball) pool->Fill();
-        game::LevelConstructor::worldParent = tree.Add("_World")->transform();
-        LevelDesigner::InitWorldRhythms();
-        LevelDesigner::Reset();
-        EXPECT_TRUE(LevelLoader::ReadLevelBuckets(false, 0));
-        EXPECT_TRUE(LevelLoader::LoadLevelBuckets(false, 0));
+        content_test::SharedMaterials();
+        content_test::FillWorldPools();
+        ReadWorld();
         LevelLoader::Reset();
 
         auto ball = tree.Add<game::Ball>("Ball");
@@ -190,19 +167,6 @@ protected:
                 std::to_string(static_cast<int>(t->dangerType)) + "/" + std::to_string(t->CrownIndex));
         }
     }
-
-    static void SharedMaterials() {
-        using game::MaterialName;
-        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
-        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
-                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
-            game::MaterialManager::Materials->Add(
-                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
-                                                                game::EnumUtils::ToString(name, false)));
-    }
-
-    engine::test::LogCapture log;
-    engine::test::TreeBuilder tree;
 };
 
 TEST_F(RunDeterminismTest, TheSameWorldSeedAndSteeringGiveTheSameRun) {

@@ -27,8 +27,8 @@ protected:
         ThemeFixture::SetUp();
         // As the game scene gives them: read through the resources.
         for (auto [name, field] : MaterialFields())
-            (*manager).*field =
-                engine::Resources::Load<engine::Material>("Base/Materials/" + game::EnumUtils::ToString(name, false));
+            (*manager).*field = engine::Resources::Load<engine::Material>(
+                "Base/Materials/" + game::EnumUtils::ToString(name, false));
         MainCamera();
         Enable();
     }
@@ -96,7 +96,8 @@ TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
         ASSERT_TRUE(ground);
         // The ground is the theme's primary colour, shaded lighter at the
         // top and darker at the bottom.
-        const engine::Color middle = engine::Color::Lerp(ground->GetPixel(0, 3), ground->GetPixel(0, 4), 0.5f);
+        const engine::Color middle =
+            engine::Color::Lerp(ground->GetPixel(0, 3), ground->GetPixel(0, 4), 0.5f);
         const engine::Color primary = MaterialManager::ColorSetAt(theme.WorldThemeIndex).Primary()->color;
         EXPECT_NEAR(middle.r, primary.r, 0.1f);
         EXPECT_NEAR(middle.g, primary.g, 0.1f);

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "WorldContent.h"
 #include "WorldTemplates.h"
-#include "tests/tools/ContentWorldFixture.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "level/LevelDesigner.h"
@@ -20,6 +20,7 @@
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
 #include "state/GameManager.h"
+#include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "tiles/PortalAnim.h"
@@ -47,39 +48,17 @@ protected:
         ContentWorldFixture::SetUp();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
         game::InstallThemes();
-        SharedMaterials();
+        content_test::SharedMaterials();
     }
     void TearDown() override {
         game::TileAnimator::ResetForTests();
         game::MaterialManager::Materials.reset();
         ContentWorldFixture::TearDown();
     }
-
-    // The track's shared materials, as the material manager holds them.
-    static void SharedMaterials() {
-        using game::MaterialName;
-        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
-        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
-                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
-            game::MaterialManager::Materials->Add(
-                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
-                                                                game::EnumUtils::ToString(name, false)));
-    }
-
-    // The catalogue's set-up and the world's merge, as a run's object set is
-    // built, then every pool filled.
-    static void FillWorldPools() {
-        BufferManager::LoadPrefabPathsOnLoad();
-        BufferManager::LoadPrefabByLevel(0);
-        BufferManager::mergeBuffers();
-        for (const auto& [name, pool] : BufferManager::geoBuffers())
-            if (name != PrefabName::Ball) pool->Fill();
-    }
-
 };
 
 TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFills) {
-    FillWorldPools();
+    content_test::FillWorldPools();
     std::set<PrefabName> listed;
     for (PrefabName name : tools::templates::ListedNames({kWorld})) listed.insert(name);
     for (const auto& [name, pool] : BufferManager::geoBuffers()) {
@@ -124,7 +103,7 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
 }
 
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
-    FillWorldPools();
+    content_test::FillWorldPools();
     game::InstallLevelBuilder();
     game::InstallObstacles();
     ReadWorld();
