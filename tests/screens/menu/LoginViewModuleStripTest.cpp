@@ -149,6 +149,33 @@ TEST_F(StripTest, TheThemeBlendFollowsTheTable) {
     }
 }
 
+TEST_F(StripTest, TheLevelButtonsDragMovesOneCardPerTouchAndOffTheLastCardOpensTheLevelList) {
+    Create();
+    auto& select = *menu->m_selectView;
+    menu->MoveTo(1, false, 0.3f, false);
+    select.OnDragLevel({-3, 0});
+    EXPECT_EQ(menu->m_currentKey, 2) << "a finger moving left shows the next card";
+    select.OnDragLevel({-3, 0});
+    select.OnDragLevel({0.2f, 0});
+    EXPECT_EQ(menu->m_currentKey, 2) << "only the first report of a touch counts";
+    select.OnPressLevel(false);
+    select.OnDragLevel({3, 0});
+    EXPECT_EQ(menu->m_currentKey, 1);
+    menu->MoveTo(8, false, 0.3f, false);
+    select.OnPressLevel(true);
+    test::Recorder events({game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, game::LocalMessageType::CC_REFRESH_TABNAME});
+    select.OnDragLevel({-3, 0});
+    EXPECT_EQ(events.Ids(), (std::vector<int>{39, 45}));
+    EXPECT_EQ(menu->m_currentKey, 0) << "the level list opens as a tab of the home page";
+    EXPECT_EQ(*events.events[0].GetPayload<int>(), 8);
+    // Entered from a list, the card does not move by dragging.
+    menu->m_selectType = Menu::SelectType::ListIn;
+    menu->MoveTo(3, false, 0.3f, false);
+    select.OnPressLevel(true);
+    select.OnDragLevel({3, 0});
+    EXPECT_EQ(menu->m_currentKey, 3);
+}
+
 TEST_F(StripTest, ACardShowsItsWorldsNumbersAndBadges) {
     pool->m_worlds.push_back(World(9, game::LevelType::LEVEL_HIDE_LIST));
     pool->m_worlds.push_back(World(10, game::LevelType::LEVEL_REWARD));
