@@ -18,6 +18,7 @@ ENGINE_COMPONENT(game::Ball, "Ball") {
     type.Field("ShieldQuad", &game::Ball::ShieldQuad);
     type.Field("InvincibleGroup", &game::Ball::InvincibleGroup);
     type.Field("GeoGroup", &game::Ball::GeoGroup);
+    type.Field("DisplayGroup", &game::Ball::DisplayGroup);
     type.Field("SuperJumpPowerupGroup", &game::Ball::SuperJumpPowerupGroup);
     type.Field("ShootBallJumpPowerupGroup", &game::Ball::ShootBallJumpPowerupGroup);
     type.Field("SuccessiveJumpGroup", &game::Ball::SuccessiveJumpGroup);

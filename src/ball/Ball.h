@@ -161,16 +161,9 @@ public:
     float GetVelocityPercent(float velocityTimeTotal, bool& timerExpired);
     static void RePitchGameMusic(float rePitchPercent);
 
-    // One piece of an exploding body.
-    struct Fragment {
-        engine::Ref<engine::Transform> transform;
-        engine::Vector3 moveVector;
-        explicit Fragment(engine::Ref<engine::Renderer> renderer);
-        void UpdateExploding();
-        void SetPos(float z);
-        void Energize();
-        void Reset();
-    };
+    // One piece of the exploding body (made with the ball and inner
+    // materials).
+    using Fragment = BallBase::Fragment;
     std::vector<Fragment> fragmentParts;
 
     // ---- steering (BallMovement.cpp) ----
@@ -206,6 +199,12 @@ public:
     static void Spin(const engine::Ref<engine::Transform>& root, float degrees);
     // Plays one of the ball's sounds while sound is on and the run allows.
     static void PlaySound(const engine::Ref<engine::AudioSource>& sound);
+
+    // The body nodes: set by the role when it is set up, to its own body.
+    // GeoGroup (below) is the node that every scale effect acts on.
+    engine::Ref<engine::Transform> GeoQuad, GeoLowPoly, GeoHighPoly, QuadGroup;
+    // The parent of the role's body object.
+    engine::Ref<engine::Transform> DisplayGroup;
 
     // Nodes of the ball's template.
     engine::Ref<engine::Transform> ShieldQuad;

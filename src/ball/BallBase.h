@@ -1,29 +1,94 @@
 #pragma once
 // The role the ball wears: its body, its death effect and, for some roles, a
-// passive power. The ball calls the hooks below at fixed moments of its life;
-// each does what a role without a power of its own does, which is nothing,
-// and the roles override what they need. The role's quality, which the
-// obstacles' set-up reads, is its shared half (state/BallBase.h).
+// passive power. Every role derives from BallBase. The role registry
+// (BallManager) makes the role, instantiates its body and hands it its
+// BallData; the ball then calls Initialize, InitProp and SwitchQuality, and
+// from then on the hooks below at fixed moments of its life. A hook a role
+// does not override does nothing.
+//
+// The base also carries what every role shares: the body node for the
+// device quality (Poly) and its parent (PolyParent), the body's spin with the
+// forward motion and its heading towards the direction of travel
+// (OnBallRotationUpdate), and the translucent mirrored clone ball of the
+// clone mode (CloneBall, UpdateCloneBall, DestoryCloneBall). The role's
+// quality, which the obstacles' set-up reads, is its shared half
+// (state/BallBase.h).
 
 #include <string_view>
 
+#include "config/ConfigTables.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "state/Ball.h"
 #include "state/BallBase.h"
+#include "state/BallManager.h"
 #include "state/PropManager.h"
 #include "state/Tile.h"
+#include "themes/MaterialName.h"
 
 namespace game {
+
+class Ball;
+
+// A role's type and its row of the Balls table; the role reads the row's
+// rotationspeed, probability, duration and testkey.
+class BallData {
+public:
+    shared::BallManager::BallType m_type = shared::BallManager::BallType::DefaultBall;
+    Balls_ballsTable m_ballData;
+};
 
 class BallBase : public shared::BallBase {
 public:
     // How the ball died.
     enum class DeathType { COLLIDE = 0, FALLING = 1 };
 
-    // The root of the role's body; none until the role builds it.
-    engine::Ref<engine::GameObject> m_ballObject;
+    // Flight speed of an exploding body's pieces, units per second.
+    static constexpr float ExplodeSpeed = 12.5f;
+    // Largest heading either way, degrees.
+    static constexpr float MaxHeading = 60.0f;
+    // Spin per unit of forward motion, degrees.
+    static constexpr float SpinPerUnit = 50.0f;
 
+    // One piece of an exploding body: it flies along its local forward axis
+    // and shows the ball material, or the inner one once energised.
+    struct Fragment {
+        engine::Ref<engine::Transform> transform;
+        engine::Vector3 moveVector;
+        MaterialName m_materialBall = MaterialName::Ball;
+        MaterialName m_materialInner = MaterialName::BallInner;
+        Fragment(engine::Ref<engine::Renderer> renderer, MaterialName materialBall, MaterialName materialInner);
+        void UpdateExploding();
+        void SetPos(float newPosZ);
+        void Energize();
+        void Reset();
+    };
+
+    BallData m_data;
+    // The ball that owns the role.
+    engine::Ref<Ball> m_ball;
+    // The root of the role's body, under the ball's DisplayGroup; none until
+    // the role builds it.
+    engine::Ref<engine::GameObject> m_ballObject;
+    bool m_isCanRotation = true;
+    bool mIsForwardRotation = false;
+    float m_rotationSpeed = 1;
+    // The clone ball's body and its copies of the ball's super-jump and fly
+    // effect groups; none outside the clone mode.
+    engine::Ref<engine::GameObject> m_CloneBall, m_CloneBallSuperJump, m_CloneBallFly;
+    bool mIsCloneModle = false;
+
+    // ---- the hooks, in the order the ball knows them ----
+    // Sets the role's body up: builds it and points the ball's body nodes
+    // at it.
+    virtual void Initialize() = 0;
+    // Arms the role's passive power for the run.
+    virtual void InitProp() = 0;
+    // Re-arms the passive power after a role switch during a run.
+    virtual void ChangeProp() = 0;
     virtual void OnRollingEnter() {}
     // Every frame while the ball waits, before its position is set.
     virtual void OnRollingWating() {}
@@ -33,7 +98,10 @@ public:
     virtual void OnDeathEnter(DeathType /*deathType*/) {}
     virtual void OnDeathUpdate(DeathType /*deathType*/) {}
     virtual void OnJumpEnter(engine::Ref<shared::Tile> /*tile*/, bool /*isSuperJump*/) {}
+    virtual void OnJumpUpdate(engine::Ref<shared::Tile> /*tile*/) {}
     virtual void OnJumpExit(engine::Ref<shared::Tile> /*tile*/) {}
+    // Drops the role's body and its clone ball.
+    virtual void DestroyLocal();
     // The role's passive shield is armed for this run: a deadly hit is
     // absorbed by "PropPassiveShield".
     virtual bool IsCanKillBall() { return false; }
@@ -43,14 +111,46 @@ public:
     // The role's passive float is armed for this run: a fall is absorbed by
     // "PropPassiveFloating".
     virtual bool IsCanFallBall() { return false; }
-    // Every state change of a run item.
-    virtual void HandleProp(std::string_view /*name*/, PropState /*state*/) {}
+    virtual void PauseGame() {}
+    virtual void UnPauseGame() {}
+    // Every state change of a run item, and every frame one stays triggered.
+    virtual void HandleProp(std::string_view name, PropState state) = 0;
+    virtual void ShowCloneBall(engine::Ref<engine::GameObject> /*obj*/) { mIsCloneModle = true; }
+    virtual void CloseCloneBall() { mIsCloneModle = false; }
 
-    // The body's spin and heading from the frame's displacement, and the
-    // clone ball's place and dress; they come with the role framework.
-    void OnBallRotationUpdate(engine::Vector3 /*ballPostion*/, engine::Vector3 /*ballVelocity*/) {}
-    void UpdateCloneBall(engine::Vector3 /*ballPostion*/, shared::Ball::JumpState /*jumpState*/,
-                         shared::Ball::State /*state*/) {}
+    // ---- shared behaviour ----
+    // The body node for m_quality among the ball's body nodes (GeoQuad,
+    // GeoLowPoly, GeoHighPoly), found on first use and kept; none for a
+    // quality outside the three or a body without that node.
+    engine::Ref<engine::GameObject> Poly();
+    // The parent of Poly, found on first use and kept.
+    engine::Ref<engine::GameObject> PolyParent();
+    // Forgets Poly and PolyParent so that both are found again.
+    void Clear();
+    // Straightens the heading of a spinning body.
+    void SwitchQuality();
+    // The frame's spin (50 degrees per unit forward, times the role's speed)
+    // and heading (towards half a unit ahead, shifted by the sideways step,
+    // at most 60 degrees either way).
+    void OnBallRotationUpdate(engine::Vector3 ballPostion, engine::Vector3 ballVelocity);
+    // The node's rotation turned about the vertical so that it faces the
+    // target; a target behind the node is mirrored in front of it.
+    static engine::Quaternion MathRotation(const engine::Ref<engine::Transform>& objTransform,
+                                           engine::Vector3 targetPosition);
+    // The rotation with its heading clamped to min..max degrees.
+    static engine::Quaternion ClampRotation(engine::Quaternion roation, float min, float max);
+    void ResetBallRotation(bool isCanRotation);
+    // Builds the clone ball once per clone mode (a translucent copy of Poly
+    // with copies of the two effect groups), then shows it.
+    void CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::Ref<engine::GameObject> flyObj);
+    // The clone mirrored across the middle of the track, with its effect
+    // copies shown in a super jump and in flight.
+    void UpdateCloneBall(engine::Vector3 ballPostion, shared::Ball::JumpState jumpState, shared::Ball::State state);
+    void DestoryCloneBall();
+
+private:
+    engine::Ref<engine::GameObject> m_poly;
+    engine::Ref<engine::GameObject> m_polyParent;
 };
 
 }  // namespace game

@@ -35,39 +35,6 @@ constexpr float TrackCentre = 2.5f;
 constexpr float StopTrackingAt = 0.75f;
 }  // namespace
 
-Ball::Fragment::Fragment(engine::Ref<engine::Renderer> renderer)
-    : transform(renderer ? renderer->transform() : engine::Ref<engine::Transform>()),
-      moveVector(engine::Vector3(0, 0, 1) * ExplodeSpeed) {
-    if (!renderer) return;
-    transform->SetLocalPosition(engine::Vector3());
-    renderer->sharedMaterial = MaterialManager::MaterialOf(MaterialName::Ball);
-}
-
-void Ball::Fragment::UpdateExploding() {
-    if (transform)
-        transform->SetLocalPosition(transform->localPosition() + moveVector * engine::Time::smoothDelta());
-}
-
-void Ball::Fragment::SetPos(float z) {
-    if (!transform) return;
-    engine::Vector3 p = transform->localPosition();
-    p.z = z;
-    transform->SetLocalPosition(p);
-}
-
-void Ball::Fragment::Energize() {
-    if (!transform) return;
-    if (const auto renderer = transform->gameObject()->GetComponent<engine::Renderer>())
-        renderer->sharedMaterial = MaterialManager::MaterialOf(MaterialName::BallInner);
-}
-
-void Ball::Fragment::Reset() {
-    SetPos(0);
-    if (!transform) return;
-    if (const auto renderer = transform->gameObject()->GetComponent<engine::Renderer>())
-        renderer->sharedMaterial = MaterialManager::MaterialOf(MaterialName::Ball);
-}
-
 void Ball::Destroy(DangerType killingDangerType) {
     if (IsDestroyed) return;
     state = State::Exploding;

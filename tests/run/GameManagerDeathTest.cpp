@@ -44,6 +44,10 @@ namespace shared = game::shared;
 class TestRole : public BallBase {
 public:
     bool canKill = false, canFall = false;
+    void Initialize() override {}
+    void InitProp() override {}
+    void ChangeProp() override {}
+    void HandleProp(std::string_view, PropState) override {}
     bool IsCanKillBall() override { return canKill; }
     bool IsCanFallBall() override { return canFall; }
 };
