@@ -42,7 +42,7 @@ public:
         std::uint8_t* to = m_bytes.data() + m_size;  // a block fits: the array has one more
         if (size <= 32 && readable >= 32)
             std::memcpy(to, text.data(), 32);  // what follows the text is written over next
-        else
+        else if (size > 0)                     // an empty text may have no bytes at all
             std::memcpy(to, text.data(), size);
         to[size] = 0;
         m_size += size + 1;
