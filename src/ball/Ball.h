@@ -193,6 +193,18 @@ public:
     // The invincibility glow of the first press after a revive and of the
     // revive cushion.
     void ShowInvincibleEffect(bool isShow);
+    // The run items' looks (BallItemEffects.cpp): the levitate's effect and
+    // its ending effect, the reversed-steering effect, and the strength of
+    // the invincibility glow at a time of its breathing.
+    void ShowFloating();
+    void HideFloating();
+    void ShowFloatingEnd();
+    void HideFloatingEnd();
+    void ShowXunYunEffects(bool isShow);
+    void ShowInvincibleBreathe(float time);
+    engine::Ref<engine::GameObject> FloatingGroup, FloatingEndGroup, XunYunGroup;
+    // Played on a shield hit, a levitate's trigger and a levitate's use.
+    engine::Ref<engine::AudioSource> ShieldSound, FloatingTriggerSound, FloatingUseingSound;
     // Shows or hides an effect group; a group the template lacks is skipped.
     static void ShowGroup(const engine::Ref<engine::GameObject>& group, bool show);
     // Spins an effect's root about the up axis.

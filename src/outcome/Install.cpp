@@ -1,14 +1,82 @@
 #include "outcome/Install.h"
 
+#include "framework/Singleton.h"
+#include "outcome/ArchivingController.h"
+#include "outcome/ArchivingCushion.h"
+#include "outcome/EndGameBase.h"
+#include "outcome/EndGameTools.h"
+#include "outcome/FinishManager.h"
+#include "outcome/PropItems.h"
+#include "outcome/PropLevitate.h"
+#include "outcome/PropManager.h"
+#include "outcome/PropsShield.h"
 #include "outcome/ProgressManager.h"
 #include "outcome/ProgressPassStreak.h"
 #include "run/GameManager.h"
+#include "services/monetisation/ADUtils.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
+#include "state/GameHud.h"
+#include "state/PropFloating.h"
 
 namespace game {
 
+namespace {
+
+PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
+
+void InstallItems() {
+    shared::PropManager::GetStateSource = [](std::string_view name) -> std::optional<PropState> {
+        const auto prop = Props().GetProp(name);
+        if (!prop) return std::nullopt;
+        return prop->m_state;
+    };
+    shared::PropManager::SetStateHandler = [](std::string_view name, PropState state) {
+        Props().SwitchPropState(name, state);
+    };
+    shared::PropManager::IsArmedSource = [](std::string_view name) {
+        const auto prop = Props().GetProp(name);
+        if (const auto floating = std::dynamic_pointer_cast<PropFloating>(prop)) return floating->mIsUseSheild;
+        return prop != nullptr;
+    };
+    shared::PropManager::OnUpdateHandler = [] { Props().OnUpdate(); };
+
+    shared::PropsShield::IsUseingShieldSource = [] { return PropsShield::IsUseingShield(); };
+    shared::PropsShield::ShieldLeftSource = [] { return PropsShield::ShieldLeft(); };
+    shared::PropsShield::TriggerShieldHandler = [] { PropsShield::TriggerShield(); };
+    shared::PropsShield::UseShieldFreeHandler = [] { PropsShield::UseShieldFree(); };
+    shared::PropsShield::ResetShieldHandler = [] { PropsShield::resetShield(); };
+    shared::PropsShield::UpdatePropsHandler = [] { PropsShield::UpdateProps(); };
+
+    ADUtils::AddShieldHandler = [](int numToAdd) { PropsShield::AddShield(numToAdd); };
+    ADUtils::LevitateVideoCallbackHandler = [](bool earned) { PropLevitate::LevitateVideoCallback(earned); };
+    ADUtils::AddLevitateHandler = [](int numToAdd) { PropLevitate::AddLevitate(numToAdd); };
+}
+
+void InstallCheckpoints() {
+    shared::ArchivingController::CreateHandler =
+        [](int levelNumber, const std::vector<int>& ignoreLevelNumbers) -> std::unique_ptr<shared::ArchivingController> {
+        return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
+    };
+    shared::ArchivingCushion::CreateHandler = []() -> std::unique_ptr<shared::ArchivingCushion> {
+        return std::make_unique<ArchivingCushion>();
+    };
+}
+
+}  // namespace
+
 void InstallOutcome() {
+    InstallItems();
+    InstallCheckpoints();
+    shared::EndGameTools::EndGameHandler = [] { EndGameTools::EndGame(); };
+    shared::GameHud::LastRunPercentSource = [] { return EndGameBase::LastRunPercent(); };
+    shared::PropFloating::ResetFloatingHandler = [] { PropFloating::ResetFloating(); };
+    shared::FinishManager::InitializeHandler = [](float worldCenterX) { FinishManager::Initialize(worldCenterX); };
+    shared::FinishManager::ShowFinishAtHandler = [](int tileDistance) { FinishManager::ShowFinishAt(tileDistance); };
+    shared::FinishManager::UpdateGoalsHandler = [] { FinishManager::UpdateGoals(); };
+    shared::FinishManager::ClearHandler = [] { FinishManager::Clear(); };
+    shared::FinishManager::OnDeathHandler = [] { FinishManager::OnDeath(); };
+    shared::FinishManager::ProgressPercentSource = [] { return FinishManager::ProgressPercent; };
     LeaderboardDataManager::LevelValuesSource = [](int level) {
         LeaderboardDataManager::LevelValues values;
         values.score = ProgressManager::GetProgress(level - 1);

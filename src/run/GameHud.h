@@ -38,7 +38,8 @@ public:
     static void DisplayDia(int /*gems*/) {}
     static void HidePause() {}
     static void OnGameplayEnd() {}
-    static void ShowHud() {}
+    // The end state: whether the run has just finished its world.
+    static void ShowHud() { worldJustCompleted = LastRunPercentSource && LastRunPercentSource() > 99; }
     static void DisplaySmashedProgress(int /*score*/) {}
     static void DisplayCrowns(int /*crown*/) {}
     static void DisplayBalls(int /*ball*/) {}

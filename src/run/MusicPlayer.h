@@ -29,6 +29,8 @@ public:
     virtual void PlayScencGameMusic(int /*trackNumber*/, std::optional<float> /*SkipSecond*/) {}
     // Sets the position when the source has a clip; returns 0.
     virtual float SetCurrentTime(float /*time*/) { return 0; }
+    // The playback time of the current clip in seconds, 0 without one.
+    virtual float GetCurrentTime() { return 0; }
     virtual void Pause() {}
     virtual void Unpause() {}
     // The menu music of a level (the main menu passes 0 and true), the

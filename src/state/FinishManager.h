@@ -33,6 +33,12 @@ public:
         if (ClearHandler) ClearHandler();
     }
 
+    // Moves the goals once per frame while the level is built; without the
+    // goals there is nothing to move.
+    static inline std::function<void()> UpdateGoalsHandler;
+    static void UpdateGoals() {
+        if (UpdateGoalsHandler) UpdateGoalsHandler();
+    }
     // The run's progress through the world, 0 to 1. The outcome answers
     // through this source once it is installed; without one no run is under
     // way, so there is no progress.

@@ -4,6 +4,8 @@
 // score manager's saves display and the granting of lives. The HUD itself is game::GameHud
 // (run/GameHud.h).
 
+#include <functional>
+
 #include "engine/Transform.h"
 
 namespace game::shared {
@@ -13,6 +15,13 @@ public:
     static inline engine::Ref<engine::Transform> crowns;
     static inline engine::Ref<engine::Transform> balls;
     static inline engine::Ref<engine::Transform> shields;
+    // The run has just finished its world: the HUD's end set-up (ShowHud)
+    // found the last stored percentage of the run's kind above 99. The
+    // end-of-run router reads it.
+    static inline bool worldJustCompleted = false;
+    // The last stored percentage of the run's kind (weekly, small level or
+    // world). The outcome answers once installed; without it none is stored.
+    static inline std::function<int()> LastRunPercentSource;
 
     // The saves display of the score manager: it shows nothing.
     static void SetSaves(int /*lives*/, float /*livesAsFloat*/) {}

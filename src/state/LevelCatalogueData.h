@@ -22,4 +22,12 @@ public:
     static bool HasPrivilege(int level) { return HasPrivilegeSource && HasPrivilegeSource(level); }
 };
 
+class LevelSetDataModule {
+public:
+    // The world belongs to the Halloween level set. Without the module no
+    // world does.
+    static inline std::function<bool(int level)> IsHalloweenLevelSource;
+    static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
+};
+
 }  // namespace game::shared

@@ -48,6 +48,11 @@ public:
     static void SetState(std::string_view name, PropState state) {
         if (SetStateHandler) SetStateHandler(name, state);
     }
+    // Once per frame: the time of every triggered prop runs on.
+    static inline std::function<void()> OnUpdateHandler;
+    static void OnUpdate() {
+        if (OnUpdateHandler) OnUpdateHandler();
+    }
 };
 
 }  // namespace shared

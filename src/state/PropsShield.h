@@ -37,6 +37,12 @@ public:
     static void resetShield() {
         if (ResetShieldHandler) ResetShieldHandler();
     }
+    // The shield's frame while it is in use (the flashing after a hit);
+    // without the items there is no shield to step.
+    static inline std::function<void()> UpdatePropsHandler;
+    static void UpdateProps() {
+        if (UpdatePropsHandler) UpdatePropsHandler();
+    }
 };
 
 }  // namespace game::shared

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "persistence/EncodeConfig.h"
+
 namespace game::shared {
 
 class SpeedModeDataModule {
@@ -18,6 +20,15 @@ public:
     static inline std::vector<int> SpeedLevels;
     // The speed worlds whose top mode is Normal.
     static inline std::vector<int> NormalIsMaxLevels;
+    // The speed mode chosen; the side modes keep it once installed.
+    static inline ESpeedMode mMode = ESpeedMode::Easy;
+    // Whether a whole world's run may store its percentage as a record. The
+    // side modes answer once installed; without them only the speed worlds
+    // never store one.
+    static inline std::function<bool(int level)> CanSaveRecordSource;
+    static bool CanSaveRecord(int level) {
+        return CanSaveRecordSource ? CanSaveRecordSource(level) : !IsSpeedLevel(level);
+    }
     static bool IsSpeedLevel(int level) {
         return std::find(SpeedLevels.begin(), SpeedLevels.end(), level) != SpeedLevels.end();
     }
@@ -46,6 +57,11 @@ public:
 
 class ClimbingTowerFourDataModule {
 public:
+    // The world's four-tower pass flag (the plain setting under the key value
+    // of KEY_CLIMB_TOWER_FOUR_LEVEL plus the world) reads "1".
+    static bool GetPassLvByLv(int level) {
+        return EncodeConfig::GetConfigUnecode(EncodeConfig::TowerFourLevelKey(level), "0") == "1";
+    }
     // The six level numbers of the four-tower mode.
     static inline std::vector<int> m_LevelList;
     // The level after it in the list; 0 when it is not listed or is the last.

@@ -35,6 +35,12 @@ public:
     static std::string GetSmallLevelConfigUnecode(int lvId, int smallLvId) {
         return SmallLevelConfigSource ? SmallLevelConfigSource(lvId, smallLvId) : "0";
     }
+    // Stores "1" as a small level's pass flag. Without the module nothing is
+    // stored.
+    static inline std::function<void(int lvId, int smallLvId)> SaveSmallLevelConfigUnecodeHandler;
+    static void SaveSmallLevelConfigUnecode(int lvId, int smallLvId) {
+        if (SaveSmallLevelConfigUnecodeHandler) SaveSmallLevelConfigUnecodeHandler(lvId, smallLvId);
+    }
     // The first small level (from 1) of a big level that is not passed; 0
     // when all are, or the level has none.
     static int GetClearanceForLevelsByLevel(int level) {

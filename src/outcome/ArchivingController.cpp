@@ -1,0 +1,137 @@
+#include "outcome/ArchivingController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AudioSource.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Tweens.h"
+#include "framework/Debuger.h"
+#include "framework/Singleton.h"
+#include "level/LevelDesigner.h"
+#include "outcome/ArchivingManager.h"
+#include "outcome/FinishManager.h"
+#include "persistence/UserSettings.h"
+#include "run/GameManager.h"
+#include "run/MusicPlayer.h"
+#include "shell/registry/ViewTools.h"
+#include "state/SideModeLevels.h"
+#include "track/PoolManager.h"
+
+namespace game {
+
+namespace {
+
+PoolItem* WallPool() {
+    const auto pool = Singleton<PoolManager>::GetSingleton().GetPool(EPoolName::ArchiveWall);
+    return pool.get();
+}
+
+}  // namespace
+
+ArchivingController::ArchivingController(int levelNumber, const std::vector<int>& ignoreLevelNumbers)
+    : shared::ArchivingController(levelNumber, ignoreLevelNumbers) {
+    const bool ignored =
+        std::find(ignoreLevelNumbers.begin(), ignoreLevelNumbers.end(), levelNumber) != ignoreLevelNumbers.end();
+    if (!shared::ClimbingTowerDataModule::IsClimbing && !ignored && GameManager::m_GameMode != GameMode::Smashed) {
+        if (const auto* list = ArchivingManager::GetArchivingDatasByLevelNumber(levelNumber))
+            m_archivingDatas = *list;
+    }
+    m_nextArchivingData = GetNextArchiving();
+}
+
+std::shared_ptr<ArchivingData> ArchivingController::GetNextArchiving() const {
+    const size_t next = static_cast<size_t>(m_currentArchivingIndex + 1);
+    if (next >= m_archivingDatas.size()) return nullptr;
+    return std::make_shared<ArchivingData>(m_archivingDatas[next]);
+}
+
+void ArchivingController::RewindLines(const engine::Ref<engine::GameObject>& wall, bool play) {
+    if (!wall) return;
+    const auto parts = ViewTools::CollectAllGameObjects(wall);
+    for (const char* line : {"line (1)", "line (2)"}) {
+        const auto object = ViewTools::GetObjectOf(parts, line);
+        if (!object) continue;
+        const auto tween = object->GetComponent<ui::TweenScale>();
+        if (!tween) continue;
+        tween->ResetToBeginning();
+        if (play) tween->PlayForward();
+    }
+}
+
+void ArchivingController::GiveWallsBack() {
+    if (auto* pool = WallPool())
+        for (const auto& wall : m_objects) pool->In(wall);
+    m_objects.clear();
+}
+
+void ArchivingController::CreateArchivingObjects() {
+    GiveWallsBack();
+    auto* pool = WallPool();
+    if (!pool) return;
+    for (const auto& checkpoint : m_archivingDatas) {
+        const auto wall = pool->Out();
+        if (!wall) {
+            Debuger::LogError("ArchivingController: the checkpoint wall pool has no template");
+            return;
+        }
+        wall->transform()->SetPosition(engine::Vector3(2.5f, checkpoint.m_position.y + 1.0f, 0.0f));
+        wall->transform()->SetLocalScale(engine::Vector3::one());
+        RewindLines(wall, false);
+        m_objects.push_back(wall);
+    }
+}
+
+void ArchivingController::DestroyArchivingObjects() {
+    Debuger::Log("DestroyArchivingObjects");
+    GiveWallsBack();
+}
+
+void ArchivingController::CloseArchiving() {
+    if (m_currentArchivingIndex < 0 || m_currentArchivingIndex >= static_cast<int>(m_objects.size())) return;
+    if (const auto& wall = m_objects[static_cast<size_t>(m_currentArchivingIndex)]) wall->SetActive(false);
+}
+
+bool ArchivingController::IsArchiving(engine::Vector3 position) const {
+    return m_nextArchivingData && m_nextArchivingData->m_position.y <= position.y + 0.5f;
+}
+
+void ArchivingController::ReachBefore() {
+    if (!m_nextArchivingData) return;
+    Debuger::Log("ReachBefore");
+    const size_t next = static_cast<size_t>(m_currentArchivingIndex + 1);
+    if (next < m_objects.size()) RewindLines(m_objects[next], true);
+}
+
+void ArchivingController::Reach() {
+    const size_t next = static_cast<size_t>(m_currentArchivingIndex + 1);
+    if (m_nextArchivingData) {
+        auto& record = *m_nextArchivingData;
+        record.m_time = MusicPlayer::mInstance ? MusicPlayer::mInstance->GetCurrentTime() : 0.0f;
+        record.m_rowNumber = engine::SaturateToInt(std::floor(record.m_position.y));
+        record.m_progress = FinishManager::ProgressPercent;
+        record.m_startingDistance = static_cast<float>(LevelDesigner::WorldLength());
+        const auto& theme = LevelDesigner::CurrentWorldTheme();
+        record.m_themeIndexCurrent = theme.themeIndexCurrent;
+        record.m_themeIndexGenerating = theme.themeIndexGenerating;
+        m_currentArchivingData = std::make_shared<ArchivingData>(record);
+
+        if (next < m_objects.size() && m_objects[next]) {
+            const auto parts = ViewTools::CollectAllGameObjects(m_objects[next]);
+            if (const auto marker = ViewTools::GetObjectOf(parts, "tx_chenkpoint_after")) {
+                auto local = marker->transform()->localPosition();
+                local.x = std::trunc(GameManager::BallPosition().x) - 2.0f;
+                marker->transform()->SetLocalPosition(local);
+            }
+            if (const auto sparks = ViewTools::GetObjectOf(parts, "lizi"))
+                if (const auto particles = sparks->GetComponent<engine::ParticleSystem>()) particles->Play();
+            if (UserSettings::IsSoundOn() && !GameManager::DisableSounds && GameManager::GameStarted)
+                if (const auto sound = ViewTools::GetObjectOf(parts, "sound"))
+                    if (const auto source = sound->GetComponent<engine::AudioSource>()) source->Play();
+        }
+    }
+    ++m_currentArchivingIndex;
+    m_nextArchivingData = GetNextArchiving();
+}
+
+}  // namespace game

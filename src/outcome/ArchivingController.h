@@ -1,0 +1,51 @@
+#pragma once
+// The checkpoints of one run: the walls across the track at the world's
+// checkpoints, taken from the ArchiveWall pool, and the record captured as
+// the ball reaches each one, which a checkpoint continue restarts from. The
+// run makes one at every run initialisation through the shared half's
+// maker (state/ArchivingController.h), which InstallOutcome sets.
+
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "state/ArchivingController.h"
+
+namespace game {
+
+class ArchivingController : public shared::ArchivingController {
+public:
+    // The controller of a world's run: no checkpoints in a tower climb, in
+    // the weekly competition or for a world of the ignore list.
+    ArchivingController(int levelNumber, const std::vector<int>& ignoreLevelNumbers);
+
+    void CreateArchivingObjects() override;
+    void DestroyArchivingObjects() override;
+    void CloseArchiving() override;
+    // A next checkpoint exists and the position has reached it: its y is at
+    // most position y + 0.5.
+    bool IsArchiving(engine::Vector3 position) const override;
+    // Plays the lines of the next checkpoint's wall as the ball nears it.
+    void ReachBefore() override;
+    // Captures the record at the next checkpoint and moves on to the one
+    // after it.
+    void Reach() override;
+
+    // A fresh copy of the checkpoint after the last reached, or none.
+    std::shared_ptr<ArchivingData> GetNextArchiving() const;
+    void SetNextArchivingData() { m_nextArchivingData = GetNextArchiving(); }
+
+    int m_currentArchivingIndex = -1;
+    std::vector<ArchivingData> m_archivingDatas;
+    std::shared_ptr<ArchivingData> m_nextArchivingData;
+
+    // The walls placed for the current world, in checkpoint order.
+    static inline std::vector<engine::Ref<engine::GameObject>> m_objects;
+
+private:
+    // Rewinds the scale tweens of a wall's two lines, and plays them forward.
+    static void RewindLines(const engine::Ref<engine::GameObject>& wall, bool play);
+    static void GiveWallsBack();
+};
+
+}  // namespace game
