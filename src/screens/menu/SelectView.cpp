@@ -1,5 +1,7 @@
 #include "screens/menu/SelectView.h"
 
+#include <algorithm>
+
 #include "engine/Collider.h"
 #include "engine/ui/Button.h"
 #include "framework/Debuger.h"
@@ -13,6 +15,8 @@
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
+#include "state/SideModeLevels.h"
+#include "state/SmallLevelDataModule.h"
 
 namespace game {
 
@@ -194,7 +198,9 @@ void SelectView::UnLoadWorldTexture(WorldNodeScript& script) {
 
 void SelectView::EnterGame() {
     const int level = m_login.GetCurrentLevelNumber();
-    if (level > 0) GameTools::EnterLevelInMenuImmediately(level, -1);
+    if (level <= 0) return;
+    GameTools::EnterLevelInMenuImmediately(level, -1);
+    if (!HasEnterLevel(level)) SaveEnterLevel(level);
 }
 
 void SelectView::ComeIntoGame(int level) {
@@ -208,6 +214,11 @@ void SelectView::OnLevel(bool /*isWhole*/, int smallLevel) {
 
 void SelectView::Load(int levelId, int smallLevelId) {
     m_login.DestroyWorldScripts();
+    const auto& four = shared::ClimbingTowerFourDataModule::m_LevelList;
+    const bool isFourTower = std::find(four.begin(), four.end(), levelId) != four.end();
+    if (shared::SmallLevelDataModule::SmallLevelByTower.count(levelId) == 0 && !isFourTower &&
+        shared::GameManager::m_GameMode != GameMode::Smashed)
+        SetLast_Come_In_Level(levelId);
     GameManager::SetWorldNum(levelId, false, smallLevelId);
     Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::LoginViewModule);
     if (auto switcher = SceneSwitcher::Find())

@@ -7,12 +7,15 @@
 //
 // So far this holds what the strip and its cards ask of it: the controls and
 // their toggles, the arrows, the drag, back-to-start and close; the card's
-// window state and picture; and a direct road into a level (its music is not
-// waited for and its lock state not asked). The level-entry road with its
+// window state and picture; the stored last level and entered worlds; and a
+// direct road into a level (its music is not waited for and its lock state
+// not asked). The level-entry road with its
 // lock states, downloads and loading overlay, the card refresh with its locks
 // and count-downs, the level-list button with its red point and toast, the
 // leaderboard button and the daily row join this class with the world
 // selection.
+
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/Vector.h"
@@ -80,6 +83,26 @@ public:
     void ComeIntoGame(int level);
     void OnLevel(bool isWhole, int smallLevel);
     void Load(int levelId, int smallLevelId);
+
+    // Whether the level was ever entered by the strip's unlock entry
+    // (event 20); SaveEnterLevel marks it and saves the store.
+    static bool HasEnterLevel(int level);
+    static void SaveEnterLevel(int level);
+
+    // The last world entered from the menu (-1: none). A reading that names a
+    // level the menu may not offer again (a small-tower level, a four-tower
+    // level other than the list's sixth, a time-limited level of a level set
+    // out of its window and not unlocked) stands in as level 36. Writing a
+    // small-tower level changes nothing; any other write first keeps the old
+    // value as the one before it.
+    static int GetLast_Come_In_Level();
+    static void SetLast_Come_In_Level(int value);
+    static int GetLast_Last_Come_In_Level();
+    static void SetLast_Last_Come_In_Level(int value);
+    // Whether a level's level set is in its time window. The level sets
+    // answer through this source once they are installed; without it no
+    // time-limited level is in its window.
+    static inline std::function<bool(int level)> CheckLevelTimeSource;
 
 private:
     LoginViewModule& m_login;

@@ -30,6 +30,7 @@
 #include "services/bridge/NativeUtils.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
+#include "state/GameManager.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
@@ -156,6 +157,11 @@ protected:
         game::shared::SpeedModeDataModule::LastPlaySpeedStateSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByBigLevel.clear();
         game::shared::SmallLevelDataModule::SmallLevelConfigSource = nullptr;
+        game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
+        game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
+        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
+        game::shared::GameManager::m_GameMode = game::GameMode::Normal;
+        game::SelectView::CheckLevelTimeSource = nullptr;
         game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         game::GameTools::LevelSetJumpHandler = nullptr;
         engine::Time::setScale(1);
