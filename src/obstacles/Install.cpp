@@ -7,10 +7,23 @@
 namespace game {
 
 void InstallObstacles() {
+    using AnimType = Tile::AnimType;
     shared::TileAnimator::TryRemoveHandler = [](MathUtils::IntTrio tileIndex, bool allowReplacement) {
         TileAnimator::TryRemove(tileIndex, allowReplacement);
     };
     Tile::CreateAnimatorHandler = TileSetup::CreateAnimator;
+    Tile::AddAnimationHandler = [](MathUtils::IntTrio tileIndex, AnimType tileAnimType) {
+        TileAnimator::Add(tileIndex, tileAnimType);
+    };
+    Tile::AddTimedAnimationHandler = [](MathUtils::IntTrio tileIndex, AnimType tileAnimType,
+                                        MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
+                                        std::optional<float> tileAnimOffset) {
+        TileAnimator::Add(tileIndex, tileAnimType, tileUsesAlternateAnim, tileAnimDirection, tileAnimOffset);
+    };
+    Tile::AlterAnimationHandler = [](MathUtils::IntTrio tileIndex, AnimType newAnimType) {
+        TileAnimator::Alter(tileIndex, newAnimType);
+    };
+    Tile::AddSpecialAnimationHandler = [](AnimType tileAnimType) { TileAnimator::AddSpecial(tileAnimType); };
 }
 
 }  // namespace game

@@ -25,6 +25,12 @@ public:
 
     // The saves display of the score manager: it shows nothing.
     static void SetSaves(int /*lives*/, float /*livesAsFloat*/) {}
+    // Writes the Smashed mode's score into the HUD. The HUD answers through
+    // this handler once it is installed; without a HUD nothing shows.
+    static inline std::function<void(int score)> DisplaySmashedProgressHandler;
+    static void DisplaySmashedProgress(int score) {
+        if (DisplaySmashedProgressHandler) DisplaySmashedProgressHandler(score);
+    }
     // Adds n lives through the lives manager; the inventory grants lives
     // this way. The HUD's own life state joins when the HUD is built.
     static void AddBalls(int n);

@@ -202,6 +202,26 @@ public:
     static void FallToDeath(bool isClone) {
         if (FallToDeathHandler) FallToDeathHandler(isClone);
     }
+    // Scores one picked-up pickup (the tile's pickup kind, TileTypes::
+    // PickupType, as its value, and its crown index): a crown or a gem, with
+    // their particles and sound. The run answers through this handler once it
+    // is installed; without a run nothing is counted.
+    static inline std::function<void(int32_t pickupType, int crownIndex)> ApplyScoreForHandler;
+    static void ApplyScoreFor(int32_t pickupType, int crownIndex) {
+        if (ApplyScoreForHandler) ApplyScoreForHandler(pickupType, crownIndex);
+    }
+    // The floating score text for the value at the ball. The run answers
+    // through this handler once it is installed; without a run nothing shows.
+    static inline std::function<void(int value)> ShowScoreForHandler;
+    static void ShowScoreFor(int value) {
+        if (ShowScoreForHandler) ShowScoreForHandler(value);
+    }
+    // Shows the HUD's gem count again. The run answers through this handler
+    // once it is installed; without a run there is no HUD.
+    static inline std::function<void()> DisplayDiaHandler;
+    static void DisplayDia() {
+        if (DisplayDiaHandler) DisplayDiaHandler();
+    }
     // The end of the world's run-out: the run hands the finished world over.
     // Without a run nothing follows.
     static inline std::function<void()> OnWorldEndHandler;

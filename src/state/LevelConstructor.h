@@ -1,9 +1,12 @@
 #pragma once
 // The shared half of the segment builder (game::LevelConstructor,
-// level/builder/LevelConstructor.h): what the obstacle animation below the
-// builder asks of it, a plain ground tile made for an empty board cell.
+// level/builder/LevelConstructor.h): what the tiles and the obstacle
+// animation below the builder ask of it: a plain ground tile made for an
+// empty board cell, the copy of a tile for the cell a mover lands on, and the
+// connected section of a board tile.
 
 #include <functional>
+#include <vector>
 
 #include "engine/Object.h"
 #include "numeric/IntPair.h"
@@ -25,6 +28,24 @@ public:
                                                   MathUtils::IntTrio newTileIndex) {
         return CreateFakeGroundTileSource ? CreateFakeGroundTileSource(oldTileIndex, newTileIndex)
                                           : engine::Ref<Tile>();
+    }
+    // A copy of the board tile at oldTileIndex for board index newTileIndex
+    // (its tile value, segment offset, flip, template and material, hidden
+    // and second-floor flags); the caller stores it on the board. The builder
+    // answers through this source once it is installed; without one no tile
+    // is made, and none is answered.
+    static inline std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex,
+                                                  MathUtils::IntTrio newTileIndex)>
+        CreateFakeTileSource;
+    static engine::Ref<Tile> CreateFakeTile(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
+        return CreateFakeTileSource ? CreateFakeTileSource(oldTileIndex, newTileIndex) : engine::Ref<Tile>();
+    }
+    // The board indices of the tiles connected to the board tile at
+    // tileIndex, itself included. The builder answers through this source
+    // once it is installed; without one a tile stands alone.
+    static inline std::function<std::vector<MathUtils::IntTrio>(MathUtils::IntTrio tileIndex)> GetTileSectionSource;
+    static std::vector<MathUtils::IntTrio> GetTileSection(MathUtils::IntTrio tileIndex) {
+        return GetTileSectionSource ? GetTileSectionSource(tileIndex) : std::vector<MathUtils::IntTrio>{tileIndex};
     }
 };
 

@@ -196,7 +196,8 @@ void Tile::ResetVariables() {
                        &isEat,
                        &isBroken,
                        &isQuery,
-                       &hasLimitedAudioPlay})
+                       &hasLimitedAudioPlay,
+                       &saidTriggerPartMissing})
         *flag = false;
     alternateAnim = MathUtils::Tri(false);
     AdditionOffset.reset();

@@ -403,7 +403,9 @@ public:
     // A danger type without a row is logged and leaves the common start: the
     // tile is dangerous, has an addition and a sound.
     void ConfigureEnemy();
-    // The steps that the pickup and trigger code give the configuration.
+    // A pickup tile: its animation, crown flag and pickup template by the
+    // pickup kind (crowns are dropped in a small level); a bean tile: its
+    // trigger object and flags by its tile value.
     void ConfigurePickup();
     void ConfigureBean();
 
@@ -555,6 +557,14 @@ public:
     // Applies the score of the tile's pickup and puts the pickup away, once
     // per use of the tile (IsScored).
     void ScorePickup();
+    // Whether the ball may take the pickup now; the first rule that applies
+    // decides (second floor, air pickups, a raised ball, a random diamond,
+    // rolling, jumping).
+    bool CanPickup(bool ballIsRolling, bool ballIsJumping) const;
+    // Starts the collect animation of the tile's kind, or scores at once (on
+    // a jump or fragile tile, for sliders and ground animations, and after a
+    // report for any other kind). The key pickup sets stage key 0.
+    void Pickup(engine::Ref<engine::Transform> target);
     bool IsType(Type queryType) const { return type == queryType; }
     // True as soon as one of them is the tile's type; false for none.
     bool IsType(std::span<const Type> queryTypes) const;
@@ -568,25 +578,90 @@ public:
     // Steps the beam switch one frame, wrapping (a beam-switchable tile
     // whose beam has a switch).
     void SwitchBeam();
-    // Smashes the tile's obstacle in the Smashed mode.
+    // Smashes the obstacle covering this cell in the Smashed mode; the
+    // explosion, score, HUD and haptic pulse once per touched cell. A failure
+    // inside is raised again as "内层===>Tile.ShouldKillBall==>" with the step.
     void HideTile();
+    // A red (77) or green (78) laser trigger switches off the lasers of its
+    // colour around it, rangeRow rows ahead, and is marked triggered.
+    void HidenMatchTriggerLaser();
+    // Switches off the laser at (_row, _col) of this tile's segment when it
+    // matches the trigger value; cells off the current segment, empty cells
+    // and other tiles are left.
+    void hidenLaser(int _row, int _col, int _tileval);
 
     // --- What the ball does to the tile it rolls over ---
 
-    // Collects the tile's pickup once, when the ball may take it (rolling or
-    // jumping, as the pickup asks), flying it towards target; true when it
-    // was collected.
+    // Takes the tile's pickup when the ball may (CanPickup); a cell a pickup
+    // slid onto forwards to the cell it came from. Answers IsScored.
     bool TryPickup(bool ballIsRolling, bool ballIsJumping, engine::Ref<engine::Transform> target);
-    // Sets IsActivated (a jump tile once jumped from, a fragile tile once
-    // broken).
+    // Sets IsActivated; a mobile trigger whose arrow shows its first frame
+    // steps it on when on matches.
     void Activate(bool on);
-    // Starts a fragile tile's breaking, offset along the clip by the ball's
-    // y; instantFall drops it at once.
+    // Activates the tile and gives its ground the FragileActive material.
+    void ActivateFragile();
+    // Gathers the ground of the tile's section under its own, activates the
+    // members and registers the Faller animation from the ball's offset
+    // (moved up to the root's y + 0.01 when it lies behind the root). A
+    // member without a shown ground is activated and recorded without one.
     void Fragment(float animOffset, bool instantFall);
-    // Starts a moving tile's motion, offset by the ball's y.
+    // Slides the tile (isolated) or its section one cell in its direction:
+    // the landing cells take the arrivals' kinds (fake tiles on empty cells,
+    // fake types on occupied ones, applied after every member), the Mover
+    // animation is registered, and the untouched auto movers next to the
+    // landing cells move 0.7 later.
     void Move(float animOffset);
-    // The jump tile's own animation.
+    // Marks the tile moved and collects the untouched auto movers next to
+    // tileAhead (row - 1, column - 1, column + 1, row + 1; whole sections),
+    // skipping the members of section.
+    void StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUtils::IntTrio>* section,
+                        ArrayUtils::List<MathUtils::IntTrio>& adjacentAutoMovers);
+    bool ShouldMoveAutoMover(MathUtils::IntTrio tileIndex) const;
+    // A landing cell: moved, replaced, the step summed into movedOffset, its
+    // own pickup dropped when a pickup arrives.
+    void SetAsMoved(MathUtils::IntPair offset, bool hasFakePickup);
+    void SetHeight(float newHeight);
+    // Places the tile's object at its stored position plus ammount.
+    void Offset(engine::Vector3 ammount);
+    void AnimateSaveTile();
+    // The jump tile's reaction to the ball's take-off: the arrow's next
+    // frame, the burst and the sound for super and successive jumps, the
+    // ground frame and the Jump animation for a plain one.
     void Jump();
+
+    // The obstacle animation's registry (TileAnimator, above the tiles). The
+    // registry sets these handlers once it is installed (InstallObstacles);
+    // without them no tile is animated, so nothing is registered.
+    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType)> AddAnimationHandler;
+    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
+                                     MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
+                                     std::optional<float> tileAnimOffset)>
+        AddTimedAnimationHandler;
+    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType newAnimType)> AlterAnimationHandler;
+    static inline std::function<void(AnimType tileAnimType)> AddSpecialAnimationHandler;
+    static void AddAnimation(MathUtils::IntTrio tileIndex, AnimType tileAnimType) {
+        if (AddAnimationHandler) AddAnimationHandler(tileIndex, tileAnimType);
+    }
+    static void AddAnimation(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri alternate,
+                             Direction tileAnimDirection, std::optional<float> tileAnimOffset) {
+        if (AddTimedAnimationHandler)
+            AddTimedAnimationHandler(tileIndex, tileAnimType, alternate, tileAnimDirection, tileAnimOffset);
+    }
+    static void AlterAnimation(MathUtils::IntTrio tileIndex, AnimType newAnimType) {
+        if (AlterAnimationHandler) AlterAnimationHandler(tileIndex, newAnimType);
+    }
+    static void AddSpecialAnimation(AnimType tileAnimType) {
+        if (AddSpecialAnimationHandler) AddSpecialAnimationHandler(tileAnimType);
+    }
+
+private:
+    void HideRandomObjectBeside() const;
+    // Says once per tile that a named part of a trigger object is missing;
+    // the effect goes on without it.
+    void SayTriggerPartMissing(std::string_view part, const std::string& where);
+    bool saidTriggerPartMissing = false;
+
+public:
 
     // Frees the tile for the next use of its root: clears its frame switches,
     // takes it out of the obstacle animation and resets the per-use fields.

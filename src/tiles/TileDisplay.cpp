@@ -26,6 +26,7 @@
 #include "state/GameManager.h"
 #include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
+#include "tiles/TileMaterials.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
 
@@ -56,19 +57,6 @@ const MaterialRow* MaterialRowFor(MaterialName tileMaterial) {
     return nullptr;
 }
 
-// Gives the object's renderer, when it has one, the shared material of the
-// name: assigned, never copied, so that a theme's recolour reaches every
-// displayed tile. Nothing without the material table or the material.
-void ShareMaterial(const engine::Ref<engine::Transform>& node, MaterialName name) {
-    if (!MaterialManager::Materials) {
-        Debuger::LogWarning("TILE: WARNING: No shared materials yet for " + node->gameObject()->name);
-        return;
-    }
-    auto renderer = node->gameObject()->GetComponent<engine::Renderer>();
-    if (!renderer) return;
-    if (auto material = (*MaterialManager::Materials)[name]) renderer->sharedMaterial = material;
-}
-
 // Every part of the addition whose name begins with the prefix (the
 // addition itself included) takes its column's material of the tile's row; a
 // tile material without a row is reported instead.
@@ -88,6 +76,20 @@ bool FollowLogicOn() {
     return logic && logic->FOLLOW_ITEM_LOGIC;
 }
 }  // namespace
+
+// Gives the object's renderer, when it has one, the shared material of the
+// name: assigned, never copied, so that a theme's recolour reaches every
+// displayed tile. Nothing without the material table or the material.
+void ShareMaterial(const engine::Ref<engine::Transform>& node, MaterialName name) {
+    if (!MaterialManager::Materials) {
+        Debuger::LogWarning("TILE: WARNING: No shared materials yet for " + node->gameObject()->name);
+        return;
+    }
+    auto renderer = node->gameObject()->GetComponent<engine::Renderer>();
+    if (!renderer) return;
+    if (auto material = (*MaterialManager::Materials)[name]) renderer->sharedMaterial = material;
+}
+
 
 void Tile::Display() {
     if (IsGeoDisplayed) return;

@@ -182,6 +182,25 @@ struct game::EnumTraits<game::TileTypes::Type> {
     };
 };
 
+// The pickup kinds' names, which the pickup configuration's report prints.
+template <>
+struct game::EnumTraits<game::TileTypes::PickupType> {
+    using T = game::TileTypes::PickupType;
+    static constexpr std::string_view Name = "PickupType";
+    static constexpr game::EnumMember<T> Members[] = {
+        {T::Big, "Big"},
+        {T::BigFloater, "BigFloater"},
+        {T::BigSlider, "BigSlider"},
+        {T::Star, "Star"},
+        {T::StarFloater, "StarFloater"},
+        {T::StarSlider, "StarSlider"},
+        {T::AirBig, "AirBig"},
+        {T::AirCrown, "AirCrown"},
+        {T::Key_Test, "Key_Test"},
+        {T::Null, "Null"},
+    };
+};
+
 template <>
 struct game::EnumTraits<game::TileTypes::DangerType> {
     static constexpr std::string_view Name = "DangerType";

@@ -373,10 +373,10 @@ TEST_F(KillTestsTest, TheSmashedModeSmashesInsteadOfKilling) {
     shared::GameManager::m_GameMode = game::GameMode::Smashed;
     auto tile = Danger_(Danger::ShintoSafe);
     EXPECT_FALSE(Kills(*tile, false));
-    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "HideTile does nothing yet"), 1);
+    EXPECT_TRUE(tile->IsHideTile);
     auto miss = Danger_(Danger::Riser);
     EXPECT_FALSE(Kills(*miss, true));
-    EXPECT_EQ(log.Count(engine::LogSeverity::Info, "HideTile"), 1);
+    EXPECT_FALSE(miss->IsHideTile);
 }
 
 TEST_F(KillTestsTest, AFailureInsideIsReportedAndIsNoKill) {

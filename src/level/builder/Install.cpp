@@ -14,6 +14,17 @@ void InstallLevelBuilder() {
                                                               MathUtils::IntTrio newTileIndex) {
         return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeGroundTile(oldTileIndex, newTileIndex));
     };
+    shared::LevelConstructor::CreateFakeTileSource = [](MathUtils::IntTrio oldTileIndex,
+                                                        MathUtils::IntTrio newTileIndex) {
+        return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeTile(oldTileIndex, newTileIndex));
+    };
+    shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex) {
+        auto section = LevelConstructor::GetTileSection(tileIndex);
+        std::vector<MathUtils::IntTrio> indices;
+        indices.reserve(static_cast<size_t>(section.Length()));
+        for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
+        return indices;
+    };
 }
 
 }  // namespace game

@@ -127,8 +127,12 @@ TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
                     ++setUp[game::EnumUtils::ToString(tile->animType, false)];
             }
     }
-    EXPECT_EQ(setUp, (std::map<std::string, int>{
-                         {"BinaryHammer", 6}, {"BinarySlasherMini", 6}, {"Floater", 11}, {"Roller", 6}}));
+    // The gem is a pickup tile, spun by its Pickup animation.
+    EXPECT_EQ(setUp, (std::map<std::string, int>{{"BinaryHammer", 6},
+                                                 {"BinarySlasherMini", 6},
+                                                 {"Floater", 11},
+                                                 {"Pickup", 1},
+                                                 {"Roller", 6}}));
     ExpectNoProblemLogged("Core/02_ball");  // the ball's roles bring its template
 }
 
