@@ -1,6 +1,7 @@
 #include "screens/menu/SelectView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Collider.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,8 @@
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
+#include "state/LoginDataModule.h"
+#include "state/LogoView.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 
@@ -130,7 +133,11 @@ void SelectView::OnClickLeftButton() {
 }
 
 void SelectView::OnClickLevelButton() {
-    EnterGame();
+    if (isOnDrag) {
+        isOnDrag = false;
+        return;
+    }
+    OnLevel(false, -1);
 }
 
 void SelectView::OnClickBackToStartBtn() {
@@ -207,9 +214,54 @@ void SelectView::ComeIntoGame(int level) {
     GameTools::EnterLevelInMenuImmediately(level, -1);
 }
 
-void SelectView::OnLevel(bool /*isWhole*/, int smallLevel) {
-    const int level = m_login.GetCurrentLevelNumber();
-    if (level > 0) GameTools::EnterLevelInMenuImmediately(level, smallLevel);
+void SelectView::OnLevel(bool /*isClick*/, int smalllevel) {
+    const auto found = m_login.m_worldNodes.find(m_login.m_currentKey);
+    if (found == m_login.m_worldNodes.end() || !found->second) return;
+    GameManager::SetGameMode(GameMode::Normal);
+    const std::shared_ptr<WorldNode> worldNode = found->second;
+    const int level = worldNode->m_levelNumber;
+    if (!shared::LoginDataModule::IsBuildLevelByLevelNumber(level) &&
+        !shared::LoginDataModule::GetIsPerfectForLevelNumber(level)) {
+        // The world's data is marked as wanted and the strip redraws its cards
+        // in place; the next tap enters it.
+        shared::LoginDataModule::SetIsPerfectForLevelNumber(level, true);
+        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
+        return;
+    }
+    EnterGame(*worldNode, smalllevel);
+}
+
+void SelectView::EnterGame(const WorldNode& worldNode, int smalllevel) {
+    using TabNames = shared::LogoView::TabNames;
+    using Small = shared::SmallLevelDataModule;
+    const int level = worldNode.m_levelNumber;
+    SwitchWorldNodeWindowState(level, WorldNodeScript::WindowState::PERFECT);
+    if (smalllevel == -1) {
+        const auto subLevels = Small::SmallLevelByBigLevel.find(level);
+        if (subLevels != Small::SmallLevelByBigLevel.end() && !subLevels->second.empty() &&
+            Small::GetSmallLevelConfigUnecode(level, static_cast<int>(subLevels->second.size())) != "1")
+            smalllevel = Small::GetClearanceForLevelsByLevel(level);
+    }
+    const auto& four = shared::ClimbingTowerFourDataModule::m_LevelList;
+    if (Small::SmallLevelByTower.count(level) > 0) {
+        m_login.m_currentKey = -1;
+        LoginViewModule::m_openJumpToTabName = TabNames::SmallView;
+    }
+    if (std::find(four.begin(), four.end(), level) != four.end()) {
+        m_login.m_currentKey = -1;
+        LoginViewModule::m_openJumpToTabName = TabNames::ClimbingTowerFourView;
+    }
+    if (GameManager::m_GameMode == GameMode::Smashed) {
+        m_login.m_currentKey = -1;
+        LoginViewModule::m_openJumpToTabName = TabNames::WeekView;
+    }
+    // The entry loads the level at once and destroys the cards, so the
+    // card's choice is read first.
+    std::optional<WorldNodeScript::ESpeedMode> speedMode;
+    if (worldNode.m_obj)
+        if (auto script = worldNode.m_obj->GetComponent<WorldNodeScript>()) speedMode = script->mSpeedMode;
+    GameTools::EnterLevelInMenuImmediately(level, smalllevel);
+    if (speedMode) Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, *speedMode));
 }
 
 void SelectView::Load(int levelId, int smallLevelId) {

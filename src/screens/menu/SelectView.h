@@ -81,7 +81,12 @@ public:
     // and the start itself (event 4).
     void EnterGame();
     void ComeIntoGame(int level);
-    void OnLevel(bool isWhole, int smallLevel);
+    void OnLevel(bool isClick, int smalllevel);
+    // Enters a world: its card marked PERFECT, the first sub-level not passed
+    // chosen when none is asked and the last is not passed, the menu's return
+    // tab set for the towers and the weekly competition, then the entry and
+    // the card's speed mode (event 88).
+    void EnterGame(const WorldNode& worldNode, int smalllevel);
     void Load(int levelId, int smallLevelId);
 
     // Whether the level was ever entered by the strip's unlock entry

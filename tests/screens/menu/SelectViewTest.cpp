@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "persistence/PlayerPrefences.h"
 #include "shell/registry/ViewsName.h"
+#include "state/LevelIDData.h"
 
 namespace {
 
@@ -89,6 +90,80 @@ TEST_F(SelectionTest, TheUnlockEntryMarksTheWorldAsEntered) {
     EXPECT_TRUE(Select::HasEnterLevel(level));
     game::PlayerPrefences::SetInt("HAS_ENTER_3", 2);
     EXPECT_FALSE(Select::HasEnterLevel(3)) << "only 1 counts";
+}
+
+}  // namespace
+
+namespace {
+
+using M = game::LocalMessageType;
+
+class EntryTest : public test::MenuFixture {
+protected:
+    void SetUp() override {
+        test::MenuFixture::SetUp();
+        views.OpenView(game::ViewsName::LoginViewModule);
+    }
+    void Show(int key) { menu->MoveTo(key, false, 0, false); }
+};
+
+TEST_F(EntryTest, ABuiltInWorldIsEnteredAndTheCardsSpeedModeAnnouncedLast) {
+    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    Show(0);
+    test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_GAMETYPE, M::CC_REFRESH_COMEONWORLD});
+    menu->m_selectView->OnLevel(false, -1);
+    EXPECT_TRUE(entry.events.empty()) << "the home page has no world";
+    Show(2);
+    const int level = menu->GetCurrentLevelNumber();
+    CardOf(level)->mSpeedMode = game::shared::SpeedModeDataModule::ESpeedMode::Hard;
+    menu->m_selectView->OnLevel(false, -1);
+    ASSERT_EQ(entry.Ids(), (std::vector<int>{88, 2, 4, 88}));
+    EXPECT_EQ(*entry.events[3].GetPayload<game::shared::SpeedModeDataModule::ESpeedMode>(),
+              game::shared::SpeedModeDataModule::ESpeedMode::Hard);
+}
+
+TEST_F(EntryTest, AWorldNotOnTheDeviceIsMarkedOnTheFirstTapAndEnteredOnTheSecond) {
+    game::shared::LoginDataModule::BuildLevelSource = [](int) { return false; };
+    Show(2);
+    const int level = menu->GetCurrentLevelNumber();
+    game::shared::LoginDataModule::SetIsPerfectForLevelNumber(level, false);
+    test::Recorder entry({M::CC_REFRESH_LOGINKEY, M::CC_REFRESH_COMEONWORLD});
+    menu->m_selectView->OnLevel(false, -1);
+    ASSERT_EQ(entry.Ids(), (std::vector<int>{1}));
+    const auto* move = entry.events[0].GetPayload<game::MoveInfo>();
+    EXPECT_EQ(move->m_key, 2);
+    EXPECT_FALSE(move->m_isSmooth);
+    EXPECT_FLOAT_EQ(move->m_duration, 0.3f);
+    EXPECT_TRUE(game::shared::LoginDataModule::GetIsPerfectForLevelNumber(level));
+    Show(2);
+    menu->m_selectView->OnLevel(false, -1);
+    EXPECT_EQ(entry.Ids().back(), 4);
+}
+
+TEST_F(EntryTest, TheSubLevelAndTheReturnTabFollowTheWorld) {
+    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    Show(2);
+    const int level = menu->GetCurrentLevelNumber();
+    std::map<int, std::string> passed;
+    game::shared::SmallLevelDataModule::SmallLevelByBigLevel = {{level, {1, 2, 3}}};
+    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [&](int, int small) { return passed[small]; };
+    test::Recorder entry({M::CC_REFRESH_COMEONWORLD});
+    const auto enter = [&](int smalllevel) {
+        Show(2);
+        menu->m_selectView->OnLevel(false, smalllevel);
+        return entry.events.back().GetPayload<game::LevelIDData>()->smallLevelId;
+    };
+    passed = {{1, "1"}, {2, "1"}, {3, "0"}};
+    EXPECT_EQ(enter(-1), 3);
+    EXPECT_EQ(enter(1), 1) << "an asked sub-level is kept";
+    passed[3] = "1";
+    EXPECT_EQ(enter(-1), -1) << "a world whose last sub-level is passed is entered whole";
+
+    game::shared::ClimbingTowerFourDataModule::m_LevelList = {level};
+    game::shared::GameManager::m_GameMode = game::GameMode::Normal;
+    enter(-1);
+    EXPECT_EQ(game::LoginViewModule::m_openJumpToTabName, game::LoginViewModule::TabNames::ClimbingTowerFourView);
+    EXPECT_EQ(menu->m_currentKey, -1);
 }
 
 }  // namespace
