@@ -138,6 +138,19 @@ void BallManager::RecordTestBallNumber(const Balls_ballsTable& row) {
     if (!PropUtil::HasBall(row.prop_id)) PlayerPrefences::SetString(CurrentUserBallKey(), std::to_string(GetNewestBallId()));
 }
 
+bool BallManager::CanAnyRoleBeTried(BallType& type) {
+    type = BallType::DefaultBall;
+    const int chosen = ChosenBallId();
+    const int chosenItem = ItemIdOf(static_cast<BallType>(chosen));
+    if (chosen != static_cast<int>(BallType::DefaultBall) && !PropUtil::HasBall(chosenItem)) return false;
+    for (const auto& row : GetBallsSortetList()) {
+        if (TestCounter(row) > row.testnum || PropUtil::HasBall(row.prop_id) || row.prop_id == chosenItem) continue;
+        type = static_cast<BallType>(row.prop_id - ItemIdOf(BallType::DefaultBall) + 1);
+        return true;
+    }
+    return false;
+}
+
 void BallManager::RecordTestBallNumber(BallType type) {
     const auto row = RowOf(type);
     if (!row) {

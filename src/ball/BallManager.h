@@ -47,6 +47,10 @@ public:
     // is no longer the chosen one.
     static void RecordTestBallNumber(BallType type);
     static void RecordTestBallNumber(const Balls_ballsTable& row);
+    // A role to recommend for a trial: the first of the sorted list with
+    // trials left that the player neither owns nor has chosen; none (false,
+    // type DefaultBall) while the chosen role is itself worn on trial.
+    static bool CanAnyRoleBeTried(BallType& type);
     // The role's trial death counter; 0 when none is stored.
     static int TestCounter(const Balls_ballsTable& row);
 

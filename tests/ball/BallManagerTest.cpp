@@ -115,5 +115,12 @@ TEST_F(BallManagerTest, BuiltInRolesAreOwnedAndAnUnreadableCounterReadsAsNone) {
     EXPECT_EQ(BallManager::ChosenBallId(), 1);
 }
 
+TEST_F(BallManagerTest, NoRoleIsRecommendedWhileTheChosenOneIsWornOnTrial) {
+    PlayerPrefences::SetString(EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL), "4");
+    BallType type = BallType::NanguaBall;
+    EXPECT_FALSE(BallManager::CanAnyRoleBeTried(type));
+    EXPECT_EQ(type, BallType::DefaultBall);
+}
+
 }  // namespace
 }  // namespace game
