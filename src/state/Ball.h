@@ -25,6 +25,10 @@
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/BallBase.h"
 
+namespace game::shared {
+class BallTriggerMoves;
+}
+
 // The ball's states in value order, 0 to 51: one list for the enum and its
 // names (EnumTraits), which the diagnostic lines print.
 #define GAME_BALL_STATES(X) \
@@ -134,6 +138,19 @@ public:
     // The shock wave of the ball object's template, played when the ball
     // smashes an obstacle; none on a ball object without one.
     engine::Ref<engine::ParticleSystem> ShockWave;
+
+    // The ball's jump states: Jumping, the flight, the second-floor and
+    // second jumps, and the four jumps of a jump-tile chain.
+    bool IsJumping() const {
+        return state == State::Jumping || state == State::StartFlyBall || state == State::FlyBalling ||
+               state == State::EndFlyBall || state == State::SecondFloorJumping || state == State::SecondJumping ||
+               state == State::Jump_01 || state == State::Jump_02 || state == State::Jump_03 ||
+               state == State::Jump_04;
+    }
+    // The moves and effects trigger tiles start on the run's ball
+    // (state/BallTriggerMoves.h); the ball sets it once it is set up, and
+    // without it those moves do nothing.
+    static inline BallTriggerMoves* triggerMoves = nullptr;
 
     // Plays the shock wave, except on the poorest device quality.
     void ShowShockWave() {

@@ -46,6 +46,25 @@ public:
     static inline engine::Vector3 LilliputPos{0, 0, 2.2f};
     static inline engine::Vector3 normalEuler{-50, 0, 0};
 
+    // The camera's pose modes that trigger tiles start: the camera switches
+    // its state (and restarts its blend: ResetTime; SetVal takes the pose the
+    // incline ends from) through these handlers once it is installed. Without
+    // a camera only the state is recorded.
+    static inline std::function<void(CameraState state)> SwitchCameraStateHandler;
+    static void SwitchCameraState(CameraState state) {
+        if (SwitchCameraStateHandler)
+            SwitchCameraStateHandler(state);
+        else
+            mCameraState = state;
+    }
+    static inline std::function<void()> ResetTimeHandler;
+    static void ResetTime() {
+        if (ResetTimeHandler) ResetTimeHandler();
+    }
+    static inline std::function<void()> SetValHandler;
+    static void SetVal() {
+        if (SetValHandler) SetValHandler();
+    }
     // The rig eases to the track's centre as the world's ending begins. The
     // camera sets it once it is installed; without a camera nothing centres.
     static inline std::function<void()> StartCenteringHandler;

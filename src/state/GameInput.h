@@ -22,6 +22,13 @@ public:
     // sets it once it is installed; without steering there is no drag to
     // re-anchor.
     static inline std::function<void()> MoveWithoutMouseHandler;
+    // Switches the steering over to (true) or back from (false) a pipe or
+    // little-man move across the track. The steering sets it once it is
+    // installed; without steering there is nothing to switch.
+    static inline std::function<void(bool isChange)> ChangeMouseXPosHandler;
+    static void ChangeMouseXPos(bool isChange) {
+        if (ChangeMouseXPosHandler) ChangeMouseXPosHandler(isChange);
+    }
     static void MoveWithoutMouse() {
         if (MoveWithoutMouseHandler) MoveWithoutMouseHandler();
     }

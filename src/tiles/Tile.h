@@ -582,6 +582,13 @@ public:
     // explosion, score, HUD and haptic pulse once per touched cell. A failure
     // inside is raised again as "内层===>Tile.ShouldKillBall==>" with the step.
     void HideTile();
+    // The effect of a bean tile when the ball reaches it, by its tile value
+    // (ball states and jumps, speed factors, camera modes, the clone ball,
+    // pipes, reversed steering, roles and colours, some kills). Sets isEat
+    // once done; an effect that waits for a condition leaves it unset, and
+    // the run asks again on the next frame. A value without an effect does
+    // nothing.
+    void EatBean();
     // A red (77) or green (78) laser trigger switches off the lasers of its
     // colour around it, rangeRow rows ahead, and is marked triggered.
     void HidenMatchTriggerLaser();
@@ -656,6 +663,16 @@ public:
 
 private:
     void HideRandomObjectBeside() const;
+    // The bean effects' pieces: a named part of the addition (said once when
+    // missing), its particles, clip or sound, the tile's own clip, the
+    // addition's next frame, and the pipe's hand-over to the ball.
+    engine::Ref<engine::Transform> TriggerPart(std::string_view path);
+    void PlayTriggerEmitter(std::string_view path);
+    void PlayTriggerClip(std::string_view path, std::string_view clip);
+    void PlayTriggerSound();
+    void PlayOwnClip(std::string_view clip);
+    void AdditionStep();
+    void PipeMove(const Tile& exit, shared::Ball& ball);
     // Says once per tile that a named part of a trigger object is missing;
     // the effect goes on without it.
     void SayTriggerPartMissing(std::string_view part, const std::string& where);
