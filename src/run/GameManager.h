@@ -11,8 +11,12 @@
 // mode, small services), GameManagerPause.cpp (pause, focus and quit),
 // GameManagerScreen.cpp (frame rate, render size, the special screen effect
 // of worlds 87 and 88, the flight overlay), GameManagerInitialize.cpp (the
-// scene's start and the level build) and GameManagerStart.cpp (the pre-run,
-// the first press, the start of a run, the portal).
+// scene's start and the level build), GameManagerStart.cpp (the pre-run,
+// the first press, the start of a run, the portal), GameManagerFrame.cpp
+// (the frame step and the after-movement step), GameManagerRows.cpp (the
+// tile under the ball, the per-row step, the collision and fall tests) and
+// GameManagerQueries.cpp (the board and camera-height queries, the steering
+// entry).
 //
 // The run's board and the part caches of pooled copies are the track's
 // (SmartBoard::TileBoard, BufferManager::additionDic); the run names them
@@ -205,6 +209,9 @@ public:
     void Initialize();
     engine::Routine WaitInitialize();
     void OnInitialize();
+    // The first world of the game (the level attribute table's row 1); none
+    // without the table.
+    static std::optional<int> FirstWorldOfTheGame();
     static bool HasEnterLevel(int level);
     static void SaveEnterLevel(int level);
     // Shows the steering tip when it is due.
@@ -216,8 +223,52 @@ public:
     // Takes the portal from the pool on first use and places it on a row.
     static void CreatePortal(bool endingPortal, int portalRow);
 
+    // ---- the frame (GameManagerFrame.cpp) ----
+    // The frame step: the frame time, touches, the native render event and
+    // the back key; once the level is built the HUD, a requested restart
+    // and, unpaused, the ball, the run's per-frame tests, the obstacles and
+    // the finish goals.
+    void Update() override;
+    // The after-movement step: the ball's speed, the follow camera and the
+    // scenery.
+    void LateUpdate() override;
+    // The ball's per-frame update while it is active.
+    static void UpdateMovement();
+    // The ball's speed from the world's speed table while it can still grow.
+    static void UpdateVelocity();
+    // The render event of the native texture plug-in's per-frame work.
+    static constexpr int TexTickEvent = 1;
+
+    // ---- rows and collisions (GameManagerRows.cpp) ----
+    // The tile under the ball (and the clone), with the per-row step and the
+    // row tests when the ball entered a row that counts.
+    static void UpdateCurrentTile();
+    // The bought shield's frame while it is in use.
+    static void UpdateProps();
+    // Kill, trigger and fall tests of the tile under the ball or the clone.
+    static void UpdateCollisions(const engine::Ref<shared::Tile>& tile, bool isClone);
+    // Kills the ball beside an outside-wall tile; true when any spot hit.
+    static bool UpdateOutsideTile();
+    // The per-row step: the leading row, the current segment, the theme's
+    // recolour and camera effects, the segment tracker, the hidden track.
+    static void OnMovedToNextTile();
+    // Ends the theme's recolour at once and starts its scenery.
+    static void EndWorldTransition();
+
+    // ---- board and camera queries, steering (GameManagerQueries.cpp) ----
+    static bool IsValidMapIndex(int rowIndex, int tileIndex);
+    static bool TileIsNotNull(int rowIndex, int tileIndex);
     // Whether the board's cell would hold the ball (GameManagerTileIsSolid.cpp).
     static bool TileIsSolid(int rowIndex, int tileIndex);
+    // The follow camera's final height and its distance behind the ball.
+    static float GetCameraPosZEnd();
+    static float GetCameraPosYEnd(float posZ);
+    // The steering's target x, handed to the ball while the run is on.
+    static void OnInput(float worldPositionPressed);
+
+    // ---- the back key during a run, which the frame step calls; its own
+    // code replaces this (GameManagerPendingSteps.cpp) ----
+    static void onPressBackKey();
 
     // ---- death, game over and the end of a world (GameManagerDeath.cpp) ----
     // A hit: ignored, absorbed by the snowman, a shield or the role's

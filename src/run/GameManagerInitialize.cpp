@@ -54,13 +54,6 @@ namespace game {
 namespace {
 const std::string kEnteredKey = "HAS_ENTER_";
 
-// The first world of the level attribute table; none without the table.
-std::optional<int> FirstWorldOfTheGame() {
-    const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(1);
-    if (!row) return std::nullopt;
-    return row->level;
-}
-
 // The ball of the general pool, or none (logged) when the pools have none.
 engine::Ref<Ball> TakeBall() {
     try {
@@ -266,6 +259,12 @@ void GameManager::OnInitialize() {
         ShowGetLives();
     }
     m_CrownRandom.RandomPool();
+}
+
+std::optional<int> GameManager::FirstWorldOfTheGame() {
+    const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(1);
+    if (!row) return std::nullopt;
+    return row->level;
 }
 
 bool GameManager::HasEnterLevel(int level) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/EventCamera.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
@@ -11,6 +10,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "run/CameraControl.h"
+#include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
 #include "services/bridge/NativeUtils.h"
@@ -29,15 +29,6 @@
 namespace game {
 
 namespace {
-// The press went to a widget: an object of the UI is under the touch and it
-// is not the UI's root.
-bool PressedAWidget() {
-    const auto hovered = ui::EventCamera::hoveredObject();
-    if (!hovered) return false;
-    const auto root = Singleton<ViewModuleManager>::GetSingleton().GetUIRoot();
-    return !root || hovered->name != root->name;
-}
-
 // Counts a run of a world not yet finished. The player data module keeps its
 // counts in the store, so without the registered module one made here reads
 // and writes the same entries.
@@ -70,12 +61,12 @@ const ArchivingData* ResumedFrom() {
 void GameManager::OnPress() {
     if (isDialogShow) return;
     if (GameStarted) {
-        bool gameOverButtonPressed = false;
-        endGame = GameHud::CheckButtons(gameOverButtonPressed);
+        ButtonUtils::Name buttonPressed = ButtonUtils::Name::Null;
+        endGame = GameHud::CheckButtons(buttonPressed);
         return;
     }
     if (PausedStart) return;
-    if (PressedAWidget()) return;
+    if (GameInput::IsOverAWidget()) return;
     const auto ball = TheBall();
     if (archivingPointBeforePress) {
         archivingPointBeforePress = false;

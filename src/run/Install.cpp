@@ -4,7 +4,11 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
+#include "run/CameraControl.h"
+#include "run/GameHud.h"
+#include "run/GameInput.h"
 #include "run/GameManager.h"
+#include "run/MusicPlayer.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/online/ServerConfigs.h"
@@ -38,6 +42,18 @@ void InstallRun() {
     };
     ServerConfigs::RefreshServerParametersHandler = &GameManager::RefreshServerParameters;
     ADUtils::RewardForVideoHandler = &GameManager::RewardForVideo;
+    shared::GameInput::MoveWithoutMouseHandler = &GameInput::MoveWithoutMouse;
+    shared::GameInput::ChangeMouseXPosHandler = [](bool isStart) { GameInput::mInitiativeChangeX = isStart; };
+    shared::GameHud::AddBallsHandler = &GameHud::AddBalls;
+    shared::GameHud::DisplaySmashedProgressHandler = &GameHud::DisplaySmashedProgress;
+    shared::CameraControl::StartCenteringHandler = [] { CameraControl::isCentering = true; };
+    shared::MusicPlayer::SetPitchHandler = [](float newPitch) {
+        if (MusicPlayer::mInstance) MusicPlayer::mInstance->setPitch(newPitch);
+    };
+    CrownRandom::GetMoveIcon = [](int32_t kind) {
+        const auto found = GameHud::MoveIcons.find(kind);
+        return found != GameHud::MoveIcons.end() ? found->second : engine::Ref<engine::GameObject>();
+    };
     shared::GameManager::HasSmallLevelSource = [](int worldNum) {
         return LevelDesigner::SmallLevel().ContainsKey(worldNum);
     };

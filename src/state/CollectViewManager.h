@@ -17,6 +17,17 @@ public:
     static void CreateCollectObject(int levelNumber) {
         if (CreateCollectObjectHandler) CreateCollectObjectHandler(levelNumber);
     }
+    // The index of the collectible at that position, or -1 when none is
+    // there (always without the activity).
+    static inline std::function<int(engine::Vector3 position)> IsEatCollectSource;
+    static int IsEatCollect(engine::Vector3 position) {
+        return IsEatCollectSource ? IsEatCollectSource(position) : -1;
+    }
+    // Collects the collectible of that index.
+    static inline std::function<void(int index)> EatCollectHandler;
+    static void EatCollect(int index) {
+        if (EatCollectHandler) EatCollectHandler(index);
+    }
 };
 
 }  // namespace game::shared

@@ -5,6 +5,10 @@
 namespace game::shared {
 
 void GameHud::AddBalls(int n) {
+    if (AddBallsHandler) {
+        AddBallsHandler(n);
+        return;
+    }
     LivesManager::RechargeLives(n);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The shared half of the in-run display: the counters the flying pickup
 // icons head for, which the HUD's set-up finds under its items panel, and the
-// score manager's saves display and the granting of lives. The HUD itself is game::GameHud
-// (run/GameHud.h).
+// score manager's saves display and the granting of lives. The HUD itself
+// is game::GameHud (run/GameHud.h).
+
+#include <functional>
 
 #include <functional>
 
@@ -31,8 +33,10 @@ public:
     static void DisplaySmashedProgress(int score) {
         if (DisplaySmashedProgressHandler) DisplaySmashedProgressHandler(score);
     }
-    // Adds n lives through the lives manager; the inventory grants lives
-    // this way. The HUD's own life state joins when the HUD is built.
+    // Adds n lives; the inventory and the purchase answer grant lives this
+    // way. The HUD sets the handler (InstallRun), which also ends its
+    // get-lives state; without it the lives manager adds them alone.
+    static inline std::function<void(int n)> AddBallsHandler;
     static void AddBalls(int n);
 };
 

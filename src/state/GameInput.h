@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+
+#include "numeric/EnumTraits.h"
 
 namespace game::shared {
 
@@ -16,6 +19,11 @@ public:
 
     // Mirrored steering: the finger's x is read from the screen's other side.
     static inline bool m_IsReverse = false;
+
+    // A forced sideways move of the ball is under way: the tiles that move
+    // the ball on their own (pipes, transfers) set it at the move's start and
+    // clear it at its end; meanwhile no touch is read.
+    static inline bool mInitiativeChangeX = false;
 
     // Re-anchors the drag so that the finger's present place maps to the
     // ball's present x (the ball's side and wall moves ask it). The steering
@@ -35,3 +43,12 @@ public:
 };
 
 }  // namespace game::shared
+
+template <>
+struct game::EnumTraits<game::shared::GameInput::InputState> {
+    static constexpr std::string_view Name = "InputState";
+    using S = game::shared::GameInput::InputState;
+    static constexpr game::EnumMember<S> Members[] = {
+        {S::None, "None"}, {S::FirstPress, "FirstPress"}, {S::Holding, "Holding"},
+        {S::Depressing, "Depressing"}, {S::Depressed, "Depressed"}};
+};

@@ -4,6 +4,7 @@
 // above the run, which answer through these hooks once they are installed.
 
 #include <functional>
+#include <map>
 
 namespace game::shared {
 
@@ -12,6 +13,32 @@ public:
     // The level-fragment walls are never shown.
     static bool CanShowFragWall() { return false; }
     static inline bool showWall = false;
+    // The world is played as a trial up to a progress. The catalogue answers
+    // once installed; without it no world is a trial.
+    static inline std::function<bool()> IsInExperienceSource;
+    static bool IsInExperience() { return IsInExperienceSource && IsInExperienceSource(); }
+    // Per world, the progress (0 to 1) at which its trial ends.
+    struct LevelExperience {
+        float experienceProgress = 0;
+    };
+    static inline std::map<int, LevelExperience> levelExperienceDic;
+};
+
+class LevelSetDataModule {
+public:
+    // The level sets a level may belong to.
+    enum class ELevelSetName { HalloWeen = 0, Christmas = 1, IP = 2 };
+    // The set holding a level (HalloWeen when none). The catalogue answers
+    // once installed; without it every level reads as HalloWeen, so none is
+    // a tie-in level.
+    static inline std::function<ELevelSetName(int level)> GetLevelStateSource;
+    static ELevelSetName GetLevelState(int level) {
+        return GetLevelStateSource ? GetLevelStateSource(level) : ELevelSetName::HalloWeen;
+    }
+    // The world belongs to the Halloween level set. Without the module no
+    // world does.
+    static inline std::function<bool(int level)> IsHalloweenLevelSource;
+    static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
 };
 
 class LevelPrivilegeDataModule {
@@ -22,12 +49,5 @@ public:
     static bool HasPrivilege(int level) { return HasPrivilegeSource && HasPrivilegeSource(level); }
 };
 
-class LevelSetDataModule {
-public:
-    // The world belongs to the Halloween level set. Without the module no
-    // world does.
-    static inline std::function<bool(int level)> IsHalloweenLevelSource;
-    static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
-};
 
 }  // namespace game::shared

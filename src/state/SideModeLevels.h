@@ -47,6 +47,15 @@ public:
     static ESpeedMode GetLastPlaySpeedState(int level) {
         return LastPlaySpeedStateSource ? LastPlaySpeedStateSource(level) : ESpeedMode::Easy;
     }
+    // Whether a level is played in the easy or the normal speed mode, and
+    // whether its speed mode is over at a progress (0 to 1). The side modes
+    // answer once installed; without them no level is in a speed mode.
+    static inline std::function<bool(int level)> IsInEasyModeSource;
+    static inline std::function<bool(int level)> IsInNormalModeSource;
+    static inline std::function<bool(int level, float progress)> EndSource;
+    static bool IsInEasyMode(int level) { return IsInEasyModeSource && IsInEasyModeSource(level); }
+    static bool IsInNormalMode(int level) { return IsInNormalModeSource && IsInNormalModeSource(level); }
+    static bool End(int level, float progress) { return EndSource && EndSource(level, progress); }
 };
 
 class ClimbingTowerDataModule {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace game::shared {
 
@@ -14,6 +15,12 @@ public:
     // The level has a row in the level-trial table.
     static inline std::function<bool(int level)> IsIPLevelSource;
     static bool IsIPLevel(int level) { return IsIPLevelSource && IsIPLevelSource(level); }
+    // The current world is a free trial, which ends at its progress in
+    // freeExperienceLevel (world -> progress 0 to 1). Without the module no
+    // world is one.
+    static inline std::function<bool()> FreeExperienceLevelSource;
+    static bool FreeExperienceLevel() { return FreeExperienceLevelSource && FreeExperienceLevelSource(); }
+    static inline std::map<int, float> freeExperienceLevel;
     // Takes one ticket when there is any.
     static inline std::function<void()> SubTicketsNumHandler;
     static void SubTicketsNum() {
