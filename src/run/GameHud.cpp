@@ -35,8 +35,8 @@ namespace game {
 namespace {
 // The template of the flying icon of each kind, followed by its kind.
 constexpr const char* kMoveIconTemplate = "Prefab/MainGame/MoveIcons";
-// The count-down's text: one decimal, halves away from zero.
-constexpr const char* kCountdownPattern = "{0:0.0}";
+// The count-down's text ("{0:0.0}"): one decimal, halves away from zero.
+constexpr const char* kCountdownPattern = "0.0";
 
 engine::Ref<engine::TextMesh> TextOf(const engine::Ref<engine::Transform>& node) {
     return node ? node->GetComponent<engine::TextMesh>() : engine::Ref<engine::TextMesh>();
