@@ -1,0 +1,201 @@
+// The run's whole per-frame game step on the first world, the densest built
+// so far, in steady state: the engine frame with the run manager's frame
+// step and after-movement step (the steering under a held finger, the ball,
+// the tile under it with the per-row step streaming rows from the pools and
+// recolouring at theme rows, the collision tests, every registered obstacle
+// animating, the HUD's progress text written as the finish goals write it,
+// the follow camera and the scenery), beside its floor: the engine frame
+// over the same number of active objects whose behaviours do nothing.
+//
+// Both report the time per frame; the game step also reports its heap
+// allocations per frame (allocs_per_frame), which must be 0 once the pools
+// are full and the run rolls.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "ball/Ball.h"
+#include "config/CrownRandom.h"
+#include "config/RandomTile.h"
+#include "engine/Camera.h"
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/SceneGraph.h"
+#include "engine/Time.h"
+#include "engine/TreeBuilder.h"
+#include "framework/Debuger.h"
+#include "framework/QvLogic.h"
+#include "framework/QvLog.h"
+#include "level/builder/Install.h"
+#include "numeric/EnumUtils.h"
+#include "obstacles/Install.h"
+#include "run/GameHud.h"
+#include "run/GameManager.h"
+#include "run/Install.h"
+#include "state/FinishManager.h"
+#include "themes/Install.h"
+#include "themes/MaterialManager.h"
+#include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
+#include "track/Install.h"
+
+namespace {
+
+using game::BufferManager;
+using game::GameManager;
+
+constexpr int kWorld = 1;
+// Frames before the measurement: the run starts and the rows ahead fill.
+constexpr int kWarmUpFrames = 240;
+// Frames measured: about 50 s of the run, well inside the first world.
+constexpr int kFrames = 3000;
+
+void PerFrame(benchmark::State& state) {
+    state.counters["ns_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                         benchmark::Counter::kInvert);
+}
+
+// Every active object of the scene, roots and children.
+int CountActive(const engine::Transform* node) {
+    if (!node || !node->gameObject()->activeSelf()) return 0;
+    int count = 1;
+    for (int i = 0; i < node->childCount(); ++i) count += CountActive(node->GetChild(i).get());
+    return count;
+}
+
+int CountActiveObjects() {
+    int count = 0;
+    for (const engine::Transform* root : engine::SceneGraph::state().roots) count += CountActive(root);
+    return count;
+}
+
+// The first world's game scene: the world's pools from its shipped lists,
+// the ball, the run manager with its HUD texts under a camera rig, every
+// library installed as the launcher installs them.
+struct GameScene {
+    engine::test::TreeBuilder tree;
+    engine::test::LogCapture log;  // keeps the run's log lines off the output
+
+    GameScene() {
+        game::Debuger::EnableLog = false;
+        game::QvLog::LOG_MUSIC = false;
+        game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
+        game::InstallThemes();
+        game::InstallTrack();
+        game::InstallObstacles();
+        game::InstallLevelBuilder();
+        game::InstallRun();
+        // The finish goals write the progress on the HUD every frame.
+        game::shared::FinishManager::UpdateGoalsHandler = [] {
+            game::GameHud::DisplayProgress(GameManager::BallRowNum() % 100, 0);
+        };
+        SharedMaterials();
+        BufferManager::LoadPrefabPathsOnLoad();
+        BufferManager::LoadPrefabByLevel(0);
+        BufferManager::mergeBuffers();
+        const auto ballMaster = tree.Add("Masters/Ball", {.active = false});
+        ballMaster->AddComponent<game::Ball>();
+        (*BufferManager::Prefabs)[game::PrefabType::General][game::PrefabName::Ball] = ballMaster;
+
+        tree.Add("CameraGroup");
+        tree.Add("CameraGroup/Shaker");
+        const auto camera = tree.Add<engine::Camera>("CameraGroup/Shaker/MainCamera");
+        const auto score = tree.Add("Hud/Score");
+        score->AddComponent<engine::TextMesh>();
+        // The stand-in steering does not dodge: under the debug switch the
+        // kill and fall tests run but never end the run.
+        GameManager::Not_Death = true;
+        GameManager::SetWorldNum(kWorld, false, -1);
+        const auto manager = tree.Add<GameManager>("GameManager");
+        manager->m_mainCamera = camera;
+        manager->scoreText = score->transform();
+        tree.Frame();
+        // The pre-run opens half a second after the build; a press in the
+        // middle of the screen starts the run and the finger stays down.
+        tree.Frames(40);
+        engine::InputFeed::TouchDown(0, {360, 600});
+        for (int i = 0; i < kWarmUpFrames; ++i) Frame(i);
+    }
+
+    // One frame, the finger drifting from side to side.
+    void Frame(int i) {
+        engine::InputFeed::TouchMove(0, {360.0f + static_cast<float>((i % 120) - 60), 600});
+        engine::RunFrame(engine::Time::kDefaultStep);
+    }
+
+    static void SharedMaterials() {
+        using game::MaterialName;
+        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
+        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
+                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
+            game::MaterialManager::Materials->Add(
+                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
+                                                                game::EnumUtils::ToString(name, false)));
+    }
+};
+
+// The active objects of the game scene in steady state, counted once (the
+// scene's singletons live once per process).
+int gameSceneObjects = 0;
+
+void BM_GameStep(benchmark::State& state) {
+    GameScene scene;
+    if (!GameManager::GameStarted) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    const int activeObjects = gameSceneObjects = CountActiveObjects();
+    int i = 0;
+    bench::allocationCount = 0;
+    for (auto _ : state) {
+        bench::countingAllocations = true;
+        scene.Frame(i++);
+        bench::countingAllocations = false;
+    }
+    PerFrame(state);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount) / static_cast<double>(state.iterations());
+    state.counters["active_objects"] = activeObjects;
+    state.counters["rows"] = GameManager::BallRowNum();
+    if (GameManager::GameOver) state.SkipWithError("the run ended during the measurement");
+    GameManager::Not_Death = false;
+}
+BENCHMARK(BM_GameStep)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+struct Idle : engine::Behaviour {
+    void Update() override {}
+    void LateUpdate() override {}
+};
+
+// The floor: the engine frame over as many active objects as the game
+// scene holds, each with a behaviour that does nothing.
+void BM_RefEmptyFrame(benchmark::State& state) {
+    if (gameSceneObjects == 0) {
+        GameScene scene;
+        gameSceneObjects = CountActiveObjects();
+    }
+    const int activeObjects = gameSceneObjects;
+    engine::test::TreeBuilder tree;
+    for (int r = 0; r * 100 < activeObjects; ++r) {
+        const auto root = engine::GameObject::Create("Row" + std::to_string(r));
+        root->AddComponent<Idle>();
+        for (int c = 1; c < 100 && r * 100 + c < activeObjects; ++c)
+            engine::GameObject::Create("Object", root->transform())->AddComponent<Idle>();
+    }
+    engine::RunFrame(engine::Time::kDefaultStep);
+    for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
+    PerFrame(state);
+    state.counters["active_objects"] = activeObjects;
+}
+BENCHMARK(BM_RefEmptyFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
