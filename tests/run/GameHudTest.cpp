@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         GameHud::ResetForTests();
-        GameHud::LastProgressSource = nullptr;
+        GameHud::LastRunPercentSource = nullptr;
         GameManager::ResetForTests();
     }
     Ref<engine::Transform> TextNode(const std::string& path) {
@@ -95,7 +95,9 @@ TEST_F(GameHudTest, TheUnpauseCountDownShowsEveryFrameAndResumesTheRunWhenItRuns
         tree.Frame();
         GameHud::UpdateHud();
         ++frames;
-        if (GameManager::GamePaused) EXPECT_TRUE(GameHud::isCountdown);
+        if (GameManager::GamePaused) {
+            EXPECT_TRUE(GameHud::isCountdown);
+        }
     }
     EXPECT_NEAR(frames, 165, 1) << "2.75 s of game time";
     EXPECT_FALSE(GameHud::isCountdown);
@@ -124,7 +126,7 @@ TEST_F(GameHudTest, TheTipBecomesDismissableAfterItsCoolDown) {
 }
 
 TEST_F(GameHudTest, OnlyTheFullGameOverSetUpMarksACompletedWorld) {
-    GameHud::LastProgressSource = [] { return 100; };
+    GameHud::LastRunPercentSource = [] { return 100; };
     GameHud::Initialize(parts, {});
     GameHud::ConfigureHud(false);
     EXPECT_FALSE(GameHud::worldJustCompleted);
