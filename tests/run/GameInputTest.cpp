@@ -243,7 +243,7 @@ TEST_F(GameInputTest, DuringAForcedMoveNoTouchIsReadAndSteeringResumesFromTheBal
     InputFeed::TouchDown(0, {360, kY});
     Step();
     Step();
-    GameInput::ChangeMouseXPos(true);
+    GameInput::mInitiativeChangeX = true;
     InputFeed::TouchUp(0, {360, kY});
     Step();
     EXPECT_EQ(GameInput::inputState, State::Holding) << "the release is not seen";
