@@ -13,7 +13,7 @@
 // sideways towards a target x at a speed fixed when the target is given.
 // SetPositionTo (Ball.cpp) is the one writer of the position statics.
 //
-// The state machine (BallStates.cpp, BallSpecialMoves.cpp) shapes each
+// The state machine (BallStates.cpp, BallMoveStates.cpp) shapes each
 // frame's move by the state; jumps and landing are BallJump.cpp, the floor
 // test and edge forgiveness BallFloor.cpp, death, the fall, the explosion
 // and the world's ending BallDeath.cpp. Jumps and special moves are measured

@@ -5,7 +5,7 @@
 // the bridges, the teleports, the backward jump, the basket shot and the
 // side-move set-ups that trigger tiles call; the flight, the second floor,
 // the pipes and passages, the side and wall rides and the continuous jump
-// are BallSpecialMoves.cpp.
+// are BallMoveStates.cpp.
 //
 // Distances are rows travelled (d.y); the bridge, the teleport's timers and
 // the basket shot run on the engine's frame time. Negative z is up.

@@ -415,10 +415,10 @@ TEST_F(TeslaTest, ATeslaShortOfItsSectionsIsDropped) {
 }
 
 TEST_F(BeamRoutinesTest, VerticalCannonsOfOneRowStartOnTwoFramesAndArePutBackBehindTheBall) {
-    Spec spec;
-    spec.clips = {"verticalCannon"};
-    game::Tile& first = Obstacle(IntTrio(0, 0, 1), AnimType::EnemyVerticalCannon, spec);
-    game::Tile& second = Obstacle(IntTrio(0, 0, 3), AnimType::EnemyVerticalCannon, spec);
+    Dressing dressing;
+    dressing.clips = {"verticalCannon"};
+    game::Tile& first = Obstacle(IntTrio(0, 0, 1), AnimType::EnemyVerticalCannon, dressing);
+    game::Tile& second = Obstacle(IntTrio(0, 0, 3), AnimType::EnemyVerticalCannon, dressing);
     PassAt(20);
     EXPECT_FALSE(Shown(first.newAnimTrasFromAnimation));
     PassAt(19.9f);

@@ -26,9 +26,9 @@ protected:
         ObstacleFixture::TearDown();
     }
     game::Tile& ClipTower(IntTrio index, AnimType kind, std::string_view clip) {
-        Spec spec;
-        spec.clips = {clip};
-        return Obstacle(index, kind, spec);
+        Dressing dressing;
+        dressing.clips = {clip};
+        return Obstacle(index, kind, dressing);
     }
     // The camera shake a force asks for once eased in.
     static float Eased(float force) { return std::sin((force - 1) * 1.5707964f) + 1; }
@@ -125,9 +125,9 @@ TEST_F(LandingRoutinesTest, TheLeaningTowersTurnTheirGroundInUnlessTheyAreAnimat
 }
 
 TEST_F(LandingRoutinesTest, APillarSinksByItsOffsetAndComesBackOnceTheBallHasPassed) {
-    Spec spec;
-    spec.offset = 2;
-    game::Tile& pillar = Obstacle(IntTrio(0, 0, 2), AnimType::Pillar, spec);
+    Dressing dressing;
+    dressing.offset = 2;
+    game::Tile& pillar = Obstacle(IntTrio(0, 0, 2), AnimType::Pillar, dressing);
     const TransformRef& part = pillar.AnimTransform;
     part->SetLocalPosition(Vector3(0, 0, 7));
     struct Step {
@@ -151,9 +151,9 @@ TEST_F(LandingRoutinesTest, APillarSinksByItsOffsetAndComesBackOnceTheBallHasPas
 TEST_F(LandingRoutinesTest, APillarWithoutASinkFinishesAtHalfARowAndOneWithoutAnOffsetSaysSoOnce) {
     for (bool offset : {true, false}) {
         TileAnimator::ResetForTests();
-        Spec spec;
-        if (offset) spec.offset = 0;
-        game::Tile& pillar = Obstacle(IntTrio(0, 0, 2), AnimType::LeaningGeneralCube3, spec);
+        Dressing dressing;
+        if (offset) dressing.offset = 0;
+        game::Tile& pillar = Obstacle(IntTrio(0, 0, 2), AnimType::LeaningGeneralCube3, dressing);
         pillar.AnimTransform->SetLocalPosition(Vector3());
         for (float d : {14.0f, 8.0f, 3.0f, 0.6f}) {
             PassAt(d);
@@ -172,10 +172,10 @@ TEST_F(LandingRoutinesTest, TheSpecialPillarShakesThenTopplesTurningItsRowAndThe
     // In the second row of its segment, with an empty cell before it.
     const IntTrio at(0, 1, 3);
     game::SmartBoard::TileBoard.SetItem(IntTrio(0, 0, 3), {});
-    Spec spec;
-    spec.offset = 2;
-    spec.alternate = Tri(true, true);
-    game::Tile& pillar = Obstacle(at, AnimType::PillarSlider, spec);
+    Dressing dressing;
+    dressing.offset = 2;
+    dressing.alternate = Tri(true, true);
+    game::Tile& pillar = Obstacle(at, AnimType::PillarSlider, dressing);
     pillar.SliderTransform = PartOf(pillar, "slider");
     TileAnimator::BallPos.x = -3.2f;
     PassAt(15, 1);
@@ -206,10 +206,10 @@ TEST_F(LandingRoutinesTest, TheSpecialPillarShakesThenTopplesTurningItsRowAndThe
 }
 
 TEST_F(LandingRoutinesTest, ASpecialPillarFirstMetNearerThanFiveNeverTopples) {
-    Spec spec;
-    spec.offset = 2;
-    spec.alternate = Tri(true, true);
-    game::Tile& pillar = Obstacle(IntTrio(0, 5, 3), AnimType::Pillar, spec);
+    Dressing dressing;
+    dressing.offset = 2;
+    dressing.alternate = Tri(true, true);
+    game::Tile& pillar = Obstacle(IntTrio(0, 5, 3), AnimType::Pillar, dressing);
     for (float d : {4.9f, 3.0f, 1.0f}) PassAt(d, 5);
     EXPECT_EQ(Plays("sound") + Plays("altSound"), 0);
     EXPECT_EQ(Shake(), 0);
@@ -232,10 +232,10 @@ TEST_F(LandingRoutinesTest, APyramidPopsItsStepsLiftsItsTopAndLandsWithAShakeByI
         ForgetPlays();
         Calm();
         game::DeviceQualityChecker::SetQuality(Quality::High);
-        Spec spec;
-        spec.parts = 4;
-        spec.alternate = c.alternate;
-        game::Tile& pyramid = Obstacle(IntTrio(0, 0, 2), AnimType::Pyramid, spec);
+        Dressing dressing;
+        dressing.parts = 4;
+        dressing.alternate = c.alternate;
+        game::Tile& pyramid = Obstacle(IntTrio(0, 0, 2), AnimType::Pyramid, dressing);
         const auto& parts = pyramid.AnimPartTransforms;
         parts[0]->SetLocalPosition(Vector3(0, 0.5f, 0));
         pyramid.AltAnimTransform->SetLocalEulerAngles(Vector3(0, 0, 40));
@@ -289,10 +289,10 @@ TEST_F(LandingRoutinesTest, ACrusherPoundsInItsCycleWithOneSoundAndShakePerLandi
         ForgetPlays();
         Calm();
         game::DeviceQualityChecker::SetQuality(Quality::High);
-        Spec spec;
-        spec.parts = 2;
-        spec.alternate = c.alternate;
-        game::Tile& crusher = Obstacle(IntTrio(0, 0, 2), AnimType::Crusher, spec);
+        Dressing dressing;
+        dressing.parts = 2;
+        dressing.alternate = c.alternate;
+        game::Tile& crusher = Obstacle(IntTrio(0, 0, 2), AnimType::Crusher, dressing);
         // At its crest: the top at 2, the parts out by 0.2, barely spinning,
         // the shadow at its smallest.
         FrameOf(0.1f);

@@ -34,7 +34,7 @@ protected:
         RoutineFixture::TearDown();
     }
 
-    struct Spec {
+    struct Dressing {
         int parts = 0;
         Tri alternate = Tri(false);
         std::optional<float> offset;
@@ -42,9 +42,9 @@ protected:
         std::vector<std::string_view> clips = {"Take 001"};
     };
     // The tile at `index` dressed, with its parts, registered under `kind`.
-    game::Tile& Obstacle(IntTrio index, AnimType kind, const Spec& spec) {
+    game::Tile& Obstacle(IntTrio index, AnimType kind, const Dressing& dressing) {
         Parts dressed = Dress(index, {});
-        for (std::string_view name : spec.clips) {
+        for (std::string_view name : dressing.clips) {
             auto clip = engine::MakeAsset<engine::AnimationClip>();
             clip->name = std::string(name);
             clip->length = 1;
@@ -56,7 +56,7 @@ protected:
         tile.AltAnimTransform = PartOf(tile, "altAnim");
         tile.ShadowTransform = PartOf(tile, "shadow");
         tile.AnimPartTransforms.clear();
-        for (int i = 0; i < spec.parts; ++i) tile.AnimPartTransforms.push_back(PartOf(tile, "part"));
+        for (int i = 0; i < dressing.parts; ++i) tile.AnimPartTransforms.push_back(PartOf(tile, "part"));
         // The addition's frames: two states, the first shown.
         // (Found while the addition is shown, as the display finds them.)
         engine::GameObject::Create("state0", tile.AdditionTransform());
@@ -65,15 +65,15 @@ protected:
         tile.tileAdditionSwitch = std::make_unique<game::FrameAnim::SequenceAuto>(tile.AdditionTransform());
         tile.AdditionTransform()->gameObject()->SetActive(false);
         tile.IsAdditionSwitchable = true;
-        tile.alternateAnim = spec.alternate;
-        tile.direction = spec.direction;
-        TileAnimator::Add(index, kind, spec.alternate, spec.direction, spec.offset);
+        tile.alternateAnim = dressing.alternate;
+        tile.direction = dressing.direction;
+        TileAnimator::Add(index, kind, dressing.alternate, dressing.direction, dressing.offset);
         return tile;
     }
     game::Tile& Obstacle(IntTrio index, AnimType kind, int parts = 0) {
-        Spec spec;
-        spec.parts = parts;
-        return Obstacle(index, kind, spec);
+        Dressing dressing;
+        dressing.parts = parts;
+        return Obstacle(index, kind, dressing);
     }
 
     // A beam part "altAnim" as the lasers have it: an emitter and an animator.

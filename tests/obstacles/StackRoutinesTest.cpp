@@ -148,10 +148,10 @@ TEST_F(StackRoutinesTest, ATreeGrowsPartByPartThenItsCrownLandsWithTheSound) {
 }
 
 TEST_F(StackRoutinesTest, TheSpecialTreeLandsItsCrownFirstAndRaisesAllItsPartsTogether) {
-    Spec spec;
-    spec.parts = 3;
-    spec.alternate = Tri(true, true);
-    game::Tile& tile = Obstacle(IntTrio(0, 0, 2), AnimType::TreeSlider, spec);
+    Dressing dressing;
+    dressing.parts = 3;
+    dressing.alternate = Tri(true, true);
+    game::Tile& tile = Obstacle(IntTrio(0, 0, 2), AnimType::TreeSlider, dressing);
     tile.SliderTransform = PartOf(tile, "slider");
     PassAt(11);
     EXPECT_GT(Height(tile.AnimTransform), 0);
@@ -249,10 +249,10 @@ TEST_F(StackRoutinesTest, AWyrmRearsUpThenBowsToItsSideAndShakesAtTheEnd) {
     for (Direction side : {Direction::Left, Direction::Right}) {
         TileAnimator::ResetForTests();
         Calm();
-        Spec spec;
-        spec.parts = 8;
-        spec.direction = side;
-        game::Tile& tile = Obstacle(IntTrio(0, 0, 2), AnimType::Wyrm, spec);
+        Dressing dressing;
+        dressing.parts = 8;
+        dressing.direction = side;
+        game::Tile& tile = Obstacle(IntTrio(0, 0, 2), AnimType::Wyrm, dressing);
         auto rise = [] { TileAnimator::RiseWyrm(0, 0); };
         CallAt(10.125f, rise);
         EXPECT_NEAR(Height(tile.AnimTransform), 2.1328f, 1e-3f);
