@@ -47,6 +47,9 @@
 #include "track/GeoBuffer.h"
 #include "track/Install.h"
 
+// The first world's shared materials, set as the content tests set them.
+#include "../tests/tools/world_templates/WorldContent.h"
+
 namespace {
 
 using game::BufferManager;
@@ -98,7 +101,7 @@ struct GameScene {
         game::shared::FinishManager::UpdateGoalsHandler = [] {
             game::GameHud::DisplayProgress(GameManager::BallRowNum() % 100, 0);
         };
-        SharedMaterials();
+        content_test::SharedMaterials();
         BufferManager::LoadPrefabPathsOnLoad();
         BufferManager::LoadPrefabByLevel(0);
         BufferManager::mergeBuffers();
@@ -130,16 +133,6 @@ struct GameScene {
     void Frame(int i) {
         engine::InputFeed::TouchMove(0, {360.0f + static_cast<float>((i % 120) - 60), 600});
         engine::RunFrame(engine::Time::kDefaultStep);
-    }
-
-    static void SharedMaterials() {
-        using game::MaterialName;
-        game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
-        for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
-                                  MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
-            game::MaterialManager::Materials->Add(
-                name, engine::Resources::Load<engine::Material>("Base/Materials/" +
-                                                                game::EnumUtils::ToString(name, false)));
     }
 };
 
