@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 #include "outcome/ArchivingController.h"
 #include "outcome/ArchivingCushion.h"
+#include "outcome/ArchivingInSituData.h"
 #include "outcome/EndGameBase.h"
 #include "outcome/EndGameTools.h"
 #include "outcome/FinishManager.h"
@@ -61,6 +62,9 @@ void InstallCheckpoints() {
     shared::ArchivingCushion::CreateHandler = []() -> std::unique_ptr<shared::ArchivingCushion> {
         return std::make_unique<ArchivingCushion>();
     };
+    shared::ArchivingInSituData::EatBeanHandler = [](shared::ArchivingInSituData::EBallState except) {
+        ArchivingInSituData::EatBean(except);
+    };
 }
 
 }  // namespace
@@ -77,6 +81,11 @@ void InstallOutcome() {
     shared::FinishManager::ClearHandler = [] { FinishManager::Clear(); };
     shared::FinishManager::OnDeathHandler = [] { FinishManager::OnDeath(); };
     shared::FinishManager::ProgressPercentSource = [] { return FinishManager::ProgressPercent; };
+    shared::FinishManager::ProgressPercentageSource = [] { return FinishManager::ProgressPercentage; };
+    shared::FinishManager::SetStartingDistanceHandler = [](float distance) { FinishManager::StartingDistance = distance; };
+    shared::FinishManager::SaveProgressHandler = [](bool isProgress, bool record) {
+        FinishManager::SaveProgress(isProgress, record);
+    };
     LeaderboardDataManager::LevelValuesSource = [](int level) {
         LeaderboardDataManager::LevelValues values;
         values.score = ProgressManager::GetProgress(level - 1);

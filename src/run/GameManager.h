@@ -266,9 +266,28 @@ public:
     // The steering's target x, handed to the ball while the run is on.
     static void OnInput(float worldPositionPressed);
 
-    // ---- the back key during a run, which the frame step calls; its own
-    // code replaces this (GameManagerPendingSteps.cpp) ----
+    // ---- the back key during a run, which the frame step calls ----
     static void onPressBackKey();
+
+    // ---- checkpoint and in-place revive (GameManagerArchiving.cpp) ----
+    // Refreshes the in-place snapshot, once per tile and only on a safe
+    // tile once a checkpoint was passed or a tenth of the run is done;
+    // unforced only while the ball rolls.
+    static void UpdateArchivingInSituData(bool isForce);
+    // Resumes the run by archivingType after a bought continue; a resume
+    // without its record starts the level again.
+    static void ArchivingEndGame(bool moveToNextWorld);
+    // The record the current resume continues from: the last checkpoint's
+    // or the in-place snapshot; none for a fresh run or a missing record.
+    static const ArchivingData* ResumedRecord();
+    static void ArchivingRestart(bool reloadScene);
+    // Rebuilds the level at the saved state, three rows before it.
+    void ArchivingInitialize();
+    engine::Routine WaitArchivingInSitu();
+    engine::Routine WaitArchivingInitialize();
+    void OnArchivingInitialize();
+    // Gives the checkpoint walls back and unloads the collectibles.
+    static void DestroyArchivingObjects();
 
     // ---- death, game over and the end of a world (GameManagerDeath.cpp) ----
     // A hit: ignored, absorbed by the snowman, a shield or the role's
@@ -337,6 +356,13 @@ public:
 private:
     // Opens the get-lives screen and holds the pre-run.
     static void ShowGetLives();
+    // What every build of a level sets up in the scene: once per process
+    // the frame rate and the sound table, then the scene's manager, the HUD's
+    // parts of a scene not reused, and the debug world.
+    void SetUpScene();
+    // The ball of the general pool, or none (logged) when the pools have
+    // none.
+    static engine::Ref<Ball> TakeBallFromPool();
     // The camera effects of the current theme, after all were switched off.
     static void ApplyThemeEffects();
 };

@@ -53,11 +53,11 @@ namespace game {
 
 namespace {
 const std::string kEnteredKey = "HAS_ENTER_";
+}  // namespace
 
-// The ball of the general pool, or none (logged) when the pools have none.
-engine::Ref<Ball> TakeBall() {
+engine::Ref<Ball> GameManager::TakeBallFromPool() {
     try {
-        const auto geo = BufferManager::GetGeo(GameManager::ballPrefabID, false);
+        const auto geo = BufferManager::GetGeo(ballPrefabID, false);
         if (auto ball = geo ? geo->gameObject()->GetComponent<Ball>() : engine::Ref<Ball>()) return ball;
         Debuger::LogError("GameManager: ERROR: the general pool gave no ball; the run has no ball");
     } catch (const std::exception& e) {
@@ -65,7 +65,6 @@ engine::Ref<Ball> TakeBall() {
     }
     return {};
 }
-}  // namespace
 
 void GameManager::OnEnable() {
     LivesPerRecharge = CloudUtils::getRechargeBallNum();
@@ -153,19 +152,7 @@ void GameManager::Initialize() {
     TryClearWorld();
     Ball::ResetStoredPosition();
 
-    if (!isInitializedStatic) {
-        isInitializedStatic = true;
-        SetTargetFrameRate();
-        Sounds = {{AudioName::Jump, jumpSound}, {AudioName::Fragile, fragileSound}};
-    }
-    thisScript = this;
-    if (!reusingScene)
-        hudParts = {{HudPart::ScoreText, scoreText},
-                    {HudPart::scoreSmashed, score_Smashed},
-                    {HudPart::PauseButton, pauseButton},
-                    {HudPart::InGameAchieve, inGameAchieve},
-                    {HudPart::InGameAchieveDia, inGameAchieveDia}};
-    if (DebugWorldNum) SetWorldNum(*DebugWorldNum);
+    SetUpScene();
 
     const int world = WorldNum();
     PromptStart = world == FirstWorldOfTheGame() || world == 1 || (world == 32 && WorldSmallNum == 1);
@@ -179,7 +166,7 @@ void GameManager::Initialize() {
     ApplyThemeEffects();
 
     BufferManager::Initialize();
-    theBall = TakeBall();
+    theBall = TakeBallFromPool();
     const auto ball = TheBall();
     if (ball) ball->Initialize(WorldCenterX, StartingRowOffset, 0);
     ballActive = true;
@@ -221,6 +208,22 @@ void GameManager::Initialize() {
     if (m_GameMode == GameMode::Smashed && CloudUtils::Get_Cloud_Smashed_Model() == "0")
         shared::UnlockDataModule::SubTicketsNum();
     onShowKongNiuEffect();
+}
+
+void GameManager::SetUpScene() {
+    if (!isInitializedStatic) {
+        isInitializedStatic = true;
+        SetTargetFrameRate();
+        Sounds = {{AudioName::Jump, jumpSound}, {AudioName::Fragile, fragileSound}};
+    }
+    thisScript = this;
+    if (!reusingScene)
+        hudParts = {{HudPart::ScoreText, scoreText},
+                    {HudPart::scoreSmashed, score_Smashed},
+                    {HudPart::PauseButton, pauseButton},
+                    {HudPart::InGameAchieve, inGameAchieve},
+                    {HudPart::InGameAchieveDia, inGameAchieveDia}};
+    if (DebugWorldNum) SetWorldNum(*DebugWorldNum);
 }
 
 engine::Routine GameManager::WaitInitialize() {

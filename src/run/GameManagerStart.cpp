@@ -41,21 +41,6 @@ void CountTheRun(int world) {
     player.SetNumberOfGamesByWorld(world, player.GetNumberOfGamesByWorld(world) + 1);
 }
 
-// The saved state a resumed run continues from: the checkpoint's, or the
-// in-place snapshot; none for a new run or when nothing was saved.
-const ArchivingData* ResumedFrom() {
-    const auto& controller = GameManager::m_archivingController;
-    if (!controller) return nullptr;
-    switch (GameManager::archivingType) {
-    case EArchivingType::ArchivingPoint:
-        return controller->m_currentArchivingData.get();
-    case EArchivingType::InSitu:
-        return controller->m_archivingInSituData.get();
-    case EArchivingType::None:
-        break;
-    }
-    return nullptr;
-}
 }  // namespace
 
 void GameManager::OnPress() {
@@ -121,7 +106,7 @@ void GameManager::StartGame() {
     }
 
     if (archivingType == EArchivingType::None) return;
-    if (const ArchivingData* saved = ResumedFrom()) {
+    if (const ArchivingData* saved = ResumedRecord()) {
         if (const auto music = MusicPlayer::mInstance) music->SetCurrentTime(saved->m_time);
         GameHud::DisplayProgress(static_cast<int>(std::floor(saved->m_progress * 100)), saved->m_progress);
     }

@@ -30,6 +30,7 @@ public:
 
 void InstallRun() {
     shared::GameManager::KillBallHandler = &GameManager::KillBall;
+    shared::GameManager::UpdateArchivingInSituDataHandler = &GameManager::UpdateArchivingInSituData;
     shared::GameManager::CreatePortalHandler = &GameManager::CreatePortal;
     shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
     shared::GameManager::FallToDeathHandler = &GameManager::FallToDeath;

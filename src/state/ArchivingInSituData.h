@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "state/ArchivingData.h"
@@ -52,6 +53,15 @@ public:
     }
     static void RemoveState(int tileValue) {
         if (tileValue == BeanLv32StartReverse) RemoveState(EBallState::reverse);
+    }
+
+    // Re-applies the kept states after a resume in place, all but except
+    // (the one the tile under the ball starts itself). The outcome answers
+    // through this handler once it is installed; without it no state is
+    // replayed.
+    static inline std::function<void(EBallState except)> EatBeanHandler;
+    static void EatBean(EBallState except) {
+        if (EatBeanHandler) EatBeanHandler(except);
     }
 
     // The running animation time of the tiles around the ball, by row from

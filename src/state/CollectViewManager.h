@@ -17,6 +17,12 @@ public:
     static void CreateCollectObject(int levelNumber) {
         if (CreateCollectObjectHandler) CreateCollectObjectHandler(levelNumber);
     }
+    // Unloads the resources of the collectibles when a run is left or the
+    // level changes; without the activity none were loaded.
+    static inline std::function<void()> UnloadResourceHandler;
+    static void UnloadResource() {
+        if (UnloadResourceHandler) UnloadResourceHandler();
+    }
     // The index of the collectible at that position, or -1 when none is
     // there (always without the activity).
     static inline std::function<int(engine::Vector3 position)> IsEatCollectSource;

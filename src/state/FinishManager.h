@@ -44,6 +44,23 @@ public:
     // way, so there is no progress.
     static inline std::function<float()> ProgressPercentSource;
     static float ProgressPercent() { return ProgressPercentSource ? ProgressPercentSource() : 0.0f; }
+    // The run's progress in whole percent, which only rises during a run;
+    // 0 without the outcome.
+    static inline std::function<int()> ProgressPercentageSource;
+    static int ProgressPercentage() { return ProgressPercentageSource ? ProgressPercentageSource() : 0; }
+    // The world's length the progress is measured against, set again by a
+    // resume from its saved record; without the goals nothing is measured.
+    static inline std::function<void(float startingDistance)> SetStartingDistanceHandler;
+    static void SetStartingDistance(float startingDistance) {
+        if (SetStartingDistanceHandler) SetStartingDistanceHandler(startingDistance);
+    }
+    // Stores the run's progress (isProgress) or its gems and crowns, as a
+    // record when record is set; without the goals there is nothing to
+    // store.
+    static inline std::function<void(bool isProgress, bool record)> SaveProgressHandler;
+    static void SaveProgress(bool isProgress, bool record) {
+        if (SaveProgressHandler) SaveProgressHandler(isProgress, record);
+    }
 
     // The ball died: the goals store the run's progress by mode and mark the
     // ball dead. Without the goals there is no progress to store.

@@ -1,0 +1,111 @@
+#pragma once
+// The shared halves of the screens and data modules that the run asks at the
+// start of a level and after a resume: the run HUD screen, the novice gift,
+// the play package, the start-welfare offer, the role-fragment page and the
+// recommended level, and what the run's back key asks of the result
+// screens. They belong to the HUD, store, rewards and catalogue screens,
+// above the run, which answer through these hooks once they are installed.
+// Without them: the HUD screen has nothing to record, hide or use, no gift,
+// package or welfare offer is due, no role-fragment page asks to open and no
+// result screen is open.
+
+#include <functional>
+
+namespace game::shared {
+
+class MainViewModule {
+public:
+    // The run HUD screen opens for a run already under way (a resume), not
+    // for a new one.
+    static inline bool gameStart = false;
+
+    // Sends the screen's advert-entry analytics record.
+    static inline std::function<void()> TabrelHandler;
+    static void Tabrel() {
+        if (TabrelHandler) TabrelHandler();
+    }
+    // Shows or hides the screen's ball-switch panel.
+    static inline std::function<void(bool show)> ShowShieldHandler;
+    static void ShowShield(bool show) {
+        if (ShowShieldHandler) ShowShieldHandler(show);
+    }
+    // Uses the novice items on difficulty-1 levels.
+    static inline std::function<void()> RevivePropByNoviceHandler;
+    static void RevivePropByNovice() {
+        if (RevivePropByNoviceHandler) RevivePropByNoviceHandler();
+    }
+    // Hides the screen's item buttons.
+    static inline std::function<void()> HidePropHandler;
+    static void HideProp() {
+        if (HidePropHandler) HidePropHandler();
+    }
+};
+
+class NoviceGiftDataModule {
+public:
+    // Opens the novice gift when it is due.
+    static inline std::function<void()> CheckViewShowHandler;
+    static void CheckViewShow() {
+        if (CheckViewShowHandler) CheckViewShowHandler();
+    }
+    // Restarts the gift's count of deaths.
+    static inline std::function<void()> InitDeadTimeHandler;
+    static void InitDeadTime() {
+        if (InitDeadTimeHandler) InitDeadTimeHandler();
+    }
+};
+
+class PlayPackageDataModule {
+public:
+    // The play package's offer may open now.
+    static inline std::function<bool()> CanShowSource;
+    static bool CanShow() { return CanShowSource && CanShowSource(); }
+};
+
+class StartWelfareDataModule {
+public:
+    // How the start-welfare offer was opened; the pre-run sets 0.
+    static inline int mOpenType = 0;
+    // The offer may open at this start.
+    static inline std::function<bool()> CanShowViewSource;
+    static bool CanShowView() { return CanShowViewSource && CanShowViewSource(); }
+    // The start counter may advance, and advances by a number.
+    static inline std::function<bool()> CanAddShowNumSource;
+    static bool CanAddShowNum() { return CanAddShowNumSource && CanAddShowNumSource(); }
+    static inline std::function<void(int number)> AddShowNumHandler;
+    static void AddShowNum(int number) {
+        if (AddShowNumHandler) AddShowNumHandler(number);
+    }
+};
+
+class RoleFragCollectDataModule {
+public:
+    // How the role-fragment page asks to be opened; 3 opens it at the next
+    // start of a level.
+    static inline int mOpenType = 0;
+    static constexpr int OpenAtLevelStart = 3;
+};
+
+class RecommendLevelDataModule {
+public:
+    // The recommended level may still be entered freely.
+    static inline bool canEnter = false;
+};
+
+class ResultDataModule {
+public:
+    // A result screen is open.
+    static inline std::function<bool()> IsOpenResultSource;
+    static bool IsOpenResult() { return IsOpenResultSource && IsOpenResultSource(); }
+};
+
+class ResultDoubleRewardViewModule {
+public:
+    // Grants the double-reward prize now (true: without the video).
+    static inline std::function<void(bool now)> AddPropHandler;
+    static void AddProp(bool now) {
+        if (AddPropHandler) AddPropHandler(now);
+    }
+};
+
+}  // namespace game::shared
