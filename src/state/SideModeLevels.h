@@ -47,6 +47,12 @@ public:
     static ESpeedMode GetLastPlaySpeedState(int level) {
         return LastPlaySpeedStateSource ? LastPlaySpeedStateSource(level) : ESpeedMode::Easy;
     }
+    // Stores the mode last played on a speed world; without the side modes
+    // nothing is stored.
+    static inline std::function<void(int level, ESpeedMode mode)> SetLastPlaySpeedStateHandler;
+    static void SetLastPlaySpeedState(int level, ESpeedMode mode) {
+        if (SetLastPlaySpeedStateHandler) SetLastPlaySpeedStateHandler(level, mode);
+    }
     // Whether a level is played in the easy or the normal speed mode, and
     // whether its speed mode is over at a progress (0 to 1). The side modes
     // answer once installed; without them no level is in a speed mode.
@@ -73,12 +79,30 @@ public:
     }
     // The six level numbers of the four-tower mode.
     static inline std::vector<int> m_LevelList;
+    // The stored tower-ball count and its setter. The side modes answer once
+    // installed; without them there is no ball to spend.
+    static inline std::function<int()> GetBallSource;
+    static inline std::function<void(int ballNum)> SetBallHandler;
+    static int GetBall() { return GetBallSource ? GetBallSource() : 0; }
+    static void SetBall(int ballNum) {
+        if (SetBallHandler) SetBallHandler(ballNum);
+    }
+    static bool IsFourTowerLevel(int level) {
+        return std::find(m_LevelList.begin(), m_LevelList.end(), level) != m_LevelList.end();
+    }
     // The level after it in the list; 0 when it is not listed or is the last.
     static int GetNextLevelByLv(int level) {
         for (size_t i = 0; i + 1 < m_LevelList.size(); ++i)
             if (m_LevelList[i] == level) return m_LevelList[i + 1];
         return 0;
     }
+};
+
+class WeekCompetitionDataModule {
+public:
+    // Set by the weekly competition screen just before it asks for a level;
+    // the level entry clears it.
+    static inline bool IsWeekCompetitionMode = false;
 };
 
 }  // namespace game::shared

@@ -161,6 +161,9 @@ public:
     void SetLoadWorld(int index) { m_currentKey = index; }
     void LoadWorldTexture(WorldNodeScript& script);
     void UnLoadWorldTexture(WorldNodeScript& script);
+    // The first entry of the full world list with that level; none when the
+    // list has none.
+    std::shared_ptr<WorldNode> WorldEntry(int level) const;
     // The number of cards, N.
     int CardCount() const { return static_cast<int>(m_worldNodes.size()); }
 
@@ -176,7 +179,6 @@ private:
     void SetBackGroundData(int level);
     void Blend(int start, int end);
     void EndBlend(int start, int end);
-    std::shared_ptr<WorldNode> WorldEntry(int level) const;
     engine::Ref<engine::GameObject> WindowObject(int key) const;
     int m_moveGeneration = 0;
 };

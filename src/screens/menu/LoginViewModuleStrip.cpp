@@ -162,16 +162,8 @@ void LoginViewModule::RefreshWorldsData(bool /*isOpen*/) {
         script->SetCrownColorByWorld(level);
         script->SetSpeedMode(level);
 
-        const bool ownMusic = !LoginDataModule::IsBuildLevel(level) &&
-                              LoginDataModule::GetIsPerfectForLevelNumber(level) &&
-                              MusicPlayer::ifAssetMusicExists(level);
-        const YouTubeRecommendItem* item = nullptr;
-        const bool recommended = LoginDataModule::IfRecommendYouTubeInfo(level, item);
-        script->UpdateUITransform(ownMusic ? WorldNodeScript::TryMusicType::Try : WorldNodeScript::TryMusicType::NotTry,
-                                  recommended ? WorldNodeScript::RecommendYoutubeType::Recommend
-                                              : WorldNodeScript::RecommendYoutubeType::NotRecommend);
-        if (recommended) script->SetRecommendInfo(item);
-        script->musicPlayIndex = ownMusic ? level : 1;
+        // The music disk and recommendation, as the card refresh sets them.
+        if (m_selectView) m_selectView->SetWorldNodeMusicRecommend(*entry, true);
 
         script->setRewardLevel(entry->m_levelType == LevelType::LEVEL_REWARD);
         entry->m_obj->name = "worldNode" + std::to_string(level);

@@ -1,30 +1,35 @@
+// The world selection's controls: found by name under the fixed layer,
+// their toggles, the arrows, the drag, back-to-start, close, the level-list
+// button with its red point and toast, and the leaderboard button.
+
 #include "screens/menu/SelectView.h"
 
-#include <algorithm>
-#include <optional>
-
+#include "config/LanguageManager.h"
 #include "engine/Collider.h"
+#include "engine/Text.h"
 #include "engine/ui/Button.h"
-#include "framework/Debuger.h"
+#include "framework/CoroutineManager.h"
+#include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
-#include "framework/ui/ImageTools.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerPrefences.h"
 #include "repository/ResourcesManager.h"
-#include "run/GameManager.h"
-#include "run/GameTools.h"
 #include "screens/menu/LoginViewModule.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/monetisation/TabrelTable.h"
+#include "services/monetisation/TabrelUtils.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
-#include "shell/switcher/SceneSwitcher.h"
-#include "state/LoginDataModule.h"
 #include "state/LogoView.h"
-#include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/ReplaceController.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kDefaultWorldTexture = "Base/Texture/default_world";
+constexpr float kToastSeconds = 5;
+// The toast shows while fewer than this many showings are counted.
+constexpr int kToastShowings = 5;
 
 void SetColliderOf(const engine::Ref<engine::GameObject>& object, bool enable) {
     if (!object) return;
@@ -33,6 +38,20 @@ void SetColliderOf(const engine::Ref<engine::GameObject>& object, bool enable) {
 
 void Raise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
+}
+
+// The level-list button was never used ("1", the default).
+bool LevelListNeverUsed() {
+    return EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "1") == "1";
+}
+
+int ToastShowings() {
+    const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::Key_Show_Level_List_Toast, "0");
+    return engine::text::ParseInt(stored).value_or(0);
+}
+
+bool IsNewUser() {
+    return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
 }
 }  // namespace
 
@@ -51,21 +70,29 @@ SelectView::SelectView(LoginViewModule& login, engine::Ref<engine::GameObject> m
     m_levelListBtn_RedPoint = ViewTools::GetObjectOf(map, "levelListBtn_RedPoint");
     m_SingleLeaderboard = ViewTools::GetObjectOf(map, "SingleLeaderboard");
     m_closeButton = ViewTools::GetObjectOf(map, "CloseButton");
+    m_levelToast = ViewTools::GetObjectOf(map, "levelList_Toast");
+    m_levelToast_label = ViewTools::GetComponentOf<ui::Label>(map, "levelList_ToastLabel");
 
     if (m_rightButtonCollider) ViewTools::subscribeButtonEvent(m_rightButtonCollider, [this] { OnClickRightButton(); });
     if (m_leftButtonCollider) ViewTools::subscribeButtonEvent(m_leftButtonCollider, [this] { OnClickLeftButton(); });
-    if (m_backToStartBtn) ViewTools::subscribeButtonEvent(m_backToStartBtn, [this] { OnClickBackToStartBtn(); });
-    if (m_closeButton) ViewTools::subscribeButtonEvent(m_closeButton, [this] { OnClickCloseButton(); });
     if (m_levelButton) {
         auto listener = ui::Listener::Get(m_levelButton);
         listener->onClick = [this] { OnClickLevelButton(); };
         listener->onDrag = [this](engine::Vector2 delta) { OnDragLevel(delta); };
         listener->onPress = [this](bool pressed) { OnPressLevel(pressed); };
     }
+    if (m_backToStartBtn) ViewTools::subscribeButtonEvent(m_backToStartBtn, [this] { OnClickBackToStartBtn(); });
+    if (m_levelListBtn) ViewTools::subscribeButtonEvent(m_levelListBtn, [this] { OnClickLevelListBtn(); });
+    if (m_SingleLeaderboard)
+        ViewTools::subscribeButtonEvent(m_SingleLeaderboard, [this] { OnClickSingleLeaderboardBtn(); });
+    if (m_closeButton) ViewTools::subscribeButtonEvent(m_closeButton, [this] { OnClickCloseButton(); });
     m_isEnd = false;
+    if (m_levelToast_label) m_levelToast_label->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kToastTextId));
+    SetRedPointEnable(LevelListNeverUsed() && !IsNewUser());
 }
 
 void SelectView::Close() {
+    shared::ReplaceController::UnDownLoadAll();
     ResourcesManager::UnloadUnusedAssets();
 }
 
@@ -114,6 +141,10 @@ void SelectView::EnableCloseButton(bool enable) {
     if (m_closeButton) m_closeButton->SetActive(enable);
 }
 
+void SelectView::EnableLevelListBtn(bool enable) {
+    if (m_levelListBtn) m_levelListBtn->SetActive(enable);
+}
+
 void SelectView::SetRedPointEnable(bool enable) {
     if (m_levelListBtn_RedPoint) m_levelListBtn_RedPoint->SetActive(enable);
 }
@@ -124,12 +155,54 @@ void SelectView::ChangeSingleLeaderboardPostion(bool IsChange) {
                                                                     : engine::Vector3(-80, -188, 0));
 }
 
-void SelectView::OnClickRightButton() {
+void SelectView::ShowLevelListToast() {
+    if (ToastShowings() >= kToastShowings) return;
+    if (!LevelListNeverUsed()) return;
+    if (m_levelToast) m_levelToast->SetActive(true);
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_LEVEL_LIST_TOAST, CountDownToast());
+}
+
+engine::Routine SelectView::CountDownToast() {
+    co_await engine::Seconds{kToastSeconds};
+    const int count = ToastShowings();
+    if (m_levelToast) m_levelToast->SetActive(false);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::Key_Show_Level_List_Toast, std::to_string(count + 1));
+    CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LEVEL_LIST_TOAST);
+}
+
+void SelectView::SendChooseLevelOnce() {
+    const std::string today = DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
+    if (PlayerPrefences::GetString(KEY_ORVANTA_GAMES_CHOOSELEVEL, "") == today) return;
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_CHOOSELEVEL, "choose=1", true);
+    PlayerPrefences::SetString(KEY_ORVANTA_GAMES_CHOOSELEVEL, today);
+}
+
+void SelectView::MoveStripRight() {
     m_login.MoveToRight(0.3f);
+    SendChooseLevelOnce();
+}
+
+void SelectView::MoveStripLeft() {
+    m_login.MoveToLeft(m_login.m_currentKey == 1 ? 0.5f : 0.3f);
+}
+
+void SelectView::OnClickRightButton() {
+    if (isOnDrag) {
+        isOnDrag = false;
+        return;
+    }
+    if (m_isEnd)
+        NativeUtils::jumpToLevel("1");
+    else
+        MoveStripRight();
 }
 
 void SelectView::OnClickLeftButton() {
-    m_login.MoveToLeft(m_login.m_currentKey == 1 ? 0.5f : 0.3f);
+    if (isOnDrag) {
+        isOnDrag = false;
+        return;
+    }
+    MoveStripLeft();
 }
 
 void SelectView::OnClickLevelButton() {
@@ -153,6 +226,21 @@ void SelectView::OnClickCloseButton() {
                                                                 : shared::LogoView::TabNames::LevelSet));
 }
 
+void SelectView::OnClickLevelListBtn() {
+    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
+    if (LevelListNeverUsed() && !IsNewUser()) Raise(EventObject(LocalMessageType::CC_LEVELLIST_FIRSTCLICK));
+    SetRedPointEnable(false);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "0");
+    Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
+}
+
+void SelectView::OnClickSingleLeaderboardBtn() {
+    const std::string level = std::to_string(m_login.GetCurrentLevelNumber());
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=" + level + "&action=2&vipshow=0", true);
+    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::SingleLeaderboardViewModule);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=60&action=2&vipshow=" + level, true);
+}
+
 void SelectView::OnDragLevel(engine::Vector2 delta) {
     if (m_login.GetSelectType() != LoginViewModule::SelectType::DefaultIn || isTouch) return;
     if (delta.x > 0.5f) {
@@ -161,15 +249,16 @@ void SelectView::OnDragLevel(engine::Vector2 delta) {
         isLeft = isOnDrag = true;
     }
     if (isOnDrag) {
+        // The finger moved left: the next card, or the level list past the last.
         if (isLeft) {
-            if (m_login.m_currentKey == m_login.CardCount()) {
+            if (m_isEnd) {
                 Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
                 Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
             } else {
-                m_login.MoveToRight(0.3f);
+                MoveStripRight();
             }
         } else if (isRight) {
-            m_login.MoveToLeft(m_login.m_currentKey == 1 ? 0.5f : 0.3f);
+            MoveStripLeft();
         }
         isLeft = isRight = isOnDrag = isTouch = false;
     }
@@ -178,105 +267,6 @@ void SelectView::OnDragLevel(engine::Vector2 delta) {
 
 void SelectView::OnPressLevel(bool /*ispress*/) {
     isLeft = isRight = isOnDrag = isTouch = false;
-}
-
-void SelectView::SwitchWorldNodeWindowState(int levelNumber, WorldNodeScript::WindowState state) {
-    for (const auto& [key, node] : m_login.m_worldNodes) {
-        if (!node || node->m_levelNumber != levelNumber || !node->m_obj) continue;
-        auto script = node->m_obj->GetComponent<WorldNodeScript>();
-        if (!script) continue;
-        script->SetWindowActive(state);
-        if (!node->m_skinColors) continue;
-        const auto& colors = *node->m_skinColors;
-        if (state == WorldNodeScript::WindowState::PERFECT)
-            script->SetLevelNameColor(colors.m_levelName, colors.m_levelNameEffect);
-        else
-            script->SetLevelNameColor(colors.m_levelNameDisabled, colors.m_levelNameEffectDisabled);
-    }
-}
-
-void SelectView::LoadWorldTexture(WorldNodeScript& script) {
-    script.SetTexture(ImageTools::GetWorldNodeTexture(script.levelNumber(), kDefaultWorldTexture));
-}
-
-void SelectView::UnLoadWorldTexture(WorldNodeScript& script) {
-    ImageTools::UnLoadWorldTexture(script.levelNumber());
-}
-
-void SelectView::EnterGame() {
-    const int level = m_login.GetCurrentLevelNumber();
-    if (level <= 0) return;
-    GameTools::EnterLevelInMenuImmediately(level, -1);
-    if (!HasEnterLevel(level)) SaveEnterLevel(level);
-}
-
-void SelectView::ComeIntoGame(int level) {
-    GameTools::EnterLevelInMenuImmediately(level, -1);
-}
-
-void SelectView::OnLevel(bool /*isClick*/, int smalllevel) {
-    const auto found = m_login.m_worldNodes.find(m_login.m_currentKey);
-    if (found == m_login.m_worldNodes.end() || !found->second) return;
-    GameManager::SetGameMode(GameMode::Normal);
-    const std::shared_ptr<WorldNode> worldNode = found->second;
-    const int level = worldNode->m_levelNumber;
-    if (!shared::LoginDataModule::IsBuildLevelByLevelNumber(level) &&
-        !shared::LoginDataModule::GetIsPerfectForLevelNumber(level)) {
-        // The world's data is marked as wanted and the strip redraws its cards
-        // in place; the next tap enters it.
-        shared::LoginDataModule::SetIsPerfectForLevelNumber(level, true);
-        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
-        return;
-    }
-    EnterGame(*worldNode, smalllevel);
-}
-
-void SelectView::EnterGame(const WorldNode& worldNode, int smalllevel) {
-    using TabNames = shared::LogoView::TabNames;
-    using Small = shared::SmallLevelDataModule;
-    const int level = worldNode.m_levelNumber;
-    SwitchWorldNodeWindowState(level, WorldNodeScript::WindowState::PERFECT);
-    if (smalllevel == -1) {
-        const auto subLevels = Small::SmallLevelByBigLevel.find(level);
-        if (subLevels != Small::SmallLevelByBigLevel.end() && !subLevels->second.empty() &&
-            Small::GetSmallLevelConfigUnecode(level, static_cast<int>(subLevels->second.size())) != "1")
-            smalllevel = Small::GetClearanceForLevelsByLevel(level);
-    }
-    const auto& four = shared::ClimbingTowerFourDataModule::m_LevelList;
-    if (Small::SmallLevelByTower.count(level) > 0) {
-        m_login.m_currentKey = -1;
-        LoginViewModule::m_openJumpToTabName = TabNames::SmallView;
-    }
-    if (std::find(four.begin(), four.end(), level) != four.end()) {
-        m_login.m_currentKey = -1;
-        LoginViewModule::m_openJumpToTabName = TabNames::ClimbingTowerFourView;
-    }
-    if (GameManager::m_GameMode == GameMode::Smashed) {
-        m_login.m_currentKey = -1;
-        LoginViewModule::m_openJumpToTabName = TabNames::WeekView;
-    }
-    // The entry loads the level at once and destroys the cards, so the
-    // card's choice is read first.
-    std::optional<WorldNodeScript::ESpeedMode> speedMode;
-    if (worldNode.m_obj)
-        if (auto script = worldNode.m_obj->GetComponent<WorldNodeScript>()) speedMode = script->mSpeedMode;
-    GameTools::EnterLevelInMenuImmediately(level, smalllevel);
-    if (speedMode) Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, *speedMode));
-}
-
-void SelectView::Load(int levelId, int smallLevelId) {
-    m_login.DestroyWorldScripts();
-    const auto& four = shared::ClimbingTowerFourDataModule::m_LevelList;
-    const bool isFourTower = std::find(four.begin(), four.end(), levelId) != four.end();
-    if (shared::SmallLevelDataModule::SmallLevelByTower.count(levelId) == 0 && !isFourTower &&
-        shared::GameManager::m_GameMode != GameMode::Smashed)
-        SetLast_Come_In_Level(levelId);
-    GameManager::SetWorldNum(levelId, false, smallLevelId);
-    Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::LoginViewModule);
-    if (auto switcher = SceneSwitcher::Find())
-        switcher->SwitchToSceneMain();
-    else
-        Debuger::LogError("SelectView.Load: no scene switcher; level " + std::to_string(levelId) + " cannot start");
 }
 
 }  // namespace game

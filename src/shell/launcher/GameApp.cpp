@@ -24,6 +24,7 @@
 #include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
 #include "shell/views/TopViewModule.h"
+#include "state/ReplaceController.h"
 #include "themes/Install.h"
 #include "track/Install.h"
 
@@ -43,6 +44,18 @@ void InstallShell() {
             EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
     };
     ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
+    // The menus' and the run's questions to the level repository. No level or
+    // thumbnail download runs yet, so stopping every download stops the queues.
+    shared::ReplaceController::CheckLevelSource = [](int level, const ReplaceController::OnFinishedEvent& onfinished) {
+        Singleton<ReplaceController>::GetSingleton().CheckLevel(level, onfinished);
+    };
+    shared::ReplaceController::UnDownLoadAllHandler = [] {
+        Singleton<ReplaceController>::GetSingleton().UnHttpsDownload();
+    };
+    shared::ReplaceController::LocalDataVersionSource = []() -> std::optional<std::string> {
+        const auto& local = Singleton<ReplaceController>::GetSingleton().m_localData;
+        return local ? std::optional<std::string>(local->m_version) : std::nullopt;
+    };
     // The start-up check's free-space window before the menu has opened.
     ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
         Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);

@@ -30,7 +30,9 @@
 #include "services/bridge/NativeUtils.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
+#include "state/DownLoadViewModule.h"
 #include "state/GameManager.h"
+#include "state/ReplaceController.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
@@ -162,6 +164,21 @@ protected:
         game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::GameManager::m_GameMode = game::GameMode::Normal;
         game::SelectView::CheckLevelTimeSource = nullptr;
+        game::SelectView::DestroyAllLevelListItemsHandler = nullptr;
+        game::shared::ReplaceController::CheckLevelSource = nullptr;
+        game::shared::ReplaceController::UnDownLoadHandler = nullptr;
+        game::shared::ReplaceController::UnDownLoadAllHandler = nullptr;
+        game::shared::ReplaceController::LocalDataVersionSource = nullptr;
+        game::shared::DownLoadViewModule::SetWindowActiveHandler = nullptr;
+        game::shared::DownLoadViewModule::OnClickLoadButtonHandler = nullptr;
+        game::shared::SpeedModeDataModule::SetLastPlaySpeedStateHandler = nullptr;
+        game::shared::ClimbingTowerFourDataModule::GetBallSource = nullptr;
+        game::shared::ClimbingTowerFourDataModule::SetBallHandler = nullptr;
+        game::shared::WeekCompetitionDataModule::IsWeekCompetitionMode = false;
+        for (auto slot : {game::CoroutineManagerType::WAIT_FOR_MENU_COUNT_DOWN,
+                          game::CoroutineManagerType::WAIT_FOR_LEVEL_LIST_TOAST,
+                          game::CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE})
+            game::CoroutineManager::DestroyCoroutine(slot);
         game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         game::GameTools::LevelSetJumpHandler = nullptr;
         engine::Time::setScale(1);

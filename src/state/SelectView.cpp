@@ -1,16 +1,15 @@
 // The stored levels of the world selection: the last world entered from the
 // menu, the one before it, and the worlds once entered by the unlock entry.
 
-#include <algorithm>
 #include <string>
 
 #include "persistence/PlayerPrefences.h"
-#include "screens/menu/SelectView.h"
+#include "state/SelectView.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
 
-namespace game {
+namespace game::shared {
 
 namespace {
 constexpr const char* kLastComeInLevel = "Last_Come_In_Level";
@@ -25,7 +24,7 @@ std::string EnterKey(int level) {
 }
 
 bool IsSmallTowerLevel(int level) {
-    return shared::SmallLevelDataModule::SmallLevelByTower.count(level) > 0;
+    return SmallLevelDataModule::SmallLevelByTower.count(level) > 0;
 }
 }  // namespace
 
@@ -42,13 +41,13 @@ void SelectView::SaveEnterLevel(int level) {
 int SelectView::GetLast_Come_In_Level() {
     int v = PlayerPrefences::GetInt(kLastComeInLevel, -1);
     if (IsSmallTowerLevel(v)) v = kStandInLevel;
-    const auto& four = shared::ClimbingTowerFourDataModule::m_LevelList;
+    const auto& four = ClimbingTowerFourDataModule::m_LevelList;
     const bool isSixthFour = four.size() > 5 && four[5] == v;
-    if (!isSixthFour && std::find(four.begin(), four.end(), v) != four.end()) v = kStandInLevel;
+    if (!isSixthFour && ClimbingTowerFourDataModule::IsFourTowerLevel(v)) v = kStandInLevel;
     if (v >= kFirstTimedLevel && v <= kLastTimedLevel) {
         const bool inWindow = CheckLevelTimeSource && CheckLevelTimeSource(v);
         const bool unlocked =
-            shared::UnlockDataModule::GetLockState(v) == shared::UnlockDataModule::eLockState::UNLOCK;
+            UnlockDataModule::GetLockState(v) == UnlockDataModule::eLockState::UNLOCK;
         if (!inWindow && !unlocked) v = kStandInLevel;
     }
     return v;
@@ -68,4 +67,4 @@ void SelectView::SetLast_Last_Come_In_Level(int value) {
     PlayerPrefences::SetInt(kLastLastComeInLevel, value);
 }
 
-}  // namespace game
+}  // namespace game::shared
