@@ -8,6 +8,7 @@
 #include "engine/ui/Tweens.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "outcome/CollectViewManager.h"
 #include "level/LevelDesigner.h"
 #include "outcome/ArchivingManager.h"
 #include "outcome/FinishManager.h"
@@ -85,6 +86,7 @@ void ArchivingController::CreateArchivingObjects() {
 void ArchivingController::DestroyArchivingObjects() {
     Debuger::Log("DestroyArchivingObjects");
     GiveWallsBack();
+    CollectViewManager::GetInstance().UnloadResource();
 }
 
 void ArchivingController::CloseArchiving() {

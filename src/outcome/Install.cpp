@@ -4,6 +4,7 @@
 #include "outcome/ArchivingController.h"
 #include "outcome/ArchivingCushion.h"
 #include "outcome/ArchivingInSituData.h"
+#include "outcome/CollectViewManager.h"
 #include "outcome/EndGameBase.h"
 #include "outcome/EndGameTools.h"
 #include "outcome/FinishManager.h"
@@ -67,11 +68,22 @@ void InstallCheckpoints() {
     };
 }
 
+void InstallCollectibles() {
+    shared::CollectViewManager::CreateCollectObjectHandler = [](int levelNumber) {
+        CollectViewManager::GetInstance().CreateCollectObject(levelNumber);
+    };
+    shared::CollectViewManager::IsEatCollectSource = [](engine::Vector3 position) {
+        return CollectViewManager::GetInstance().IsEatCollect(position);
+    };
+    shared::CollectViewManager::EatCollectHandler = [](int index) { CollectViewManager::GetInstance().EatCollect(index); };
+}
+
 }  // namespace
 
 void InstallOutcome() {
     InstallItems();
     InstallCheckpoints();
+    InstallCollectibles();
     shared::EndGameTools::EndGameHandler = [] { EndGameTools::EndGame(); };
     shared::GameHud::LastRunPercentSource = [] { return EndGameBase::LastRunPercent(); };
     shared::PropFloating::ResetFloatingHandler = [] { PropFloating::ResetFloating(); };

@@ -7,6 +7,8 @@
 #include "level/builder/Install.h"
 #include "obstacles/Install.h"
 #include "outcome/Install.h"
+#include "outcome/PropElementMgr.h"
+#include "outcome/PropTime.h"
 #include "run/GameState.h"
 #include "run/Install.h"
 #include "screens/menu/Install.h"
@@ -84,6 +86,8 @@ void InstallShell() {
     MenuController::SelectViewCloseHandler = [strip] {
         if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
     };
+    // The timed items count down on the launcher, which outlives scenes.
+    PropTime::RoutineHostSource = [] { return engine::Ref<engine::Behaviour>(GameLaunger::m_gameLaunger); };
     // The switch back to the menu side reaches the launcher it finds.
     SceneSwitcher::LauncherMenuHandler = [](engine::GameObject& launcher) {
         auto component = launcher.GetComponent<GameLaunger>();
@@ -124,7 +128,7 @@ void GameApp::Starup() {
     auto& states = Instance();
     states.RegisterState(std::make_shared<MenuState>());
     states.RegisterState(std::make_shared<GameState>());
-    // The timed items (PropElementMgr) join here once they are built.
+    PropElementMgr::Init();
 }
 
 }  // namespace game

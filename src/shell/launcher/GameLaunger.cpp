@@ -17,6 +17,7 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
+#include "outcome/CollectDataManager.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
@@ -84,6 +85,7 @@ void GameLaunger::Start() {
     if (!m_isLauncher) return;
     // The crash reporter and the zip library's code page have no counterpart
     // here: the archive reader always reads names as UTF-8.
+    CollectDataManager::GetInstance().Init();
     NotificationScript::CancelledNotification(1);
     LoginDataModule::Get_Cloud_Hiden_LevelIds();
     GetBallCurrentTileByAudio::LoadMap();
