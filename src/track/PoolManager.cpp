@@ -58,7 +58,10 @@ void PoolItem::Awake() {
 engine::Ref<engine::GameObject> PoolItem::Out() {
     engine::Ref<engine::GameObject> copy;
     if (mInactiveList.empty()) {
-        if (!prefab) return {};
+        if (!prefab) {
+            Debuger::LogError("PoolItem: \"" + gameObject()->name + "\" has no template to copy");
+            return {};
+        }
         copy = engine::Instantiate(prefab);
         copy->transform()->SetParent(transform(), true);
     } else {
@@ -76,7 +79,10 @@ void PoolItem::In(const engine::Ref<engine::GameObject>& gameObj) {
     if (active != mActiveList.end()) mActiveList.erase(active);
     gameObj->transform()->SetParent(transform(), true);
     gameObj->SetActive(false);
-    mInactiveList.push_back(gameObj);
+    // A copy given back twice is listed once, so two later Out calls never
+    // hand out the same copy.
+    if (std::find(mInactiveList.begin(), mInactiveList.end(), gameObj) == mInactiveList.end())
+        mInactiveList.push_back(gameObj);
 }
 
 engine::Ref<PoolItem> PoolManager::GetPool(EPoolName poolName) {

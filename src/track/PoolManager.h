@@ -23,10 +23,11 @@ public:
     // Reads its pool's name from its object's name and loads the template.
     void Awake() override;
 
-    // A copy to use, shown: the one given back longest ago, else a new one.
+    // A copy to use, shown: the one given back longest ago, else a new one
+    // (none, with an error, when the template did not load).
     engine::Ref<engine::GameObject> Out();
     // Takes a copy back under the pool's object, hidden (one the pool never
-    // handed out too).
+    // handed out too). A copy already given back stays listed once.
     void In(const engine::Ref<engine::GameObject>& gameObj);
 
     // The template of a pool's name.
