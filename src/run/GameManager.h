@@ -45,6 +45,7 @@
 #include "state/ArchivingCushion.h"
 #include "state/ClimbingTowerWallManager.h"
 #include "state/GameManager.h"
+#include "tiles/LevelFragManager.h"
 #include "tiles/PortalAnim.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
@@ -155,6 +156,10 @@ public:
     static inline std::unique_ptr<shared::ArchivingController> m_archivingController;
     static inline std::unique_ptr<shared::ArchivingCushion> m_archivingCushion;
     static inline std::unique_ptr<shared::ClimbingTowerWallManager> climbingTowerManager;
+    // The level-fragment walls of the run, made only while the catalogue
+    // shows them (LevelInformationDataModule::CanShowFragWall), which it
+    // never does.
+    static inline std::unique_ptr<LevelFragManager> levelFragManager;
 
     // ---- accessors ----
     // The run's ball as the ball; none outside a run.

@@ -152,8 +152,8 @@ void GameManager::DestroyClimbingTowerWall() {
 }
 
 void GameManager::DestroyLevelFragWall() {
-    // The level-fragment walls are never shown (LevelInformationDataModule::
-    // CanShowFragWall), so a level never has one to destroy.
+    if (!levelFragManager) return;
+    levelFragManager->Destroy();
 }
 
 void GameManager::RewardForVideo(bool /*rewardEarned*/) {

@@ -127,7 +127,10 @@ void GameManager::Initialize() {
 
     DestroyClimbingTowerWall();
     DestroyLevelFragWall();
-    // The level-fragment walls are never shown, so none is built here.
+    if (shared::LevelInformationDataModule::CanShowFragWall()) {
+        levelFragManager = std::make_unique<LevelFragManager>(WorldNum());
+        levelFragManager->CreateLevelFragWall();
+    }
     if (shared::ClimbingTowerDataModule::IsClimbing) climbingTowerManager = shared::ClimbingTowerWallManager::Create();
     shared::CollectViewManager::CreateCollectObject(WorldNum());
 

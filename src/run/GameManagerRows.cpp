@@ -65,8 +65,12 @@ void OnCountedRow() {
         if (controller->IsArchiving(ahead)) controller->ReachBefore();
         if (controller->IsArchiving(position)) controller->Reach();
     }
-    // The level-fragment walls are never built (LevelInformationDataModule::
-    // CanShowFragWall), so there is no fragment wall to meet.
+    if (shared::LevelInformationDataModule::showWall) {
+        if (const auto& walls = GameManager::levelFragManager) {
+            if (walls->IsLevelWall(ahead)) walls->ReachBefore();
+            if (walls->IsLevelWall(position)) walls->Reach();
+        }
+    }
     if (shared::ClimbingTowerDataModule::IsClimbing) {
         if (const auto& walls = GameManager::climbingTowerManager) {
             if (walls->IsClimbingTowerWall(ahead)) walls->ReachBefore();
