@@ -52,20 +52,27 @@ Error MakeError(const std::error_code& ec, const std::string& path, std::string_
                      path, doing);
 }
 
-// Reads the whole file through one descriptor; directories are refused.
-// The buffer is sized once from the file's size and read into directly; a
-// file that grows meanwhile is read on to its end all the same.
+// Reads the whole file through one descriptor; directories are refused, and
+// with `regularOnly` anything but a regular file is (opened without waiting,
+// so a pipe is refused rather than waited on). A regular file is read to the
+// size fstat gives, into a buffer of that size: a file that changes while it
+// is read gives at most that many bytes, fewer if it shrank. Anything else,
+// and a file that gives no size (those under /proc say 0), is read to its end.
 template <class Buffer>
-Result<Buffer> ReadWhole(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<Buffer> ReadWhole(const std::string& path, bool regularOnly) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
     if (fd < 0) return MakeError(errno, path, "cannot read");
     struct stat info {};
-    size_t expected =
-        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regularOnly && !regular) {
+        ::close(fd);
+        return MakeError(S_ISDIR(info.st_mode) ? EISDIR : ENOENT, path, "cannot read");
+    }
+    const size_t expected = regular ? static_cast<size_t>(info.st_size) : 0;
     Buffer buffer;
-    buffer.resize(expected + 1);  // one byte more, to see the end without a second pass
+    buffer.resize(expected);
     size_t filled = 0;
-    for (;;) {
+    while (expected == 0 || filled < expected) {
         if (filled == buffer.size()) buffer.resize(buffer.size() * 2 + 65536);
         ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
         if (n < 0 && errno == EINTR) continue;
@@ -188,7 +195,7 @@ std::string_view StripBom(std::string_view text) {
 }
 
 Result<std::string> ReadText(const std::string& path) {
-    auto text = ReadWhole<std::string>(path);
+    auto text = ReadWhole<std::string>(path, false);
     if (!text) return text.error();
     std::string_view stripped = StripBom(*text);
     if (stripped.size() == text->size()) return std::move(text).value();
@@ -196,7 +203,11 @@ Result<std::string> ReadText(const std::string& path) {
 }
 
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path);
+    return ReadWhole<std::vector<uint8_t>>(path, false);
+}
+
+Result<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
+    return ReadWhole<std::vector<uint8_t>>(path, true);
 }
 
 Result<> WriteText(const std::string& path, std::string_view text) {

@@ -60,6 +60,9 @@ bool IsDirectory(const std::string& path);
 // The whole file as UTF-8 text, a leading byte-order mark removed.
 Result<std::string> ReadText(const std::string& path);
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path);
+// The same, of a regular file only (IsFile): a folder, pipe or device is
+// refused (IsADirectory or NotFound) without reading or waiting on it.
+Result<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 
 // Replaces the file (UTF-8, no byte-order mark). The folder must exist. The
 // new contents go to a temporary file first, so a crash mid-write leaves

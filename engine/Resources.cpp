@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/Files.h"
@@ -36,6 +37,12 @@ struct State {
     std::map<std::pair<std::string, std::string>, AssetAny> cache;
     std::vector<std::shared_ptr<detail::LoadState>> pending;
     FrameHooks::HookId hook = 0;
+    // Per kind (its place in kKinds), the place among the path's candidate
+    // files (folder by folder, the kind's extensions within each) of the
+    // file that answered the kind's last lookup: LoadLastAnswered tries it
+    // first. Sized on first use: the state may be made while other files'
+    // statics are, before kKinds is.
+    std::vector<size_t> lastAnswer;
 };
 
 AssetAny LoadText(ResourceData&& data) {
@@ -62,12 +69,32 @@ std::string FileOf(const std::string& root, std::string_view path, std::string_v
     return file;
 }
 
+// The path's candidate file at `place`: folders in order, the kind's
+// extensions in order within a folder.
+std::string CandidateOf(std::string_view path, const ResourceKind& kind, size_t place) {
+    const size_t extensions = kind.extensions.size();
+    return FileOf(Get().roots[place / extensions], path, kind.extensions[place % extensions]);
+}
+
+size_t CandidateCount(const ResourceKind& kind) {
+    return Get().roots.size() * kind.extensions.size();
+}
+
+size_t& LastAnswerOf(const ResourceKind& kind) {
+    auto& answers = Get().lastAnswer;
+    if (answers.size() < kKinds.size()) answers.resize(kKinds.size(), 0);
+    return answers[static_cast<size_t>(&kind - kKinds.data())];
+}
+
 // The first existing file of the path with one of the kind's extensions:
-// folders in order, extensions in order within a folder.
+// folders in order, extensions in order within a folder. It is the kind's
+// last answer from then on.
 std::string FileOfKind(std::string_view path, const ResourceKind& kind) {
-    for (const auto& root : Get().roots)
-        for (auto extension : kind.extensions)
-            if (auto file = FileOf(root, path, extension); fs::IsFile(file)) return file;
+    for (size_t place = 0; place < CandidateCount(kind); ++place)
+        if (auto file = CandidateOf(path, kind, place); fs::IsFile(file)) {
+            LastAnswerOf(kind) = place;
+            return file;
+        }
     return {};
 }
 
@@ -86,9 +113,23 @@ std::string StemOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+using CacheKey = std::pair<std::string, std::string>;
+
+CacheKey KeyOf(std::string_view path, const ResourceKind& kind) {
+    return {std::string(path), std::string(kind.name)};
+}
+
+// The kind's loader on the bytes of the path's file; a loaded asset is cached.
+AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key, std::vector<uint8_t> bytes) {
+    ResourceData data{std::string(path), StemOf(path), std::move(bytes), nullptr};
+    AssetAny asset = LoadFrom(kind.name, std::move(data));
+    if (asset) Get().cache[std::move(key)] = asset;
+    return asset;
+}
+
 AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::string& file) {
     auto& state = Get();
-    auto key = std::make_pair(std::string(path), std::string(kind.name));
+    auto key = KeyOf(path, kind);
     if (auto it = state.cache.find(key); it != state.cache.end()) {
         if (it->second) return it->second;
         state.cache.erase(it);
@@ -98,10 +139,29 @@ AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::st
         Log::Error("Resources: cannot read " + std::string(path) + ": " + bytes.error().message);
         return {};
     }
-    ResourceData data{std::string(path), StemOf(path), std::move(bytes).value(), nullptr};
-    AssetAny asset = LoadFrom(kind.name, std::move(data));
-    if (asset) state.cache[key] = asset;
-    return asset;
+    return LoadBytes(path, kind, std::move(key), std::move(bytes).value());
+}
+
+// Loads what FileOfKind and LoadFile would, when the file that answered the
+// kind's last lookup is the path's first file again (as it is for a run of
+// tables or levels): that file is read at once, and only the candidates
+// before it are looked for, which skips looking up the file itself. None
+// when the asset is cached, that file cannot be read as a regular file, or
+// an earlier candidate is a file: the ordered lookup then answers, as always.
+std::optional<AssetAny> LoadLastAnswered(std::string_view path, const ResourceKind& kind) {
+    auto& state = Get();
+    const size_t guess = LastAnswerOf(kind);
+    if (guess >= CandidateCount(kind)) return std::nullopt;
+    auto key = KeyOf(path, kind);
+    if (auto it = state.cache.find(key); it != state.cache.end()) {
+        if (it->second) return std::nullopt;
+        state.cache.erase(it);
+    }
+    auto bytes = fs::ReadFileBytes(CandidateOf(path, kind, guess));
+    if (!bytes) return std::nullopt;
+    for (size_t place = 0; place < guess; ++place)
+        if (fs::IsFile(CandidateOf(path, kind, place))) return std::nullopt;
+    return LoadBytes(path, kind, std::move(key), std::move(bytes).value());
 }
 
 void FinishDueLoads() {
@@ -216,6 +276,7 @@ AssetAny LoadOfKind(std::string_view path, std::string_view kindName) {
         Log::Error("Resources: unknown kind " + std::string(kindName) + " for " + std::string(path));
         return {};
     }
+    if (auto asset = LoadLastAnswered(path, *kind)) return *asset;
     if (auto file = FileOfKind(path, *kind); !file.empty()) return LoadFile(path, *kind, file);
     if (auto [other, file] = FirstFile(path); other)
         Log::Error("Resources: " + std::string(path) + " is not a " + std::string(kindName));

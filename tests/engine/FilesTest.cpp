@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,6 +61,8 @@ TEST(FilesTest, FailuresAreValuesWithKindAndPath) {
         {"write over a folder", fs::WriteText(folder.str(), "x").error(), fs::ErrorKind::IsADirectory},
         {"length missing", fs::Length(missing).error(), fs::ErrorKind::NotFound},
         {"move missing", fs::Move(missing, noFolder).error(), fs::ErrorKind::NotFound},
+        {"file bytes missing", fs::ReadFileBytes(missing).error(), fs::ErrorKind::NotFound},
+        {"file bytes of a folder", fs::ReadFileBytes(folder.str()).error(), fs::ErrorKind::IsADirectory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +71,33 @@ TEST(FilesTest, FailuresAreValuesWithKindAndPath) {
         EXPECT_NE(c.error.message.find(c.error.path), std::string::npos) << c.error.message;
     }
     EXPECT_TRUE(fs::Delete(missing)) << "deleting what is not there is fine";
+}
+
+TEST(FilesTest, ReadsTakeTheWholeFileWhateverItsReportedSize) {
+    ::test::TempFolder folder;
+    const std::string big(200000, 'x');
+    Put(folder / "big.bytes", big + "end");
+    Put(folder / "empty.bytes", "");
+    auto bytes = fs::ReadBytes((folder / "big.bytes").string());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), big.size() + 3);
+    EXPECT_EQ(std::string(bytes->end() - 3, bytes->end()), "end");
+    auto empty = fs::ReadFileBytes((folder / "empty.bytes").string());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+    auto same = fs::ReadFileBytes((folder / "big.bytes").string());
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(*same == *bytes);
+
+    // Files under /proc report a size of 0 and still have contents.
+    auto status = fs::ReadText("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+
+    // A pipe is no regular file: refused at once, never waited on.
+    const auto pipe = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(fs::ReadFileBytes(pipe).error().kind, fs::ErrorKind::NotFound);
 }
 
 TEST(FilesTest, CopyMoveAndDeleteWorkOnFilesAndTrees) {

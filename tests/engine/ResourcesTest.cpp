@@ -204,3 +204,51 @@ TEST_F(ResourcesTest, FoldersAreSearchedInOrderAndTheFirstWithTheFileAnswers) {
 }
 
 }  // namespace
+
+// Loads of a kind mostly find the extension and folder of the load before,
+// which the lookup tries first; the first candidate file must still answer.
+TEST(ResourcesLookupTest, TheFileThatAnsweredLastNeverOvertakesAnEarlierOne) {
+    engine::test::ResourceFolder folder;
+    ::test::TempFolder generated;
+    Resources::SetRoots({folder.str(), generated.str()});
+    auto put = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    const std::filesystem::path made = generated.path() / "Tables";
+    put(made / "A.bytes", "a");
+    std::filesystem::create_directories(made / "D.bytes");  // a folder, not a file
+    put(made / "D.csv", "d csv");
+    put(made / "E.bytes", "e");
+    put(made / "B.txt", "b text");
+    put(made / "B.bytes", "b bytes");
+    put(made / "F.bytes", "f");
+    put(folder / "Tables/C.csv", "c csv");
+    put(made / "C.bytes", "c bytes");
+
+    struct Case {
+        const char* path;
+        const char* text;
+    };
+    // In this order: each load is tried first as the one before answered.
+    const Case cases[] = {
+        {"Tables/A", "a"},       {"Tables/D", "d csv"}, {"Tables/E", "e"},
+        {"Tables/B", "b text"},  {"Tables/F", "f"},     {"Tables/C", "c csv"},
+        {"Tables/Gone", nullptr}, {"Tables/A", "a"},
+    };
+    engine::test::LogCapture log;
+    std::vector<Asset<TextAsset>> held;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        held.push_back(Resources::Load<TextAsset>(c.path));
+        if (!c.text) {
+            EXPECT_FALSE(held.back());
+            continue;
+        }
+        ASSERT_TRUE(held.back());
+        EXPECT_EQ(held.back()->text(), c.text);
+    }
+    EXPECT_EQ(log.Count(LogSeverity::Error, "missing resource Tables/Gone"), 1);
+    EXPECT_EQ(log.entries().size(), 1u);
+    EXPECT_TRUE(held.front() == held.back()) << "a held asset is the cached one";
+}
