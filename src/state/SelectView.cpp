@@ -46,8 +46,7 @@ int SelectView::GetLast_Come_In_Level() {
     if (!isSixthFour && ClimbingTowerFourDataModule::IsFourTowerLevel(v)) v = kStandInLevel;
     if (v >= kFirstTimedLevel && v <= kLastTimedLevel) {
         const bool inWindow = CheckLevelTimeSource && CheckLevelTimeSource(v);
-        const bool unlocked =
-            UnlockDataModule::GetLockState(v) == UnlockDataModule::eLockState::UNLOCK;
+        const bool unlocked = UnlockDataModule::GetLockState(v) == UnlockDataModule::eLockState::UNLOCK;
         if (!inWindow && !unlocked) v = kStandInLevel;
     }
     return v;

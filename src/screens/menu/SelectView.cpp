@@ -46,7 +46,8 @@ bool LevelListNeverUsed() {
 }
 
 int ToastShowings() {
-    const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::Key_Show_Level_List_Toast, "0");
+    const std::string stored =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::Key_Show_Level_List_Toast, "0");
     return engine::text::ParseInt(stored).value_or(0);
 }
 
@@ -73,21 +74,26 @@ SelectView::SelectView(LoginViewModule& login, engine::Ref<engine::GameObject> m
     m_levelToast = ViewTools::GetObjectOf(map, "levelList_Toast");
     m_levelToast_label = ViewTools::GetComponentOf<ui::Label>(map, "levelList_ToastLabel");
 
-    if (m_rightButtonCollider) ViewTools::subscribeButtonEvent(m_rightButtonCollider, [this] { OnClickRightButton(); });
-    if (m_leftButtonCollider) ViewTools::subscribeButtonEvent(m_leftButtonCollider, [this] { OnClickLeftButton(); });
+    if (m_rightButtonCollider)
+        ViewTools::subscribeButtonEvent(m_rightButtonCollider, [this] { OnClickRightButton(); });
+    if (m_leftButtonCollider)
+        ViewTools::subscribeButtonEvent(m_leftButtonCollider, [this] { OnClickLeftButton(); });
     if (m_levelButton) {
         auto listener = ui::Listener::Get(m_levelButton);
         listener->onClick = [this] { OnClickLevelButton(); };
         listener->onDrag = [this](engine::Vector2 delta) { OnDragLevel(delta); };
         listener->onPress = [this](bool pressed) { OnPressLevel(pressed); };
     }
-    if (m_backToStartBtn) ViewTools::subscribeButtonEvent(m_backToStartBtn, [this] { OnClickBackToStartBtn(); });
+    if (m_backToStartBtn)
+        ViewTools::subscribeButtonEvent(m_backToStartBtn, [this] { OnClickBackToStartBtn(); });
     if (m_levelListBtn) ViewTools::subscribeButtonEvent(m_levelListBtn, [this] { OnClickLevelListBtn(); });
     if (m_SingleLeaderboard)
         ViewTools::subscribeButtonEvent(m_SingleLeaderboard, [this] { OnClickSingleLeaderboardBtn(); });
     if (m_closeButton) ViewTools::subscribeButtonEvent(m_closeButton, [this] { OnClickCloseButton(); });
     m_isEnd = false;
-    if (m_levelToast_label) m_levelToast_label->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kToastTextId));
+    if (m_levelToast_label)
+        m_levelToast_label->SetText(
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kToastTextId, "", "SelectView"));
     SetRedPointEnable(LevelListNeverUsed() && !IsNewUser());
 }
 
@@ -236,9 +242,11 @@ void SelectView::OnClickLevelListBtn() {
 
 void SelectView::OnClickSingleLeaderboardBtn() {
     const std::string level = std::to_string(m_login.GetCurrentLevelNumber());
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=" + level + "&action=2&vipshow=0", true);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=" + level + "&action=2&vipshow=0",
+                              true);
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::SingleLeaderboardViewModule);
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=60&action=2&vipshow=" + level, true);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=60&action=2&vipshow=" + level,
+                              true);
 }
 
 void SelectView::OnDragLevel(engine::Vector2 delta) {
@@ -253,7 +261,8 @@ void SelectView::OnDragLevel(engine::Vector2 delta) {
         if (isLeft) {
             if (m_isEnd) {
                 Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
-                Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
+                Raise(
+                    EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
             } else {
                 MoveStripRight();
             }

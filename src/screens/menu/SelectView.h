@@ -172,9 +172,9 @@ private:
     LoginViewModule& m_login;
     engine::Ref<engine::GameObject> m_moveObj, m_dontMoveObj;
     engine::Ref<ui::Sprite> m_rightButton, m_leftButton;
-    engine::Ref<engine::GameObject> m_rightButtonCollider, m_leftButtonCollider, m_levelButton, m_backToStartBtn,
-        m_levelListButtonPanel, m_levelListBtn, m_levelListBtn_RedPoint, m_SingleLeaderboard, m_closeButton,
-        m_levelToast;
+    engine::Ref<engine::GameObject> m_rightButtonCollider, m_leftButtonCollider, m_levelButton,
+        m_backToStartBtn, m_levelListButtonPanel, m_levelListBtn, m_levelListBtn_RedPoint,
+        m_SingleLeaderboard, m_closeButton, m_levelToast;
     engine::Ref<ui::Label> m_levelToast_label;
     bool isLeft = false, isRight = false, isOnDrag = false, isTouch = false;
     // A state refresh started by the count-down writes no time again.

@@ -63,7 +63,8 @@ int64_t RewardUnlockEnd(int level) {
 }  // namespace
 
 engine::Ref<WorldNodeScript> SelectView::CardOf(const WorldNode& worldNode) const {
-    return worldNode.m_obj ? worldNode.m_obj->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
+    return worldNode.m_obj ? worldNode.m_obj->GetComponent<WorldNodeScript>()
+                           : engine::Ref<WorldNodeScript>();
 }
 
 void SelectView::SwitchWorldNodeWindowState(const WorldNode& worldNode, WorldNodeScript::WindowState state) {
@@ -84,11 +85,13 @@ void SelectView::SwitchWorldNodeWindowState(int levelNumber, WorldNodeScript::Wi
         }
 }
 
-void SelectView::RefreshWorldNodeLauguage(const WorldNode& worldNode, WorldNodeScript::WindowState /*state*/) {
+void SelectView::RefreshWorldNodeLauguage(const WorldNode& worldNode,
+                                          WorldNodeScript::WindowState /*state*/) {
     auto card = CardOf(worldNode);
     if (!card || worldNode.m_levelNumber <= kLastFixedNameLevel || !worldNode.m_skinFonts) return;
     const SkinFonts& fonts = *worldNode.m_skinFonts;
-    card->SetLevelName(Singleton<LanguageManager>::GetSingleton().GetInfoByID(fonts.m_levelNameLanguageID),
+    card->SetLevelName(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(fonts.m_levelNameLanguageID,
+                                                                                "", "SelectView"),
                        fonts.m_levelNameFontSize);
 }
 
@@ -106,13 +109,15 @@ void SelectView::SetWorldNodeMusicRecommend(const WorldNode& worldNode, bool /*i
     auto card = CardOf(worldNode);
     if (!card) return;
     const int level = worldNode.m_levelNumber;
-    const bool ownMusic = !LoginDataModule::IsBuildLevel(level) && LoginDataModule::GetIsPerfectForLevelNumber(level) &&
+    const bool ownMusic = !LoginDataModule::IsBuildLevel(level) &&
+                          LoginDataModule::GetIsPerfectForLevelNumber(level) &&
                           MusicPlayer::ifAssetMusicExists(level);
     const YouTubeRecommendItem* item = nullptr;
     const bool recommended = LoginDataModule::IfRecommendYouTubeInfo(level, item);
-    card->UpdateUITransform(ownMusic ? WorldNodeScript::TryMusicType::Try : WorldNodeScript::TryMusicType::NotTry,
-                            recommended ? WorldNodeScript::RecommendYoutubeType::Recommend
-                                        : WorldNodeScript::RecommendYoutubeType::NotRecommend);
+    card->UpdateUITransform(
+        ownMusic ? WorldNodeScript::TryMusicType::Try : WorldNodeScript::TryMusicType::NotTry,
+        recommended ? WorldNodeScript::RecommendYoutubeType::Recommend
+                    : WorldNodeScript::RecommendYoutubeType::NotRecommend);
     if (recommended) card->SetRecommendInfo(item);
     card->musicPlayIndex = ownMusic ? level : 1;
 }
@@ -131,7 +136,9 @@ void SelectView::LoadWorldTexture(WorldNodeScript& script) {
         const auto& manager = MaterialManager::m_materialManager;
         const bool perfect = LoginDataModule::GetIsPerfectForLevelNumber(level);
         if (!IsReadLum()) {
-            if (manager) picture = BuiltIn(perfect ? manager->WorldShowTextures : manager->WorldThumbnailTextures, level);
+            if (manager)
+                picture =
+                    BuiltIn(perfect ? manager->WorldShowTextures : manager->WorldThumbnailTextures, level);
         } else {
             if (perfect) picture = FromFile(MaterialManager::m_worldShowLumPaths, level);
             if (!picture) picture = FromFile(MaterialManager::m_worldThumbnailLumPaths, level);
@@ -170,7 +177,8 @@ void SelectView::RefreshLevelState(int _keylevelNumber) {
     }
     if (m_SingleLeaderboard) {
         const auto* row =
-            Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
+            Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
+                level);
         m_SingleLeaderboard->SetActive(row && row->single_leaderboard == 1);
     }
 }
@@ -179,11 +187,13 @@ void SelectView::RefreshCountDowns(int worldNum) {
     // Time left, shown from 0 once it has passed.
     const int64_t remaining = std::max<int64_t>(RewardUnlockEnd(worldNum) - DateTimeTool::NowTime().ticks, 0);
     const int64_t seconds = remaining / TimeSpan::TicksPerSecond;
-    const std::string text = std::to_string(seconds / 3600 % 24) + ":" + TextFormat::FormatDigits(seconds / 60 % 60, 2) +
-                             ":" + TextFormat::FormatDigits(seconds % 60, 2);
+    const std::string text = std::to_string(seconds / 3600 % 24) + ":" +
+                             TextFormat::FormatDigits(seconds / 60 % 60, 2) + ":" +
+                             TextFormat::FormatDigits(seconds % 60, 2);
     const auto found = m_login.m_worldNodes.find(m_login.getIndexByLevelNumber(worldNum));
     if (found != m_login.m_worldNodes.end() && found->second)
-        if (auto card = CardOf(*found->second); card && card->mCount_Down_Time) card->mCount_Down_Time->SetText(text);
+        if (auto card = CardOf(*found->second); card && card->mCount_Down_Time)
+            card->mCount_Down_Time->SetText(text);
     if (remaining <= TimeSpan::TicksPerSecond && !m_inCountDownRefresh) {
         m_inCountDownRefresh = true;
         RefreshLevelState(worldNum);
@@ -204,7 +214,8 @@ void SelectView::OnLanguageChange() {
         if (auto card = node ? CardOf(*node) : engine::Ref<WorldNodeScript>())
             RefreshWorldNodeLauguage(*node, card->m_windowState);
     if (m_levelToast_label)
-        m_levelToast_label->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kToastTextId));
+        m_levelToast_label->SetText(
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kToastTextId, "", "SelectView"));
 }
 
 }  // namespace game

@@ -88,7 +88,8 @@ void SelectView::OnLevelByTower(int level, int smalllevel) {
     }
     const std::shared_ptr<WorldNode> worldNode = m_login.WorldEntry(level);
     if (!worldNode) {
-        Debuger::LogError("SelectView.OnLevelByTower: level " + std::to_string(level) + " is not in the world list");
+        Debuger::LogError("SelectView.OnLevelByTower: level " + std::to_string(level) +
+                          " is not in the world list");
         return;
     }
     m_login.m_currentKey = -1;
@@ -112,7 +113,8 @@ void SelectView::EnterByData(const EnterRequest& request) {
         // The world's data is marked as wanted and the strip redraws its cards
         // in place; the next tap enters it.
         shared::LoginDataModule::SetIsPerfectForLevelNumber(level, true);
-        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
+        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
+                          MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
         return;
     }
     if (!IsReadLum()) {
@@ -136,7 +138,8 @@ void SelectView::OpenDownLoadView() {
 }
 
 void SelectView::ReportFileDamage(int level) {
-    const std::string version = shared::ReplaceController::LocalDataVersion().value_or(ConfigManager::m_version);
+    const std::string version =
+        shared::ReplaceController::LocalDataVersion().value_or(ConfigManager::m_version);
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UPDATE,
                               "level=" + std::to_string(level) +
                                   "&scenes=" + std::to_string(static_cast<int>(m_login.GetSelectType())) +
@@ -186,11 +189,12 @@ void SelectView::Load(int worldNum, int smallLevel) {
     if (DestroyAllLevelListItemsHandler) DestroyAllLevelListItemsHandler();
 
     const bool isFourTower = Four::IsFourTowerLevel(worldNum);
-    if (Small::SmallLevelByTower.count(worldNum) == 0 && !isFourTower && GameManager::m_GameMode != GameMode::Smashed)
+    if (Small::SmallLevelByTower.count(worldNum) == 0 && !isFourTower &&
+        GameManager::m_GameMode != GameMode::Smashed)
         SetLast_Come_In_Level(worldNum);
     if (isFourTower) {
-        if (worldNum == kFourTowerOwnUnlockLevel &&
-            shared::UnlockDataModule::GetLockState(worldNum) == shared::UnlockDataModule::eLockState::UNLOCK) {
+        if (worldNum == kFourTowerOwnUnlockLevel && shared::UnlockDataModule::GetLockState(worldNum) ==
+                                                        shared::UnlockDataModule::eLockState::UNLOCK) {
             SetLast_Come_In_Level(worldNum);
         } else if (const int balls = Four::GetBall(); balls > 0) {
             // The refill clock starts when this entry spends the last ball;
@@ -231,8 +235,9 @@ void SelectView::Load(int worldNum, int smallLevel) {
 engine::Routine SelectView::Wait() {
     co_await engine::EndOfFrame{};
     auto& views = Views();
-    for (const std::string* name : {&ViewsName::LoginViewModule, &ViewsName::TopViewModule, &ViewsName::SmallLevelTowerViewModule,
-                                    &ViewsName::ClimbingTowerFourViewModule, &ViewsName::WeekCompetitionViewModule})
+    for (const std::string* name :
+         {&ViewsName::LoginViewModule, &ViewsName::TopViewModule, &ViewsName::SmallLevelTowerViewModule,
+          &ViewsName::ClimbingTowerFourViewModule, &ViewsName::WeekCompetitionViewModule})
         views.CloseView(*name);
     CoroutineManager::DestroyCoroutine(CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE);
 }

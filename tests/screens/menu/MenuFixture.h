@@ -90,7 +90,7 @@ protected:
         }
         PutRows(levels);
         std::vector<game::Language_languagetable> texts;
-        for (int id : {145, 431, 432, 433, 511}) {
+        for (int id : {145, 219, 431, 432, 433, 511}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = "t" + std::to_string(id);

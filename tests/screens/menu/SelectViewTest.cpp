@@ -33,8 +33,7 @@ TEST_F(SelectionTest, TheLastLevelReadsAsLevel36WhenTheMenuMayNotOfferItAgain) {
         {46, 36},  // time-limited, out of its window and locked
         {47, 47},  // time-limited but unlocked
         {48, 48},  // time-limited, in its window
-        {49, 36},
-        {50, 50},
+        {49, 36}, {50, 50},
     };
     for (const auto& [stored, read] : cases) {
         StoreLast(stored);
@@ -146,7 +145,9 @@ TEST_F(EntryTest, TheSubLevelAndTheReturnTabFollowTheWorld) {
     const int level = menu->GetCurrentLevelNumber();
     std::map<int, std::string> passed;
     game::shared::SmallLevelDataModule::SmallLevelByBigLevel = {{level, {1, 2, 3}}};
-    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [&](int, int small) { return passed[small]; };
+    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [&](int, int small) {
+        return passed[small];
+    };
     test::Recorder entry({M::CC_REFRESH_COMEONWORLD});
     const auto enter = [&](int smalllevel) {
         Show(2);
@@ -162,7 +163,8 @@ TEST_F(EntryTest, TheSubLevelAndTheReturnTabFollowTheWorld) {
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {level};
     game::shared::GameManager::m_GameMode = game::GameMode::Normal;
     enter(-1);
-    EXPECT_EQ(game::LoginViewModule::m_openJumpToTabName, game::LoginViewModule::TabNames::ClimbingTowerFourView);
+    EXPECT_EQ(game::LoginViewModule::m_openJumpToTabName,
+              game::LoginViewModule::TabNames::ClimbingTowerFourView);
     EXPECT_EQ(menu->m_currentKey, -1);
 }
 
