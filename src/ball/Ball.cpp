@@ -35,9 +35,23 @@ ENGINE_COMPONENT(game::Ball, "Ball") {
     type.Field("SuccessiveJumperSound", &game::Ball::SuccessiveJumperSound);
     type.Field("CrownSound", &game::Ball::CrownSound);
     type.Field("BoxSound", &game::Ball::BoxSound);
-    // The shared half's sound, set on the same template.
+    type.Field("OffsetGroup", &game::Ball::OffsetGroup);
+    type.Field("ReviveGroup", &game::Ball::ReviveGroup);
+    type.Field("XunYunGroup", &game::Ball::XunYunGroup);
+    type.Field("FloatingQuad", &game::Ball::FloatingGroup);
+    type.Field("FloatingQuadEnd", &game::Ball::FloatingEndGroup);
+    type.Field("ShieldSound", &game::Ball::ShieldSound);
+    type.Field("FloatingTriggerSound", &game::Ball::FloatingTriggerSound);
+    type.Field("FloatingUseingSound", &game::Ball::FloatingUseingSound);
+    type.Field("AccelerateSound", &game::Ball::AccelerateSound);
+    type.Field("DecelerationSound", &game::Ball::DecelerationSound);
+    // The shared half's sounds and shock wave, set on the same template.
     type.Field("PickupSound",
                static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(&game::shared::Ball::PickupSound));
+    type.Field("TeleportingSound",
+               static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(&game::shared::Ball::TeleportingSound));
+    type.Field("ShockWave",
+               static_cast<engine::Ref<engine::ParticleSystem> game::Ball::*>(&game::shared::Ball::ShockWave));
 }
 
 namespace game {

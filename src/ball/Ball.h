@@ -24,9 +24,12 @@
 #include <vector>
 
 #include "ball/BallBase.h"
+#include "ball/BallMoves.h"
 #include "ball/SnowMode.h"
+#include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
@@ -34,6 +37,7 @@
 #include "scene_helpers/Elastic.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/Ball.h"
+#include "state/BallManager.h"
 #include "state/Tile.h"
 
 namespace game {
@@ -41,8 +45,14 @@ namespace game {
 // The obstacle kinds of the tiles (tiles/TileTypes.h).
 enum class DangerType : int32_t;
 
+class AnimationCurveForBall;
+
 class Ball : public shared::Ball {
 public:
+    using BallManagerType = shared::BallManager::BallType;
+
+    Ball();
+    ~Ball() override;
     // ---- constants that the behaviour uses ----
     static constexpr float GroundHeight = -0.5f;
     static constexpr float SecondHeight = -6.5f;
@@ -183,8 +193,79 @@ public:
     // SecondFloorWaiting), with every flag and move field at its start.
     void Initialize(float startingPosX, float startingPosY, float startingPosZ);
 
+    // ---- the role and its body (BallBody.cpp) ----
+    // Initialize again at the last start on the ground with the chosen role;
+    // hidden again for a portal start.
+    void ChangeBall();
+    // The detail level from the device quality again, shown.
+    void ResetByQuality();
+    // The nine roles a role-switch tile picks from in worlds 75 and 76, made
+    // in advance with their bodies hidden (in those worlds the set made for an
+    // earlier run is dropped first); a set already made is kept.
+    void CreateAllRandomBall();
+    void ClearRandomBallArray();
+    // Switches the body to prepared role number type (0 to 8); a number
+    // outside the set, or no set, is logged and changes nothing.
+    void ChangeBallForGame(int type);
+    // The mirrored clone ball rolls beside the ball, or stops.
+    void ShowCloneBall();
+    void DestroyCloneBall();
+    // The roles made in advance, in the order of PreparedRoleTypes, and their
+    // body sequences.
+    std::vector<engine::Ref<BallBase>> m_ballBaseArray;
+    std::vector<FrameAnim::Sequence> m_ballGeoArray;
+    static const std::vector<BallManagerType>& PreparedRoleTypes();
+
+    // ---- display modes and squash animations (BallDisplayModes.cpp) ----
+    HideState Hidestate() const { return m_Hidestate; }
+    void SetHidestate(HideState hideState) { m_Hidestate = hideState; }
+    void SetHideInfo();
+    // One frame of shrinking (HideStart) or growing back (HideEnd).
+    void StartBallHide();
+    void EndBallHide();
+    void SetRoleStateInfo();
+    // Setting a colour records the ball's y as the colour's start.
+    void SetColorState(ColorState colorState);
+    // Ends the colour state ColorStateFinshY rows after it began.
+    void CheckColor();
+    void ResetColorState() { mColorState = ColorState::Null; }
+    // One frame of the successive-jump squash and of the wall squash.
+    void JumerAnimtorUpdate();
+    void ZoAnimtorUpdate();
+    // The frame's hide-mode and shape-mode steps.
+    void UpdateDisplayModes();
+    // The first materials of the ball's nodes drawn with the role shaders,
+    // made translucent with an animated alpha; gathered once.
+    const std::vector<engine::Asset<engine::Material>>& GetBallMat();
+    // The rows the hide and shape modes and the colour state last.
+    static constexpr float HideRows = 15;
+    static constexpr float RoleStateRows = 15;
+    float AinmTime = 0;
+    float startHidePosY = 0, TempHidePosY = 0;
+    float startRoleStatePosY = 0;
+    float CurrColorStateY = 0;
+    float ColorStateFinshY = 30;
+    JumperAnimtorState jumper_state = JumperAnimtorState::Null;
+    ZoomAndOutState zo_state = ZoomAndOutState::Null;
+    engine::Vector3 v_down{1.2f, 1, 0.5f}, v_up{0.8f, 1, 1.2f}, v_zoom{1.2f, 0.5f, 1}, v_out{0.8f, 1.2f, 1};
+    std::vector<engine::Asset<engine::Material>> _Ballmaterial;
+
+    // ---- the gift figure of world themes 52 and 53 (BallGift.cpp) ----
+    void initGift();
+    // Sends the figure in (true) or away (false).
+    void ShowGift(bool isShow);
+    // One frame of the figure, with the ball's position after this frame's
+    // move.
+    void updateGift(engine::Vector3 ballVelocity);
+    engine::Ref<engine::GameObject> m_08Gift;
+    engine::Ref<engine::Animation> m_GiftAnimation;
+    engine::Vector3 m_GiftPos, mGiftX, m_GiftVector3, m_GiftAngelVector3;
+    int mGiftTileNum = -1;
+    bool mIsGiftRever = false, mIsGetOutGift = false, mCanShowGift = false;
+    float mGiftTemp = 0;
+
     // ---- body and effects (BallEffects.cpp) ----
-    // Hides the body at every detail level.
+    // Hides the body at every detail level, only for a DefaultBall role.
     void Hide();
     // The shield quad of the bought shield, activated and shown, or
     // deactivated and hidden.
@@ -193,6 +274,12 @@ public:
     // The invincibility glow of the first press after a revive and of the
     // revive cushion.
     void ShowInvincibleEffect(bool isShow);
+    // The break-through aura and the shock wave, except on the poorest
+    // device quality.
+    void ShowCollapsingForce();
+    void HideCollapsingForce();
+    // The revive effect, its particles at "effect/path_01" played.
+    void ShowReviveEffect(bool isShow);
     // The run items' looks (BallItemEffects.cpp): the levitate's effect and
     // its ending effect, the reversed-steering effect, and the strength of
     // the invincibility glow at a time of its breathing.
@@ -205,6 +292,8 @@ public:
     engine::Ref<engine::GameObject> FloatingGroup, FloatingEndGroup, XunYunGroup;
     // Played on a shield hit, a levitate's trigger and a levitate's use.
     engine::Ref<engine::AudioSource> ShieldSound, FloatingTriggerSound, FloatingUseingSound;
+    // Played by the speed trigger tiles.
+    engine::Ref<engine::AudioSource> AccelerateSound, DecelerationSound;
     // Shows or hides an effect group; a group the template lacks is skipped.
     static void ShowGroup(const engine::Ref<engine::GameObject>& group, bool show);
     // Spins an effect's root about the up axis.
@@ -219,8 +308,13 @@ public:
     engine::Ref<engine::Transform> DisplayGroup;
 
     // Nodes of the ball's template.
+    engine::Ref<engine::Transform> OffsetGroup;
+    engine::Ref<engine::GameObject> ReviveGroup;
     engine::Ref<engine::Transform> ShieldQuad;
     engine::Ref<engine::GameObject> InvincibleGroup;
+    // The glow's breathing curve and material, found on first use.
+    engine::Ref<AnimationCurveForBall> m_curveInvincible;
+    engine::Asset<engine::Material> m_matInvincible;
     // The body group (scaled by teleports), the effect groups of jumps and
     // flight with the roots their records spin, the power-up and
     // break-through records and the explosion's fragments record.
@@ -337,6 +431,14 @@ public:
     float m_startingPosx = 0, m_startingPosY = 0;
 
 private:
+    // The ball's answer to the trigger tiles, handed to its shared half.
+    BallMoves m_triggerMoves;
+    // The last set-up was hidden for a portal start (Hide), which a role
+    // change keeps.
+    bool m_hiddenForPortal = false;
+    // The colour whose start row CurrColorStateY holds.
+    ColorState m_colorStateRecorded = ColorState::Null;
+
     // The per-state steps of the state machine; each changes n, the move's
     // new position, and answers false when the frame must end without
     // placing the ball (Stopped).
@@ -363,6 +465,14 @@ private:
     void UpdateBreakThrough();
     // The detail level from the device quality.
     void ChooseDetailLevel();
+    // The role's three detail levels as one sequence: quad, low, high poly.
+    FrameAnim::Sequence BodyLevels() const;
+    // The role's DestroyLocal, and the role object with it.
+    static void DropRole(const engine::Ref<BallBase>& role);
+    // The set-up steps that a role switch repeats: the effect groups, the
+    // jump and speed fields, the clone and the colour.
+    void ResetEffectGroups(bool withQuads);
+    void ResetMoveFields(bool withHideState);
     // The incline the camera is on: +1 right, -1 left, 0 none.
     static int InclineSide();
 };

@@ -18,7 +18,8 @@ namespace game {
 
 namespace {
 
-// The shaders whose materials the clone ball makes translucent.
+// The role shaders: their materials can be made translucent (the clone ball,
+// the ball's own materials).
 constexpr std::array<std::string_view, 2> CloneShaders{
     "Orvanta/Role/Other_Role",
     "Hollowfen/Lit/Diffuse (with Ambient) Specular (with Gloss and Ambient), Custom Fog",
@@ -29,17 +30,17 @@ constexpr float TrackWidth = 5.0f;
 // The heading aims this far ahead of the ball.
 constexpr float HeadingLead = 0.5f;
 
-bool UsesCloneShader(const engine::Ref<engine::Renderer>& renderer) {
-    if (!renderer || !renderer->sharedMaterial || !renderer->sharedMaterial->shader) return false;
-    const std::string_view shader = renderer->sharedMaterial->shader->name;
-    return std::find(CloneShaders.begin(), CloneShaders.end(), shader) != CloneShaders.end();
-}
-
 engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<engine::Transform>& node) {
     return node ? node->gameObject() : engine::Ref<engine::GameObject>();
 }
 
 }  // namespace
+
+bool BallBase::UsesRoleShader(const engine::Ref<engine::Renderer>& renderer) {
+    if (!renderer || !renderer->sharedMaterial || !renderer->sharedMaterial->shader) return false;
+    const std::string_view shader = renderer->sharedMaterial->shader->name;
+    return std::find(CloneShaders.begin(), CloneShaders.end(), shader) != CloneShaders.end();
+}
 
 // ---- the pieces of an exploding body ----
 
@@ -175,7 +176,7 @@ void BallBase::CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::R
         }
         for (const auto& [name, object] : ViewTools::CollectAllGameObjects(m_CloneBall)) {
             const auto renderer = object ? object->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
-            if (!UsesCloneShader(renderer)) continue;
+            if (!UsesRoleShader(renderer)) continue;
             const auto material = renderer->material();
             material->SetFloat("_Alpha", CloneAlpha);
             material->EnableKeyword("_ALPHAANIM_ON");

@@ -147,6 +147,9 @@ public:
     // copies shown in a super jump and in flight.
     void UpdateCloneBall(engine::Vector3 ballPostion, shared::Ball::JumpState jumpState, shared::Ball::State state);
     void DestoryCloneBall();
+    // Whether the renderer's shared material uses one of the role shaders,
+    // whose alpha can animate.
+    static bool UsesRoleShader(const engine::Ref<engine::Renderer>& renderer);
 
 private:
     engine::Ref<engine::GameObject> m_poly;

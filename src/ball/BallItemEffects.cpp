@@ -1,7 +1,11 @@
-// The ball's looks for the run items: the levitate's effect groups and the
-// reversed-steering effect. A group the ball's template lacks is skipped.
+// The ball's looks for the run items: the levitate's effect groups, the
+// reversed-steering effect and the breathing of the invincibility glow. A
+// group the ball's template lacks is skipped.
 
+#include "ball/AnimationCurveForBall.h"
 #include "ball/Ball.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
 
 namespace game {
 
@@ -11,9 +15,13 @@ void Ball::ShowFloatingEnd() { ShowGroup(FloatingEndGroup, true); }
 void Ball::HideFloatingEnd() { ShowGroup(FloatingEndGroup, false); }
 void Ball::ShowXunYunEffects(bool isShow) { ShowGroup(XunYunGroup, isShow); }
 
-void Ball::ShowInvincibleBreathe(float /*time*/) {
-    // The glow's breathing curve comes with the ball's effect records; until
-    // then the glow keeps its full strength while it is shown.
+void Ball::ShowInvincibleBreathe(float time) {
+    if (!m_curveInvincible && InvincibleGroup) {
+        m_curveInvincible = InvincibleGroup->GetComponent<AnimationCurveForBall>();
+        if (const auto renderer = InvincibleGroup->GetComponent<engine::Renderer>()) m_matInvincible = renderer->material();
+    }
+    if (m_curveInvincible && m_matInvincible)
+        m_matInvincible->SetFloat("_AllPower", m_curveInvincible->mAnimationCurve.Evaluate(time));
 }
 
 }  // namespace game

@@ -103,6 +103,8 @@ void Ball::UpdateBall() {
     }
 
     if (IsDead) UpdateDeath();
+    if (isJumperAnimtorStart) JumerAnimtorUpdate();
+    if (isWallAnimtorStart) ZoAnimtorUpdate();
     if (QvLog::LOG_BALL_TIME) LogFrameTime();
 
     engine::Vector3 d = ballMoveVector * shared::GameManager::getSmoothDeltaTime();
@@ -112,6 +114,7 @@ void Ball::UpdateBall() {
     }
     d = ChangeBallSpeed(d);
     if (QvLog::LOG_BALL_POS) LogDisplacement(d);
+    updateGift(Position + d);
 
     if (state == State::Waiting || state == State::SecondFloorWaiting) {
         // A waiting ball only slides sideways.
@@ -131,6 +134,8 @@ void Ball::UpdateBall() {
         UpdateBallState(Position, d);
     }
     UpdateBreakThrough();
+    if (mColorState != ColorState::Null) CheckColor();
+    UpdateDisplayModes();
 }
 
 void Ball::UpdateBreakThrough() {

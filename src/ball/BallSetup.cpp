@@ -1,11 +1,14 @@
-// The ball's set-up for a run: every flag, move field and the speed back to
-// their start, the ball placed on its starting cell and waiting for the run's
-// first press. The role's body, the effect groups, the gift figure and the
-// shape and snowman modes join the set-up with the ball's body and roles.
+// The ball's set-up for a run: the body at the device's detail level with the
+// run's role, every flag, move field and the speed back to their start, the
+// ball placed on its starting cell and waiting for the run's first press. A
+// role switch during the run (BallBody.cpp) repeats the effect and move
+// steps.
 
 #include "ball/Ball.h"
+#include "ball/BallManager.h"
 #include "engine/Transform.h"
 #include "level/LevelDesigner.h"
+#include "scene_helpers/TransformUtilsFind.h"
 #include "state/GameInput.h"
 #include "state/GameManager.h"
 
@@ -13,12 +16,26 @@ namespace game {
 
 void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ) {
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    initGift();
     IsLv4OHiddenMode = false;
     m_startingPosx = startingPosX;
     m_startingPosY = startingPosY;
+    m_hiddenForPortal = false;
 
     ChooseDetailLevel();
     usingFragments = true;
+
+    // The run's role, set up at the device's quality.
+    if (const auto old = Role()) DropRole(old);
+    m_ballBase = BallManager::CreateBall(DeviceQualityChecker::GetDeviceQuality(), engine::Ref<Ball>(this));
+    if (const auto role = Role()) {
+        role->Initialize();
+        role->InitProp();
+        role->SwitchQuality();
+    }
+    ballGeo = BodyLevels();
+
+    m_SnowMode = SnowMode();
 
     IsNotRotating = false;
     IsDead = false;
@@ -49,12 +66,39 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
         state = State::SecondFloorWaiting;
     }
 
+    ResetEffectGroups(true);
+    ResetMoveFields(true);
+    shared::Ball::triggerMoves = &m_triggerMoves;
+}
+
+void Ball::ResetEffectGroups(bool withQuads) {
+    if (OffsetGroup) OffsetGroup->SetLocalPosition(engine::Vector3());
+    if (ballGeo) ballGeo->Show(ballGeoNumber);
+    ShowGroup(PowerupGroup, true);
+    ShowGroup(SuperJumpPowerupGroup, false);
+    ShowGroup(ShootBallJumpPowerupGroup, false);
+    ShowGroup(SuccessiveJumpGroup, false);
+    ShowGroup(BallFlyGroup, false);
+    ShowGroup(BreakThroughGroup, false);
+    ShowGroup(XunYunGroup, false);
+    ShowGroup(ReviveGroup, false);
+    ShowGroup(InvincibleGroup, false);
     heatTimer = 0;
     heatPercent = 0;
+    heated = false;
+    if (withQuads) {
+        if (ShieldQuad) TransformUtils::Hide(ShieldQuad);
+        if (FloatingGroup) TransformUtils::Hide(FloatingGroup);
+        if (FloatingEndGroup) TransformUtils::Hide(FloatingEndGroup);
+    }
+    isInitialized = true;
+}
 
+void Ball::ResetMoveFields(bool withHideState) {
     breakEnable = false;
     breakNum = -1;
     successiveJumpIndex = 0;
+    if (GeoGroup) GeoGroup->SetLocalScale(engine::Vector3(1, 1, 1));
 
     // A run resumed in place keeps its speed coefficient and its end row.
     if (shared::GameManager::archivingType != EArchivingType::InSitu) {
@@ -77,11 +121,12 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
     mJumpState = JumpState::Normal;
     mIsNeedStopBall = false;
     mChangeBallZPostion = 0;
-    m_Hidestate = HideState::Null;
+    if (withHideState) m_Hidestate = HideState::Null;
     shared::GameManager::Game_Not_Death = false;
 
-    m_IsCloneMode = false;
+    DestroyCloneBall();
     mColorState = ColorState::Null;
+    m_colorStateRecorded = ColorState::Null;
 }
 
 }  // namespace game

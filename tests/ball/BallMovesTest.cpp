@@ -317,6 +317,7 @@ TEST_F(BallMovesTest, TheExplosionLiftsACrushedBallAndEndsAfterFiveSeconds) {
     ball->explodeTimer = Ball::ExplodeTime;
 
     // Without a role the exploding ball stays where it is.
+    ball->m_ballBase = {};
     Frames(49);
     EXPECT_EQ(ball->state, State::Exploding);
     EXPECT_EQ(Ball::Position, Vector3(2.5f, 10.5f, -0.5f));

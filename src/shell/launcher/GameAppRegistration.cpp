@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "ball/BallManager.h"
 #include "config/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "screens/menu/LoginDataModule.h"
@@ -175,6 +176,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"PlayerDataModule", [] { return std::make_shared<PlayerDataModule>(); }},
         {"LanguageDataModule", [] { return std::make_shared<LanguageDataModule>(); }},
         {"LoginDataModule", [] { return std::make_shared<LoginDataModule>(); }},
+        {"BallDataModule", [] { return std::make_shared<BallManager>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));

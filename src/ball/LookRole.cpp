@@ -1,0 +1,96 @@
+// What the roles without passive powers share: binding the body to the ball,
+// the particle scaling of worlds 79 and 80, playing clips and the death
+// report.
+
+#include <string>
+
+#include "ball/Ball.h"
+#include "ball/LookRoles.h"
+#include "engine/Time.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "services/monetisation/TabrelTable.h"
+#include "services/monetisation/TabrelUtils.h"
+#include "state/GameManager.h"
+
+namespace game {
+
+namespace {
+
+engine::Ref<engine::Transform> NodeOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->transform() : engine::Ref<engine::Transform>();
+}
+
+// Sets the ball's node when the body has one of that name.
+template <class H, class Convert>
+void Bind(H& node, const ViewTools::GameObjectsByName& objects, std::string_view name, Convert convert) {
+    if (auto object = LookRole::Named(objects, name)) node = convert(object);
+}
+
+}  // namespace
+
+engine::Ref<engine::GameObject> LookRole::Named(const ViewTools::GameObjectsByName& objects, std::string_view name) {
+    const auto found = objects.find(name);
+    return found == objects.end() ? engine::Ref<engine::GameObject>() : found->second;
+}
+
+bool LookRole::PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
+                        engine::WrapMode wrapMode, float speed) {
+    if (!animation) return false;
+    engine::AnimationState* state = (*animation)[clip];
+    if (!state) return false;
+    state->wrapMode = wrapMode;
+    state->speed = speed;
+    if (wrapMode == engine::WrapMode::Once) animation->Rewind(clip);
+    return animation->Play(clip);
+}
+
+ViewTools::GameObjectsByName LookRole::BindBody() {
+    auto objects = ViewTools::CollectAllGameObjects(m_ballObject);
+    if (!m_ball) return objects;
+    Ball& ball = *m_ball;
+    const auto node = [](const engine::Ref<engine::GameObject>& object) { return NodeOf(object); };
+    const auto itself = [](const engine::Ref<engine::GameObject>& object) { return object; };
+    Bind(ball.QuadGroup, objects, "QuadGroup", node);
+    Bind(ball.GeoGroup, objects, "GeoGroup", node);
+    Bind(ball.FragmentsGroup, objects, "FragmentsGroup", itself);
+    Bind(ball.GeoQuad, objects, "BallQuad", node);
+    Bind(ball.GeoLowPoly, objects, "BallGeo_LowPoly", node);
+    Bind(ball.GeoHighPoly, objects, "BallGeo_HighPoly", node);
+    return objects;
+}
+
+void LookRole::ScaleParticlesWithHierarchy() {
+    const int world = shared::GameManager::WorldNum();
+    if ((world != 79 && world != 80) || !m_ballObject) return;
+    for (const auto& particles : m_ballObject->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->scalingMode = engine::ParticleScalingMode::Hierarchy;
+}
+
+void LookRole::ReportDeath(BallType type, int analyticsScene) {
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_RECORD_TEST_BALL, static_cast<int>(type)));
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHEILDUSE,
+                              "scenes=" + std::to_string(analyticsScene) +
+                                  "&sheild_use=" + std::to_string(shared::GameManager::WorldNum()),
+                              true);
+}
+
+// ---- the knock-away death ----
+
+void KnockAwayRole::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(Type(), AnalyticsScene()); }
+
+void KnockAwayRole::OnDeathUpdate(DeathType deathType) {
+    if (deathType != DeathType::COLLIDE || !m_ball) return;
+    if (mBallVector3 == engine::Vector3()) {
+        mDeathObj = m_quality != DeviceQualityChecker::Quality::Pour ? m_ball->GeoGroup : m_ball->QuadGroup;
+        if (!mDeathObj) return;
+        const float side = shared::Ball::Position.x >= 2.5f ? KnockAwaySide : -KnockAwaySide;
+        mBallVector3 = mDeathObj->localPosition() + engine::Vector3(side, KnockAwayForward, 0);
+    }
+    if (!mDeathObj) return;
+    mDeathObj->SetLocalPosition(
+        engine::Vector3::MoveTowards(mDeathObj->localPosition(), mBallVector3, KnockAwaySpeed * engine::Time::delta()));
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "tests/ball/BallTables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ball/BallManager.h"
+#include "config/ConfigTableWriter.h"
+#include "config/LocalModelManager.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "framework/Singleton.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerPrefences.h"
+#include "repository/ResourcesManager.h"
+#include "state/PropUtil.h"
+#include "tests/support/TempFolder.h"
+
+namespace test {
+
+namespace {
+
+using BallType = game::shared::BallManager::BallType;
+
+game::Balls_ballsTable Row(BallType type, int sortid, const char* testkey, int testnum, const char* levels = "-1",
+                           int testType = 1) {
+    game::Balls_ballsTable row;
+    row.id = static_cast<int>(type);
+    row.path = BallTables::kBodyPath;
+    row.rotationspeed = type == BallType::DefaultBall ? BallTables::kDefaultSpin : 1;
+    row.testkey = testkey;
+    row.testnum = testnum;
+    row.test_type = testType;
+    row.prop_id = BallTables::Item(type);
+    row.sortid = sortid;
+    row.level_num = levels;
+    return row;
+}
+
+// A body with the six nodes a role binds: the quad under QuadGroup, the two
+// polys under GeoGroup, and an empty FragmentsGroup.
+constexpr const char* kBody = R"({
+ "format": "tpl1",
+ "root": {"id": 1, "name": "Role", "children": [
+  {"id": 2, "name": "QuadGroup", "children": [{"id": 3, "name": "BallQuad"}]},
+  {"id": 4, "name": "GeoGroup", "children": [{"id": 5, "name": "BallGeo_LowPoly"}, {"id": 6, "name": "BallGeo_HighPoly"}]},
+  {"id": 7, "name": "FragmentsGroup"}
+ ]}
+})";
+
+class BallTablesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const auto put = [this](const std::string& file, const std::string& bytes) {
+            std::filesystem::create_directories((folder / file).parent_path());
+            std::ofstream(folder / file, std::ios::binary) << bytes;
+        };
+        const auto table = [&put](const auto& rows) {
+            const auto bytes = game::ConfigTableWriter::WriteTable(rows);
+            ASSERT_TRUE(bytes);
+            using Row = typename std::decay_t<decltype(rows)>::value_type;
+            put("Base/ExcelData/" + std::string(Row::data_file) + ".bytes", std::string(bytes->begin(), bytes->end()));
+        };
+        table(BallTables::Rows());
+        std::vector<game::Prop_prop> items;
+        for (int type = game::shared::BallManager::kFirstBallType; type <= game::shared::BallManager::kLastBallType;
+             ++type) {
+            game::Prop_prop item;
+            item.id = BallTables::Item(static_cast<BallType>(type));
+            item.key = "prop_role_" + std::to_string(item.id);
+            item.back_up_key = item.key + "_seeded";
+            items.push_back(item);
+        }
+        table(items);
+        table(std::vector<game::Balls_ballMessage>{});
+        put(std::string(BallTables::kBodyPath) + ".tpl.json", kBody);
+
+        const auto roots = engine::Resources::roots();
+        engine::Resources::SetRoot(folder.str());
+        auto& tables = game::Singleton<game::LocalModelManager>::GetSingleton();
+        tables.GetBalls_ballsTableModelInstance();
+        tables.GetBalls_ballMessageModelInstance();
+        tables.GetProp_propModelInstance();
+        ASSERT_TRUE(game::ResourcesManager::Load<engine::Template>(BallTables::kBodyPath));
+        engine::Resources::SetRoots(roots);
+    }
+
+private:
+    TempFolder folder;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new BallTablesEnvironment);
+
+}  // namespace
+
+std::vector<game::Balls_ballsTable> BallTables::Rows() {
+    return {
+        Row(BallType::DefaultBall, 1, "", 0),
+        Row(BallType::ShieldBall, 2, "TEST_SHIELD", 3),
+        Row(BallType::Basketball, 3, "TEST_BASKET", 3, "12"),
+        Row(BallType::EyeBall, 5, "TEST_EYE", 0, "14,15", game::BallManager::MergedTestType),
+        Row(BallType::MechanicsBall, 6, "TEST_MECH", 2),
+        Row(BallType::SnowBall, 7, "TEST_SNOW", 1),
+        Row(BallType::FootBall, 11, "TEST_FOOT", 1),
+        Row(BallType::WystraBall, 30, "TEST_WYSTRA", 1),
+        Row(BallType::ChidouBall, 20, "", 0),
+    };
+}
+
+void BallTables::Own(BallType type) { game::PropUtil::AddBall(Item(type)); }
+
+std::string BallTables::Chosen() {
+    return game::PlayerPrefences::GetString(
+        game::EncodeConfig::KeyName(game::EncodeConfig::Key::KEY_CURRENT_USER_BALL), "");
+}
+
+}  // namespace test
