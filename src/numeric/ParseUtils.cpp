@@ -1,5 +1,7 @@
 #include "numeric/ParseUtils.h"
 
+#include <cctype>
+
 #include "engine/Text.h"
 
 namespace game::ParseUtils {
@@ -62,6 +64,22 @@ std::optional<float> ParseToNullableFloat(std::string_view floatString, bool tri
 }
 std::optional<float> ParseToNullableFloat(std::string_view floatString) {
     return ParseToNullableFloat(floatString, true);
+}
+
+bool ListsWholeNumber(std::string_view list, int number) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    size_t i = 0;
+    while (i < list.size()) {
+        if (!digit(list[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < list.size() && digit(list[end])) ++end;
+        if (auto value = ParseToNullableInt(list.substr(i, end - i)); value && *value == number) return true;
+        i = end;
+    }
+    return false;
 }
 
 }  // namespace game::ParseUtils

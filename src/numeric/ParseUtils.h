@@ -24,4 +24,9 @@ bool CannotParseToFloat(std::string_view floatString, bool trimString, float& re
 std::optional<float> ParseToNullableFloat(std::string_view floatString, bool trimString);
 std::optional<float> ParseToNullableFloat(std::string_view floatString);
 
+// Whether a list of whole numbers holds the number as one of its entries:
+// the entries are the runs of digits between any other characters, so "1"
+// is not found in "10,21" and no negative number is ever listed.
+bool ListsWholeNumber(std::string_view list, int number);
+
 }  // namespace game::ParseUtils

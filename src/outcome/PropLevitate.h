@@ -3,18 +3,17 @@
 // refill and the beginner's free use. Its run-time behaviour is the
 // PropFloating item, which takes one levitate only when it absorbs a fall.
 
+#include "state/PropLevitate.h"
+
 namespace game {
 
-class PropLevitate {
+class PropLevitate : public shared::PropLevitate {
 public:
     enum class LevitateState : int { None = 0, Useing, Trigger, Over };
 
     static constexpr int StartingLevitate = 2;
     static constexpr int MaximumLevitate = 99999999;
 
-    // False while the beginner's free levitate is offered: the first use then
-    // costs nothing. The run's start sets it.
-    static inline bool novicePropisUsed = true;
     static inline LevitateState State = LevitateState::None;
 
     static int LevitateLeft();

@@ -24,9 +24,6 @@ public:
     static inline bool trigger = false;
     // The armed shield takes no item when it triggers.
     static inline bool IsFreeShield = false;
-    // False while the beginner's free shield is offered: its first trigger
-    // costs nothing and sets it back.
-    static inline bool novicePropisUsed = true;
     static constexpr float flashDuration = 0.5f;
     // Flash time left.
     static inline float shieldDuration = flashDuration;

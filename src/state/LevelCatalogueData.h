@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace game::shared {
 
@@ -39,6 +40,21 @@ public:
     // world does.
     static inline std::function<bool(int level)> IsHalloweenLevelSource;
     static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
+
+    // How the level-set tab is opened next; Special opens it on
+    // SpecialLevelIndex.
+    enum class ELevelSetOpenType { Normal = 0, Special = 4 };
+    static inline ELevelSetOpenType m_openType = ELevelSetOpenType::Normal;
+    // The level last entered from a set, and the entry the tab opens on:
+    // the level's index in its set + 100 x the set.
+    static inline int LastComeInIndex = -1;
+    static inline int SpecialLevelIndex = 0;
+    // Every level set's levels, in the sets' order. Without the catalogue
+    // there are no sets.
+    static inline std::function<std::vector<std::vector<int>>()> GetLevelListSource;
+    static std::vector<std::vector<int>> GetLevelList() {
+        return GetLevelListSource ? GetLevelListSource() : std::vector<std::vector<int>>{};
+    }
 };
 
 class LevelPrivilegeDataModule {

@@ -18,6 +18,9 @@ public:
 
     // Set when the main menu screen opens for the first time; never cleared.
     static inline bool mIsOpenLoginView = false;
+    // The level the menu goes to when it opens next after a run; -1 for
+    // none.
+    static inline int m_NextToLevel = -1;
 
     // How the world selection was entered. Without the menu there is no
     // other way in than the default one.

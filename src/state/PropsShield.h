@@ -13,6 +13,9 @@ namespace game::shared {
 
 class PropsShield {
 public:
+    // False while the beginner's free shield is offered: its first trigger
+    // costs nothing and sets it back. The pre-run of a level sets it.
+    static inline bool novicePropisUsed = true;
     // Armed or flashing after a hit.
     static inline std::function<bool()> IsUseingShieldSource;
     static bool IsUseingShield() { return IsUseingShieldSource && IsUseingShieldSource(); }

@@ -22,6 +22,10 @@ public:
     static inline std::vector<int> NormalIsMaxLevels;
     // The speed mode chosen; the side modes keep it once installed.
     static inline ESpeedMode mMode = ESpeedMode::Easy;
+    // The speed tips are due at the start of the level. Without the side
+    // modes they never are.
+    static inline std::function<bool()> CanShowWhenStartSource;
+    static bool CanShowWhenStart() { return CanShowWhenStartSource && CanShowWhenStartSource(); }
     // Whether a whole world's run may store its percentage as a record. The
     // side modes answer once installed; without them only the speed worlds
     // never store one.
@@ -68,6 +72,12 @@ class ClimbingTowerDataModule {
 public:
     // On while a tower climb runs.
     static inline bool IsClimbing = false;
+    // The tower's toast at the start of a level; without the side modes no
+    // tower is climbed, so there is none.
+    static inline std::function<void()> ShowToastHandler;
+    static void ShowToast() {
+        if (ShowToastHandler) ShowToastHandler();
+    }
 };
 
 class ClimbingTowerFourDataModule {

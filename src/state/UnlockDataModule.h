@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace game::shared {
 
@@ -52,6 +53,16 @@ public:
     static void SetLockState(int level, eLockState state) {
         if (SetLockStateHandler) SetLockStateHandler(level, state);
     }
+    // What unlocks a level locked until others are finished: the level to
+    // finish and the progress in percent it needs. The side modes answer
+    // once installed; without them the unlock table's first row that lists
+    // the level gives it (GameTools), none without such a row.
+    struct UnlockCondition {
+        int unlock_level = 0;
+        int unlock_process = 0;
+    };
+    static inline std::function<std::optional<UnlockCondition>(int level)> GetUnlockConditionSource;
+
     // The player holds a ticket; without the module none.
     static inline std::function<bool()> IsPlayBooksEnoughSource;
     static bool IsPlayBooksEnough() { return IsPlayBooksEnoughSource && IsPlayBooksEnoughSource(); }

@@ -54,7 +54,6 @@ public:
     engine::Ref<engine::GameObject> m_gameObject;
     std::unique_ptr<LogoView> m_logoView;
     std::unique_ptr<SelectView> m_selectView;
-    int m_NextToLevel = -1;
     // Where the next opening jumps; reset to Default after every opening.
     static inline TabNames m_openJumpToTabName = TabNames::Home;
     engine::Ref<ui::TextureWidget> m_LogoSprite;

@@ -180,7 +180,7 @@ protected:
                           game::CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE})
             game::CoroutineManager::DestroyCoroutine(slot);
         game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        game::GameTools::LevelSetJumpHandler = nullptr;
+        game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
         engine::Time::setScale(1);
     }
 
