@@ -1,0 +1,57 @@
+#pragma once
+// The dissolving reveal of a world picture with its title, which the level
+// result screen plays on the next world before it moves on to it: the
+// screen sets the title sprite ("WorldTitle" + the world's number) and the
+// world's full picture, resets the dissolve, sets its end action and plays
+// it. The picture's shader takes the dissolve amount in "_Ammount" (1 fully
+// covered, 0 fully revealed) and the picture in "_MainTex"; a full dissolve
+// at 0.6 a second lasts about 1.67 s of scaled time.
+
+#include <functional>
+#include <string>
+
+#include "engine/Asset.h"
+#include "engine/Behaviour.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+class DisplayGrid : public engine::Behaviour {
+public:
+    using OnFinished = std::function<void()>;
+
+    static constexpr const char* kAmountName = "_Ammount";
+
+    // The title picture, a sprite of the UI atlas.
+    engine::Ref<ui::Sprite> m_name;
+    // The world picture; its first child is its frame.
+    engine::Ref<engine::Renderer> m_textureRenderer;
+    OnFinished m_onFinished;
+    float m_time = 1;
+    float m_speed = 0.6f;
+    bool m_isGo = false;
+    // The picture's own material instance, taken on first use.
+    engine::Asset<engine::Material> m_material;
+
+    // The title becomes the atlas sprite `name` at its own pixel size.
+    void SetName(const std::string& name);
+    // Render queues 2001 on the picture and 2000 on its frame; the picture's
+    // own material shows `texture`. The depth has no effect.
+    void SetTexture(engine::Asset<engine::Texture> texture, int depth);
+    void SetFinished(OnFinished finished) { m_onFinished = std::move(finished); }
+    void Play() { m_isGo = true; }
+    // Fully covered again, and stopped.
+    void ResetToBeginning();
+
+    // While playing, the amount falls by the scaled frame time times the
+    // speed; at 0 the end action runs once and the dissolve stops.
+    void Update() override;
+
+private:
+    engine::Asset<engine::Material> Material();
+};
+
+}  // namespace game
