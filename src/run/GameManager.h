@@ -271,8 +271,18 @@ public:
     // The steering's target x, handed to the ball while the run is on.
     static void OnInput(float worldPositionPressed);
 
-    // ---- the back key during a run, which the frame step calls ----
+    // ---- the back key during a run (GameManagerBackKey.cpp) ----
+    // Acts on a press of the key in this frame while the key is listened to.
     static void onPressBackKey();
+    // The first row of the key's chain that applies: a pop-up closed or
+    // declined, the run paused or left, or the key swallowed.
+    static void OnBackKey();
+    // The back handlers of screens whose own code decides what the key does
+    // on them (the continue offers, the speed tips, the tower screens), by
+    // screen name; a screen registers its handler when it is installed.
+    // Without one the key closes the screen, or does what the chain's row
+    // says in its place.
+    static inline std::map<std::string, std::function<void()>, std::less<>> BackKeyHandlers;
 
     // ---- checkpoint and in-place revive (GameManagerArchiving.cpp) ----
     // Refreshes the in-place snapshot, once per tile and only on a safe

@@ -39,6 +39,9 @@ public:
 
 class InSituResurrectionDataModule {
 public:
+    // The back key may decline the offer; cleared while its buttons are
+    // disabled.
+    static inline bool canPhysicisReturn = true;
     // The super hearts the next in-place continue costs: 2 to the power of
     // the in-place continues taken, 1 before the first.
     static inline std::function<int()> CalculateRequiredNumSource;
@@ -50,6 +53,9 @@ public:
 
 class ArchivePointResurrectionDataModule {
 public:
+    // The back key may decline the offer; cleared while its buttons are
+    // disabled.
+    static inline bool canPhysicisReturn = true;
     // The checkpoint continue may be offered.
     static inline std::function<bool()> CanShowSource;
     static bool CanShow() { return CanShowSource && CanShowSource(); }

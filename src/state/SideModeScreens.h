@@ -1,7 +1,9 @@
 #pragma once
-// The shared halves of two side-mode screens that the end of a run sets up
-// before it opens them. The screens themselves come with the side modes.
+// The shared halves of the side-mode screens that the end of a run sets up
+// before it opens them, and the reasons the tower retain pop-up opens for.
+// The screens themselves come with the side modes.
 
+#include <cstdint>
 #include <functional>
 
 namespace game::shared {
@@ -21,6 +23,12 @@ public:
     static void IsOver(bool isOver) {
         if (IsOverHandler) IsOverHandler(isOver);
     }
+};
+
+class ClimbTowerRetainViewModule {
+public:
+    // Why the retain pop-up opens: the payload of event 83.
+    enum class eOpenType : int32_t { ClimbTower = 0, PlayPackage = 1 };
 };
 
 }  // namespace game::shared
