@@ -207,6 +207,7 @@ void GameManager::Initialize() {
     StartRoutine(WaitInitialize());
     InGameSmoothDeltaTime.Clear();
     isInitialized = true;
+    if ((world == 75 || world == 76) && ball) ball->CreateAllRandomBall();
 
     if (m_GameMode == GameMode::Smashed && CloudUtils::Get_Cloud_Smashed_Model() == "0")
         shared::UnlockDataModule::SubTicketsNum();

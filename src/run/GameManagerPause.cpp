@@ -1,5 +1,6 @@
 // Pause, focus and quit of the game scene.
 
+#include "ball/Ball.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "obstacles/TileAnimator.h"
@@ -22,10 +23,12 @@ void GameManager::PauseGame() {
     GamePaused = true;
     onShowKongNiuEffect();
     TileAnimator::AnimationPause(true);
+    if (const auto ball = TheBall(); ball && ball->Role()) ball->Role()->PauseGame();
 }
 
 void GameManager::PauseGameWithoutAni() {
     GamePaused = true;
+    if (const auto ball = TheBall(); ball && ball->Role()) ball->Role()->PauseGame();
 }
 
 void GameManager::UnpauseGame() {
@@ -34,6 +37,7 @@ void GameManager::UnpauseGame() {
     TileAnimator::AnimationPause(false);
     GameHud::HidePause();
     if (MusicPlayer::mInstance) MusicPlayer::mInstance->Unpause();
+    if (const auto ball = TheBall(); ball && ball->Role()) ball->Role()->UnPauseGame();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
