@@ -27,6 +27,7 @@
 #include "state/LogoView.h"
 #include "state/MoveInfo.h"
 #include "state/PreRunScreens.h"
+#include "state/ReplaceController.h"
 #include "state/SideModeLevels.h"
 #include "state/UnlockDataModule.h"
 #include "themes/MaterialManager.h"
@@ -145,10 +146,7 @@ void GameTools::EnterLevelInGame(int level, int smallLevel) {
             else
                 JumptoLevelInGame(level);
         };
-        if (CheckLevelHandler)
-            CheckLevelHandler(level, onFinished);
-        else
-            onFinished(true);
+        shared::ReplaceController::CheckLevel(level, onFinished);
         return;
     }
     if (shared::UnlockDataModule::GetLockState(level) == Lock::LOCK)

@@ -55,12 +55,6 @@ public:
     // Opens the level-set tab on a set.
     static void JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName name);
 
-    // The repository's check of a level before it is entered from a run
-    // while world textures come from the repository (true: enter). The
-    // repository answers through this handler once it is installed; without
-    // it the check passes.
-    static inline std::function<void(int level, std::function<void(bool)> onFinished)> CheckLevelHandler;
-
 private:
     // Waits for the end of four frames, then closes the loading overlay.
     static engine::Routine CloseTopViewAfterFrames();

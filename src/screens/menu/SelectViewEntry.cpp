@@ -55,11 +55,6 @@ ViewModuleManager& Views() {
 bool IsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
 }
-
-// The entry by lock state: a level that may be played is started at once.
-void EnterByLockState(int level, int smalllevel) {
-    GameTools::EnterLevelInMenuImmediately(level, smalllevel);
-}
 }  // namespace
 
 void SelectView::EnterGame() {
@@ -174,7 +169,7 @@ void SelectView::EnterGame(const WorldNode& worldNode, int smalllevel) {
     // card's choice is read first.
     std::optional<WorldNodeScript::ESpeedMode> speedMode;
     if (auto card = CardOf(worldNode)) speedMode = card->mSpeedMode;
-    EnterByLockState(level, smalllevel);
+    GameTools::EnterLevelInMenuByState(level, smalllevel);
     if (!speedMode) return;
     Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, *speedMode));
     if (shared::SpeedModeDataModule::IsSpeedLevel(level))

@@ -115,6 +115,19 @@ TEST_F(RoadTest, ABuiltInWorldIsEnteredAndTheMenuGivesWayToTheGameBehindTheOverl
         game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE));
 }
 
+TEST_F(RoadTest, ALockedWorldOpensItsUnlockInsteadAndStillAnnouncesTheCardsSpeedMode) {
+    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    game::shared::UnlockDataModule::GetLockStateSource = [](int) { return Lock::LOCK; };
+    Show(2);
+    const int level = menu->GetCurrentLevelNumber();
+    test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_COMEONWORLD, M::CC_OPEN_UNLOCK_VIEW});
+    Select().OnLevel(false, -1);
+    ASSERT_EQ(entry.Ids(), (std::vector<int>{77, 88}));
+    EXPECT_EQ(entry.events[0].GetPayload<game::LevelIDData>()->levelId, level);
+    EXPECT_FALSE(views.IsOpened(ViewsName::TopViewModule));
+    EXPECT_EQ(Select().GetLast_Come_In_Level(), -1);
+}
+
 TEST_F(RoadTest, ALevelEnteredWithoutASubLevelGoesStraightToTheSwitch) {
     Select().ComeIntoGame(6);
     EXPECT_TRUE(views.IsOpened(ViewsName::TopViewModule));
