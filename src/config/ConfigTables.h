@@ -38,6 +38,9 @@ struct FieldOf<std::string> {
 #define CONFIG_DECLARE_FIELD(kind, name) typename config_tables_detail::FieldOf<kind>::type name{};
 #define CONFIG_VISIT_FIELD(kind, name) visit(config_tables_detail::ColumnName(#name), name);
 #define CONFIG_COUNT_TEXT(kind, name) +(std::is_same_v<kind, std::string> ? 1 : 0)
+// The constructor is user-provided so that a row made by value-initialising
+// (as emplace_back does) sets each field once, instead of being zeroed whole
+// first: that zeroing was a string instruction slow to start on every row.
 #define CONFIG_DEFINE_ROW(Row, file)                                                               \
     class Row : public LocalBean {                                                                 \
     public:                                                                                        \
@@ -46,7 +49,7 @@ struct FieldOf<std::string> {
             static constexpr std::string_view data_file = file;                                    \
         static constexpr size_t text_columns = 0 CONFIG_FIELDS_##Row(CONFIG_COUNT_TEXT);           \
                                                                                                    \
-        Row() = default;                                                                           \
+        Row() {}                                                                                   \
         std::string GetFilename() const override { return std::string(data_file); }                \
         std::unique_ptr<LocalBean> createBean() const override { return std::make_unique<Row>(); } \
         template <class Visitor>                                                                   \

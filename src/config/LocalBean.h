@@ -251,10 +251,14 @@ protected:
     // Reads every field of a schema row in order (row.VisitFields) through
     // a local copy of the reader, which the compiler keeps in registers
     // where the row's own members would be reloaded after every field. The
-    // texts are read as views of the file and added to the reader's batch;
-    // a text the batch has no room for, or every text when there is no
-    // batch, is checked here (MendTexts). Texts are copied when the reader
-    // was asked for copies. A row that fails keeps the texts read before.
+    // texts are read as views of the file and handed to the reader's batch:
+    // each run of texts next to each other in the file is added in place as
+    // one text when the length fields between them are ASCII (lengths below
+    // 128, which short texts have), and otherwise every text of the row is
+    // added as a copy. A text the batch has no room for, or every text when
+    // there is no batch, is checked here (MendTexts). Texts are copied when
+    // the reader was asked for copies. A row that fails keeps the texts read
+    // before.
     template <class Row>
     __attribute__((flatten)) bool ReadFields(Row& row) {  // flatten: one loop, nothing called per field
         TableFieldReader reader = *s_reader;
@@ -267,17 +271,35 @@ protected:
     template <class Row>
     __attribute__((always_inline)) static bool ReadFields(Row& row, TableFieldReader& reader) {
         Utf8Text::Batch* const batch = reader.texts();
-        bool added = batch != nullptr;
+        bool inPlace = batch != nullptr;  // every run so far was added in place
+        // The run of texts being read: from the first one's start to the
+        // last one's end, and whether a length field in it is 128 or more.
+        const char* runStart = nullptr;
+        const char* runEnd = nullptr;
+        size_t wide = 0;
+        const auto endRun = [&] {
+            if (runStart && inPlace && !reader.failed())
+                inPlace = wide == 0 && batch->AddInPlace({runStart, static_cast<size_t>(runEnd - runStart)},
+                                                         static_cast<size_t>(runEnd - runStart) + reader.remaining());
+            runStart = nullptr;
+        };
         row.VisitFields([&](std::string_view, auto& field) {
             if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>) {
                 const std::string_view text = reader.ReadUnchecked(field);
-                // A text read ends at the position; an empty one views no file.
-                if (added) added = batch->Add(text, text.empty() ? 0 : text.size() + reader.remaining());
+                if (!runStart) {
+                    runStart = text.data();
+                    wide = 0;
+                }
+                runEnd = text.data() + text.size();
+                wide |= (text.size() + 2) >> 7;
             } else {
+                endRun();
                 reader.Read(field);
             }
         });
         if constexpr (Row::text_columns > 0) {
+            endRun();
+            const bool added = batch && ((inPlace && !reader.failed()) || AddTexts(row, *batch));
             if (!added) MendTexts(row);
             if (reader.text() == RowText::Copies) CopyTexts(row);
         }
@@ -291,17 +313,11 @@ public:
     // Reads a schema row as readFromBytes does, with the row type known, so
     // that the whole row decodes in the caller's loop.
     template <class Row>
-    [[nodiscard]] __attribute__((flatten)) static std::optional<int32_t> ReadRow(
-        Row& row, std::span<const std::uint8_t> fileBytes, int32_t startPos, RowText text,
-        Utf8Text::Batch* texts) {
-        LocalBean& bean = row;
-        TableFieldReader reader(fileBytes, startPos, text, texts);
-        bean.m_failure.reset();
-        bean.messageLength = reader.ReadShort();
-        if (!reader.failed() && ReadFields(row, reader) && !reader.failed()) return reader.position();
-        TableFieldReader failed = reader;  // handed out instead of `reader`
-        bean.Failed(failed);
-        return std::nullopt;
+    [[nodiscard]] static std::optional<int32_t> ReadRow(Row& row, std::span<const std::uint8_t> fileBytes,
+                                                        int32_t startPos, RowText text, Utf8Text::Batch* texts) {
+        const int32_t next = ReadRowEnd(row, fileBytes, startPos, text, texts);
+        if (next < 0) return std::nullopt;
+        return next;
     }
 
     // Checks each text of a schema row as UTF-8 and mends the ill-formed
@@ -317,6 +333,35 @@ public:
     }
 
 private:
+    // ReadRow's work: the offset after the row, or -1. A plain number: an
+    // optional returned from here was stored in two parts and read back
+    // whole, which stalled every row.
+    template <class Row>
+    [[nodiscard]] __attribute__((flatten, noinline)) static int32_t ReadRowEnd(
+        Row& row, std::span<const std::uint8_t> fileBytes, int32_t startPos, RowText text,
+        Utf8Text::Batch* texts) {
+        LocalBean& bean = row;
+        TableFieldReader reader(fileBytes, startPos, text, texts);
+        bean.m_failure.reset();
+        bean.messageLength = reader.ReadShort();
+        if (!reader.failed() && ReadFields(row, reader) && !reader.failed()) return reader.position();
+        TableFieldReader failed = reader;  // handed out instead of `reader`
+        bean.Failed(failed);
+        return -1;
+    }
+
+    // Adds a copy of each text of the row that views the file to the batch;
+    // false when one does not fit.
+    template <class Row>
+    __attribute__((noinline)) static bool AddTexts(Row& row, Utf8Text::Batch& batch) {
+        bool added = true;
+        row.VisitFields([&](std::string_view, auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>)
+                if (added && !field.owned() && !field.empty()) added = batch.Add(field.view());
+        });
+        return added;
+    }
+
     // Every text that is a view becomes a copy of its own.
     template <class Row>
     __attribute__((noinline)) static void CopyTexts(Row& row) {

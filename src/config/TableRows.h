@@ -60,13 +60,14 @@ TableRowsResult ReadTableRows(std::span<const std::uint8_t> raws, std::vector<T>
     const size_t fitting = (raws.size() - 4) / smallestRow;
     beans.reserve(beans.size() + std::min(static_cast<size_t>(std::max(*result.count, 0)), fitting));
     // A batch is checked once it has less room than a long row's texts
-    // take; a row whose texts do not fit checks them itself.
+    // take, or than the row's runs of texts in place; a row whose texts do
+    // not fit checks them itself.
     constexpr size_t kRoomForARow = 4096;
     Utf8Text::Batch texts;
     size_t unchecked = beans.size();  // the first row whose texts are in the batch
     int32_t position = 4;
     for (int32_t i = 0; i < *result.count; ++i) {
-        if (texts.room() < kRoomForARow) {
+        if (texts.room() < kRoomForARow || texts.roomInPlace() < T::text_columns) {
             CheckTableTexts(texts, beans, unchecked);
             unchecked = beans.size();
         }

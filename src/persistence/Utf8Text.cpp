@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define UTF8_VECTOR_CHECK 1
@@ -197,29 +198,37 @@ struct Checker {
 // gathered in one checker. The last block of a text is padded with zeros
 // (ASCII, so a sequence cut short there fails): read whole and masked when
 // the buffer goes on far enough, else copied.
-UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts, const std::uint8_t* readable) {
-    Checker checker;
-    const __m256i lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                           19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-    for (const std::string_view text : texts) {
-        checker.Start();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-        const size_t size = text.size();
-        size_t i = 0;
-        for (; size - i >= 32; i += 32)
-            checker.Add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
-        if (const size_t rest = size - i; rest > 0) {
-            if (readable - (data + i) >= 32) {
-                const __m256i kept = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(rest)), lanes);
-                checker.Add(
-                    _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)), kept));
-            } else {
-                alignas(32) std::uint8_t padded[32] = {};
-                std::memcpy(padded, data + i, rest);
-                checker.Add(_mm256_load_si256(reinterpret_cast<const __m256i*>(padded)));
-            }
+// One text from a fresh start; `readable` bytes may be read from its start.
+UTF8_TARGET inline void AddText(Checker& checker, const std::uint8_t* data, size_t size, size_t readable) {
+    checker.Start();
+    size_t i = 0;
+    for (; size - i >= 32; i += 32) checker.Add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
+    if (const size_t rest = size - i; rest > 0) {
+        if (readable - i >= 32) {
+            const __m256i lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                                   18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+            const __m256i kept = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(rest)), lanes);
+            checker.Add(_mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)), kept));
+        } else {
+            alignas(32) std::uint8_t padded[32] = {};
+            std::memcpy(padded, data + i, rest);
+            checker.Add(_mm256_load_si256(reinterpret_cast<const __m256i*>(padded)));
         }
     }
+}
+
+UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts, const std::uint8_t* readable) {
+    Checker checker;
+    for (const std::string_view text : texts) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+        AddText(checker, data, text.size(), static_cast<size_t>(readable - data));
+    }
+    return checker.Valid();
+}
+
+UTF8_TARGET bool AreValidInPlace(std::span<const Batch::InPlace> texts) {
+    Checker checker;
+    for (const Batch::InPlace& text : texts) AddText(checker, text.data, text.size, text.readable);
     return checker.Valid();
 }
 
@@ -264,15 +273,18 @@ bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const st
 }
 
 bool Batch::Valid() noexcept {
-    const size_t size = m_size;
-    m_size = 0;
-    if (size == 0) return true;
+    const size_t size = std::exchange(m_size, 0);
+    const std::span inPlace(m_inPlace.data(), std::exchange(m_inPlaceCount, 0));
 #ifdef UTF8_VECTOR_CHECK
     if (vector_check::Available()) {
+        if (!inPlace.empty() && !vector_check::AreValidInPlace(inPlace)) return false;
+        if (size == 0) return true;
         std::memset(m_bytes.data() + size, 0, 32);  // the last block, padded with NULs
         return vector_check::AreValidBlocks(m_bytes.data(), (size + 31) / 32);
     }
 #endif
+    for (const InPlace& text : inPlace)
+        if (!IsValidUtf8Scalar(std::span(text.data, text.size))) return false;
     return IsValidUtf8Scalar(std::span(m_bytes.data(), size));
 }
 

@@ -26,11 +26,15 @@ std::string ToValidUtf8(std::string_view bytes);
 // fast as one long text (checked one by one, each short text costs a whole
 // block and a start of its own). The NUL ends a text as its end would: a
 // sequence cut short before it, or a continuation byte after it, is
-// ill-formed, so the block is valid exactly when every text is. The block
-// is 16 KB: keep a batch on the stack of the loop that fills it.
+// ill-formed, so the block is valid exactly when every text is. The same
+// holds for any ASCII bytes between texts: texts that lie a few ASCII bytes
+// apart (a row's texts and their length fields) can instead be added where
+// they lie, as one text, and are checked there with no copy. The block is
+// 16 KB: keep a batch on the stack of the loop that fills it.
 class Batch {
 public:
     static constexpr size_t kCapacity = 16 * 1024;
+    static constexpr size_t kInPlaceCapacity = 256;
 
     // Adds a copy of the text; false, adding nothing, when it does not fit
     // in the room left (check that text some other way). `readable` is how
@@ -49,15 +53,34 @@ public:
         return true;
     }
     bool Add(std::string_view text) noexcept { return Add(text, text.size()); }
+    // Adds the text where it lies: its bytes must stay there, unchanged,
+    // until Valid() runs. False, adding nothing, when the batch holds as
+    // many as it can (room() counts them apart). `readable` as for Add.
+    bool AddInPlace(std::string_view text, size_t readable) noexcept {
+        if (m_inPlaceCount == kInPlaceCapacity) return false;
+        m_inPlace[m_inPlaceCount++] = {reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), readable};
+        return true;
+    }
     // The bytes still free: a text fits when it is shorter.
     size_t room() const noexcept { return kCapacity - m_size; }
-    bool empty() const noexcept { return m_size == 0; }
+    // How many more texts can be added in place.
+    size_t roomInPlace() const noexcept { return kInPlaceCapacity - m_inPlaceCount; }
+    bool empty() const noexcept { return m_size == 0 && m_inPlaceCount == 0; }
     // True when every text added since the batch was made or last checked
     // is UTF-8; the batch is then empty.
     bool Valid() noexcept;
 
+    // A text added in place.
+    struct InPlace {
+        const std::uint8_t* data;
+        size_t size;
+        size_t readable;
+    };
+
 private:
     size_t m_size = 0;
+    size_t m_inPlaceCount = 0;
+    std::array<InPlace, kInPlaceCapacity> m_inPlace;
     // Not initialised: only the bytes added are read, and the padding of
     // the last block, which Valid() writes first.
     alignas(32) std::array<std::uint8_t, kCapacity + 32> m_bytes;

@@ -1,10 +1,14 @@
 #include "config/LocalModel.h"
 
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "ConfigTableFixture.h"
 #include "engine/Log.h"
 #include "framework/QvLog.h"
+#include "persistence/Utf8Text.h"
 
 using namespace game;
 namespace writer = game::ConfigTableWriter;
@@ -261,4 +265,67 @@ TEST_F(LocalModelTest, DatesAndOtherKindsOfTheReader) {
     Kinds tooLate;
     EXPECT_FALSE(tooLate.readFromBytes(late, 0));
     EXPECT_NE(tooLate.failure().find("outside the years 1 to 9999"), std::string::npos);
+}
+
+namespace {
+
+std::vector<std::string> TextsOf(const Language_languagetable& row, bool ownedOnly = false) {
+    std::vector<std::string> texts;
+    row.VisitFields([&](std::string_view, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>)
+            texts.push_back(ownedOnly ? (field.owned() ? "owned" : "view") : std::string(field));
+    });
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(LocalModelTest, TextsSideBySideAreEachCheckedWhateverLiesAroundThem) {
+    // A language row's thirteen texts lie side by side in the file, parted by
+    // their length fields only, and are checked where they lie. Each one must
+    // still be checked as a text of its own.
+    const std::string valid = "english 文本";
+    // Its length field (230) ends in 0xE6, which would lead its first two bytes.
+    const std::string continuations = "\x97\xA5" + std::string(226, 'w');
+    struct Case {
+        const char* name;
+        std::string odd;  // every third text from the second on; the others are valid
+    };
+    const Case cases[] = {
+        {"all valid", valid},
+        {"a sequence cut short before the next length field", "cut \xE6\x97"},
+        {"continuations after a length field that ends in a lead byte", continuations},
+        {"long and valid", std::string(200, 'v') + "关卡"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetTables();
+        std::vector<Language_languagetable> rows(300);  // more than one check takes at once
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].id = static_cast<int32_t>(i + 1);
+            size_t column = 0;
+            rows[i].VisitFields([&](std::string_view, auto& field) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TableText>)
+                    field = column++ % 3 == 1 ? c.odd : valid;
+            });
+        }
+        PutRows(rows);
+        const Language_languagetableModel model;
+        ASSERT_EQ(model.GetAllElements().size(), rows.size());
+        int wrong = 0;
+        for (size_t i = 0; i < rows.size() && wrong < 3; ++i) {
+            const auto written = TextsOf(rows[i]);
+            const auto read = TextsOf(model.GetAllElements()[i]);
+            const auto held = TextsOf(model.GetAllElements()[i], true);
+            for (size_t k = 0; k < written.size(); ++k) {
+                const std::string expected = Utf8Text::ToValidUtf8(written[k]);
+                const char* hold = expected == written[k] ? "view" : "owned";
+                if (read[k] != expected || held[k] != hold) {
+                    ++wrong;
+                    ADD_FAILURE() << "row " << i << " text " << k << ": " << held[k] << " \"" << read[k] << "\"";
+                }
+            }
+        }
+    }
 }

@@ -71,7 +71,8 @@ bool WellFormed(const std::vector<uint8_t>& bytes) {
 // inside a larger buffer whose bytes around it would be ill-formed if they
 // were counted (its last block read whole and masked), checked in one call
 // with a valid text after it; and the same two texts in a batch, the first
-// copied with the ill-formed bytes after it.
+// copied with the ill-formed bytes after it, and in a batch that checks them
+// where they lie.
 int Disagreements(const std::vector<uint8_t>& text) {
     const bool expected = WellFormed(text);
     static uint8_t buffer[5 + 128 + 40] = {0xE5, 0x85, 0xB3, 0xE6,
@@ -80,11 +81,13 @@ int Disagreements(const std::vector<uint8_t>& text) {
     std::memset(buffer + 5 + text.size(), 0x80, 40);
     const std::string_view texts[] = {{reinterpret_cast<const char*>(buffer) + 5, text.size()},
                                       {reinterpret_cast<const char*>(buffer), 3}};
-    static Batch batch;
+    static Batch batch, inPlace;
     batch.Add(texts[0], text.size() + 40);
     batch.Add(texts[1]);
+    inPlace.AddInPlace(texts[0], text.size() + 40);
+    inPlace.AddInPlace(texts[1], 3);
     return (IsValidUtf8(text) != expected) + (AreValidUtf8Within(buffer, texts) != expected) +
-           (batch.Valid() != expected);
+           (batch.Valid() != expected) + (inPlace.Valid() != expected);
 }
 
 }  // namespace
@@ -119,6 +122,20 @@ TEST(Utf8TextTest, TextsCheckedAtOnceAreCheckedApart) {
     EXPECT_EQ(batch.room(), 0u);
     EXPECT_FALSE(batch.Add(""));
     EXPECT_TRUE(batch.Valid());
+
+    // Texts added where they lie are checked with the copies, each apart.
+    for (const auto& [texts, valid] :
+         {std::pair{Texts(cut), false}, {Texts(whole), true}, {Texts(stray), false}}) {
+        ASSERT_TRUE(batch.Add(texts[0], all.end() - texts[0].begin()));
+        ASSERT_TRUE(batch.AddInPlace(texts[1], all.end() - texts[1].begin()));
+        EXPECT_EQ(batch.Valid(), valid);
+        EXPECT_TRUE(batch.empty());
+    }
+    for (size_t i = 0; i < Batch::kInPlaceCapacity; ++i) ASSERT_TRUE(batch.AddInPlace(whole[0], 9));
+    EXPECT_EQ(batch.roomInPlace(), 0u);
+    EXPECT_FALSE(batch.AddInPlace(cut[0], 9)) << "no room: refused, adding nothing";
+    EXPECT_TRUE(batch.Valid());
+    EXPECT_EQ(batch.roomInPlace(), Batch::kInPlaceCapacity);
 }
 
 TEST(Utf8TextTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
