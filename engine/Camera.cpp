@@ -28,12 +28,18 @@ Ref<Camera> Camera::main() {
     return {};
 }
 
+void detail::CollectCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : InstanceList<Camera>::Items())
+        if (c->alive() && c->isActiveAndEnabled()) out.push_back(c);
+    // Insertion keeps equal depths in creation order; there are few cameras.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+}
+
 std::vector<Ref<Camera>> Camera::allCameras() {
     std::vector<Camera*> live;
-    for (Camera* c : InstanceList<Camera>::Items())
-        if (c->alive() && c->isActiveAndEnabled()) live.push_back(c);
-    std::stable_sort(live.begin(), live.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    detail::CollectCameras(live);
     return {live.begin(), live.end()};
 }
 
@@ -116,25 +122,83 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 bool Camera::SeesBounds(const Bounds& world) const {
+    return ViewVolume(*this).Sees(world);
+}
+
+namespace {
+// How far a face test may be off by rounding, per unit of the distances in
+// it: float steps and slightly unnormalised rotations give well under this.
+constexpr float kFaceTolerance = 1e-3f;
+
+float AbsSum(Vector3 v) {
+    return Mathf::Abs(v.x) + Mathf::Abs(v.y) + Mathf::Abs(v.z);
+}
+}  // namespace
+
+ViewVolume::ViewVolume(const Camera& camera) {
+    const Transform& t = *camera.transform();
+    Quaternion rotation = t.rotation();
+    m_toView = Quaternion::Inverse(rotation);
+    m_position = t.position();
+    m_half = camera.HalfView();
+    m_near = camera.nearClipPlane;
+    m_far = camera.farClipPlane;
+    m_orthographic = camera.orthographic;
+    // Beyond near: z < near; beyond far: z > far; beyond a side: the
+    // coordinate past the half view (times z in perspective).
+    float hx = m_half.x, hy = m_half.y;
+    float side = m_orthographic ? 0.0f : 1.0f;
+    float sideBiasX = m_orthographic ? -hx : 0.0f, sideBiasY = m_orthographic ? -hy : 0.0f;
+    const std::pair<Vector3, float> faces[6] = {
+        {{0, 0, -1}, m_near},          {{0, 0, 1}, -m_far},
+        {{1, 0, -hx * side}, sideBiasX}, {{-1, 0, -hx * side}, sideBiasX},
+        {{0, 1, -hy * side}, sideBiasY}, {{0, -1, -hy * side}, sideBiasY},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto [along, bias] = faces[i];
+        Face& face = m_faces[i];
+        face.normal = rotation * along;
+        face.bias = bias;
+        face.reach = AbsSum(along);
+    }
+}
+
+bool ViewVolume::Sees(const Bounds& world) const {
+    Vector3 extents{Mathf::Abs(world.extents.x), Mathf::Abs(world.extents.y), Mathf::Abs(world.extents.z)};
+    Vector3 centre = world.center - m_position;
+    float distances = AbsSum(centre) + AbsSum(extents) + 1.0f;
+    bool plain = true;
+    for (const Face& face : m_faces) {
+        // The side of the face the box's nearest corner is on.
+        float nearest = Vector3::Dot(face.normal, centre) + face.bias -
+                        (Mathf::Abs(face.normal.x) * extents.x + Mathf::Abs(face.normal.y) * extents.y +
+                         Mathf::Abs(face.normal.z) * extents.z);
+        float tolerance = kFaceTolerance * (face.reach * distances + Mathf::Abs(face.bias));
+        if (nearest > tolerance) return false;
+        if (!(nearest < -tolerance)) plain = false;
+    }
+    return plain || SeesCorners(world);
+}
+
+bool ViewVolume::SeesCorners(const Bounds& world) const {
     // The box's corners in view space; it is hidden when all of them lie
     // beyond one face of the view volume.
     Vector3 lo = world.min(), hi = world.max();
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
-        corners[i] = ToView({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    Vector2 half = HalfView();
+        corners[i] = m_toView * (Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z} - m_position);
     auto allOutside = [&](auto outside) {
         for (const Vector3& c : corners)
             if (!outside(c)) return false;
         return true;
     };
-    if (allOutside([&](Vector3 c) { return c.z < nearClipPlane; })) return false;
-    if (allOutside([&](Vector3 c) { return c.z > farClipPlane; })) return false;
-    auto extent = [&](Vector3 c, float h) { return orthographic ? h : h * c.z; };
-    if (allOutside([&](Vector3 c) { return c.x > extent(c, half.x); })) return false;
-    if (allOutside([&](Vector3 c) { return c.x < -extent(c, half.x); })) return false;
-    if (allOutside([&](Vector3 c) { return c.y > extent(c, half.y); })) return false;
-    if (allOutside([&](Vector3 c) { return c.y < -extent(c, half.y); })) return false;
+    if (allOutside([&](Vector3 c) { return c.z < m_near; })) return false;
+    if (allOutside([&](Vector3 c) { return c.z > m_far; })) return false;
+    auto extent = [&](Vector3 c, float h) { return m_orthographic ? h : h * c.z; };
+    if (allOutside([&](Vector3 c) { return c.x > extent(c, m_half.x); })) return false;
+    if (allOutside([&](Vector3 c) { return c.x < -extent(c, m_half.x); })) return false;
+    if (allOutside([&](Vector3 c) { return c.y > extent(c, m_half.y); })) return false;
+    if (allOutside([&](Vector3 c) { return c.y < -extent(c, m_half.y); })) return false;
     return true;
 }
 

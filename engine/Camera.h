@@ -13,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
+#include "engine/Quaternion.h"
 #include "engine/Ray.h"
 #include "engine/Rect.h"
 #include "engine/Texture.h"
@@ -70,10 +71,43 @@ public:
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
 private:
+    friend class ViewVolume;
     Vector3 ToView(Vector3 world) const;
     Vector3 FromView(Vector3 view) const;
     // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
     Vector2 HalfView() const;
 };
+
+// A camera's view volume as it stands, for testing many boxes in one go:
+// answers as Camera::SeesBounds does while the camera and its settings stay
+// the same. Boxes plainly inside or plainly outside are told from their
+// centres and extents against the volume's faces in world space; only a box
+// within rounding of a face is tested corner by corner as SeesBounds does.
+class ViewVolume {
+public:
+    explicit ViewVolume(const Camera& camera);
+    bool Sees(const Bounds& world) const;
+
+private:
+    // A face: view points v with Dot(along, v) + bias > 0 lie beyond it;
+    // normal is `along` turned into world space, reach the size of `along`.
+    struct Face {
+        Vector3 normal;
+        float bias = 0, reach = 0;
+    };
+    bool SeesCorners(const Bounds& world) const;
+
+    Quaternion m_toView;
+    Vector3 m_position;
+    Vector2 m_half;
+    float m_near = 0, m_far = 0;
+    bool m_orthographic = false;
+    Face m_faces[6];
+};
+
+namespace detail {
+// The enabled cameras on active objects, by depth then creation order.
+void CollectCameras(std::vector<Camera*>& out);
+}  // namespace detail
 
 }  // namespace engine

@@ -21,6 +21,7 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
     go->m_components.push_back(std::move(transform));
     if (Transform* p = parent.get()) {
         go->m_transform->m_parent = p;
+        go->m_transform->Touch();
         p->m_children.push_back(go->m_transform);
         go->m_activeInHierarchy = p->m_gameObject->m_activeInHierarchy;
     } else {
@@ -59,6 +60,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    ++m_componentsVersion;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         SceneGraph::state().behaviours.push_back(b);
         SceneGraph::Refresh(b);

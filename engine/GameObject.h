@@ -7,6 +7,7 @@
 // and its components read as none at once: handles are dead, finds and child
 // listings skip them, they get no further Update and their routines stop.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     // Every live component in order, the Transform first.
     std::vector<Component*> components() const;
+    // Changes whenever a component is added or destroyed: a component looked
+    // up once stays the answer while this reads the same.
+    std::uint32_t componentsVersion() const { return m_componentsVersion; }
     // Calls f(Component*) on each live component in order, the Transform
     // first, without making a list: for walks that run every frame.
     template <class F>
@@ -102,6 +106,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_dontDestroyOnLoad = false;  // on roots only
+    std::uint32_t m_componentsVersion = 0;
 };
 
 // The first component of type T on an object active in hierarchy, in tree

@@ -52,6 +52,11 @@ struct GraphicsState {
     bool installed = false;
     // The two pictures image effects pass between, screen sized.
     std::unique_ptr<RenderTexture> pictures[2];
+    // The render step's lists, kept to be refilled each frame.
+    std::vector<Renderer*> renderers, visible, ordered;
+    std::vector<Camera*> cameras;
+    std::vector<std::pair<int, int>> keys;  // drawing keys met this frame, in order
+    std::vector<int> bucketOf, bucketPlace, bucketNext;
 };
 GraphicsState& State() {
     static GraphicsState state;
@@ -89,27 +94,74 @@ struct RenderStep {
         }
     }
 
+    // Drawing order: render queue, then sorting order, then creation (the
+    // order of `list`). A scene has few distinct keys, so the renderers are
+    // dealt into one bucket per key, taken in key order.
+    static void SortForDrawing(std::vector<Renderer*>& list) {
+        auto keyOf = [](const Renderer* r) {
+            const Material* material = r->sharedMaterial.get();
+            return std::pair<int, int>(material ? material->renderQueue() : 2000, r->sortingOrder);
+        };
+        constexpr size_t kMostBuckets = 64;
+        auto& state = State();
+        auto& keys = state.keys;
+        auto& bucketOf = state.bucketOf;
+        keys.clear();
+        bucketOf.clear();
+        size_t last = 0;
+        for (const Renderer* r : list) {
+            std::pair<int, int> key = keyOf(r);
+            if (keys.empty() || keys[last] != key) {
+                last = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+                if (last == keys.size()) keys.push_back(key);
+            }
+            if (keys.size() > kMostBuckets) {
+                std::stable_sort(list.begin(), list.end(),
+                                 [&](const Renderer* x, const Renderer* y) { return keyOf(x) < keyOf(y); });
+                return;
+            }
+            bucketOf.push_back(static_cast<int>(last));
+        }
+        if (keys.size() < 2) return;
+        // A bucket's place: the number of smaller keys (the keys differ).
+        auto& place = state.bucketPlace;
+        place.resize(keys.size());
+        for (size_t k = 0; k < keys.size(); ++k)
+            place[k] = static_cast<int>(
+                std::count_if(keys.begin(), keys.end(), [&](const auto& other) { return other < keys[k]; }));
+        auto& next = state.bucketNext;
+        next.assign(keys.size() + 1, 0);
+        for (int bucket : bucketOf) ++next[static_cast<size_t>(place[static_cast<size_t>(bucket)]) + 1];
+        for (size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+        auto& ordered = state.ordered;
+        ordered.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            int& slot = next[static_cast<size_t>(place[static_cast<size_t>(bucketOf[i])])];
+            ordered[static_cast<size_t>(slot++)] = list[i];
+        }
+        list.swap(ordered);
+    }
+
     static void Run() {
         auto& state = State();
         int frame = Time::frame();
         state.lastFrame = frame;
         state.device->BeginFrame();
-        std::vector<Renderer*> renderers;
+        auto& renderers = state.renderers;
+        renderers.clear();
         for (Renderer* r : InstanceList<Renderer>::Items())
             if (r->alive() && r->isActiveAndEnabled()) renderers.push_back(r);
-        for (const Ref<Camera>& camera : Camera::allCameras()) {
-            std::vector<Renderer*> visible;
+        detail::CollectCameras(state.cameras);
+        for (Camera* camera : state.cameras) {
+            ViewVolume volume(*camera);
+            auto& visible = state.visible;
+            visible.clear();
             for (Renderer* r : renderers) {
-                if (!camera->SeesLayer(r->gameObject()->layer) || !camera->SeesBounds(r->bounds())) continue;
+                if (!camera->SeesLayer(r->gameObject()->layer) || !volume.Sees(r->bounds())) continue;
                 r->m_visibleFrame = frame;
                 visible.push_back(r);
             }
-            // Drawing order: render queue, then sorting order, then creation.
-            std::stable_sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
-                int qa = a->sharedMaterial ? a->sharedMaterial->renderQueue() : 2000;
-                int qb = b->sharedMaterial ? b->sharedMaterial->renderQueue() : 2000;
-                return qa != qb ? qa < qb : a->sortingOrder < b->sortingOrder;
-            });
+            SortForDrawing(visible);
             state.device->DrawCamera(*camera, visible);
             RunEffects(*camera);
         }

@@ -36,10 +36,31 @@ Bounds Renderer::bounds() const {
     return Bounds(transform()->position(), {0, 0, 0});
 }
 
+namespace {
+bool SameFloats(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+}  // namespace
+
 Bounds MeshRenderer::bounds() const {
-    auto filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh) return Renderer::bounds();
-    return WorldBoundsOf(*transform(), filter->sharedMesh->bounds());
+    const GameObject* owner = gameObject().get();
+    if (!owner) return Renderer::bounds();
+    if (m_filterVersion != owner->componentsVersion()) {
+        m_filter = owner->GetComponent<MeshFilter>().get();
+        m_filterVersion = owner->componentsVersion();
+    }
+    const Mesh* mesh = m_filter ? m_filter->sharedMesh.get() : nullptr;
+    if (!mesh) return Renderer::bounds();
+    const Bounds& local = mesh->bounds();
+    const Transform& t = *owner->transform();
+    if (m_boxKept && SameFloats(local.center, m_localBox.center) && SameFloats(local.extents, m_localBox.extents) &&
+        t.UnchangedSince(m_boxStamp))
+        return m_worldBox;
+    m_localBox = local;
+    m_worldBox = WorldBoundsOf(t, local);
+    m_boxStamp = Transform::changeClock();
+    m_boxKept = true;
+    return m_worldBox;
 }
 
 float RenderSettings::FogFactor(float distance) {

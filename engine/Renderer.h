@@ -4,6 +4,7 @@
 // its own copy, made once, named "<name> (Instance)". Per-renderer overrides
 // that leave the shared material alone go through a property block.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Asset.h"
@@ -56,6 +57,17 @@ public:
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
+
+private:
+    // The last answers, kept while they still hold: the filter while the
+    // object's components are the same, the world box while the mesh's box
+    // and every transform up the chain are unchanged (the box is worked out
+    // from those alone, so a kept one is the one that would be worked out).
+    mutable const MeshFilter* m_filter = nullptr;
+    mutable std::uint32_t m_filterVersion = ~0u;
+    mutable Bounds m_localBox, m_worldBox;
+    mutable std::uint64_t m_boxStamp = 0;
+    mutable bool m_boxKept = false;
 };
 
 enum class TextAnchor {

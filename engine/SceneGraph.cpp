@@ -80,6 +80,7 @@ void SceneGraph::DestroyComponent(Component* component) {
     }
     auto* b = dynamic_cast<Behaviour*>(component);
     ObjectSlots::MarkDead(*component);
+    ++go->m_componentsVersion;
     auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
                            [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     if (it != go->m_components.end()) {

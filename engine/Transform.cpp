@@ -23,6 +23,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -32,6 +33,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     q = q.Sanitised();
     m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).Sanitised() : q;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -89,6 +91,7 @@ void Transform::SetParent(Ref<Transform> parentRef, bool worldStays) {
     Quaternion worldRotation = rotation();
     SceneGraph::Unlink(this);
     m_parent = next;
+    Touch();
     if (next)
         next->m_children.push_back(this);
     else

@@ -5,6 +5,7 @@
 // local ones, in float, in a fixed order. Setting a world value solves for the
 // local one. Rotations follow the one convention of engine/Quaternion.h.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,20 @@ enum class Space { Self, World };
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_localPosition = p;
+        Touch();
+    }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q.Sanitised(); }
+    void SetLocalRotation(Quaternion q) {
+        m_localRotation = q.Sanitised();
+        Touch();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_localScale = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -75,17 +85,32 @@ public:
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
     void LookAt(Ref<Transform> target, Vector3 up = Vector3::up());
 
+    // Change stamps, for world values cached across frames: every change of a
+    // transform's local values or parent gives it the next stamp, so a value
+    // worked out when the clock read `stamp` still holds while this transform
+    // and every ancestor are unchanged since.
+    static std::uint64_t changeClock() { return s_changeClock; }
+    bool UnchangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->m_parent)
+            if (t->m_changeStamp > stamp) return false;
+        return true;
+    }
+
 private:
     friend class GameObject;
     friend struct SceneGraph;
     Transform() = default;
     void Turn(Quaternion turn, Space space);
+    void Touch() { m_changeStamp = ++s_changeClock; }
+
+    inline static std::uint64_t s_changeClock = 0;
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;  // live children in sibling order
+    std::uint64_t m_changeStamp = ++s_changeClock;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -160,6 +163,138 @@ TEST_F(RenderingTest, PrimitivesHaveRendererAndCollider) {
     EXPECT_TRUE(sphere->GetComponent<SphereCollider>());
     EXPECT_TRUE(cube->GetComponent<MeshFilter>()->sharedMesh == Mesh::Primitive(PrimitiveType::Cube));
     EXPECT_EQ(cube->GetComponent<MeshRenderer>()->bounds().size(), Vector3(1, 1, 1));
+}
+
+TEST_F(RenderingTest, TheDrawnBoxFollowsEveryChangeUpTheTree) {
+    auto top = tree.Add("Top");
+    auto mid = tree.Add("Top/Mid");
+    auto other = tree.Add("Other", {.position = {0, 5, 0}});
+    auto renderer = Cube("Top/Mid/Box", {1, 0, 0});
+    auto go = renderer->gameObject();
+    auto t = go->transform();
+    auto filter = go->GetComponent<MeshFilter>();
+    auto mesh = filter->sharedMesh;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"own position", [&] { t->SetLocalPosition({2, 0, 0}); }},
+        {"own rotation", [&] { t->SetRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"parent rotation", [&] { mid->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"top scale", [&] { top->transform()->SetLocalScale({2, 1, 1}); }},
+        {"top world position", [&] { top->transform()->SetPosition({0, 0, 3}); }},
+        {"new parent", [&] { mid->transform()->SetParent(other->transform(), false); }},
+        {"new grandparent's move", [&] { other->transform()->Translate({0, 0, 7}); }},
+        {"mesh edited", [&] {
+             mesh->vertices[0] = {4, 4, 4};
+             mesh->RecalculateBounds();
+         }},
+        {"mesh swapped", [&] { filter->sharedMesh = MakeAsset<Mesh>(Mesh::Quad()); }},
+    };
+    for (const Change& change : changes) {
+        const Bounds before = renderer->bounds();
+        change.apply();
+        const Bounds after = renderer->bounds(), want = WorldBoundsOf(*t, filter->sharedMesh->bounds());
+        EXPECT_FALSE(after.center == before.center && after.extents == before.extents) << change.what;
+        EXPECT_TRUE(after.center == want.center && after.extents == want.extents) << change.what;
+    }
+    // Without a filter the box is the position; a new filter's mesh counts.
+    Destroy(filter);
+    EXPECT_TRUE(renderer->bounds().center == t->position());
+    EXPECT_TRUE(renderer->bounds().extents == Vector3::zero());
+    auto again = go->AddComponent<MeshFilter>();
+    again->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
+    EXPECT_TRUE(renderer->bounds().extents == WorldBoundsOf(*t, again->sharedMesh->bounds()).extents);
+}
+
+TEST_F(RenderingTest, BoxesAtTheFacesOfTheViewAreToldApart) {
+    auto cam = tree.Add<Camera>("Cam");
+    cam->farClipPlane = 500;
+    const auto t = cam->transform();
+    enum Where { Inside, Outside, Across };
+    for (bool orthographic : {false, true})
+        for (Vector3 euler : {Vector3(0, 0, 0), Vector3(10, 200, 5)}) {
+            cam->orthographic = orthographic;
+            t->SetPosition({3, 2, -5});
+            t->SetEulerAngles(euler);
+            // A point on each face of the view and the way out of it.
+            const struct {
+                const char* face;
+                Vector3 viewport, out;
+            } faces[] = {
+                {"near", {0.5f, 0.5f, cam->nearClipPlane}, -t->forward()},
+                {"far", {0.5f, 0.5f, cam->farClipPlane}, t->forward()},
+                {"right", {1, 0.5f, 10}, t->right()},
+                {"left", {0, 0.5f, 10}, -t->right()},
+                {"top", {0.5f, 1, 10}, t->up()},
+                {"bottom", {0.5f, 0, 10}, -t->up()},
+            };
+            for (const auto& f : faces) {
+                const Vector3 onFace = cam->ViewportToWorldPoint(f.viewport);
+                for (Where where : {Inside, Outside, Across}) {
+                    const Vector3 centre = onFace + f.out * (where == Inside ? -0.05f : where == Outside ? 0.05f : 0.0f);
+                    const float size = where == Across ? 1.0f : 0.002f;
+                    EXPECT_EQ(cam->SeesBounds(Bounds(centre, {size, size, size})), where != Outside)
+                        << f.face << (orthographic ? " orthographic" : " perspective") << " turned " << euler.y
+                        << (where == Inside ? " inside" : where == Outside ? " outside" : " across");
+                }
+            }
+        }
+}
+
+// Keeps the names of what each camera draws, in drawing order.
+class ListingDevice : public NullRenderDevice {
+public:
+    std::vector<std::string> drawn;
+    void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override {
+        NullRenderDevice::DrawCamera(camera, visible);
+        for (const Renderer* r : visible) drawn.push_back(r->gameObjectName());
+    }
+};
+
+TEST_F(RenderingTest, DrawingGoesByQueueThenSortingOrderThenCreation) {
+    auto device = std::make_unique<ListingDevice>();
+    ListingDevice& listing = *device;
+    Graphics::SetDevice(std::move(device));
+    tree.Add<Camera>("Cam");
+    auto queue = [](int q) {
+        auto m = MakeAsset<Material>();
+        m->setRenderQueue(q);
+        return m;
+    };
+    const struct {
+        const char* name;
+        int queue;  // 0: no material
+        int order;
+    } renderers[] = {
+        {"A", 3000, 0}, {"B", 0, 1}, {"C", 0, 0}, {"D", 2450, 0}, {"E", 3000, -1},
+        {"F", 0, 0},    {"G", 2000, 0}, {"H", 3000, 0}, {"I", 1000, 5},
+    };
+    std::vector<Ref<GameObject>> first;
+    for (const auto& r : renderers) {
+        auto cube = Cube(r.name, {0, 0, 10}, r.queue ? queue(r.queue) : Asset<Material>());
+        cube->sortingOrder = r.order;
+        first.push_back(cube->gameObject());
+    }
+    tree.Frame();
+    EXPECT_EQ(listing.drawn, (std::vector<std::string>{"I", "C", "F", "G", "B", "D", "E", "A", "H"}));
+
+    // Many different keys: the same rule.
+    for (const auto& go : first) Destroy(go);
+    std::vector<std::string> want;
+    constexpr int kMany = 140;
+    for (int i = 0; i < kMany; ++i) {
+        const std::string name = "R" + std::to_string(i);
+        Cube(name.c_str(), {0, 0, 10})->sortingOrder = i % 2 ? 100 - i : 100;
+    }
+    for (int i = kMany - 1; i >= 0; --i)
+        if (i % 2) want.push_back("R" + std::to_string(i));
+    for (int i = 0; i < kMany; i += 2) want.push_back("R" + std::to_string(i));
+    listing.drawn.clear();
+    tree.Frame();
+    EXPECT_EQ(listing.drawn, want);
+    Graphics::SetDevice(nullptr);
 }
 
 }  // namespace
