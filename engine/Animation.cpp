@@ -219,10 +219,9 @@ void Animation::Advance(float delta) {
 
 void Animation::StepAll() {
     float delta = Time::delta();
-    for (Animation* a : InstanceList<Animation>::Snapshot()) {
-        if (!InstanceList<Animation>::Contains(a) || !a->alive() || !a->isActiveAndEnabled()) continue;
-        a->Advance(delta);
-    }
+    InstanceList<Animation>::ForEachListed([delta](Animation* a) {
+        if (a->alive() && a->isActiveAndEnabled()) a->Advance(delta);
+    });
 }
 
 // ---- Animator ----
@@ -253,11 +252,11 @@ void Animator::OnEnable() {
 
 void Animator::StepAll() {
     float delta = Time::delta();
-    for (Animator* a : InstanceList<Animator>::Snapshot()) {
-        if (!InstanceList<Animator>::Contains(a) || !a->alive() || !a->isActiveAndEnabled()) continue;
+    InstanceList<Animator>::ForEachListed([delta](Animator* a) {
+        if (!a->alive() || !a->isActiveAndEnabled()) return;
         SceneTarget target(*a);
         a->m_player.Advance(delta * a->speed, target);
-    }
+    });
 }
 
 }  // namespace engine

@@ -212,14 +212,13 @@ FakeAudioDevice* fakeDevice() {
     return dynamic_cast<FakeAudioDevice*>(State().device.get());
 }
 
+// Moving and mixing call no game code, so no source comes or goes meanwhile.
 void Advance(double seconds) {
-    for (AudioSource* s : InstanceList<AudioSource>::Snapshot())
-        if (InstanceList<AudioSource>::Contains(s)) s->Advance(seconds);
+    for (AudioSource* s : InstanceList<AudioSource>::Items()) s->Advance(seconds);
 }
 
 void Mix(std::span<float> out, int channels, int rate) {
-    for (AudioSource* s : InstanceList<AudioSource>::Snapshot())
-        if (InstanceList<AudioSource>::Contains(s)) s->MixInto(out, channels, rate);
+    for (AudioSource* s : InstanceList<AudioSource>::Items()) s->MixInto(out, channels, rate);
 }
 
 void Install() {

@@ -46,8 +46,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame stops calling Update or LateUpdate once it finds the one here
+    // (a class that does not override it), as there is nothing to call: an
+    // override calls neither of these two.
+    virtual void Update() { m_noUpdate = true; }
+    virtual void LateUpdate() { m_noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -66,6 +69,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableSent = false;  // OnEnable sent, OnDisable not yet
+    bool m_noUpdate = false, m_noLateUpdate = false;
     int m_routines = 0;         // live routines owned by this behaviour
 };
 

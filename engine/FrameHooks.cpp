@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,46 +15,68 @@ struct Hook {
     FrameStage stage;
     std::string name;
     std::function<void()> run;
+    bool removed = false;
 };
 
 struct Hooks {
-    std::vector<Hook> list;
+    // Each hook has its own place in memory, so one that is running stays put
+    // while hooks are added; removal waits until no stage is running.
+    std::vector<std::unique_ptr<Hook>> list;  // by id
     HookId next = 1;
+    int running = 0;
+    bool removals = false;
 };
 
 Hooks& State() {
     static Hooks hooks;
     return hooks;
 }
+
+void EraseRemoved(Hooks& state) {
+    if (state.running > 0 || !state.removals) return;
+    std::erase_if(state.list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    state.removals = false;
+}
 }  // namespace
 
 HookId Add(FrameStage stage, std::string name, std::function<void()> hook) {
     auto& state = State();
     HookId id = state.next++;
-    state.list.push_back({id, stage, std::move(name), std::move(hook)});
+    state.list.push_back(std::make_unique<Hook>(Hook{id, stage, std::move(name), std::move(hook)}));
     return id;
 }
 
 void Remove(HookId id) {
-    auto& list = State().list;
-    std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    auto& state = State();
+    for (auto& hook : state.list)
+        if (hook->id == id) {
+            hook->removed = true;
+            state.removals = true;
+        }
+    EraseRemoved(state);
 }
 
 void Run(FrameStage stage) {
-    // A hook may add or remove hooks while running: walk a snapshot of ids.
-    std::vector<HookId> ids;
-    for (const auto& hook : State().list)
-        if (hook.stage == stage) ids.push_back(hook.id);
-    for (HookId id : ids) {
-        auto& list = State().list;
-        auto it = std::find_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; });
-        if (it == list.end()) continue;
-        auto run = it->run;
-        std::string name = it->name;
+    // A hook may add or remove hooks while running: the hooks run are those
+    // there when the stage began and not removed by the time their turn comes.
+    auto& state = State();
+    const HookId added = state.next;
+    struct Running {
+        Hooks& state;
+        explicit Running(Hooks& s) : state(s) { ++state.running; }
+        ~Running() {
+            --state.running;
+            EraseRemoved(state);
+        }
+    } running(state);
+    for (size_t i = 0; i < state.list.size(); ++i) {
+        Hook& hook = *state.list[i];
+        if (hook.id >= added) break;
+        if (hook.removed || hook.stage != stage) continue;
         try {
-            run();
+            hook.run();
         } catch (const std::exception& error) {
-            Log::Exception(error, LogContext(name));
+            Log::Exception(error, LogContext(hook.name));
         }
     }
 }

@@ -70,6 +70,7 @@ constexpr int kMouseButtons = 3;
 
 struct InputState {
     std::vector<Event> queue;
+    std::vector<Event> draining;  // the events being applied this frame
     std::vector<TouchState> touches;
     ButtonState mouse[kMouseButtons];
     Vector2 mousePosition;
@@ -289,7 +290,9 @@ void Gather() {
     for (auto& b : s.mouse) b.BeginFrame();
     for (auto& [key, b] : s.keys) b.BeginFrame();
 
-    std::vector<Event> events;
+    // The events of this frame; the two lists trade places and keep their room.
+    std::vector<Event>& events = s.draining;
+    events.clear();
     events.swap(s.queue);
     for (const Event& e : events) {
         if (auto* touch = std::get_if<TouchEvent>(&e)) {

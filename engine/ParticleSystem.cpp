@@ -41,10 +41,9 @@ int TakeWhole(float& pending) {
 
 template <class T>
 void StepEach(float dt) {
-    for (T* item : InstanceList<T>::Snapshot()) {
-        if (!InstanceList<T>::Contains(item) || !item->alive() || !item->isActiveAndEnabled()) continue;
-        item->Simulate(dt);
-    }
+    InstanceList<T>::ForEachListed([dt](T* item) {
+        if (item->alive() && item->isActiveAndEnabled()) item->Simulate(dt);
+    });
 }
 
 }  // namespace

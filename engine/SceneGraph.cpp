@@ -112,7 +112,7 @@ void SceneGraph::RunStartsAndUpdates() {
     }
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b->m_started && IsActiveAndEnabled(b)) Guard(b, [b] { b->Update(); });
+        if (b->m_started && !b->m_noUpdate && IsActiveAndEnabled(b)) Guard(b, [b] { b->Update(); });
     }
 }
 
@@ -121,7 +121,7 @@ void SceneGraph::RunLateUpdates() {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b->m_started && IsActiveAndEnabled(b)) Guard(b, [b] { b->LateUpdate(); });
+        if (b->m_started && !b->m_noLateUpdate && IsActiveAndEnabled(b)) Guard(b, [b] { b->LateUpdate(); });
     }
 }
 

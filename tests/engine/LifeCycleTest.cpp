@@ -211,3 +211,33 @@ TEST(LifeCycleTest, PauseAndFocusReachEveryBehaviour) {
     EXPECT_EQ(w->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_TRUE(off->seen.empty());
 }
+
+namespace {
+// Overrides LateUpdate only, and Update one class down.
+struct LateOnly : Behaviour {
+    int lates = 0;
+    void LateUpdate() override { ++lates; }
+};
+struct UpdatesToo : LateOnly {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(LifeCycleTest, EveryOverrideRunsEachFrameWhateverTheClassLeavesOut) {
+    TreeBuilder tree;
+    auto lateOnly = tree.Add<LateOnly>("A");
+    auto both = tree.Add<UpdatesToo>("B");
+    for (int i = 0; i < 3; ++i) tree.Frame();
+    EXPECT_EQ(lateOnly->lates, 3);
+    EXPECT_EQ(both->lates, 3);
+    EXPECT_EQ(both->updates, 3);
+    // The base's Update called directly does nothing and the frame goes on.
+    lateOnly->Update();
+    both->enabled = false;
+    tree.Frame();
+    both->enabled = true;
+    tree.Frame();
+    EXPECT_EQ(lateOnly->lates, 5);
+    EXPECT_EQ(both->updates, 4);
+}
