@@ -327,7 +327,8 @@ public:
     // The pickups' sounds: a crown and a crown slot's box (a gem's is the
     // shared half's PickupSound).
     engine::Ref<engine::AudioSource> CrownSound, BoxSound;
-    // The snowman mode of the ball.
+    // The shape and snowman modes of the ball.
+    RoleChangeMode m_RoleChangeMode;
     SnowMode m_SnowMode;
     // The role as the role base; none until a role is set up.
     engine::Ref<BallBase> Role() const { return m_ballBase.As<BallBase>(); }

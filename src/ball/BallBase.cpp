@@ -42,6 +42,17 @@ bool BallBase::UsesRoleShader(const engine::Ref<engine::Renderer>& renderer) {
     return std::find(CloneShaders.begin(), CloneShaders.end(), shader) != CloneShaders.end();
 }
 
+bool BallBase::PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
+                        engine::WrapMode wrapMode, float speed) {
+    if (!animation) return false;
+    engine::AnimationState* state = (*animation)[clip];
+    if (!state) return false;
+    state->wrapMode = wrapMode;
+    state->speed = speed;
+    if (wrapMode == engine::WrapMode::Once) animation->Rewind(clip);
+    return animation->Play(clip);
+}
+
 // ---- the pieces of an exploding body ----
 
 BallBase::Fragment::Fragment(engine::Ref<engine::Renderer> renderer, MaterialName materialBall,

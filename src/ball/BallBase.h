@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "config/ConfigTables.h"
+#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Renderer.h"
@@ -150,6 +151,11 @@ public:
     // Whether the renderer's shared material uses one of the role shaders,
     // whose alpha can animate.
     static bool UsesRoleShader(const engine::Ref<engine::Renderer>& renderer);
+    // Plays a clip of the animation with that wrap mode and speed; a clip
+    // played once starts from its beginning. False without the animation or
+    // the clip.
+    static bool PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
+                         engine::WrapMode wrapMode, float speed);
 
 private:
     engine::Ref<engine::GameObject> m_poly;

@@ -66,7 +66,10 @@ void Ball::UpdateDisplayModes() {
         StartBallHide();
     else if (m_Hidestate == HideState::HideEnd)
         EndBallHide();
-    if (Rolestate != RoleState::Null && Position.y >= startRoleStatePosY + RoleStateRows) Rolestate = RoleState::Null;
+    if (Rolestate != RoleState::Null && Position.y >= startRoleStatePosY + RoleStateRows) {
+        m_RoleChangeMode.ChangeRoleMode(false);
+        Rolestate = RoleState::Null;
+    }
 }
 
 void Ball::JumerAnimtorUpdate() {

@@ -23,13 +23,12 @@ void BallMoves::ShowCloneBall() { m_ball.ShowCloneBall(); }
 void BallMoves::DestroyCloneBall() { m_ball.DestroyCloneBall(); }
 
 void BallMoves::SetRoleStateMode(int roleState) {
-    // The shape body itself is the shape mode's; the ball keeps the shape the
-    // gates test.
-    m_ball.Rolestate = static_cast<shared::Ball::RoleState>(roleState);
+    m_ball.m_RoleChangeMode.SetRoleStateMode(static_cast<shared::Ball::RoleState>(roleState));
 }
 
 void BallMoves::SetRoleStateInfo() { m_ball.SetRoleStateInfo(); }
 void BallMoves::ChangeBallForGame(int roleIndex) { m_ball.ChangeBallForGame(roleIndex); }
+void BallMoves::SwitchToSnowman() { m_ball.m_SnowMode.GetSnowMode(); }
 void BallMoves::ShowGift(bool show) { m_ball.ShowGift(show); }
 void BallMoves::ShowXunYunEffects(bool reversed) { m_ball.ShowXunYunEffects(reversed); }
 void BallMoves::ShowCollapsingForce() { m_ball.ShowCollapsingForce(); }

@@ -28,6 +28,7 @@ public:
     void SetRoleStateMode(int roleState) override;
     void SetRoleStateInfo() override;
     void ChangeBallForGame(int roleIndex) override;
+    void SwitchToSnowman() override;
     void ShowGift(bool show) override;
     void ShowXunYunEffects(bool reversed) override;
     void ShowCollapsingForce() override;

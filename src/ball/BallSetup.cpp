@@ -35,7 +35,10 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
     }
     ballGeo = BodyLevels();
 
-    m_SnowMode = SnowMode();
+    m_RoleChangeMode.Destory();
+    m_RoleChangeMode.init(*this);
+    m_SnowMode.Destory();
+    m_SnowMode.init(*this);
 
     IsNotRotating = false;
     IsDead = false;

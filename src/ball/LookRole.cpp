@@ -34,17 +34,6 @@ engine::Ref<engine::GameObject> LookRole::Named(const ViewTools::GameObjectsByNa
     return found == objects.end() ? engine::Ref<engine::GameObject>() : found->second;
 }
 
-bool LookRole::PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
-                        engine::WrapMode wrapMode, float speed) {
-    if (!animation) return false;
-    engine::AnimationState* state = (*animation)[clip];
-    if (!state) return false;
-    state->wrapMode = wrapMode;
-    state->speed = speed;
-    if (wrapMode == engine::WrapMode::Once) animation->Rewind(clip);
-    return animation->Play(clip);
-}
-
 ViewTools::GameObjectsByName LookRole::BindBody() {
     auto objects = ViewTools::CollectAllGameObjects(m_ballObject);
     if (!m_ball) return objects;

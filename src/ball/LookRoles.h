@@ -34,11 +34,6 @@ public:
 
     // The object of that name among the collected ones; none when absent.
     static engine::Ref<engine::GameObject> Named(const ViewTools::GameObjectsByName& objects, std::string_view name);
-    // Plays a clip of the animation with that wrap mode and speed; a clip
-    // played once starts from its beginning. False without the animation or
-    // the clip.
-    static bool PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
-                         engine::WrapMode wrapMode, float speed);
 
 protected:
     // Collects the body's objects by name and gives the ball its body nodes.

@@ -1,5 +1,6 @@
 #include "outcome/Install.h"
 
+#include "engine/Log.h"
 #include "framework/Singleton.h"
 #include "outcome/ArchivingController.h"
 #include "outcome/ArchivingCushion.h"
@@ -42,6 +43,23 @@ void InstallItems() {
         return prop != nullptr;
     };
     shared::PropManager::OnUpdateHandler = [] { Props().OnUpdate(); };
+    shared::PropManager::AddPropHandler = [](std::string_view name, float duration) {
+        if (name == PropNames::PropPassiveShield)
+            Props().AddProp<PropPassiveShield>(duration);
+        else if (name == PropNames::PropPassiveFloating)
+            Props().AddProp<PropPassiveFloating>(duration);
+        else if (name == PropNames::PropSnowManShield)
+            Props().AddProp<PropSnowManShield>(duration);
+        else
+            engine::Log::Error("PropManager: no passive item named " + std::string(name));
+    };
+    shared::PropManager::RemovePropHandler = [](std::string_view name) { Props().RemoveProp(name); };
+    shared::PropManager::RemovePropsHandler = [](bool keepFloating) {
+        if (keepFloating)
+            Props().RemovePropsExceptFloat();
+        else
+            Props().RemoveProps();
+    };
 
     shared::PropsShield::IsUseingShieldSource = [] { return PropsShield::IsUseingShield(); };
     shared::PropsShield::ShieldLeftSource = [] { return PropsShield::ShieldLeft(); };

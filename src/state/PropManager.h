@@ -48,6 +48,26 @@ public:
     static void SetState(std::string_view name, PropState state) {
         if (SetStateHandler) SetStateHandler(name, state);
     }
+    // The roles and the snowman register and drop their passive items
+    // ("PropPassiveShield", "PropPassiveFloating", "PropSnowManShield") by
+    // name: a new item replaces one of that name and starts in Reste. Without
+    // the run outcome nothing is registered.
+    static inline std::function<void(std::string_view name, float duration)> AddPropHandler;
+    static inline std::function<void(std::string_view name)> RemovePropHandler;
+    // Drops every item; or every item but the levitate's "PropFloating".
+    static inline std::function<void(bool keepFloating)> RemovePropsHandler;
+    static void AddProp(std::string_view name, float duration) {
+        if (AddPropHandler) AddPropHandler(name, duration);
+    }
+    static void RemoveProp(std::string_view name) {
+        if (RemovePropHandler) RemovePropHandler(name);
+    }
+    static void RemoveProps() {
+        if (RemovePropsHandler) RemovePropsHandler(false);
+    }
+    static void RemovePropsExceptFloat() {
+        if (RemovePropsHandler) RemovePropsHandler(true);
+    }
     // Once per frame: the time of every triggered prop runs on.
     static inline std::function<void()> OnUpdateHandler;
     static void OnUpdate() {

@@ -49,6 +49,24 @@ constexpr const char* kBody = R"({
  ]}
 })";
 
+// The shape object and the snowman object, with their bodies and change
+// effect nodes.
+constexpr const char* kRoleMan = R"({
+ "format": "tpl1",
+ "root": {"id": 1, "name": "RoleMan", "children": [
+  {"id": 2, "name": "role", "children": [
+   {"id": 3, "name": "level_83_zhengfang"}, {"id": 4, "name": "level_83_sanjiao"}, {"id": 5, "name": "level_83_wubian"}]},
+  {"id": 6, "name": "Tx_BallChange"}
+ ]}
+})";
+constexpr const char* kSnowMan = R"({
+ "format": "tpl1",
+ "root": {"id": 1, "name": "SnowMan", "children": [
+  {"id": 2, "name": "role", "children": [{"id": 3, "name": "level_33_xueren"}]},
+  {"id": 4, "name": "Tx_BallChange"}
+ ]}
+})";
+
 class BallTablesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -75,15 +93,20 @@ public:
         table(items);
         table(std::vector<game::Balls_ballMessage>{});
         put(std::string(BallTables::kBodyPath) + ".tpl.json", kBody);
+        put("Prefab/Balls/RoleMan.tpl.json", kRoleMan);
+        put("Prefab/Balls/SnowMan.tpl.json", kSnowMan);
 
-        const auto roots = engine::Resources::roots();
-        engine::Resources::SetRoot(folder.str());
+        // The folder stays a resource root: the shape modes drop their
+        // templates from the cache and load them again.
+        auto roots = engine::Resources::roots();
+        roots.insert(roots.begin(), folder.str());
+        engine::Resources::SetRoots(roots);
         auto& tables = game::Singleton<game::LocalModelManager>::GetSingleton();
         tables.GetBalls_ballsTableModelInstance();
         tables.GetBalls_ballMessageModelInstance();
         tables.GetProp_propModelInstance();
-        ASSERT_TRUE(game::ResourcesManager::Load<engine::Template>(BallTables::kBodyPath));
-        engine::Resources::SetRoots(roots);
+        for (const char* path : {BallTables::kBodyPath, "Prefab/Balls/RoleMan", "Prefab/Balls/SnowMan"})
+            ASSERT_TRUE(game::ResourcesManager::Load<engine::Template>(path)) << path;
     }
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 // The role and item tables every test of the ball reads, and the role body
 // they name. The config registry reads a table once per process, so one
-// environment puts them before the first test and loads them (with the body
-// template) while its folder is a resource root; each test then starts from
-// an empty store.
+// environment puts them before the first test and loads them (with the role
+// body and the shape and snowman objects); its folder stays a resource root.
+// Each test starts from an empty store.
 //
 // The roles: DefaultBall 1, ShieldBall 2 (a row without a role class),
 // Basketball 3 (the trial role of world 12), EyeBall 5 (no trial deaths,
