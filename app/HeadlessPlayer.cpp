@@ -10,10 +10,12 @@
 
 namespace app {
 
-void HeadlessPlayer::Install(float menuSeconds) {
+void HeadlessPlayer::Install(float menuSeconds, int world) {
     auto object = engine::GameObject::Create("HeadlessPlayer");
     engine::DontDestroyOnLoad(object);
-    object->AddComponent<HeadlessPlayer>()->m_menuSeconds = menuSeconds;
+    auto player = object->AddComponent<HeadlessPlayer>();
+    player->m_menuSeconds = menuSeconds;
+    player->m_world = world;
 }
 
 void HeadlessPlayer::Update() {
@@ -28,7 +30,7 @@ void HeadlessPlayer::Update() {
     if (m_shownFor < m_menuSeconds) return;
     m_started = true;
     auto& events = game::Singleton<game::EventSystem>::GetSingleton();
-    events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(1, false)));
+    events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));
     events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_UNLOCK_LEVEL));
 }
 

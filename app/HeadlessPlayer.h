@@ -1,7 +1,8 @@
 #pragma once
-// A headless run has no player: once the main menu has been open a moment,
-// this moves its strip to the first world card and enters that world, through
-// the menu's own events (a jump to key 1, then CC_UNLOCK_LEVEL).
+// A headless run has no player, and --world asks to go straight into a
+// world: once the main menu has been open a moment, this moves its strip to
+// the world's card and enters that world, through the menu's own events (a
+// jump to the world's key, then CC_UNLOCK_LEVEL).
 
 #include "engine/Behaviour.h"
 
@@ -10,8 +11,9 @@ namespace app {
 class HeadlessPlayer : public engine::Behaviour {
 public:
     float m_menuSeconds = 1.0f;
+    int m_world = 1;
     // Starts watching the menu (an object of its own, kept across scenes).
-    static void Install(float menuSeconds);
+    static void Install(float menuSeconds, int world = 1);
     void Update() override;
 
 private:

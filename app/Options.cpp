@@ -39,6 +39,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshot = *text;
+        } else if (arg == "--world") {
+            auto text = value();
+            auto world = text ? engine::text::ParseInt(*text) : std::nullopt;
+            if (!world || *world < 1) return {std::nullopt, "--world needs a world number from 1"};
+            options.world = *world;
+        } else if (arg == "--steer") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--steer needs a steering file"};
+            options.steer = *text;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -50,6 +59,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.steer.empty() && options.world == 0) options.world = 1;
     if (!options.screenshot.empty() && options.frames == 0)
         return {std::nullopt, "--screenshot needs at least one frame"};
     return {options, ""};
@@ -62,6 +72,9 @@ std::string UsageText() {
            "  --step S          headless: seconds per frame (default 1/60)\n"
            "  --data-dir DIR    where the saved settings and downloads live\n"
            "  --screenshot FILE write a PNG of frame N (--frames N, default 60) and exit\n"
+           "  --world N         go from the menu straight into world N\n"
+           "  --steer FILE      play the run by a steering file (lines of seconds and column 0-4),\n"
+           "                    print the outcome and quit (world 1 unless --world)\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

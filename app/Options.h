@@ -18,6 +18,8 @@ struct Options {
     bool developerNode = false;  // non-release builds: the platform's developer switch on
     std::string adsMode;         // the advert stand-in's "ads.mode"; empty keeps its default
     std::string payMode;         // the pay stand-in's "pay.mode"; empty keeps its default
+    int world = 0;               // enter this world from the menu at once; 0 leaves the menu to the player
+    std::string steer;           // a steering file to play the run by (enters world 1 unless --world)
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

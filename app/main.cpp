@@ -2,6 +2,7 @@
 // when a display is present and --headless is not given) and runs the main
 // loop.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
 #include "Options.h"
+#include "SteerPlayer.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -116,12 +119,27 @@ int main(int argc, char** argv) {
     if (windowed) app::InstallWindowEffects();
 
     // Headless runs list the screens as they open; having no player, they
-    // start the menu's world by themselves after a moment.
+    // start the menu's world by themselves after a moment, as a window run
+    // does with --world.
     if (!windowed) {
         game::ViewModuleManager::OpenedListener = [](const std::string& name) {
             std::printf("rollingbeat: screen opened: %s\n", name.c_str());
         };
-        app::HeadlessPlayer::Install(kHeadlessMenuSeconds);
+    }
+    if (!windowed || options.world > 0) app::HeadlessPlayer::Install(kHeadlessMenuSeconds, std::max(1, options.world));
+    if (!options.steer.empty()) {
+        const auto text = engine::fs::ReadText(options.steer);
+        if (!text) {
+            std::fprintf(stderr, "rollingbeat: cannot read the steering file %s\n", options.steer.c_str());
+            return 2;
+        }
+        std::string error;
+        auto steps = app::ParseSteering(*text, &error);
+        if (!steps) {
+            std::fprintf(stderr, "rollingbeat: %s: %s\n", options.steer.c_str(), error.c_str());
+            return 2;
+        }
+        app::SteerPlayer::Install(std::move(*steps));
     }
 
     // The first scene is the launcher's: it installs the libraries, reads
@@ -129,5 +147,7 @@ int main(int argc, char** argv) {
     // folder) and starts the game.
     engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
-    return windowed ? RunWindow(options, window) : RunHeadless(options);
+    const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
+    if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
+    return result;
 }

@@ -141,6 +141,25 @@ Node FinishLine(std::string name) {
     return root;
 }
 
+// The ball: its body under the display group (the role's body joins it
+// there), resting on the ground at the ball's height of -0.5, and the
+// sounds the ball plays itself.
+Node Ball(std::string name) {
+    Node geo = Part("geo", Shape::Sphere, {0, 0, 0.1f}, {0.8f, 0.8f, 0.8f}, "Ball");
+    Node display("display");
+    display.Child(std::move(geo));
+    Node root(std::move(name));
+    root.With("Ball", {{"GeoGroup", Node::RefTo("geo")},
+                       {"DisplayGroup", Node::RefTo("display")},
+                       {"PickupSound", Node::RefTo("pickupSound", "AudioSource")},
+                       {"CrownSound", Node::RefTo("crownSound", "AudioSource")},
+                       {"BoxSound", Node::RefTo("boxSound", "AudioSource")},
+                       {"ExplodeSound", Node::RefTo("explodeSound", "AudioSource")}});
+    root.Child(std::move(display));
+    for (const char* sound : {"pickupSound", "crownSound", "boxSound", "explodeSound"}) root.Child(Sound(sound));
+    return root;
+}
+
 // The portal's clips: its opening ("anim002": the disc and its glow open
 // out) and its idle ("anim003": the glow breathes).
 constexpr const char* kPortalClips[] = {"Base/World/Clips/Portal_anim002", "Base/World/Clips/Portal_anim003"};
@@ -337,7 +356,7 @@ std::vector<Entry> Entries() {
         {P::Particles_PickupBig, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 24, 2.5f); }},
         {P::Particles_PickupStar, nullptr},  // the same template as Particles_PickupBig
         {P::Particles_PickupBigLight, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 8, 2.5f); }},
-        {P::Ball, nullptr},  // the ball's template comes with the ball's roles
+        {P::Ball, Ball},
         {P::GIFT_08, Gift},
         {P::FinishLine, FinishLine},
         {P::Portal, Portal},

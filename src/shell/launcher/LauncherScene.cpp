@@ -43,7 +43,11 @@ engine::Ref<engine::GameObject> Prebuilt(const std::string& name, const engine::
         return {};
     }
     auto copy = engine::Instantiate(source, uiRoot->transform());
-    if (copy) copy->name = name;
+    if (!copy) return copy;
+    copy->name = name;
+    // Parked where a closed screen stands until it is opened, so that a
+    // screen never opened neither shows nor catches touches.
+    copy->transform()->SetLocalPosition(ViewModuleManager::m_closePosition);
     return copy;
 }
 }  // namespace

@@ -31,8 +31,7 @@ inline void FillWorldPools() {
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
-    for (const auto& [name, pool] : BufferManager::geoBuffers())
-        if (name != game::PrefabName::Ball) pool->Fill();
+    for (const auto& [name, pool] : BufferManager::geoBuffers()) pool->Fill();
 }
 
 }  // namespace content_test

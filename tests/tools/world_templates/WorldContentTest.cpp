@@ -11,6 +11,7 @@
 
 #include "WorldContent.h"
 #include "WorldTemplates.h"
+#include "ball/Ball.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "level/LevelDesigner.h"
@@ -64,7 +65,6 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
     for (const auto& [name, pool] : BufferManager::geoBuffers()) {
         SCOPED_TRACE(NameText(name));
         EXPECT_TRUE(listed.contains(name)) << "the path file lists every pooled name";
-        if (name == PrefabName::Ball) continue;  // the ball's roles bring its template
         ASSERT_TRUE(pool->IsFilled);
         int copies = 0;
         for (const auto& copy : *pool->StoredGeo()) copies += copy ? 1 : 0;
@@ -99,7 +99,15 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
         EXPECT_TRUE(copy->Find("pickup/crownpart"));
         EXPECT_TRUE(copy->Find("pickup/boxpart"));
     }
-    ExpectNoProblemLogged("Core/02_ball");  // the ball's roles bring its template
+    // The ball's body and its own sounds.
+    const auto ball = BufferManager::GetGeo(game::PrefabType::General, PrefabName::Ball);
+    ASSERT_TRUE(ball);
+    const auto ballComponent = ball->gameObject()->GetComponent<game::Ball>();
+    ASSERT_TRUE(ballComponent);
+    EXPECT_TRUE(ballComponent->GeoGroup);
+    EXPECT_TRUE(ballComponent->DisplayGroup);
+    EXPECT_TRUE(ballComponent->PickupSound);
+    ExpectNoProblemLogged();
 }
 
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
@@ -133,7 +141,7 @@ TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
                                                  {"Floater", 11},
                                                  {"Pickup", 1},
                                                  {"Roller", 6}}));
-    ExpectNoProblemLogged("Core/02_ball");  // the ball's roles bring its template
+    ExpectNoProblemLogged();
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "SteerPlayer.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "run/GameInput.h"
+#include "run/GameManager.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kColumns = 5;
+
+bool Finished() {
+    const auto ball = game::GameManager::TheBall();
+    if (!ball) return false;
+    using State = game::Ball::State;
+    return ball->state == State::Ending || ball->state == State::EndingJumping || ball->state == State::Ended;
+}
+
+engine::Vector2 Finger(float x) {
+    return engine::Vector2(x, static_cast<float>(engine::Screen::height()) * 0.5f);
+}
+
+}  // namespace
+
+std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std::string* error) {
+    std::vector<SteerStep> steps;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        SteerStep step;
+        std::string rest;
+        if (!(fields >> step.seconds)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
+            return std::nullopt;
+        }
+        if (!(fields >> step.column) || (fields >> rest)) {
+            if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
+            return std::nullopt;
+        }
+        if (step.column < 0 || step.column >= kColumns) {
+            if (error) *error = "line " + std::to_string(number) + ": columns are 0 to 4";
+            return std::nullopt;
+        }
+        if (!steps.empty() && step.seconds < steps.back().seconds) {
+            if (error) *error = "line " + std::to_string(number) + ": the times must not fall";
+            return std::nullopt;
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+void SteerPlayer::Install(std::vector<SteerStep> steps) {
+    auto object = engine::GameObject::Create("SteerPlayer");
+    engine::DontDestroyOnLoad(object);
+    object->AddComponent<SteerPlayer>()->m_steps = std::move(steps);
+}
+
+float SteerPlayer::FingerFor(float x) {
+    using game::GameInput;
+    const float fromCentre = (x / kColumns * 2 - 1) / (GameInput::sensitivity + 1);
+    const float pressed = (fromCentre + 1) * 0.5f * GameInput::screenWidth + GameInput::inputOffset;
+    return GameInput::m_IsReverse ? GameInput::screenWidth - pressed : pressed;
+}
+
+void SteerPlayer::ReportUnfinished() {
+    if (reported) return;
+    reported = true;
+    const char* stage = !game::GameManager::isInitialized ? "not set up"
+                        : !game::GameManager::GameStarted ? "not started"
+                                                          : "still rolling";
+    std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d\n", stage,
+                game::GameManager::BallRowNum(), game::GameManager::ScoreThisScore, game::GameManager::GemsThisGame,
+                game::GameManager::CrownsThisGame);
+}
+
+std::string SteerPlayer::OutcomeText() {
+    using game::GameManager;
+    return std::string("rollingbeat: run ") + (Finished() ? "finished" : "died") + ", row " +
+           std::to_string(GameManager::BallRowNum()) + ", score " + std::to_string(GameManager::ScoreThisScore) +
+           ", gems " + std::to_string(GameManager::GemsThisGame) + ", crowns " +
+           std::to_string(GameManager::CrownsThisGame);
+}
+
+void SteerPlayer::Update() {
+    using game::GameManager;
+    switch (m_phase) {
+    case Phase::Waiting:
+        // The run is set up and waits for its first press.
+        if (!GameManager::isInitialized || GameManager::GameStarted || !GameManager::TheBall()) return;
+        if (!game::GameInput::m_isListen || game::GameInput::screenWidth <= 0) return;
+        engine::InputFeed::TouchDown(0, Finger(game::GameInput::screenWidth * 0.5f));
+        m_phase = Phase::Steering;
+        m_seconds = 0;
+        return;
+    case Phase::Steering:
+        if (GameManager::GameOver) {
+            std::printf("%s\n", OutcomeText().c_str());
+            std::fflush(stdout);
+            reported = true;
+            engine::InputFeed::TouchUp(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
+            m_phase = Phase::Done;
+            engine::Application::Quit();
+            return;
+        }
+        if (GameManager::GameStarted) m_seconds += engine::Time::delta();
+        while (m_next < m_steps.size() && m_steps[m_next].seconds <= m_seconds) m_column = m_steps[m_next++].column;
+        engine::InputFeed::TouchMove(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+}  // namespace app

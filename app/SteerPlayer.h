@@ -1,0 +1,54 @@
+#pragma once
+// Plays a run from a steering file, as a finger would: once the run waits
+// for its first press it presses the middle of the screen, then moves the
+// finger so that the steering aims at each line's column from that line's
+// time on (seconds of game time since the press). When the run is over it
+// prints the outcome (finished or died, the row reached, score, gems and
+// crowns) and quits.
+//
+// The file: one "seconds column" pair a line (columns 0 to 4, times rising),
+// with "#" starting a comment.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace app {
+
+struct SteerStep {
+    float seconds = 0;
+    int column = 2;
+};
+
+// The steps of a steering file's text; none, with the reason, when a line
+// is not a time and a column, a column lies outside 0 to 4 or the times fall.
+std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std::string* error);
+
+class SteerPlayer : public engine::Behaviour {
+public:
+    // Starts playing the steps (an object of its own, kept across scenes).
+    static void Install(std::vector<SteerStep> steps);
+    void Update() override;
+
+    // The finger's x, in pixels, at which the steering aims at x (the
+    // inverse of the steering's own mapping).
+    static float FingerFor(float x);
+    // The outcome line printed at the end of the run.
+    static std::string OutcomeText();
+    // Prints where the run stands when the frames ran out before its end.
+    static void ReportUnfinished();
+    static inline bool reported = false;
+
+    std::vector<SteerStep> m_steps;
+
+private:
+    enum class Phase { Waiting, Steering, Done };
+    Phase m_phase = Phase::Waiting;
+    float m_seconds = 0;
+    size_t m_next = 0;
+    int m_column = 2;
+};
+
+}  // namespace app
