@@ -18,9 +18,11 @@ namespace game {
 
 namespace {
 
-// The worlds of the first two rows of the level attribute table show an
-// armed shield at once; other worlds show it at the run's start.
-bool ShowsShieldWhenArmed(int world) {
+std::string ShieldUseKey(int world) { return std::string(PropsShield::ShieldKey) + std::to_string(world); }
+
+}  // namespace
+
+bool PropsShield::ShowsShieldWhenArmed(int world) {
     auto& table = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance();
     for (int id : {1, 2}) {
         const auto* row = table.GetElementById(id);
@@ -28,10 +30,6 @@ bool ShowsShieldWhenArmed(int world) {
     }
     return false;
 }
-
-std::string ShieldUseKey(int world) { return std::string(PropsShield::ShieldKey) + std::to_string(world); }
-
-}  // namespace
 
 int PropsShield::ShieldLeft() { return PropUtil::Get_Shield(); }
 bool PropsShield::OutOfShield() { return PropUtil::Get_Shield() == 0; }
@@ -44,7 +42,7 @@ void PropsShield::UseShield() {
         color_index = 0;
     }
     State = ShieldState::Useing;
-    if (ShowsShieldWhenArmed(GameManager::WorldNum())) {
+    if (PropsShield::ShowsShieldWhenArmed(GameManager::WorldNum())) {
         if (const auto ball = GameManager::TheBall()) ball->ShowShield();
     }
 }

@@ -46,6 +46,10 @@ public:
 
     static bool IsUseingShield() { return State == ShieldState::Useing || State == ShieldState::Trigger; }
     static bool IsTrigger() { return State == ShieldState::Trigger; }
+    // The worlds of the first two rows of the level attribute table show an
+    // armed shield at the ball at once; other worlds show it at the run's
+    // start.
+    static bool ShowsShieldWhenArmed(int world);
     static int ShieldLeft();
     static bool OutOfShield();
 

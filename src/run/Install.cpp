@@ -35,6 +35,8 @@ void InstallRun() {
     shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
     shared::GameManager::FallToDeathHandler = &GameManager::FallToDeath;
     shared::GameManager::OnWorldEndHandler = &GameManager::OnWorldEnd;
+    shared::GameManager::ShowScoreForHandler = &GameManager::ShowScoreFor;
+    shared::GameManager::DisplayDiaHandler = &GameManager::DisplayDia;
     shared::GameManager::OpenOrCloseBallFlyTxHandler = [](bool isClose) {
         if (const auto manager = GameManager::Script()) manager->OpenOrCloseBallFlyTx(isClose);
     };

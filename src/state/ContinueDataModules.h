@@ -59,6 +59,9 @@ public:
     // The checkpoint continue may be offered.
     static inline std::function<bool()> CanShowSource;
     static bool CanShow() { return CanShowSource && CanShowSource(); }
+    // A rewarded video of the checkpoint offer paid lives; the HUD shows the
+    // gain at its next opening and clears it.
+    static inline bool showVideo = false;
 };
 
 }  // namespace game::shared

@@ -23,6 +23,9 @@ public:
         float experienceProgress = 0;
     };
     static inline std::map<int, LevelExperience> levelExperienceDic;
+    // The ball has passed the end point of the world's trial; the HUD then
+    // ignores pauses. The catalogue sets it.
+    static inline bool passTestPoint = false;
 };
 
 class LevelSetDataModule {

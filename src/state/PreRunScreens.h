@@ -9,7 +9,10 @@
 // package or welfare offer is due, no role-fragment page asks to open and no
 // result screen is open.
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace game::shared {
 
@@ -84,6 +87,20 @@ public:
     // start of a level.
     static inline int mOpenType = 0;
     static constexpr int OpenAtLevelStart = 3;
+
+    // Where the role page was opened from.
+    enum class EOpenType : int32_t { MainUI = 1 };
+    // The payload of event 62, which asks the role page to open.
+    struct OpenRolePageData {
+        EOpenType type = EOpenType::MainUI;
+    };
+    // A role's entry of the role collection's ball table.
+    struct RoleMessage {
+        std::string RoleName;  // the sprite of the role's icon
+    };
+    // The roles by ball type, filled by the role collection; until then
+    // empty, and the HUD keeps the icon it has.
+    static inline std::map<int, RoleMessage> mDicMessage;
 };
 
 class RecommendLevelDataModule {

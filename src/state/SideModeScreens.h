@@ -1,7 +1,8 @@
 #pragma once
 // The shared halves of the side-mode screens that the end of a run sets up
-// before it opens them, and the reasons the tower retain pop-up opens for.
-// The screens themselves come with the side modes.
+// before it opens them, the reasons the tower retain pop-up opens for, and
+// the unlock screen's lives reward that the HUD shows. The screens
+// themselves come with the side modes.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,14 @@ class IPResultViewModule {
 public:
     // With 1 the tie-in result screen shows its trial-limit form.
     static inline int mType = 0;
+};
+
+class UnlockViewModule {
+public:
+    // The world whose unlock rewarded lives and how many; the HUD shows the
+    // gain once in that world and resets both.
+    static inline int mRewardBallLevel = -1;
+    static inline int mRewardBallCount = 0;
 };
 
 class SpeedModeTipsViewModule {

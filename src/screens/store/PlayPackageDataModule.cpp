@@ -33,14 +33,8 @@ void StoreRecord(const PlayPackageDataModule::LocalData& data) {
 }  // namespace
 
 bool PlayPackageDataModule::IsInExperience() {
-    const std::string text = EncodeConfig::GetConfigUnecode(kRecordKey, "");
-    if (text.empty()) return false;
-    auto data = ReadRecord(text);
-    if (!data) {
-        Debuger::LogError("PlayPackageDataModule: the stored play package is not its record: " + text);
-        return false;
-    }
-    if (!data->m_isOpen) return false;
+    auto data = ReadLocalData();
+    if (!data || !data->m_isOpen) return false;
     // An unreadable start counts as a period that has run out.
     if (const auto start = DateTimeTool::StringToDateTime(data->m_startTime)) {
         const TimeSpan age = DateTimeTool::NowTime() - *start;
@@ -49,6 +43,14 @@ bool PlayPackageDataModule::IsInExperience() {
     data->m_isOpen = false;
     StoreRecord(*data);
     return false;
+}
+
+std::optional<PlayPackageDataModule::LocalData> PlayPackageDataModule::ReadLocalData() {
+    const std::string text = EncodeConfig::GetConfigUnecode(kRecordKey, "");
+    if (text.empty()) return std::nullopt;
+    auto data = ReadRecord(text);
+    if (!data) Debuger::LogError("PlayPackageDataModule: the stored play package is not its record: " + text);
+    return data;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The 24-hour play package: while its period runs the player plays as with
-// premium. Only the trial check is here so far.
+// premium. Only the trial check and its record are here so far.
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -20,6 +21,9 @@ public:
     // stored back; a record that is not such JSON is logged, answers false
     // and stays as it is.
     static bool IsInExperience();
+    // The stored record; none when nothing is stored or the text is not the
+    // record (logged).
+    static std::optional<LocalData> ReadLocalData();
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "outcome/PropTime.h"
 #include "run/GameState.h"
 #include "run/Install.h"
+#include "screens/hud/Install.h"
 #include "screens/menu/Install.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
@@ -112,6 +113,7 @@ void GameApp::InstallLibraries() {
     InstallOutcome();
     InstallFrameworkDebug();
     InstallScreensStore();
+    InstallScreensHud();
     InstallScreensMenu();
     InstallShell();
 }

@@ -8,6 +8,7 @@
 #include "ball/BallManager.h"
 #include "config/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "screens/hud/MainViewModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "services/online/ResumeProgressViewModule.h"
@@ -186,6 +187,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
     using Factory = std::function<std::shared_ptr<ViewModule>()>;
     static const std::map<std::string_view, Factory> built = {
         {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
+        {"MainViewModule", [] { return std::make_shared<MainViewModule>(); }},
         {"LoginViewModule", [] { return std::make_shared<LoginViewModule>(); }},
         {"TopViewModule", [] { return std::make_shared<TopViewModule>(); }},
         {"PromptViewModule", [] { return std::make_shared<PromptViewModule>(); }},

@@ -90,6 +90,7 @@ void GameApp::BuildLauncherScene() {
     pool->m_processView = Prebuilt("ProcessingUI", uiRoot);
     pool->m_topView = Prebuilt("TopUI", uiRoot);
     pool->m_prompt = Prebuilt("PromptUI", uiRoot);
+    pool->m_mainView = Prebuilt("MainUI", uiRoot);
     LoginViewModule::PlaceMenuRoots(*pool, uiRoot->transform());
 
     auto switcherObject = engine::GameObject::Create("SceneSwitcher");
