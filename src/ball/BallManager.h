@@ -65,14 +65,6 @@ public:
     // The role's trial death counter; 0 when none is stored.
     static int TestCounter(const Balls_ballsTable& row);
 
-    // Makes an owned role, or one with trials left, the role in use (stored
-    // as the chosen one, event 48 with the type); with its trials used up it
-    // opens the shop instead (event 50 with 1156 first for a role whose
-    // trials are merely used up). Defined in BallManagerSwitch.cpp.
-    static void ChangeUseSwitchBall(BallType type);
-    // The shop's entry for a role whose trials are used up.
-    static constexpr int kShopLocateRole = 1156;
-
     // The Balls row of a role type; none when the table lacks it.
     static const Balls_ballsTable* RowOf(BallType type);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "framework/Debuger.h"
 #include "scene_helpers/FloatAnim.h"
 #include "track/BufferManager.h"
 
@@ -68,6 +69,13 @@ void CollectionTextAnimator::Update() {
     transform()->SetRotation(onEndRotation);
     if (collectionText) collectionText->characterSize = startingCharacterSize;
     state = State::DeActivated;
+    if (!BufferManager::IfGeoBuffersContain(poolEntry.prefabName)) {
+        // A scene without the texts' pool: the text goes instead of waiting
+        // in a pool nobody takes from.
+        Debuger::LogError("CollectionTextAnimator: no pool to give the pickup text back to");
+        engine::Destroy(gameObject());
+        return;
+    }
     BufferManager::GiveGeo(transform(), poolEntry);
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "ball/BallManager.h"
 #include "config/LanguageManager.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
@@ -13,11 +14,13 @@
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameHud.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screens/hud/HudWidgets.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -27,17 +30,17 @@
 #include "state/ContinueDataModules.h"
 #include "state/GetBallCurrentTileByAudio.h"
 #include "state/LevelCatalogueData.h"
+#include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
 #include "state/UnlockDataModule.h"
 #include "themes/MaterialManager.h"
-#include "outcome/PropsShield.h"
-#include "state/PropUtil.h"
-#include "ball/BallManager.h"
 
 namespace game {
 
 namespace {
+using HudWidgets::SetText;
+using HudWidgets::Show;
 using Key = EncodeConfig::Key;
 using Slot = CoroutineManagerType;
 
@@ -46,16 +49,6 @@ ViewModuleManager& Views() {
 }
 std::string Text(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "HUD text: ");
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    ViewTools::SetActive(object, active);
-}
-template <class T>
-void Show(const engine::Ref<T>& widget, bool active) {
-    if (widget) ViewTools::SetActive(widget->gameObject(), active);
-}
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 std::string UnlockRewardTimeKey(int world) {
     return EncodeConfig::KeyName(Key::KEY_UNLOCK_REWARD_TIME_Level_) + std::to_string(world);
@@ -66,7 +59,11 @@ constexpr int kResumeAdScene = 69;
 }  // namespace
 
 std::string MainViewModule::CountText(int count) {
-    return count >= 1000 ? "999+" : std::to_string(count);
+    return CountText(count, count);
+}
+
+std::string MainViewModule::CountText(int tested, int shown) {
+    return tested >= 1000 ? "999+" : std::to_string(shown);
 }
 
 std::string MainViewModule::GetName() {

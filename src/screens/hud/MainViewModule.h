@@ -40,6 +40,9 @@ public:
 
     // The count as shown: decimal, or "999+" from 1000 on.
     static std::string CountText(int count);
+    // `shown` as shown, or "999+" when `tested` is 1000 or more (a button
+    // that shows what a use will leave caps by the count held).
+    static std::string CountText(int tested, int shown);
 
     // Texts by id.
     static constexpr int kPausedText = 59, kShieldTitleText = 84, kUnlockToastText = 163, kRoleTitleText = 241,
@@ -142,8 +145,10 @@ public:
 private:
     bool IsOpen() const;
     void HidePreRunControls();
-    void SetShieldCount(int count);
-    void SetLevitateCount(int count);
+    void SetShieldCount(int count) { SetShieldCount(count, count); }
+    void SetShieldCount(int tested, int shown);
+    void SetLevitateCount(int count) { SetLevitateCount(count, count); }
+    void SetLevitateCount(int tested, int shown);
     void PlayShieldArming(bool placeAtBall);
     void PlayUseShieldSound(const char* logLine);
     void PlaceShieldIconAtBall();

@@ -16,6 +16,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
 #include "run/GameManager.h"
+#include "screens/hud/HudWidgets.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/store/SelectPropDataModule.h"
 #include "services/bridge/NativeUtils.h"
@@ -28,22 +29,14 @@
 namespace game {
 
 namespace {
+using HudWidgets::SetText;
+using HudWidgets::Show;
 using Key = EncodeConfig::Key;
 using TestType = BallManager::BallTestType;
 using RoleFrag = shared::RoleFragCollectDataModule;
 
 GamePropUseManager& Use() {
     return Singleton<GamePropUseManager>::GetSingleton();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    ViewTools::SetActive(object, active);
-}
-template <class T>
-void Show(const engine::Ref<T>& widget, bool active) {
-    if (widget) ViewTools::SetActive(widget->gameObject(), active);
-}
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 int World() {
     return shared::GameManager::WorldNum();
@@ -60,12 +53,12 @@ engine::Ref<engine::Camera> UICamera() {
 }
 }  // namespace
 
-void MainViewModule::SetShieldCount(int count) {
-    SetText(ShieldNum, CountText(count));
+void MainViewModule::SetShieldCount(int tested, int shown) {
+    SetText(ShieldNum, CountText(tested, shown));
 }
 
-void MainViewModule::SetLevitateCount(int count) {
-    SetText(LevitateldNum, CountText(count));
+void MainViewModule::SetLevitateCount(int tested, int shown) {
+    SetText(LevitateldNum, CountText(tested, shown));
 }
 
 void MainViewModule::PlayUseShieldSound(const char* logLine) {
@@ -106,7 +99,7 @@ void MainViewModule::UseShieldOnClick() {
     if (PropsShield::IsUseingShield()) return;
     const int count = PropsShield::ShieldLeft();
     Use().UseShield();
-    SetShieldCount(count - 1);
+    SetShieldCount(count, count - 1);
     PlayShieldArming(false);
     PlayUseShieldSound(nullptr);
     PlaceShieldIconAtBall();
@@ -118,7 +111,8 @@ void MainViewModule::LevitateOnClick() {
         return;
     }
     if (PropFloating::HasFloating()) return;
-    SetLevitateCount(PropUtil::Get_Levitate() - 1);
+    const int count = PropUtil::Get_Levitate();
+    SetLevitateCount(count, count - 1);
     SelectPropDataModule::UseFloating();
 }
 
@@ -167,7 +161,7 @@ void MainViewModule::UseShieldOnGameStart() {
         PropsShield::IsFreeShield = true;
         SetShieldCount(count);
     } else {
-        SetShieldCount(count - 1);
+        SetShieldCount(count, count - 1);
     }
     PlayShieldArming(false);
     PlayUseShieldSound("播放声音 MainViewModule.HandleEvent");
