@@ -103,12 +103,35 @@ constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0 then 80..8F
 constexpr std::uint8_t kTwoContinuations = 1 << 7;
 constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
 
+// The classes a pair can be in, looked up by the high nibble of the byte
+// before, by that byte's low nibble, and by the high nibble of the byte.
+alignas(16) constexpr std::uint8_t kByte1High[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+alignas(16) constexpr std::uint8_t kByte1Low[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000};
+alignas(16) constexpr std::uint8_t kByte2High[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+
 #define UTF8_TARGET __attribute__((target("avx2")))
 #define B(x) static_cast<char>(x)
 
 // The 16 entries in both halves, as the shuffles look up in each half.
-UTF8_TARGET inline __m256i Table(__m128i entries) {
-    return _mm256_broadcastsi128_si256(entries);
+UTF8_TARGET inline __m256i Table(const std::uint8_t (&entries)[16]) {
+    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(entries)));
 }
 UTF8_TARGET inline __m256i HighNibbles(__m256i v) {
     return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
@@ -141,33 +164,9 @@ struct Checker {
         const __m256i prev1 = _mm256_alignr_epi8(input, before, 15);
         const __m256i prev2 = _mm256_alignr_epi8(input, before, 14);
         const __m256i prev3 = _mm256_alignr_epi8(input, before, 13);
-        const __m256i byte1High = _mm256_shuffle_epi8(
-            Table(_mm_setr_epi8(B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong), B(kTooLong),
-                                B(kTooLong), B(kTooLong), B(kTwoContinuations), B(kTwoContinuations),
-                                B(kTwoContinuations), B(kTwoContinuations), B(kTooShort | kOverlong2),
-                                B(kTooShort), B(kTooShort | kOverlong3 | kSurrogate),
-                                B(kTooShort | kTooLarge | kTooLarge1000 | kOverlong4))),
-            HighNibbles(prev1));
-        const __m256i byte1Low = _mm256_shuffle_epi8(
-            Table(_mm_setr_epi8(
-                B(kCarry | kOverlong3 | kOverlong2 | kOverlong4), B(kCarry | kOverlong2), B(kCarry),
-                B(kCarry), B(kCarry | kTooLarge), B(kCarry | kTooLarge | kTooLarge1000),
-                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
-                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
-                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000),
-                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000 | kSurrogate),
-                B(kCarry | kTooLarge | kTooLarge1000), B(kCarry | kTooLarge | kTooLarge1000))),
-            _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
-        const __m256i byte2High = _mm256_shuffle_epi8(
-            Table(_mm_setr_epi8(
-                B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort), B(kTooShort),
-                B(kTooShort), B(kTooShort),
-                B(kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4),
-                B(kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge),
-                B(kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge),
-                B(kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge), B(kTooShort),
-                B(kTooShort), B(kTooShort), B(kTooShort))),
-            HighNibbles(input));
+        const __m256i byte1High = _mm256_shuffle_epi8(Table(kByte1High), HighNibbles(prev1));
+        const __m256i byte1Low = _mm256_shuffle_epi8(Table(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+        const __m256i byte2High = _mm256_shuffle_epi8(Table(kByte2High), HighNibbles(input));
         const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
         // A continuation after a continuation is right only two or three
         // bytes after a lead of three or four bytes.
@@ -252,7 +251,137 @@ bool Available() {
 }
 
 }  // namespace vector_check
+
+// The same check on 64 bytes at a time with AVX-512 (byte instructions and
+// masked loads, which read nothing past the bytes they keep, so the end of
+// a text needs no copy). The tables and error classes are the ones above.
+namespace vector_check64 {
+
+using namespace vector_check;
+
+// GCC 12's AVX-512 intrinsics start some results from a deliberately
+// undefined value, which its optimiser then reports as maybe uninitialised.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
+
+#define UTF8_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi2")))
+#define B(x) static_cast<char>(x)
+
+// The 16 entries in each quarter.
+UTF8_TARGET inline __m512i Table(const std::uint8_t (&entries)[16]) {
+    return _mm512_broadcast_i32x4(_mm_load_si128(reinterpret_cast<const __m128i*>(entries)));
+}
+UTF8_TARGET inline __m512i HighNibbles(__m512i v) {
+    return _mm512_and_si512(_mm512_srli_epi16(v, 4), _mm512_set1_epi8(0x0F));
+}
+
+struct Checker {
+    UTF8_TARGET Checker() : error(_mm512_setzero_si512()), previous(error), incomplete(error) {}
+
+    __m512i error;
+    __m512i previous;
+    __m512i incomplete;
+
+    UTF8_TARGET void Start() {
+        error = _mm512_or_si512(error, incomplete);
+        previous = incomplete = _mm512_setzero_si512();
+    }
+
+    UTF8_TARGET void Add(__m512i input) {
+        if (_mm512_movepi8_mask(input) == 0) {
+            error = _mm512_or_si512(error, incomplete);
+            incomplete = _mm512_setzero_si512();
+            previous = input;
+            return;
+        }
+        // The last 16 bytes of the previous input, then the first 48 of this one.
+        const __m512i before = _mm512_alignr_epi64(input, previous, 6);
+        const __m512i prev1 = _mm512_alignr_epi8(input, before, 15);
+        const __m512i prev2 = _mm512_alignr_epi8(input, before, 14);
+        const __m512i prev3 = _mm512_alignr_epi8(input, before, 13);
+        const __m512i byte1High = _mm512_shuffle_epi8(Table(kByte1High), HighNibbles(prev1));
+        const __m512i byte1Low = _mm512_shuffle_epi8(Table(kByte1Low), _mm512_and_si512(prev1, _mm512_set1_epi8(0x0F)));
+        const __m512i byte2High = _mm512_shuffle_epi8(Table(kByte2High), HighNibbles(input));
+        const __m512i special = _mm512_and_si512(_mm512_and_si512(byte1High, byte1Low), byte2High);
+        const __m512i thirdByte = _mm512_subs_epu8(prev2, _mm512_set1_epi8(B(0xE0 - 0x80)));
+        const __m512i fourthByte = _mm512_subs_epu8(prev3, _mm512_set1_epi8(B(0xF0 - 0x80)));
+        const __m512i must23 =
+            _mm512_and_si512(_mm512_or_si512(thirdByte, fourthByte), _mm512_set1_epi8(B(0x80)));
+        error = _mm512_or_si512(error, _mm512_xor_si512(must23, special));
+        // Leads in the last three bytes that want more than is left (the
+        // highest 32 bits hold bytes 60 to 63: FF, F0 - 1, E0 - 1, C0 - 1).
+        incomplete = _mm512_subs_epu8(input, _mm512_set_epi32(static_cast<int>(0xBFDFEFFFu), -1, -1, -1, -1, -1,
+                                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        previous = input;
+    }
+
+    UTF8_TARGET bool Valid() const {
+        const __m512i all = _mm512_or_si512(error, incomplete);
+        return _mm512_test_epi8_mask(all, all) == 0;
+    }
+};
+
+// One text from a fresh start; its last bytes are read with a mask.
+UTF8_TARGET inline void AddText(Checker& checker, const std::uint8_t* data, size_t size) {
+    checker.Start();
+    size_t i = 0;
+    for (; size - i >= 64; i += 64) checker.Add(_mm512_loadu_si512(data + i));
+    if (const size_t rest = size - i; rest > 0)
+        checker.Add(_mm512_maskz_loadu_epi8(_bzhi_u64(~0ull, static_cast<unsigned>(rest)), data + i));
+}
+
+UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts) {
+    Checker checker;
+    for (const std::string_view text : texts)
+        AddText(checker, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return checker.Valid();
+}
+
+UTF8_TARGET bool AreValidInPlace(std::span<const Batch::InPlace> texts) {
+    Checker checker;
+    for (const Batch::InPlace& text : texts) AddText(checker, text.data, text.size);
+    return checker.Valid();
+}
+
+UTF8_TARGET bool IsValidText(const std::uint8_t* data, size_t size) {
+    Checker checker;
+    AddText(checker, data, size);
+    return checker.Valid();
+}
+
+#undef B
+#undef UTF8_TARGET
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+bool Available() {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2") &&
+               __builtin_cpu_supports("avx2");
+    }();
+    return available;
+}
+
+}  // namespace vector_check64
+#endif
+
+// The widest check this processor has, unless a test asked for another.
+enum class Width { Scalar, Vector32, Vector64 };
+Width& ChosenWidth() {
+    static Width width = [] {
+#ifdef UTF8_VECTOR_CHECK
+        if (vector_check64::Available()) return Width::Vector64;
+        if (vector_check::Available()) return Width::Vector32;
+#endif
+        return Width::Scalar;
+    }();
+    return width;
+}
 
 }  // namespace
 
@@ -263,7 +392,8 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
 
 bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts) {
 #ifdef UTF8_VECTOR_CHECK
-    if (vector_check::Available()) return vector_check::AreValidUtf8(texts, buffer.data() + buffer.size());
+    if (ChosenWidth() == Width::Vector64) return vector_check64::AreValidUtf8(texts);
+    if (ChosenWidth() == Width::Vector32) return vector_check::AreValidUtf8(texts, buffer.data() + buffer.size());
 #endif
     (void)buffer;
     for (const std::string_view text : texts)
@@ -276,7 +406,10 @@ bool Batch::Valid() noexcept {
     const size_t size = std::exchange(m_size, 0);
     const std::span inPlace(m_inPlace.data(), std::exchange(m_inPlaceCount, 0));
 #ifdef UTF8_VECTOR_CHECK
-    if (vector_check::Available()) {
+    if (ChosenWidth() == Width::Vector64)
+        return (inPlace.empty() || vector_check64::AreValidInPlace(inPlace)) &&
+               (size == 0 || vector_check64::IsValidText(m_bytes.data(), size));
+    if (ChosenWidth() == Width::Vector32) {
         if (!inPlace.empty() && !vector_check::AreValidInPlace(inPlace)) return false;
         if (size == 0) return true;
         std::memset(m_bytes.data() + size, 0, 32);  // the last block, padded with NULs
@@ -287,6 +420,20 @@ bool Batch::Valid() noexcept {
         if (!IsValidUtf8Scalar(std::span(text.data, text.size))) return false;
     return IsValidUtf8Scalar(std::span(m_bytes.data(), size));
 }
+
+namespace detail {
+std::vector<int> CheckWidths() {
+    std::vector<int> widths = {0};
+#ifdef UTF8_VECTOR_CHECK
+    if (vector_check::Available()) widths.push_back(32);
+    if (vector_check64::Available()) widths.push_back(64);
+#endif
+    return widths;
+}
+void UseCheckWidth(int bytes) {
+    ChosenWidth() = bytes == 64 ? Width::Vector64 : bytes == 32 ? Width::Vector32 : Width::Scalar;
+}
+}  // namespace detail
 
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes) {
     if (IsValidUtf8(bytes)) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::Utf8Text {
 
@@ -20,6 +21,14 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes);
 bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts);
 std::string ToValidUtf8(std::span<const std::uint8_t> bytes);
 std::string ToValidUtf8(std::string_view bytes);
+
+namespace detail {
+// The checks this processor can run, by the bytes they take at once (0: one
+// byte at a time); every one gives the same answers. Tests run each.
+std::vector<int> CheckWidths();
+// Makes every later check use that one (one of CheckWidths()).
+void UseCheckWidth(int bytes);
+}  // namespace detail
 
 // Many short texts checked as one: each is copied into the batch's own
 // block with a NUL after it, and Valid() checks the block in one pass, as

@@ -75,7 +75,7 @@ bool WellFormed(const std::vector<uint8_t>& bytes) {
 // where they lie.
 int Disagreements(const std::vector<uint8_t>& text) {
     const bool expected = WellFormed(text);
-    static uint8_t buffer[5 + 128 + 40] = {0xE5, 0x85, 0xB3, 0xE6,
+    static uint8_t buffer[5 + 256 + 40] = {0xE5, 0x85, 0xB3, 0xE6,
                                            0x97};  // a valid character, then a cut one
     std::memcpy(buffer + 5, text.data(), text.size());
     std::memset(buffer + 5 + text.size(), 0x80, 40);
@@ -92,7 +92,16 @@ int Disagreements(const std::vector<uint8_t>& text) {
 
 }  // namespace
 
-TEST(Utf8TextTest, TextsCheckedAtOnceAreCheckedApart) {
+// Each check this processor has (one byte at a time, 32 or 64 bytes at once).
+class Utf8CheckTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { game::Utf8Text::detail::UseCheckWidth(GetParam()); }
+    void TearDown() override { game::Utf8Text::detail::UseCheckWidth(game::Utf8Text::detail::CheckWidths().back()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, Utf8CheckTest, ::testing::ValuesIn(game::Utf8Text::detail::CheckWidths()));
+
+TEST_P(Utf8CheckTest, TextsCheckedAtOnceAreCheckedApart) {
     const std::string buffer = "ab\xE6\x97\xA5 \xE6\x97\xA5\x80";
     const std::string_view all(buffer);
     const std::string_view cut[] = {all.substr(0, 3), all.substr(3, 2)};  // one character split in two
@@ -138,15 +147,16 @@ TEST(Utf8TextTest, TextsCheckedAtOnceAreCheckedApart) {
     EXPECT_EQ(batch.roomInPlace(), Batch::kInPlaceCapacity);
 }
 
-TEST(Utf8TextTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
+TEST_P(Utf8CheckTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
     // Every pair of bytes (of ASCII first bytes, three), and every lead
     // above ASCII with the boundary values of the bytes after it, each put
     // where it crosses the end of one of the checker's blocks or ends the text.
+    const size_t block = GetParam() == 64 ? 64 : 32;
     int mismatches = 0;
     std::vector<uint8_t> text;
     auto check = [&](std::initializer_list<uint8_t> sequence) {
         // Alone, ending a block, and across the end of a block.
-        for (auto [before, after] : {std::pair<size_t, size_t>{0, 0}, {30, 0}, {31, 33}}) {
+        for (auto [before, after] : {std::pair<size_t, size_t>{0, 0}, {block - 2, 0}, {block - 1, block + 1}}) {
             text.assign(before, 'a');
             text.insert(text.end(), sequence);
             text.insert(text.end(), after, 'z');
@@ -166,8 +176,8 @@ TEST(Utf8TextTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
                 check({uint8_t(a), b, c});
                 for (uint8_t d : others) check({uint8_t(a), b, c, d});
             }
-    // Texts of every length up to three blocks, with a whole, a cut or a
-    // stray sequence at every place.
+    // Texts of every length up to three blocks of 32 bytes, with a whole, a
+    // cut or a stray sequence at every place.
     for (size_t length = 1; length <= 96; ++length)
         for (size_t at = 0; at < length; ++at)
             for (std::string_view piece :
