@@ -27,6 +27,7 @@
 #include "state/BallBase.h"
 #include "state/BallManager.h"
 #include "state/PropManager.h"
+#include "shell/registry/ViewTools.h"
 #include "state/Tile.h"
 #include "themes/MaterialName.h"
 
@@ -156,6 +157,28 @@ public:
     // the clip.
     static bool PlayClip(const engine::Ref<engine::Animation>& animation, std::string_view clip,
                          engine::WrapMode wrapMode, float speed);
+
+    using BallType = shared::BallManager::BallType;
+    // The object of that name among the collected ones; none when absent.
+    static engine::Ref<engine::GameObject> Named(const ViewTools::GameObjectsByName& objects, std::string_view name);
+
+protected:
+    // Collects the body's objects by name and gives the ball its six body
+    // nodes ("QuadGroup", "GeoGroup", "FragmentsGroup", "BallQuad",
+    // "BallGeo_LowPoly", "BallGeo_HighPoly"); a missing one leaves the
+    // ball's node as it was.
+    ViewTools::GameObjectsByName BindBody();
+    // In worlds 79 and 80 every particle system of the body, active or not,
+    // scales with the nodes above it.
+    void ScaleParticlesWithHierarchy();
+    // Event 49 with the role's type: one trial death of the role.
+    static void RaiseTrialDeath(BallType type);
+    // The row "scenes=<n>&sheild_use=<world>" of the shield-use analytics.
+    static void ReportShieldUse(int analyticsScene);
+    static void ReportDeath(BallType type, int analyticsScene) {
+        RaiseTrialDeath(type);
+        ReportShieldUse(analyticsScene);
+    }
 
 private:
     engine::Ref<engine::GameObject> m_poly;

@@ -7,6 +7,7 @@
 #include "ball/Ball.h"
 #include "ball/BallManager.h"
 #include "ball/LookRoles.h"
+#include "ball/PassiveRoles.h"
 #include "engine/Log.h"
 #include "state/GameManager.h"
 
@@ -94,6 +95,10 @@ void Ball::ChangeBallForGame(int type) {
     m_ballBase = role;
     if (role->m_ballObject) role->m_ballObject->SetActive(true);
     role->ChangeProp();
+    if (const auto sound = role.As<SoundBall>()) {
+        sound->OnRollingEnter();
+        sound->SetAnimaionNumber();
+    }
     ballGeo = m_ballGeoArray[type];
     usingFragments = true;
 

@@ -7,6 +7,7 @@
 #include "ball/Ball.h"
 #include "ball/BallManager.h"
 #include "ball/LookRoles.h"
+#include "ball/PassiveRoles.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -36,10 +37,13 @@ engine::Ref<BallBase> Make(const engine::Ref<engine::GameObject>& host) {
 // The role class of each type that has one.
 const std::map<BallType, RoleFactory>& RoleClasses() {
     static const std::map<BallType, RoleFactory> classes = {
-        {BallType::DefaultBall, &Make<DefaultBall>},     {BallType::Basketball, &Make<Basketball>},
-        {BallType::EyeBall, &Make<EyeBall>},             {BallType::MechanicsBall, &Make<MechanicsBall>},
-        {BallType::SnowBall, &Make<SnowBall>},           {BallType::FootBall, &Make<Football>},
-        {BallType::ChidouBall, &Make<ChidouBall>},
+        {BallType::DefaultBall, &Make<DefaultBall>},   {BallType::ShieldBall, &Make<ShieldBall>},
+        {BallType::Basketball, &Make<Basketball>},     {BallType::MummyBall, &Make<MummyBall>},
+        {BallType::EyeBall, &Make<EyeBall>},           {BallType::MechanicsBall, &Make<MechanicsBall>},
+        {BallType::SnowBall, &Make<SnowBall>},         {BallType::SoundBall, &Make<SoundBall>},
+        {BallType::FloatBall, &Make<FloatingBall>},    {BallType::ClownBall, &Make<ClownBall>},
+        {BallType::FootBall, &Make<Football>},         {BallType::WystraBall, &Make<WystraBall>},
+        {BallType::NanguaBall, &Make<NanguaBall>},     {BallType::ChidouBall, &Make<ChidouBall>},
     };
     return classes;
 }

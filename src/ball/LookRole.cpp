@@ -1,6 +1,4 @@
-// What the roles without passive powers share: binding the body to the ball,
-// the particle scaling of worlds 79 and 80, playing clips and the death
-// report.
+// The knock-away death of the roles without passive powers.
 
 #include <string>
 
@@ -14,56 +12,6 @@
 #include "state/GameManager.h"
 
 namespace game {
-
-namespace {
-
-engine::Ref<engine::Transform> NodeOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->transform() : engine::Ref<engine::Transform>();
-}
-
-// Sets the ball's node when the body has one of that name.
-template <class H, class Convert>
-void Bind(H& node, const ViewTools::GameObjectsByName& objects, std::string_view name, Convert convert) {
-    if (auto object = LookRole::Named(objects, name)) node = convert(object);
-}
-
-}  // namespace
-
-engine::Ref<engine::GameObject> LookRole::Named(const ViewTools::GameObjectsByName& objects, std::string_view name) {
-    const auto found = objects.find(name);
-    return found == objects.end() ? engine::Ref<engine::GameObject>() : found->second;
-}
-
-ViewTools::GameObjectsByName LookRole::BindBody() {
-    auto objects = ViewTools::CollectAllGameObjects(m_ballObject);
-    if (!m_ball) return objects;
-    Ball& ball = *m_ball;
-    const auto node = [](const engine::Ref<engine::GameObject>& object) { return NodeOf(object); };
-    const auto itself = [](const engine::Ref<engine::GameObject>& object) { return object; };
-    Bind(ball.QuadGroup, objects, "QuadGroup", node);
-    Bind(ball.GeoGroup, objects, "GeoGroup", node);
-    Bind(ball.FragmentsGroup, objects, "FragmentsGroup", itself);
-    Bind(ball.GeoQuad, objects, "BallQuad", node);
-    Bind(ball.GeoLowPoly, objects, "BallGeo_LowPoly", node);
-    Bind(ball.GeoHighPoly, objects, "BallGeo_HighPoly", node);
-    return objects;
-}
-
-void LookRole::ScaleParticlesWithHierarchy() {
-    const int world = shared::GameManager::WorldNum();
-    if ((world != 79 && world != 80) || !m_ballObject) return;
-    for (const auto& particles : m_ballObject->GetComponentsInChildren<engine::ParticleSystem>(true))
-        particles->scalingMode = engine::ParticleScalingMode::Hierarchy;
-}
-
-void LookRole::ReportDeath(BallType type, int analyticsScene) {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(
-        EventObject(LocalMessageType::CC_RECORD_TEST_BALL, static_cast<int>(type)));
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHEILDUSE,
-                              "scenes=" + std::to_string(analyticsScene) +
-                                  "&sheild_use=" + std::to_string(shared::GameManager::WorldNum()),
-                              true);
-}
 
 // ---- the knock-away death ----
 

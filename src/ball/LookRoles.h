@@ -25,25 +25,11 @@ namespace game {
 
 class LookRole : public BallBase {
 public:
-    using BallType = shared::BallManager::BallType;
-
     // No passive power to arm or react with.
     void InitProp() override {}
     void ChangeProp() override {}
     void HandleProp(std::string_view /*name*/, PropState /*state*/) override {}
 
-    // The object of that name among the collected ones; none when absent.
-    static engine::Ref<engine::GameObject> Named(const ViewTools::GameObjectsByName& objects, std::string_view name);
-
-protected:
-    // Collects the body's objects by name and gives the ball its body nodes.
-    ViewTools::GameObjectsByName BindBody();
-    // In worlds 79 and 80 every particle system of the body, active or not,
-    // scales with the nodes above it.
-    void ScaleParticlesWithHierarchy();
-    // Event 49 with the role's type, then the row "scenes=<n>&sheild_use=<world>"
-    // of the shield-use analytics table.
-    static void ReportDeath(BallType type, int analyticsScene);
 };
 
 class DefaultBall : public LookRole {

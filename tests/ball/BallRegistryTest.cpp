@@ -84,7 +84,8 @@ TEST_F(BallRegistryTest, ARoleIsMadeOnTheBallWithItsRowAndItsBodyUnderTheDisplay
 }
 
 TEST_F(BallRegistryTest, ARoleWithoutAClassOrARowIsWornAsDefaultBall) {
-    for (const BallType type : {BallType::ShieldBall, BallType::NanguaBall, static_cast<BallType>(40)}) {
+    for (const BallType type :
+         {static_cast<BallType>(BallTables::kRowWithoutClass), BallType::NanguaBall, static_cast<BallType>(40)}) {
         const int errors = log.Errors("the ball wears DefaultBall");
         const auto role = BallManager::CreateBall(type, Quality::High, ball);
         ASSERT_TRUE(role.As<DefaultBall>()) << static_cast<int>(type);

@@ -90,6 +90,12 @@ public:
             item.back_up_key = item.key + "_seeded";
             items.push_back(item);
         }
+        game::Prop_prop lives;
+        lives.id = 1;
+        lives.key = "prop_ball";
+        lives.back_up_key = "prop_ball_seeded";
+        lives.default_num = 5;
+        items.push_back(lives);
         table(items);
         table(std::vector<game::Balls_ballMessage>{});
         put(std::string(BallTables::kBodyPath) + ".tpl.json", kBody);
@@ -128,6 +134,7 @@ std::vector<game::Balls_ballsTable> BallTables::Rows() {
         Row(BallType::FootBall, 11, "TEST_FOOT", 1),
         Row(BallType::WystraBall, 30, "TEST_WYSTRA", 1),
         Row(BallType::ChidouBall, 20, "", 0),
+        Row(static_cast<BallType>(BallTables::kRowWithoutClass), 40, "", 0),
     };
 }
 
