@@ -33,6 +33,8 @@ Object::Object() {
     } else {
         m_slot = static_cast<uint32_t>(state.slots.size());
         state.slots.push_back({});
+        ObjectSlots::s_table = state.slots.data();
+        ObjectSlots::s_size = static_cast<uint32_t>(state.slots.size());
     }
     state.slots[m_slot].target = this;
 }
@@ -44,17 +46,6 @@ Object::~Object() {
     // A new generation for the next owner of the slot; 0 stays "empty".
     if (++slot.generation == 0) slot.generation = 1;
     state.free.push_back(m_slot);
-}
-
-bool Object::alive() const {
-    return State().slots[m_slot].target == this;
-}
-
-ObjectSlots::Slot* ObjectSlots::table() {
-    return State().slots.data();
-}
-uint32_t ObjectSlots::size() {
-    return static_cast<uint32_t>(State().slots.size());
 }
 
 void ObjectSlots::MarkDead(Object& object) {

@@ -43,12 +43,22 @@ struct ObjectSlots {
         Object* target = nullptr;  // null once destroyed (or while free)
         uint32_t generation = 1;
     };
-    static Slot* table();
-    static uint32_t size();
+    static Slot* table() { return s_table; }
+    static uint32_t size() { return s_size; }
     // The target stays in memory but every handle reads none.
     static void MarkDead(Object& object);
     [[noreturn]] static void ThrowNull(const char* typeName);
+
+private:
+    friend class Object;
+    // The table's place and length, kept in step with it as it grows.
+    inline static Slot* s_table = nullptr;
+    inline static uint32_t s_size = 0;
 };
+
+inline bool Object::alive() const {
+    return ObjectSlots::table()[m_slot].target == this;
+}
 
 namespace detail {
 inline Object* Resolve(uint32_t slot, uint32_t generation) {

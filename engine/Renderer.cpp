@@ -56,9 +56,9 @@ Bounds MeshRenderer::bounds() const {
     if (m_boxKept && SameFloats(local.center, m_localBox.center) && SameFloats(local.extents, m_localBox.extents) &&
         t.UnchangedSince(m_boxStamp))
         return m_worldBox;
+    m_boxStamp = Transform::TakeReading();
     m_localBox = local;
     m_worldBox = WorldBoundsOf(t, local);
-    m_boxStamp = Transform::changeClock();
     m_boxKept = true;
     return m_worldBox;
 }

@@ -61,6 +61,12 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return m_parent ? m_parent->TransformVector(local) : local;
 }
 
+void Transform::StampSubtree(std::uint64_t stamp) {
+    m_worldStamp = stamp;
+    for (Transform* child : m_children)
+        if (child->m_worldStamp <= s_lastReading) child->StampSubtree(stamp);
+}
+
 Ref<Transform> Transform::parent() const {
     return Ref<Transform>(m_parent);
 }

@@ -85,32 +85,33 @@ public:
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
     void LookAt(Ref<Transform> target, Vector3 up = Vector3::up());
 
-    // Change stamps, for world values cached across frames: every change of a
-    // transform's local values or parent gives it the next stamp, so a value
-    // worked out when the clock read `stamp` still holds while this transform
-    // and every ancestor are unchanged since.
-    static std::uint64_t changeClock() { return s_changeClock; }
-    bool UnchangedSince(std::uint64_t stamp) const {
-        for (const Transform* t = this; t; t = t->m_parent)
-            if (t->m_changeStamp > stamp) return false;
-        return true;
-    }
+    // Change stamps, for world values kept across frames. A value worked out
+    // after TakeReading() holds while UnchangedSince(that reading) is true: no
+    // local value or parent of this transform or of an ancestor changed since.
+    static std::uint64_t TakeReading() { return s_lastReading = s_changeClock; }
+    bool UnchangedSince(std::uint64_t reading) const { return m_worldStamp <= reading; }
 
 private:
     friend class GameObject;
     friend struct SceneGraph;
     Transform() = default;
     void Turn(Quaternion turn, Space space);
-    void Touch() { m_changeStamp = ++s_changeClock; }
+    // A change here: this subtree's stamps move past the last reading. A
+    // subtree already past it (changed since, so every transform in it is)
+    // is left alone, so repeated changes between readings cost nothing.
+    void Touch() {
+        if (m_worldStamp <= s_lastReading) StampSubtree(++s_changeClock);
+    }
+    void StampSubtree(std::uint64_t stamp);
 
-    inline static std::uint64_t s_changeClock = 0;
+    inline static std::uint64_t s_changeClock = 1, s_lastReading = 0;
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;  // live children in sibling order
-    std::uint64_t m_changeStamp = ++s_changeClock;
+    std::uint64_t m_worldStamp = ++s_changeClock;
 };
 
 }  // namespace engine

@@ -186,6 +186,13 @@ TEST_F(RenderingTest, TheDrawnBoxFollowsEveryChangeUpTheTree) {
         {"top world position", [&] { top->transform()->SetPosition({0, 0, 3}); }},
         {"new parent", [&] { mid->transform()->SetParent(other->transform(), false); }},
         {"new grandparent's move", [&] { other->transform()->Translate({0, 0, 7}); }},
+        {"several changes before a look", [&] {
+             t->SetLocalPosition({0, 1, 0});
+             other->transform()->Translate({1, 0, 0});
+             t->SetParent(other->transform(), false);
+             other->transform()->Translate({1, 0, 0});
+         }},
+        {"the latest parent's move", [&] { other->transform()->Rotate({0, 30, 0}); }},
         {"mesh edited", [&] {
              mesh->vertices[0] = {4, 4, 4};
              mesh->RecalculateBounds();
