@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 #include "framework/Debuger.h"
+#include "numeric/NumberText.h"
 
 namespace game {
 
@@ -61,6 +62,31 @@ std::optional<std::string> Benchmarking::GetSecondsTimedString() {
     std::string text;
     if (!CanGetSecondsTimedString(text)) return std::nullopt;
     return text;
+}
+
+bool Benchmarking::CanGetSecondsTimedString(std::string& totalSecondsTimedString, float totalEventsCounted) {
+    float seconds = -1;
+    if (!CanGetSecondsTimed(seconds)) return false;
+    const float perEvent = totalEventsCounted != 0 ? seconds / totalEventsCounted : 0.0f;
+    totalSecondsTimedString = NumberText::FormatPattern(totalEventsCounted, "0") + " in " +
+                              NumberText::FormatPattern(seconds, "0.000") + " = " +
+                              NumberText::FormatPattern(perEvent, "0.0000");
+    return true;
+}
+
+std::optional<std::string> Benchmarking::GetSecondsTimedString(float totalEventsCounted) {
+    std::string text;
+    if (!CanGetSecondsTimedString(text, totalEventsCounted)) return std::nullopt;
+    return text;
+}
+
+void Benchmarking::TryDebugSecondsTimed(float totalEventsCounted) {
+    if (auto text = GetSecondsTimedString(totalEventsCounted)) Debuger::Log("BNMK: " + *text);
+}
+
+void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix, float totalEventsCounted) {
+    if (auto text = GetSecondsTimedString(totalEventsCounted))
+        Debuger::Log("BNMK: " + std::string(debugPrefix) + ": " + *text);
 }
 
 void Benchmarking::TryDebugSecondsTimed() {

@@ -40,10 +40,37 @@ public:
         return !CanGetSecondsTimedString(totalSecondsTimedString);
     }
     static std::optional<std::string> GetSecondsTimedString();
+    // The seconds with a count of events: "<count> in <seconds> = <seconds
+    // per event>" ("0", "0.000", "0.0000"); none when the stream never
+    // started. A count of 0 gives 0 seconds per event.
+    static bool CanGetSecondsTimedString(std::string& totalSecondsTimedString, float totalEventsCounted);
+    static bool CanGetSecondsTimedString(std::string& totalSecondsTimedString, int totalEventsCounted) {
+        return CanGetSecondsTimedString(totalSecondsTimedString, static_cast<float>(totalEventsCounted));
+    }
+    template <class Count>
+    static bool CanNotGetSecondsTimedString(std::string& totalSecondsTimedString, Count totalEventsCounted) {
+        return !CanGetSecondsTimedString(totalSecondsTimedString, totalEventsCounted);
+    }
+    static std::optional<std::string> GetSecondsTimedString(float totalEventsCounted);
+    static std::optional<std::string> GetSecondsTimedString(int totalEventsCounted) {
+        return GetSecondsTimedString(static_cast<float>(totalEventsCounted));
+    }
     // When the stream has a time: "BNMK: <seconds>" through the logging
-    // gate, with the prefix between them ("BNMK: <prefix>: <seconds>").
+    // gate, with the prefix between them ("BNMK: <prefix>: <seconds>"), and
+    // the counted text when a count is given (the prefix before or after
+    // it).
     static void TryDebugSecondsTimed();
     static void TryDebugSecondsTimed(std::string_view debugPrefix);
+    static void TryDebugSecondsTimed(float totalEventsCounted);
+    static void TryDebugSecondsTimed(int totalEventsCounted) { TryDebugSecondsTimed(static_cast<float>(totalEventsCounted)); }
+    static void TryDebugSecondsTimed(std::string_view debugPrefix, float totalEventsCounted);
+    static void TryDebugSecondsTimed(std::string_view debugPrefix, int totalEventsCounted) {
+        TryDebugSecondsTimed(debugPrefix, static_cast<float>(totalEventsCounted));
+    }
+    template <class Count>
+    static void TryDebugSecondsTimed(Count totalEventsCounted, std::string_view debugPrefix) {
+        TryDebugSecondsTimed(debugPrefix, totalEventsCounted);
+    }
 
     // Every stream stopped, stream 0 selected (tests).
     static void ResetForTests();

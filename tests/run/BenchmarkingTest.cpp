@@ -66,3 +66,18 @@ TEST_F(BenchmarkingTest, AStreamOutsideTheRangeSelectsStreamZero) {
                    "range of 0 to 10. Defaulting to 0"),
         1);
 }
+
+TEST_F(BenchmarkingTest, ACountOfEventsAddsTheSecondsPerEvent) {
+    EXPECT_FALSE(Benchmarking::GetSecondsTimedString(75)) << "never started";
+    Benchmarking::StartTiming(2);
+    engine::ClockControl::SetFixedEpochMs(kStartMs + 1'250);
+    EXPECT_EQ(Benchmarking::GetSecondsTimedString(75), "75 in 1.250 = 0.0167");
+    EXPECT_EQ(Benchmarking::GetSecondsTimedString(2.5f), "3 in 1.250 = 0.5000");
+    EXPECT_EQ(Benchmarking::GetSecondsTimedString(0), "0 in 1.250 = 0.0000") << "no events, no division";
+    Benchmarking::TryDebugSecondsTimed("Rows", 75);
+    Benchmarking::TryDebugSecondsTimed(75, "Tiles");
+    Benchmarking::TryDebugSecondsTimed(10);
+    EXPECT_TRUE(log.Contains("BNMK: Rows: 75 in 1.250 = 0.0167"));
+    EXPECT_TRUE(log.Contains("BNMK: Tiles: 75 in 1.250 = 0.0167")) << "the prefix after the count is logged too";
+    EXPECT_TRUE(log.Contains("BNMK: 10 in 1.250 = 0.1250"));
+}

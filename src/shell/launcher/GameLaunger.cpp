@@ -14,6 +14,7 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
+#include "framework/debug/FPSManager.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
@@ -24,6 +25,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "repository/ConfigManager.h"
 #include "run/GameManager.h"
+#include "run/GameStopRunManager.h"
 #include "services/bridge/NotificationScript.h"
 #include "services/bridge/QvAndroid.h"
 #include "services/bridge/TesselSDKScript.h"
@@ -96,6 +98,7 @@ void GameLaunger::Start() {
     GameApp::Starup();
     auto& language = Singleton<LanguageManager>::GetSingleton();
     language.SetLanguageForFirstLogin();
+    FPSController::ShowFPS(gameObject());
     TesselSDKScript::InitMagic(language.GetLogogram());
     ADUtils::InitAllAd();
 
@@ -191,7 +194,7 @@ void GameLaunger::AnalysisJson() {
 }
 
 void GameLaunger::SetDrapFrameCloudFlag() {
-    // The idle power saver belongs to the run; it has nothing to load yet.
+    GameStopRunManager::SetDrapFrameFlag();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "repository/downloads/ReplaceController.h"
+#include "run/GameHud.h"
 #include "run/GameManager.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
@@ -84,6 +85,7 @@ void LoadingController::Start() {
     IsUpdateMainMenu = false;
     ServerConfigs::Refresh();
     InterstitialTimer::ResetInterstitialTimer();
+    GameHud::CheckBallsHaveRecharged();
     GameManager::PreStart();
     startingLoad = !alreadyLoaded;
     GameManager::SetTargetFrameRate();

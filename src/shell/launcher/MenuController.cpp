@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
+#include "run/MusicPlayer.h"
 #include "scene_helpers/TransformUtilsMove.h"
 #include "services/bridge/NativeUtils.h"
 #include "shell/launcher/LoadingViewModule.h"
@@ -100,6 +101,7 @@ void MenuController::SwitchGameType(GameType gametype) {
 
 void MenuController::OnReady() {
     if (auto camera = engine::Camera::main()) camera->transform()->SetLocalPosition(kReadyCameraPosition);
+    MusicPlayer::init();
     m_gameTypeEvent = [this] { MenuStep(); };
     Views().CloseView(ViewsName::LoadingViewModule);
     Views().OpenView(ViewsName::LoginViewModule);
