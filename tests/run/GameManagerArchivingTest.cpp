@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,9 @@ class GameManagerArchivingTest : public RunFixture {
 protected:
     int percentage = 0;
     int unloads = 0;
+    // The cell whose rebuilt tile is the start-reverse bean; none for plain
+    // ground everywhere.
+    std::optional<std::pair<int, int>> beanAt;
 
     void SetUp() override {
         RunFixture::SetUp();
@@ -78,6 +83,10 @@ protected:
                     tile->IsInUse = true;
                     tile->dangerType = game::DangerType::Null;
                     tile->position = Vector3(static_cast<float>(column), y, 0);
+                    if (beanAt == std::pair<int, int>(static_cast<int>(y), column)) {
+                        tile->type = game::Tile::Type::Bean;
+                        tile->TypeVal = InSitu::BeanLv32StartReverse;
+                    }
                     data.Segment.At(row, column) = tile;
                 }
             data.Number = number;
@@ -289,6 +298,24 @@ TEST_F(GameManagerArchivingTest, AnInPlaceResumeOnTheSecondFloorIsPausedUntilThe
     EXPECT_FALSE(GameManager::GamePaused);
     EXPECT_FALSE(GameManager::archivingInSituBeforePress);
     EXPECT_TRUE(GameManager::GameStarted);
+}
+
+TEST_F(GameManagerArchivingTest, AResumeOnTheStartReverseBeanReplaysTheKeptStatesButItsOwn) {
+    std::vector<InSitu::EBallState> replayedBut;
+    InSitu::EatBeanHandler = [&](InSitu::EBallState except) { replayedBut.push_back(except); };
+    percentage = 40;
+    StandOn(22, 1);
+    GameManager::UpdateArchivingInSituData(false);
+    ASSERT_TRUE(Snapshot());
+    GameManager::archivingType = EArchivingType::InSitu;
+    GameManager::ArchivingEndGame(false);
+    EXPECT_TRUE(replayedBut.empty()) << "not on a bean";
+
+    beanAt = {22, 1};
+    GameManager::ArchivingEndGame(false);
+    ASSERT_EQ(replayedBut.size(), 1u);
+    EXPECT_EQ(replayedBut[0], InSitu::EBallState::reverse) << "eating the bean again applies it";
+    InSitu::EatBeanHandler = nullptr;
 }
 
 TEST_F(GameManagerArchivingTest, AResumeWithoutItsRecordStartsTheLevelAgain) {
