@@ -12,6 +12,7 @@
 #include "outcome/PropItems.h"
 #include "outcome/PropLevitate.h"
 #include "outcome/PropManager.h"
+#include "outcome/PropReviveHeart.h"
 #include "outcome/PropsShield.h"
 #include "outcome/ProgressManager.h"
 #include "outcome/ProgressPassStreak.h"
@@ -21,6 +22,7 @@
 #include "services/online/SynchronizeDataManager.h"
 #include "state/GameHud.h"
 #include "state/PropFloating.h"
+#include "state/PropReviveHeart.h"
 
 namespace game {
 
@@ -94,6 +96,10 @@ void InstallCollectibles() {
         return CollectViewManager::GetInstance().IsEatCollect(position);
     };
     shared::CollectViewManager::EatCollectHandler = [](int index) { CollectViewManager::GetInstance().EatCollect(index); };
+    shared::CollectViewManager::UnloadResourceHandler = [] { CollectViewManager::GetInstance().UnloadResource(); };
+    shared::PropReviveHeart::StopPropCountDownHandler = [](int world) {
+        PropReviveHeart::PropFuHuo().StopPropCountDown(world);
+    };
 }
 
 }  // namespace
