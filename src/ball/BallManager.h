@@ -25,6 +25,8 @@ namespace game {
 
 class Ball;
 class BallBase;
+class DisplayBall;
+class DisplayBallMono;
 
 class BallManager : public shared::BallManager, public DataModule {
 public:
@@ -83,6 +85,12 @@ public:
     // as the choice only when owned or with trials left); DefaultBall in the
     // climbing tower; ChidouBall in the weekly competition.
     static BallType RunBallType();
+    // The showcase model of the role inside the screen component, under its
+    // group and held by it; none for a type without a model (ChidouBall, a
+    // type outside 1..13) or without a body.
+    static DisplayBall* CreateBall(BallType type, DeviceQualityChecker::Quality quality, DisplayBallMono& mono);
+    // The chosen role's model; m_currentBallType becomes that role.
+    static DisplayBall* CreateBall(DeviceQualityChecker::Quality quality, DisplayBallMono& mono);
     // Whether a type has a role class.
     static bool HasRoleClass(BallType type);
 
