@@ -187,8 +187,7 @@ void GameManager::ArchivingInitialize() {
     const auto* snapshot = inSitu ? m_archivingController->m_archivingInSituData.get() : nullptr;
     const int world = WorldNum();
 
-    // The fragment walls are never shown (LevelInformationDataModule::
-    // CanShowFragWall), so there is no passed one to hide.
+    if (shared::LevelInformationDataModule::CanShowFragWall() && levelFragManager) levelFragManager->HidePassWall();
     if (shared::ClimbingTowerDataModule::IsClimbing) {
         if (climbingTowerManager) climbingTowerManager->HidePassWall();
     } else if (!inSitu) {
@@ -237,6 +236,7 @@ void GameManager::ArchivingInitialize() {
     BufferManager::Initialize();
     theBall = TakeBallFromPool();
     const auto ball = TheBall();
+    if ((world == 75 || world == 76) && ball) ball->CreateAllRandomBall();
     const bool secondFloor = snapshot && snapshot->m_floor == InSitu::EFloor::Two;
     if (ball) ball->Initialize(record.m_position.x, record.m_position.y, secondFloor ? Ball::SecondHeight : 0.0f);
     ballActive = true;
@@ -296,6 +296,7 @@ void GameManager::ArchivingInitialize() {
             InSitu::EatBean(InSitu::GetBallState(beanTile->TypeVal));
         StartRoutine(WaitArchivingInSitu());
         archivingInSituBeforePress = true;
+        if (ball) ball->ShowReviveEffect(true);
     }
 
     m_isCanListen = false;
