@@ -17,7 +17,7 @@ namespace {
 
 using Tool = game::QvTestPrintTileOfPickup;
 
-class PickupInspectionTest : public ::testing::Test {
+class PickupDescriptionTest : public ::testing::Test {
 protected:
     void TearDown() override { game::QvLog::LOG_PICKUP_COLOR = false; }
 
@@ -38,7 +38,7 @@ protected:
     engine::test::LogCapture log;
 };
 
-TEST_F(PickupInspectionTest, APickupTileIsDescribedPieceByPiece) {
+TEST_F(PickupDescriptionTest, APickupTileIsDescribedPieceByPiece) {
     auto tile = PickupTile(81);
     EXPECT_EQ(Tool::getPickupMsg(*tile), "是拾取--->");
 
@@ -65,7 +65,7 @@ TEST_F(PickupInspectionTest, APickupTileIsDescribedPieceByPiece) {
     EXPECT_EQ(Tool::getPickupMsg(*tile), "");
 }
 
-TEST_F(PickupInspectionTest, ARefractiveShaderListsItsEightValuesInOrder) {
+TEST_F(PickupDescriptionTest, ARefractiveShaderListsItsEightValuesInOrder) {
     auto material = MaterialOf("Game/Refractive Glass");
     material->SetColor("_ColorS", engine::Color(0, 1, 0, 1));
     material->SetFloat("_Opacity", 0.25f);
