@@ -378,6 +378,9 @@ private:
     // The ball of the general pool, or none (logged) when the pools have
     // none.
     static engine::Ref<Ball> TakeBallFromPool();
+    // Steering set up but not yet listening, and the HUD hidden (a reused
+    // scene) or made, with its main screen off until the run starts.
+    void SetUpInputAndHud();
     // The camera effects of the current theme, after all were switched off.
     static void ApplyThemeEffects();
 };

@@ -246,13 +246,7 @@ void GameManager::ArchivingInitialize() {
 
     TileBoard.ArchivingReset(startRow);
     animatePortals = true;
-    GameInput::Initialize();
-    GameInput::m_isListen = false;
-    if (reusingScene)
-        GameHud::HideHud();
-    else
-        GameHud::Initialize(hudParts, theBall);
-    GameHud::ActiveMainUI(false);
+    SetUpInputAndHud();
     CameraControl::Initialize(false);
     if (secondFloor && m_mainCamera) {
         auto local = m_mainCamera->transform()->localPosition();

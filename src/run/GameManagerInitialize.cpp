@@ -183,13 +183,7 @@ void GameManager::Initialize() {
         if (ball) ball->Hide();
     }
 
-    GameInput::Initialize();
-    GameInput::m_isListen = false;
-    if (reusingScene)
-        GameHud::HideHud();
-    else
-        GameHud::Initialize(hudParts, theBall);
-    GameHud::ActiveMainUI(false);
+    SetUpInputAndHud();
 
     CameraControl::Initialize(PortalStart);
     MidgroundManager::Initialize(theme - 1);
@@ -297,6 +291,16 @@ bool GameManager::showTutorial() {
     PlayerProfiler::OnTutorial();
     GameHud::ShowTutorial();
     return true;
+}
+
+void GameManager::SetUpInputAndHud() {
+    GameInput::Initialize();
+    GameInput::m_isListen = false;
+    if (reusingScene)
+        GameHud::HideHud();
+    else
+        GameHud::Initialize(hudParts, theBall);
+    GameHud::ActiveMainUI(false);
 }
 
 }  // namespace game
