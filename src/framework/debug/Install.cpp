@@ -16,6 +16,7 @@ void InstallFrameworkDebug() {
     detail::LinkQvNodeOfVelkanUI();
     detail::LinkQvNodeOfVelkanUIInstantiate();
     detail::LinkUI_QvFps();
+    detail::LinkQvProp();
 }
 
 }  // namespace game

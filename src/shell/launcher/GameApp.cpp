@@ -12,6 +12,7 @@
 #include "run/GameState.h"
 #include "run/Install.h"
 #include "screens/hud/Install.h"
+#include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
@@ -77,6 +78,7 @@ void InstallShell() {
         if (auto controller = menuController()) controller->EndLerp(start, end);
     };
     LoginViewModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    Main3DDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     auto strip = [] {
         return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
     };
