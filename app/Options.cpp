@@ -48,6 +48,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--steer needs a steering file"};
             options.steer = *text;
+        } else if (arg == "--trace") {
+            options.trace = true;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -75,6 +77,7 @@ std::string UsageText() {
            "  --world N         go from the menu straight into world N\n"
            "  --steer FILE      play the run by a steering file (lines of seconds and column 0-4),\n"
            "                    print the outcome and quit (world 1 unless --world)\n"
+           "  --trace           with --steer: print the ball's row, x and time at every row\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

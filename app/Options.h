@@ -20,6 +20,7 @@ struct Options {
     std::string payMode;         // the pay stand-in's "pay.mode"; empty keeps its default
     int world = 0;               // enter this world from the menu at once; 0 leaves the menu to the player
     std::string steer;           // a steering file to play the run by (enters world 1 unless --world)
+    bool trace = false;          // with --steer: a line for every row the ball enters
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

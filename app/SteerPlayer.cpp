@@ -7,15 +7,23 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "run/GameInput.h"
+#include "level/TileVal.h"
+#include "numeric/EnumUtils.h"
 #include "run/GameManager.h"
+#include "tiles/Tile.h"
+#include "track/SmartBoard.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kColumns = 5;
+// The trace shows the cells of the row this far ahead of the ball (the
+// board holds them already), to plan steering by.
+constexpr int kTraceAhead = 20;
 
 bool Finished() {
     const auto ball = game::GameManager::TheBall();
@@ -63,10 +71,12 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
     return steps;
 }
 
-void SteerPlayer::Install(std::vector<SteerStep> steps) {
+void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace) {
     auto object = engine::GameObject::Create("SteerPlayer");
     engine::DontDestroyOnLoad(object);
-    object->AddComponent<SteerPlayer>()->m_steps = std::move(steps);
+    auto player = object->AddComponent<SteerPlayer>();
+    player->m_steps = std::move(steps);
+    player->m_trace = trace;
 }
 
 float SteerPlayer::FingerFor(float x) {
@@ -82,9 +92,9 @@ void SteerPlayer::ReportUnfinished() {
     const char* stage = !game::GameManager::isInitialized ? "not set up"
                         : !game::GameManager::GameStarted ? "not started"
                                                           : "still rolling";
-    std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d\n", stage,
+    std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds\n", stage,
                 game::GameManager::BallRowNum(), game::GameManager::ScoreThisScore, game::GameManager::GemsThisGame,
-                game::GameManager::CrownsThisGame);
+                game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str());
 }
 
 std::string SteerPlayer::OutcomeText() {
@@ -92,7 +102,8 @@ std::string SteerPlayer::OutcomeText() {
     return std::string("rollingbeat: run ") + (Finished() ? "finished" : "died") + ", row " +
            std::to_string(GameManager::BallRowNum()) + ", score " + std::to_string(GameManager::ScoreThisScore) +
            ", gems " + std::to_string(GameManager::GemsThisGame) + ", crowns " +
-           std::to_string(GameManager::CrownsThisGame);
+           std::to_string(GameManager::CrownsThisGame) + ", after " + engine::text::FormatFixed(seconds, 2) +
+           " seconds";
 }
 
 void SteerPlayer::Update() {
@@ -104,7 +115,7 @@ void SteerPlayer::Update() {
         if (!game::GameInput::m_isListen || game::GameInput::screenWidth <= 0) return;
         engine::InputFeed::TouchDown(0, Finger(game::GameInput::screenWidth * 0.5f));
         m_phase = Phase::Steering;
-        m_seconds = 0;
+        seconds = 0;
         return;
     case Phase::Steering:
         if (GameManager::GameOver) {
@@ -116,8 +127,20 @@ void SteerPlayer::Update() {
             engine::Application::Quit();
             return;
         }
-        if (GameManager::GameStarted) m_seconds += engine::Time::delta();
-        while (m_next < m_steps.size() && m_steps[m_next].seconds <= m_seconds) m_column = m_steps[m_next++].column;
+        if (GameManager::GameStarted) seconds += engine::Time::delta();
+        if (m_trace && GameManager::BallRowNum() != m_lastRow) {
+            m_lastRow = GameManager::BallRowNum();
+            std::string cells;
+            for (int column = 0; column < kColumns; ++column) {
+                const auto tile = game::SmartBoard::TileBoard.Item(m_lastRow + kTraceAhead, column).As<game::Tile>();
+                cells += " " + (tile ? game::EnumUtils::ToString(static_cast<game::TileVal>(tile->TypeVal), false)
+                                     : std::string("none"));
+            }
+            std::printf("rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows on:%s\n",
+                        m_lastRow, engine::text::FormatFixed(GameManager::BallPosition().x, 2).c_str(),
+                        engine::text::FormatFixed(seconds, 2).c_str(), m_column, kTraceAhead, cells.c_str());
+        }
+        while (m_next < m_steps.size() && m_steps[m_next].seconds <= seconds) m_column = m_steps[m_next++].column;
         engine::InputFeed::TouchMove(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
         return;
     case Phase::Done:

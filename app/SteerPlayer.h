@@ -28,8 +28,9 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
 
 class SteerPlayer : public engine::Behaviour {
 public:
-    // Starts playing the steps (an object of its own, kept across scenes).
-    static void Install(std::vector<SteerStep> steps);
+    // Starts playing the steps (an object of its own, kept across scenes);
+    // with trace, a line for every row the ball enters (row, x, seconds).
+    static void Install(std::vector<SteerStep> steps, bool trace = false);
     void Update() override;
 
     // The finger's x, in pixels, at which the steering aims at x (the
@@ -40,14 +41,17 @@ public:
     // Prints where the run stands when the frames ran out before its end.
     static void ReportUnfinished();
     static inline bool reported = false;
+    // Seconds of game time since the run's first press.
+    static inline float seconds = 0;
 
     std::vector<SteerStep> m_steps;
+    bool m_trace = false;
 
 private:
     enum class Phase { Waiting, Steering, Done };
     Phase m_phase = Phase::Waiting;
-    float m_seconds = 0;
     size_t m_next = 0;
+    int m_lastRow = -1;
     int m_column = 2;
 };
 

@@ -1,0 +1,64 @@
+// Checks a window's screenshot of world 1: the track's ground fills the
+// lower part of the picture (the warm ground of the first theme), the sky
+// shows above it, and the ball stands on the track (near-white pixels in
+// the middle). Exit 0 when every check holds, 1 otherwise.
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/Texture.h"
+
+namespace {
+
+struct Counts {
+    int ground = 0, sky = 0, ball = 0, all = 0;
+};
+
+// Counts every fourth pixel of the rows from `from` to `to` (fractions of
+// the height from the bottom) and of the middle third of the columns when
+// `middle` is set.
+Counts Count(const engine::Texture2D& shot, float from, float to, bool middle) {
+    Counts counts;
+    const int w = shot.width(), h = shot.height();
+    for (int y = static_cast<int>(from * h); y < static_cast<int>(to * h); y += 4)
+        for (int x = middle ? w / 3 : 0; x < (middle ? w * 2 / 3 : w); x += 4) {
+            const engine::Color32 c(shot.GetPixel(x, y));
+            ++counts.all;
+            if (c.r > 150 && c.r > c.b + 60 && c.g > c.b) ++counts.ground;
+            if (c.b > c.r + 30) ++counts.sky;
+            if (c.r > 225 && c.g > 225 && c.b > 225) ++counts.ball;
+        }
+    return counts;
+}
+
+bool Expect(bool holds, const char* what) {
+    if (!holds) std::printf("FAIL: %s\n", what);
+    return holds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::printf("usage: screenshot_check SHOT.png\n");
+        return 1;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture2D shot(1, 1);
+    if (!shot.LoadImage(bytes) || shot.width() < 100 || shot.height() < 100) {
+        std::printf("FAIL: %s is not a picture of the window\n", argv[1]);
+        return 1;
+    }
+    const Counts lower = Count(shot, 0, 0.5f, false);
+    const Counts upper = Count(shot, 0.75f, 1, false);
+    const Counts middle = Count(shot, 0.1f, 0.6f, true);
+    std::printf("ground %d/%d below, sky %d/%d above, ball %d/%d in the middle\n", lower.ground, lower.all,
+                upper.sky, upper.all, middle.ball, middle.all);
+    bool ok = Expect(lower.ground * 2 > lower.all, "the lower half is not mostly the track's ground");
+    ok = Expect(upper.sky * 5 > upper.all, "no sky above the track") && ok;
+    ok = Expect(middle.ball * 50 > middle.all, "no ball on the track") && ok;
+    return ok ? 0 : 1;
+}

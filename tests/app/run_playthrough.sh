@@ -1,0 +1,32 @@
+#!/bin/sh
+# Plays world 1 headless by its steering file twice, side by side: both runs
+# must reach the world's end, with the same outcome line (row, score, gems,
+# crowns and the run's seconds).
+game="$1"
+steer="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for run in 1 2; do
+  ( "$game" --headless --world 1 --steer "$steer" --data-dir "$work/data$run" >"$work/log$run" 2>&1
+    echo $? >"$work/rc$run" ) &
+done
+wait
+for run in 1 2; do
+  grep '^rollingbeat: run ' "$work/log$run" >"$work/outcome$run"
+  rc=$(cat "$work/rc$run")
+  if [ "$rc" -ne 0 ]; then
+    tail -20 "$work/log$run"
+    echo "FAIL: run $run exited with $rc"
+    exit 1
+  fi
+done
+cat "$work/outcome1"
+if ! grep -q '^rollingbeat: run finished' "$work/outcome1"; then
+  echo "FAIL: the steering does not finish world 1"
+  exit 1
+fi
+if ! cmp -s "$work/outcome1" "$work/outcome2"; then
+  cat "$work/outcome2"
+  echo "FAIL: the second run played differently"
+  exit 1
+fi
