@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "SteerPlayer.h"
 #include "engine/Application.h"
+#include "engine/ApplicationInfo.h"
 #include "engine/Files.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The saved settings, downloads and logs all live in the data folder, so
+    // runs given folders of their own share no saved state.
+    engine::Application::SetPersistentDataPath(options.dataDir);
     engine::Log::SetFileFolder(options.dataDir);
     if (options.developerNode) {
 #if ROLLING_RELEASE

@@ -1,13 +1,16 @@
 #!/bin/sh
-# Plays world 1 headless by its steering file twice, side by side: both runs
-# must reach the world's end, with the same outcome line (row, score, gems,
-# crowns and the run's seconds).
+# Plays world 1 headless by its steering file twice, side by side, each with
+# a data folder of its own: both runs must reach the world's end, with the
+# same outcome line (row, score, gems, crowns and the run's seconds), and
+# keep their saved settings in their own folder (a run that read another's
+# saved games could meet the controls tutorial over the track). A world
+# takes about 5,600 frames; the cap makes a run that never starts fail soon.
 game="$1"
 steer="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do
-  ( "$game" --headless --world 1 --steer "$steer" --data-dir "$work/data$run" >"$work/log$run" 2>&1
+  ( "$game" --headless --world 1 --steer "$steer" --frames 7000 --data-dir "$work/data$run" >"$work/log$run" 2>&1
     echo $? >"$work/rc$run" ) &
 done
 wait
@@ -19,9 +22,14 @@ for run in 1 2; do
     echo "FAIL: run $run exited with $rc"
     exit 1
   fi
+  if [ ! -f "$work/data$run/prefs.sqlite" ]; then
+    echo "FAIL: run $run kept its saved settings outside its data folder"
+    exit 1
+  fi
 done
 cat "$work/outcome1"
 if ! grep -q '^rollingbeat: run finished' "$work/outcome1"; then
+  cat "$work/outcome2"
   echo "FAIL: the steering does not finish world 1"
   exit 1
 fi
