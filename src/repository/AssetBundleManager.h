@@ -10,7 +10,6 @@
 // AssetBundle and the caller's key, so UnLoadAsync(key) stops them all
 // without callbacks.
 
-#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -24,6 +23,7 @@
 #include "engine/Routine.h"
 #include "framework/MyCoroutine.h"
 #include "repository/AssetBundleBase.h"
+#include "repository/RoundedProgress.h"
 
 namespace game {
 
@@ -114,10 +114,6 @@ private:
             process(1.0f);
         }
         if (finished) finished(path, request.asset());
-    }
-    // The progress to two decimals.
-    static float RoundedProgress(float progress) {
-        return static_cast<float>(std::nearbyint(static_cast<double>(progress) * 100.0) / 100.0);
     }
 
     // Opens (or finds kept) the bundle of a key; none when it is not open.

@@ -5,95 +5,179 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "persistence/SystemSafety.h"
 #include "repository/FileManager.h"
+#include "repository/RoundedProgress.h"
 
 namespace game {
 
 namespace {
+constexpr int kChecksumBlock = 16384;
+
 // What a log line may name of a file: its address, or its save path when the
 // address is private.
 std::string Named(const DownloadData& data, const PathData& pathData) {
     return data.m_privateAddress ? pathData.m_savePath : pathData.m_url;
 }
+
+std::string FailureOf(const engine::WebRequest& done) {
+    if (done.status() != 0 && done.result() == engine::WebResult::ProtocolError)
+        return "HTTP " + std::to_string(done.status());
+    std::string text(engine::ToString(done.result()));
+    if (!done.error().empty()) text += ": " + done.error();
+    return text;
+}
 }  // namespace
 
 // ---- Download
 
-Download::Download(DownloadData downloadData) : m_downloadData(std::move(downloadData)) {}
+Download::Download(DownloadData downloadData)
+    : m_downloadData(std::move(downloadData)), m_needDownloadPathDatas(m_downloadData.m_pathDatas) {}
 
 Download::~Download() {
     if (m_currentHttpRequest) m_currentHttpRequest->Abort();
 }
 
+std::string Download::TemporaryPath(const std::string& savePath) const {
+    return savePath + "." + std::to_string(m_downloadNumber) + m_downloadSuffixName;
+}
+
+void Download::Progress(float progress) const {
+    if (m_downloadData.m_onProgress) m_downloadData.m_onProgress(progress);
+}
+
 void Download::Load() {
     m_currentIndex = 0;
-    if (m_downloadData.m_pathDatas.size() != 1) {
-        engine::Log::Error("Download: jobs of " + std::to_string(m_downloadData.m_pathDatas.size()) +
-                           " files are not run; key " + std::to_string(m_downloadData.m_downloadKey));
-        if (m_downloadData.m_onFailure) m_downloadData.m_onFailure("jobs of one file only");
+    if (m_downloadData.m_pathDatas.size() == 1) {
+        if (m_isPause || m_needDownloadPathDatas.empty()) return;
+        m_currentDownLoadPathData = m_needDownloadPathDatas.front();
+        m_needDownloadPathDatas.clear();
+        const DownloadData& data = m_downloadData;
+        Transfer(*m_currentDownLoadPathData, data.m_onSuccess, data.m_onFailure, data.m_onProgress);
         return;
     }
-    if (!m_isPause) Transfer(m_downloadData.m_pathDatas.front());
+    BatchLoad();
 }
 
-void Download::Pause() {
-    m_isPause = true;
-    if (m_currentHttpRequest) m_currentHttpRequest->Abort();
-    m_currentHttpRequest.reset();
+void Download::BatchLoad() {
+    if (m_isPause) return;
+    const float count = static_cast<float>(m_downloadData.m_pathDatas.size());
+    if (m_needDownloadPathDatas.empty()) {
+        Progress(100);
+        m_currentHttpRequest.reset();
+        m_currentDownLoadPathData.reset();
+        engine::Log::Info("批量下载完成.....");
+        if (m_downloadData.m_onSuccess) m_downloadData.m_onSuccess();
+        return;
+    }
+    m_currentDownLoadPathData = m_needDownloadPathDatas.front();
+    m_needDownloadPathDatas.erase(m_needDownloadPathDatas.begin());
+    Progress(RoundedProgress((static_cast<float>(m_currentIndex) + 0.5f) * 100.0f / count));
+    std::weak_ptr<Download> weak = weak_from_this();
+    auto fileDone = [weak, count] {
+        auto self = weak.lock();
+        if (!self || !self->m_currentDownLoadPathData) return;
+        self->m_overDownloadPathDatas.push_back(*self->m_currentDownLoadPathData);
+        ++self->m_currentIndex;
+        self->Progress(RoundedProgress(static_cast<float>(self->m_currentIndex) * 100.0f / count));
+        self->BatchLoad();
+    };
+    auto fileFailed = [weak](const std::string& error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->Progress(0);
+        if (self->m_downloadData.m_onFailure) self->m_downloadData.m_onFailure(error);
+    };
+    Transfer(*m_currentDownLoadPathData, fileDone, fileFailed, nullptr);
 }
 
-void Download::Transfer(const PathData& pathData) {
+void Download::Transfer(const PathData& pathData, const Done& success, const Failed& failure,
+                        const DownloadData::OnProgress& progress) {
     engine::Log::Info("开始下载文件------> " + Named(m_downloadData, pathData));
     m_downloadNumber = m_downloadNumber + 1 >= 1000 ? 0 : m_downloadNumber + 1;
-    const std::string temporary =
-        pathData.m_savePath + "." + std::to_string(m_downloadNumber) + m_downloadSuffixName;
+    const std::string temporary = TemporaryPath(pathData.m_savePath);
     const std::string folder = std::filesystem::path(temporary).parent_path().string();
     if (!folder.empty()) (void)engine::fs::MakeDirectories(folder);
-    if (m_downloadData.m_onProgress) m_downloadData.m_onProgress(0);
+    if (progress) progress(0);
 
+    // The engine truncates the temporary file when the transfer starts, so a
+    // file left by an aborted run of the same number never leaks into this one.
     auto request = engine::WebRequest::Get(pathData.m_url);
     request->ToFile(temporary);
     const float seconds = static_cast<float>(m_downloadData.m_timeOut) / 1000.0f;
     request->connectTimeout = seconds;
     request->idleTimeout = seconds;
+    if (progress)
+        request->OnProgress([progress](float received) { progress(received * 100.0f); });
     std::weak_ptr<Download> weak = weak_from_this();
-    request->OnProgress([weak](float progress) {
-        if (auto self = weak.lock(); self && self->m_downloadData.m_onProgress)
-            self->m_downloadData.m_onProgress(progress * 100.0f);
-    });
-    request->OnDone([weak, pathData, temporary](engine::WebRequest& done) {
+    request->OnDone([weak, pathData, temporary, success, failure](engine::WebRequest& done) {
         auto self = weak.lock();
         if (!self || self->m_isPause) return;
         self->m_currentHttpRequest.reset();
         const DownloadData& data = self->m_downloadData;
-        std::string failure;
-        if (done.result() != engine::WebResult::Success) {
-            failure = done.status() ? "HTTP " + std::to_string(done.status())
-                                    : std::string(engine::ToString(done.result()));
-        } else {
-            // The destination changes only now, from a complete body; a file
-            // error fails the job rather than leaving the queue stuck on it.
-            try {
-                std::string destination = pathData.m_savePath;
-                if (!pathData.m_reservePath.empty() && engine::fs::Exists(destination))
-                    destination = pathData.m_reservePath;
-                FileManager::CopyFile(temporary, destination);
-                FileManager::DeleteFile(temporary);
-                engine::Log::Info("下载完成 ->" + Named(data, pathData) + ",下载到的路径-> " + pathData.m_savePath);
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
-        }
-        if (!failure.empty()) {
+        std::string error = done.result() == engine::WebResult::Success ? self->Place(pathData, temporary)
+                                                                         : FailureOf(done);
+        if (!error.empty()) {
             (void)engine::fs::Delete(temporary);
-            engine::Log::Warning("Download: " + Named(data, pathData) + " failed: " + failure);
-            if (data.m_onFailure) data.m_onFailure(failure);
+            engine::Log::Warning("Download: " + Named(data, pathData) + " failed: " + error);
+            if (failure) failure(error);
             return;
         }
-        if (data.m_onSuccess) data.m_onSuccess();
+        engine::Log::Info("下载完成 ->" + Named(data, pathData) + ",下载到的路径-> " + pathData.m_savePath);
+        if (success) success();
     });
     m_currentHttpRequest = request;
     request->Send();
+}
+
+std::string Download::Place(const PathData& pathData, const std::string& temporary) const {
+    // A file error fails the file rather than leaving the queue stuck on it.
+    try {
+        if (!pathData.m_md5.empty()) {
+            const std::string md5 = SystemSafety::PathEncryptToStringByMD5(temporary, kChecksumBlock);
+            if (md5 != pathData.m_md5) return "checksum " + md5 + " is not the expected " + pathData.m_md5;
+        }
+        std::string destination = pathData.m_savePath;
+        if (!pathData.m_reservePath.empty() && engine::fs::Exists(destination))
+            destination = pathData.m_reservePath;
+        FileManager::CopyFile(temporary, destination);
+        FileManager::DeleteFile(temporary);
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void Download::Pause() {
+    m_isPause = true;
+    if (!m_currentHttpRequest) return;
+    m_currentHttpRequest->Abort();
+    DeleteDownloadFile();
+    m_currentHttpRequest.reset();
+}
+
+void Download::Unload() {
+    Pause();
+    m_currentHttpRequest.reset();
+    m_currentDownLoadPathData.reset();
+    m_overDownloadPathDatas.clear();
+    m_needDownloadPathDatas = m_downloadData.m_pathDatas;
+    m_currentIndex = 0;
+}
+
+void Download::LoadContinue() {
+    m_isPause = false;
+    if (m_currentDownLoadPathData) {
+        m_needDownloadPathDatas.push_back(*m_currentDownLoadPathData);
+        m_currentDownLoadPathData.reset();
+        m_currentHttpRequest.reset();
+    }
+    Load();
+}
+
+void Download::DeleteDownloadFile() {
+    if (!m_currentDownLoadPathData) return;
+    (void)engine::fs::Delete(TemporaryPath(m_currentDownLoadPathData->m_savePath));
 }
 
 // ---- DownloadQueue
@@ -105,16 +189,20 @@ void DownloadQueue::Load(DownloadData downloadData) {
                              ", 下载编号 ：" + std::to_string(key));
         return;
     }
-    // The caller's callbacks run first; the queue releases the key after.
-    downloadData.m_onSuccess = [this, key, caller = std::move(downloadData.m_onSuccess)] {
-        if (caller) caller();
-        Finished(key);
-    };
-    downloadData.m_onFailure = [this, key, caller = std::move(downloadData.m_onFailure)](const std::string& error) {
-        if (caller) caller(error);
-        Finished(key);
-    };
     auto download = std::make_shared<Download>(std::move(downloadData));
+    // The caller's callbacks run first; the queue releases the key after.
+    // Both hold the queue and the runner weakly: a callback may unload them.
+    std::weak_ptr<DownloadQueue> queue = weak_from_this();
+    std::weak_ptr<Download> runner = download;
+    DownloadData& data = download->m_downloadData;
+    data.m_onSuccess = [queue, runner, key, caller = std::move(data.m_onSuccess)] {
+        if (caller) caller();
+        if (auto self = queue.lock()) self->Finished(runner, key);
+    };
+    data.m_onFailure = [queue, runner, key, caller = std::move(data.m_onFailure)](const std::string& error) {
+        if (caller) caller(error);
+        if (auto self = queue.lock()) self->Finished(runner, key);
+    };
     m_downloads[key] = download;
     m_needDownloads.push_back(download);
     LoadNext();
@@ -132,10 +220,31 @@ void DownloadQueue::LoadNext() {
     current->Load();
 }
 
-void DownloadQueue::Finished(int downloadKey) {
-    m_downloads.erase(downloadKey);
+void DownloadQueue::Finished(const std::weak_ptr<Download>& finished, int downloadKey) {
+    auto download = finished.lock();
+    if (!download || m_currentDownload != download) return;
+    if (auto found = m_downloads.find(downloadKey); found != m_downloads.end() && found->second == download)
+        m_downloads.erase(found);
     m_currentDownload.reset();
     LoadNext();
+}
+
+void DownloadQueue::Unload(int downloadKey, bool isDownloadNext) {
+    if (m_currentDownload && m_currentDownload->m_downloadData.m_downloadKey == downloadKey) {
+        m_currentDownload->Unload();
+        m_downloads.erase(downloadKey);
+        m_currentDownload.reset();
+        if (isDownloadNext) LoadNext();
+        return;
+    }
+    for (auto it = m_needDownloads.begin(); it != m_needDownloads.end(); ++it) {
+        if ((*it)->m_downloadData.m_downloadKey != downloadKey) continue;
+        engine::Log::Info("_download  ----> have");
+        (*it)->Unload();
+        m_needDownloads.erase(it);
+        m_downloads.erase(downloadKey);
+        return;
+    }
 }
 
 void DownloadQueue::UnloadAll() {
@@ -146,20 +255,46 @@ void DownloadQueue::UnloadAll() {
     m_downloads.clear();
 }
 
+void DownloadQueue::Pause() {
+    if (m_currentDownload && !m_currentDownload->IsPause()) m_currentDownload->Pause();
+}
+
+void DownloadQueue::LoadContinue() {
+    if (!m_currentDownload) {
+        LoadNext();
+        return;
+    }
+    if (m_currentDownload->IsPause()) {
+        auto current = m_currentDownload;
+        current->LoadContinue();
+    }
+}
+
+std::shared_ptr<Download> DownloadQueue::GetDownloadByDownloadKey(int downloadKey) const {
+    auto found = m_downloads.find(downloadKey);
+    return found == m_downloads.end() ? nullptr : found->second;
+}
+
 // ---- DownloadManager
 
 DownloadQueue& DownloadManager::Queue(int queueId) {
     auto& queue = m_downloadQueues[queueId];
-    if (!queue) queue = std::make_unique<DownloadQueue>(queueId);
+    if (!queue) queue = std::make_shared<DownloadQueue>(queueId);
     return *queue;
 }
 
 void DownloadManager::Load(int queueId, DownloadData downloadData) {
-    Queue(queueId).Load(std::move(downloadData));
+    auto queue = Queue(queueId).shared_from_this();  // held while a callback may forget it
+    queue->Load(std::move(downloadData));
 }
 
-bool DownloadManager::Contains(int queueId, int downloadKey) {
-    return Queue(queueId).Contains(downloadKey);
+void DownloadManager::Pause(int queueId) {
+    Queue(queueId).Pause();
+}
+
+void DownloadManager::Unload(int queueId, int downloadKey, bool isDownloadNext) {
+    auto queue = Queue(queueId).shared_from_this();
+    queue->Unload(downloadKey, isDownloadNext);
 }
 
 void DownloadManager::UnloadAll(int queueId) {
@@ -167,8 +302,23 @@ void DownloadManager::UnloadAll(int queueId) {
 }
 
 void DownloadManager::UnloadAll() {
-    for (auto& [id, queue] : m_downloadQueues) queue->UnloadAll();
+    auto queues = std::move(m_downloadQueues);
     m_downloadQueues.clear();
+    for (auto& [id, queue] : queues) queue->UnloadAll();
+}
+
+void DownloadManager::LoadContinue(int queueId) {
+    auto queue = Queue(queueId).shared_from_this();
+    queue->LoadContinue();
+}
+
+bool DownloadManager::Contains(int queueId, int downloadKey) {
+    return Queue(queueId).Contains(downloadKey);
+}
+
+std::shared_ptr<Download> DownloadManager::GetDownload(int queueId, int downloadKey) {
+    auto found = m_downloadQueues.find(queueId);
+    return found == m_downloadQueues.end() ? nullptr : found->second->GetDownloadByDownloadKey(downloadKey);
 }
 
 }  // namespace game

@@ -7,18 +7,23 @@
 // job. Everything runs on the main thread.
 //
 // A file streams into a temporary file beside its destination, save path +
-// "." + N + ".download" (N counting 1..999, then 0, per runner), which
-// replaces the destination only after the whole body arrived with a 2xx
-// status; a failed or cut transfer deletes it and leaves the destination
-// as it was. The job's time-out bounds connecting and silence, never a long
-// transfer that keeps receiving.
+// "." + N + ".download" (N counting 1..999, then 0, per runner), truncated
+// when the transfer starts. It replaces the destination only after the
+// whole body arrived with a 2xx status (and, when the record names one,
+// with the expected checksum); a failed, cut or stopped transfer deletes it
+// and leaves the destination as it was. The job's time-out bounds
+// connecting and silence, never a long transfer that keeps receiving.
 //
-// So far the queues run jobs of one file (the leaderboard's flag pack);
-// jobs of any other size are refused through their failure callback.
+// A job of exactly one file reports byte progress (0, then received /
+// total x 100) through the job's own callbacks. Any other job, none
+// included, is a batch: (i + 0.5) x 100 / n before file i, (i + 1) x 100 / n
+// after it, 100 at the end and 0 when a file fails; files fetched before a
+// failure stay in place.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,8 @@ struct PathData {
     // Used instead of m_savePath when a file already lies there; empty: the
     // file there is replaced.
     std::string m_reservePath;
+    // The Base64 MD5 digest the body must have; empty: not checked.
+    std::string m_md5;
 };
 
 // One job.
@@ -75,36 +82,68 @@ class Download : public std::enable_shared_from_this<Download> {
 public:
     static inline const std::string m_downloadSuffixName = ".download";
 
+    // The job's files all pending, not paused.
     explicit Download(DownloadData downloadData);
     ~Download();
 
+    // Runs the job from its pending files (nothing while paused).
     void Load();
-    // Stops the transfer under way (no callback follows) and keeps the
-    // runner paused; its temporary file stays for the start-up clean-up.
+    // Stops the transfer under way (no callback follows), deletes its
+    // temporary file and keeps the runner paused.
     void Pause();
+    // Pauses and puts every file of the job back to pending.
+    void Unload();
+    // Clears the pause and runs again; a file that was under way starts over
+    // as the last pending one.
+    void LoadContinue();
+    // Deletes the temporary file of the file under way, when there is one.
+    void DeleteDownloadFile();
     bool IsPause() const { return m_isPause; }
+    // The temporary file of a save path under the current number.
+    std::string TemporaryPath(const std::string& savePath) const;
 
     DownloadData m_downloadData;
-    int m_downloadNumber = 0;
-    int m_currentIndex = 0;
+    int m_downloadNumber = 0;  // the last temporary number
+    int m_currentIndex = 0;    // files finished in this run
+    std::optional<PathData> m_currentDownLoadPathData;
+    std::vector<PathData> m_needDownloadPathDatas;
+    std::vector<PathData> m_overDownloadPathDatas;
 
 private:
-    void Transfer(const PathData& pathData);
+    using Done = std::function<void()>;
+    using Failed = std::function<void(const std::string& error)>;
+
+    void BatchLoad();
+    void Transfer(const PathData& pathData, const Done& success, const Failed& failure,
+                  const DownloadData::OnProgress& progress);
+    // Moves the finished temporary file into place; the error text, empty
+    // when it is in place.
+    std::string Place(const PathData& pathData, const std::string& temporary) const;
+    void Progress(float progress) const;
 
     bool m_isPause = false;
     std::shared_ptr<engine::WebRequest> m_currentHttpRequest;
 };
 
-class DownloadQueue {
+class DownloadQueue : public std::enable_shared_from_this<DownloadQueue> {
 public:
     explicit DownloadQueue(int queueId) : m_queueId(queueId) {}
 
     // Admits the job unless its key is already admitted (logged, no
-    // callback), then starts the next job when none runs.
+    // callback), then starts the next job when none runs. The queue releases
+    // a job's key only after the caller's success or failure callback has
+    // returned.
     void Load(DownloadData downloadData);
+    // Drops the job of the key without a callback: the current one (then
+    // the next starts when isDownloadNext is set) or a waiting one.
+    void Unload(int downloadKey, bool isDownloadNext);
     // Pauses the current job, forgets every job; no callback runs.
     void UnloadAll();
+    void Pause();
+    // Starts the next job when none is current, or resumes a paused one.
+    void LoadContinue();
     bool Contains(int downloadKey) const { return m_downloads.contains(downloadKey); }
+    std::shared_ptr<Download> GetDownloadByDownloadKey(int downloadKey) const;
 
     int QueueId() const { return m_queueId; }
     std::shared_ptr<Download> CurrentDownload() const { return m_currentDownload; }
@@ -113,7 +152,9 @@ public:
 
 private:
     void LoadNext();
-    void Finished(int downloadKey);
+    // The job ended through a callback: its key is released and the next
+    // job starts, unless it was dropped or replaced meanwhile.
+    void Finished(const std::weak_ptr<Download>& finished, int downloadKey);
 
     int m_queueId;
     std::map<int, std::shared_ptr<Download>> m_downloads;
@@ -127,14 +168,20 @@ public:
     static void Load(DownloadQueueName queueId, DownloadData downloadData) {
         Load(static_cast<int>(queueId), std::move(downloadData));
     }
-    static bool Contains(int queueId, int downloadKey);
+    static void Pause(int queueId);
+    static void Unload(int queueId, int downloadKey, bool isDownloadNext);
     static void UnloadAll(int queueId);
+    static void UnloadAll(DownloadQueueName queueId) { UnloadAll(static_cast<int>(queueId)); }
     // Every queue's UnloadAll, then forgets the queues.
     static void UnloadAll();
+    static void LoadContinue(int queueId);
+    static bool Contains(int queueId, int downloadKey);
+    // The runner of the key; none when the queue or the key does not exist.
+    static std::shared_ptr<Download> GetDownload(int queueId, int downloadKey);
 
 private:
     static DownloadQueue& Queue(int queueId);
-    static inline std::map<int, std::unique_ptr<DownloadQueue>> m_downloadQueues;
+    static inline std::map<int, std::shared_ptr<DownloadQueue>> m_downloadQueues;
 };
 
 }  // namespace game

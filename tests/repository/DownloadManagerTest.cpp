@@ -11,6 +11,7 @@
 #include "RepositoryServer.h"
 #include "Steps.h"
 #include "engine/TreeBuilder.h"
+#include "persistence/SystemSafety.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 
@@ -35,6 +36,10 @@ protected:
         job.m_onFailure = [this, key](const std::string&) { events.push_back("failed " + std::to_string(key)); };
         job.m_onProgress = [this](float progress) { this->progress.push_back(progress); };
         return job;
+    }
+    static std::string Md5(const std::string& content) {
+        return game::SystemSafety::BytesEncryptToStringByMD5(
+            std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size()));
     }
     std::string Read(const std::filesystem::path& path) const {
         std::ifstream in(path, std::ios::binary);
@@ -62,6 +67,7 @@ protected:
 TEST_F(DownloadManagerTest, AFileReplacesItsDestinationOnlyWhenItArrivedWhole) {
     server.Put("/guoqi.zip", "new pack");
     server.Put("/missing.zip", "not found", 404);
+    server.Put("/broken.zip", "server error", 500);
     server.Put("/cut.zip", std::string(4000, 'c'), 200, test::RepositoryServer::Behaviour::Truncate);
     const auto save = (folder / "zip/guoqi.zip").string();
 
@@ -74,7 +80,7 @@ TEST_F(DownloadManagerTest, AFileReplacesItsDestinationOnlyWhenItArrivedWhole) {
     EXPECT_EQ(progress.back(), 100.0f);
 
     // An error status or a body cut short leaves the file there as it was.
-    for (const char* path : {"/missing.zip", "/cut.zip"}) {
+    for (const char* path : {"/missing.zip", "/broken.zip", "/cut.zip"}) {
         SCOPED_TRACE(path);
         DownloadManager::Load(kQueue, Job(1, path, save));
         ASSERT_TRUE(Pump(events.size() + 1));
@@ -118,12 +124,130 @@ TEST_F(DownloadManagerTest, AQueueRunsOneJobAtATimeAndRefusesAKeyItHolds) {
     EXPECT_EQ(events.size(), 2u);
 }
 
-TEST_F(DownloadManagerTest, JobsOfSeveralFilesAreRefusedThroughTheirFailure) {
-    DownloadData job = Job(3, "/a", (folder / "a").string());
-    job.m_pathDatas.push_back(job.m_pathDatas.front());
+TEST_F(DownloadManagerTest, ABatchReportsItsProgressByFileAndStopsAtTheFirstFailure) {
+    server.Put("/one", "one");
+    server.Put("/two", "two");
+    server.Put("/broken", "server error", 500);
+    auto batch = [&](int key, std::vector<std::string> paths) {
+        DownloadData job = Job(key, paths.front(), (folder / paths.front().substr(1)).string());
+        job.m_pathDatas.clear();
+        for (const auto& path : paths) job.m_pathDatas.emplace_back(server.Url(path), (folder / path.substr(1)).string());
+        return job;
+    };
+
+    DownloadManager::Load(kQueue, batch(1, {"/one", "/two"}));
+    ASSERT_TRUE(Pump(1));
+    EXPECT_EQ(events.back(), "ok 1");
+    EXPECT_EQ(progress, (std::vector<float>{25, 50, 75, 100, 100}));
+    EXPECT_EQ(Read(folder / "two"), "two");
+
+    // A failing file reports 0 and the job's failure; the file before it stays.
+    progress.clear();
+    std::filesystem::remove(folder / "one");
+    DownloadManager::Load(kQueue, batch(2, {"/one", "/broken", "/two"}));
+    ASSERT_TRUE(Pump(2));
+    EXPECT_EQ(events.back(), "failed 2");
+    EXPECT_EQ(progress, (std::vector<float>{16.67f, 33.33f, 50, 0}));
+    EXPECT_EQ(Read(folder / "one"), "one");
+    EXPECT_FALSE(std::filesystem::exists(folder / "broken"));
+
+    // A job of no files succeeds at once, and the queue goes on to the next.
+    progress.clear();
+    DownloadManager::Load(kQueue, batch(3, {"/one"}));  // one file: byte progress
+    DownloadData empty = Job(4, "/one", "");
+    empty.m_pathDatas.clear();
+    DownloadManager::Load(kQueue, std::move(empty));
+    ASSERT_TRUE(Pump(4));
+    EXPECT_EQ(events, (std::vector<std::string>{"ok 1", "failed 2", "ok 3", "ok 4"}));
+    EXPECT_EQ(progress.back(), 100.0f);
+}
+
+TEST_F(DownloadManagerTest, ADownloadIsCheckedAndAStaleTemporaryFileNeverLeaksIntoIt) {
+    const std::string body = "the level's bundle";
+    server.Put("/level.ab", body);
+    const auto save = (folder / "level.ab").string();
+    // An aborted run left the first temporary number behind.
+    std::filesystem::create_directories(folder.path());
+    std::ofstream(save + ".1.download") << "left over from before";
+
+    DownloadData job = Job(1, "/level.ab", save);
+    job.m_pathDatas.front().m_md5 = Md5("something else");
     DownloadManager::Load(kQueue, std::move(job));
-    EXPECT_EQ(events, std::vector<std::string>{"failed 3"});
-    EXPECT_FALSE(DownloadManager::Contains(kQueue, 3));
+    ASSERT_TRUE(Pump(1));
+    EXPECT_EQ(events.back(), "failed 1") << "a body that fails its checksum is refused";
+    EXPECT_FALSE(std::filesystem::exists(save));
+
+    job = Job(2, "/level.ab", save);
+    job.m_pathDatas.front().m_md5 = Md5(body);
+    std::ofstream(save + ".1.download") << "left over from before";
+    DownloadManager::Load(kQueue, std::move(job));
+    ASSERT_TRUE(Pump(2));
+    EXPECT_EQ(events.back(), "ok 2");
+    EXPECT_EQ(Read(save), body);
+    EXPECT_EQ(Files(), std::vector<std::string>{"level.ab"});
+}
+
+TEST_F(DownloadManagerTest, ASameKeyJobFromInsideTheCallbackIsRefused) {
+    server.Put("/a", "a");
+    test::OpenLog log;
+    DownloadData job = Job(5, "/a", (folder / "a").string());
+    job.m_onSuccess = [&] {
+        events.push_back("ok 5");
+        DownloadManager::Load(kQueue, Job(5, "/a", (folder / "b").string()));
+        DownloadManager::Load(kQueue, Job(6, "/a", (folder / "c").string()));
+    };
+    DownloadManager::Load(kQueue, std::move(job));
+    ASSERT_TRUE(Pump(2));
+    tree.Frames(5);
+    EXPECT_EQ(events, (std::vector<std::string>{"ok 5", "ok 6"}));
+    EXPECT_EQ(log.Warnings("下载编号 ：5"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "b"));
+}
+
+TEST_F(DownloadManagerTest, UnloadPauseAndContinue) {
+    server.Put("/slow", "slow", 200, test::RepositoryServer::Behaviour::Stall);
+    server.Put("/a", "a");
+    DownloadManager::Load(kQueue, Job(1, "/slow", (folder / "slow").string()));
+    DownloadManager::Load(kQueue, Job(2, "/a", (folder / "a").string()));
+    DownloadManager::Load(kQueue, Job(3, "/a", (folder / "a3").string()));
+
+    // The current job dropped without going on: the queue stays idle.
+    DownloadManager::Unload(kQueue, 1, false);
+    tree.Frames(5);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(DownloadManager::Contains(kQueue, 1));
+    // A waiting job dropped: it never runs. Continuing starts the oldest left.
+    DownloadManager::Unload(kQueue, 2, true);
+    EXPECT_FALSE(DownloadManager::GetDownload(kQueue, 2));
+    DownloadManager::LoadContinue(kQueue);
+    ASSERT_TRUE(Pump(1));
+    EXPECT_EQ(events, std::vector<std::string>{"ok 3"});
+
+    // A paused job starts its file over when continued; the stopped transfer
+    // leaves no temporary file behind.
+    server.Put("/slow", "slow now served");
+    DownloadManager::Load(kQueue, Job(4, "/slow", (folder / "slow").string()));
+    auto runner = DownloadManager::GetDownload(kQueue, 4);
+    ASSERT_TRUE(runner);
+    DownloadManager::Pause(kQueue);
+    EXPECT_TRUE(runner->IsPause());
+    DownloadManager::LoadContinue(kQueue);
+    EXPECT_EQ(runner->m_downloadNumber, 2) << "a new temporary number";
+    ASSERT_TRUE(Pump(2));
+    EXPECT_EQ(Read(folder / "slow"), "slow now served");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"a3", "slow"}));
+}
+
+TEST_F(DownloadManagerTest, TheTemporaryNumberWrapsAfter999) {
+    server.Put("/slow", "slow", 200, test::RepositoryServer::Behaviour::Stall);
+    const auto save = (folder / "slow").string();
+    auto runner = std::make_shared<game::Download>(Job(1, "/slow", save));
+    runner->m_downloadNumber = 999;
+    runner->Load();
+    EXPECT_EQ(runner->m_downloadNumber, 0);
+    ASSERT_TRUE(test::PumpFrames(tree, [&] { return std::filesystem::exists(save + ".0.download"); }));
+    runner->Pause();
+    EXPECT_FALSE(std::filesystem::exists(save + ".0.download"));
 }
 
 }  // namespace
