@@ -62,9 +62,9 @@ void Tolerant(const char* what, Step&& step) {
     }
 }
 
-// The checksum of a local file; empty for a file that is missing or cannot
-// be read, which never matches.
-std::string ChecksumOf(const std::string& path) {
+}  // namespace
+
+std::string ReplaceController::ChecksumOf(const std::string& path) {
     try {
         return SystemSafety::PathEncryptToStringByMD5(path, kChecksumBlock);
     } catch (const std::exception& e) {
@@ -73,13 +73,14 @@ std::string ChecksumOf(const std::string& path) {
     }
 }
 
+namespace {
 std::vector<CheckFileData> Failing(const std::vector<FileData>& data, bool isHttpPath,
                                    const std::string& localBase, const std::string& httpBase, bool checksum) {
     std::vector<CheckFileData> failing;
     for (const FileData& file : data) {
         const std::string local = localBase + file.m_path;
         const bool fails =
-            checksum ? ChecksumOf(local) != file.m_md5 || file.m_md5.empty() : !engine::fs::IsFile(local);
+            checksum ? ReplaceController::ChecksumOf(local) != file.m_md5 || file.m_md5.empty() : !engine::fs::IsFile(local);
         if (fails)
             failing.emplace_back(isHttpPath ? httpBase + file.m_path : local, file.m_scale, file.m_md5);
     }
@@ -226,12 +227,6 @@ void ReplaceController::QuitGame() {
     NativeUtils::Call("onGameExit");
     UnHttpsDownload();
     engine::Application::Quit();
-}
-
-void ReplaceController::UnHttpsDownload() {
-    // The download queues 102, 101 and 100 are stopped here; no queue has
-    // been started before the start-up check ends.
-    Debuger::LogError("关闭http下载");
 }
 
 // ---- clean-up of downloaded levels ----

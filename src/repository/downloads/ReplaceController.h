@@ -24,6 +24,17 @@
 // downloaded levels and everything else the player has stay. Every row goes
 // to the analytics table "orvanta_games_database".
 //
+// The downloads (ReplaceControllerDownloads.cpp) first read the server's
+// version list (ConfigManager::m_httpBasePath + "versionBase.maggic"), take
+// the newest version compatible with the build and read that version's
+// description; both are kept for the process. A level download (DownLoad)
+// fetches the level's missing files on queue 102 under the level's number,
+// stores the remote description as the local one and only then calls its
+// onSuccess. The background pass (LoadThumbnails) fetches missing
+// thumbnails three files a job on queue 101 (key -1) and then, when the
+// remote switch "key_download_level" is not "0", whole levels one at a time.
+// Every downloaded file must match the checksum the description gives it.
+//
 // Everything runs on the main thread; StartCheck and CopyRepositorys finish
 // on a later frame, CheckLevel answers before it returns.
 
@@ -33,6 +44,8 @@
 #include <string>
 #include <vector>
 
+#include "repository/DownloadManager.h"
+#include "repository/WWWManager.h"
 #include "repository/downloads/RepositorysData.h"
 #include "repository/downloads/VersionData.h"
 
@@ -76,8 +89,52 @@ public:
     // Copies the parked downloads over the repository, then deletes the
     // parking folder.
     void CopyDownLoadRepositorys();
-    // Stops the download queues (on leaving the game).
+    // ---- downloads ----
+    using OnSuccess = DownloadData::OnSuccess;
+    using OnFailure = DownloadData::OnFailure;
+    using OnProgress = DownloadData::OnProgress;
+
+    // Levels 1 to this one are the background work's.
+    static constexpr int kBackgroundLevels = 94;
+    static constexpr int kThumbnailKey = -1;
+    static constexpr int kRepairKey = -2;
+
+    // Downloads the level's missing files (web requests and job under the
+    // level's number); onSuccess once every file is in place and the remote
+    // description is stored. wwwEvent (may be empty) learns the description's
+    // address, with its request when it was fetched now. onFailure (error
+    // text, empty for none) on any failure to fetch; a build too old for the
+    // server's data or too little space ends in a dialog and the events 25
+    // and 40 instead (the space dialog only with isShowMemWindow).
+    void DownLoad(int level, WWWManager::WWWEvent wwwEvent, OnSuccess onSuccess, OnFailure onFailure,
+                  OnProgress onProgress, bool isShowMemWindow);
+    // One job for the files (server addresses with their checksums) on the
+    // queue under the key. With isWriteTabal the job's success first stores
+    // _httpInfo as the local description and reads it again.
+    void DownLoadFile(const std::string& _httpInfo, const std::vector<CheckFileData>& _paths, bool isWriteTabal,
+                      OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress, int downloadQueueName,
+                      int key);
+    // One pass of the background work: missing thumbnails, three a job,
+    // then (with the remote switch on) the first level not downloaded.
+    void LoadThumbnails();
+    // The files whose path holds "RewardLevelGuide/" first, each group in order.
+    static std::vector<FileData> GetThumbnailFileDatasByPriority(const std::vector<FileData>& fileData);
+    // The repair download of the downloaded levels' changed files (key -2,
+    // queue 100); no flow of the game starts it.
+    void OnCheckHttpLoad();
+    // The records whose parked copy under CopyRepositorys/ is missing or
+    // differs from the record's checksum.
+    static std::vector<CheckFileData> CheckCopyRepositorysMd5(const std::vector<CheckFileData>& httpFileData);
+
+    // Stops the download queues 102, 101 and 100 (also on leaving the game).
     void UnHttpsDownload();
+    // The web requests of levels 1 to 94 and the queues.
+    void UnDownLoad();
+    // Those, the thumbnail and repair requests, and the queues.
+    void UnDownLoadAll();
+    // The level's job on queue 102 (the next waiting job starts) and its
+    // web requests.
+    void UnDownLoad(int levelNumber);
 
     // The two versions compared, the remote one first. A text that is no
     // version of three parts counts as incompatible (EVOLUTION), logged.
@@ -93,6 +150,10 @@ public:
     static std::vector<CheckFileData> CheckPath(const std::vector<FileData>& data, bool isHttpPath);
     static std::vector<CheckFileData> CheckAssetBundlePath(const std::vector<FileData>& data,
                                                            bool isHttpPath);
+
+    // The checksum of a local file; empty for a file that is missing or
+    // cannot be read, which never matches.
+    static std::string ChecksumOf(const std::string& path);
 
     // True when at least mb megabytes are free (the free bytes divided by
     // 1024 twice in single precision, rounded down). Otherwise false and
@@ -128,6 +189,21 @@ private:
                             const char* what);
     // Logs the quit and leaves the game (the not-enough-space dialog's button).
     void QuitGame();
+
+    // Why a fetch of the remote description failed.
+    enum class HttpFailure { Request, DescriptionRequest, EmptyAnswer, UnreadableList, NoVersion, UnreadableDescription };
+    // Fetches the version list and the remote description under the key;
+    // arrived(request of the description) when m_httpData is set, failed
+    // otherwise. `user` names the caller in the log.
+    void LoadHttpData(int key, const std::string& user, std::function<void(const WWWManager::WWW&)> arrived,
+                      std::function<void(HttpFailure)> failed);
+    // DownLoad from the version test on, with the remote description held.
+    void DownLoadWithHttpData(int level, OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress,
+                              bool isShowMemWindow);
+    // LoadThumbnails from the version test on.
+    void LoadThumbnailsWithHttpData(bool firstPass);
+    // Raises the events 25 (the card's default state) and 40 (RETRY).
+    static void AbandonLevel(int level);
 };
 
 }  // namespace game

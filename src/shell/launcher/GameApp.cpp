@@ -18,6 +18,7 @@
 #include "screens/store/Install.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/Install.h"
+#include "repository/downloads/Install.h"
 #include "repository/downloads/ReplaceController.h"
 #include "services/online/Install.h"
 #include "shell/launcher/GameLaunger.h"
@@ -28,7 +29,6 @@
 #include "shell/registry/ViewsName.h"
 #include "shell/switcher/SceneSwitcher.h"
 #include "shell/views/TopViewModule.h"
-#include "state/ReplaceController.h"
 #include "themes/Install.h"
 #include "track/Install.h"
 
@@ -48,18 +48,6 @@ void InstallShell() {
             EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
     };
     ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
-    // The menus' and the run's questions to the level repository. No level or
-    // thumbnail download runs yet, so stopping every download stops the queues.
-    shared::ReplaceController::CheckLevelSource = [](int level, const ReplaceController::OnFinishedEvent& onfinished) {
-        Singleton<ReplaceController>::GetSingleton().CheckLevel(level, onfinished);
-    };
-    shared::ReplaceController::UnDownLoadAllHandler = [] {
-        Singleton<ReplaceController>::GetSingleton().UnHttpsDownload();
-    };
-    shared::ReplaceController::LocalDataVersionSource = []() -> std::optional<std::string> {
-        const auto& local = Singleton<ReplaceController>::GetSingleton().m_localData;
-        return local ? std::optional<std::string>(local->m_version) : std::nullopt;
-    };
     // The start-up check's free-space window before the menu has opened.
     ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
         Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);
@@ -117,6 +105,7 @@ void GameApp::InstallLibraries() {
     InstallScreensStore();
     InstallScreensHud();
     InstallScreensMenu();
+    InstallRepositoryDownloads();
     InstallShell();
 }
 

@@ -8,6 +8,8 @@
 #include "ball/BallManager.h"
 #include "config/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "repository/downloads/DownLoadViewModule.h"
+#include "repository/downloads/UpdateTipsViewModules.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
@@ -199,6 +201,8 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"DialogAllScreenTipsViewModule", [] { return std::make_shared<DialogAllScreenTipsViewModule>(); }},
         {"ToastViewModule", [] { return std::make_shared<ToastViewModule>(); }},
         {"SmallTipViewModule", [] { return std::make_shared<SmallTipViewModule>(); }},
+        {"DownLoadViewModule", [] { return std::make_shared<DownLoadViewModule>(); }},
+        {"UpdateTipsViewModules", [] { return std::make_shared<UpdateTipsViewModules>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

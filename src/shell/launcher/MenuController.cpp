@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
+#include "repository/downloads/ReplaceController.h"
 #include "run/MusicPlayer.h"
 #include "scene_helpers/TransformUtilsMove.h"
 #include "services/bridge/NativeUtils.h"
@@ -105,8 +106,10 @@ void MenuController::OnReady() {
     m_gameTypeEvent = [this] { MenuStep(); };
     Views().CloseView(ViewsName::LoadingViewModule);
     Views().OpenView(ViewsName::LoginViewModule);
-    // The thumbnails of the native loader's world pictures come with the
-    // level downloads (ReplaceController.LoadThumbnails), not built yet.
+    // The native loader's world pictures need their thumbnails, which the
+    // repository fetches in the background.
+    if (MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum())
+        Singleton<ReplaceController>::GetSingleton().LoadThumbnails();
     HandleNotificationJump();
 }
 
