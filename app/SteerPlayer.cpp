@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "config/RandomTile.h"
 #include "run/GameInput.h"
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
@@ -72,6 +73,10 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
 }
 
 void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace) {
+    // A replay plays the same run every time: the random tiles and the crown
+    // pool, which draw from the system's entropy in play, are seeded too.
+    game::RandomTile::SeedSource(game::GameManager::RandomSeed);
+    game::GameManager::m_CrownRandom.SeedRandom(game::GameManager::RandomSeed);
     auto object = engine::GameObject::Create("SteerPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<SteerPlayer>();

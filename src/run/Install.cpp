@@ -35,6 +35,9 @@ void InstallRun() {
     shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
     shared::GameManager::FallToDeathHandler = &GameManager::FallToDeath;
     shared::GameManager::OnWorldEndHandler = &GameManager::OnWorldEnd;
+    shared::GameManager::ApplyScoreForHandler = [](int32_t pickupType, int crownIndex) {
+        GameManager::ApplyScoreFor(static_cast<Tile::PickupType>(pickupType), crownIndex);
+    };
     shared::GameManager::ShowScoreForHandler = &GameManager::ShowScoreFor;
     shared::GameManager::DisplayDiaHandler = &GameManager::DisplayDia;
     shared::GameManager::OpenOrCloseBallFlyTxHandler = [](bool isClose) {

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Plays world 1 headless by its steering file twice, side by side, each with
-# a data folder of its own: both runs must reach the world's end, with the
-# same outcome line (row, score, gems, crowns and the run's seconds), and
-# keep their saved settings in their own folder (a run that read another's
-# saved games could meet the controls tutorial over the track). A world
-# takes about 5,600 frames; the cap makes a run that never starts fail soon.
+# a data folder of its own. Both runs must reach the world's end with gems and
+# a crown taken on the way, with the same outcome line (row, score, gems,
+# crowns and the run's seconds), and keep their saved settings in their own
+# folder (a run that read another's saved games could meet the controls
+# tutorial over the track). A world takes about 5,600 frames; the cap makes a
+# run that never starts fail soon.
 game="$1"
 steer="$2"
 work="$(mktemp -d)"
@@ -31,6 +32,10 @@ cat "$work/outcome1"
 if ! grep -q '^rollingbeat: run finished' "$work/outcome1"; then
   cat "$work/outcome2"
   echo "FAIL: the steering does not finish world 1"
+  exit 1
+fi
+if grep -q ', gems 0,\|, crowns 0,' "$work/outcome1"; then
+  echo "FAIL: the run took no gem or no crown on its way"
   exit 1
 fi
 if ! cmp -s "$work/outcome1" "$work/outcome2"; then

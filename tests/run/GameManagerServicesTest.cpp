@@ -146,6 +146,13 @@ TEST_F(GameManagerServicesTest, TheInstalledRunAnswersTheLowerLibrariesHooks) {
     // handled yet.
     ASSERT_TRUE(game::shared::GameManager::KillBallHandler);
     game::shared::GameManager::KillBall(game::DangerType{}, false);
+    // A pickup the tiles score counts for the run: a gem and a crown.
+    game::CrownRandom::CrownRandomEnable = false;
+    game::shared::GameManager::ApplyScoreFor(static_cast<int32_t>(game::Tile::PickupType::Big), 0);
+    game::shared::GameManager::ApplyScoreFor(static_cast<int32_t>(game::Tile::PickupType::Star), 0);
+    game::CrownRandom::CrownRandomEnable = true;
+    EXPECT_EQ(GameManager::GemsThisGame, 1);
+    EXPECT_EQ(GameManager::CrownsThisGame, 1);
 }
 
 }  // namespace
