@@ -61,5 +61,24 @@ foreach(setting ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL)
   endif()
 endforeach()
 
+# The web pages the settings screen opens: the fan page, the feedback page,
+# the publisher's policy page, the advert choices, the terms of service and
+# the data opt-out page (which gets the app's package name in its query key
+# "pkg"). HTTPS only.
+set(ROLLING_FAN_PAGE_URL "https://www.rollingbeat.example/fans" CACHE STRING "The fan page")
+set(ROLLING_FEEDBACK_PAGE_URL "https://www.rollingbeat.example/feedback" CACHE STRING "The feedback page")
+set(ROLLING_POLICY_PAGE_URL "https://www.rollingbeat.example/privacy" CACHE STRING "The publisher's policy page")
+set(ROLLING_AD_CHOICES_URL "https://www.rollingbeat.example/adchoices" CACHE STRING "The advert choices page")
+set(ROLLING_TERMS_PAGE_URL "https://www.rollingbeat.example/terms" CACHE STRING "The terms of service")
+set(ROLLING_DATA_OPT_OUT_URL "https://www.rollingbeat.example/optout" CACHE STRING "The data opt-out page")
+set(page_settings ROLLING_FAN_PAGE_URL ROLLING_FEEDBACK_PAGE_URL ROLLING_POLICY_PAGE_URL ROLLING_AD_CHOICES_URL
+  ROLLING_TERMS_PAGE_URL ROLLING_DATA_OPT_OUT_URL)
+mark_as_advanced(${page_settings})
+foreach(setting ${page_settings})
+  if(NOT ${setting} MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"?]+$")
+    message(FATAL_ERROR "${setting} must be an https address without a query")
+  endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

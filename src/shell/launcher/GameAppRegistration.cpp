@@ -14,6 +14,10 @@
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "services/online/ResumeProgressViewModule.h"
+#include "shell/DialogChangeNameViewModule.h"
+#include "shell/DialogChoiceCountryViewModule.h"
+#include "shell/SelectLanguageViewModule.h"
+#include "shell/SettingViewModule.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/launcher/PendingModules.h"
 #include "shell/launcher/LoadingViewModule.h"
@@ -191,6 +195,10 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
         {"MainViewModule", [] { return std::make_shared<MainViewModule>(); }},
         {"LoginViewModule", [] { return std::make_shared<LoginViewModule>(); }},
+        {"SettingsViewModule", [] { return std::make_shared<SettingViewModule>(); }},
+        {"SelectLanguageViewModule", [] { return std::make_shared<SelectLanguageViewModule>(); }},
+        {"DialogChoiceCountryViewModule", [] { return std::make_shared<DialogChoiceCountryViewModule>(); }},
+        {"DialogChangeNameViewModule", [] { return std::make_shared<DialogChangeNameViewModule>(); }},
         {"TopViewModule", [] { return std::make_shared<TopViewModule>(); }},
         {"PromptViewModule", [] { return std::make_shared<PromptViewModule>(); }},
         {"TutorialViewModule", [] { return std::make_shared<TutorialViewModule>(); }},
