@@ -89,10 +89,12 @@ public:
     static constexpr int OpenAtLevelStart = 3;
 
     // Where the role page was opened from.
-    enum class EOpenType : int32_t { MainUI = 1 };
-    // The payload of event 62, which asks the role page to open.
+    enum class EOpenType : int32_t { MainUI = 1, ShoppingUI = 5 };
+    // The payload of event 62, which asks the role page to open: where from,
+    // and the role to show first (0: the role in use).
     struct OpenRolePageData {
         EOpenType type = EOpenType::MainUI;
+        int mBallType = 0;
     };
     // A role's entry of the role collection's ball table.
     struct RoleMessage {

@@ -4,9 +4,14 @@
 #include "framework/Singleton.h"
 #include "outcome/PropItems.h"
 #include "outcome/PropManager.h"
+#include "persistence/DataNames.h"
 #include "run/GameManager.h"
 
 namespace game {
+
+std::string SelectPropDataModule::GetName() {
+    return std::string(DataNames::SelectPropDataModule);
+}
 
 void SelectPropDataModule::UseFloating() {
     Singleton<PropManager>::GetSingleton().AddProp<PropFloating>(kFloatingSeconds);

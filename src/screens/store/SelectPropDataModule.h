@@ -1,11 +1,19 @@
 #pragma once
-// The pre-run item selection's data module. So far only the levitate's use,
-// which the HUD's levitate button shares.
+// The pre-run item selection's data module: the levitate's use, which the
+// HUD's levitate button shares.
+
+#include <string>
+
+#include "shell/registry/DataModule.h"
 
 namespace game {
 
-class SelectPropDataModule {
+class SelectPropDataModule : public DataModule {
 public:
+    std::string GetName() override;
+    void SubscribeEvents(EventSystem&) override {}
+    void HandleEvent(const EventObject&) override {}
+
     // How long a levitation carries the ball over falls.
     static constexpr float kFloatingSeconds = 3.0f;
 

@@ -95,6 +95,7 @@ const std::vector<SceneRow>& SceneRows() {
             {ADUtils::SCENCE_SELECTPROP_SHIED_2, Pays::Shield},
             {ADUtils::SCENCE_GAME_FUGUO, Pays::ReviveItem},
             {ADUtils::SCENCE_GAME_SITU, Pays::InSitu},
+            screen(ADUtils::SENCE_FREE_SHIELD, ViewsName::ShoppingViewModule, false),
             screen(ADUtils::SENCE_UNLOCK, ViewsName::UnlockViewModule),
             screen(ADUtils::SENCE_DOUBLE_PRIZE, ViewsName::ResultDoubleRewardViewModule),
             screen(ADUtils::SCENCE_RESULT_SHIED, ViewsName::ResultNormalViewModule),

@@ -16,6 +16,7 @@
 #include "screens/menu/Install.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
+#include "screens/store/ShoppingViewModule.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/Install.h"
 #include "repository/downloads/Install.h"
@@ -77,6 +78,9 @@ void InstallShell() {
     MenuController::SelectViewCloseHandler = [strip] {
         if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
     };
+    // The shop shown as the home page's tab.
+    LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
+    MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };
     // The timed items count down on the launcher, which outlives scenes.
     PropTime::RoutineHostSource = [] { return engine::Ref<engine::Behaviour>(GameLaunger::m_gameLaunger); };
     // The switch back to the menu side reaches the launcher it finds.

@@ -13,6 +13,14 @@
 #include "screens/hud/MainViewModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/store/BuyDiamondDataModule.h"
+#include "screens/store/BuyDiamondSuccessViewModule.h"
+#include "screens/store/BuyDiamondViewModule.h"
+#include "screens/store/PropSelectViewModules.h"
+#include "screens/store/PropsDataModule.h"
+#include "screens/store/SelectPropDataModule.h"
+#include "screens/store/ShopDataModule.h"
+#include "screens/store/ShoppingViewModule.h"
 #include "services/online/ResumeProgressViewModule.h"
 #include "shell/DialogChangeNameViewModule.h"
 #include "shell/DialogChoiceCountryViewModule.h"
@@ -184,6 +192,10 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"LanguageDataModule", [] { return std::make_shared<LanguageDataModule>(); }},
         {"LoginDataModule", [] { return std::make_shared<LoginDataModule>(); }},
         {"BallDataModule", [] { return std::make_shared<BallManager>(); }},
+        {"PropsDataModule", [] { return std::make_shared<PropsDataModule>(); }},
+        {"ShopDataModule", [] { return std::make_shared<ShopDataModule>(); }},
+        {"BuyDiamondDataModule", [] { return std::make_shared<BuyDiamondDataModule>(); }},
+        {"SelectPropDataModule", [] { return std::make_shared<SelectPropDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -211,6 +223,10 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"SmallTipViewModule", [] { return std::make_shared<SmallTipViewModule>(); }},
         {"DownLoadViewModule", [] { return std::make_shared<DownLoadViewModule>(); }},
         {"UpdateTipsViewModules", [] { return std::make_shared<UpdateTipsViewModules>(); }},
+        {"ShoppingViewModule", [] { return std::make_shared<ShoppingViewModule>(); }},
+        {"BuyDiamondViewModule", [] { return std::make_shared<BuyDiamondViewModule>(); }},
+        {"BuyDiamondSuccessViewModule", [] { return std::make_shared<BuyDiamondSuccessViewModule>(); }},
+        {"PropSelectViewModule", [] { return std::make_shared<PropSelectViewModules>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -37,6 +37,7 @@
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
 #include "screens/menu/LoginDataModule.h"
+#include "screens/store/DiamondManager.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -88,6 +89,7 @@ void GameLaunger::Start() {
     // The crash reporter and the zip library's code page have no counterpart
     // here: the archive reader always reads names as UTF-8.
     CollectDataManager::GetInstance().Init();
+    Singleton<DiamondManager>::GetSingleton().Init();
     NotificationScript::CancelledNotification(1);
     LoginDataModule::Get_Cloud_Hiden_LevelIds();
     GetBallCurrentTileByAudio::LoadMap();

@@ -1,0 +1,44 @@
+#pragma once
+// The diamond shop's state: the purchase waiting for diamonds (the last one
+// asked of DiamondManager) and the play-now call of the purchase success
+// screen.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "screens/store/DiamondManager.h"
+#include "shell/registry/DataModule.h"
+
+namespace game {
+
+class BuyDiamondDataModule : public DataModule {
+public:
+    struct PendingPurchase {
+        int id = 0;
+        int price = 0;
+        DiamondManager::BuyCallBack success;
+        DiamondManager::BuyCallBack failure;
+    };
+    // The last purchase asked of DiamondManager, kept until the next one.
+    static inline std::optional<PendingPurchase> m_pending;
+    // Its price: the diamonds the shop must bring the player up to; 0 when
+    // none is kept.
+    static int PendingAmount() { return m_pending ? m_pending->price : 0; }
+
+    // Run by the purchase success screen's close button, cleared when that
+    // screen closes.
+    static inline std::function<void()> PlayNowCall;
+
+    std::string GetName() override;
+    void SubscribeEvents(EventSystem&) override {}
+    void HandleEvent(const EventObject&) override {}
+
+    // Forgets both, as in a fresh process.
+    static void ResetForTests() {
+        m_pending.reset();
+        PlayNowCall = nullptr;
+    }
+};
+
+}  // namespace game

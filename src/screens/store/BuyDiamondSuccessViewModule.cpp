@@ -1,0 +1,32 @@
+#include "screens/store/BuyDiamondSuccessViewModule.h"
+
+#include "framework/Singleton.h"
+#include "screens/store/BuyDiamondDataModule.h"
+#include "screens/store/StoreScreen.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+
+namespace game {
+
+std::string BuyDiamondSuccessViewModule::GetName() {
+    return ViewsName::BuyDiamondSuccessViewModule;
+}
+
+engine::Ref<engine::GameObject> BuyDiamondSuccessViewModule::OnCreate() {
+    auto built = StoreScreen::Create(GetName(), "BuyDiamondSuccessUI");
+    StoreScreen::OnClick(built.objects, "btn_close", [this] { OnClickClose(); });
+    StoreScreen::OnClick(built.objects, "btn_play", [this] { OnClickClose(); });
+    return built.root;
+}
+
+void BuyDiamondSuccessViewModule::OnClickClose() {
+    // A copy: the call may set the next one.
+    if (auto call = BuyDiamondDataModule::PlayNowCall) call();
+    Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName());
+}
+
+void BuyDiamondSuccessViewModule::OnClose() {
+    BuyDiamondDataModule::PlayNowCall = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The root of a store screen: a copy of its template "Prefab/UI/<name>" under
+// the UI root, parked where a closed screen stands. Without the template the
+// screen still opens, as an empty root of its own name (logged once), so that
+// what opens it and the back key behave the same; its buttons are then only
+// reached through the screen's calls.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "shell/registry/ViewTools.h"
+
+namespace game::StoreScreen {
+
+// The root, and its objects by name for the widgets' lookups.
+struct Built {
+    engine::Ref<engine::GameObject> root;
+    ViewTools::GameObjectsByName objects;
+};
+
+Built Create(std::string_view screenName, std::string_view templateName);
+
+// The click of the button on the named object; an absent object is skipped
+// quietly (the lookups log what a template lacks).
+void OnClick(const ViewTools::GameObjectsByName& objects, std::string_view name, std::function<void()> click);
+
+// The T on the named object; none, quietly, when the template has no such
+// object (one without a T is logged).
+template <class T>
+engine::Ref<T> Find(const ViewTools::GameObjectsByName& objects, std::string_view name) {
+    return objects.contains(name) ? ViewTools::GetComponentOf<T>(objects, name) : engine::Ref<T>();
+}
+
+}  // namespace game::StoreScreen

@@ -1,0 +1,126 @@
+// The shop: its daily shield-video allowance and the video's reward, the
+// role-fragment button, the tab flag; the shop and props data modules'
+// events; the pre-run item selection's tiles.
+
+#include <gtest/gtest.h>
+
+#include "StoreFixture.h"
+#include "engine/Clock.h"
+#include "framework/DateTimeTool.h"
+#include "outcome/PropsShield.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerPrefences.h"
+#include "shell/registry/ViewsName.h"
+#include "state/PreRunScreens.h"
+
+namespace store_test {
+namespace {
+
+using Key = game::EncodeConfig::Key;
+using V = game::ViewsName;
+using game::ShoppingViewModule;
+
+class ShopTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        views.RegisterViewModule(std::make_shared<Receiver>(V::RoleFragCollectViewModule));
+        engine::ClockControl::SetFixed(638'000'000'000'000'000);
+    }
+    void TearDown() override {
+        engine::ClockControl::UseSystem();
+        game::PropsShield::resetShield();
+        StoreFixture::TearDown();
+    }
+    static int VideosLeft() { return game::PlayerPrefences::GetInt("key_show_shield_ad_count", -99); }
+    static void NextDay() { engine::ClockControl::Advance(game::TimeSpan::TicksPerDay); }
+};
+
+TEST_F(ShopTest, TheShieldVideosAreRefilledEachDayAndEachPaidOneGivesAShield) {
+    ASSERT_TRUE(ShoppingViewModule::getCanShowShieldAd());
+    EXPECT_EQ(VideosLeft(), 5);
+    const int shields = PropUtil::Get_Shield();
+    views.OpenView(V::ShoppingViewModule);
+    for (int i = 0; i < 5; ++i) shop->OnClickShieldVideo();
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 5);
+    EXPECT_EQ(VideosLeft(), 0);
+    EXPECT_FALSE(ShoppingViewModule::getCanShowShieldAd());
+    shop->OnClickShieldVideo();
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 5) << "the day's allowance is used up";
+
+    NextDay();
+    EXPECT_TRUE(ShoppingViewModule::getCanShowShieldAd());
+    EXPECT_EQ(VideosLeft(), 5);
+}
+
+TEST_F(ShopTest, TheRoleButtonAsksForTheShopsRolePageAndTheTabFlagEndsWithTheShop) {
+    struct Page : game::EventObserver {
+        std::vector<std::pair<int, int>> asked;
+        void HandleEvent(const game::EventObject& event) override {
+            if (auto* data = event.GetPayload<game::shared::RoleFragCollectDataModule::OpenRolePageData>())
+                asked.emplace_back(static_cast<int>(data->type), data->mBallType);
+        }
+    } page;
+    test::EventLog::Bus().SubscribeEvent(Type::CC_OPEN_SELECT_ROLE_PAGE, &page);
+    ShoppingViewModule::m_isTabOpen = true;
+    views.OpenView(V::ShoppingViewModule);
+    shop->OnClickOpenRoleFragView();
+    test::EventLog::Bus().UnSubscribeEvent(Type::CC_OPEN_SELECT_ROLE_PAGE, &page);
+    EXPECT_EQ(page.asked, (std::vector<std::pair<int, int>>{{5, 13}}));
+    EXPECT_TRUE(views.IsOpened(V::RoleFragCollectViewModule));
+
+    EXPECT_TRUE(ShoppingViewModule::m_isTabOpen);
+    views.CloseView(V::ShoppingViewModule);
+    EXPECT_FALSE(ShoppingViewModule::m_isTabOpen);
+}
+
+TEST_F(ShopTest, GrantingTheTwoHourReviveStartsItsWindowAndNoOtherItemDoes) {
+    const std::string now = game::DateTimeTool::DateTimeToString(game::DateTimeTool::NowTime());
+    PropUtil::addProp(PropUtil::ID_SHIELD, 1);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_INFINITE_REVIVE_START_TIME, "none"), "none");
+    PropUtil::addProp(PropUtil::ID_UNLIMITED_REVIVE_FOR_TWO_HOURS, 1);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_INFINITE_REVIVE_START_TIME, "none"), now);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_LAST_RECORD_TIME, "none"), now);
+}
+
+TEST_F(ShopTest, TheReviveRecordHearsItsEventsButABuyOfferShownOpensTheShop) {
+    auto& bus = test::EventLog::Bus();
+    auto& record = props->GetArchiving();
+    for (int i = 0; i < 3; ++i) bus.DispatchEvent(game::EventObject(Type::CC_SET_REVIVEONCE));
+    EXPECT_TRUE(record.IsReviveUpperLimit);
+    bus.DispatchEvent(game::EventObject(Type::CC_ENTER_LEVEL));
+    EXPECT_EQ(record.ReviveCount, 0);
+    bus.DispatchEvent(game::EventObject(Type::CC_SET_REVIVEPROP, 4));
+    EXPECT_EQ(record.PropCount(), 6);
+
+    bus.DispatchEvent(game::EventObject(Type::CC_SET_SHOWBUYREVIVEONCE));
+    EXPECT_EQ(record.BuyCount(), 0);
+    EXPECT_TRUE(views.IsOpened(V::ShoppingViewModule));
+}
+
+TEST_F(ShopTest, TheSelectionArmsAHeldShieldAfterTellingTheHudAndWithoutOneAsksItsVideo) {
+    test::EventLog events({Type::CC_SELECT_SHIELD, Type::CC_SELECT_ADSHIELD});
+    std::vector<std::string> order;
+    game::ADUtils::AddShieldHandler = [&order](int count) {
+        order.push_back("video shield " + std::to_string(count));
+    };
+    views.OpenView(V::PropSelectViewModule);
+
+    PropUtil::Set_Shield(1);
+    select->SelectShieldBtn();
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_SELECT_SHIELD)}));
+    EXPECT_TRUE(game::PropsShield::IsUseingShield());
+    select->SelectShieldBtn();
+    EXPECT_EQ(events.events.size(), 1u) << "an armed shield is not armed again";
+
+    game::PropsShield::resetShield();
+    PropUtil::Set_Shield(0);
+    events.events.clear();
+    select->SelectShieldBtn();
+    EXPECT_EQ(order, std::vector<std::string>{"video shield 1"});
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_SELECT_ADSHIELD)}));
+    EXPECT_FALSE(game::PropsShield::IsUseingShield());
+}
+
+}  // namespace
+}  // namespace store_test
