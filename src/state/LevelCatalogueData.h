@@ -58,6 +58,20 @@ public:
     static std::vector<std::vector<int>> GetLevelList() {
         return GetLevelListSource ? GetLevelListSource() : std::vector<std::vector<int>>{};
     }
+    // Whether the home page may suggest a level as the one last played.
+    // Without the module every level may be.
+    static inline std::function<bool(int level)> isCanShowIPLevelSource;
+    static bool isCanShowIPLevel(int level) { return !isCanShowIPLevelSource || isCanShowIPLevelSource(level); }
+};
+
+class LevelListDataModule {
+public:
+    // Up to `count` unfinished levels the level list suggests, in its order.
+    // Without the level list there are none.
+    static inline std::function<std::vector<int>(int count)> getNotPassOneSource;
+    static std::vector<int> getNotPassOne(int count) {
+        return getNotPassOneSource ? getNotPassOneSource(count) : std::vector<int>{};
+    }
 };
 
 class LevelPrivilegeDataModule {

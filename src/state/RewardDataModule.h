@@ -5,11 +5,22 @@
 // leaderboard service reads. The rewards' data module (screens/rewards/)
 // derives from this class.
 
+#include <cstdint>
+#include <functional>
+
+#include "framework/DateTimeTool.h"
+
 namespace game::shared {
 
 class RewardDataModule {
 public:
     static inline int mRewardLevel = 55;
+    // The rank-reward period's current time, milliseconds since the epoch.
+    // The rewards answer once installed; without them it is the clock's.
+    static inline std::function<int64_t()> CurrTimeSource;
+    static int64_t CurrTime() {
+        return CurrTimeSource ? CurrTimeSource() : DateTimeTool::GetGreenSpane(DateTimeTool::NowGreenTime()) * 1000;
+    }
 };
 
 }  // namespace game::shared

@@ -72,6 +72,9 @@ class ClimbingTowerDataModule {
 public:
     // On while a tower climb runs.
     static inline bool IsClimbing = false;
+    // The climbing tower is finished. Without the side modes it never is.
+    static inline std::function<bool()> IsOverSource;
+    static bool IsOver() { return IsOverSource && IsOverSource(); }
     // The tower's toast at the start of a level; without the side modes no
     // tower is climbed, so there is none.
     static inline std::function<void()> ShowToastHandler;
@@ -97,6 +100,8 @@ public:
     static void SetBall(int ballNum) {
         if (SetBallHandler) SetBallHandler(ballNum);
     }
+    // The four-player tower is never played by four.
+    static bool IsFourPlayer() { return false; }
     static bool IsFourTowerLevel(int level) {
         return std::find(m_LevelList.begin(), m_LevelList.end(), level) != m_LevelList.end();
     }

@@ -11,6 +11,7 @@
 #include "repository/downloads/DownLoadViewModule.h"
 #include "repository/downloads/UpdateTipsViewModules.h"
 #include "screens/hud/MainViewModule.h"
+#include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
@@ -191,6 +192,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"PlayerDataModule", [] { return std::make_shared<PlayerDataModule>(); }},
         {"LanguageDataModule", [] { return std::make_shared<LanguageDataModule>(); }},
         {"LoginDataModule", [] { return std::make_shared<LoginDataModule>(); }},
+        {"HomePageDataModule", [] { return std::make_shared<HomePageDataModule>(); }},
         {"BallDataModule", [] { return std::make_shared<BallManager>(); }},
         {"PropsDataModule", [] { return std::make_shared<PropsDataModule>(); }},
         {"ShopDataModule", [] { return std::make_shared<ShopDataModule>(); }},

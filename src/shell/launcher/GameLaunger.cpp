@@ -36,6 +36,7 @@
 #include "services/online/DeviceVisualUtil.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
+#include "screens/menu/HomePageManager.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/store/DiamondManager.h"
 #include "shell/launcher/GameApp.h"
@@ -190,9 +191,9 @@ void GameLaunger::SwitchToSceneMenu() {
 
 void GameLaunger::AnalysisJson() {
     Debuger::Log("homePage GetHomePageData start!!!");
-    // The home page's promotion manager belongs to the main menu; until it
-    // exists the data is fetched and dropped.
-    (void)TesselSDKScript::GetHomePageData();
+    auto& homePage = Singleton<HomePageManager>::GetSingleton();
+    homePage.SetJsonInfo(TesselSDKScript::GetHomePageData());
+    homePage.Check();
 }
 
 void GameLaunger::SetDrapFrameCloudFlag() {

@@ -18,6 +18,7 @@
 #include "repository/downloads/ReplaceController.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
+#include "screens/menu/HomePageManager.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/ADUtils.h"
@@ -74,7 +75,6 @@ void LoadingController::ResetForTests() {
     DailyRewardCanShowSource = nullptr;
     PlovinIsShowSource = nullptr;
     RefreshLevelStateInSetHandler = nullptr;
-    HomePageShowHandler = nullptr;
 }
 
 float LoadingController::BarProgress(float timer, float interval) {
@@ -159,7 +159,7 @@ void LoadingController::UpdateMainMenu() {
 void LoadingController::OnMainMenuLoaded() {
     NativeUtils::Call("onGameScene", {1});
     MidgroundManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(GameManager::WorldNum()) - 1);
-    if (HomePageShowHandler) HomePageShowHandler();
+    Singleton<HomePageManager>::GetSingleton().ShowViewModule();
     Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
     if (!setupComplete) SetupAll();
 }

@@ -78,8 +78,6 @@ public:
     // LevelSetDataModule.RefreshLevelStateInSet with a set (HalloWeen 0,
     // Christmas 1, IP 2) (nothing).
     static inline std::function<void(int set)> RefreshLevelStateInSetHandler;
-    // HomePageManager.ShowViewModule (nothing).
-    static inline std::function<void()> HomePageShowHandler;
 
     // Forgets the hooks and the process's loading flags (tests).
     static void ResetForTests();

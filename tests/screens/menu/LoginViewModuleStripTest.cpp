@@ -165,7 +165,8 @@ TEST_F(StripTest, TheLevelButtonsDragMovesOneCardPerTouchAndOffTheLastCardOpensT
     select.OnPressLevel(true);
     test::Recorder events({game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, game::LocalMessageType::CC_REFRESH_TABNAME});
     select.OnDragLevel({-3, 0});
-    EXPECT_EQ(events.Ids(), (std::vector<int>{39, 45}));
+    // The level-list tab selects key 0 (the inner 39) while 45 is handled.
+    EXPECT_EQ(events.Ids(), (std::vector<int>{39, 39, 45}));
     EXPECT_EQ(menu->m_currentKey, 0) << "the level list opens as a tab of the home page";
     EXPECT_EQ(*events.events[0].GetPayload<int>(), 8);
     // Entered from a list, the card does not move by dragging.

@@ -47,13 +47,14 @@ TEST_F(MenuScreenTest, TheOpeningJumpsByItsTargetAndResetsIt) {
         int nextToLevel;
         std::vector<int> events;
     };
+    // The home page's opening returns to its home tab (45) first.
     const Case cases[] = {
-        {TabNames::Default, 5, {43, 45}},
-        {TabNames::Level, -1, {}},
-        {TabNames::Level, 6, {43, 45}},
-        {TabNames::Leaderboard, -1, {45}},
-        {TabNames::LevelList, -1, {}},
-        {TabNames::NewUser, -1, {38, 1, 43}},
+        {TabNames::Default, 5, {45, 43, 45}},
+        {TabNames::Level, -1, {45}},
+        {TabNames::Level, 6, {45, 43, 45}},
+        {TabNames::Leaderboard, -1, {45, 45}},
+        {TabNames::LevelList, -1, {45}},
+        {TabNames::NewUser, -1, {45, 38, 1, 43}},
     };
     for (const Case& c : cases) {
         game::LoginViewModule::m_openJumpToTabName = c.target;

@@ -82,12 +82,14 @@ TEST_F(ControlsTest, TheLevelListButtonAnnouncesItsFirstUseOnlyToAPlayerWhoSawTh
     for (const bool newUser : {false, true}) {
         engine::PlayerPrefs::DeleteAll();
         Menu::IsNewUserSource = [newUser] { return newUser; };
+        menu->m_logoView->SetTabNames(Menu::TabNames::Home);
         game::SelectView select(*menu, pool->m_selectLevelForMove, pool->m_selectLevelForDontMove);
         EXPECT_EQ(Control("levelListBtn_RedPoint")->activeSelf(), !newUser) << "new user " << newUser;
         test::Recorder events(
             {M::CC_LOGINVIEW_REFRESH_SELECTKEY, M::CC_LEVELLIST_FIRSTCLICK, M::CC_REFRESH_TABNAME});
         select.OnClickLevelListBtn();
-        const std::vector<int> expected = newUser ? std::vector<int>{39, 45} : std::vector<int>{39, 36, 45};
+        // The home page's level-list tab selects key 0 again (the inner 39).
+        const std::vector<int> expected = newUser ? std::vector<int>{39, 39, 45} : std::vector<int>{39, 36, 39, 45};
         EXPECT_EQ(events.Ids(), expected);
         EXPECT_FALSE(Control("levelListBtn_RedPoint")->activeSelf());
         EXPECT_EQ(Stored(EncodeConfig::Key::KEY_LevelList_RedPoint, "1"), "0");
