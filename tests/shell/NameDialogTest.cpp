@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "ShellScreensFixture.h"
+#include "config/LanguageType.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Texture.h"
 #include "persistence/EncodeConfig.h"
 #include "services/online/LeaderboardDataManager.h"
+#include "tests/shell/registry/ScreenFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -116,6 +118,26 @@ TEST_F(NameDialogTest, ConfirmNeedsANameAndThenStoresAndCloses) {
     EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, "DE");
     views.OpenView(ViewsName::DialogChangeNameViewModule);
     EXPECT_EQ(nameDialog->m_CountryCode, "DE");
+}
+
+TEST_F(NameDialogTest, ALanguageChangeRenamesTheCaptionsOnlyWhileTheShopIsOpen) {
+    auto shop = std::make_shared<test::FakeView>("ShoppingViewModule");
+    views.RegisterViewModule(shop);
+    views.OpenView(ViewsName::DialogChangeNameViewModule);
+    views.OpenView(ViewsName::DialogChoiceCountryViewModule);
+    auto announce = [] {
+        game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(
+            game::EventObject(game::LocalMessageType::CC_REFRESH_LANGUAGE, game::LanguageType::English));
+    };
+    nameDialog->m_OkButtonLabel->SetText("old");
+    picker->m_OkButtonLabel->SetText("old");
+    announce();
+    EXPECT_EQ(nameDialog->m_OkButtonLabel->text(), "old");
+    EXPECT_EQ(picker->m_OkButtonLabel->text(), "old");
+    views.OpenView("ShoppingViewModule");
+    announce();
+    EXPECT_EQ(nameDialog->m_OkButtonLabel->text(), "t195");
+    EXPECT_EQ(picker->m_OkButtonLabel->text(), "t195");
 }
 
 TEST_F(NameDialogTest, ThePickerListsTheCountriesInTwoColumnsAroundTheStoredOne) {
