@@ -2,14 +2,18 @@
 // (LayoutSource.h), checks it against the world's design data, and writes its
 // Level and End layout texts (the Level text still to be enciphered: the
 // build runs layout_cipher on it). layout_author --summary SOURCE prints the
-// segments, checkpoints and tile counts instead. Exit status 1 when the
-// source has problems or a file cannot be written, 2 on a bad command line.
+// segments, checkpoints and tile counts instead. layout_author --checkpoints
+// OUT SOURCE... writes the checkpoint asset of all the worlds' sources
+// (CheckpointAsset.h). Exit status 1 when a source has problems or a file
+// cannot be written, 2 on a bad command line.
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "CheckpointAsset.h"
 #include "LayoutSource.h"
 #include "TiledText.h"
 #include "engine/Files.h"
@@ -26,23 +30,22 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: layout_author SOURCE LEVEL_OUT END_OUT\n       layout_author --summary SOURCE\n");
+    std::fprintf(stderr,
+                 "usage: layout_author SOURCE LEVEL_OUT END_OUT\n       layout_author --summary SOURCE\n"
+                 "       layout_author --checkpoints OUT SOURCE...\n");
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const bool summary = argc == 3 && std::string_view(argv[1]) == "--summary";
-    if (!summary && argc != 4) return Usage();
-    const char* sourcePath = summary ? argv[2] : argv[1];
+// The source read and checked against its world's design data; none, with
+// its problems printed, when it has any.
+std::optional<tools::layout::Layout> ReadChecked(const char* sourcePath) {
     const auto text = engine::fs::ReadText(sourcePath);
     if (!text) {
         std::fprintf(stderr, "layout_author: cannot read %s\n", sourcePath);
-        return 1;
+        return std::nullopt;
     }
     std::vector<std::string> problems;
-    const auto layout = tools::layout::ReadLayout(*text, sourcePath, problems);
+    auto layout = tools::layout::ReadLayout(*text, sourcePath, problems);
     if (layout) {
         if (layout->world > game::LevelDesigner::WorldCount) {
             problems.push_back(std::string(sourcePath) + ":1: the design has no world " +
@@ -53,7 +56,30 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (!problems.empty()) return 1;
+    if (!problems.empty()) return std::nullopt;
+    return layout;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::string_view(argv[1]) == "--checkpoints") {
+        std::vector<tools::layout::Layout> layouts;
+        for (int i = 3; i < argc; ++i) {
+            auto layout = ReadChecked(argv[i]);
+            if (!layout) return 1;
+            layouts.push_back(std::move(*layout));
+        }
+        if (!WriteFile(argv[2], tools::layout::CheckpointAssetText(layouts))) {
+            std::fprintf(stderr, "layout_author: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    const bool summary = argc == 3 && std::string_view(argv[1]) == "--summary";
+    if (!summary && argc != 4) return Usage();
+    const auto layout = ReadChecked(summary ? argv[2] : argv[1]);
+    if (!layout) return 1;
     if (summary) {
         std::fputs(tools::layout::Summary(*layout).c_str(), stdout);
         return 0;

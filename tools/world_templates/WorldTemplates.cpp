@@ -7,6 +7,7 @@
 #include "numeric/EnumUtils.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
+#include "track/PoolManager.h"
 
 namespace tools::templates {
 
@@ -302,6 +303,30 @@ Node Block(std::string name, float height) {
     return root;
 }
 
+// The checkpoint wall, standing at the track's middle one row past its
+// checkpoint: a line across the ground and one overhead between two posts,
+// each drawn out from the middle by its scale tween as the ball comes near;
+// the marker that lights the ball's tile when it passes (its sparks under
+// it), and the sound of the pass.
+Node CheckpointWall(std::string name) {
+    const auto line = [](std::string lineName, float height) {
+        Node node(std::move(lineName));
+        node.At({0, 0, height})
+            .With("ui::TweenScale", {{"from", {0, 1, 1}}, {"to", {1, 1, 1}}, {"duration", 0.4f}, {"method", "EaseOut"}})
+            .Child(Part("bar", Shape::Cube, {0, 0, 0}, {5, 0.12f, 0.06f}, "Finish"));
+        return node;
+    };
+    Node marker("tx_chenkpoint_after");
+    marker.Child(OnGround("glow", 0.9f, "Pickup"))
+        .Child(Burst("lizi", "#FFF2A0FF", 30, 2.5f));
+    Node root(std::move(name));
+    root.Child(line("line (1)", -0.03f)).Child(line("line (2)", -1.4f));
+    root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
+    root.Child(Part("postRight", Shape::Cube, {2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
+    root.Child(std::move(marker)).Child(Sound("sound"));
+    return root;
+}
+
 // ---- the table ----
 
 }  // namespace
@@ -476,6 +501,11 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
         templates.push_back({name, path, entry.build(path.substr(slash + 1))});
     }
     return templates;
+}
+
+std::vector<PathTemplate> NamedPoolTemplates() {
+    const std::string wall = game::PoolItem::TemplatePath(game::EPoolName::ArchiveWall);
+    return {{wall, CheckpointWall(wall.substr(wall.rfind('/') + 1))}};
 }
 
 std::vector<ClipFile> WorldClips() {

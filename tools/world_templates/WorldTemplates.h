@@ -39,6 +39,15 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 // path of the catalogue's own goes under the folder of its pool kind.
 std::string PathFileText(const std::vector<int>& worlds);
 
+// A template that the game loads by its path (a named pool's).
+struct PathTemplate {
+    std::string path;  // the resource path, without extension
+    Node root;
+};
+// The templates of the named pools that the content worlds use: the
+// checkpoint wall.
+std::vector<PathTemplate> NamedPoolTemplates();
+
 // The clips the templates play (the portal's opening and idle).
 std::vector<ClipFile> WorldClips();
 

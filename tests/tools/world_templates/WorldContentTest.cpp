@@ -12,14 +12,20 @@
 #include "WorldContent.h"
 #include "WorldTemplates.h"
 #include "ball/Ball.h"
+#include "engine/AudioSource.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/ui/Tweens.h"
+#include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
 #include "level/builder/Install.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
+#include "outcome/ArchivingController.h"
+#include "outcome/ArchivingManager.h"
 #include "state/GameManager.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
@@ -28,6 +34,7 @@
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
+#include "track/PoolManager.h"
 #include "track/SmartBoard.h"
 
 namespace {
@@ -142,6 +149,50 @@ TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
                                                  {"Pickup", 1},
                                                  {"Roller", 6}}));
     ExpectNoProblemLogged();
+}
+
+TEST_F(WorldContentTest, TheWorldsCheckpointHasItsWallWithThePartsAPassLightsUp) {
+    // The shipped asset puts world 1's one checkpoint, marked on row 247 of
+    // its layout, in the middle of that row's middle tile.
+    game::ArchivingManager::ResetForTests();
+    const auto* checkpoints = game::ArchivingManager::GetArchivingDatasByLevelNumber(kWorld);
+    ASSERT_TRUE(checkpoints);
+    ASSERT_EQ(checkpoints->size(), 1u);
+    EXPECT_EQ(checkpoints->front().m_position, engine::Vector3(2.5f, 247.5f, 0));
+
+    // Its wall comes from the checkpoint pool's template, one row on; the
+    // ball drawing near draws its lines out, and its pass lights the ball's
+    // tile and plays the sparks.
+    game::ArchivingController controller(kWorld, {});
+    controller.CreateArchivingObjects();
+    ASSERT_EQ(game::ArchivingController::m_objects.size(), 1u);
+    const auto wall = game::ArchivingController::m_objects.front();
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->transform()->position(), engine::Vector3(2.5f, 248.5f, 0));
+    for (const char* line : {"line (1)", "line (2)"}) {
+        const auto part = wall->transform()->Find(line);
+        ASSERT_TRUE(part) << line;
+        const auto tween = part->gameObject()->GetComponent<ui::TweenScale>();
+        ASSERT_TRUE(tween) << line;
+        EXPECT_EQ(part->localScale().x, 0) << "rewound to the start: " << line;
+    }
+    controller.ReachBefore();
+    EXPECT_TRUE(wall->transform()->Find("line (1)")->gameObject()->GetComponent<ui::TweenScale>()->enabled);
+
+    game::shared::Ball::Position = engine::Vector3(3.6f, 247.5f, -0.5f);
+    controller.Reach();
+    const auto marker = wall->transform()->Find("tx_chenkpoint_after");
+    ASSERT_TRUE(marker);
+    EXPECT_FLOAT_EQ(marker->localPosition().x, 1.0f) << "over the ball's tile, column 3";
+    const auto sparks = marker->Find("lizi");
+    ASSERT_TRUE(sparks);
+    EXPECT_TRUE(sparks->gameObject()->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(wall->transform()->Find("sound")->gameObject()->GetComponent<engine::AudioSource>());
+
+    controller.DestroyArchivingObjects();
+    game::Singleton<game::PoolManager>::GetSingleton().mPools.clear();
+    game::ArchivingManager::ResetForTests();
+    game::shared::Ball::Position = engine::Vector3();
 }
 
 }  // namespace
