@@ -26,6 +26,15 @@ public:
     // The ball has passed the end point of the world's trial; the HUD then
     // ignores pauses. The catalogue sets it.
     static inline bool passTestPoint = false;
+    // Takes one trial ticket while in a trial world. Without the catalogue
+    // no world is a trial.
+    static inline std::function<void()> SubTicketsNumHandler;
+    static void SubTicketsNum() {
+        if (SubTicketsNumHandler) SubTicketsNumHandler();
+    }
+    // Trial tickets remain; without the catalogue none do.
+    static inline std::function<bool()> IsTicketsEnoughSource;
+    static bool IsTicketsEnough() { return IsTicketsEnoughSource && IsTicketsEnoughSource(); }
 };
 
 class LevelSetDataModule {
@@ -46,7 +55,7 @@ public:
 
     // How the level-set tab is opened next; Special opens it on
     // SpecialLevelIndex.
-    enum class ELevelSetOpenType { Normal = 0, Special = 4 };
+    enum class ELevelSetOpenType { Normal = 0, Next = 3, Special = 4 };
     static inline ELevelSetOpenType m_openType = ELevelSetOpenType::Normal;
     // The level last entered from a set, and the entry the tab opens on:
     // the level's index in its set + 100 x the set.

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "state/LogoView.h"
+
 namespace game::shared {
 
 class LoginViewModule {
@@ -21,6 +23,10 @@ public:
     // The level the menu goes to when it opens next after a run; -1 for
     // none.
     static inline int m_NextToLevel = -1;
+    // The tab the menu's next opening jumps to; the menu resets it to
+    // Default after every opening. The result screens set it when they
+    // leave for the menu.
+    static inline LogoView::TabNames m_openJumpToTabName = LogoView::TabNames::Home;
 
     // How the world selection was entered. Without the menu there is no
     // other way in than the default one.

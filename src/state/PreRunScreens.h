@@ -81,6 +81,14 @@ public:
     }
 };
 
+class ResultWelfareDataModule {
+public:
+    // Today's result-welfare showings are below the daily cap; without the
+    // rewards the offer never shows.
+    static inline std::function<bool()> CanShowByNumSource;
+    static bool CanShowByNum() { return CanShowByNumSource && CanShowByNumSource(); }
+};
+
 class RoleFragCollectDataModule {
 public:
     // How the role-fragment page asks to be opened; 3 opens it at the next
@@ -89,7 +97,7 @@ public:
     static constexpr int OpenAtLevelStart = 3;
 
     // Where the role page was opened from.
-    enum class EOpenType : int32_t { MainUI = 1, ShoppingUI = 5 };
+    enum class EOpenType : int32_t { MainUI = 1, ResultUI = 2, OutOfTest = 3, ShoppingUI = 5, ResultReceiveRoleFrag = 6 };
     // The payload of event 62, which asks the role page to open: where from,
     // and the role to show first (0: the role in use).
     struct OpenRolePageData {
@@ -103,12 +111,32 @@ public:
     // The roles by ball type, filled by the role collection; until then
     // empty, and the HUD keeps the icon it has.
     static inline std::map<int, RoleMessage> mDicMessage;
+
+    // Grants the world's role fragments of the progress milestones reached
+    // (0 to 100) and not yet granted. Without the role collection there are
+    // none to grant.
+    static inline std::function<void(int world, int progress)> AddLevelFragNumHandler;
+    static void AddLevelFragNum(int world, int progress) {
+        if (AddLevelFragNumHandler) AddLevelFragNumHandler(world, progress);
+    }
+    // The role offer may follow a role's used-up trials; without the role
+    // collection it may not.
+    static inline std::function<bool()> IsCanShowWhenBallTestOverSource;
+    static bool IsCanShowWhenBallTestOver() {
+        return IsCanShowWhenBallTestOverSource && IsCanShowWhenBallTestOverSource();
+    }
 };
 
 class RecommendLevelDataModule {
 public:
     // The recommended level may still be entered freely.
     static inline bool canEnter = false;
+    // Counts a play of the recommended world once its pop-up was shown.
+    // Without the catalogue nothing was recommended.
+    static inline std::function<void()> TryAddRecommendLevelNumHandler;
+    static void TryAddRecommendLevelNum() {
+        if (TryAddRecommendLevelNumHandler) TryAddRecommendLevelNumHandler();
+    }
 };
 
 class ResultDataModule {

@@ -14,4 +14,11 @@ public:
     static bool IsInActivity() { return IsInActivitySource && IsInActivitySource(); }
 };
 
+class PresentGiftViewModule {
+public:
+    // Where the gift screen is opened from; it reads this when it opens.
+    enum class EOpenType { Login = 0, SelectRole = 1, Result = 2 };
+    static inline EOpenType type = EOpenType::Login;
+};
+
 }  // namespace game::shared

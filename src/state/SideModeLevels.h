@@ -26,6 +26,9 @@ public:
     // modes they never are.
     static inline std::function<bool()> CanShowWhenStartSource;
     static bool CanShowWhenStart() { return CanShowWhenStartSource && CanShowWhenStartSource(); }
+    // The speed tips open when the next level starts; the result screens
+    // set it when they move on to a speed world.
+    static inline bool ShowOnStart = false;
     // Whether a whole world's run may store its percentage as a record. The
     // side modes answer once installed; without them only the speed worlds
     // never store one.
@@ -81,6 +84,15 @@ public:
     static void ShowToast() {
         if (ShowToastHandler) ShowToastHandler();
     }
+    // Records a climbed floor's progress (0 to 100) and moves the phase on,
+    // and whether a floor reward is pending. Without the side modes nothing
+    // is recorded and no reward is pending.
+    static inline std::function<void(int progress)> SetPhaseHandler;
+    static void SetPhase(int progress) {
+        if (SetPhaseHandler) SetPhaseHandler(progress);
+    }
+    static inline std::function<bool()> HasRewardSource;
+    static bool HasReward() { return HasRewardSource && HasRewardSource(); }
 };
 
 class ClimbingTowerFourDataModule {
@@ -111,6 +123,14 @@ public:
             if (m_LevelList[i] == level) return m_LevelList[i + 1];
         return 0;
     }
+};
+
+class QuennardSaleDataModule {
+public:
+    // The three sale products (items 7, 2001 and 2002) are all owned. The
+    // side modes answer once installed; without them none is.
+    static inline std::function<bool()> OwnThreeLevelsSource;
+    static bool OwnThreeLevels() { return OwnThreeLevelsSource && OwnThreeLevelsSource(); }
 };
 
 class WeekCompetitionDataModule {

@@ -15,6 +15,13 @@ public:
     static inline int mType = 0;
 };
 
+class ReceiveUnlockFragDataModule {
+public:
+    // The level fragments waiting to be received; above 0 the result screen
+    // opens the screen that hands them over. The side modes keep it.
+    static inline int fragNum = 0;
+};
+
 class UnlockViewModule {
 public:
     // The world whose unlock rewarded lives and how many; the HUD shows the
@@ -32,6 +39,13 @@ public:
     static void IsOver(bool isOver) {
         if (IsOverHandler) IsOverHandler(isOver);
     }
+};
+
+class TicketsUseUpViewModule {
+public:
+    // The form the tickets-used-up screen opens in.
+    enum class EOpenState { USEUP = 0, USEUPANDPASS = 1, PASS = 2 };
+    static inline EOpenState state = EOpenState::USEUP;
 };
 
 class ClimbTowerRetainViewModule {

@@ -68,12 +68,14 @@ protected:
 
     using EventLog = test::EventLog;
 
+    // Level 3 shows crowns.
     static std::vector<game::Levels_levelTable> LevelRows() {
         auto row = [](int id, int diamonds, int singleLeaderboard) {
             game::Levels_levelTable level;
             level.id = id;
             level.diamonds = diamonds;
             level.single_leaderboard = singleLeaderboard;
+            level.crowns = id == 3 ? 3 : 0;
             return level;
         };
         return {row(kLevelFiveGems, 5, 0), row(kLeaderboardLevel, 3, 1), row(3, 4, 0),

@@ -54,8 +54,6 @@ public:
     engine::Ref<engine::GameObject> m_gameObject;
     std::unique_ptr<LogoView> m_logoView;
     std::unique_ptr<SelectView> m_selectView;
-    // Where the next opening jumps; reset to Default after every opening.
-    static inline TabNames m_openJumpToTabName = TabNames::Home;
     engine::Ref<ui::TextureWidget> m_LogoSprite;
     engine::Ref<ui::Sprite> m_loginButton;
     int m_selectKey = 0;

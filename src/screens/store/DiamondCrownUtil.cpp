@@ -27,6 +27,14 @@ int GetCrownsByWorld(int levelNumber) {
     return row ? row->crowns : 0;
 }
 
+int GetSmallDiamondsByWorld(int levelNumber, int smallLevel) {
+    auto& table = LevelDesigner::SmallLevel();
+    if (!table.ContainsKey(levelNumber)) return 0;
+    const auto& levels = table[levelNumber];
+    if (smallLevel < 1 || smallLevel > static_cast<int>(levels.size())) return 0;
+    return levels[static_cast<size_t>(smallLevel - 1)].MaxDiam;
+}
+
 bool ifUseCrownInWorld(int levelNumber) {
     return GetCrownsByWorld(levelNumber) > 2;
 }

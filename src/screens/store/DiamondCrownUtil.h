@@ -9,6 +9,9 @@ namespace game::DiamondCrownUtil {
 // The level's row's diamonds and crowns; 0 for a level without a row.
 int GetDiamondsByWorld(int levelNumber);
 int GetCrownsByWorld(int levelNumber);
+// The gems a small level (1-based) of a world counts at most; 0 for a
+// world or small level without a row.
+int GetSmallDiamondsByWorld(int levelNumber, int smallLevel);
 // The level's row has more than two crowns.
 bool ifUseCrownInWorld(int levelNumber);
 // The world's entry of the crown colour tables, else their default entry.
