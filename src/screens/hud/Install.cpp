@@ -3,6 +3,9 @@
 #include "framework/Singleton.h"
 #include "screens/hud/CollectionTextAnimator.h"
 #include "screens/hud/MainViewModule.h"
+#include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultNormalViewModule.h"
+#include "services/monetisation/ADUtils.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 
@@ -26,6 +29,12 @@ void InstallScreensHud() {
         if (auto* hud = Hud()) hud->HideProp();
     };
     shared::CollectionTextAnimator::StartHandler = &CollectionTextAnimator::Start;
+    shared::ResultDataModule::IsOpenResultSource = &ResultDataModule::IsOpenResult;
+    ADUtils::ResultCanShowSmallVideoHandler = [](bool canShow) {
+        if (auto* result = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultNormalViewModule>(
+                ViewsName::ResultNormalViewModule))
+            result->mCanShowSmallVideo = canShow;
+    };
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// Hands the HUD screens to the libraries below that ask them: the run opens
-// the HUD screen and calls it through its shared half, and shows the rising
-// pickup values through the text animator's. The launcher calls it at start.
+// Hands the HUD and result screens to the libraries below that ask them: the
+// run opens the HUD screen and calls it through its shared half, shows the
+// rising pickup values through the text animator's, and its back key asks
+// whether a result screen is open; the advert layer's interstitial timing
+// tells the main result screen whether its small video may show. The
+// launcher calls it at start.
 
 namespace game {
 

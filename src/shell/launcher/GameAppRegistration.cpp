@@ -12,6 +12,8 @@
 #include "repository/downloads/UpdateTipsViewModules.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/menu/HomePageDataModule.h"
+#include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultNormalViewModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
@@ -198,6 +200,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"ShopDataModule", [] { return std::make_shared<ShopDataModule>(); }},
         {"BuyDiamondDataModule", [] { return std::make_shared<BuyDiamondDataModule>(); }},
         {"SelectPropDataModule", [] { return std::make_shared<SelectPropDataModule>(); }},
+        {"ResultDataModule", [] { return std::make_shared<ResultDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -208,6 +211,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
     static const std::map<std::string_view, Factory> built = {
         {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
         {"MainViewModule", [] { return std::make_shared<MainViewModule>(); }},
+        {"ResultNormalViewModule", [] { return std::make_shared<ResultNormalViewModule>(); }},
         {"LoginViewModule", [] { return std::make_shared<LoginViewModule>(); }},
         {"SettingsViewModule", [] { return std::make_shared<SettingViewModule>(); }},
         {"SelectLanguageViewModule", [] { return std::make_shared<SelectLanguageViewModule>(); }},

@@ -91,6 +91,7 @@ void GameApp::BuildLauncherScene() {
     pool->m_topView = Prebuilt("TopUI", uiRoot);
     pool->m_prompt = Prebuilt("PromptUI", uiRoot);
     pool->m_mainView = Prebuilt("MainUI", uiRoot);
+    pool->m_ResultNormalViewModule = Prebuilt("ResultNormalUI", uiRoot);
     LoginViewModule::PlaceMenuRoots(*pool, uiRoot->transform());
 
     auto switcherObject = engine::GameObject::Create("SceneSwitcher");

@@ -43,7 +43,7 @@ namespace test {
 class HudFixture : public StateFixture {
 protected:
     static constexpr int kWorld = 12;
-    static constexpr int kTextIds[] = {59, 84, 163, 241, 513, 525};
+    static constexpr int kTextIds[] = {11, 20, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
 
     void SetUp() override {
         StateFixture::SetUp();

@@ -1,0 +1,87 @@
+#pragma once
+// The main result screen as the game builds it, over the HUD's fixture: the
+// result template as the view pool's prebuilt root, the result data module
+// and the screen registered, and stand-in screens for the others the result
+// opens, so that they count as open. The run starts as an ordinary failed
+// run of world 3 (a world with crowns) with lives left.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ApplicationInfo.h"
+#include "outcome/ProgressManager.h"
+#include "run/GameHud.h"
+#include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultNormalViewModule.h"
+#include "shell/registry/DataModuleManager.h"
+#include "state/LoginViewModule.h"
+#include "state/PresentGiftDataModule.h"
+#include "state/ReplaceController.h"
+#include "tests/run/TestViews.h"
+#include "tests/screens/hud/HudFixture.h"
+
+namespace test {
+
+class ResultFixture : public HudFixture {
+protected:
+    static constexpr int kCrownWorld = 3;
+
+    void SetUp() override {
+        HudFixture::SetUp();
+        pool->m_ResultNormalViewModule = engine::Instantiate(
+            engine::Resources::Load<engine::Template>("Prefab/UI/ResultNormalUI"), uiRoot->transform());
+        modules.RegisterDataModule(data);
+        views.RegisterViewModule(result);
+        for (const std::string& name :
+             {game::ViewsName::ResultCountDownViewModule, game::ViewsName::ResultLevelViewModule,
+              game::ViewsName::ResultDoubleRewardViewModule, game::ViewsName::ResultWelfareViewModule,
+              game::ViewsName::IPResultViewModule, game::ViewsName::PurchaseInfiniteBallViewModule,
+              game::ViewsName::ToastViewModule})
+            views.RegisterViewModule(std::make_shared<run_test::NamedView>(name));
+        game::GameManager::SetWorldNum(kCrownWorld);
+        engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);
+        ResetResultState();
+    }
+    void TearDown() override {
+        modules.UnRegisterDataModule(*data);
+        ResetResultState();
+        HudFixture::TearDown();
+    }
+    static void ResetResultState() {
+        game::GameHud::worldJustCompleted = false;
+        game::GameManager::BallThisGame = 0;
+        game::GameManager::ShieldThisGame = 0;
+        game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
+        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
+        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
+        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
+        game::shared::SpeedModeDataModule::SpeedLevels.clear();
+        game::shared::SpeedModeDataModule::ShowOnStart = false;
+        game::shared::SpeedModeDataModule::LastPlaySpeedStateSource = nullptr;
+        game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
+        game::shared::LoginViewModule::SelectTypeSource = nullptr;
+        game::shared::LoginViewModule::m_NextToLevel = -1;
+        game::shared::LoginViewModule::m_openJumpToTabName = game::shared::LogoView::TabNames::Home;
+        game::shared::ReplaceController::CheckLevelSource = nullptr;
+        game::shared::IPResultViewModule::mType = 0;
+    }
+
+    // The run's stored result: its progress, gems and crowns, and the best
+    // before it.
+    void StoreRun(int percent, int gems, int crowns, int bestBefore) {
+        game::ProgressManager::SetProgressFor(game::GameManager::WorldIndex(), percent, gems, crowns, true);
+        data->mLastMaxScore = bestBefore;
+    }
+    static void PassedBefore() {
+        engine::PlayerPrefs::SetInt("Pass_Level" + std::to_string(game::GameManager::WorldNum()), 1);
+    }
+    void OpenResult() { views.OpenView(game::ViewsName::ResultNormalViewModule); }
+    bool ResultOpen() const { return views.IsOpened(game::ViewsName::ResultNormalViewModule); }
+
+    game::DataModuleManager& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
+    std::shared_ptr<game::ResultDataModule> data = std::make_shared<game::ResultDataModule>();
+    std::shared_ptr<game::ResultNormalViewModule> result = std::make_shared<game::ResultNormalViewModule>();
+};
+
+}  // namespace test
