@@ -572,7 +572,7 @@ void ResultNormalViewModule::JudgeWhetherOpenRoleView() {
     using Page = shared::RoleFragCollectDataModule;
     Page::OpenRolePageData data;
     data.type = Page::EOpenType::OutOfTest;
-    data.ballType = static_cast<int>(role);
+    data.mBallType = static_cast<int>(role);
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, data));
 }
