@@ -24,6 +24,7 @@
 #include "platform/Desktop.h"
 #include "run/GameTools.h"
 #include "run/MusicPlayer.h"
+#include "screens/menu/HomePageManager.h"
 #include "screens/menu/Install.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
@@ -32,7 +33,10 @@
 #include "shell/registry/ViewModuleManager.h"
 #include "state/DownLoadViewModule.h"
 #include "state/GameManager.h"
+#include "state/IPActivityDataModule.h"
+#include "state/LevelCatalogueData.h"
 #include "state/ReplaceController.h"
+#include "state/RewardDataModule.h"
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
@@ -77,8 +81,9 @@ protected:
 
     void SetUp() override {
         ConfigTableFixture::SetUp();
-        std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Prefab", folder / "Prefab",
-                              std::filesystem::copy_options::recursive);
+        for (const char* part : {"Prefab", "Icon"})
+            std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / part, folder / part,
+                                  std::filesystem::copy_options::recursive);
         std::vector<game::Levels_levelTable> levels;
         for (int id = 1; id <= 94; ++id) {
             game::Levels_levelTable row;
@@ -90,12 +95,17 @@ protected:
         }
         PutRows(levels);
         std::vector<game::Language_languagetable> texts;
-        for (int id : {145, 219, 431, 432, 433, 511}) {
+        for (int id : {30, 105, 145, 149, 162, 217, 219, 220, 236, 262, 319, 354, 355, 367, 368, 431, 432, 433, 478,
+                       511, 540}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = "t" + std::to_string(id);
             texts.push_back(row);
         }
+        game::Language_languagetable days;
+        days.id = 440;
+        days.chinesesimplified = "{0} days";
+        texts.push_back(days);
         PutRows(texts);
         Reset();
         engine::Screen::Reset();
@@ -181,6 +191,22 @@ protected:
             game::CoroutineManager::DestroyCoroutine(slot);
         game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
+        game::shared::LevelSetDataModule::isCanShowIPLevelSource = nullptr;
+        game::shared::LevelSetDataModule::SpecialLevelIndex = 0;
+        game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::Normal;
+        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
+        game::shared::LevelListDataModule::getNotPassOneSource = nullptr;
+        game::shared::IPActivityDataModule::isOpen = true;
+        game::shared::IPActivityDataModule::GetActiveStateSource = nullptr;
+        game::shared::ClimbingTowerDataModule::IsOverSource = nullptr;
+        game::shared::RewardDataModule::CurrTimeSource = nullptr;
+        for (auto slot : {game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI,
+                          game::CoroutineManagerType::WAIT_FOR_SHOPPING_RED_POINT,
+                          game::CoroutineManagerType::WAIT_FOR_LOGO_VIEW,
+                          game::CoroutineManagerType::WAIT_FOR_SMALL_LEVEL_SHAKE})
+            game::CoroutineManager::DestroyCoroutine(slot);
+        game::Singleton<game::HomePageManager>::GetSingleton() = game::HomePageManager();
+        game::SystemClock::SetFixedNowForTests(std::nullopt);
         engine::Time::setScale(1);
     }
 
