@@ -99,6 +99,7 @@ TEST_F(LevelCardsTest, ACardKeepsItsPictureForTheSameLevelAndTypeAndATapGoesToIt
 TEST_F(LevelCardsTest, TheFeaturedBlockKeepsOnlyThePlayButtonEveryFiveSeconds) {
     EXPECT_EQ(Body("btn_unlock")->transform()->localPosition(), (engine::Vector3{0, -291, 0}));
     EXPECT_TRUE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI));
+    platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", platform::Answer{.returns = false});
     Body("btn_try")->SetActive(true);
     Body("btn_unlock")->SetActive(true);
     Run(5.1, 0.05);
@@ -106,6 +107,7 @@ TEST_F(LevelCardsTest, TheFeaturedBlockKeepsOnlyThePlayButtonEveryFiveSeconds) {
     EXPECT_FALSE(Body("btn_try")->activeSelf());
     EXPECT_FALSE(Body("btn_unlock")->activeSelf());
     EXPECT_TRUE(Body("label_without_video")->activeSelf()) << "no video to show";
+    EXPECT_FALSE(Body("btn_try")->GetComponent<ui::Button>()->isEnabled());
 
     test::Recorder list({M::CC_REFRESH_LEVELLISTVIEWNUMBER});
     Body("btn_play")->GetComponent<ui::Button>()->OnClick();
