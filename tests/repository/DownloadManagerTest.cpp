@@ -250,4 +250,30 @@ TEST_F(DownloadManagerTest, TheTemporaryNumberWrapsAfter999) {
     EXPECT_FALSE(std::filesystem::exists(save + ".0.download"));
 }
 
+TEST_F(DownloadManagerTest, AFullQueueRunsItsJobsInArrivalOrderOneAtATime) {
+    std::string large(3 * 1024 * 1024, 'x');
+    for (size_t i = 0; i < large.size(); i += 4099) large[i] = static_cast<char>('a' + i % 26);
+    server.Put("/large.ab", large);
+    server.Put("/small", "small");
+    std::vector<int> runningAtSuccess;
+    std::vector<float> largeProgress;
+    for (int key = 1; key <= 6; ++key) {
+        DownloadData job = Job(key, key == 3 ? "/large.ab" : "/small", (folder / ("f" + std::to_string(key))).string());
+        job.m_onSuccess = [&, key] {
+            events.push_back("ok " + std::to_string(key));
+            runningAtSuccess.push_back(engine::WebRequest::activeCount());
+        };
+        if (key == 3) job.m_onProgress = [&](float value) { largeProgress.push_back(value); };
+        DownloadManager::Load(kQueue, std::move(job));
+    }
+    ASSERT_TRUE(Pump(6));
+    EXPECT_EQ(events, (std::vector<std::string>{"ok 1", "ok 2", "ok 3", "ok 4", "ok 5", "ok 6"}));
+    EXPECT_EQ(runningAtSuccess, std::vector<int>(6, 0)) << "no job starts before the one before it ended";
+    EXPECT_EQ(Read(folder / "f3"), large);
+    ASSERT_GE(largeProgress.size(), 2u);
+    EXPECT_EQ(largeProgress.front(), 0.0f);
+    EXPECT_EQ(largeProgress.back(), 100.0f);
+    EXPECT_TRUE(std::is_sorted(largeProgress.begin(), largeProgress.end()));
+}
+
 }  // namespace
