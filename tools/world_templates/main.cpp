@@ -8,6 +8,8 @@
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
 //   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
+//   Prefab/Game/GameScene.tpl.json    the game side: run manager, camera rig and the run's HUD
+//   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
 // Exit status 1 when a list cannot be read or a file cannot be written, 2 on
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScene.h"
 #include "TemplateNodes.h"
 #include "WorldLook.h"
 #include "WorldTemplates.h"
@@ -75,6 +78,10 @@ int main(int argc, char** argv) {
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
         written = written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
                                    tools::templates::MaterialManagerTemplate().TemplateJson().dump(1) + "\n");
+        written = written && Write(out, std::string(tools::templates::kGameSceneTemplate) + ".tpl.json",
+                                   tools::templates::GameSceneTemplate().TemplateJson().dump(1) + "\n");
+        for (const auto& icon : tools::templates::MoveIconTemplates())
+            written = written && Write(out, icon.path + ".tpl.json", icon.root.TemplateJson().dump(1) + "\n");
         for (const auto& clip : tools::templates::WorldClips())
             written = written && Write(out, clip.path + ".anim.json", clip.json.dump(1) + "\n");
         for (const auto& world : tools::templates::WorldTemplates(worlds))
