@@ -71,7 +71,7 @@ std::string UsageText() {
     return "usage: rollingbeat [options]\n"
            "  --headless        run without a window (also when no display is present)\n"
            "  --frames N        stop after N frames\n"
-           "  --step S          headless: seconds per frame (default 1/60)\n"
+           "  --step S          seconds per frame (headless: default 1/60; a window: its real frame time)\n"
            "  --data-dir DIR    where the saved settings and downloads live\n"
            "  --screenshot FILE write a PNG of frame N (--frames N, default 60) and exit\n"
            "  --world N         go from the menu straight into world N\n"

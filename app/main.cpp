@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
         windowOptions.screenshotFrame = options.frames > 0 ? options.frames : app::kScreenshotFrame;
         windowOptions.screenshotPath = options.screenshot;
     }
+    if (options.step > 0) windowOptions.fixedStep = options.step;
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (windowed) app::InstallWindowEffects();

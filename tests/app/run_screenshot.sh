@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs world 1 in a window under a virtual X server with Mesa's software
 # renderer, played by its steering file, and checks the picture of a frame a
-# few seconds in. Exit 77 (skipped) only when the X server cannot be had.
+# few seconds in. Every frame advances the game by a fixed step, so the
+# picture is the same however slowly the machine draws. Exit 77 (skipped)
+# only when the X server cannot be had.
 game="$1"
 check="$2"
 steer="$3"
@@ -15,7 +17,7 @@ ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export ASAN_OPTIONS
 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
   xvfb-run -a -s "-screen 0 800x600x24" "$game" --world 1 --steer "$steer" --screenshot "$work/shot.png" \
-  --frames 420 --data-dir "$work/data" >"$work/log" 2>&1
+  --frames 420 --step 0.0166667 --data-dir "$work/data" >"$work/log" 2>&1
 rc=$?
 if grep -q "Xvfb failed to start" "$work/log"; then
   cat "$work/log"

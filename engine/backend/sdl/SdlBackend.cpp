@@ -175,6 +175,7 @@ bool Backend::Step() {
     m_lastCounter = now;
     // The first frame's interval is one step, never the start-up time.
     if (m_firstFrame) raw = Time::kDefaultStep;
+    if (m_options.fixedStep > 0) raw = m_options.fixedStep;
     m_firstFrame = false;
     bool running = RunFrame(raw);
     if (running) ++m_framesRun;

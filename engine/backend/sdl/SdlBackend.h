@@ -27,6 +27,10 @@ struct BackendOptions {
     int width = 540, height = 960;  // a phone's portrait shape
     bool vsync = true;
     bool audio = true;
+    // Seconds every frame advances the game's clock by, whatever time it took
+    // (a replay whose pictures must not depend on the machine's speed); 0:
+    // the measured interval.
+    double fixedStep = 0;
     // Frame whose picture is written as a PNG, then the run stops.
     int screenshotFrame = -1;
     std::string screenshotPath;
