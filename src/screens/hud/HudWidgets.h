@@ -1,12 +1,14 @@
 #pragma once
-// The HUD's small widget steps: showing or hiding an object or a widget's
-// object and writing a label, each doing nothing for a widget the HUD's
-// template lacks.
+// The HUD's and the result screens' small widget steps: showing or hiding an
+// object or a widget's object, writing a label, replaying or stopping a
+// tween and placing a transform's height, each doing nothing for a widget
+// the screen's template lacks.
 
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweener.h"
 #include "shell/registry/ViewTools.h"
 
 namespace game::HudWidgets {
@@ -20,6 +22,25 @@ void Show(const engine::Ref<T>& widget, bool active) {
 }
 inline void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+// Plays the tween again from its start.
+inline void RestartTween(const engine::Ref<ui::Tweener>& tween) {
+    if (!tween) return;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+// Switches the tween off at its start.
+inline void StopTween(const engine::Ref<ui::Tweener>& tween) {
+    if (!tween) return;
+    tween->enabled = false;
+    tween->ResetToBeginning();
+}
+// The local height, keeping x and the depth.
+inline void SetLocalY(const engine::Ref<engine::Transform>& transform, float y) {
+    if (!transform) return;
+    auto p = transform->localPosition();
+    p.y = y;
+    transform->SetLocalPosition(p);
 }
 
 }  // namespace game::HudWidgets

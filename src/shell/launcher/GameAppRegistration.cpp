@@ -12,6 +12,7 @@
 #include "repository/downloads/UpdateTipsViewModules.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultDoubleRewardViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/LoginDataModule.h"
@@ -212,6 +213,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LoadingViewModule", [] { return std::make_shared<LoadingViewModule>(); }},
         {"MainViewModule", [] { return std::make_shared<MainViewModule>(); }},
         {"ResultNormalViewModule", [] { return std::make_shared<ResultNormalViewModule>(); }},
+        {"ResultDoubleRewardViewModule", [] { return std::make_shared<ResultDoubleRewardViewModule>(); }},
         {"LoginViewModule", [] { return std::make_shared<LoginViewModule>(); }},
         {"SettingsViewModule", [] { return std::make_shared<SettingViewModule>(); }},
         {"SelectLanguageViewModule", [] { return std::make_shared<SelectLanguageViewModule>(); }},
