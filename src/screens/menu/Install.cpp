@@ -3,6 +3,8 @@
 #include "framework/Singleton.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/menu/LogoView.h"
+#include "services/bridge/NativeUtils.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 
@@ -23,6 +25,8 @@ void InstallScreensMenu() {
         auto* menu = Menu();
         return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;
     };
+    // The phone's level jump "998" opens the lottery page as from the opening screen.
+    NativeUtils::OpenLotteryPageHandler = [] { LogoView::OpenLotteryH5(LogoView::LotteryH5ShowType::OpenScreen); };
     shared::LoginViewModule::IndexByLevelNumberSource = [](int level) {
         auto* menu = Menu();
         return menu ? menu->getIndexByLevelNumber(level) : 0;

@@ -129,6 +129,13 @@ public:
     void OnClickLotteryButton();
     // The reward countdown's caption for a span (text 440 past a day).
     static std::string RewardCountdownText(TimeSpan span);
+    // The rank-reward caption once, without a routine: hours and minutes
+    // under a day, else the whole days ("{0}天").
+    void RefreshActTime();
+    static std::string ActTimeText(TimeSpan span);
+    // Opens the game's fan page in the browser (nothing without an address).
+    static void OnClickFB();
+    void SetLogoColliderEnable(bool enable);
 
     // ---- level cards and the featured level (LogoViewCards.cpp) ----
     void refreshLogoGrid();

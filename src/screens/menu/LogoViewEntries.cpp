@@ -10,6 +10,8 @@
 
 #include "BuildSettings.h"
 #include "engine/Animation.h"
+#include "engine/ApplicationInfo.h"
+#include "engine/Collider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "framework/CoroutineManager.h"
@@ -74,6 +76,15 @@ bool IsUnlocked(int level) {
     return shared::UnlockDataModule::GetLockState(level) == shared::UnlockDataModule::eLockState::UNLOCK;
 }
 
+// From the rank-reward period's current time to its stored end, both as
+// local times; a missing end reads as 0.
+TimeSpan RewardTimeLeft() {
+    const auto endText = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENDTIME, "0");
+    const int64_t end = engine::text::ParseInt64(endText).value_or(0);
+    const DateTime now = DateTimeTool::MillisecondsToDateTime(shared::RewardDataModule::CurrTime());
+    return DateTimeTool::MillisecondsToDateTime(end) - now;
+}
+
 // The publisher's web host: the resource server's address without its "/ov/".
 std::string LotteryAddress() {
     std::string_view base = BuildSettings::RESOURCE_BASE_URL;
@@ -123,13 +134,20 @@ std::string LogoView::RewardCountdownText(TimeSpan span) {
 
 engine::Routine LogoView::Timing(float t) {
     while (true) {
-        const auto endText = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENDTIME, "0");
-        const int64_t end = engine::text::ParseInt64(endText).value_or(0);
-        const DateTime now = DateTimeTool::MillisecondsToDateTime(shared::RewardDataModule::CurrTime());
-        const DateTime stop = DateTimeTool::MillisecondsToDateTime(end);
-        if (m_labelActivity) m_labelActivity->SetText(RewardCountdownText(stop - now));
+        if (m_labelActivity) m_labelActivity->SetText(RewardCountdownText(RewardTimeLeft()));
         co_await engine::Seconds{t};
     }
+}
+
+std::string LogoView::ActTimeText(TimeSpan span) {
+    if (span.ticks < 0) span.ticks = 0;
+    if (span.TotalHours() >= 24) return std::to_string(span.ticks / TimeSpan::TicksPerDay) + "\u5929";
+    const int64_t totalMinutes = span.ticks / (TimeSpan::TicksPerSecond * 60);
+    return TextFormat::FormatDigits(totalMinutes / 60, 2) + ":" + TextFormat::FormatDigits(totalMinutes % 60, 2);
+}
+
+void LogoView::RefreshActTime() {
+    if (m_labelActivity) m_labelActivity->SetText(ActTimeText(RewardTimeLeft()));
 }
 
 void LogoView::HideRewardIcon() {
@@ -269,6 +287,19 @@ void LogoView::OnClickLotteryButton() {
     Debuger::Log("LogoView: the lottery page opens from the logo");
     OpenLotteryH5(LotteryH5ShowType::Logo);
     Report(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=5&action=2&vipshow=0");
+}
+
+void LogoView::OnClickFB() {
+    if (BuildSettings::FAN_PAGE_URL.empty()) {
+        Debuger::Log("LogoView: no fan page address is set");
+        return;
+    }
+    engine::Application::OpenURL(BuildSettings::FAN_PAGE_URL);
+}
+
+void LogoView::SetLogoColliderEnable(bool enable) {
+    if (!m_logoButton) return;
+    if (auto collider = m_logoButton->GetComponent<engine::Collider>()) collider->enabled = enable;
 }
 
 void LogoView::OnClickDebugButton() {

@@ -66,6 +66,10 @@ TEST_F(EntriesTest, TheRankRewardEntryFollowsTheRewardStatus) {
         {TimeSpan::FromSeconds(-5), "00:00"},
     };
     for (const auto& [span, text] : spans) EXPECT_EQ(game::LogoView::RewardCountdownText(span), text);
+    // The one-shot caption: hours and minutes even under a minute, days as "{0}天".
+    EXPECT_EQ(game::LogoView::ActTimeText(TimeSpan::FromSeconds(59)), "00:00");
+    EXPECT_EQ(game::LogoView::ActTimeText(TimeSpan::FromSeconds(23 * 3600 + 59 * 60)), "23:59");
+    EXPECT_EQ(game::LogoView::ActTimeText(TimeSpan::FromHours(24 * 3 + 4)), "3\u5929");
 }
 
 TEST_F(EntriesTest, TheTowerEntryShakesWhileATowerIsUnfinished) {
@@ -153,6 +157,13 @@ TEST_F(EntriesTest, ThePromotionButtonsRedPointsFollowTheStyleAndTheBuiltInOneLe
         logo->canLevelSetTabrel = true;
     }
     EXPECT_EQ(Rows("orvanta_games_mailbox"), (std::vector<std::string>{"proid=1000&aciton=2"}));
+
+    // The phone's level jump 998 opens the lottery page on the publisher's host.
+    game::NativeUtils::OpenLotteryPageHandler();
+    ASSERT_EQ(CallCount("jumpToLottery"), 1);
+    for (const auto& call : platform::Desktop::calls())
+        if (call.method == "jumpToLottery")
+            EXPECT_TRUE(std::get<std::string>(call.args.at(0)).ends_with("/ov/wheel_christmas.html"));
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ TEST_F(TabBarTest, FiveNodesHighlightTheCurrentTabAndPressesDimThem) {
     EXPECT_FLOAT_EQ(logo->m_tabNodes[0].m_buttonIcon->alpha(), 160 / 255.0f);
     press->onPress(false);
     EXPECT_FLOAT_EQ(logo->m_tabNodes[0].m_buttonIcon->alpha(), off) << "released, not selected";
+
+    // The bar's background is stretched to the screen at the first opening only.
+    auto bg = Tab("bg")->GetComponent<ui::Sprite>();
+    EXPECT_NE(bg->width(), 720);
+    bg->SetWidth(720);
+    logo->Open();
+    EXPECT_EQ(bg->width(), 720);
 }
 
 TEST_F(TabBarTest, ATabOpensItsWindowInTheStripAndTheCurrentTabDoesNothing) {
