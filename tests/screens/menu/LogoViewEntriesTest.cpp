@@ -161,9 +161,11 @@ TEST_F(EntriesTest, ThePromotionButtonsRedPointsFollowTheStyleAndTheBuiltInOneLe
     // The phone's level jump 998 opens the lottery page on the publisher's host.
     game::NativeUtils::OpenLotteryPageHandler();
     ASSERT_EQ(CallCount("jumpToLottery"), 1);
-    for (const auto& call : platform::Desktop::calls())
-        if (call.method == "jumpToLottery")
+    for (const auto& call : platform::Desktop::calls()) {
+        if (call.method == "jumpToLottery") {
             EXPECT_TRUE(std::get<std::string>(call.args.at(0)).ends_with("/ov/wheel_christmas.html"));
+        }
+    }
 }
 
 }  // namespace
