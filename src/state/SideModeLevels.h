@@ -78,6 +78,9 @@ public:
     // The climbing tower is finished. Without the side modes it never is.
     static inline std::function<bool()> IsOverSource;
     static bool IsOver() { return IsOverSource && IsOverSource(); }
+    // The floor being climbed; without the side modes none (0).
+    static inline std::function<int()> CurrentFloorSource;
+    static int CurrentFloor() { return CurrentFloorSource ? CurrentFloorSource() : 0; }
     // The tower's toast at the start of a level; without the side modes no
     // tower is climbed, so there is none.
     static inline std::function<void()> ShowToastHandler;

@@ -5,7 +5,11 @@
 #include "engine/JsonText.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
+#include "state/PropUtil.h"
 
 namespace game {
 
@@ -42,7 +46,28 @@ bool PlayPackageDataModule::IsInExperience() {
     }
     data->m_isOpen = false;
     StoreRecord(*data);
+    PropUtil::SetUnlimited_Revive_24h(0);
+    PropUtil::SetUnlimited_Ball_24h(0);
     return false;
+}
+
+bool PlayPackageDataModule::CanShow() {
+    return !IsInExperience() &&
+           EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_PLAY_PACKAGE_SHOW_ONCE, "0") == "0";
+}
+
+void PlayPackageDataModule::MarkShown() {
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_PLAY_PACKAGE_SHOW_ONCE, "1");
+}
+
+void PlayPackageDataModule::OpenPackage() {
+    StoreRecord({true, DateTimeTool::DateTimeToString(DateTimeTool::NowTime())});
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_CLEAR_PROP_ALlTIME));
+}
+
+std::string PlayPackageDataModule::GetName() {
+    return std::string(DataNames::PlayPackageDataModule);
 }
 
 std::optional<PlayPackageDataModule::LocalData> PlayPackageDataModule::ReadLocalData() {

@@ -50,7 +50,7 @@ constexpr Row kRows[] = {
     {"key_cloud_image_abtest", "1", Kind::Number, 0},
     {"key_result_shield_ad_time", "5", Kind::Number, 0},
     {"key_archiving_dialog_count", "5", Kind::Number, 0},
-    {"key_situcount_show", "5", Kind::Number, 0},
+    {"key_situcount_show", "5", Kind::Number, -1},  // -1: never
     {"key_noviceprop_show", "5", Kind::Number, 0},
     // The named getters.
     {"key_close_input_pause_clear", "1", Kind::Switch},

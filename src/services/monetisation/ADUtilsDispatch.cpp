@@ -97,6 +97,7 @@ const std::vector<SceneRow>& SceneRows() {
             {ADUtils::SCENCE_GAME_SITU, Pays::InSitu},
             screen(ADUtils::SENCE_FREE_SHIELD, ViewsName::ShoppingViewModule, false),
             screen(ADUtils::SENCE_UNLOCK, ViewsName::UnlockViewModule),
+            screen(8, ViewsName::ArchivePointResurrectionViewModule),
             screen(ADUtils::SENCE_DOUBLE_PRIZE, ViewsName::ResultDoubleRewardViewModule),
             screen(ADUtils::SCENCE_RESULT_SHIED, ViewsName::ResultNormalViewModule),
             screen(ADUtils::SCENCE_RESULT_FUHUO_2, ViewsName::ResultNormalViewModule),

@@ -17,14 +17,21 @@
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
 #include "screens/store/BuyDiamondViewModule.h"
+#include "screens/store/ContinueDataModules.h"
+#include "screens/store/InSituResurrectionViewModule.h"
+#include "screens/store/PlayPackageDataModule.h"
 #include "screens/store/PropSelectViewModules.h"
 #include "screens/store/PropsDataModule.h"
 #include "screens/store/SelectPropDataModule.h"
 #include "screens/store/ShopDataModule.h"
+#include "screens/store/PurchaseSuperHeartViewModule.h"
+#include "screens/store/ResurrectionSituViewModule.h"
 #include "screens/store/ShoppingViewModule.h"
+#include "screens/store/SmallOfferScreens.h"
 #include "services/online/ResumeProgressViewModule.h"
 #include "shell/DialogChangeNameViewModule.h"
 #include "shell/DialogChoiceCountryViewModule.h"
@@ -202,6 +209,10 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"BuyDiamondDataModule", [] { return std::make_shared<BuyDiamondDataModule>(); }},
         {"SelectPropDataModule", [] { return std::make_shared<SelectPropDataModule>(); }},
         {"ResultDataModule", [] { return std::make_shared<ResultDataModule>(); }},
+        {"ArchivePointResurrectionDataModule", [] { return std::make_shared<ArchivePointResurrectionDataModule>(); }},
+        {"InSituResurrectionDataModule", [] { return std::make_shared<InSituResurrectionDataModule>(); }},
+        {"PlayPackageDataModule", [] { return std::make_shared<PlayPackageDataModule>(); }},
+        {"ResurrectionSituDataModule", [] { return std::make_shared<ResurrectionSituDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -235,6 +246,15 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"BuyDiamondViewModule", [] { return std::make_shared<BuyDiamondViewModule>(); }},
         {"BuyDiamondSuccessViewModule", [] { return std::make_shared<BuyDiamondSuccessViewModule>(); }},
         {"PropSelectViewModule", [] { return std::make_shared<PropSelectViewModules>(); }},
+        {"ArchivingPopViewModule", [] { return std::make_shared<ArchivingPopViewModule>(); }},
+        {"ArchivePointResurrectionViewModule", [] { return std::make_shared<ArchivePointResurrectionViewModule>(); }},
+        {"InSituResurrectionViewModule", [] { return std::make_shared<InSituResurrectionViewModule>(); }},
+        {"PurchaseSuperHeartViewModule", [] { return std::make_shared<PurchaseSuperHeartViewModule>(); }},
+        {"PurchaseInfiniteBallViewModule", [] { return std::make_shared<PurchaseInfiniteBallViewModule>(); }},
+        {"PlayPackageViewModule", [] { return std::make_shared<PlayPackageViewModule>(); }},
+        {"PropMessageViewModule", [] { return std::make_shared<PropMessageViewModules>(); }},
+        {"ReviveActiviyViewModule", [] { return std::make_shared<ReviveActiviyViewModule>(); }},
+        {"ResurrectionSituViewModule", [] { return std::make_shared<ResurrectionSituViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -34,13 +34,21 @@ protected:
 
     void SetUp() override {
         MonetisationFixture::SetUp();
-        PutRows(std::vector<game::Prop_prop>{ItemRow(1, "prop_ball", 5), ItemRow(2, "prop_infinite", 0),
-                                             ItemRow(3, "prop_shield", 1), ItemRow(8, "prop_revive_2h", 0),
-                                             ItemRow(12, "prop_diamond", 0),
-                                             ItemRow(16, "prop_levitate", 0)});
+        PutRows(std::vector<game::Prop_prop>{
+            ItemRow(1, "prop_ball", 5), ItemRow(2, "prop_infinite", 0), ItemRow(3, "prop_shield", 1),
+            ItemRow(5, "prop_fuhuo", 0), ItemRow(6, "prop_super_heart", 0), ItemRow(8, "prop_revive_2h", 0),
+            ItemRow(9, "prop_revive_24h", 0), ItemRow(10, "prop_ball_24h", 0),
+            ItemRow(11, "prop_privilege", 0), ItemRow(12, "prop_diamond", 0),
+            ItemRow(16, "prop_levitate", 0)});
+        // Diamond packs, the revive package, a world's buy-off, super hearts
+        // and the play package.
         auto products = ProductRows();
         products.push_back(Pack(kSmallPack, 100, "rb.diamond100"));
         products.push_back(Pack(kBigPack, 500, "rb.diamond500"));
+        products.push_back(Product(10, 5, 99, "rb.revive99"));
+        products.push_back(Product(16, 5, 1, "rb.world"));
+        products.push_back(Product(17, 6, 5, "rb.superheart"));
+        products.push_back(Product(18, 9, 1, "rb.playpackage"));
         PutRows(products);
         PutRows(std::vector<game::Prop_tokensproduct>{Token(kCheapGoods, 60), Token(kDearGoods, 300)});
         Reset();
@@ -65,10 +73,13 @@ protected:
     }
 
     static game::Prop_product Pack(int id, int diamonds, const std::string& store) {
+        return Product(id, game::DiamondManager::kDiamondItem, diamonds, store);
+    }
+    static game::Prop_product Product(int id, int item, int count, const std::string& store) {
         game::Prop_product product;
         product.id = id;
-        product.prop_id = game::DiamondManager::kDiamondItem;
-        product.count = diamonds;
+        product.prop_id = item;
+        product.count = count;
         product.gift_id = -1;
         product.product_id_android = store;
         product.sence = 50;

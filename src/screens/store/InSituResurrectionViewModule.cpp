@@ -1,0 +1,90 @@
+#include "screens/store/InSituResurrectionViewModule.h"
+
+#include "framework/Singleton.h"
+#include "screens/store/ContinueDataModules.h"
+#include "screens/store/ContinueOffer.h"
+#include "services/monetisation/ADUtils.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "state/PropUtil.h"
+#include "state/SideModeLevels.h"
+
+namespace game {
+
+namespace {
+using InSitu = InSituResurrectionDataModule;
+
+bool Climbing() {
+    return shared::ClimbingTowerDataModule::IsClimbing;
+}
+}  // namespace
+
+InSituResurrectionViewModule::InSituResurrectionViewModule()
+    : OfferScreen(ViewsName::InSituResurrectionViewModule, "InSituResurrectionUI") {}
+
+void InSituResurrectionViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    m_needLabel = StoreScreen::Find<ui::Label>(objects, "label_need");
+    m_haveLabel = StoreScreen::Find<ui::Label>(objects, "label_have");
+    StoreScreen::OnClick(objects, "btn_use", [this] { OnClickUse(); });
+    StoreScreen::OnClick(objects, "btn_privilege", [this] { OnClickPrivilege(); });
+    StoreScreen::OnClick(objects, "btn_video", [this] { OnClickVideo(); });
+    StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
+}
+
+void InSituResurrectionViewModule::SubscribeEvents(EventSystem& eventSystem) {
+    eventSystem.SubscribeEvent(LocalMessageType::CC_SITU_AD_BLOCK, this);
+}
+
+void InSituResurrectionViewModule::HandleEvent(const EventObject& event) {
+    const int* scene = event.GetPayload<int>();
+    if (!m_videoAsked || !scene || *scene != kVideoScene || !IsOpen()) return;
+    m_videoAsked = false;
+    if (Climbing()) ContinueOffer::ReportTowerRow(kTowerRowScene);
+    Resume();
+}
+
+void InSituResurrectionViewModule::OnOpen() {
+    InSitu::canPhysicisReturn = true;
+    m_videoAsked = false;
+    if (m_needLabel) m_needLabel->SetText(std::to_string(InSitu::CalculateRequiredNum()));
+    if (m_haveLabel) m_haveLabel->SetText(std::to_string(PropUtil::Super_Heart()));
+}
+
+void InSituResurrectionViewModule::Resume() {
+    Close();
+    ContinueOffer::ContinueInPlace();
+}
+
+void InSituResurrectionViewModule::OnClickUse() {
+    const int need = InSitu::CalculateRequiredNum();
+    const int have = PropUtil::Super_Heart();
+    if (have < need) return;
+    PropUtil::SetSuper_Heart(have - need);
+    if (Climbing()) ContinueOffer::ReportTowerRow(kTowerRowScene);
+    Resume();
+}
+
+void InSituResurrectionViewModule::OnClickPrivilege() {
+    if (!InSitu::CanUsePrivilege()) return;
+    InSitu::m_privilegeUsed = true;
+    Resume();
+}
+
+void InSituResurrectionViewModule::OnClickVideo() {
+    m_videoAsked = true;
+    ADUtils::NewShowAd(kVideoScene, ADUtils::TYPE_AD_VIDEO, -1);
+}
+
+void InSituResurrectionViewModule::OnClickClose() {
+    if (Climbing()) {
+        ContinueOffer::AskTowerRetain();
+        return;
+    }
+    Close();
+    if (ContinueOffer::HasCheckpoint() && ArchivePointResurrectionDataModule::CanShow())
+        Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ArchivePointResurrectionViewModule);
+    else
+        ContinueOffer::ShowResult();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "screens/store/OfferScreen.h"
+
+#include "framework/Singleton.h"
+#include "numeric/Helpers.h"
+#include "services/monetisation/IAPManager.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+
+namespace game {
+
+namespace {
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
+}
+}  // namespace
+
+engine::Ref<engine::GameObject> OfferScreen::OnCreate() {
+    auto built = StoreScreen::Create(m_name, m_template);
+    Bind(built.objects);
+    return built.root;
+}
+
+bool OfferScreen::IsOpen() const {
+    return Views().IsOpened(m_name);
+}
+
+void OfferScreen::Close() {
+    Views().CloseView(m_name);
+}
+
+void OfferScreen::Purchase(int productId, std::function<void()> paid, bool* backKeyFlag) {
+    ShowBusy(true);
+    if (backKeyFlag && Helpers::HasInternetConnection()) *backKeyFlag = false;
+    IAPManager::PurchaseProduct(
+        IAPManager::getProductInfo(productId),
+        [paid = std::move(paid), backKeyFlag](const Prop_product&) {
+            ShowBusy(false);
+            if (backKeyFlag) *backKeyFlag = true;
+            if (paid) paid();
+        },
+        [backKeyFlag](int) {
+            ShowBusy(false);
+            if (backKeyFlag) *backKeyFlag = true;
+        });
+}
+
+void OfferScreen::ShowBusy(bool busy) {
+    if (busy)
+        Views().OpenView(ViewsName::ProcessViewModule);
+    else
+        Views().CloseView(ViewsName::ProcessViewModule);
+}
+
+}  // namespace game

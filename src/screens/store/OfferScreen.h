@@ -1,0 +1,43 @@
+#pragma once
+// The frame of the store's small offer screens: a screen of a given name
+// built from its template (StoreScreen), whose buttons each screen binds by
+// name, and the busy overlay around a purchase.
+
+#include <functional>
+#include <string>
+
+#include "screens/store/StoreScreen.h"
+#include "shell/registry/ViewModule.h"
+
+namespace game {
+
+class OfferScreen : public ViewModule {
+public:
+    OfferScreen(std::string name, std::string templateName)
+        : m_name(std::move(name)), m_template(std::move(templateName)) {}
+
+    std::string GetName() override { return m_name; }
+    void SubscribeEvents(EventSystem&) override {}
+    void HandleEvent(const EventObject&) override {}
+    engine::Ref<engine::GameObject> OnCreate() override;
+    void OnOpen() override {}
+    void OnClose() override {}
+
+    bool IsOpen() const;
+    void Close();
+
+protected:
+    // Binds the buttons and widgets of a fresh root.
+    virtual void Bind(const ViewTools::GameObjectsByName& objects) = 0;
+    // Buys the product with the busy overlay until the store answers; `paid`
+    // runs after the product's items were granted. While the store is asked
+    // the back key flag, when given, is cleared (a failure sets it again;
+    // offline nothing is asked).
+    static void Purchase(int productId, std::function<void()> paid, bool* backKeyFlag = nullptr);
+    static void ShowBusy(bool busy);
+
+private:
+    std::string m_name, m_template;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "screens/store/PurchaseSuperHeartViewModule.h"
+
+#include <string>
+
+#include "engine/Text.h"
+#include "framework/Singleton.h"
+#include "persistence/EncodeConfig.h"
+#include "screens/store/ContinueDataModules.h"
+#include "screens/store/ContinueOffer.h"
+#include "services/monetisation/IAPManager.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "state/PropUtil.h"
+#include "state/SideModeLevels.h"
+
+namespace game {
+
+namespace {
+constexpr auto kRecordKey = EncodeConfig::Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE;
+
+// The record's two parts; an unreadable count is 0.
+std::pair<bool, int> ReadRecord() {
+    const std::string text = EncodeConfig::GetConfigUnecode(kRecordKey, "0,0");
+    const size_t comma = text.find(',');
+    const auto count =
+        comma == std::string::npos ? std::nullopt : engine::text::ParseInt(text.substr(comma + 1));
+    return {text.substr(0, comma) == "1", count.value_or(0)};
+}
+}  // namespace
+
+PurchaseSuperHeartViewModule::PurchaseSuperHeartViewModule()
+    : OfferScreen(ViewsName::PurchaseSuperHeartViewModule, "PurchaseSuperHeartUI") {}
+
+void PurchaseSuperHeartViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    m_priceLabel = StoreScreen::Find<ui::Label>(objects, "label_price");
+    StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
+    StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
+}
+
+void PurchaseSuperHeartViewModule::OnOpen() {
+    const Prop_product* product = IAPManager::getProductInfo(kSuperHeartProduct);
+    if (m_priceLabel && product) m_priceLabel->SetText(IAPManager::GetProductPrice(*product));
+}
+
+void PurchaseSuperHeartViewModule::OnClickBuy() {
+    Purchase(kSuperHeartProduct, [this] { PaySuccess(); });
+}
+
+void PurchaseSuperHeartViewModule::PaySuccess() {
+    EncodeConfig::SetConfigUnecode(kRecordKey, "1,0");
+    // The bought hearts pay the continue when they reach its price.
+    const int need = InSituResurrectionDataModule::CalculateRequiredNum();
+    const int have = PropUtil::Super_Heart();
+    if (!shared::ClimbingTowerDataModule::IsClimbing && have >= need) PropUtil::SetSuper_Heart(have - need);
+    Close();
+    ContinueOffer::ContinueInPlace();
+}
+
+void PurchaseSuperHeartViewModule::OnClickClose() {
+    if (shared::ClimbingTowerDataModule::IsClimbing) {
+        ContinueOffer::AskTowerRetain();
+        return;
+    }
+    const auto [bought, closes] = ReadRecord();
+    if (!bought && PropUtil::Super_Heart() <= 0 && closes < kMaxCloses)
+        EncodeConfig::SetConfigUnecode(kRecordKey, "0," + std::to_string(closes + 1));
+    Close();
+    if (ContinueOffer::HasCheckpoint())
+        Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ArchivePointResurrectionViewModule);
+    else
+        ContinueOffer::ShowResult();
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "screens/store/SmallOfferScreens.h"
+
+#include "framework/Singleton.h"
+#include "run/GameHud.h"
+#include "screens/store/ContinueOffer.h"
+#include "screens/store/PlayPackageDataModule.h"
+#include "services/monetisation/ADUtils.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "state/SideModeScreens.h"
+
+namespace game {
+
+namespace {
+void Raise(const EventObject& event) {
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
+}
+}  // namespace
+
+// ---- unlimited lives ----
+
+PurchaseInfiniteBallViewModule::PurchaseInfiniteBallViewModule()
+    : OfferScreen(ViewsName::PurchaseInfiniteBallViewModule, "PurchaseInfiniteBallUI") {}
+
+void PurchaseInfiniteBallViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
+    StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+}
+
+void PurchaseInfiniteBallViewModule::SubscribeEvents(EventSystem& eventSystem) {
+    eventSystem.SubscribeEvent(LocalMessageType::CC_LIVE_PURCHASE, this);
+}
+
+void PurchaseInfiniteBallViewModule::HandleEvent(const EventObject&) {
+    if (IsOpen()) Close();
+}
+
+void PurchaseInfiniteBallViewModule::OnClickBuy() {
+    GameHud::TryPurchase(true);
+}
+
+// ---- heart guidance ----
+
+ArchivingPopViewModule::ArchivingPopViewModule()
+    : OfferScreen(ViewsName::ArchivingPopViewModule, "ArchivingPopUI") {}
+
+void ArchivingPopViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
+    StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
+}
+
+void ArchivingPopViewModule::OnClickBuy() {
+    Purchase(kRevivePackageProduct, [this] {
+        Raise(EventObject(LocalMessageType::CC_CLEAR_PROP_ALlTIME));
+        Close();
+        ContinueOffer::Continue(EArchivingType::ArchivingPoint);
+    });
+}
+
+void ArchivingPopViewModule::OnClickClose() {
+    Close();
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (!views.IsOpened(ViewsName::ArchivePointResurrectionViewModule))
+        views.OpenView(ViewsName::ArchivePointResurrectionViewModule);
+}
+
+// ---- revive activity ----
+
+ReviveActiviyViewModule::ReviveActiviyViewModule()
+    : OfferScreen(ViewsName::ReviveActiviyViewModule, "ReviveActiviyUI") {}
+
+void ReviveActiviyViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    StoreScreen::OnClick(objects, "btn_video", [this] { OnClickVideo(); });
+    StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+}
+
+void ReviveActiviyViewModule::OnClickVideo() {
+    Close();
+    ADUtils::NewShowAd(kVideoScene, ADUtils::TYPE_AD_VIDEO, -1);
+}
+
+// ---- item message ----
+
+PropMessageViewModules::PropMessageViewModules()
+    : OfferScreen(ViewsName::PropMessageViewModule, "PropMessageUI") {}
+
+void PropMessageViewModules::Bind(const ViewTools::GameObjectsByName& objects) {
+    StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+}
+
+// ---- play package ----
+
+PlayPackageViewModule::PlayPackageViewModule()
+    : OfferScreen(ViewsName::PlayPackageViewModule, "PlayPackageUI") {}
+
+void PlayPackageViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
+    StoreScreen::OnClick(objects, "btn_quit", [this] { OnClickQuit(); });
+}
+
+void PlayPackageViewModule::OnOpen() {
+    PlayPackageDataModule::MarkShown();
+}
+
+void PlayPackageViewModule::OnClickBuy() {
+    Purchase(kPlayPackageProduct, [this] {
+        PlayPackageDataModule::OpenPackage();
+        Close();
+    });
+}
+
+void PlayPackageViewModule::OnClickQuit() {
+    Raise(EventObject(LocalMessageType::CC_OPEN_RETAIN_VIEW,
+                      shared::ClimbTowerRetainViewModule::eOpenType::PlayPackage));
+}
+
+}  // namespace game
