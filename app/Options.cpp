@@ -50,6 +50,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.steer = *text;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--after-run") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--after-run needs a button of the result screen"};
+            options.afterRun = *text;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -62,6 +66,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     if (!options.steer.empty() && options.world == 0) options.world = 1;
+    if (!options.afterRun.empty() && options.steer.empty()) return {std::nullopt, "--after-run needs --steer"};
     if (!options.screenshot.empty() && options.frames == 0)
         return {std::nullopt, "--screenshot needs at least one frame"};
     return {options, ""};
@@ -78,6 +83,9 @@ std::string UsageText() {
            "  --steer FILE      play the run by a steering file (lines of seconds and column 0-4),\n"
            "                    print the outcome and quit (world 1 unless --world)\n"
            "  --trace           with --steer: print the ball's row, x and time at every row\n"
+           "  --after-run NAME  with --steer: once the result screen shows, tap its button NAME\n"
+           "                    (btn_next, btn_play, btn_restart, sprite_menu, ...) and report\n"
+           "                    where the game went\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

@@ -21,6 +21,7 @@ struct Options {
     int world = 0;               // enter this world from the menu at once; 0 leaves the menu to the player
     std::string steer;           // a steering file to play the run by (enters world 1 unless --world)
     bool trace = false;          // with --steer: a line for every row the ball enters
+    std::string afterRun;        // with --steer: the result screen's button to tap once it shows
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

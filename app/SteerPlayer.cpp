@@ -9,6 +9,11 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "framework/Singleton.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewTools.h"
+#include "shell/registry/ViewsName.h"
 #include "config/RandomTile.h"
 #include "run/GameInput.h"
 #include "level/TileVal.h"
@@ -22,6 +27,15 @@ namespace app {
 namespace {
 
 constexpr int kColumns = 5;
+// How long the end of a run waits for the main result screen, how long that
+// screen settles before its buttons are read, and how long a tap's way on
+// may take (a slide, the next world's loading), all in real seconds.
+constexpr float kResultWaitSeconds = 10;
+constexpr float kResultSettleSeconds = 1;
+constexpr float kAfterTapWaitSeconds = 30;
+// The result screen's buttons, as its template names them.
+constexpr const char* kResultButtons[] = {"btn_play",      "btn_restart", "btn_next",   "btn_video_free",
+                                          "btn_charge",    "arrow",       "sprite_menu"};
 // The trace shows the cells of the row this far ahead of the ball (the
 // board holds them already), to plan steering by.
 constexpr int kTraceAhead = 20;
@@ -72,7 +86,7 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
     return steps;
 }
 
-void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace) {
+void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string afterRun) {
     // A replay plays the same run every time: the random tiles and the crown
     // pool, which draw from the system's entropy in play, are seeded too.
     game::RandomTile::SeedSource(game::GameManager::RandomSeed);
@@ -82,6 +96,7 @@ void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace) {
     auto player = object->AddComponent<SteerPlayer>();
     player->m_steps = std::move(steps);
     player->m_trace = trace;
+    player->m_afterRun = std::move(afterRun);
 }
 
 float SteerPlayer::FingerFor(float x) {
@@ -128,8 +143,8 @@ void SteerPlayer::Update() {
             std::fflush(stdout);
             reported = true;
             engine::InputFeed::TouchUp(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
-            m_phase = Phase::Done;
-            engine::Application::Quit();
+            m_phase = Phase::Result;
+            m_waited = 0;
             return;
         }
         if (GameManager::GameStarted) seconds += engine::Time::delta();
@@ -148,8 +163,75 @@ void SteerPlayer::Update() {
         while (m_next < m_steps.size() && m_steps[m_next].seconds <= seconds) m_column = m_steps[m_next++].column;
         engine::InputFeed::TouchMove(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
         return;
+    case Phase::Result:
+        OnResult();
+        return;
+    case Phase::AfterTap:
+        OnAfterTap();
+        return;
     case Phase::Done:
         return;
+    }
+}
+
+void SteerPlayer::Stop() {
+    std::fflush(stdout);
+    m_phase = Phase::Done;
+    engine::Application::Quit();
+}
+
+void SteerPlayer::OnResult() {
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    m_waited += engine::Time::unscaledDelta();
+    const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
+    if (!open) {
+        if (m_waited < kResultWaitSeconds) return;
+        std::printf("rollingbeat: no main result screen within %s seconds of the run's end\n",
+                    engine::text::FormatFixed(kResultWaitSeconds, 0).c_str());
+        Stop();
+        return;
+    }
+    // The crowns and the progress bar settle first.
+    if (m_waited < kResultSettleSeconds) return;
+    const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(game::ViewsName::ResultNormalViewModule));
+    std::string shown;
+    for (const char* name : kResultButtons) {
+        const auto button = game::ViewTools::GetObjectOf(objects, name);
+        if (button && button->activeInHierarchy()) shown += std::string(" ") + name;
+    }
+    std::printf("rollingbeat: result screen with%s\n", shown.c_str());
+    if (m_afterRun.empty()) {
+        Stop();
+        return;
+    }
+    const auto target = game::ViewTools::GetObjectOf(objects, m_afterRun);
+    if (!target || !target->activeInHierarchy()) {
+        std::printf("rollingbeat: the result screen shows no %s\n", m_afterRun.c_str());
+        Stop();
+        return;
+    }
+    std::printf("rollingbeat: tapped %s\n", m_afterRun.c_str());
+    std::fflush(stdout);
+    m_phase = Phase::AfterTap;
+    m_waited = 0;
+    if (auto listener = target->GetComponent<ui::Listener>(); listener && listener->onClick) listener->onClick();
+}
+
+void SteerPlayer::OnAfterTap() {
+    using game::GameManager;
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    m_waited += engine::Time::unscaledDelta();
+    if (views.IsOpened(game::ViewsName::LoginViewModule)) {
+        std::printf("rollingbeat: back at the menu\n");
+        Stop();
+    } else if (GameManager::isInitialized && !GameManager::GameOver && GameManager::TheBall()) {
+        std::printf("rollingbeat: next run set up: world %d, small level %d\n", GameManager::WorldNum(),
+                    GameManager::WorldSmallNum);
+        Stop();
+    } else if (m_waited >= kAfterTapWaitSeconds) {
+        std::printf("rollingbeat: neither a run nor the menu within %s seconds of the tap\n",
+                    engine::text::FormatFixed(kAfterTapWaitSeconds, 0).c_str());
+        Stop();
     }
 }
 

@@ -6,6 +6,10 @@
 // prints the outcome (finished or died, the row reached, score, gems and
 // crowns) and quits.
 //
+// After the run it waits for the result screen, prints the buttons it shows
+// and, when asked, taps one of them and prints where the game went: the
+// next run set up (its world and small level) or the menu.
+//
 // The file: one "seconds column" pair a line (columns 0 to 4, times rising),
 // with "#" starting a comment.
 
@@ -30,7 +34,8 @@ class SteerPlayer : public engine::Behaviour {
 public:
     // Starts playing the steps (an object of its own, kept across scenes);
     // with trace, a line for every row the ball enters (row, x, seconds).
-    static void Install(std::vector<SteerStep> steps, bool trace = false);
+    // afterRun names the result screen's button to tap; empty: none.
+    static void Install(std::vector<SteerStep> steps, bool trace = false, std::string afterRun = {});
     void Update() override;
 
     // The finger's x, in pixels, at which the steering aims at x (the
@@ -46,9 +51,14 @@ public:
 
     std::vector<SteerStep> m_steps;
     bool m_trace = false;
+    std::string m_afterRun;
 
 private:
-    enum class Phase { Waiting, Steering, Done };
+    enum class Phase { Waiting, Steering, Result, AfterTap, Done };
+    void OnResult();
+    void OnAfterTap();
+    void Stop();
+    float m_waited = 0;
     Phase m_phase = Phase::Waiting;
     size_t m_next = 0;
     int m_lastRow = -1;

@@ -143,8 +143,6 @@ public:
     // The get-lives count-down, owned by the get-lives screen.
     static inline engine::Ref<ClockUtils> getLivesClockUtils;
     static inline bool getLivesTimeIsFake = false;
-    // The run that just ended completed the world.
-    static inline bool worldJustCompleted = false;
     static inline engine::Ref<shared::Ball> theBall;
 
     // The get-lives screen's clock. The screen answers once it is
