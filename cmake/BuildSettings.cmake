@@ -80,5 +80,19 @@ foreach(setting ${page_settings})
   endif()
 endforeach()
 
+# The floating promotion icon over the main result screen: its picture and
+# its click-through address on the interactive-advert network (both carry
+# the network's app key and ad slot). HTTPS only; empty shows no icon.
+set(ROLLING_RESULT_GIF_IMAGE_URL "https://ads.rollingbeat.example/result/icon.gif" CACHE STRING
+  "Picture of the result screen's promotion icon")
+set(ROLLING_RESULT_GIF_CLICK_URL "https://ads.rollingbeat.example/result/open" CACHE STRING
+  "Click-through address of the result screen's promotion icon")
+mark_as_advanced(ROLLING_RESULT_GIF_IMAGE_URL ROLLING_RESULT_GIF_CLICK_URL)
+foreach(setting ROLLING_RESULT_GIF_IMAGE_URL ROLLING_RESULT_GIF_CLICK_URL)
+  if(NOT "${${setting}}" STREQUAL "" AND NOT "${${setting}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+$")
+    message(FATAL_ERROR "${setting} must be an https address, or empty")
+  endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

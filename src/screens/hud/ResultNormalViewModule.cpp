@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BuildSettings.h"
 #include "ball/BallManager.h"
 #include "config/CrownRandom.h"
 #include "config/LanguageManager.h"
@@ -54,10 +55,6 @@ using HudWidgets::Show;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 
-// The floating promotion icon's image and click-through addresses: settings
-// of the interactive-advert network, none supplied in this build.
-constexpr const char* kGifIconImage = "";
-constexpr const char* kGifIconClick = "";
 constexpr const char* kUnlimitedMark = "{0}/{1}";
 constexpr int kTicketsMax = 10;
 constexpr int kHealthMax = 5;
@@ -352,7 +349,9 @@ void ResultNormalViewModule::OnOpen() {
 }
 
 void ResultNormalViewModule::ShowGifIcon() {
-    if (!ResultDataModule::PassLevel()) NativeUtils::ShowGifIcon(kGifIconX, kGifIconY, kGifIconImage, kGifIconClick);
+    if (ResultDataModule::PassLevel() || BuildSettings::RESULT_GIF_IMAGE_URL.empty()) return;
+    NativeUtils::ShowGifIcon(kGifIconX, kGifIconY, BuildSettings::RESULT_GIF_IMAGE_URL,
+                             BuildSettings::RESULT_GIF_CLICK_URL);
 }
 
 void ResultNormalViewModule::OnClose() {

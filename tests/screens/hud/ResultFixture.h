@@ -2,7 +2,7 @@
 // The main result screen as the game builds it, over the HUD's fixture: the
 // result template as the view pool's prebuilt root, the result data module
 // and the screen registered, and stand-in screens for the others the result
-// opens, so that they count as open. The run starts as an ordinary failed
+// opens, so that they count as open, and the real toast. The run starts as an ordinary failed
 // run of world 3 (a world with crowns) with lives left.
 
 #include <memory>
@@ -12,9 +12,11 @@
 #include "engine/ApplicationInfo.h"
 #include "outcome/ProgressManager.h"
 #include "run/GameHud.h"
+#include "services/monetisation/ADUtils.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "shell/registry/DataModuleManager.h"
+#include "shell/views/ToastViewModule.h"
 #include "state/LoginViewModule.h"
 #include "state/PresentGiftDataModule.h"
 #include "state/ReplaceController.h"
@@ -37,8 +39,9 @@ protected:
              {game::ViewsName::ResultCountDownViewModule, game::ViewsName::ResultLevelViewModule,
               game::ViewsName::ResultDoubleRewardViewModule, game::ViewsName::ResultWelfareViewModule,
               game::ViewsName::IPResultViewModule, game::ViewsName::PurchaseInfiniteBallViewModule,
-              game::ViewsName::ToastViewModule})
+              game::ViewsName::ReceiveUnlockLevelFragViewModule, game::ViewsName::ClimbingTowerViewModule})
             views.RegisterViewModule(std::make_shared<run_test::NamedView>(name));
+        views.RegisterViewModule(toast);
         game::GameManager::SetWorldNum(kCrownWorld);
         engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);
         ResetResultState();
@@ -49,6 +52,9 @@ protected:
         HudFixture::TearDown();
     }
     static void ResetResultState() {
+        game::ProgressManager::ResetForTests();
+        game::ADUtils::ResetForTests();
+        game::CoroutineManager::DestroyAllCoroutine();
         game::GameHud::worldJustCompleted = false;
         game::GameManager::BallThisGame = 0;
         game::GameManager::ShieldThisGame = 0;
@@ -82,6 +88,7 @@ protected:
     game::DataModuleManager& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
     std::shared_ptr<game::ResultDataModule> data = std::make_shared<game::ResultDataModule>();
     std::shared_ptr<game::ResultNormalViewModule> result = std::make_shared<game::ResultNormalViewModule>();
+    std::shared_ptr<game::ToastViewModule> toast = std::make_shared<game::ToastViewModule>();
 };
 
 }  // namespace test
