@@ -75,6 +75,8 @@ void GameLaunger::OnEnable() {
     m_isLauncher = true;
     m_gameLaunger = engine::Ref<GameLaunger>(this);
     engine::DontDestroyOnLoad(gameObject());
+    // The phone's side asks for the home-page promotion once the SDK has it.
+    RegisterMessage("AnalysisJson", [this](std::string_view) { AnalysisJson(); });
     // The phone's side is asked every time, before the scene's wish counts.
     const bool developerNode = QvAndroid::isShowQvNode();
     Debuger::EnableLog = developerNode ? m_debugEnable : false;

@@ -8,6 +8,7 @@
 #include "engine/ApplicationInfo.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/PlayerPrefences.h"
+#include "repository/DownloadManager.h"
 #include "repository/PathManager.h"
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/HomePageManager.h"
@@ -190,6 +191,24 @@ TEST_F(HomePageTest, EveryMenuEntryShowsTheIconCountsItAndTheRedDotGoesAfterTheF
     EXPECT_FALSE(button->activeSelf());
     EXPECT_FALSE(manager.m_isCanShow);
     EXPECT_EQ(Rows("orvanta_games_mailbox").back(), "proid=7&aciton=2");
+}
+
+TEST_F(HomePageTest, AMissingIconIsFetchedOnTheAdvertQueueAndNothingShowsMeanwhile) {
+    manager.SetJsonInfo(Description());
+    manager.Check();
+    EXPECT_TRUE(game::DownloadManager::Contains(static_cast<int>(game::DownloadQueueName::AD),
+                                                game::HomePageManager::kDownloadKey));
+    EXPECT_TRUE(std::filesystem::is_directory(
+        std::filesystem::path(manager.GetLocalPath(manager.GetIconHttpPath())).parent_path()));
+    EXPECT_FALSE(manager.m_isCanShow);
+    game::DownloadManager::UnloadAll(static_cast<int>(game::DownloadQueueName::AD));
+
+    // An empty description downloads nothing.
+    manager = game::HomePageManager();
+    manager.SetJsonInfo("");
+    manager.Check();
+    EXPECT_FALSE(game::DownloadManager::Contains(static_cast<int>(game::DownloadQueueName::AD),
+                                                 game::HomePageManager::kDownloadKey));
 }
 
 TEST_F(HomePageTest, AnIconNameThatWouldLeaveItsFolderGetsNoIcon) {
