@@ -27,6 +27,8 @@ ENGINE_COMPONENT(game::GameManager, "GameManager") {
     type.Field("scaleWidth", &game::GameManager::scaleWidth);
     type.Field("scaleHeight", &game::GameManager::scaleHeight);
     type.Field("bIsShowRight", &game::GameManager::bIsShowRight);
+    type.Field("jumpSound", &game::GameManager::jumpSound);
+    type.Field("fragileSound", &game::GameManager::fragileSound);
     // The shared half's camera, set on the same template.
     type.Field("m_mainCamera",
                static_cast<engine::Ref<engine::Camera> game::GameManager::*>(&game::shared::GameManager::m_mainCamera));

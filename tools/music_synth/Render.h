@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "Score.h"
+#include "Voices.h"
 
 namespace tools::music {
-
-inline constexpr int kSampleRate = 44100;
 
 // Mono samples in -1..1, kSampleRate per second, score.length long.
 std::vector<float> Render(const Score& score);

@@ -1,6 +1,7 @@
 // music_synth <world> <output file>: writes the world's music track as a WAV
-// file (see Score.h and Render.h). Exit status 1 when the world has no score
-// or the file cannot be written, 2 on a bad command line.
+// file (see Score.h and Render.h). music_synth --effects <folder>: writes the
+// sound effects (Effects.h) as <folder>/<name>.wav. Exit status 1 when the
+// world has no score or a file cannot be written, 2 on a bad command line.
 
 #include <charconv>
 #include <cstdio>
@@ -9,30 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "Effects.h"
 #include "Render.h"
 #include "Score.h"
 
-int main(int argc, char** argv) {
-    int world = 0;
-    if (argc == 3) {
-        std::string_view text = argv[1];
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), world);
-        if (error != std::errc() || end != text.data() + text.size()) world = 0;
-    }
-    if (world <= 0) {
-        std::fprintf(stderr, "usage: music_synth <world> <output file>\n");
-        return 2;
-    }
-    std::string error;
-    auto score = tools::music::ScoreOf(world, error);
-    if (!score) {
-        std::fprintf(stderr, "music_synth: %s\n", error.c_str());
-        return 1;
-    }
-    const auto wav = tools::music::EncodeWav(tools::music::Render(*score), tools::music::kSampleRate);
-    // Written beside the target and moved into place, so that no reader sees
-    // half a file.
-    const std::filesystem::path output = argv[2];
+namespace {
+
+// Written beside the target and moved into place, so that no reader sees half
+// a file.
+bool WriteWav(const std::filesystem::path& output, const std::vector<float>& samples) {
+    const auto wav = tools::music::EncodeWav(samples, tools::music::kSampleRate);
     const std::filesystem::path partial = output.string() + ".partial";
     std::error_code ignored;
     std::filesystem::create_directories(output.parent_path(), ignored);
@@ -41,14 +28,41 @@ int main(int argc, char** argv) {
         out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         if (!out) {
             std::fprintf(stderr, "music_synth: cannot write %s\n", partial.c_str());
-            return 1;
+            return false;
         }
     }
     std::error_code moved;
     std::filesystem::rename(partial, output, moved);
     if (moved) {
         std::fprintf(stderr, "music_synth: cannot write %s: %s\n", output.c_str(), moved.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--effects") {
+        for (const auto& effect : tools::music::Effects())
+            if (!WriteWav(std::filesystem::path(argv[2]) / (effect.name + ".wav"), effect.samples)) return 1;
+        return 0;
+    }
+    int world = 0;
+    if (argc == 3) {
+        std::string_view text = argv[1];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), world);
+        if (error != std::errc() || end != text.data() + text.size()) world = 0;
+    }
+    if (world <= 0) {
+        std::fprintf(stderr, "usage: music_synth <world> <output file>\n       music_synth --effects <folder>\n");
+        return 2;
+    }
+    std::string error;
+    auto score = tools::music::ScoreOf(world, error);
+    if (!score) {
+        std::fprintf(stderr, "music_synth: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return WriteWav(argv[2], tools::music::Render(*score)) ? 0 : 1;
 }

@@ -101,7 +101,10 @@ Node GameSceneTemplate() {
                               {"score_Smashed", Node::RefTo("scoreSmashed")},
                               {"pauseButton", Node::RefTo("pauseButton")},
                               {"inGameAchieve", Node::RefTo("inGameAchieve")},
-                              {"inGameAchieveDia", Node::RefTo("inGameAchieveDia")}});
+                              {"inGameAchieveDia", Node::RefTo("inGameAchieveDia")},
+                              // The run's sound table: what a jump and a fragile tile play.
+                              {"jumpSound", Node::Asset("Base/World/Sounds/Jump")},
+                              {"fragileSound", Node::Asset("Base/World/Sounds/Fragile")}});
     root.Child(std::move(group));
     return root;
 }

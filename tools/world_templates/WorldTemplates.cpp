@@ -33,8 +33,12 @@ Node OnGround(std::string name, float size, std::string_view material, Frame fra
     return std::move(node.Scaled({size, size, 1}).Drawn(Shape::Quad, material));
 }
 
-Node Sound(std::string name) {
-    return std::move(Node(std::move(name)).With("AudioSource", {{"playOnAwake", false}, {"loop", false}}));
+// A sound source playing one of the synthesised effects (Base/World/Sounds/).
+Node Sound(std::string name, std::string_view effect) {
+    return std::move(Node(std::move(name))
+                         .With("AudioSource", {{"clip", Node::Asset("Base/World/Sounds/" + std::string(effect))},
+                                               {"playOnAwake", false},
+                                               {"loop", false}}));
 }
 
 // The frames a switchable object steps through ("state01", "state02", ...);
@@ -55,8 +59,8 @@ Node Obstacle(std::string name, Node anim, Frame frame = Frame::Track) {
     Node root(std::move(name));
     root.Child(std::move(anim));
     root.Child(OnGround("shadow", 0.8f, "General", frame));
-    root.Child(Sound("sound"));
-    root.Child(Sound("altSound"));
+    root.Child(Sound("sound", "Obstacle"));
+    root.Child(Sound("altSound", "Obstacle"));
     return root;
 }
 
@@ -157,7 +161,9 @@ Node Ball(std::string name) {
                        {"BoxSound", Node::RefTo("boxSound", "AudioSource")},
                        {"ExplodeSound", Node::RefTo("explodeSound", "AudioSource")}});
     root.Child(std::move(display));
-    for (const char* sound : {"pickupSound", "crownSound", "boxSound", "explodeSound"}) root.Child(Sound(sound));
+    for (const auto& [sound, effect] : {std::pair{"pickupSound", "Pickup"}, std::pair{"crownSound", "Crown"},
+                                        std::pair{"boxSound", "Box"}, std::pair{"explodeSound", "Explode"}})
+        root.Child(Sound(sound, effect));
     return root;
 }
 
@@ -182,6 +188,8 @@ Node Portal(std::string name) {
     return root;
 }
 
+// The pooled sound object a tile plays a sound of the run's table through
+// (the tile gives it the clip).
 Node SoundObject(std::string name) {
     return std::move(Node(std::move(name)).With("AudioSource", {{"playOnAwake", false}, {"loop", false}}));
 }
@@ -323,7 +331,7 @@ Node CheckpointWall(std::string name) {
     root.Child(line("line (1)", -0.03f)).Child(line("line (2)", -1.4f));
     root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
     root.Child(Part("postRight", Shape::Cube, {2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
-    root.Child(std::move(marker)).Child(Sound("sound"));
+    root.Child(std::move(marker)).Child(Sound("sound", "Checkpoint"));
     return root;
 }
 

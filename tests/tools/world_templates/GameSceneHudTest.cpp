@@ -42,6 +42,7 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
     const auto manager = root->GetComponent<GameManager>();
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->m_mainCamera);
+    EXPECT_TRUE(manager->jumpSound && manager->fragileSound) << "the run's sound table plays synthesised effects";
     // The parts the run manager hands the HUD at a scene's first build.
     using Part = game::HudPart;
     GameHud::Initialize({{Part::ScoreText, manager->scoreText},

@@ -187,7 +187,9 @@ TEST_F(WorldContentTest, TheWorldsCheckpointHasItsWallWithThePartsAPassLightsUp)
     const auto sparks = marker->Find("lizi");
     ASSERT_TRUE(sparks);
     EXPECT_TRUE(sparks->gameObject()->GetComponent<engine::ParticleSystem>()->isPlaying());
-    EXPECT_TRUE(wall->transform()->Find("sound")->gameObject()->GetComponent<engine::AudioSource>());
+    const auto sound = wall->transform()->Find("sound")->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->clip) << "the pass sounds";
 
     controller.DestroyArchivingObjects();
     game::Singleton<game::PoolManager>::GetSingleton().mPools.clear();
