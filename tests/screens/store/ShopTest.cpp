@@ -1,6 +1,6 @@
 // The shop: its daily shield-video allowance and the video's reward, the
-// role-fragment button, the tab flag; the shop and props data modules'
-// events; the pre-run item selection's tiles.
+// role-fragment button, the tab flag and its template's buttons; the shop
+// and props data modules' events; the pre-run item selection's tiles.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +120,15 @@ TEST_F(ShopTest, TheSelectionArmsAHeldShieldAfterTellingTheHudAndWithoutOneAsksI
     EXPECT_EQ(order, std::vector<std::string>{"video shield 1"});
     EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{Raised(Type::CC_SELECT_ADSHIELD)}));
     EXPECT_FALSE(game::PropsShield::IsUseingShield());
+}
+
+TEST_F(ShopTest, TheShopsTemplateWiresItsButtons) {
+    views.OpenView(V::ShoppingViewModule);
+    TapAt(0, -30);
+    EXPECT_TRUE(views.IsOpened(V::BuyDiamondViewModule));
+    views.CloseView(V::BuyDiamondViewModule);
+    TapAt(0, -140);
+    EXPECT_FALSE(views.IsOpened(V::ShoppingViewModule));
 }
 
 }  // namespace
