@@ -192,7 +192,7 @@ void GameTools::JumpToLevelInMenu(int level, bool isVertical) {
         for (size_t i = 0; i < set.size(); ++i)
             if (set[i] == level) setIndex = static_cast<int>(i);
     if (setIndex) {
-        LevelSets::LastComeInIndex = level;
+        LevelSets::SetLastComeInIndex(level);
         LevelSets::SpecialLevelIndex = *setIndex + 100 * static_cast<int>(LevelSets::GetLevelState(level));
         LevelSets::m_openType = LevelSets::ELevelSetOpenType::Special;
         Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));

@@ -53,14 +53,21 @@ public:
     static inline std::function<bool(int level)> IsHalloweenLevelSource;
     static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
 
-    // How the level-set tab is opened next; Special opens it on
-    // SpecialLevelIndex.
-    enum class ELevelSetOpenType { Normal = 0, Next = 3, Special = 4 };
-    static inline ELevelSetOpenType m_openType = ELevelSetOpenType::Normal;
-    // The level last entered from a set, and the entry the tab opens on:
-    // the level's index in its set + 100 x the set.
-    static inline int LastComeInIndex = -1;
+    // How the level-set tab centres when it opens next (the data module's
+    // Type): on the first item, the last entered one, the first tie-in level
+    // ready to open, the one after the last entered, or SpecialLevelIndex.
+    enum class ELevelSetOpenType { First = 0, LastComeIn = 1, CanEnable = 2, Next = 3, Special = 4 };
+    static inline ELevelSetOpenType m_openType = ELevelSetOpenType::First;
+    // The set position the tab opens on with Special: the index in the set
+    // + 100 x the set.
     static inline int SpecialLevelIndex = 0;
+    // Records a level as the last one entered from its set (writing the data
+    // module's LastComeInIndex with a level number). Without the catalogue
+    // nothing is recorded.
+    static inline std::function<void(int level)> SetLastComeInIndexHandler;
+    static void SetLastComeInIndex(int level) {
+        if (SetLastComeInIndexHandler) SetLastComeInIndexHandler(level);
+    }
     // Every level set's levels, in the sets' order. Without the catalogue
     // there are no sets.
     static inline std::function<std::vector<std::vector<int>>()> GetLevelListSource;

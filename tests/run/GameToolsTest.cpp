@@ -87,9 +87,9 @@ protected:
         game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
         Sets::GetLevelListSource = nullptr;
         Sets::GetLevelStateSource = nullptr;
-        Sets::m_openType = Sets::ELevelSetOpenType::Normal;
+        Sets::m_openType = Sets::ELevelSetOpenType::First;
         Sets::SpecialLevelIndex = 0;
-        Sets::LastComeInIndex = -1;
+        Sets::SetLastComeInIndexHandler = nullptr;
         game::shared::RecommendLevelDataModule::canEnter = false;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         GameManager::m_GameMode = game::GameMode::Normal;
@@ -204,9 +204,11 @@ TEST_F(GameToolsTest, AFreeEntryIsConsumedOnlyWhenOneIsPending) {
 TEST_F(GameToolsTest, TheMenuGoesToALevelOfASetAtItsIndexInTheLastSetListingIt) {
     Sets::GetLevelListSource = [] { return std::vector<std::vector<int>>{{5, 9, 14}, {14, 60}, {1, 2}}; };
     Sets::GetLevelStateSource = [](int) { return Sets::ELevelSetName::Christmas; };
+    int recorded = -1;
+    Sets::SetLastComeInIndexHandler = [&](int level) { recorded = level; };
     GameTools::JumpToLevelInMenu(14, false);
     EXPECT_EQ(Sets::SpecialLevelIndex, 100) << "index 0 of the second set, + 100 x Christmas";
-    EXPECT_EQ(Sets::LastComeInIndex, 14);
+    EXPECT_EQ(recorded, 14) << "recorded as the last entered from its set";
     EXPECT_EQ(Sets::m_openType, Sets::ELevelSetOpenType::Special);
     EXPECT_EQ(raised.entries, (std::vector<Raised::Entry>{{45, 6, -1}}));
 

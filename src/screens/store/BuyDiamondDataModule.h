@@ -19,6 +19,8 @@ public:
         int price = 0;
         DiamondManager::BuyCallBack success;
         DiamondManager::BuyCallBack failure;
+        // A level's unlimited offer: the id is a level number.
+        bool level = false;
     };
     // The last purchase asked of DiamondManager, kept until the next one.
     static inline std::optional<PendingPurchase> m_pending;

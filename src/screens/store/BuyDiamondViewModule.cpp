@@ -79,7 +79,10 @@ void BuyDiamondViewModule::PaySuccess(const Prop_product& product) {
     if (Views().IsOpened(GetName())) Refresh();
     const auto pending = BuyDiamondDataModule::m_pending;
     if (!pending || PropUtil::Get_Diamond() < pending->price) return;
-    Diamonds().BuyGoodsWithDiamond(pending->id, pending->price, pending->success, pending->failure);
+    if (pending->level)
+        Diamonds().BuyLevelWithDiamond(pending->id, pending->price, pending->success, pending->failure);
+    else
+        Diamonds().BuyGoodsWithDiamond(pending->id, pending->price, pending->success, pending->failure);
     Views().CloseView(GetName());
 }
 

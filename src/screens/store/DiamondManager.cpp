@@ -57,7 +57,11 @@ void DiamondManager::BuyGoodsWithDiamond(int id, BuyCallBack success, BuyCallBac
 }
 
 void DiamondManager::BuyGoodsWithDiamond(int id, int price, BuyCallBack success, BuyCallBack failure) {
-    BuyDiamondDataModule::m_pending = BuyDiamondDataModule::PendingPurchase{id, price, success, failure};
+    Buy(id, price, false, std::move(success), std::move(failure));
+}
+
+void DiamondManager::Buy(int id, int price, bool level, BuyCallBack success, BuyCallBack failure) {
+    BuyDiamondDataModule::m_pending = BuyDiamondDataModule::PendingPurchase{id, price, success, failure, level};
     const int held = PropUtil::Get_Diamond();
     if (price < 0 || held < price) {
         if (failure) failure(id);
@@ -67,13 +71,15 @@ void DiamondManager::BuyGoodsWithDiamond(int id, int price, BuyCallBack success,
     BuyDiamondDataModule::m_pending.reset();
     PropUtil::Set_Diamond(held - price);
     AddToCount(EncodeConfig::Key::KEY_DIAMOND_CONSUME, price);
+    m_levelPurchase = level;
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND, id));
+    m_levelPurchase = false;
     if (success) success(id);
 }
 
 void DiamondManager::BuyLevelWithDiamond(int level, int price, BuyCallBack success, BuyCallBack failure) {
-    BuyGoodsWithDiamond(level, price, std::move(success), std::move(failure));
+    Buy(level, price, true, std::move(success), std::move(failure));
 }
 
 }  // namespace game

@@ -44,11 +44,18 @@ public:
     // the payload of event 87.
     void BuyLevelWithDiamond(int level, int price, BuyCallBack success, BuyCallBack failure);
 
+    // While event 87 of a purchase is raised: the purchase is a level's
+    // unlimited offer, so its id is a level number and no token product.
+    bool IsLevelPurchase() const { return m_levelPurchase; }
+
     // Adds bought diamonds to the lifetime count (KEY_DIAMOND_BUY).
     static void RecordBought(int count);
 
 private:
+    void Buy(int id, int price, bool level, BuyCallBack success, BuyCallBack failure);
+
     std::map<int, int> m_prices;
+    bool m_levelPurchase = false;
     std::vector<int> m_diamondPacks;
 };
 

@@ -11,6 +11,8 @@
 #include "outcome/PropTime.h"
 #include "run/GameState.h"
 #include "run/Install.h"
+#include "screens/catalogue/Install.h"
+#include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/hud/Install.h"
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
@@ -24,6 +26,7 @@
 #include "services/online/Install.h"
 #include "shell/launcher/GameLaunger.h"
 #include "shell/launcher/GameType.h"
+#include "shell/launcher/LoadingController.h"
 #include "shell/launcher/MenuState.h"
 #include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -81,6 +84,27 @@ void InstallShell() {
     // The shop shown as the home page's tab.
     LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
     MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };
+    // The level sets for the loading sequence's first refresh and the
+    // notification jump.
+    auto levelSets = [] {
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+    };
+    LoadingController::RefreshLevelStateInSetHandler = [levelSets](int set) {
+        if (auto* sets = levelSets()) sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
+    };
+    MenuController::LevelSetsSource = [levelSets] {
+        std::vector<MenuController::LevelSet> lists;
+        if (auto* sets = levelSets())
+            for (const auto& [name, set] : sets->LevelSets()) {
+                auto& list = lists.emplace_back(MenuController::LevelSet{static_cast<int>(name), {}});
+                for (const auto& entry : set) list.entries.push_back({entry.level, entry.index});
+            }
+        return lists;
+    };
+    MenuController::SpecialLevelHandler = [](int specialLevelIndex) {
+        shared::LevelSetDataModule::SpecialLevelIndex = specialLevelIndex;
+        LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::Special;
+    };
     // The timed items count down on the launcher, which outlives scenes.
     PropTime::RoutineHostSource = [] { return engine::Ref<engine::Behaviour>(GameLaunger::m_gameLaunger); };
     // The switch back to the menu side reaches the launcher it finds.
@@ -109,6 +133,7 @@ void GameApp::InstallLibraries() {
     InstallScreensStore();
     InstallScreensHud();
     InstallScreensMenu();
+    InstallScreensCatalogue();
     InstallRepositoryDownloads();
     InstallShell();
 }

@@ -10,6 +10,9 @@
 #include "persistence/PlayerDataModule.h"
 #include "repository/downloads/DownLoadViewModule.h"
 #include "repository/downloads/UpdateTipsViewModules.h"
+#include "screens/catalogue/LevelListDataModule.h"
+#include "screens/catalogue/LevelPrivilegeDataModule.h"
+#include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultDoubleRewardViewModule.h"
@@ -213,6 +216,9 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"InSituResurrectionDataModule", [] { return std::make_shared<InSituResurrectionDataModule>(); }},
         {"PlayPackageDataModule", [] { return std::make_shared<PlayPackageDataModule>(); }},
         {"ResurrectionSituDataModule", [] { return std::make_shared<ResurrectionSituDataModule>(); }},
+        {"LevelListDataModule", [] { return std::make_shared<LevelListDataModule>(); }},
+        {"LevelSetDataModule", [] { return std::make_shared<LevelSetDataModule>(); }},
+        {"LevelPrivilegeDataModule", [] { return std::make_shared<LevelPrivilegeDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));

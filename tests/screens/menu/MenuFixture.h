@@ -193,7 +193,7 @@ protected:
         game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
         game::shared::LevelSetDataModule::isCanShowIPLevelSource = nullptr;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;
-        game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::Normal;
+        game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
         game::shared::LevelListDataModule::getNotPassOneSource = nullptr;
         game::shared::IPActivityDataModule::isOpen = true;

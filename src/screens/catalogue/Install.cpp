@@ -1,0 +1,65 @@
+#include "screens/catalogue/Install.h"
+
+#include "framework/Singleton.h"
+#include "screens/catalogue/LevelListDataModule.h"
+#include "screens/catalogue/LevelPrivilegeDataModule.h"
+#include "screens/catalogue/LevelSetDataModule.h"
+#include "screens/menu/LoginViewModule.h"
+#include "shell/registry/DataModuleManager.h"
+#include "state/LevelCatalogueData.h"
+#include "state/SelectView.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* FindModule(std::string_view name) {
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<T>(name);
+}
+LevelSetDataModule* Sets() {
+    return FindModule<LevelSetDataModule>("LevelSetDataModule");
+}
+}  // namespace
+
+void InstallScreensCatalogue() {
+    using Shared = shared::LevelSetDataModule;
+    Shared::GetLevelStateSource = [](int level) {
+        auto* sets = Sets();
+        return sets ? sets->GetLevelState(level) : Shared::ELevelSetName::HalloWeen;
+    };
+    Shared::IsHalloweenLevelSource = [](int level) {
+        auto* sets = Sets();
+        return sets && sets->IsHalloweenLevel(level);
+    };
+    Shared::GetLevelListSource = [] {
+        std::vector<std::vector<int>> lists;
+        if (auto* sets = Sets())
+            for (const auto& [name, set] : sets->LevelSets()) {
+                auto& levels = lists.emplace_back();
+                for (const auto& entry : set) levels.push_back(entry.level);
+            }
+        return lists;
+    };
+    Shared::isCanShowIPLevelSource = [](int level) {
+        auto* sets = Sets();
+        return !sets || sets->isCanShowIPLevel(level);
+    };
+    Shared::SetLastComeInIndexHandler = [](int level) {
+        if (auto* sets = Sets()) sets->SetLastComeInIndex(level);
+    };
+    shared::SelectView::CheckLevelTimeSource = [](int level) { return LevelSetDataModule::CheckLevelTime(level); };
+    shared::LevelListDataModule::getNotPassOneSource = [](int count) {
+        auto* list = FindModule<LevelListDataModule>("LevelListDataModule");
+        return list ? list->getNotPassOne(count) : std::vector<int>{};
+    };
+    shared::LevelPrivilegeDataModule::HasPrivilegeSource = [](int level) {
+        auto* privilege = FindModule<LevelPrivilegeDataModule>("LevelPrivilegeDataModule");
+        return privilege && privilege->HasPrivilege(level);
+    };
+    LoginViewModule::LevelSetAutoOpenSource = [] { return LevelSetDataModule::AutoOpen; };
+    LoginViewModule::LevelSetCanEnableHandler = [] {
+        LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::CanEnable;
+    };
+}
+
+}  // namespace game
