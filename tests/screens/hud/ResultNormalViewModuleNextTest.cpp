@@ -119,7 +119,7 @@ TEST_F(ResultNormalViewModuleNextTest, EnteredFromTheLevelSetsNextGoesBackToThem
     EXPECT_EQ(game::shared::LoginViewModule::m_openJumpToTabName, Tab::LevelSet);
     EXPECT_EQ(log.events.back(), EventLog::Entry(LocalMessageType::CC_GAME_ESC));
     EXPECT_FALSE(ResultOpen());
-    game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::Normal;
+    game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::First;
 }
 
 TEST_F(ResultNormalViewModuleNextTest, AMiniLevelGoesOnToTheNextAndTheLastToTheWholeWorld) {
