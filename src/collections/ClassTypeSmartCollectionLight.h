@@ -5,14 +5,18 @@
 // error text. Derived collections customise it through the virtual hooks.
 //
 // Rules callers rely on:
-//   - Nothing throws. Bad reads and inserts log through Debuger and use the
-//     element default; bad writes go to the engine's error log ungated.
+//   - Nothing throws. Bad reads and inserts log through Debuger (their texts
+//     built only while its log is on) and use the element default; bad
+//     writes go to the engine's error log ungated.
 //   - The capacity is observable (ToArray's size, IsFull, leftovers in slots
 //     past the length): growth is capacity + 1, removals never shrink, and
 //     vacated slots keep their old contents.
 //   - ToArray hands out the storage itself through a shared handle, so writes
 //     through it change the collection and a handle taken before a growth
 //     stays valid (it keeps the old storage alive).
+//   - A clear drops the entries; the next set-up starts from default entries
+//     again, in the storage the clear let go of when no handed-out array
+//     shares it.
 //   - The set-up runs hooks, and C++ dispatches only to the classes already
 //     built: each concrete class calls InitializeSmartCollection from its own
 //     constructor body, after its members exist.
@@ -247,7 +251,7 @@ protected:
 
     void Initialize() {
         if (startingSize < 1) startingSize = 1;
-        values = std::make_shared<Storage>(static_cast<size_t>(startingSize));
+        values = FreshStorage(static_cast<size_t>(startingSize));
         if (StartFull) {
             length = startingSize;
             isEmpty = false;
@@ -263,7 +267,7 @@ protected:
 
     void InitializeWith(const std::vector<T>& startingValues) {
         if (startingSize < 1) startingSize = 1;
-        values = std::make_shared<Storage>(static_cast<size_t>(startingSize));
+        values = FreshStorage(static_cast<size_t>(startingSize));
         std::copy(startingValues.begin(), startingValues.end(), values->begin());
         if (StartFull) {
             length = startingSize;
@@ -281,6 +285,8 @@ protected:
     // --- structure steps ---
     void EnactClear(bool removeEntries) {
         PreClear(removeEntries);
+        // Storage that no handed-out array shares is kept for the next set-up.
+        if (values && values.use_count() == 1) spare = std::move(values);
         values.reset();
         isInitialized = false;
         isEmpty = true;
@@ -351,7 +357,7 @@ protected:
         TryInitialize();
         AdjustIndex(index);
         if (IsValid(index)) return (*values)[index];
-        Debuger::LogError(ErrorString(index, Function::Get));
+        if (Debuger::EnableLog) Debuger::LogError(ErrorString(index, Function::Get));
         return T{};
     }
 
@@ -381,7 +387,7 @@ protected:
 
     void InsertEntry(int32_t index, const T& value) {
         if (!IsValid(index)) {
-            Debuger::LogError(ErrorString(index, Function::Insert, value));
+            if (Debuger::EnableLog) Debuger::LogError(ErrorString(index, Function::Insert, value));
             return;
         }
         TryEnactExtend(index);
@@ -460,6 +466,18 @@ protected:
     StorageHandle values;
 
 private:
+    // Storage of `count` default entries: the kept storage of an earlier
+    // clear when there is one (a collection emptied and filled again, as a
+    // row of a frame loop is, then allocates nothing), else a new one.
+    StorageHandle FreshStorage(size_t count) {
+        if (!spare) return std::make_shared<Storage>(count);
+        spare->clear();
+        spare->resize(count);
+        return std::move(spare);
+    }
+
+    StorageHandle spare;
+
     std::string GetErrorString(std::string_view indexString, Function operation, const T& value) {
         std::string phrase;
         std::string tail;

@@ -40,11 +40,13 @@ public:
     ValueType Last() { return values->Item(LastIndex()); }
 
     // --- by key ---
+    // The warning texts are built only while the game's log is on: a missed
+    // key in a per-frame lookup then costs nothing.
     ValueType operator[](const KeyType& key) { return Item(key); }
     ValueType Item(const KeyType& key) {
         int32_t index;
         if (keys->Contains(key, index)) return values->Item(index);
-        Debuger::LogWarning(KeyErrorString(key, Operation::Get, ValueType{}));
+        if (Debuger::EnableLog) Debuger::LogWarning(KeyErrorString(key, Operation::Get, ValueType{}));
         return ValueType{};
     }
     void SetItem(const KeyType& key, const ValueType& value) {
@@ -53,7 +55,7 @@ public:
             values->SetItem(index, value);
             return;
         }
-        Debuger::LogWarning(KeyErrorString(key, Operation::Set, value));
+        if (Debuger::EnableLog) Debuger::LogWarning(KeyErrorString(key, Operation::Set, value));
     }
 
     int32_t Add(const KeyType& key, const ValueType& value) {
@@ -62,7 +64,7 @@ public:
             values->Add(value);
             return LastIndex();
         }
-        Debuger::LogWarning(KeyErrorString(key, Operation::Add, value));
+        if (Debuger::EnableLog) Debuger::LogWarning(KeyErrorString(key, Operation::Add, value));
         return IndexOfKey(key);
     }
     int32_t AddNew(const KeyType& key, const ValueType& value) {
@@ -100,7 +102,7 @@ public:
             keyAtIndex = keys->Item(index);
             return true;
         }
-        Debuger::LogError(IndexErrorString(index, Operation::Get, ValueType{}));
+        if (Debuger::EnableLog) Debuger::LogError(IndexErrorString(index, Operation::Get, ValueType{}));
         keyAtIndex = KeyType{};
         return false;
     }
@@ -109,7 +111,7 @@ public:
             keys->SetItem(index, replacementKey);
             return true;
         }
-        Debuger::LogError(IndexErrorString(index, Operation::Set, ValueType{}));
+        if (Debuger::EnableLog) Debuger::LogError(IndexErrorString(index, Operation::Set, ValueType{}));
         return false;
     }
     bool TryGetValueByIndex(int32_t index, ValueType& valueAtIndex) {
@@ -117,7 +119,7 @@ public:
             valueAtIndex = values->Item(index);
             return true;
         }
-        Debuger::LogError(IndexErrorString(index, Operation::Get, ValueType{}));
+        if (Debuger::EnableLog) Debuger::LogError(IndexErrorString(index, Operation::Get, ValueType{}));
         valueAtIndex = ValueType{};
         return false;
     }
@@ -126,7 +128,7 @@ public:
             values->SetItem(index, replacementValue);
             return true;
         }
-        Debuger::LogError(IndexErrorString(index, Operation::Set, replacementValue));
+        if (Debuger::EnableLog) Debuger::LogError(IndexErrorString(index, Operation::Set, replacementValue));
         return false;
     }
     KeyType GetKeyByIndex(int32_t index) {

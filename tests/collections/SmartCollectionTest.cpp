@@ -222,6 +222,31 @@ TEST(SmartCollectionRemoval, RunsAndClears) {
     }
 }
 
+TEST(SmartCollectionRemoval, ClearedAndFilledAgainStartsFromDefaults) {
+    // Grown past its starting size, cleared, then filled again: the kept
+    // storage must read as a fresh one (starting size, default leftovers).
+    Recording list = Filled("abcde", 2);
+    list.Clear();
+    list.Add("x");
+    EXPECT_EQ(list.Storage(), "x_");
+    EXPECT_EQ(list.Capacity(), 2);
+    EXPECT_EQ(list.Item(1), "");
+    list.Reset();
+    (void)list.Item(0);
+    EXPECT_EQ(list.Storage(), "__");
+
+    // Storage handed out before the clear stays the holder's alone.
+    List<int32_t> held(3);
+    held.Add(7);
+    held.Add(8);
+    auto before = held.ToArray();
+    held.Clear();
+    held.Add(1);
+    EXPECT_NE(held.ToArray(), before);
+    EXPECT_EQ(*before, (std::vector<int32_t>{7, 8, 0}));
+    EXPECT_EQ(*held.ToArray(), (std::vector<int32_t>{1, 0, 0}));
+}
+
 TEST(SmartCollectionRemoval, LastOfAnEmptyInitialisedCollection) {
     Recording list = Filled("a", 2);
     list.RemoveLast();
