@@ -34,6 +34,7 @@
 #include "framework/Debuger.h"
 #include "framework/QvLogic.h"
 #include "framework/QvLog.h"
+#include "level/LevelDesigner.h"
 #include "level/builder/Install.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/Install.h"
@@ -102,6 +103,8 @@ struct GameScene {
             game::GameHud::DisplayProgress(GameManager::BallRowNum() % 100, 0);
         };
         content_test::SharedMaterials();
+        // The segment choice follows the world's rhythm, as the launcher sets it.
+        game::LevelDesigner::InitWorldRhythms();
         BufferManager::LoadPrefabPathsOnLoad();
         BufferManager::LoadPrefabByLevel(0);
         BufferManager::mergeBuffers();
