@@ -11,7 +11,7 @@
 #include "shell/views/DialogYesViewModule.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropsShield.h"
-#include "state/PropUtil.h"
+#include "tests/run/TestViews.h"
 
 namespace {
 
@@ -19,28 +19,13 @@ using M = game::LocalMessageType;
 using TabNames = game::LogoView::TabNames;
 using game::EncodeConfig;
 
-// A tab window: an empty root, opened and closed by name.
-class TabWindow : public game::ViewModule {
-public:
-    explicit TabWindow(std::string name) : m_name(std::move(name)) {}
-    std::string GetName() override { return m_name; }
-    void SubscribeEvents(game::EventSystem&) override {}
-    void HandleEvent(const game::EventObject&) override {}
-    engine::Ref<engine::GameObject> OnCreate() override { return engine::GameObject::Create(m_name); }
-    void OnOpen() override {}
-    void OnClose() override {}
-
-private:
-    std::string m_name;
-};
-
 class TabBarTest : public test::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         for (const std::string& name : {game::ViewsName::LevelListViewModule, game::ViewsName::ShoppingViewModule,
                                  game::ViewsName::SettingsViewModule, game::ViewsName::LevelSetViewModule})
-            views.RegisterViewModule(std::make_shared<TabWindow>(name));
+            views.RegisterViewModule(std::make_shared<run_test::NamedView>(name));
         pool->m_dialogYes = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/DialogYesUI"),
                                                 uiRoot->transform());
         views.RegisterViewModule(std::make_shared<game::DialogYesViewModule>());
