@@ -55,6 +55,8 @@ TEST_F(EntriesTest, TheRankRewardEntryFollowsTheRewardStatus) {
     logo->RefreshRewardIcon(3);
     EXPECT_EQ(Caption("label_activity"), "t367");
     EXPECT_TRUE(Body("activitybutton")->activeSelf());
+    Tap("activitybutton");
+    EXPECT_EQ(Rows("orvanta_games_shopenter").back(), "scenes=59&action=2&vipshow=55") << "the reward level";
     logo->RefreshRewardIcon(2);
     EXPECT_FALSE(Body("activitybutton")->activeSelf());
 
