@@ -35,7 +35,8 @@ std::string PropSelectViewModules::GetName() {
 
 void PropSelectViewModules::SubscribeEvents(EventSystem& eventSystem) {
     using T = LocalMessageType;
-    for (T type : {T::CC_SHIELD_ADD, T::CC_PROP_REFRESH, T::CC_SELECT_ADSHIELD, T::CC_SELECT_ADLEVITATE})
+    for (T type : {T::CC_SHIELD_ADD, T::CC_PROP_REFRESH, T::CC_SELECT_ADSHIELD, T::CC_SELECT_ADLEVITATE,
+                   T::CC_CHANGE_BALL, T::CC_USE_SHIELD_ON_GAME_START})
         eventSystem.SubscribeEvent(type, this);
 }
 

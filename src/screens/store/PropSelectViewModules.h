@@ -23,7 +23,8 @@ public:
 
     std::string GetName() override;
     void SubscribeEvents(EventSystem& eventSystem) override;
-    // 18, 19, 104 and 106: the counts again while open.
+    // 18, 19, 104, 106, 48 (another role) and 56 (the HUD armed a shield):
+    // the counts again while open.
     void HandleEvent(const EventObject& event) override;
     engine::Ref<engine::GameObject> OnCreate() override;
     void OnOpen() override;

@@ -74,8 +74,16 @@ void ReviveActiviyViewModule::Bind(const ViewTools::GameObjectsByName& objects) 
     StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
 }
 
+void ReviveActiviyViewModule::SubscribeEvents(EventSystem& eventSystem) {
+    eventSystem.SubscribeEvent(LocalMessageType::CC_FUHUO_AD_BLOCK, this);
+}
+
+void ReviveActiviyViewModule::HandleEvent(const EventObject& event) {
+    const int* scene = event.GetPayload<int>();
+    if (scene && *scene == kVideoScene && IsOpen()) Close();
+}
+
 void ReviveActiviyViewModule::OnClickVideo() {
-    Close();
     ADUtils::NewShowAd(kVideoScene, ADUtils::TYPE_AD_VIDEO, -1);
 }
 

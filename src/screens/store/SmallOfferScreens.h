@@ -39,12 +39,16 @@ protected:
 };
 
 // The revive-activity screen of the HUD's revive button: its video (scene
-// 41) pays out as event 115, which the button hears.
+// 41) pays out as event 115, which the button hears too; the screen stays
+// open until then, so a video that fails leaves the offer up.
 class ReviveActiviyViewModule : public OfferScreen {
 public:
     static constexpr int kVideoScene = 41;
 
     ReviveActiviyViewModule();
+    void SubscribeEvents(EventSystem& eventSystem) override;
+    // 115 with scene 41: the video paid, the screen closes.
+    void HandleEvent(const EventObject& event) override;
     void OnClickVideo();
 
 protected:

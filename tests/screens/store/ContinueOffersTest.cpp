@@ -134,6 +134,8 @@ protected:
     std::shared_ptr<game::ArchivingPopViewModule> pop = std::make_shared<game::ArchivingPopViewModule>();
     std::shared_ptr<game::PlayPackageViewModule> playPackage =
         std::make_shared<game::PlayPackageViewModule>();
+    std::shared_ptr<game::ReviveActiviyViewModule> reviveActivity =
+        std::make_shared<game::ReviveActiviyViewModule>();
 };
 
 TEST_F(ContinueOffersTest, TheCheckpointOfferNeedsAHeartAVideoOfTheDayOrABuyOfferOfTheDay) {
@@ -375,6 +377,25 @@ TEST_F(ContinueOffersTest, ThePlayPackageShowsOnceAndItsPurchaseOpensTheTrial) {
     EXPECT_FALSE(game::PlayPackageDataModule::IsInExperience());
     EXPECT_EQ(PropUtil::Unlimited_Revive_24h(), 0);
     EXPECT_FALSE(game::PlayPackageDataModule::CanShow()) << "shown once until the daily refresh";
+}
+
+TEST_F(ContinueOffersTest, TheReviveActivityStaysUpUntilItsVideoPaysOut) {
+    platform::Desktop::SetSetting("ads.mode", "scripted");
+    platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = true});
+    views.RegisterViewModule(reviveActivity);
+    test::EventLog events({Type::CC_FUHUO_AD_BLOCK});
+    Open(V::ReviveActiviyViewModule);
+
+    reviveActivity->OnClickVideo();
+    Answer("41|failure");
+    EXPECT_TRUE(views.IsOpened(V::ReviveActiviyViewModule)) << "a failed video leaves the offer up";
+    test::EventLog::Bus().DispatchEvent(game::EventObject(Type::CC_FUHUO_AD_BLOCK, 42));
+    EXPECT_TRUE(views.IsOpened(V::ReviveActiviyViewModule)) << "another scene's pay-out";
+
+    reviveActivity->OnClickVideo();
+    Answer("41|success");
+    EXPECT_FALSE(views.IsOpened(V::ReviveActiviyViewModule));
+    EXPECT_EQ(events.events.back(), Raised(Type::CC_FUHUO_AD_BLOCK, 41));
 }
 
 TEST_F(ContinueOffersTest, InstalledTheRunsBackKeyDeclinesThroughTheScreens) {
