@@ -341,6 +341,13 @@ public:
 
     // ---- ending and restarting (GameManagerEnd.cpp) ----
     static void SetEndGame(bool endgame) { endGame = endgame; }
+    // The current world is in the four-tower chain: listed in the four-tower
+    // mode and not its sixth entry.
+    static bool InFourTowerChain();
+    // The world after the current one: in the four-tower chain its successor
+    // (reaching the sixth entry unlocks level 75 once, FOUR_ONCE, unless it is
+    // unlocked already), else the menu's next level.
+    static int NextWorld();
     static void EndGame(bool moveToNextWorld);
     static void EndGame(int level, int smallLevel);
     static void Restart(bool reloadScene);

@@ -46,21 +46,6 @@ void ClearRun() {
     BufferManager::Reclaim(false);
 }
 
-// The world after the current one: the next level of the four-tower chain,
-// or the menu's next level.
-int NextWorld() {
-    const int world = GameManager::WorldNum();
-    const auto& list = Four::m_LevelList;
-    const auto it = std::ranges::find(list, world);
-    if (it == list.end() || static_cast<size_t>(it - list.begin()) == FourTowerLastEntry)
-        return GameManager::GetNextWorldNum();
-    const int next = Four::GetNextLevelByLv(world);
-    if (list.size() > FourTowerLastEntry && next == list[FourTowerLastEntry] &&
-        Unlock::GetLockState(FourTowerRewardLevel) != Unlock::eLockState::UNLOCK)
-        Unlock::SetLockState(FourTowerRewardLevel, Unlock::eLockState::FOUR_ONCE);
-    return next;
-}
-
 // A build in the same scene.
 void InitializeInPlace() {
     GameManager::reusingScene = true;
@@ -70,6 +55,22 @@ void InitializeInPlace() {
         engine::Log::Error("GMMN: ERROR: no run manager in the scene to start the level again");
 }
 }  // namespace
+
+bool GameManager::InFourTowerChain() {
+    const auto& list = Four::m_LevelList;
+    const auto it = std::ranges::find(list, WorldNum());
+    return it != list.end() && static_cast<size_t>(it - list.begin()) != FourTowerLastEntry;
+}
+
+int GameManager::NextWorld() {
+    if (!InFourTowerChain()) return GetNextWorldNum();
+    const auto& list = Four::m_LevelList;
+    const int next = Four::GetNextLevelByLv(WorldNum());
+    if (list.size() > FourTowerLastEntry && next == list[FourTowerLastEntry] &&
+        Unlock::GetLockState(FourTowerRewardLevel) != Unlock::eLockState::UNLOCK)
+        Unlock::SetLockState(FourTowerRewardLevel, Unlock::eLockState::FOUR_ONCE);
+    return next;
+}
 
 void GameManager::EndGame(bool moveToNextWorld) {
     worldNeedsClearing = true;

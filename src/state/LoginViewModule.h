@@ -2,11 +2,11 @@
 // The shared half of the menu's world strip: how world selection was entered
 // (the payload of event 38, CC_LOGINVIEW_REFRESH_SELECTTYPE), the strip key
 // of a level's card, which the run's menu jumps and the bridge's level jump
-// (NativeUtils.jumpToLevel) raise with event 1, and whether the main menu has
-// opened yet, which the shared screens ask. The strip itself is
-// game::LoginViewModule (screens/menu/), which derives from this class, sets
-// mIsOpenLoginView at its first opening and answers through the sources once
-// it exists.
+// (NativeUtils.jumpToLevel) raise with event 1, the level of the card at a
+// key, and whether the main menu has opened yet, which the shared screens
+// ask. The strip itself is game::LoginViewModule (screens/menu/), which
+// derives from this class, sets mIsOpenLoginView at its first opening and
+// answers through the sources once it exists.
 
 #include <functional>
 
@@ -38,6 +38,13 @@ public:
     static inline std::function<int(int level)> IndexByLevelNumberSource;
     static int getIndexByLevelNumber(int level) {
         return IndexByLevelNumberSource ? IndexByLevelNumberSource(level) : 0;
+    }
+    // The level of the strip's card at a key, 0 for a key of 0 or less or
+    // one without a card. The strip answers through this source once it
+    // exists; without it there is no card, so 0.
+    static inline std::function<int(int key)> LevelNumberByKeySource;
+    static int GetLevelNumberByKey(int key) {
+        return LevelNumberByKeySource ? LevelNumberByKeySource(key) : 0;
     }
 };
 

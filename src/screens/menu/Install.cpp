@@ -31,6 +31,10 @@ void InstallScreensMenu() {
         auto* menu = Menu();
         return menu ? menu->getIndexByLevelNumber(level) : 0;
     };
+    shared::LoginViewModule::LevelNumberByKeySource = [](int key) {
+        auto* menu = Menu();
+        return menu ? menu->GetLevelNumberByKey(key) : 0;
+    };
 }
 
 }  // namespace game

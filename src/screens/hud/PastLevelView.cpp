@@ -1,0 +1,81 @@
+#include "screens/hud/PastLevelView.h"
+
+#include <string>
+
+#include "engine/ui/Panel.h"
+#include "framework/CoroutineManager.h"
+#include "framework/Singleton.h"
+#include "run/GameManager.h"
+#include "run/MusicPlayer.h"
+#include "screens/hud/ResultLevelViewModule.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "shell/views/TopViewModule.h"
+#include "state/LoginViewModule.h"
+
+namespace game {
+
+namespace {
+constexpr auto kSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
+
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
+}
+}  // namespace
+
+PastLevelView::PastLevelView(engine::Ref<engine::GameObject> gameObject)
+    : m_gameObject(std::move(gameObject)) {
+    if (!m_gameObject) return;
+    m_displayGrid = m_gameObject->GetComponentInChildren<DisplayGrid>(true);
+    m_tweenScale = m_gameObject->GetComponentInChildren<ui::TweenScale>(true);
+}
+
+void PastLevelView::OnOpen() {
+    if (m_gameObject) m_gameObject->transform()->SetLocalScale(engine::Vector3::one());
+}
+
+void PastLevelView::OnClose() {
+    if (m_tweenScale) m_tweenScale->enabled = false;
+    if (m_displayGrid) m_displayGrid->SetTexture({}, kClearedDepth);
+}
+
+void PastLevelView::Refresh() {
+    if (!m_displayGrid) return;
+    const int next = GameManager::GetNextWorldNum();
+    const auto panel = m_gameObject->GetComponent<ui::Panel>();
+    m_displayGrid->SetTexture(ResultLevelViewModule::WorldPicture(next), panel ? panel->sortingOrder : 0);
+    m_displayGrid->SetName(ResultLevelViewModule::kTitlePrefix + std::to_string(next));
+    m_displayGrid->ResetToBeginning();
+    m_displayGrid->SetFinished([this] { OnDisplayGridFinished(); });
+}
+
+void PastLevelView::OnDisplayGridFinished() {
+    CoroutineManager::CreateCoroutine(kSlot, UnAlpha());
+}
+
+engine::Routine PastLevelView::UnAlpha() {
+    co_await engine::Seconds{ResultLevelViewModule::kRevealPauseSeconds};
+    if (m_tweenScale) {
+        m_tweenScale->from = m_worldSizeMax;
+        m_tweenScale->to = m_worldSizeEnlarge;
+        m_tweenScale->duration = ResultLevelViewModule::kSlideSeconds;
+    }
+    Views().OpenView(ViewsName::TopViewModule);
+    const int next = GameManager::GetNextWorldNum();
+    if (auto* overlay = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule))
+        overlay->setTopViewModuleStatue(true, shared::LoginViewModule::GetLevelNumberByKey(next), [this] {
+            GameManager::EndGame(true);
+            Views().CloseView(kClosedViewName);
+            CoroutineManager::DestroyCoroutine(kSlot);
+            CoroutineManager::CreateCoroutine(kSlot, CloseView());
+        });
+    if (const auto music = MusicPlayer::mInstance) music->loadGameMusic(next);
+}
+
+engine::Routine PastLevelView::CloseView() {
+    for (int i = 0; i < ResultLevelViewModule::kOverlayFrames; ++i) co_await engine::EndOfFrame{};
+    Views().CloseView(ViewsName::TopViewModule);
+    CoroutineManager::DestroyCoroutine(kSlot);
+}
+
+}  // namespace game
