@@ -1,8 +1,10 @@
 #include "screens/hud/Install.h"
 
 #include "framework/Singleton.h"
+#include "run/GameHud.h"
 #include "screens/hud/CollectionTextAnimator.h"
 #include "screens/hud/MainViewModule.h"
+#include "screens/hud/ResultCountDownViewModule.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "services/monetisation/ADUtils.h"
@@ -18,6 +20,11 @@ MainViewModule* Hud() {
 }  // namespace
 
 void InstallScreensHud() {
+    GameHud::GetLivesClockSource = [] {
+        auto* screen = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultCountDownViewModule>(
+            ViewsName::ResultCountDownViewModule);
+        return screen ? screen->GetClockUtils() : engine::Ref<ClockUtils>();
+    };
     shared::MainViewModule::TabrelHandler = [] { MainViewModule::Tabrel(); };
     shared::MainViewModule::ShowShieldHandler = [](bool show) {
         if (auto* hud = Hud()) hud->ShowShield(show);

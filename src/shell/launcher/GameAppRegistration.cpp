@@ -14,8 +14,10 @@
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/hud/MainViewModule.h"
+#include "screens/hud/ResultCountDownViewModule.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultDoubleRewardViewModule.h"
+#include "screens/hud/ResultLevelViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/LoginDataModule.h"
@@ -261,6 +263,8 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"PropMessageViewModule", [] { return std::make_shared<PropMessageViewModules>(); }},
         {"ReviveActiviyViewModule", [] { return std::make_shared<ReviveActiviyViewModule>(); }},
         {"ResurrectionSituViewModule", [] { return std::make_shared<ResurrectionSituViewModule>(); }},
+        {"ResultCountDownViewModule", [] { return std::make_shared<ResultCountDownViewModule>(); }},
+        {"ResultLevelViewModule", [] { return std::make_shared<ResultLevelViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -88,6 +88,7 @@ void GameApp::BuildLauncherScene() {
     pool->m_Dialog = Prebuilt("DialogUI", uiRoot);
     pool->m_dialogYes = Prebuilt("DialogYesUI", uiRoot);
     pool->m_processView = Prebuilt("ProcessingUI", uiRoot);
+    pool->m_ResultCountDownViewModule = Prebuilt("ResultCountDownUI", uiRoot);
     pool->m_topView = Prebuilt("TopUI", uiRoot);
     pool->m_prompt = Prebuilt("PromptUI", uiRoot);
     pool->m_mainView = Prebuilt("MainUI", uiRoot);

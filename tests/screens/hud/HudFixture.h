@@ -43,7 +43,11 @@ namespace test {
 class HudFixture : public StateFixture {
 protected:
     static constexpr int kWorld = 12;
-    static constexpr int kTextIds[] = {11, 20, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
+    // Texts read "t<id>"; those of kFormattedTextIds read "t<id>:{0}". The
+    // config registry reads the table once per process, so every screen's
+    // tests of this program share the one list.
+    static constexpr int kTextIds[] = {11, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
+    static constexpr int kFormattedTextIds[] = {12, 20};
 
     void SetUp() override {
         StateFixture::SetUp();
@@ -54,6 +58,12 @@ protected:
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = "t" + std::to_string(id);
+            texts.push_back(row);
+        }
+        for (int id : kFormattedTextIds) {
+            game::Language_languagetable row;
+            row.id = id;
+            row.chinesesimplified = "t" + std::to_string(id) + ":{0}";
             texts.push_back(row);
         }
         PutRows(texts);
