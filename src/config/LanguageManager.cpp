@@ -50,6 +50,15 @@ std::string LanguageManager::GetCnInfoByID(int id) {
     return GetCnInfoByID(GetCurrentLanguage(), id);
 }
 
+std::string LanguageManager::GetCnInfoByIDOr(int id, std::string_view fallback, std::string_view logTag) {
+    try {
+        return GetCnInfoByID(id);
+    } catch (const std::exception& error) {
+        Debuger::LogError(std::string(logTag) + error.what());
+        return std::string(fallback);
+    }
+}
+
 std::string LanguageManager::GetCnInfoByID(LanguageType, int id) {
     const auto* row = Models().GetLanguageCn_languagetableModelInstance().GetElementById(id);
     if (!row) throw LanguageTextMissing("no row " + std::to_string(id) + " in LanguageCn_languagetable");

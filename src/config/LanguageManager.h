@@ -38,6 +38,8 @@ public:
     std::string GetInfoByIDOr(int id, std::string_view fallback, std::string_view logTag);
     std::string GetCnInfoByID(int id);
     std::string GetCnInfoByID(LanguageType languageType, int id);
+    // The Chinese-column text of the id, or the fallback as GetInfoByIDOr.
+    std::string GetCnInfoByIDOr(int id, std::string_view fallback, std::string_view logTag);
     LanguageType GetCurrentLanguage();
     std::string GetLogogram();
     std::string GetLogogram(LanguageType languageType);

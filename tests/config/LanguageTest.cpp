@@ -66,6 +66,14 @@ TEST_F(LanguageTest, AMissingTextCanFallBackWithALoggedError) {
     EXPECT_EQ(manager.GetInfoByIDOr(1, "?", "tag: "), "开始");
     EXPECT_EQ(manager.GetInfoByIDOr(404, "?", "tag: "), "?");
     EXPECT_EQ(log.Errors("tag: LanguageManager.GetInfoByID"), 1);
+
+    game::LanguageCn_languagetable cn;
+    cn.id = 3;
+    cn.chinesesimplified = "看视频";
+    PutRows(std::vector<game::LanguageCn_languagetable>{cn});
+    EXPECT_EQ(manager.GetCnInfoByIDOr(3, "?", "cn: "), "看视频");
+    EXPECT_EQ(manager.GetCnInfoByIDOr(404, "?", "cn: "), "?");
+    EXPECT_EQ(log.Errors("cn: no row 404 in LanguageCn_languagetable"), 1);
 }
 
 TEST_F(LanguageTest, LogogramsScanInFileOrder) {

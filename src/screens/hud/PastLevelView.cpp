@@ -1,8 +1,5 @@
 #include "screens/hud/PastLevelView.h"
 
-#include <string>
-
-#include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
@@ -41,12 +38,8 @@ void PastLevelView::OnClose() {
 
 void PastLevelView::Refresh() {
     if (!m_displayGrid) return;
-    const int next = GameManager::GetNextWorldNum();
-    const auto panel = m_gameObject->GetComponent<ui::Panel>();
-    m_displayGrid->SetTexture(ResultLevelViewModule::WorldPicture(next), panel ? panel->sortingOrder : 0);
-    m_displayGrid->SetName(ResultLevelViewModule::kTitlePrefix + std::to_string(next));
-    m_displayGrid->ResetToBeginning();
-    m_displayGrid->SetFinished([this] { OnDisplayGridFinished(); });
+    ResultLevelViewModule::PrepareReveal(*m_displayGrid, m_gameObject, GameManager::GetNextWorldNum(),
+                                         [this] { OnDisplayGridFinished(); });
 }
 
 void PastLevelView::OnDisplayGridFinished() {
@@ -67,15 +60,9 @@ engine::Routine PastLevelView::UnAlpha() {
             GameManager::EndGame(true);
             Views().CloseView(kClosedViewName);
             CoroutineManager::DestroyCoroutine(kSlot);
-            CoroutineManager::CreateCoroutine(kSlot, CloseView());
+            CoroutineManager::CreateCoroutine(kSlot, ResultLevelViewModule::CloseView());
         });
     if (const auto music = MusicPlayer::mInstance) music->loadGameMusic(next);
-}
-
-engine::Routine PastLevelView::CloseView() {
-    for (int i = 0; i < ResultLevelViewModule::kOverlayFrames; ++i) co_await engine::EndOfFrame{};
-    Views().CloseView(ViewsName::TopViewModule);
-    CoroutineManager::DestroyCoroutine(kSlot);
 }
 
 }  // namespace game

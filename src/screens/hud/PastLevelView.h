@@ -36,7 +36,6 @@ public:
 
 private:
     engine::Routine UnAlpha();
-    engine::Routine CloseView();
 };
 
 }  // namespace game

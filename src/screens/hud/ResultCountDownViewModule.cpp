@@ -1,6 +1,5 @@
 #include "screens/hud/ResultCountDownViewModule.h"
 
-#include <exception>
 #include <vector>
 
 #include "config/LanguageManager.h"
@@ -11,6 +10,7 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
+#include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/bridge/NativeUtils.h"
@@ -37,19 +37,14 @@ constexpr const char* kVideoPlayed = "scenes=53&action=4&source=0";
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetSingleton();
 }
+using HudWidgets::SetText;
+constexpr const char* kLogTag = "ResultCountDownViewModule: ";
+
 std::string Text(int id) {
-    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "ResultCountDownViewModule: ");
+    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", kLogTag);
 }
 std::string CnText(int id) {
-    try {
-        return Singleton<LanguageManager>::GetSingleton().GetCnInfoByID(id);
-    } catch (const std::exception& error) {
-        Debuger::LogError(std::string("ResultCountDownViewModule: ") + error.what());
-        return {};
-    }
-}
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
+    return Singleton<LanguageManager>::GetSingleton().GetCnInfoByIDOr(id, "", kLogTag);
 }
 bool HotVideoAllowed() {
     return ADUtils::CanShowHotVideoByCount() && ADUtils::CanShowHitTopRewardVideo(ADUtils::SENCE_RESULT_HOT);

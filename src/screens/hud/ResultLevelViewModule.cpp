@@ -88,14 +88,18 @@ void ResultLevelViewModule::OnOpen() {
     Refresh();
 }
 
+void ResultLevelViewModule::PrepareReveal(DisplayGrid& grid, const engine::Ref<engine::GameObject>& root,
+                                          int world, DisplayGrid::OnFinished finished) {
+    const auto panel = root ? root->GetComponent<ui::Panel>() : engine::Ref<ui::Panel>();
+    grid.SetTexture(WorldPicture(world), panel ? panel->sortingOrder : 0);
+    grid.SetName(kTitlePrefix + std::to_string(world));
+    grid.ResetToBeginning();
+    grid.SetFinished(std::move(finished));
+}
+
 void ResultLevelViewModule::Refresh() {
     const int next = NextWorldNum();
-    if (!mDisplayGrid) return;
-    const auto panel = mGameObj ? mGameObj->GetComponent<ui::Panel>() : engine::Ref<ui::Panel>();
-    mDisplayGrid->SetTexture(WorldPicture(next), panel ? panel->sortingOrder : 0);
-    mDisplayGrid->SetName(kTitlePrefix + std::to_string(next));
-    mDisplayGrid->ResetToBeginning();
-    mDisplayGrid->SetFinished([this] { OnDisplayGridFinished(); });
+    if (mDisplayGrid) PrepareReveal(*mDisplayGrid, mGameObj, next, [this] { OnDisplayGridFinished(); });
 }
 
 void ResultLevelViewModule::SlideIn() {

@@ -62,6 +62,13 @@ public:
     // The picture of a world: the built-in one when present, else the one
     // the native texture loader fills from the repository's file.
     static engine::Asset<engine::Texture> WorldPicture(int world);
+    // The dissolve covered again over the world's picture (at the root
+    // panel's sorting order) and title, with its end action.
+    static void PrepareReveal(DisplayGrid& grid, const engine::Ref<engine::GameObject>& root, int world,
+                              DisplayGrid::OnFinished finished);
+    // Four end-of-frames, then the level-entry overlay closes and slot 1
+    // stops: the next world's first frames are drawn under the overlay.
+    static engine::Routine CloseView();
 
     engine::Ref<engine::GameObject> mGameObj;
     ResultDataModule* mData = nullptr;
@@ -77,7 +84,6 @@ private:
     // The overlay reports the next world ready.
     void OnLevelReady();
     engine::Routine UnAlpha();
-    engine::Routine CloseView();
 };
 
 }  // namespace game
