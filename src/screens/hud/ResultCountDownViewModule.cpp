@@ -77,7 +77,15 @@ engine::Ref<engine::GameObject> ResultCountDownViewModule::OnCreate() {
     mLabelFree = label("label_for_video_free");
     mLabelPay = label("label_for_charge");
     mLabelPay2 = label("label_for_charge2");
+    // The slide tween waits for the events. The root is built at start-up,
+    // long before the first opening, so a tween of its template would have
+    // run (and moved the parked root into view) already: it is added here,
+    // stopped, unless the root brings one.
     mTPMove = mGameObj->GetComponent<ui::TweenPosition>();
+    if (!mTPMove) {
+        mTPMove = mGameObj->AddComponent<ui::TweenPosition>();
+        mTPMove->enabled = false;
+    }
     if (mBtnPay) ViewTools::subscribeButtonEvent(mBtnPay, [this] { OnClickPay(); });
     if (mBtnVideo) ViewTools::subscribeButtonEvent(mBtnVideo, [this] { OnClickVideoButton(); });
     if (mSpriteMenu) ui::Listener::Get(mSpriteMenu->gameObject())->onClick = [this] { OnClickMenu(); };

@@ -219,10 +219,15 @@ TEST_F(ResultCountDownViewModuleTest, TheMenuClosesEveryScreenAndLeavesTheRun) {
     EXPECT_EQ(events.events.size(), 1u);
 }
 
-TEST_F(ResultCountDownViewModuleTest, TheRunsHudTakesTheRefillClockBeforeTheScreenWasEverOpened) {
+TEST_F(ResultCountDownViewModuleTest, TheParkedRootStaysOutOfViewAndLendsItsClockBeforeTheFirstOpening) {
+    // The launcher builds the root at start and parks it where closed screens stand.
+    const auto root = pool->m_ResultCountDownViewModule->transform();
+    root->SetLocalPosition(game::ViewModuleManager::m_closePosition);
     const auto clock = game::GameHud::GetLivesClockSource();
     ASSERT_TRUE(clock);
     EXPECT_EQ(clock->gameObject()->name, "clock");
+    Seconds(1);
+    EXPECT_EQ(root->localPosition(), game::ViewModuleManager::m_closePosition);
     EXPECT_FALSE(ScreenOpen());
 }
 
