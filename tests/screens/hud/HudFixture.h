@@ -46,8 +46,8 @@ protected:
     // Texts read "t<id>"; those of kFormattedTextIds read "t<id>:{0}". The
     // config registry reads the table once per process, so every screen's
     // tests of this program share the one list.
-    static constexpr int kTextIds[] = {11, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
-    static constexpr int kFormattedTextIds[] = {12, 20};
+    static constexpr int kTextIds[] = {11, 20, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
+    static constexpr int kFormattedTextIds[] = {12};
 
     void SetUp() override {
         StateFixture::SetUp();

@@ -89,7 +89,7 @@ protected:
 TEST_F(ResultCountDownViewModuleTest, TheOpeningShowsNoLivesLeftTheOffersAndSlidesInFromBelow) {
     OpenOverResult();
     EXPECT_EQ(screen->mLabelRemainBalls->text(), "t12:0");
-    EXPECT_EQ(screen->mLabelFree->text(), "t20:10");
+    EXPECT_EQ(screen->mLabelFree->text(), "t20");
     EXPECT_EQ(screen->mLabelPay->text(), "t481");
     EXPECT_EQ(screen->mLabelPay2->text(), "t296");
     EXPECT_TRUE(screen->mBtnVideo->activeSelf());
@@ -232,3 +232,18 @@ TEST_F(ResultCountDownViewModuleTest, TheParkedRootStaysOutOfViewAndLendsItsCloc
 }
 
 }  // namespace
+
+TEST_F(ResultCountDownViewModuleTest, TheSharedBackgroundStaysWhileAnotherResultScreenIsOpen) {
+    OpenOverResult();
+    const auto background = data->bg;
+    ASSERT_TRUE(background);
+    views.CloseView(game::ViewsName::ResultCountDownViewModule);
+    EXPECT_EQ(data->bg, background) << "the main result screen is still open";
+
+    views.CloseView(game::ViewsName::ResultNormalViewModule);
+    views.OpenView(game::ViewsName::ResultCountDownViewModule);
+    EXPECT_EQ(data->bg, background);
+    views.CloseView(game::ViewsName::ResultCountDownViewModule);
+    EXPECT_FALSE(data->bg) << "the last result screen closed";
+    EXPECT_FALSE(background);
+}

@@ -95,8 +95,10 @@ TEST_F(ResultLevelViewModuleTest, EveryOpeningBuildsTheRootAgainAndEvent61WhileC
     views.OpenView(game::ViewsName::ResultLevelViewModule);
     const auto first = screen->mGameObj;
     EXPECT_EQ(Title(), "WorldTitle1") << "after the list's last level, its first";
+    EXPECT_TRUE(data->bg) << "the shared background is made with the screen";
     views.CloseView(game::ViewsName::ResultLevelViewModule);
     EXPECT_FALSE(first);
+    EXPECT_FALSE(data->bg) << "no result screen is left open";
 
     Raise(game::LocalMessageType::CC_ON_RESULT_REWARD);
     tree.Frames(5);
