@@ -1,7 +1,8 @@
 #!/bin/sh
 # Plays world 1 headless by its steering file twice, side by side, each with
 # a data folder of its own. Both runs must reach the world's end with gems and
-# a crown taken on the way, with the same outcome line (row, score, gems,
+# a crown taken on the way, play the same run (the trace of every row: the
+# ball's x and time, the cells ahead; and the outcome line: row, score, gems,
 # crowns and the run's seconds), and keep their saved settings in their own
 # folder (a run that read another's saved games could meet the controls
 # tutorial over the track). A world takes about 5,600 frames; the cap makes a
@@ -11,15 +12,17 @@ steer="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do
-  ( "$game" --headless --world 1 --steer "$steer" --frames 7000 --data-dir "$work/data$run" >"$work/log$run" 2>&1
+  ( "$game" --headless --world 1 --steer "$steer" --trace --frames 7000 --data-dir "$work/data$run" >"$work/log$run" \
+    2>"$work/err$run"
     echo $? >"$work/rc$run" ) &
 done
 wait
 for run in 1 2; do
   grep '^rollingbeat: run ' "$work/log$run" >"$work/outcome$run"
+  grep '^rollingbeat: \(run\|trace\) ' "$work/log$run" >"$work/trace$run"
   rc=$(cat "$work/rc$run")
   if [ "$rc" -ne 0 ]; then
-    tail -20 "$work/log$run"
+    tail -20 "$work/log$run" "$work/err$run"
     echo "FAIL: run $run exited with $rc"
     exit 1
   fi
@@ -38,8 +41,8 @@ if grep -q ', gems 0,\|, crowns 0,' "$work/outcome1"; then
   echo "FAIL: the run took no gem or no crown on its way"
   exit 1
 fi
-if ! cmp -s "$work/outcome1" "$work/outcome2"; then
-  cat "$work/outcome2"
+if ! cmp -s "$work/trace1" "$work/trace2"; then
+  diff "$work/trace1" "$work/trace2" | head -10
   echo "FAIL: the second run played differently"
   exit 1
 fi
