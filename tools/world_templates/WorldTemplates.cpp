@@ -146,24 +146,45 @@ Node FinishLine(std::string name) {
     return root;
 }
 
-// The ball: its body under the display group (the role's body joins it
-// there), resting on the ground at the ball's height of -0.5, and the
-// sounds the ball plays itself.
+// The ball: the display group its role's body joins (the body comes from the
+// role's template), and the sounds the ball plays itself.
 Node Ball(std::string name) {
-    Node geo = Part("geo", Shape::Sphere, {0, 0, 0.1f}, {0.8f, 0.8f, 0.8f}, "Ball");
-    Node display("display");
-    display.Child(std::move(geo));
     Node root(std::move(name));
-    root.With("Ball", {{"GeoGroup", Node::RefTo("geo")},
-                       {"DisplayGroup", Node::RefTo("display")},
+    root.With("Ball", {{"DisplayGroup", Node::RefTo("display")},
                        {"PickupSound", Node::RefTo("pickupSound", "AudioSource")},
                        {"CrownSound", Node::RefTo("crownSound", "AudioSource")},
                        {"BoxSound", Node::RefTo("boxSound", "AudioSource")},
                        {"ExplodeSound", Node::RefTo("explodeSound", "AudioSource")}});
-    root.Child(std::move(display));
+    root.Child(Node("display"));
     for (const auto& [sound, effect] : {std::pair{"pickupSound", "Pickup"}, std::pair{"crownSound", "Crown"},
                                         std::pair{"boxSound", "Box"}, std::pair{"explodeSound", "Explode"}})
         root.Child(Sound(sound, effect));
+    return root;
+}
+
+// The plain ball's body, resting on the ground at the ball's height of -0.5:
+// a body for each detail level (the weakest devices' "BallQuad" is a sphere
+// in the quad's unlit material, as no sprite ships), the groups the ball
+// squashes and turns at scale one, and the pieces it explodes into (hidden
+// until then), each turned its own way.
+Node DefaultBallBody(std::string name) {
+    const V centre{0, 0, 0.1f};
+    const V size{0.8f, 0.8f, 0.8f};
+    Node quad("QuadGroup");
+    quad.At(centre).Child(Part("BallQuad", Shape::Sphere, {}, size, "BallQuad"));
+    Node geo("GeoGroup");
+    geo.At(centre)
+        .Child(Part("BallGeo_LowPoly", Shape::Sphere, {}, size, "Ball"))
+        .Child(Part("BallGeo_HighPoly", Shape::Sphere, {}, size, "Ball"));
+    Node fragments("FragmentsGroup");
+    fragments.At(centre).Inactive();
+    const V turns[] = {{0, 0, 0}, {45, 0, 0}, {0, 45, 0}, {0, 0, 45}, {30, 60, 0}, {60, 0, 30}};
+    int piece = 0;
+    for (const V turn : turns)
+        fragments.Child(std::move(Part("fragment" + std::to_string(++piece), Shape::Cube, {}, {0.3f, 0.3f, 0.3f}, "Ball")
+                                      .Turned(turn)));
+    Node root(std::move(name));
+    root.Child(std::move(quad)).Child(std::move(geo)).Child(std::move(fragments));
     return root;
 }
 
@@ -514,6 +535,11 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
 std::vector<PathTemplate> NamedPoolTemplates() {
     const std::string wall = game::PoolItem::TemplatePath(game::EPoolName::ArchiveWall);
     return {{wall, CheckpointWall(wall.substr(wall.rfind('/') + 1))}};
+}
+
+std::vector<PathTemplate> RoleTemplates() {
+    const std::string body(kDefaultBallBody);
+    return {{body, DefaultBallBody(body.substr(body.rfind('/') + 1))}};
 }
 
 std::vector<ClipFile> WorldClips() {

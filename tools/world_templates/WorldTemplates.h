@@ -48,6 +48,11 @@ struct PathTemplate {
 // checkpoint wall.
 std::vector<PathTemplate> NamedPoolTemplates();
 
+// The role bodies that the Balls table's rows name: the plain ball's
+// (its row's path), with the six body nodes a role binds.
+inline constexpr const char* kDefaultBallBody = "Base/World/Roles/DefaultBall";
+std::vector<PathTemplate> RoleTemplates();
+
 // The clips the templates play (the portal's opening and idle).
 std::vector<ClipFile> WorldClips();
 

@@ -4,6 +4,7 @@
 // into the resource folder OUT (the build's generated resources):
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
 //   Base/World/Explosions/archivingGameobject.tpl.json  the checkpoint wall
+//   Base/World/Roles/DefaultBall.tpl.json  the plain ball's body (its Balls row's path)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         for (const auto& world : tools::templates::WorldTemplates(worlds))
             written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
                                        world.root.TemplateJson().dump(1) + "\n");
+        for (const auto& role : tools::templates::RoleTemplates())
+            written = written && Write(out, role.path + ".tpl.json", role.root.TemplateJson().dump(1) + "\n");
         for (const auto& pooled : tools::templates::NamedPoolTemplates())
             written = written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");
         written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&

@@ -19,7 +19,8 @@ inline void SharedMaterials() {
     using game::MaterialName;
     game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
     for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
-                              MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy})
+                              MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy, MaterialName::Ball,
+                              MaterialName::BallInner})
         game::MaterialManager::Materials->Add(
             name, engine::Resources::Load<engine::Material>("Base/Materials/" +
                                                             game::EnumUtils::ToString(name, false)));

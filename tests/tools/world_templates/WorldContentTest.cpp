@@ -12,6 +12,8 @@
 #include "WorldContent.h"
 #include "WorldTemplates.h"
 #include "ball/Ball.h"
+#include "ball/BallManager.h"
+#include "ball/LookRoles.h"
 #include "engine/AudioSource.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
@@ -106,14 +108,31 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
         EXPECT_TRUE(copy->Find("pickup/crownpart"));
         EXPECT_TRUE(copy->Find("pickup/boxpart"));
     }
-    // The ball's body and its own sounds.
+    // The ball and its own sounds; its body comes from the plain ball's row
+    // of the shipped Balls table: the role binds the six body nodes of the
+    // row's template, under the ball's display group, and spins by the row.
     const auto ball = BufferManager::GetGeo(game::PrefabType::General, PrefabName::Ball);
     ASSERT_TRUE(ball);
     const auto ballComponent = ball->gameObject()->GetComponent<game::Ball>();
     ASSERT_TRUE(ballComponent);
-    EXPECT_TRUE(ballComponent->GeoGroup);
-    EXPECT_TRUE(ballComponent->DisplayGroup);
+    ASSERT_TRUE(ballComponent->DisplayGroup);
     EXPECT_TRUE(ballComponent->PickupSound);
+    const auto role = game::BallManager::CreateBall(game::BallManager::BallType::DefaultBall,
+                                                    game::DeviceQualityChecker::Quality::High, ballComponent);
+    ASSERT_TRUE(role);
+    ASSERT_TRUE(role->m_ballObject);
+    role->Initialize();
+    const auto body = role->m_ballObject->transform();
+    EXPECT_TRUE(body->IsChildOf(ballComponent->DisplayGroup));
+    for (const auto& node : {ballComponent->QuadGroup, ballComponent->GeoGroup, ballComponent->GeoQuad,
+                             ballComponent->GeoLowPoly, ballComponent->GeoHighPoly})
+        EXPECT_TRUE(node && node->IsChildOf(body));
+    ASSERT_TRUE(ballComponent->FragmentsGroup);
+    EXPECT_FALSE(ballComponent->FragmentsGroup->activeSelf()) << "hidden until the ball explodes";
+    EXPECT_GT(role->m_rotationSpeed, 0);
+    const auto plain = role.As<game::DefaultBall>();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->m_fragmentParts.empty());
     ExpectNoProblemLogged();
 }
 
