@@ -76,6 +76,21 @@ TEST_F(BackKeyTest, TheLevelListAtTheHomePageGoesToTheHomeTab) {
     EXPECT_TRUE(views.IsOpened(ViewsName::LevelListViewModule));
 }
 
+TEST_F(BackKeyTest, TheShopShownAsATabGoesToTheHomeTabAndOnItsOwnCloses) {
+    for (const bool tab : {true, false}) {
+        tabs.events.clear();
+        MenuController::ShoppingIsTabOpenSource = [tab] { return tab; };
+        views.OpenView(ViewsName::ShoppingViewModule);
+        controller->OnBackKey();
+        EXPECT_EQ(views.IsOpened(ViewsName::ShoppingViewModule), tab) << tab;
+        EXPECT_EQ(tabs.events.size(), tab ? 1u : 0u) << tab;
+        if (tab) {
+            EXPECT_EQ(tabs.events[0].first, static_cast<int>(game::LocalMessageType::CC_REFRESH_TABNAME));
+        }
+        views.CloseView(ViewsName::ShoppingViewModule);
+    }
+}
+
 TEST_F(BackKeyTest, AfterAStripMoveOnlyTheActivityPanelCloses) {
     int closed = 0;
     MenuController::CloseIPActivityViewHandler = [&] { ++closed; };
