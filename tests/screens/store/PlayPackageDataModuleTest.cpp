@@ -69,3 +69,21 @@ TEST_F(PlayPackageDataModuleTest, InstalledTheRunningPackageCountsAsPremium) {
     EXPECT_TRUE(PlayerProfiler::HavePurchasedPremium());
     EXPECT_FALSE(PlayerProfiler::HavePurchasedPermanentPremium());
 }
+
+TEST_F(PlayPackageDataModuleTest, TheOfferShowsOnceADayAndNotWhileAPackageRuns) {
+    struct Case {
+        int startedHoursAgo;  // -1: no package bought
+        const char* shownOnce;
+        bool expected;
+    };
+    for (const Case& c : {Case{-1, "0", true}, Case{-1, "1", false}, Case{2, "0", false}, Case{30, "0", true},
+                          Case{30, "1", false}}) {
+        engine::PlayerPrefs::DeleteAll();
+        if (c.startedHoursAgo >= 0)
+            Store(R"({"m_isOpen":true,"m_startTime":")" + HoursAgo(c.startedHoursAgo) + R"("})");
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_PLAY_PACKAGE_SHOW_ONCE, c.shownOnce);
+        EXPECT_EQ(PlayPackageDataModule::CanShow(), c.expected) << c.startedHoursAgo << " h, " << c.shownOnce;
+    }
+    PlayPackageDataModule::MarkShown();
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_PLAY_PACKAGE_SHOW_ONCE, ""), "1");
+}
