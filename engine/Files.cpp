@@ -180,8 +180,10 @@ bool Exists(const std::string& path) {
 }
 
 bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return stdfs::is_regular_file(path, ec);
+    // stat itself: a std::filesystem::path would be built and split first,
+    // and resource lookups ask this of every candidate file.
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsDirectory(const std::string& path) {

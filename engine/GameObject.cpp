@@ -16,6 +16,11 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
     GameObject* go = owned.get();
     state.objects.push_back(std::move(owned));
     std::unique_ptr<Transform> transform(new Transform());
+    // Room for a few children from the start: an object of a pool parented
+    // under another pooled one (a tile's ground under its root) then
+    // allocates nothing in the frames that do it.
+    constexpr size_t kChildrenRoom = 4;
+    transform->m_children.reserve(kChildrenRoom);
     go->m_transform = transform.get();
     transform->m_gameObject = go;
     go->m_components.push_back(std::move(transform));

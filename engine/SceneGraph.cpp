@@ -1,8 +1,44 @@
 #include "engine/SceneGraph.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+namespace {
+// A list that PropagateActive takes from a store of spare ones and gives
+// back cleared, so that switching objects on and off allocates nothing once
+// the lists have grown. A call made from inside another (an OnEnable that
+// switches some other object) takes lists of its own.
+template <class T>
+class ReusedList {
+public:
+    ReusedList() {
+        auto& spare = Spare();
+        if (!spare.empty()) {
+            m_list = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~ReusedList() {
+        m_list.clear();
+        Spare().push_back(std::move(m_list));
+    }
+    ReusedList(const ReusedList&) = delete;
+    ReusedList& operator=(const ReusedList&) = delete;
+
+    std::vector<T>& list() { return m_list; }
+
+private:
+    // Never destroyed, as the scene's state: objects may still switch at exit.
+    static std::vector<std::vector<T>>& Spare() {
+        static auto* spare = new std::vector<std::vector<T>>;
+        return *spare;
+    }
+    std::vector<T> m_list;
+};
+}  // namespace
 
 SceneGraph::State& SceneGraph::state() {
     // Never destroyed: at exit, game components left in the scene must not
@@ -32,11 +68,15 @@ void SceneGraph::Refresh(Behaviour* b) {
 void SceneGraph::PropagateActive(GameObject* object) {
     Transform* parent = object->m_transform->m_parent;
     bool parentActive = parent ? parent->m_gameObject->m_activeInHierarchy : true;
-    std::vector<GameObject*> changed;
+    ReusedList<GameObject*> changedList;
+    std::vector<GameObject*>& changed = changedList.list();
     UpdateFlags(object, parentActive, changed);
+    if (changed.empty()) return;
+    ReusedList<Behaviour*> behaviourList;
+    std::vector<Behaviour*>& behaviours = behaviourList.list();
     for (GameObject* go : changed) {
         if (!go->alive()) continue;
-        std::vector<Behaviour*> behaviours;
+        behaviours.clear();
         for (const auto& c : go->m_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
         for (Behaviour* b : behaviours) Refresh(b);
