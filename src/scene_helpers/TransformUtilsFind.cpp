@@ -1,6 +1,7 @@
 #include "scene_helpers/TransformUtilsFind.h"
 
 #include <cctype>
+#include <utility>
 
 #include "collections/Lists.h"
 #include "engine/Text.h"
@@ -33,6 +34,15 @@ std::string Upper(std::string_view text) {
 TransformList SubtreeList(const Ref<Transform>& root) {
     if (!root) return {};
     return root->gameObject()->GetComponentsInChildren<Transform>();
+}
+
+// Whether the two names are equal once both are in lower case.
+bool SameLowerCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 const std::string& NameOf(const Ref<Transform>& t) {
@@ -93,17 +103,16 @@ bool TryFind(Ref<Transform>& foundTransform, std::string_view transformName) {
 bool TryFind(Ref<Transform>& foundTransform, std::string_view transformName, const Ref<Transform>& parent) {
     if (!parent) return TryFind(foundTransform, transformName);
     foundTransform = {};
-    const std::string wanted = Lower(transformName);
+    const std::string_view wanted = transformName;
     if (parent->childCount() == 0) Debuger::Log("Woo");
-    auto children = GetChildren(parent);
-    if (!children) return false;
-    for (const auto& child : *children) {
-        if (Lower(NameOf(child)) == wanted) {
-            foundTransform = child;
-            return true;
-        }
-    }
-    return false;
+    // The subtree list without its first entry (the parent), walked in place.
+    bool first = true;
+    return VisitSubtree(parent, [&](const Ref<Transform>& t) {
+        if (std::exchange(first, false)) return false;
+        if (!SameLowerCase(NameOf(t), wanted)) return false;
+        foundTransform = t;
+        return true;
+    });
 }
 
 Ref<Transform> Find(std::string_view transformName) {
@@ -119,10 +128,13 @@ Ref<Transform> Find(std::string_view transformName, const Ref<Transform>& parent
 }
 
 Ref<Transform> FindChild(const Ref<Transform>& parentTransform, std::string_view childName) {
-    if (!parentTransform) return {};
-    for (const auto& t : SubtreeList(parentTransform))
-        if (NameOf(t) == childName) return t;
-    return {};
+    Ref<Transform> found;
+    VisitSubtree(parentTransform, [&](const Ref<Transform>& t) {
+        if (NameOf(t) != childName) return false;
+        found = t;
+        return true;
+    });
+    return found;
 }
 
 std::optional<TransformList> FindAll(std::string_view transformName, const Ref<Transform>& parent,
@@ -135,7 +147,13 @@ std::optional<TransformList> FindAll(std::string_view transformName, const Ref<T
 }
 
 std::optional<TransformList> UnsortedSearch(std::string_view transformName, const Ref<Transform>& parent) {
-    return UnsortedSearch(transformName, SubtreeList(parent));
+    TransformList found;
+    VisitSubtree(parent, [&](const Ref<Transform>& t) {
+        if (StartsWith(NameOf(t), transformName)) found.push_back(t);
+        return false;
+    });
+    if (found.empty()) return std::nullopt;
+    return found;
 }
 
 std::optional<TransformList> UnsortedSearch(std::string_view transformName,
@@ -256,7 +274,8 @@ std::optional<TransformList> GetChildren(const Ref<Transform>& parentTransform) 
 }
 
 bool IsBarren(const Ref<Transform>& parentTransform) {
-    return !parentTransform || SubtreeList(parentTransform).size() < 2;
+    int listed = 0;
+    return !VisitSubtree(parentTransform, [&listed](const Ref<Transform>&) { return ++listed == 2; });
 }
 
 void TransferChildren(const Ref<Transform>& oldParent, const Ref<Transform>& newParent) {

@@ -64,6 +64,18 @@ void Show(const std::vector<H>& items) {
     Show(std::span<const H>(items));
 }
 
+// ---- walking the subtree list ----
+// Calls visit on each transform of the subtree list of `root`, in its
+// order, without making the list, until a call returns true; true then.
+template <class Visit>
+bool VisitSubtree(const engine::Ref<engine::Transform>& root, Visit&& visit) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return false;
+    if (visit(root)) return true;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (VisitSubtree(root->GetChild(i), visit)) return true;
+    return false;
+}
+
 // ---- prefix tests (ordinal, case counts) ----
 bool StartsWith(std::string_view text, std::string_view query, std::optional<std::string>& remaining);
 bool StartsWith(std::string_view text, std::string_view query);

@@ -67,8 +67,11 @@ void ShareWithParts(const engine::Ref<engine::Transform>& addition, const std::s
                           EnumUtils::ToString(tileMaterial, false));
         return;
     }
-    if (auto parts = TransformUtils::FindAll(prefix, addition, false))
-        for (const auto& part : *parts) ShareMaterial(part, row->*column);
+    // Walked in place: a list of the parts would be made for every tile shown.
+    TransformUtils::VisitSubtree(addition, [&](const engine::Ref<engine::Transform>& part) {
+        if (TransformUtils::StartsWith(part->gameObject()->name, prefix)) ShareMaterial(part, row->*column);
+        return false;
+    });
 }
 
 bool FollowLogicOn() {
