@@ -21,6 +21,7 @@
 #include "ball/Ball.h"
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
+#include "engine/AudioClip.h"
 #include "engine/Camera.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -42,6 +43,7 @@
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "state/FinishManager.h"
+#include "themes/CameraPostEffectManager.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"
@@ -90,6 +92,8 @@ struct GameScene {
     engine::test::LogCapture log;  // keeps the run's log lines off the output
 
     GameScene() {
+        // The run's singletons of an earlier scene went with its engine reset.
+        game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = false;
         game::QvLog::LOG_MUSIC = false;
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
@@ -115,6 +119,7 @@ struct GameScene {
         tree.Add("CameraGroup");
         tree.Add("CameraGroup/Shaker");
         const auto camera = tree.Add<engine::Camera>("CameraGroup/Shaker/MainCamera");
+        camera->gameObject()->AddComponent<game::CameraPostEffectManager>();
         const auto score = tree.Add("Hud/Score");
         score->AddComponent<engine::TextMesh>();
         // The stand-in steering does not dodge: under the debug switch the
@@ -123,6 +128,9 @@ struct GameScene {
         GameManager::SetWorldNum(kWorld, false, -1);
         const auto manager = tree.Add<GameManager>("GameManager");
         manager->m_mainCamera = camera;
+        // The run's own sounds, as the game scene gives them.
+        manager->jumpSound = engine::Resources::Load<engine::AudioClip>("Base/World/Sounds/Jump");
+        manager->fragileSound = engine::Resources::Load<engine::AudioClip>("Base/World/Sounds/Fragile");
         manager->scoreText = score->transform();
         tree.Frame();
         // The pre-run opens half a second after the build; a press in the

@@ -1,7 +1,12 @@
 #include "themes/CameraPostEffectManager.h"
 
+#include "engine/ComponentRegistry.h"
 #include "level/LevelDesigner.h"
 #include "services/bridge/DeviceQualityChecker.h"
+
+// The main camera's post-effect switchboard; its lists of effects are filled
+// by a scene whose camera carries image effects.
+ENGINE_COMPONENT(game::CameraPostEffectManager, "CameraPostEffectManager") {}
 
 namespace game {
 
