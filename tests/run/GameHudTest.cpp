@@ -1,18 +1,22 @@
 // The in-run HUD over text meshes of its own: the progress text, the unpause
-// count-down and its events, the tip's cool-down, the game-over set-up and
-// the items panel's fade.
+// count-down and its events, the tip's cool-down, the game-over set-up, the
+// items panel's fade and a failed lives purchase.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/ApplicationInfo.h"
 #include "engine/Renderer.h"
 #include "engine/TreeBuilder.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
+#include "platform/Desktop.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
+#include "shell/registry/ViewsName.h"
+#include "tests/run/TestViews.h"
 
 namespace {
 
@@ -153,6 +157,18 @@ TEST_F(GameHudTest, TheItemsPanelFadesFromTwoAndAHalfSecondsAndHidesAtThreeAndAH
     panel->SetActive(true);
     EXPECT_FLOAT_EQ(counter->color.a, 1);
     EXPECT_FLOAT_EQ(fade->time, 0);
+}
+
+// A lives purchase that fails closes the busy screen with the failure.
+TEST_F(GameHudTest, AFailedLivesPurchaseClosesTheBusyScreenAtOnce) {
+    run_test::TestViews views({game::ViewsName::ProcessViewModule});
+    engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);
+    const std::string payMode = platform::Desktop::Setting("pay.mode");
+    ASSERT_TRUE(platform::Desktop::SetSetting("pay.mode", "unsupported"));
+    GameHud::TryPurchase(true);
+    EXPECT_EQ(views.opened, std::vector<std::string>{game::ViewsName::ProcessViewModule});
+    EXPECT_FALSE(views.IsOpened(game::ViewsName::ProcessViewModule));
+    platform::Desktop::SetSetting("pay.mode", payMode);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The music player over silent WAV tracks: the run's music and its pause,
 // resume and stop, the menu's tracks with the locked tie-in rule, the
-// previews of pack levels, and a run without a clip.
+// previews of pack levels (from bundles too, arriving late), and a run
+// without a clip.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/ApplicationInfo.h"
+#include "engine/Frame.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
+#include "repository/AssetBundleManager.h"
+#include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
 #include "run/MusicPlayer.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LoginDataModule.h"
 #include "state/UnlockDataModule.h"
+#include "tests/engine/BundleFiles.h"
 #include "tests/support/TempFolder.h"
+#include "themes/MaterialManager.h"
 
 namespace {
 
@@ -177,6 +185,41 @@ TEST_F(MusicPlayerTest, WhileDisabledThePlayerIgnoresPlayAndPause) {
     MusicPlayer::isEnabled = false;
     music->Pause();
     EXPECT_EQ(Playing(), "Music5");
+}
+
+// In bundle mode a pack level's preview comes from its bundle some frames
+// later. A request made meanwhile keeps its music: the late clip only lets
+// its bundle go.
+TEST_F(MusicPlayerTest, APreviewThatArrivesAfterANewerRequestNeverReplacesItsMusic) {
+    test::TempFolder device;
+    const std::string previousDevice = engine::Application::persistentDataPath();
+    engine::Application::SetPersistentDataPath(device.str());
+    const std::string bundle = game::PathManager::m_localAssetBundlePath() + "Pack/Music/Music50.ab";
+    std::filesystem::create_directories(std::filesystem::path(bundle).parent_path());
+    ASSERT_TRUE(engine::test::WriteZip(
+        bundle, {{"manifest.json",
+                  engine::test::BundleManifestText("Pack/Music/Music50", "Music50", "",
+                                                   R"({"name":"Music50","type":"AudioClip","entry":"a/Music50.wav"})")},
+                 {"a/Music50.wav", SilentWav(60)}}));
+    // Bundle mode: a material manager that shows no world pictures.
+    const auto materials = engine::GameObject::Create("Materials");
+    materials->SetActive(false);
+    game::MaterialManager::m_materialManager = materials->AddComponent<game::MaterialManager>();
+    ASSERT_TRUE(MusicPlayer::IsBundleMode());
+
+    for (const bool newerRequest : {true, false}) {
+        SCOPED_TRACE(newerRequest ? "a newer request meanwhile" : "no other request");
+        music->PlaySceneTryMusic(50);
+        if (newerRequest) music->PlaySceneMenuMusic(5);
+        for (int i = 0; i < 8; ++i) engine::RunFrame(engine::Time::kDefaultStep);
+        EXPECT_EQ(Playing(), newerRequest ? "Music5" : "Music50");
+        EXPECT_EQ(game::AssetBundleManager::m_assetBundles().contains("Pack/Music/Music50"), !newerRequest);
+    }
+
+    game::AssetBundleManager::Unload("");
+    game::MaterialManager::m_materialManager = {};
+    engine::Destroy(materials);
+    engine::Application::SetPersistentDataPath(previousDevice);
 }
 
 }  // namespace
