@@ -12,10 +12,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "config/ConfigTableWriter.h"
@@ -82,22 +84,34 @@ private:
     std::filesystem::path root;
 };
 
+// The load alone: the tables of the iteration before and their cached
+// files are let go with the clock stopped (the game never unloads them).
 void BM_LoadAllTables(benchmark::State& state) {
     Tables tables;
+    std::optional<LocalModelManager> models;
     for (auto _ : state) {
+        state.PauseTiming();
+        models.reset();
         Tables::Forget();
-        LocalModelManager models;
-        models.LoadAll();
-        benchmark::DoNotOptimize(models.GetLanguage_languagetableModelInstance().GetAllElements().data());
+        models.emplace();
+        state.ResumeTiming();
+        models->LoadAll();
+        benchmark::DoNotOptimize(models->GetLanguage_languagetableModelInstance().GetAllElements().data());
     }
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// The floor of loading them: each file opened and read whole into memory.
+// The floor of loading them: each file opened and read whole into memory,
+// where all of them stay, as a loaded table keeps its file; they are let go
+// with the clock stopped, as the tables are.
 void BM_RefReadTableBytes(benchmark::State& state) {
     Tables tables;
     const auto files = tables.Files();
+    std::vector<std::vector<uint8_t>> held;
     for (auto _ : state) {
+        state.PauseTiming();
+        held.clear();
+        state.ResumeTiming();
         for (const auto& file : files) {
             const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
             struct stat info {};
@@ -109,6 +123,7 @@ void BM_RefReadTableBytes(benchmark::State& state) {
             benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
             ::close(fd);
             benchmark::DoNotOptimize(bytes.data());
+            held.push_back(std::move(bytes));
         }
     }
 }
