@@ -81,6 +81,10 @@ public:
 protected:
     std::unique_ptr<Row> GetBuilder() const override { return std::make_unique<Row>(); }
     int32_t GetBeanKey(const Row& bean) const override { return bean.id; }
+    // As the base arranges them, the key read in place of a virtual call per row.
+    void ArrangeElements() override {
+        this->beansMap.Build(this->beans.size(), [this](size_t i) { return this->beans[i].id; });
+    }
 };
 
 // What the registry hands out: rows by id (none when absent; a repeated id
