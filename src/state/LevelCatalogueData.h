@@ -23,6 +23,9 @@ public:
         float experienceProgress = 0;
     };
     static inline std::map<int, LevelExperience> levelExperienceDic;
+    // The current trial level: event 78 (CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE)
+    // sets it, before the unlock screen opens on a tie-in level.
+    static inline int currentLevel = 0;
     // The ball has passed the end point of the world's trial; the HUD then
     // ignores pauses. The catalogue sets it.
     static inline bool passTestPoint = false;

@@ -16,6 +16,7 @@
 #include "screens/hud/Install.h"
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
+#include "screens/modes/Install.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
 #include "screens/store/ShoppingViewModule.h"
@@ -134,6 +135,7 @@ void GameApp::InstallLibraries() {
     InstallScreensHud();
     InstallScreensMenu();
     InstallScreensCatalogue();
+    InstallScreensModes();
     InstallRepositoryDownloads();
     InstallShell();
 }

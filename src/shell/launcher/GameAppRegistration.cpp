@@ -22,6 +22,12 @@
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/modes/AccumulateUnlockViewModule.h"
+#include "screens/modes/GetPlayBookViewModule.h"
+#include "screens/modes/SpeedModeDataModule.h"
+#include "screens/modes/SpeedModeTipsViewModule.h"
+#include "screens/modes/UnlockDataModule.h"
+#include "screens/modes/UnlockViewModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -221,6 +227,8 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"LevelListDataModule", [] { return std::make_shared<LevelListDataModule>(); }},
         {"LevelSetDataModule", [] { return std::make_shared<LevelSetDataModule>(); }},
         {"LevelPrivilegeDataModule", [] { return std::make_shared<LevelPrivilegeDataModule>(); }},
+        {"UnlockDataModule", [] { return std::make_shared<UnlockDataModule>(); }},
+        {"SpeedModeDataModule", [] { return std::make_shared<SpeedModeDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -265,6 +273,10 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"ResurrectionSituViewModule", [] { return std::make_shared<ResurrectionSituViewModule>(); }},
         {"ResultCountDownViewModule", [] { return std::make_shared<ResultCountDownViewModule>(); }},
         {"ResultLevelViewModule", [] { return std::make_shared<ResultLevelViewModule>(); }},
+        {"UnlockViewModule", [] { return std::make_shared<UnlockViewModule>(); }},
+        {"AccumulateUnlockViewModule", [] { return std::make_shared<AccumulateUnlockViewModule>(); }},
+        {"SpeedModeTipsViewModule", [] { return std::make_shared<SpeedModeTipsViewModule>(); }},
+        {"GetPlayBookViewModule", [] { return std::make_shared<GetPlayBookViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -93,6 +93,7 @@ void GameApp::BuildLauncherScene() {
     pool->m_prompt = Prebuilt("PromptUI", uiRoot);
     pool->m_mainView = Prebuilt("MainUI", uiRoot);
     pool->m_ResultNormalViewModule = Prebuilt("ResultNormalUI", uiRoot);
+    pool->m_UnlockView = Prebuilt("UnlockUI", uiRoot);
     LoginViewModule::PlaceMenuRoots(*pool, uiRoot->transform());
 
     auto switcherObject = engine::GameObject::Create("SceneSwitcher");

@@ -1,0 +1,53 @@
+#include "screens/modes/Install.h"
+
+#include "framework/Singleton.h"
+#include "run/GameManager.h"
+#include "screens/modes/SpeedModeDataModule.h"
+#include "screens/modes/SpeedModeTipsViewModule.h"
+#include "screens/modes/UnlockDataModule.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "state/GameManager.h"
+
+namespace game {
+
+namespace {
+SpeedModeTipsViewModule* Tips() {
+    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<SpeedModeTipsViewModule>(
+        ViewsName::SpeedModeTipsViewModule);
+}
+}  // namespace
+
+void InstallScreensModes() {
+    using Unlock = shared::UnlockDataModule;
+    Unlock::GetLockStateSource = UnlockDataModule::GetLockState;
+    Unlock::SetLockStateHandler = UnlockDataModule::SetLockState;
+    Unlock::IsIPLevelSource = UnlockDataModule::IsIPLevel;
+    Unlock::FreeExperienceLevelSource = UnlockDataModule::FreeExperienceLevel;
+    Unlock::SubTicketsNumHandler = UnlockDataModule::SubTicketsNum;
+    Unlock::IsPlayBooksEnoughSource = UnlockDataModule::IsPlayBooksEnough;
+    Unlock::GetUnlockConditionSource = [](int level) -> std::optional<Unlock::UnlockCondition> {
+        const Prop_unlock* row = UnlockDataModule::GetPropItem(level);
+        if (!row) return std::nullopt;
+        return Unlock::UnlockCondition{row->unlock_level, row->unlock_process};
+    };
+
+    using Speed = shared::SpeedModeDataModule;
+    Speed::CanShowWhenStartSource = [] { return SpeedModeDataModule::CanShowWhenStart(shared::GameManager::WorldNum()); };
+    Speed::CanSaveRecordSource = SpeedModeDataModule::CanSaveRecord;
+    Speed::UnlockSpeedStateSource = SpeedModeDataModule::GetUnlockSpeedState;
+    Speed::LastPlaySpeedStateSource = SpeedModeDataModule::GetLastPlaySpeedState;
+    Speed::SetLastPlaySpeedStateHandler = SpeedModeDataModule::SetLastPlaySpeedState;
+    Speed::IsInEasyModeSource = SpeedModeDataModule::IsInEasyMode;
+    Speed::IsInNormalModeSource = SpeedModeDataModule::IsInNormalMode;
+    Speed::EndSource = SpeedModeDataModule::End;
+
+    shared::SpeedModeTipsViewModule::IsOverHandler = [](bool isOver) {
+        if (auto* tips = Tips()) tips->SetIsOver(isOver);
+    };
+    GameManager::BackKeyHandlers[ViewsName::SpeedModeTipsViewModule] = [] {
+        if (auto* tips = Tips()) tips->OnPhysicalReturn();
+    };
+}
+
+}  // namespace game
