@@ -36,19 +36,28 @@
 #include "framework/QvLogic.h"
 #include "framework/QvLog.h"
 #include "level/LevelDesigner.h"
+#include "level/LevelLoader.h"
+#include "level/SegmentTracker.h"
 #include "level/builder/Install.h"
 #include "numeric/EnumUtils.h"
+#include "numeric/Randomizer.h"
 #include "obstacles/Install.h"
+#include "obstacles/TileAnimator.h"
+#include "run/CameraControl.h"
 #include "run/GameHud.h"
+#include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "state/FinishManager.h"
 #include "themes/CameraPostEffectManager.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
+#include "themes/scenery/MidgroundManager.h"
+#include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/Install.h"
+#include "track/SmartBoard.h"
 
 // The first world's shared materials, set as the content tests set them.
 #include "../tests/tools/world_templates/WorldContent.h"
@@ -139,6 +148,28 @@ struct GameScene {
         engine::InputFeed::TouchDown(0, {360, 600});
         for (int i = 0; i < kWarmUpFrames; ++i) Frame(i);
     }
+
+    // The run's class-wide state goes with the scene, as the run's tests
+    // let it go, so that the next scene (a repetition) starts afresh.
+    ~GameScene() {
+        engine::InputFeed::Reset();
+        game::SmartBoard::TileBoard = game::SmartBoard();
+        BufferManager::ResetForTests();
+        game::LevelLoader::Clear();
+        game::LevelDesigner::DropTables();
+        game::SegmentTracker::Reset();
+        GameManager::ResetForTests();
+        game::GameHud::ResetForTests();
+        game::GameInput::ResetForTests();
+        game::CameraControl::ResetForTests();
+        game::Tile::ResetStaticsForTests();
+        game::TileAnimator::ResetForTests();
+        game::MaterialManager::ResetForTests();
+        game::MidgroundManager::ResetForTests();
+        game::Randomizer::ResetForTests();
+    }
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
 
     // One frame, the finger drifting from side to side.
     void Frame(int i) {
