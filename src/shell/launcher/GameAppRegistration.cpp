@@ -10,9 +10,12 @@
 #include "persistence/PlayerDataModule.h"
 #include "repository/downloads/DownLoadViewModule.h"
 #include "repository/downloads/UpdateTipsViewModules.h"
+#include "screens/catalogue/ExperienceRuleViewModule.h"
 #include "screens/catalogue/LevelListDataModule.h"
+#include "screens/catalogue/LevelListViewModule.h"
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
+#include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultCountDownViewModule.h"
 #include "screens/hud/ResultDataModule.h"
@@ -277,6 +280,9 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"AccumulateUnlockViewModule", [] { return std::make_shared<AccumulateUnlockViewModule>(); }},
         {"SpeedModeTipsViewModule", [] { return std::make_shared<SpeedModeTipsViewModule>(); }},
         {"GetPlayBookViewModule", [] { return std::make_shared<GetPlayBookViewModule>(); }},
+        {"LevelListViewModule", [] { return std::make_shared<LevelListViewModule>(); }},
+        {"LevelSetViewModule", [] { return std::make_shared<LevelSetViewModule>(); }},
+        {"ExperienceRuleViewModule", [] { return std::make_shared<ExperienceRuleViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

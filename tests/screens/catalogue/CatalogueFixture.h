@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue's data over the monetisation fixture: a token product table
-// (product n costs 10 x n diamonds), the diamond item, a level list table of six groups, and a
-// level-experience row per tie-in item; the lock states come from a map the
+// (product n costs 10 x n diamonds), the diamond item and role 112, the
+// catalogue's texts, a level list table of six groups, and a level-experience
+// row per tie-in item; the lock states come from a map the
 // test fills (unlocked by default for none: every level starts LOCK), and
 // the level sets, list and privilege are registered and installed as the
 // launcher does. The clock is fixed at 2024-05-01 12:00.
@@ -38,7 +39,22 @@ protected:
         MonetisationFixture::SetUp();
         auto items = ItemRows();
         items.push_back(ItemRow(game::DiamondManager::kDiamondItem, "prop_diamond"));
+        items.push_back(ItemRow(112, "prop_role_112"));
         PutRows(items);
+        auto texts = TextRows();
+        for (auto [id, text] : {std::pair{480, "d{0}"}, std::pair{479, "{0} of {1}"}, std::pair{390, "play {0}"}}) {
+            game::Language_languagetable row;
+            row.id = id;
+            row.chinesesimplified = text;
+            texts.push_back(row);
+        }
+        for (int id : {410, 416, 458, 411, 412, 413, 414, 415, 417, 418, 419, 149, 476, 477, 512, 389, 391, 30, 511}) {
+            game::Language_languagetable row;
+            row.id = id;
+            row.chinesesimplified = "t" + std::to_string(id);
+            texts.push_back(row);
+        }
+        PutRows(texts);
         std::vector<game::Prop_tokensproduct> tokens;
         for (int id = 1; id <= 24; ++id) {
             game::Prop_tokensproduct token;
@@ -54,6 +70,16 @@ protected:
         trial.level = 47;
         trial.prop_id = 300;
         PutRows(std::vector<game::Levels_LevelExperience>{trial});
+        game::Levels_levelTable crowned;
+        crowned.id = 13;
+        crowned.diamonds = 7;
+        crowned.crowns = 3;
+        PutRows(std::vector<game::Levels_levelTable>{crowned});
+        game::Levels_LevelAttribute first;
+        first.id = 1;
+        first.level = 1;
+        PutRows(std::vector<game::Levels_LevelAttribute>{first});
+        game::ProgressManager::ResetForTests();
         game::SystemClock::SetFixedNowForTests(kNow);
         game::Singleton<game::DiamondManager>::GetSingleton().Init();
         game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
@@ -71,6 +97,7 @@ protected:
         LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;
         game::SystemClock::SetFixedNowForTests(std::nullopt);
+        game::ProgressManager::ResetForTests();
         MonetisationFixture::TearDown();
     }
 
