@@ -33,6 +33,11 @@ constexpr int kColumns = 5;
 constexpr float kResultWaitSeconds = 10;
 constexpr float kResultSettleSeconds = 1;
 constexpr float kAfterTapWaitSeconds = 30;
+// The continue offers a failed run may open before its result; the player
+// declines each by its close button.
+const std::string* const kContinueOffers[] = {
+    &game::ViewsName::ArchivePointResurrectionViewModule, &game::ViewsName::InSituResurrectionViewModule,
+    &game::ViewsName::PurchaseSuperHeartViewModule, &game::ViewsName::ResurrectionSituViewModule};
 // The result screen's buttons, as its template names them.
 constexpr const char* kResultButtons[] = {"btn_play",      "btn_restart", "btn_next",   "btn_video_free",
                                           "btn_charge",    "arrow",       "sprite_menu"};
@@ -49,6 +54,12 @@ bool Finished() {
 
 engine::Vector2 Finger(float x) {
     return engine::Vector2(x, static_cast<float>(engine::Screen::height()) * 0.5f);
+}
+
+// A tap on a button as its screen bound it: a tap listener or a button.
+void Tap(const engine::Ref<engine::GameObject>& target) {
+    if (auto listener = target->GetComponent<ui::Listener>(); listener && listener->onClick) listener->onClick();
+    if (auto button = target->GetComponent<ui::Button>()) button->onClick.Execute();
 }
 
 }  // namespace
@@ -184,6 +195,18 @@ void SteerPlayer::OnResult() {
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     m_waited += engine::Time::unscaledDelta();
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
+    if (!open && m_waited >= kResultSettleSeconds) {
+        for (const std::string* offer : kContinueOffers) {
+            if (!views.IsOpened(*offer)) continue;
+            const auto close = game::ViewTools::GetObjectOf(
+                game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*offer)), "btn_close");
+            if (!close) continue;
+            std::printf("rollingbeat: declined %s\n", offer->c_str());
+            m_waited = 0;
+            Tap(close);
+            return;
+        }
+    }
     if (!open) {
         if (m_waited < kResultWaitSeconds) return;
         std::printf("rollingbeat: no main result screen within %s seconds of the run's end\n",
@@ -214,7 +237,7 @@ void SteerPlayer::OnResult() {
     std::fflush(stdout);
     m_phase = Phase::AfterTap;
     m_waited = 0;
-    if (auto listener = target->GetComponent<ui::Listener>(); listener && listener->onClick) listener->onClick();
+    Tap(target);
 }
 
 void SteerPlayer::OnAfterTap() {

@@ -6,7 +6,8 @@
 // prints the outcome (finished or died, the row reached, score, gems and
 // crowns) and quits.
 //
-// After the run it waits for the result screen, prints the buttons it shows
+// After the run it declines the continue offers (their close buttons),
+// waits for the result screen, prints the buttons it shows
 // and, when asked, taps one of them and prints where the game went: the
 // next run set up (its world and small level) or the menu.
 //
