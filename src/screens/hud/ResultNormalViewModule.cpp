@@ -404,7 +404,7 @@ void ResultNormalViewModule::SetSurpriseBox() {
 void ResultNormalViewModule::SetCrown(int count) {
     const int n = std::min(count, 3);
     const bool recommend = mData && mData->ShowRecommendScroll();
-    if (ResultDataModule::ShowCrown() && !IsSmallLevelRun()) {
+    if (ResultDataModule::ShowCrown()) {
         if (mGameObjCrownNode && mData)
             SetLocalY(mGameObjCrownNode->transform(),
                       recommend ? mData->mPosYCrownWithRecommend : mData->mPosYCrownWithoutRecommend);
@@ -425,6 +425,8 @@ void ResultNormalViewModule::SetCrown(int count) {
     } else {
         Show(mGameObjCrownNode, false);
     }
+    // A mini-level's run has no crown row, whatever its world shows.
+    if (IsSmallLevelRun()) Show(mGameObjCrownNode, false);
 }
 
 engine::Routine ResultNormalViewModule::PlayCrownSound(int times) {
