@@ -83,6 +83,12 @@ public:
     static bool isCanShowIPLevel(int level) { return !isCanShowIPLevelSource || isCanShowIPLevelSource(level); }
 };
 
+// The payload of event 75, which asks the level reward screen to open.
+struct OpenLevelRewardMessage {
+    enum class EOpenType { Level = 0 };
+    EOpenType type = EOpenType::Level;
+};
+
 class LevelListDataModule {
 public:
     // Up to `count` unfinished levels the level list suggests, in its order.

@@ -27,6 +27,8 @@ public:
     // Default after every opening. The result screens set it when they
     // leave for the menu.
     static inline LogoView::TabNames m_openJumpToTabName = LogoView::TabNames::Home;
+    // The menu's next opening shows the small-level screen.
+    static inline bool IsOpenSmallLevelView = false;
 
     // How the world selection was entered. Without the menu there is no
     // other way in than the default one.

@@ -107,6 +107,7 @@ public:
     // A role's entry of the role collection's ball table.
     struct RoleMessage {
         std::string RoleName;  // the sprite of the role's icon
+        int TitleID = 0;       // the text id of the role's name
     };
     // The roles by ball type, filled by the role collection; until then
     // empty, and the HUD keeps the icon it has.
@@ -119,6 +120,10 @@ public:
     static void AddLevelFragNum(int world, int progress) {
         if (AddLevelFragNumHandler) AddLevelFragNumHandler(world, progress);
     }
+    // Role fragments won and waiting to be taken from the result screen's
+    // list; the list moves them into the inventory. The role collection
+    // counts them; without it there are none.
+    static inline int CanReceivedRoleFragNum = 0;
     // The role offer may follow a role's used-up trials; without the role
     // collection it may not.
     static inline std::function<bool()> IsCanShowWhenBallTestOverSource;
@@ -136,6 +141,12 @@ public:
     static inline std::function<void()> TryAddRecommendLevelNumHandler;
     static void TryAddRecommendLevelNum() {
         if (TryAddRecommendLevelNumHandler) TryAddRecommendLevelNumHandler();
+    }
+    // The result screen's list may show the recommended world's slot.
+    // Without the catalogue nothing is recommended.
+    static inline std::function<bool()> CanShowLevelRecommendItemSource;
+    static bool CanShowLevelRecommendItem() {
+        return CanShowLevelRecommendItemSource && CanShowLevelRecommendItemSource();
     }
 };
 
