@@ -89,6 +89,7 @@ public:
     int mRecommendLevelNum = 0;
     std::string mRecommendLevelNewClosePath = "Icon/red_box_close";
     std::string mRecommendReceiveRoleFragPath = "Icon/frag";
+    std::string mRecommendSmallLevel = "Icon/smallactiv";
 
     bool mCanShowResultWelfare = true;
     bool mIsInResultWelfareCoroutine = false;

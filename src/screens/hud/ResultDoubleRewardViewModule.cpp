@@ -26,6 +26,7 @@
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
@@ -46,6 +47,8 @@
 namespace game {
 
 namespace {
+using ResultScreenTools::Views;
+using ResultScreenTools::Text;
 using HudWidgets::RestartTween;
 using HudWidgets::SetLocalY;
 using HudWidgets::SetText;
@@ -57,12 +60,6 @@ constexpr int kNewScoreText = 306, kLivesText = 11;
 constexpr float kNewScoreLeft = -312.5f;
 constexpr float kProgressWithCrownY = 175, kProgressY = 235;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-std::string Text(int id) {
-    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "Result text: ");
-}
 int World() {
     return GameManager::WorldNum();
 }

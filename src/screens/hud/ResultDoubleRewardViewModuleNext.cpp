@@ -11,6 +11,7 @@
 #include "run/MusicPlayer.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDoubleRewardViewModule.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
@@ -33,6 +34,8 @@
 namespace game {
 
 namespace {
+using ResultScreenTools::Views;
+using ResultScreenTools::Events;
 using HudWidgets::Show;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
@@ -44,12 +47,6 @@ constexpr size_t kFourTowerLast = 5;
 constexpr int kFourTowerOnceLevel = 75;
 constexpr int kAccumulateRuns = 6;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-EventSystem& Events() {
-    return Singleton<EventSystem>::GetSingleton();
-}
 void Reset(const engine::Ref<ui::Tweener>& tween) {
     if (tween) tween->ResetToBeginning();
 }

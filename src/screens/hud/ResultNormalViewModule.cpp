@@ -28,6 +28,7 @@
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "screens/store/PlayPackageDataModule.h"
 #include "services/bridge/CloudUtils.h"
@@ -50,8 +51,13 @@
 namespace game {
 
 namespace {
+using ResultScreenTools::Views;
+using ResultScreenTools::Text;
+using HudWidgets::RestartTween;
+using HudWidgets::SetLocalY;
 using HudWidgets::SetText;
 using HudWidgets::Show;
+using HudWidgets::StopTween;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 
@@ -61,12 +67,6 @@ constexpr int kHealthMax = 5;
 constexpr int kVideoLives = 10;
 constexpr int kSmallVideoScene = 33;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-std::string Text(int id) {
-    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "Result text: ");
-}
 int World() {
     return GameManager::WorldNum();
 }
@@ -78,12 +78,6 @@ bool IsIPLevel() {
 }
 bool IsOwnedIPLevel() {
     return IsIPLevel() && shared::LevelPrivilegeDataModule::HasPrivilege(World());
-}
-void SetLocalY(const engine::Ref<engine::Transform>& transform, float y) {
-    if (!transform) return;
-    auto p = transform->localPosition();
-    p.y = y;
-    transform->SetLocalPosition(p);
 }
 void SetLocalX(const engine::Ref<engine::Transform>& transform, float x) {
     if (!transform) return;
@@ -97,16 +91,6 @@ engine::Ref<engine::Transform> TransformOf(const engine::Ref<T>& widget) {
 }
 void SetLocalPosition(const engine::Ref<engine::GameObject>& object, engine::Vector3 p) {
     if (object) object->transform()->SetLocalPosition(p);
-}
-void RestartTween(const engine::Ref<ui::Tweener>& tween) {
-    if (!tween) return;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-void StopTween(const engine::Ref<ui::Tweener>& tween) {
-    if (!tween) return;
-    tween->enabled = false;
-    tween->ResetToBeginning();
 }
 }  // namespace
 
@@ -233,7 +217,8 @@ engine::Ref<engine::GameObject> ResultNormalViewModule::OnCreate() {
     mLabelSurpriseBoxShield = label("box_dun_label");
     mSpriteFrag = sprite("sprite_frag");
     mScrollView = object("scroll_view_recommend");
-    mGrid = object("grid");
+    mGrid = ViewTools::GetComponentOf<UIResultRecommendGrid>(objects, "grid");
+    if (mScrollView && !mGrid) Debuger::LogError("ResultNormalViewModule: the recommendation list has no grid");
     mSpriteScrollBg = sprite("sprite_scroll_bg");
     mGameObjEffectUp = object("sprite_effect_up");
     mGameObjEffectDown = object("sprite_effect_down");
@@ -363,9 +348,9 @@ void ResultNormalViewModule::OnClose() {
         SwapCameraTag(script ? script->m_mainCamera : engine::Ref<engine::Camera>(), uiCamera);
     }
     if (mData) mData->DestroyBackgroundWhenNoResult();
+    // The slots go, the native advert's among them.
     for (auto& [kind, item] : mRecommendDic)
         if (item) engine::Destroy(item);
-    if (mGameObjNativeAd) engine::Destroy(mGameObjNativeAd);
     mGameObjNativeAd = {};
     mRecommendDic.clear();
     NativeUtils::HideGifIcon();
@@ -373,11 +358,6 @@ void ResultNormalViewModule::OnClose() {
 }
 
 // ---- layout ----
-
-void ResultNormalViewModule::SetRecommendScroll() {
-    if (mData) mData->ShowRecommendScroll(false);
-    Show(mScrollView, false);
-}
 
 void ResultNormalViewModule::SetSurpriseBox() {
     const int balls = GameManager::BallThisGame;
@@ -545,7 +525,7 @@ void ResultNormalViewModule::SetButton() {
         return;
     }
     if (mData)
-        SetLocalY(mTransBtnContainer, mData->ShowRecommendScroll() ? mData->mPosYBottomBtnWithRecommend
+        SetPosY(mTransBtnContainer, mData->ShowRecommendScroll() ? mData->mPosYBottomBtnWithRecommend
                                                                    : mData->mPosYBottomBtnWithoutRecommend);
     const bool play = !ResultDataModule::PassLevel() || (!ResultDataModule::IsPassedLevel() && !IsSmallLevelRun()) ||
                       IsClimbing();

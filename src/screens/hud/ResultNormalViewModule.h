@@ -12,7 +12,9 @@
 //
 // The opening and layout are in ResultNormalViewModule.cpp, the taps and
 // events in ResultNormalViewModuleEvents.cpp, the Next button's way on and
-// the video rewards in ResultNormalViewModuleNext.cpp.
+// the video rewards in ResultNormalViewModuleNext.cpp, the recommendation
+// list under the buttons in ResultNormalViewModuleRecommend.cpp and its
+// slots, with their taps, in ResultNormalViewModuleSlots.cpp.
 
 #include <array>
 #include <map>
@@ -25,11 +27,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "screens/hud/UIResultRecommendGrid.h"
 #include "services/monetisation/IAdsReceiver.h"
 #include "shell/registry/ViewModule.h"
+#include "state/BallManager.h"
 
 namespace game {
 
+class Prop_product;
 class ResultDataModule;
 
 class ResultNormalViewModule : public ViewModule, public IAdsReceiver {
@@ -71,10 +76,93 @@ public:
     void SetDiaObj();
     void RefreshPlayPackageTimeEnd();
     void JudgeWhetherCloseEntry();
-    // The recommendation carousel under the buttons. It is not offered
-    // yet: the carousel stays hidden and the layout places everything as
-    // without it.
+
+    // ---- the recommendation list (ResultNormalViewModuleRecommend.cpp) ----
+    // The kinds of slot; InnerPush, RoleFrag, RoleTime and ClimbTower are
+    // never made.
+    enum class eRecommendItem {
+        ShieldAd = 0,
+        ReviveAd = 1,
+        InfiniteBall = 2,
+        RevivePackage = 3,
+        Role = 4,
+        InnerPush = 5,
+        Level = 6,
+        MysticGift = 7,
+        RoleFrag = 8,
+        RoleTime = 9,
+        RoleTry = 10,
+        RecommendLevel = 11,
+        NativeAd = 12,
+        ReceiveRoleFrag = 13,
+        ClimbTower = 14,
+        SaleLevels = 15,
+        SmallLevel = 16,
+    };
+    // The offer tests' answers.
+    enum class eRecommendState {
+        Ok_App = 0,
+        Ok_Shield = 1,
+        Ok_Revive = 2,
+        Ok_Level = 3,
+        NotConfig = 4,
+        FirstWin = 5,
+        NoInternet = 6,
+        HavePurchasedPremium = 7,
+        NewPlayerLessFive = 8,
+        NotCompareTails = 9,
+        NoJsonData = 10,
+        JsonParseFail = 11,
+        ImageCannotFind = 12,
+        ShowOutADs = 13,
+        NoADs = 14,
+        Clicked = 15,
+        Ok_RoleFrag = 16,
+        Ok_ClimbTower = 17,
+        Ok_SaleLevels = 18,
+        Ok_SmallLevel = 19,
+    };
+    // The mystic gift's prize, the payload of event 64, and the prize a
+    // draw r (1 to 99) gives.
+    enum class eMysticGift { ball = 0, shield = 1, revive = 2 };
+    static eMysticGift MysticGiftForDraw(int r);
+
+    static constexpr const char* kRecommendItemTemplate = "Prefab/UI/ResultRecommendItem";
+    static constexpr const char* kRecommendNativeAdTemplate = "Prefab/UI/ResultRecommendNativeAd";
+    // The world the Level slot recommends.
+    static constexpr int kRecommendWorld = 94;
+
+    // Rebuilds the list: which slots, in which order, or none.
     void SetRecommendScroll();
+    eRecommendState CheckRecommendShield();
+    eRecommendState CheckRecommendRevive();
+    eRecommendState CheckRecommendLevel();
+    eRecommendState CheckRecommendSaleLevels();
+    // The drag marks follow the list's background being dragged.
+    void OnDrag(const engine::Ref<engine::GameObject>& go, engine::Vector2 delta);
+    void OnDragFinished(const engine::Ref<engine::GameObject>& go);
+    // Local height y, keeping x and the depth.
+    static void SetPosY(const engine::Ref<engine::Transform>& transform, float y);
+
+    // ---- the slots (ResultNormalViewModuleSlots.cpp) ----
+    void SetRecommendItem(const engine::Ref<engine::GameObject>& go, eRecommendItem tag);
+    void OnClickRecommendShield(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendRevive(const engine::Ref<engine::GameObject>& go);
+    void OnClickPurchaseInfiniteBall(const engine::Ref<engine::GameObject>& go);
+    void OnClickPurchase99Revive(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendRole(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendLevel(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendMysticGift(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendRoleTry(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendLevelNew(const engine::Ref<engine::GameObject>& go);
+    void OnClickRecommendLevelNewGift(const engine::Ref<engine::GameObject>& go);
+    void OnClickNativeAd(const engine::Ref<engine::GameObject>& go);
+    void OnClickReceiveRoleFrag(const engine::Ref<engine::GameObject>& go);
+    void OnClickSaleLevels(const engine::Ref<engine::GameObject>& go);
+    void OnClickSmallLevel(const engine::Ref<engine::GameObject>& go);
+    void PayProductSuccess(const Prop_product& product);
+    void PayInfiniteFailed(int response);
+    void Pay99ReviveFailed(int response);
     void ShowSmallVideo();
     void SwapCameraTag(const engine::Ref<engine::Camera>& a, const engine::Ref<engine::Camera>& b);
     engine::Routine WaitForShowToast();
@@ -147,27 +235,33 @@ public:
     engine::Ref<ui::TweenGroupPlayer> mPTBoxBall, mPTBoxDun;
     engine::Ref<ui::Label> mLabelSurpriseBoxBall, mLabelSurpriseBoxShield;
     engine::Ref<ui::Sprite> mSpriteFrag;
-    engine::Ref<engine::GameObject> mScrollView, mGrid, mGameObjEffectUp, mGameObjEffectDown;
+    engine::Ref<engine::GameObject> mScrollView, mGameObjEffectUp, mGameObjEffectDown;
+    engine::Ref<UIResultRecommendGrid> mGrid;
     engine::Ref<ui::Sprite> mSpriteScrollBg;
     engine::Ref<ui::Sprite> testobj, testobj2;
     engine::Ref<engine::Camera> uiCamera;
 
-    // The carousel's two video items, filled by the carousel once it is
-    // offered; the video rewards show their gains on them.
-    engine::Ref<engine::GameObject> mCornerContainerShield, mCornerContainerRevive;
-    engine::Ref<ui::Label> mLabelAddShield, mLabelAddRevive;
+    // The gain animations of the list's two video slots and its revive
+    // package, kept when the slots are filled; the video rewards and the
+    // package's purchase show their gains on them.
+    engine::Ref<engine::GameObject> mCornerContainerShield, mCornerContainerRevive, mCornerContainer99Revive;
+    engine::Ref<ui::Label> mLabelAddShield, mLabelAddRevive, mLabelAdd99Revive;
     engine::Ref<ui::TweenGroupPlayer> mPTSpriteShield, mPTLabelShield, mPTSpriteRevive, mPTLabelRevive;
+    engine::Ref<ui::TweenGroupPlayer> mPTSprite99Revive, mPTLabel99Revive;
     engine::Ref<engine::GameObject> mBtnShield, mBtnRevive;
 
     // ---- state ----
     ResultDataModule* mData = nullptr;
-    // The carousel's items by kind; emptied on closing.
-    enum class eRecommendItem { ShieldAd, ReviveAd, SaleLevels };
+    // The list's slots by kind; emptied on closing and at every rebuild.
     std::map<eRecommendItem, engine::Ref<engine::GameObject>> mRecommendDic;
     engine::Ref<engine::GameObject> mGameObjNativeAd;
     bool isCameraChanged = false;
     // The next opening grants the level's role fragments.
     bool mIsAddRoleNum = true;
+    // The role the list offers for a trial.
+    shared::BallManager::BallType mTriedType = shared::BallManager::BallType::DefaultBall;
+    // Written by the advert layer: no interstitial advert was shown for
+    // this result.
     bool mCanShowSmallVideo = false;
     bool mSaleInfiniteBall = true;
     bool canShowToast = true;
@@ -196,6 +290,17 @@ private:
                        const char* text, const engine::Ref<ui::TweenGroupPlayer>& sprite,
                        const engine::Ref<ui::TweenGroupPlayer>& labelGroup, const engine::Ref<engine::GameObject>& button);
     engine::Routine PlayCrownSound(int times);
+    // The list's slots: made from the slot template under the grid and
+    // filled; placed by an order number (the highest on top); a used-up
+    // slot leaves and the grid lays out again on its next frame.
+    engine::Ref<engine::GameObject> MakeRecommendItem(eRecommendItem kind);
+    void NumberRecommendItem(eRecommendItem kind, int number);
+    void RemoveRecommendItem(eRecommendItem kind);
+    void OnlineRecommendList();
+    void OfflineRecommendList();
+    void MakeNativeAdItem(int number);
+    void SetRecommendLevelBlock(const engine::Ref<engine::GameObject>& go);
+    void SetSaleCountDown(const engine::Ref<engine::GameObject>& go);
 };
 
 }  // namespace game

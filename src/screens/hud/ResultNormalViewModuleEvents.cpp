@@ -12,6 +12,7 @@
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
@@ -34,6 +35,10 @@
 namespace game {
 
 namespace {
+using ResultScreenTools::Views;
+using ResultScreenTools::Events;
+using ResultScreenTools::Text;
+using ResultScreenTools::ReportAds;
 using HudWidgets::SetText;
 using HudWidgets::Show;
 using Slot = CoroutineManagerType;
@@ -44,18 +49,6 @@ constexpr int kHotVideoScene = 20;
 constexpr int kHealthMax = 5;
 constexpr int kQuennardItem = PropUtil::ID_UNLOCK_WYSTRA_BY_QUENNARD;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-EventSystem& Events() {
-    return Singleton<EventSystem>::GetSingleton();
-}
-std::string Text(int id) {
-    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "Result text: ");
-}
-void ReportAds(std::string_view row) {
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, row, true);
-}
 void StopMusic() {
     if (MusicPlayer::mInstance) MusicPlayer::mInstance->Stop();
 }
@@ -286,10 +279,7 @@ void ResultNormalViewModule::HandleEvent(const EventObject& event) {
         case Type::CC_CLOSE_VIEW: {
             const std::string* closed = event.GetPayload<std::string>();
             if (closed && *closed == ViewsName::QuennardSaleViewModule && shared::QuennardSaleDataModule::OwnThreeLevels()) {
-                if (auto sale = mRecommendDic.find(eRecommendItem::SaleLevels); sale != mRecommendDic.end()) {
-                    if (sale->second) engine::Destroy(sale->second);
-                    mRecommendDic.erase(sale);
-                }
+                if (mRecommendDic.contains(eRecommendItem::SaleLevels)) RemoveRecommendItem(eRecommendItem::SaleLevels);
             }
             ShowGifIcon();
             break;

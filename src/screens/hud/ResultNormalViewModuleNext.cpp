@@ -8,21 +8,20 @@
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Text.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "outcome/CollectViewManager.h"
 #include "outcome/PropsShield.h"
-#include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/GameTools.h"
 #include "run/MusicPlayer.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
-#include "services/bridge/CloudUtils.h"
+#include "screens/hud/ResultReviveVideoRecord.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
@@ -35,16 +34,16 @@
 #include "state/PropUtil.h"
 #include "state/ReplaceController.h"
 #include "state/SideModeLevels.h"
-#include "state/TimeManager.h"
 #include "state/UnlockDataModule.h"
 #include "themes/MaterialManager.h"
 
 namespace game {
 
 namespace {
+using ResultScreenTools::Views;
+using ResultScreenTools::Events;
 using HudWidgets::SetText;
 using HudWidgets::Show;
-using Key = EncodeConfig::Key;
 using LockState = shared::UnlockDataModule::eLockState;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;
 using Tab = shared::LogoView::TabNames;
@@ -59,15 +58,8 @@ constexpr int kFourTowerOnceLevel = 75;
 // The day's runs from which a level unlocked by accumulated runs is entered.
 constexpr int kAccumulateRuns = 6;
 constexpr int kReviveVideoItems = 2;
-constexpr int kDefaultReviveCap = 2;
 constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-EventSystem& Events() {
-    return Singleton<EventSystem>::GetSingleton();
-}
 bool IsFourTowerStep(int world) {
     const auto& list = FourTower::m_LevelList;
     return FourTower::IsFourTowerLevel(world) && !(list.size() > kFourTowerLast && list[kFourTowerLast] == world);
@@ -227,38 +219,17 @@ void ResultNormalViewModule::SetShowSpeedMode(int nextLevel) {
 // ---- video rewards ----
 
 namespace {
-// The revive video's daily record "ticks,count": a day after its time, or
-// when never watched, it starts again at one; within the day it counts up to
-// the remote cap.
+// The revive video's daily record: a day after its time, or when never
+// watched, it starts again at one; within the day it counts up to the cap.
 void CountReviveVideo() {
-    const std::string record = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "0,0");
-    const auto parts = engine::text::Split(record, ',');
-    std::optional<int64_t> ticks = parts.size() == 2 ? engine::text::ParseInt64(parts[0]) : std::nullopt;
-    std::optional<int32_t> count = parts.size() == 2 ? engine::text::ParseInt(parts[1]) : std::nullopt;
-    if (!ticks || !count) {
-        engine::Log::Error("ResultNormalViewModule: the revive video's record \"" + record +
-                           "\" is not a time and a count; it starts again");
-        ticks = 0;
-        count = 0;
-    }
+    namespace Record = ResultReviveVideoRecord;
+    auto record = Record::Read();
     const int64_t now = DateTimeTool::NowTime().ticks;
-    if (*ticks == 0 || TimeSpan{TimeManager::DateDiff2(*ticks, now)}.TotalHours() > 24) {
-        ticks = now;
-        count = 1;
-    } else {
-        const std::string capText = CloudUtils::GameCloudValue("key_archiving_result_count", "2");
-        auto cap = engine::text::ParseInt(capText);
-        if (!cap) {
-            engine::Log::Error("result archiving cloud parse Error = \"" + capText + "\" is not a whole number");
-            cap = kDefaultReviveCap;
-        }
-        if (*count < *cap) {
-            ticks = now;
-            count = *count + 1;
-        }
-    }
-    EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME,
-                                   std::to_string(*ticks) + "," + std::to_string(*count));
+    if (!Record::InWindow(record, now))
+        record = {now, 1};
+    else if (record.count < Record::Cap())
+        record = {now, record.count + 1};
+    Record::Write(record);
 }
 }  // namespace
 

@@ -46,7 +46,8 @@ protected:
     // Texts read "t<id>"; those of kFormattedTextIds read "t<id>:{0}". The
     // config registry reads the table once per process, so every screen's
     // tests of this program share the one list.
-    static constexpr int kTextIds[] = {11, 20, 59, 84, 163, 241, 296, 306, 359, 470, 481, 513, 525};
+    static constexpr int kTextIds[] = {11,  20,  59,  84,  162, 163, 241, 262, 275,
+                                       296, 306, 359, 382, 470, 481, 513, 525, 541};
     static constexpr int kFormattedTextIds[] = {12};
 
     void SetUp() override {
@@ -69,6 +70,7 @@ protected:
         PutRows(texts);
         PutRows(BallRows());
         PutRows(LevelAttributeRows());
+        PutRows(ProductRows());
         ResetShared();
         host = tree.Add<Host>("Launcher");
         game::PropTime::RoutineHostSource = [this] { return engine::Ref<engine::Behaviour>(host); };
@@ -142,6 +144,20 @@ protected:
             return attribute;
         };
         return {row(1, 1, 1), row(2, 2, 1), row(3, kWorld, 1), row(4, 13, 2)};
+    }
+    // The product table is read once per process, by whichever test asks
+    // first (the result list's prices, the role showcase's): every test of
+    // this binary sees these rows, the two role products the showcase's test
+    // prices.
+    static std::vector<game::Prop_product> ProductRows() {
+        auto row = [](int id, const std::string& store, const std::string& price) {
+            game::Prop_product product;
+            product.id = id;
+            product.product_id_android = store;
+            product.default_price = price;
+            return product;
+        };
+        return {row(101, "rb.role", "$0.99"), row(104, "rb.eye", "$2.99")};
     }
     // World 12 has a checkpoint, so the revive button may show there.
     static void WithCheckpoints(std::vector<int> worlds = {kWorld}) {

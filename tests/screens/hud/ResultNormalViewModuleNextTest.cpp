@@ -216,6 +216,8 @@ TEST_F(ResultVideoRewardTest, TheGainShowsOnTheCarouselItemOnlyWhileTheScreenIsO
     EXPECT_FALSE(label->gameObject()->activeSelf());
 
     OpenResult();
+    // The opening rebuilt the list; the gain goes to the label kept last.
+    result->mLabelAddRevive = label;
     result->mRecommendDic[game::ResultNormalViewModule::eRecommendItem::ReviveAd] = engine::GameObject::Create("item");
     result->Ads_Call_Success(game::ADUtils::SCENCE_RESULT_FUHUO_2);
     EXPECT_TRUE(label->gameObject()->activeSelf());

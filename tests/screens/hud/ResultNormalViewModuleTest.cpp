@@ -75,8 +75,9 @@ TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsProgressNewBestGemsAndLives
     EXPECT_EQ(TextOf(result->mLabelLianshuaNum), " X 0");
     EXPECT_TRUE(Shown(result->mLabelRemainBalls));
     EXPECT_EQ(TextOf(result->mLabelRemainBalls), "t11");  // the text has no place for the count
-    EXPECT_EQ(result->mTransProgressContainer->localPosition().y, data->mPosYProgressWithCrown);
-    EXPECT_EQ(result->mTransBtnContainer->localPosition().y, data->mPosYBottomBtnWithoutRecommend);
+    // With lives left the recommendation list shows, and the layout makes room for it.
+    EXPECT_EQ(result->mTransProgressContainer->localPosition().y, data->mPosYProgressWithCrownAndRecommend);
+    EXPECT_EQ(result->mTransBtnContainer->localPosition().y, data->mPosYBottomBtnWithRecommend);
 
     // No new best: no marker; fewer gems than the world holds show red.
     views.CloseView(game::ViewsName::ResultNormalViewModule);
