@@ -4,11 +4,13 @@
 // tween and placing a transform's height, each doing nothing for a widget
 // the screen's template lacks.
 
+#include <array>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
+#include "engine/ui/Tweens.h"
 #include "shell/registry/ViewTools.h"
 
 namespace game::HudWidgets {
@@ -34,6 +36,24 @@ inline void StopTween(const engine::Ref<ui::Tweener>& tween) {
     if (!tween) return;
     tween->enabled = false;
     tween->ResetToBeginning();
+}
+// A result screen's three crowns: the first n (at most 3) fade and pop in
+// from their start, front and shadow; the others stop at their start.
+inline void PlayCrowns(int n, const std::array<engine::Ref<ui::TweenAlpha>, 3>& frontAlpha,
+                       const std::array<engine::Ref<ui::TweenScale>, 3>& frontScale,
+                       const std::array<engine::Ref<ui::TweenAlpha>, 3>& shadeAlpha,
+                       const std::array<engine::Ref<ui::TweenScale>, 3>& shadeScale) {
+    for (size_t i = 0; i < 3; ++i) {
+        for (const engine::Ref<ui::Tweener> tween : {engine::Ref<ui::Tweener>(frontAlpha[i]),
+                                                      engine::Ref<ui::Tweener>(frontScale[i]),
+                                                      engine::Ref<ui::Tweener>(shadeAlpha[i]),
+                                                      engine::Ref<ui::Tweener>(shadeScale[i])}) {
+            if (static_cast<int>(i) < n)
+                RestartTween(tween);
+            else
+                StopTween(tween);
+        }
+    }
 }
 // The local height, keeping x and the depth.
 inline void SetLocalY(const engine::Ref<engine::Transform>& transform, float y) {

@@ -45,7 +45,6 @@ using FourTower = shared::ClimbingTowerFourDataModule;
 // Reaching the four-tower list's sixth entry opens level 75 once.
 constexpr size_t kFourTowerLast = 5;
 constexpr int kFourTowerOnceLevel = 75;
-constexpr int kAccumulateRuns = 6;
 
 void Reset(const engine::Ref<ui::Tweener>& tween) {
     if (tween) tween->ResetToBeginning();
@@ -55,22 +54,6 @@ void ScaleBack(const engine::Ref<ui::Sprite>& sprite) {
 }
 bool IsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
-}
-// A next world in this lock state is entered straight away; the others
-// need the world selection.
-bool EntersDirectly(LockState lock) {
-    switch (lock) {
-        case LockState::LOCK:
-        case LockState::TICKETS:
-        case LockState::VIDEO_BUY:
-        case LockState::VIDEO_TOKENS:
-        case LockState::TOKENS:
-            return false;
-        case LockState::ACCUMULATE_BUY:
-            return GameManager::EnterLevelNum() >= kAccumulateRuns;
-        default:
-            return true;
-    }
 }
 }  // namespace
 
@@ -260,7 +243,7 @@ void ResultDoubleRewardViewModule::MoveToNextLevel() {
         return;
     }
     auto decide = [this, next] {
-        if (!EntersDirectly(shared::UnlockDataModule::GetLockState(next))) {
+        if (!ResultScreenTools::EntersNextWorldDirectly(shared::UnlockDataModule::GetLockState(next))) {
             JumpToSelectView(next);
             return;
         }

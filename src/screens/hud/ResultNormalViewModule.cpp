@@ -390,18 +390,7 @@ void ResultNormalViewModule::SetCrown(int count) {
                       recommend ? mData->mPosYCrownWithRecommend : mData->mPosYCrownWithoutRecommend);
         Show(mGameObjCrownNode, true);
         if (UserSettings::IsSoundOn()) CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_A_SECOND, PlayCrownSound(n));
-        for (int i = 0; i < 3; ++i) {
-            const auto index = static_cast<size_t>(i);
-            for (const engine::Ref<ui::Tweener> tween : {engine::Ref<ui::Tweener>(mTAFrontCrowns[index]),
-                                                          engine::Ref<ui::Tweener>(mTSFrontCrowns[index]),
-                                                          engine::Ref<ui::Tweener>(mTAShadeCrowns[index]),
-                                                          engine::Ref<ui::Tweener>(mTSShadeCrowns[index])}) {
-                if (i < n)
-                    RestartTween(tween);
-                else
-                    StopTween(tween);
-            }
-        }
+        HudWidgets::PlayCrowns(n, mTAFrontCrowns, mTSFrontCrowns, mTAShadeCrowns, mTSShadeCrowns);
     } else {
         Show(mGameObjCrownNode, false);
     }

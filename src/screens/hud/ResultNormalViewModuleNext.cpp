@@ -55,8 +55,6 @@ constexpr int kLastSmallLevel = 6;
 // sixth; reaching the sixth opens level 75 once.
 constexpr size_t kFourTowerLast = 5;
 constexpr int kFourTowerOnceLevel = 75;
-// The day's runs from which a level unlocked by accumulated runs is entered.
-constexpr int kAccumulateRuns = 6;
 constexpr int kReviveVideoItems = 2;
 constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 
@@ -84,22 +82,6 @@ const char* LockStateName(LockState state) {
         case LockState::FOUR_ONCE: return "FOUR_ONCE";
     }
     return "";
-}
-// Whether a next world in this lock state is entered straight away; the
-// others need the world selection (an offer, tickets or runs to go).
-bool EntersDirectly(LockState lock) {
-    switch (lock) {
-        case LockState::LOCK:
-        case LockState::TICKETS:
-        case LockState::VIDEO_BUY:
-        case LockState::VIDEO_TOKENS:
-        case LockState::TOKENS:
-            return false;
-        case LockState::ACCUMULATE_BUY:
-            return GameManager::EnterLevelNum() >= kAccumulateRuns;
-        default:
-            return true;
-    }
 }
 // The next-level trace, written when its log switch is on.
 void Trace(std::string& trace, const std::string& line) {
@@ -152,7 +134,7 @@ void ResultNormalViewModule::MoveToNextLevel() {
     Trace(trace, std::string("解锁状态 ") + LockStateName(lock) + " : " + std::to_string(next));
 
     auto decide = [this, next, lock] {
-        if (!EntersDirectly(lock)) {
+        if (!ResultScreenTools::EntersNextWorldDirectly(lock)) {
             JumpToSelectView(next);
             return;
         }
