@@ -126,9 +126,11 @@ void TakeTowerBall(int world) {
         if (player.GetTowerLevelBall() <= 0) return;
         PropUtil::addProp(PropUtil::ID_PLAY_COLORBALL, -1);
         if (player.GetTowerLevelBall() > 0) return;
-        EncodeConfig::setConfig(
-            EncodeConfig::KeyName(EncodeConfig::Key::KEY_END_COLORBBALL_TIME),
-            std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(DateTimeTool::NowGreenTime())));
+        // Plain text of local milliseconds from 1970-01-01 08:00, the form
+        // the tower's refill reads back.
+        EncodeConfig::SetConfigUnecode(
+            EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
+            std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(DateTimeTool::NowTime())));
     });
 }
 

@@ -9,9 +9,10 @@
 // fills the tables and answers IsAllPass once it is installed.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "collections/InsertionOrderedMap.h"
 
 namespace game::shared {
 
@@ -19,10 +20,13 @@ class SmallLevelDataModule {
 public:
     static inline int mMaxCaiBall = 5;
 
-    // A tower's level number to its small levels, and a big level's number to
-    // its small levels; empty until the module loads them.
-    static inline std::map<int, std::vector<int>> SmallLevelByTower;
-    static inline std::map<int, std::vector<int>> SmallLevelByBigLevel;
+    // A world's number to the numbers of its small levels (1 to 6), by
+    // group: the towers, the big levels and the activity worlds; empty until
+    // the module loads them. Every walk keeps the order the worlds were added.
+    using SmallLevelGroup = InsertionOrderedMap<int, std::vector<int>>;
+    static inline SmallLevelGroup SmallLevelByTower;
+    static inline SmallLevelGroup SmallLevelByBigLevel;
+    static inline SmallLevelGroup SmallLevelByActivity;
 
     // Every small level of the tower is passed. Without the module nothing is
     // passed.
@@ -41,13 +45,19 @@ public:
     static void SaveSmallLevelConfigUnecode(int lvId, int smallLvId) {
         if (SaveSmallLevelConfigUnecodeHandler) SaveSmallLevelConfigUnecodeHandler(lvId, smallLvId);
     }
-    // The first small level (from 1) of a big level that is not passed; 0
-    // when all are, or the level has none.
-    static int GetClearanceForLevelsByLevel(int level) {
-        const auto found = SmallLevelByBigLevel.find(level);
-        if (found == SmallLevelByBigLevel.end()) return 0;
+    // The first small level (from 1) of a big level whose flag reads "0"; 0
+    // when none does, or the level has none. A flag that is neither "1" nor
+    // "0" counts as passed here.
+    static int GetClearanceForLevelsByLevel(int level) { return FirstNotPassed(SmallLevelByBigLevel, level); }
+    // The same for a tower.
+    static int GetClearanceForLevelsByTower(int level) { return FirstNotPassed(SmallLevelByTower, level); }
+
+private:
+    static int FirstNotPassed(const SmallLevelGroup& group, int level) {
+        const auto found = group.find(level);
+        if (found == group.end()) return 0;
         for (int small = 1; small <= static_cast<int>(found->second.size()); ++small)
-            if (GetSmallLevelConfigUnecode(level, small) != "1") return small;
+            if (GetSmallLevelConfigUnecode(level, small) == "0") return small;
         return 0;
     }
 };

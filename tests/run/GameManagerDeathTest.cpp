@@ -11,7 +11,9 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
+#include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/Desktop.h"
 #include "state/EndGameTools.h"
@@ -262,6 +264,30 @@ TEST_F(GameManagerDeathTest, LivesAreTakenByTheModesRules) {
         EXPECT_TRUE(GameManager::GameOver) << c.what;
         EXPECT_EQ(lives - Lives(), c.livesLost) << c.what;
     }
+}
+
+TEST_F(GameManagerDeathTest, TheLastTowerBallStoresTheLocalRefillStartAsPlainText) {
+    // A zone two hours east of UTC: the stored time must be the local one,
+    // in the plain form the tower's refill reads back.
+    const auto utcNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
+    game::SystemClock::SetFixedNowForTests(utcNow, game::TimeSpan::FromHours(2));
+    shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1, 2};
+    shared::SmallLevelDataModule::IsAllPassSource = [](int) { return false; };
+    game::PropUtil::Set_Play_Color_Ball(2);
+
+    GameManager::KillBall(DangerType::Danger, false);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0"), "0")
+        << "a ball is left";
+
+    GameManager::GameOver = false;
+    TheBall()->IsDead = TheBall()->IsDestroyed = false;
+    GameManager::KillBall(DangerType::Danger, false);
+    const std::string stored =
+        game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0");
+    game::SystemClock::SetFixedNowForTests(std::nullopt);
+    EXPECT_EQ(game::PropUtil::getPropCount(game::PropUtil::ID_PLAY_COLORBALL), 0);
+    EXPECT_EQ(game::DateTimeTool::MillisecondsToDateTime(std::stoll(stored)),
+              *game::DateTime::FromParts(2024, 5, 1, 14, 0));
 }
 
 TEST_F(GameManagerDeathTest, TheGameOverTimerHandsOverOnceAfterTheDelay) {

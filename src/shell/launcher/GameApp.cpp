@@ -17,6 +17,7 @@
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
 #include "screens/modes/Install.h"
+#include "screens/rewards/Install.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
 #include "screens/store/ShoppingViewModule.h"
@@ -136,6 +137,7 @@ void GameApp::InstallLibraries() {
     InstallScreensMenu();
     InstallScreensCatalogue();
     InstallScreensModes();
+    InstallScreensRewards();
     InstallRepositoryDownloads();
     InstallShell();
 }

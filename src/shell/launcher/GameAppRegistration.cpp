@@ -26,11 +26,15 @@
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/modes/AccumulateUnlockViewModule.h"
+#include "screens/modes/ColourBallScreens.h"
 #include "screens/modes/GetPlayBookViewModule.h"
+#include "screens/modes/SmallLevelDataModule.h"
+#include "screens/modes/SmallLevelTowerViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/modes/UnlockViewModule.h"
+#include "screens/rewards/RewardDataModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -232,6 +236,8 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"LevelPrivilegeDataModule", [] { return std::make_shared<LevelPrivilegeDataModule>(); }},
         {"UnlockDataModule", [] { return std::make_shared<UnlockDataModule>(); }},
         {"SpeedModeDataModule", [] { return std::make_shared<SpeedModeDataModule>(); }},
+        {"RewardDataModule", [] { return std::make_shared<RewardDataModule>(); }},
+        {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -283,6 +289,10 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LevelListViewModule", [] { return std::make_shared<LevelListViewModule>(); }},
         {"LevelSetViewModule", [] { return std::make_shared<LevelSetViewModule>(); }},
         {"ExperienceRuleViewModule", [] { return std::make_shared<ExperienceRuleViewModule>(); }},
+        {"SmallLevelTowerViewModule", [] { return std::make_shared<SmallLevelTowerViewModule>(); }},
+        {"AddBallTimeViewModule", [] { return std::make_shared<AddBallTimeViewModule>(); }},
+        {"AddColoursBallViewModule", [] { return std::make_shared<AddColoursBallViewModule>(); }},
+        {"BuyColorBallViewModule", [] { return std::make_shared<BuyColorBallViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

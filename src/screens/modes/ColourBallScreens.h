@@ -1,0 +1,90 @@
+#pragma once
+// The small tower's colour-ball pop-ups: the wait for the hourly refill with
+// an advert that refills at once ("AddBallTimeViewModule"), the advert offer
+// after a failed tower run with no ball left ("AddColoursBallViewModule"),
+// and the sale of unlimited colour balls ("BuyColorBallViewModule"). Each
+// builds its root from its template at every opening and destroys it at
+// closing, so an advert answer that comes after a close finds no root and is
+// ignored; the purchase callbacks act whether or not the screen is open.
+
+#include <string>
+#include <utility>
+
+#include "config/ConfigTables.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "screens/store/OfferScreen.h"
+#include "services/monetisation/IAdsReceiver.h"
+
+namespace game {
+
+// The frame the three share: the root kept from OnCreate and dropped with
+// its template at closing.
+class ColourBallScreen : public OfferScreen {
+public:
+    ColourBallScreen(std::string name, std::string templateName)
+        : OfferScreen(std::move(name), templateName), m_templateName(std::move(templateName)) {}
+    engine::Ref<engine::GameObject> OnCreate() override;
+    void OnClose() override;
+    bool HasRoot() const { return static_cast<bool>(mGo); }
+
+protected:
+    // Sets a label's text by object name; a missing one is skipped.
+    void SetText(const std::string& name, const std::string& text);
+    // "{0}+{1}" with text 502 and the cap.
+    static std::string RefillButtonText();
+    const std::string& TemplateName() const { return m_templateName; }
+
+    engine::Ref<engine::GameObject> mGo;
+    ViewTools::GameObjectsByName mObjects;
+
+private:
+    std::string m_templateName;
+};
+
+class AddBallTimeViewModule : public ColourBallScreen, public IAdsReceiver {
+public:
+    static constexpr int kAnalyticsScene = 65;
+    AddBallTimeViewModule();
+    void OnOpen() override;
+    void OnClose() override;
+    void OnClickAD();
+    void Ads_Call_Success(int scene) override;
+    void Ads_Call_Failure(int scene) override;
+    void StartCountDown();
+    engine::Routine Timing(float t);
+
+protected:
+    void Bind(const ViewTools::GameObjectsByName& objects) override;
+};
+
+class AddColoursBallViewModule : public ColourBallScreen, public IAdsReceiver {
+public:
+    static constexpr int kAnalyticsScene = 64;
+    AddColoursBallViewModule();
+    void OnOpen() override;
+    void OnClickAD();
+    void Ads_Call_Success(int scene) override;
+    void Ads_Call_Failure(int scene) override;
+    // Closes every screen and leaves the run for the menu.
+    void OnEsc();
+
+protected:
+    void Bind(const ViewTools::GameObjectsByName& objects) override;
+};
+
+class BuyColorBallViewModule : public ColourBallScreen {
+public:
+    static constexpr int kProduct = 23;
+    BuyColorBallViewModule();
+    void OnOpen() override;
+    void SetGoods();
+    void OnClickBuy();
+    void PaySuccess(const Prop_product& product);
+    void PayFailed(int response);
+
+protected:
+    void Bind(const ViewTools::GameObjectsByName& objects) override;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// Hands the rewards to the libraries below that ask them: the rank-reward
+// period's clock answers the shared half's CurrTime once the registered
+// rewards' data module exists. The launcher calls it at start.
+
+namespace game {
+
+void InstallScreensRewards();
+
+}  // namespace game
