@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "persistence/EncodeConfig.h"
+
 namespace game::shared {
 
 class MainViewModule {
@@ -97,7 +99,13 @@ public:
     static constexpr int OpenAtLevelStart = 3;
 
     // Where the role page was opened from.
-    enum class EOpenType : int32_t { MainUI = 1, ResultUI = 2, OutOfTest = 3, ShoppingUI = 5, ResultReceiveRoleFrag = 6 };
+    enum class EOpenType : int32_t {
+        MainUI = 1,
+        ResultUI = 2,
+        OutOfTest = 3,
+        ShoppingUI = 5,
+        ResultReceiveRoleFrag = 6
+    };
     // The payload of event 62, which asks the role page to open: where from,
     // and the role to show first (0: the role in use).
     struct OpenRolePageData {
@@ -132,22 +140,34 @@ public:
     }
 };
 
+// What the run, the lock states and the result screens read of the day's
+// recommended level (RecommendLevelDataModule.cpp); the choice itself is
+// the catalogue's.
 class RecommendLevelDataModule {
 public:
-    // The recommended level may still be entered freely.
+    // Runs of the recommended level counted in a day, and gifts ever taken.
+    static constexpr int kMaxRecommendLevelNum = 10;
+    static constexpr int kMaxRewardNum = 4;
+    // The level never entered freely, even when recommended.
+    static constexpr int kNoFreeEntryLevel = 75;
+
+    // The recommended level may be entered once without unlocking it: set
+    // by every choice, cleared by the menu's entry of it. Not stored.
     static inline bool canEnter = false;
-    // Counts a play of the recommended world once its pop-up was shown.
-    // Without the catalogue nothing was recommended.
-    static inline std::function<void()> TryAddRecommendLevelNumHandler;
-    static void TryAddRecommendLevelNum() {
-        if (TryAddRecommendLevelNumHandler) TryAddRecommendLevelNumHandler();
-    }
-    // The result screen's list may show the recommended world's slot.
-    // Without the catalogue nothing is recommended.
+    // The pop-up opened today and today's gift is not taken: the result
+    // screen shows its recommended-level item.
+    // A source set here answers instead (the result screens' tests).
+    static bool CanShowLevelRecommendItem();
     static inline std::function<bool()> CanShowLevelRecommendItemSource;
-    static bool CanShowLevelRecommendItem() {
-        return CanShowLevelRecommendItemSource && CanShowLevelRecommendItemSource();
-    }
+    // Counts a run of the current world when it is today's recommended level
+    // and the pop-up opened today, up to kMaxRecommendLevelNum.
+    static void TryAddRecommendLevelNum();
+    // The lock-state rule's free entry: FREE_PLAY_ONCE for today's level
+    // while canEnter holds, never for kNoFreeEntryLevel.
+    static bool IsFreePlayOnce(int level);
+    // One of the stored numbers (a level, a count, a priority); one that is
+    // not a number is logged and read as 0.
+    static int StoredNumber(EncodeConfig::Key key);
 };
 
 class ResultDataModule {

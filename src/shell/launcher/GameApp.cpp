@@ -13,6 +13,7 @@
 #include "run/Install.h"
 #include "screens/catalogue/Install.h"
 #include "screens/catalogue/LevelSetDataModule.h"
+#include "screens/catalogue/RecommendLevelDataModule.h"
 #include "screens/hud/Install.h"
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
@@ -138,6 +139,7 @@ void GameApp::InstallLibraries() {
     InstallScreensCatalogue();
     InstallScreensModes();
     InstallScreensRewards();
+    LoadingController::RecommendLevelCanShowSource = RecommendLevelDataModule::CanShow;
     InstallRepositoryDownloads();
     InstallShell();
 }

@@ -16,6 +16,9 @@
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/catalogue/LevelSetViewModule.h"
+#include "screens/catalogue/RecommendLevelDataModule.h"
+#include "screens/catalogue/RecommendLevelViewModule.h"
+#include "screens/catalogue/RewardLevelGuideViewModule.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultCountDownViewModule.h"
 #include "screens/hud/ResultDataModule.h"
@@ -231,6 +234,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"InSituResurrectionDataModule", [] { return std::make_shared<InSituResurrectionDataModule>(); }},
         {"PlayPackageDataModule", [] { return std::make_shared<PlayPackageDataModule>(); }},
         {"ResurrectionSituDataModule", [] { return std::make_shared<ResurrectionSituDataModule>(); }},
+        {"RecommendLevelDataModule", [] { return std::make_shared<RecommendLevelDataModule>(); }},
         {"LevelListDataModule", [] { return std::make_shared<LevelListDataModule>(); }},
         {"LevelSetDataModule", [] { return std::make_shared<LevelSetDataModule>(); }},
         {"LevelPrivilegeDataModule", [] { return std::make_shared<LevelPrivilegeDataModule>(); }},
@@ -293,6 +297,8 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"AddBallTimeViewModule", [] { return std::make_shared<AddBallTimeViewModule>(); }},
         {"AddColoursBallViewModule", [] { return std::make_shared<AddColoursBallViewModule>(); }},
         {"BuyColorBallViewModule", [] { return std::make_shared<BuyColorBallViewModule>(); }},
+        {"RecommendLevelViewModule", [] { return std::make_shared<RecommendLevelViewModule>(); }},
+        {"RewardLevelGuideViewModule", [] { return std::make_shared<RewardLevelGuideViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -9,18 +9,13 @@
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "framework/StringBuffer.h"
+#include "numeric/HexColor.h"
 #include "shell/launcher/GameLaunger.h"
 #include "state/WorldNode.h"
 
 namespace game {
 
 namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The colour of a table text; a text that is no colour is logged and leaves
 // the field as it is.
@@ -35,14 +30,8 @@ void ReadColour(engine::Color& field, std::string_view text, int level, const ch
 }  // namespace
 
 engine::Color GameLaunger::HexToColor(std::string_view hex) {
-    if (hex.size() < 8) throw std::invalid_argument("a colour needs eight hex digits");
-    float channels[4];
-    for (int i = 0; i < 4; ++i) {
-        const int hi = HexDigit(hex[i * 2]), lo = HexDigit(hex[i * 2 + 1]);
-        if (hi < 0 || lo < 0) throw std::invalid_argument("a colour holds hex digits only");
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return engine::Color(channels[0], channels[1], channels[2], channels[3]);
+    if (auto color = ColorOfHexText(hex)) return *color;
+    throw std::invalid_argument("a colour needs eight hex digits");
 }
 
 std::string GameLaunger::ColorToHex(engine::Color color) {

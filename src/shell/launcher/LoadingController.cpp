@@ -207,8 +207,10 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
         default:
             break;
     }
-    if (page == 0 && RecommendLevelCanShowSource && RecommendLevelCanShowSource())
-        Views().OpenView(ViewsName::RecommendLevelViewModule);
+    // The recommended level is chosen whatever the promotion showed (the
+    // choice moves the rotation on); its pop-up opens only after no page.
+    const bool recommend = RecommendLevelCanShowSource && RecommendLevelCanShowSource();
+    if (page == 0 && recommend) Views().OpenView(ViewsName::RecommendLevelViewModule);
     const bool dailyReward = DailyRewardCanShowSource && DailyRewardCanShowSource();
     if (dailyReward) Views().OpenView(ViewsName::DailyRewardViewModule);
     PlayerDataModule* player = Player();

@@ -126,7 +126,13 @@ TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDai
         plovinAsked = false;
         LoadingController::CurrentShowOpenScreenSource = [&](bool) { return c.page; };
         LoadingController::DailyRewardCanShowSource = [&] { return c.daily; };
+        int recommendAsked = 0;
+        LoadingController::RecommendLevelCanShowSource = [&] {
+            ++recommendAsked;
+            return true;
+        };
         loading.ShowOpenScreenList(true);
+        EXPECT_EQ(recommendAsked, 1) << "the day's level is chosen whatever the page, page " << c.page;
         // Kelvatt may follow once; it is not part of the page rules.
         std::vector<std::string> pages;
         for (const auto& name : opened)
