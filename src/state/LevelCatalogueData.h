@@ -5,39 +5,64 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
+
+#include "engine/Vector.h"
 
 namespace game::shared {
 
+// The trial levels' data and the trial state that the run, the result
+// screens and the unlock screens share. The catalogue's data module fills
+// the table at registration and keeps it for the process; nothing of it is
+// stored.
 class LevelInformationDataModule {
 public:
-    // The level-fragment walls are never shown.
-    static bool CanShowFragWall() { return false; }
-    static inline bool showWall = false;
-    // The world is played as a trial up to a progress. The catalogue answers
-    // once installed; without it no world is a trial.
-    static inline std::function<bool()> IsInExperienceSource;
-    static bool IsInExperience() { return IsInExperienceSource && IsInExperienceSource(); }
-    // Per world, the progress (0 to 1) at which its trial ends.
-    struct LevelExperience {
-        float experienceProgress = 0;
+    // One trial level, from its row of the level trial table.
+    struct LevelExperienceData {
+        int fragNum = 0;  // level fragments that unlock it
+        std::string levelIconPath, redeemLevelIconPath, title, subTitle;
+        engine::Color titleColor, subTitleColor;
+        int level = 1;
+        float experienceProgress = 0;  // the fraction (0 to 1) at which a trial run ends
+        int productId = 0;             // the product whose price the unlock button shows
+        int propId = 0;                // the item whose arrival unlocks the level
     };
-    static inline std::map<int, LevelExperience> levelExperienceDic;
-    // The current trial level: event 78 (CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE)
-    // sets it, before the unlock screen opens on a tie-in level.
+    struct LevelSort {
+        int level = 0;
+        int sortId = 0;
+    };
+
+    static inline std::map<int, LevelExperienceData> levelExperienceDic;
+    // The trial levels in ascending sortId.
+    static inline std::vector<LevelSort> levelSort;
+    // Fragments given by free claims 1 to 7.
+    static inline std::vector<int> freeFragNumList{4, 5, 6, 7, 8, 9, 10};
+    // The trial level the information and unlock screens show: event 78
+    // (CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE) sets it, before the unlock
+    // screen opens on a tie-in level.
     static inline int currentLevel = 0;
+    // Runs left in the current trial.
+    static inline int ticketsNum = 0;
     // The ball has passed the end point of the world's trial; the HUD then
-    // ignores pauses. The catalogue sets it.
+    // ignores pauses.
     static inline bool passTestPoint = false;
-    // Takes one trial ticket while in a trial world. Without the catalogue
-    // no world is a trial.
-    static inline std::function<void()> SubTicketsNumHandler;
+    // The information screen was opened right after a fragment grant of
+    // addNum fragments.
+    static inline bool openByReceivedUI = false;
+    static inline int addNum = 0;
+    // The level-fragment walls are never shown.
+    static inline bool showWall = false;
+    static bool CanShowFragWall() { return false; }
+
+    // Not while a tower climb runs; else the current world has a trial row
+    // and is not unlocked.
+    static bool IsInExperience();
+    // Takes one trial ticket while in a trial world (no lower bound).
     static void SubTicketsNum() {
-        if (SubTicketsNumHandler) SubTicketsNumHandler();
+        if (IsInExperience()) --ticketsNum;
     }
-    // Trial tickets remain; without the catalogue none do.
-    static inline std::function<bool()> IsTicketsEnoughSource;
-    static bool IsTicketsEnough() { return IsTicketsEnoughSource && IsTicketsEnoughSource(); }
+    static bool IsTicketsEnough() { return ticketsNum > 0; }
 };
 
 class LevelSetDataModule {
@@ -54,7 +79,9 @@ public:
     // The world belongs to the Halloween level set. Without the module no
     // world does.
     static inline std::function<bool(int level)> IsHalloweenLevelSource;
-    static bool IsHalloweenLevel(int level) { return IsHalloweenLevelSource && IsHalloweenLevelSource(level); }
+    static bool IsHalloweenLevel(int level) {
+        return IsHalloweenLevelSource && IsHalloweenLevelSource(level);
+    }
 
     // How the level-set tab centres when it opens next (the data module's
     // Type): on the first item, the last entered one, the first tie-in level
@@ -80,7 +107,9 @@ public:
     // Whether the home page may suggest a level as the one last played.
     // Without the module every level may be.
     static inline std::function<bool(int level)> isCanShowIPLevelSource;
-    static bool isCanShowIPLevel(int level) { return !isCanShowIPLevelSource || isCanShowIPLevelSource(level); }
+    static bool isCanShowIPLevel(int level) {
+        return !isCanShowIPLevelSource || isCanShowIPLevelSource(level);
+    }
 };
 
 // The payload of event 75, which asks the level reward screen to open.
@@ -106,6 +135,5 @@ public:
     static inline std::function<bool(int level)> HasPrivilegeSource;
     static bool HasPrivilege(int level) { return HasPrivilegeSource && HasPrivilegeSource(level); }
 };
-
 
 }  // namespace game::shared

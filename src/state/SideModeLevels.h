@@ -96,6 +96,20 @@ public:
     }
     static inline std::function<bool()> HasRewardSource;
     static bool HasReward() { return HasRewardSource && HasRewardSource(); }
+
+    // The tower's phase; without the side modes it is Play.
+    enum class EPhase { Play = 1, Reward_50 = 2, Reward_100 = 3, Reward_Double = 4 };
+    static inline std::function<EPhase()> CurrentPhaseSource;
+    static EPhase CurrentPhase() { return CurrentPhaseSource ? CurrentPhaseSource() : EPhase::Play; }
+    // One floor reward's amounts.
+    struct Reward {
+        int roleFrag = 0, levelFrag = 0, health = 0, shield = 0, heart = 0;
+        bool newRole = false;
+    };
+    // The current floor's rewards: entry 0 for 50 %, entry 1 for 100 %.
+    // Without the side modes there are none.
+    static inline std::function<std::vector<Reward>()> RewardsSource;
+    static std::vector<Reward> Rewards() { return RewardsSource ? RewardsSource() : std::vector<Reward>{}; }
 };
 
 class ClimbingTowerFourDataModule {

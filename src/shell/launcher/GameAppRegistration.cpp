@@ -14,6 +14,9 @@
 #include "screens/catalogue/LevelListDataModule.h"
 #include "screens/catalogue/LevelListViewModule.h"
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
+#include "screens/catalogue/LevelInformationDataModule.h"
+#include "screens/catalogue/LevelRewardDataModule.h"
+#include "screens/catalogue/LevelRewardViewModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/catalogue/RecommendLevelDataModule.h"
@@ -235,6 +238,8 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"PlayPackageDataModule", [] { return std::make_shared<PlayPackageDataModule>(); }},
         {"ResurrectionSituDataModule", [] { return std::make_shared<ResurrectionSituDataModule>(); }},
         {"RecommendLevelDataModule", [] { return std::make_shared<RecommendLevelDataModule>(); }},
+        {"LevelRewardDataModule", [] { return std::make_shared<LevelRewardDataModule>(); }},
+        {"LevelInformationDataModule", [] { return std::make_shared<LevelInformationDataModule>(); }},
         {"LevelListDataModule", [] { return std::make_shared<LevelListDataModule>(); }},
         {"LevelSetDataModule", [] { return std::make_shared<LevelSetDataModule>(); }},
         {"LevelPrivilegeDataModule", [] { return std::make_shared<LevelPrivilegeDataModule>(); }},
@@ -299,6 +304,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"BuyColorBallViewModule", [] { return std::make_shared<BuyColorBallViewModule>(); }},
         {"RecommendLevelViewModule", [] { return std::make_shared<RecommendLevelViewModule>(); }},
         {"RewardLevelGuideViewModule", [] { return std::make_shared<RewardLevelGuideViewModule>(); }},
+        {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));
