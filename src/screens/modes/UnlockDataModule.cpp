@@ -178,9 +178,7 @@ void UnlockDataModule::Ads_Call_Success(int scene) {
 
 UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) {
     if (DebugConfig::LevelUnlock() && !DebugConfig::IsRelease) return Lock::UNLOCK;
-    if (shared::RecommendLevelDataModule::canEnter && level != FourOnceLevel &&
-        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0") == std::to_string(level))
-        return Lock::FREE_PLAY_ONCE;
+    if (shared::RecommendLevelDataModule::IsFreePlayOnce(level)) return Lock::FREE_PLAY_ONCE;
     if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "0") == "1")
         return Lock::FREE_PLAY_ONCE;
     const Prop_unlock* row = GetPropItem(level);
