@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/monetisation/ADUtils.h"
-#include "tests/screens/modes/TowerFixture.h"
+#include "tests/screens/modes/tower/TowerFixture.h"
 #include "tests/support/EventLog.h"
 
 using namespace game;

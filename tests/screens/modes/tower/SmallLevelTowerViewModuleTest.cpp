@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/screens/modes/TowerFixture.h"
+#include "tests/screens/modes/tower/TowerFixture.h"
 
 using namespace game;
 
