@@ -55,6 +55,28 @@ inline void PlayCrowns(int n, const std::array<engine::Ref<ui::TweenAlpha>, 3>& 
         }
     }
 }
+// Finds a result screen's three crowns in its template ("sprite_crown_front_N",
+// "sprite_crown_back_N", "sprite_crown_shade_N" for N = 1 to 3), with the
+// front's fade, pop and sound and the shade's fade and pop, into the screen's
+// crown fields; sprite(name) answers the template's sprite of that name.
+template <class Screen, class FindSprite>
+void FindCrowns(Screen& screen, FindSprite sprite) {
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string suffix = std::to_string(i + 1);
+        screen.mSpriteFrontCrowns[i] = sprite("sprite_crown_front_" + suffix);
+        screen.mSpriteBackCrowns[i] = sprite("sprite_crown_back_" + suffix);
+        screen.mSpriteShadeCrowns[i] = sprite("sprite_crown_shade_" + suffix);
+        if (const auto& front = screen.mSpriteFrontCrowns[i]) {
+            screen.mTAFrontCrowns[i] = front->gameObject()->template GetComponent<ui::TweenAlpha>();
+            screen.mTSFrontCrowns[i] = front->gameObject()->template GetComponent<ui::TweenScale>();
+            screen.mAudioCrowns[i] = front->gameObject()->template GetComponent<engine::AudioSource>();
+        }
+        if (const auto& shade = screen.mSpriteShadeCrowns[i]) {
+            screen.mTAShadeCrowns[i] = shade->gameObject()->template GetComponent<ui::TweenAlpha>();
+            screen.mTSShadeCrowns[i] = shade->gameObject()->template GetComponent<ui::TweenScale>();
+        }
+    }
+}
 // The local height, keeping x and the depth.
 inline void SetLocalY(const engine::Ref<engine::Transform>& transform, float y) {
     if (!transform) return;

@@ -153,21 +153,7 @@ engine::Ref<engine::GameObject> ResultDoubleRewardViewModule::OnCreate() {
     };
 
     mGameObjCrownNode = object("crown");
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string suffix = std::to_string(i + 1);
-        mSpriteFrontCrowns[i] = sprite("sprite_crown_front_" + suffix);
-        mSpriteBackCrowns[i] = sprite("sprite_crown_back_" + suffix);
-        mSpriteShadeCrowns[i] = sprite("sprite_crown_shade_" + suffix);
-        if (const auto& front = mSpriteFrontCrowns[i]) {
-            mTAFrontCrowns[i] = front->gameObject()->GetComponent<ui::TweenAlpha>();
-            mTSFrontCrowns[i] = front->gameObject()->GetComponent<ui::TweenScale>();
-            mAudioCrowns[i] = front->gameObject()->GetComponent<engine::AudioSource>();
-        }
-        if (const auto& shade = mSpriteShadeCrowns[i]) {
-            mTAShadeCrowns[i] = shade->gameObject()->GetComponent<ui::TweenAlpha>();
-            mTSShadeCrowns[i] = shade->gameObject()->GetComponent<ui::TweenScale>();
-        }
-    }
+    HudWidgets::FindCrowns(*this, sprite);
     if (auto container = object("container_progress")) mTransProgressContainer = container->transform();
     mLabelPercent = label("label_percent");
     mLabelPercentNum = label("label_percent_num");
