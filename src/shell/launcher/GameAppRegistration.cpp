@@ -40,6 +40,7 @@
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/modes/UnlockViewModule.h"
+#include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
@@ -305,6 +306,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"RecommendLevelViewModule", [] { return std::make_shared<RecommendLevelViewModule>(); }},
         {"RewardLevelGuideViewModule", [] { return std::make_shared<RewardLevelGuideViewModule>(); }},
         {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
+        {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));
