@@ -78,10 +78,18 @@ const LevelInformationDataModule::LevelExperienceData* LevelInformationDataModul
     return found == levelExperienceDic.end() ? nullptr : &found->second;
 }
 
+int LevelInformationDataModule::StoredFreeClaims() {
+    const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
+    const auto count = engine::text::ParseInt(text);
+    if (!count || *count < 0) {
+        Debuger::LogError("LevelInformationDataModule: the free claims' count is not a count: " + text);
+        return 0;
+    }
+    return *count;
+}
+
 bool LevelInformationDataModule::CanGetFreeFrag() {
-    const std::string countText = EncodeConfig::GetConfigUnecode(Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
-    const int count = engine::text::ParseInt(countText).value_or(0);
-    if (count > kMaxFreeClaims - 1) return false;
+    if (StoredFreeClaims() > kMaxFreeClaims - 1) return false;
     const std::string stored = EncodeConfig::GetConfigUnecode(Key::KEY_LAST_GET_FREE_LEVEL_FRAG_TIME, "");
     if (stored.empty()) return true;
     const auto last = DateTimeTool::StringToDateTime(stored, kClaimTimeFormat);

@@ -25,6 +25,9 @@ public:
 
     // The trial data of currentLevel; none without a row.
     const LevelExperienceData* CurrentData() const;
+    // The free claims made so far (KEY_GET_FREE_LEVEL_FRAG_NUM); a stored
+    // count that is not a number or below 0 is logged and read as 0.
+    static int StoredFreeClaims();
     // A free claim may be made now: fewer than seven made, and none stored
     // or the last on an earlier calendar day. A stored time that does not
     // parse is logged and read as none stored.

@@ -15,6 +15,7 @@
 #include "screens/catalogue/LevelListViewModule.h"
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelInformationDataModule.h"
+#include "screens/catalogue/LevelInformationFlowViewModule.h"
 #include "screens/catalogue/LevelRewardDataModule.h"
 #include "screens/catalogue/LevelRewardViewModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
@@ -307,6 +308,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"RewardLevelGuideViewModule", [] { return std::make_shared<RewardLevelGuideViewModule>(); }},
         {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
         {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
+        {"LevelInformationFlowViewModule", [] { return std::make_shared<LevelInformationFlowViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -93,18 +93,9 @@ protected:
         return token;
     }
 
-    // The nonce of the last purchase asked of the pay side.
-    static std::string LastNonce() {
-        for (auto call = platform::Desktop::calls().rbegin(); call != platform::Desktop::calls().rend();
-             ++call)
-            if (call->cls == "Pay" && call->method == "pay") return std::get<std::string>(call->args[2]);
-        return {};
-    }
     // The pay side approves the last purchase of that store product.
     static void Approve(const std::string& storeId) {
-        game::NativeUtils::Instance()->gameObject()->SendMessage(
-            "onPayCallback",
-            R"({"nonce":")" + LastNonce() + R"(","productId":")" + storeId + R"(","status":"success"})");
+        PayAnswer(LastNonce(), storeId, "success");
     }
 
     static game::DiamondManager& Diamonds() { return game::Singleton<game::DiamondManager>::GetSingleton(); }

@@ -28,18 +28,6 @@ protected:
             },
             [this](int response) { outcomes.push_back("failure " + std::to_string(response)); });
     }
-    // The nonce of the last purchase asked for.
-    static std::string LastNonce() {
-        for (auto call = platform::Desktop::calls().rbegin(); call != platform::Desktop::calls().rend();
-             ++call)
-            if (call->cls == "Pay" && call->method == "pay") return std::get<std::string>(call->args[2]);
-        return {};
-    }
-    static void PayAnswer(const std::string& nonce, const std::string& product, const std::string& status) {
-        game::NativeUtils::Instance()->gameObject()->SendMessage(
-            "onPayCallback",
-            R"({"nonce":")" + nonce + R"(","productId":")" + product + R"(","status":")" + status + R"("})");
-    }
     std::vector<std::string> outcomes;
 };
 

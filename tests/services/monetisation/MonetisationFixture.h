@@ -102,6 +102,21 @@ protected:
         return rows;
     }
 
+    // The nonce of the last purchase asked of the pay side.
+    static std::string LastNonce() {
+        for (auto call = platform::Desktop::calls().rbegin(); call != platform::Desktop::calls().rend();
+             ++call)
+            if (call->cls == "Pay" && call->method == "pay") return std::get<std::string>(call->args[2]);
+        return {};
+    }
+    // The pay side's answer to a purchase ("success", or anything else for
+    // a failure).
+    static void PayAnswer(const std::string& nonce, const std::string& product, const std::string& status) {
+        game::NativeUtils::Instance()->gameObject()->SendMessage(
+            "onPayCallback",
+            R"({"nonce":")" + nonce + R"(","productId":")" + product + R"(","status":")" + status + R"("})");
+    }
+
     static std::pair<int, int> Raised(game::LocalMessageType id, int payload = -1) {
         return EventLog::Entry(id, payload);
     }
