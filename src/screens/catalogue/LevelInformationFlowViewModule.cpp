@@ -34,6 +34,7 @@
 #include "shell/registry/ViewsName.h"
 #include "state/MoveInfo.h"
 #include "state/PropUtil.h"
+#include "state/RedeemPresentViewModule.h"
 #include "state/SelectView.h"
 
 namespace game {
@@ -322,6 +323,11 @@ void Self::OnClickItemUnlock() {
         // The level's stored lock state: UNLOCK.
         PlayerPrefences::SetInt(row->name, 2);
     }
+    // The reveal shows the level, then enters it through AniCallBack.
+    using Reveal = shared::RedeemPresentViewModule;
+    Reveal::m_ShowType = Reveal::ShowType::Level;
+    Reveal::unlockLevel = true;
+    Reveal::callBack = [this] { AniCallBack(); };
     Views().OpenView(ViewsName::RedeemPresentViewModule);
     LevelInformationDataModule::Tabrel(SpendSceneOf(level), 3, 0);
 }

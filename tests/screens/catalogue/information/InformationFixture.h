@@ -3,7 +3,7 @@
 // stand-in: three trial levels (47 and 48, the tie-in levels with products
 // of their own, and 12), the fragment item, the fragment packs and unlock
 // products, the unlock row of level 47, the screen's texts, the trial data
-// module and the screen registered, the menu state current and the clock
+// module, the screen and the reveal screen registered, the menu state current and the clock
 // fixed at 2024-05-01 12:00. The config registry reads each table once per
 // program, so every test of this program sees these rows.
 
@@ -18,8 +18,10 @@
 #include "screens/catalogue/LevelInformationDataModule.h"
 #include "screens/catalogue/LevelInformationFlowMono.h"
 #include "screens/catalogue/LevelInformationFlowViewModule.h"
+#include "screens/rewards/RedeemPresentViewModule.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"
+#include "state/RedeemPresentViewModule.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 
 namespace information_test {
@@ -48,6 +50,8 @@ protected:
         for (int id : {105, 353, 354, 355, 356, 365, 149, 262, 89})
             texts.push_back(Text(id, "t" + std::to_string(id)));
         texts.push_back(Text(357, "claims {0}"));
+        texts.push_back(Text(311, "got {0}"));
+        texts.push_back(Text(10047, "level 47"));
         PutRows(texts);
         auto items = ItemRows();
         items.push_back(ItemRow(kFragItem, "prop_level_frag"));
@@ -86,7 +90,7 @@ protected:
         data = std::make_shared<game::LevelInformationDataModule>();
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
         views.RegisterViewModule(screen);
-        reveal = Register("RedeemPresentViewModule");
+        views.RegisterViewModule(reveal);
     }
     void TearDown() override {
         auto& states = game::Singleton<game::StateContainer>::GetSingleton();
@@ -102,6 +106,10 @@ protected:
         Trials::ticketsNum = 0;
         Trials::openByReceivedUI = false;
         Trials::addNum = 0;
+        using Reveal = game::shared::RedeemPresentViewModule;
+        Reveal::m_ShowType = Reveal::ShowType::Reward;
+        Reveal::unlockLevel = false;
+        Reveal::callBack = nullptr;
     }
 
     static game::Language_languagetable Text(int id, const std::string& text) {
@@ -179,7 +187,7 @@ protected:
     std::shared_ptr<NamedState> gameState = std::make_shared<NamedState>(game::StatesNames::Game);
     std::shared_ptr<game::LevelInformationDataModule> data;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
-    std::shared_ptr<Receiver> reveal;
+    std::shared_ptr<game::RedeemPresentViewModule> reveal = std::make_shared<game::RedeemPresentViewModule>();
 };
 
 }  // namespace information_test

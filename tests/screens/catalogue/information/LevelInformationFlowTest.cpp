@@ -271,11 +271,18 @@ TEST_F(LevelInformationFlowTest, SpendingFragmentsUnlocksTheLevelAndEntersItAfte
     EXPECT_EQ(Rows().back(), "orvanta_games_activity1 scenes=16&action=3&source=0");
     EXPECT_TRUE(IsOpen()) << "until the reveal ends";
 
+    ASSERT_TRUE(reveal->mLabelTitle);
+    EXPECT_EQ(reveal->mLabelTitle->text(), "got level 47") << "the reveal's level form";
+
+    // The reveal ends after its star and fade; its callback enters the level.
     test::EventLog entries(
         {Type::CC_SET_SPEED_MODE, Type::CC_REFRESH_GAMETYPE, Type::CC_REFRESH_COMEONWORLD});
-    screen->AniCallBack();
+    Run(1.5);
+    EXPECT_TRUE(entries.events.empty());
+    Run(0.5);
     EXPECT_EQ(entries.events, MenuEntry());
     EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(views.IsOpened("RedeemPresentViewModule"));
 }
 
 TEST_F(LevelInformationFlowTest, TheSpendingSceneFollowsTheLevel) {
