@@ -34,6 +34,7 @@
 #include "state/PreRunScreens.h"
 #include "state/SideModeLevels.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/AppStates.h"
 
 namespace modes_test {
 
@@ -42,14 +43,7 @@ using Lock = game::shared::UnlockDataModule::eLockState;
 using Mode = game::shared::SpeedModeDataModule::ESpeedMode;
 using Type = game::LocalMessageType;
 
-// A state of the application named as the game names its two.
-struct NamedState : game::State {
-    std::string name;
-    explicit NamedState(std::string name_) : name(std::move(name_)) {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    std::string GetName() override { return name; }
-};
+using test::NamedState;
 
 class ModesFixture : public test::MonetisationFixture {
 protected:

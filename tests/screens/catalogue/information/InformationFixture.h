@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "framework/DateTime.h"
-#include "framework/StateContainer.h"
 #include "outcome/ProgressManager.h"
 #include "screens/catalogue/LevelInformationDataModule.h"
 #include "screens/catalogue/LevelInformationFlowMono.h"
@@ -23,6 +22,7 @@
 #include "state/PropUtil.h"
 #include "state/RedeemPresentViewModule.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/AppStates.h"
 
 namespace information_test {
 
@@ -30,14 +30,6 @@ using game::PropUtil;
 using Screen = game::LevelInformationFlowViewModule;
 using Trials = game::shared::LevelInformationDataModule;
 using Type = game::LocalMessageType;
-
-struct NamedState : game::State {
-    std::string name;
-    explicit NamedState(std::string name_) : name(std::move(name_)) {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    std::string GetName() override { return name; }
-};
 
 class InformationFixture : public test::MonetisationFixture {
 protected:
@@ -83,19 +75,12 @@ protected:
         game::ProgressManager::ResetForTests();
         game::SystemClock::SetFixedNowForTests(kNow);
         ResetTrials();
-        auto& states = game::Singleton<game::StateContainer>::GetSingleton();
-        states.RegisterState(menuState);
-        states.RegisterState(gameState);
-        states.ActiveState(game::StatesNames::Menu);
         data = std::make_shared<game::LevelInformationDataModule>();
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
         views.RegisterViewModule(screen);
         views.RegisterViewModule(reveal);
     }
     void TearDown() override {
-        auto& states = game::Singleton<game::StateContainer>::GetSingleton();
-        states.UnRegisterState(menuState);
-        states.UnRegisterState(gameState);
         ResetTrials();
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         game::ProgressManager::ResetForTests();
@@ -183,8 +168,7 @@ protected:
                 Raised(Type::CC_REFRESH_COMEONWORLD)};
     }
 
-    std::shared_ptr<NamedState> menuState = std::make_shared<NamedState>(game::StatesNames::Menu);
-    std::shared_ptr<NamedState> gameState = std::make_shared<NamedState>(game::StatesNames::Game);
+    test::AppStates states;
     std::shared_ptr<game::LevelInformationDataModule> data;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
     std::shared_ptr<game::RedeemPresentViewModule> reveal = std::make_shared<game::RedeemPresentViewModule>();

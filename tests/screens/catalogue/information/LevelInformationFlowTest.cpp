@@ -11,7 +11,6 @@
 #include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "framework/CoroutineManager.h"
-#include "framework/StateContainer.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "screens/menu/LoginViewModule.h"
@@ -246,7 +245,7 @@ TEST_F(LevelInformationFlowTest, OnlyTheUnlockProductsEnterTheLevel) {
 }
 
 TEST_F(LevelInformationFlowTest, AnUnlockDuringARunLeavesEveryScreenAndRestartsOnTheLevel) {
-    game::Singleton<game::StateContainer>::GetSingleton().ActiveState(game::StatesNames::Game);
+    states.Activate(game::StatesNames::Game);
     Open(47);
     views.OpenView("ProcessingViewModule");
     test::EventLog events({Type::CC_ENTER_SPECITAL_LEVEL, Type::CC_REFRESH_COMEONWORLD});
@@ -313,7 +312,7 @@ TEST_F(LevelInformationFlowTest, TheVideoOfScene23EntersTheLevelWithTwoTickets) 
 TEST_F(LevelInformationFlowTest, PlayNowEntersTheLevelAndLeavesTheScreenOpen) {
     Open(48);
     test::EventLog entries({Type::CC_REFRESH_COMEONWORLD});
-    game::Singleton<game::StateContainer>::GetSingleton().ActiveState(game::StatesNames::Game);
+    states.Activate(game::StatesNames::Game);
     screen->OnClickPlayNow();
     EXPECT_EQ(entries.events.size(), 1u);
     EXPECT_TRUE(IsOpen());
@@ -359,7 +358,7 @@ TEST_F(LevelInformationFlowTest, GoMovesTheStripToTheLastPlainLevelOrTheFirstCar
     }
 
     // During a run it only closes.
-    game::Singleton<game::StateContainer>::GetSingleton().ActiveState(game::StatesNames::Game);
+    states.Activate(game::StatesNames::Game);
     moves.seen.clear();
     Open(47);
     screen->OnClickGo();
