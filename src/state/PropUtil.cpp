@@ -277,6 +277,9 @@ bool PropUtil::HasBall(int ID) {
 }
 
 void PropUtil::AddBall(int ID) {
+    // Seeds first, like the other setters: the seeding of the role's row
+    // would otherwise overwrite a role granted before the first read.
+    TryInitialize();
     const Prop_prop* row = RowOrLog(ID);
     if (!row) return;
     if (ReportTabrelHandler)
