@@ -57,7 +57,7 @@ void ShowStartOffers() {
         return;
     }
     if (!shared::ClimbingTowerDataModule::IsClimbing && GameManager::m_GameMode != GameMode::Smashed) {
-        if (shared::RoleFragCollectDataModule::mOpenType == shared::RoleFragCollectDataModule::OpenAtLevelStart) {
+        if (shared::RoleFragCollectDataModule::mOpenType == shared::RoleFragCollectDataModule::EOpenType::OutOfTest) {
             Open(std::string(ViewsName::RoleFragCollectViewModule));
         } else if (shared::StartWelfareDataModule::CanShowView()) {
             shared::StartWelfareDataModule::mOpenType = 0;

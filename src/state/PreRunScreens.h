@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Text.h"
 #include "persistence/EncodeConfig.h"
 
 namespace game::shared {
@@ -93,50 +94,85 @@ public:
 
 class RoleFragCollectDataModule {
 public:
-    // How the role-fragment page asks to be opened; 3 opens it at the next
-    // start of a level.
-    static inline int mOpenType = 0;
-    static constexpr int OpenAtLevelStart = 3;
-
-    // Where the role page was opened from.
+    // Why the role collection screen was last asked to open.
     enum class EOpenType : int32_t {
+        None = 0,
         MainUI = 1,
         ResultUI = 2,
         OutOfTest = 3,
+        FragPopupUI = 4,
         ShoppingUI = 5,
         ResultReceiveRoleFrag = 6
     };
-    // The payload of event 62, which asks the role page to open: where from,
-    // and the role to show first (0: the role in use).
-    struct OpenRolePageData {
-        EOpenType type = EOpenType::MainUI;
-        int mBallType = 0;
-    };
-    // A role's entry of the role collection's ball table.
-    struct RoleMessage {
-        std::string RoleName;  // the sprite of the role's icon
-        int TitleID = 0;       // the text id of the role's name
-    };
-    // The roles by ball type, filled by the role collection; until then
-    // empty, and the HUD keeps the icon it has.
-    static inline std::map<int, RoleMessage> mDicMessage;
+    // The open type of the last request (event 62). The run's pre-run step
+    // opens the role collection screen while it is OutOfTest; the screen
+    // puts it back to None when it closes.
+    static inline EOpenType mOpenType = EOpenType::None;
 
-    // Grants the world's role fragments of the progress milestones reached
-    // (0 to 100) and not yet granted. Without the role collection there are
-    // none to grant.
+    // The role in use: the role type stored under KEY_CURRENT_USER_BALL. The
+    // rewards answer (with the newest owned role as the default) once
+    // installed; without them the stored number, else the plain ball.
+    static inline std::function<int()> UseTypeSource;
+    static int UseType() {
+        if (UseTypeSource) return UseTypeSource();
+        return ParseInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_USER_BALL, "1"), 1);
+    }
+
+    // The payload of event 62 (CC_OPEN_SELECT_ROLE_PAGE), raised by every
+    // opener of the role collection screen just before it opens: why, and
+    // the role to show first (the role in use when none is given).
+    struct OpenRolePageData {
+        EOpenType mOpenType = EOpenType::None;
+        int mBallType = 0;
+        OpenRolePageData() = default;
+        OpenRolePageData(EOpenType oType, int bType) : mOpenType(oType), mBallType(bType) {}
+        explicit OpenRolePageData(EOpenType oType) : mOpenType(oType), mBallType(UseType()) {}
+    };
+    // One role's record from the role message table: its name and
+    // description texts (-1 for none), its sprite in the role atlas, its
+    // place on the strip and the fragments that assemble it.
+    struct BallMessage {
+        int mTitleID = -1;
+        int mSubTitleID = -1;
+        std::string mAltasRoleName;
+        int mSortID = 0;
+        int mUnlockFragNum = 0;
+        int TitleID() const { return mTitleID; }
+        int SubTitleID() const { return mSubTitleID; }
+        const std::string& RoleName() const { return mAltasRoleName; }
+        int SortID() const { return mSortID; }
+        int UnlockFragNum() const { return mUnlockFragNum; }
+    };
+    // The roles by role type, filled once by the role fragment data module
+    // when it is built; until then empty, and the HUD keeps the icon it has.
+    static inline std::map<int, BallMessage> mDicMessage;
+
+    // Pays the world's role-fragment milestones reached by a run (0 to 100)
+    // and not yet paid. Without the rewards there are none to pay.
     static inline std::function<void(int world, int progress)> AddLevelFragNumHandler;
     static void AddLevelFragNum(int world, int progress) {
         if (AddLevelFragNumHandler) AddLevelFragNumHandler(world, progress);
     }
-    // Role fragments won and waiting to be taken from the result screen's
-    // list; the list moves them into the inventory. The role collection
-    // counts them; without it there are none.
-    static inline int CanReceivedRoleFragNum = 0;
-    // The role offer may follow a role's used-up trials; without the role
-    // collection it may not.
+    // Milestone fragments won and waiting to be taken from the result
+    // screen's receive item, which moves them into the inventory. Stored
+    // under KEY_NOT_RECEIVED_ROLE_FRAG_NUM as a decimal text.
+    static int CanReceivedRoleFragNum() {
+        return ParseInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM, "0"), 0);
+    }
+    static void SetCanReceivedRoleFragNum(int value) {
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM, std::to_string(value));
+    }
+    // The role offer may follow a role's used-up trials; without the rewards
+    // it may not.
     static inline std::function<bool()> IsCanShowWhenBallTestOverSource;
     static bool IsCanShowWhenBallTestOver() {
         return IsCanShowWhenBallTestOverSource && IsCanShowWhenBallTestOverSource();
+    }
+
+private:
+    // A stored decimal; one that is not a number reads as the fallback.
+    static int ParseInt(const std::string& text, int fallback) {
+        return engine::text::ParseInt(text).value_or(fallback);
     }
 };
 

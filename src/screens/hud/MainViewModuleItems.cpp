@@ -274,7 +274,7 @@ void MainViewModule::OpenSelectRoleOnClick() {
 void MainViewModule::ChangeCurrentBallSprite(BallType type) {
     if (!mIconCurrentUsedBall) return;
     const auto found = RoleFrag::mDicMessage.find(static_cast<int>(type));
-    if (found != RoleFrag::mDicMessage.end()) mIconCurrentUsedBall->spriteName = found->second.RoleName;
+    if (found != RoleFrag::mDicMessage.end()) mIconCurrentUsedBall->spriteName = found->second.RoleName();
 }
 
 }  // namespace game

@@ -526,9 +526,7 @@ void ResultNormalViewModule::JudgeWhetherOpenRoleView() {
         !shared::RoleFragCollectDataModule::IsCanShowWhenBallTestOver())
         return;
     using Page = shared::RoleFragCollectDataModule;
-    Page::OpenRolePageData data;
-    data.type = Page::EOpenType::OutOfTest;
-    data.mBallType = static_cast<int>(role);
+    const Page::OpenRolePageData data(Page::EOpenType::OutOfTest, static_cast<int>(role));
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, data));
 }

@@ -251,7 +251,7 @@ void ResultNormalViewModule::OnlineRecommendList() {
         PlayerProfiler::HavePurchasedPremium() ? (mData ? mData->mOpenTimes : 0) : LivesManager::LivesLeft();
     const int g = d % 10;
     // 2. The tests, each once and in this order (their analytics rows follow it).
-    const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum;
+    const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum();
     const State shield = CheckRecommendShield();
     const State revive = CheckRecommendRevive();
     if (mData) {
@@ -298,7 +298,7 @@ void ResultNormalViewModule::OfflineRecommendList() {
     const State level = CheckRecommendLevel();
     const bool mystic = ResultDataModule::CanShowMystic();
     const bool recommendLevel = shared::RecommendLevelDataModule::CanShowLevelRecommendItem();
-    const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum;
+    const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum();
     const State sale = CheckRecommendSaleLevels();
     // 2. The slots.
     if (recommendLevel) MakeRecommendItem(Item::RecommendLevel);

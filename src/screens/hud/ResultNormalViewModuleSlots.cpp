@@ -144,9 +144,7 @@ std::string PriceOf(int productId) {
 }
 
 void OpenRolePage(RolePage::EOpenType type, int ballType) {
-    RolePage::OpenRolePageData data;
-    data.type = type;
-    data.mBallType = ballType;
+    RolePage::OpenRolePageData data(type, ballType);
     Events().DispatchEvent(EventObject(Type::CC_OPEN_SELECT_ROLE_PAGE, data));
     Views().OpenView(ViewsName::RoleFragCollectViewModule);
     ADUtils::hideResultSmallVideo();
@@ -189,7 +187,7 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
     const auto& roles = RolePage::mDicMessage;
     auto roleOf = [&](int type) {
         const auto found = roles.find(type);
-        return found != roles.end() ? found->second : RolePage::RoleMessage{};
+        return found != roles.end() ? found->second : RolePage::BallMessage{};
     };
 
     // The two video slots: free by video, gold, and the gain animation the
@@ -257,7 +255,7 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
             bind(&ResultNormalViewModule::OnClickRecommendRole);
             // The role after the last of the sorted list.
             slot.Picture("sprite_ball",
-                         roleOf(static_cast<int>(BallManager::GetBallsSortetList().size()) + 1).RoleName);
+                         roleOf(static_cast<int>(BallManager::GetBallsSortetList().size()) + 1).RoleName());
             texts(241, 299);
             slot.Caption("label_normal", Text(275));
             slot.Style(kBlue);
@@ -279,8 +277,8 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
         case Item::RoleTry: {
             bind(&ResultNormalViewModule::OnClickRecommendRoleTry);
             const auto role = roleOf(static_cast<int>(mTriedType));
-            slot.Picture("sprite_ball", role.RoleName);
-            texts(role.TitleID, 288);
+            slot.Picture("sprite_ball", role.RoleName());
+            texts(role.TitleID(), 288);
             slot.Caption("label_normal", Text(258));
             slot.Style(kBlue);
             break;
@@ -292,7 +290,7 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
         case Item::ReceiveRoleFrag:
             bind(&ResultNormalViewModule::OnClickReceiveRoleFrag);
             if (mData) slot.Texture(mData->mRecommendReceiveRoleFragPath);
-            SetText(title, TextFormat::Format(Text(310), {std::to_string(RolePage::CanReceivedRoleFragNum)}));
+            SetText(title, TextFormat::Format(Text(310), {std::to_string(RolePage::CanReceivedRoleFragNum())}));
             Show(explain, false);
             slot.Caption("label_normal", Text(262));
             slot.Style(kBlue);
@@ -507,8 +505,8 @@ void ResultNormalViewModule::OnClickNativeAd(const engine::Ref<engine::GameObjec
 }
 
 void ResultNormalViewModule::OnClickReceiveRoleFrag(const engine::Ref<engine::GameObject>& /*go*/) {
-    PropUtil::SetRole_Fragment(PropUtil::Role_Fragment() + RolePage::CanReceivedRoleFragNum);
-    RolePage::CanReceivedRoleFragNum = 0;
+    PropUtil::SetRole_Fragment(PropUtil::Role_Fragment() + RolePage::CanReceivedRoleFragNum());
+    RolePage::SetCanReceivedRoleFragNum(0);
     RemoveRecommendItem(Item::ReceiveRoleFrag);
     OpenRolePage(RolePage::EOpenType::ResultReceiveRoleFrag, 0);
 }

@@ -19,6 +19,7 @@
 #include "screens/menu/Install.h"
 #include "screens/modes/Install.h"
 #include "screens/rewards/Install.h"
+#include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
 #include "screens/store/ShoppingViewModule.h"
@@ -74,6 +75,7 @@ void InstallShell() {
     };
     LoginViewModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     Main3DDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    RoleFragCollectDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     auto strip = [] {
         return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
     };

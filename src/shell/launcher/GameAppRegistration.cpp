@@ -43,6 +43,7 @@
 #include "screens/modes/UnlockViewModule.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/rewards/RewardDataModule.h"
+#include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -249,6 +250,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"SpeedModeDataModule", [] { return std::make_shared<SpeedModeDataModule>(); }},
         {"RewardDataModule", [] { return std::make_shared<RewardDataModule>(); }},
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
+        {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));

@@ -129,7 +129,7 @@ TEST_F(HudItemsTest, TheBallPanelOpensShowsTrialsAndSwitchesOnlyWhenOpen) {
 }
 
 TEST_F(HudItemsTest, TheCurrentBallIconTakesTheRolesSprite) {
-    game::shared::RoleFragCollectDataModule::mDicMessage[3] = {"role_basketball"};
+    game::shared::RoleFragCollectDataModule::mDicMessage[3].mAltasRoleName = "role_basketball";
     Open();
     Raise(LocalMessageType::CC_CHANGE_BALL, 3);
     EXPECT_EQ(hud->mIconCurrentUsedBall->spriteName, "role_basketball");

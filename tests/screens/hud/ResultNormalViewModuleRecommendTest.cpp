@@ -99,7 +99,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, OfflineTheListKeepsItsOwnOrderWithTh
     views.CloseAllView();
 
     // Nothing offered: the small levels and the role.
-    game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum = 0;
+    game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(0);
     game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource = nullptr;
     game::EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_QUENNARD_SALE_TIME, "");
     engine::PlayerPrefs::SetString(

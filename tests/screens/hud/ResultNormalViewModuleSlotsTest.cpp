@@ -22,7 +22,7 @@ struct RolePageLog : game::EventObserver {
         test::EventLog::Bus().UnSubscribeEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, this);
     }
     void HandleEvent(const game::EventObject& event) override {
-        if (const auto* data = event.GetPayload<Page::OpenRolePageData>()) types.push_back(data->type);
+        if (const auto* data = event.GetPayload<Page::OpenRolePageData>()) types.push_back(data->mOpenType);
     }
 };
 
@@ -130,14 +130,14 @@ TEST_F(ResultNormalViewModuleSlotsTest, TheMysticGiftDrawsItsPrizeOnlineAndToast
 }
 
 TEST_F(ResultNormalViewModuleSlotsTest, TheRoleFragmentsMoveIntoTheInventoryAndTheirSlotGoes) {
-    game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum = 3;
+    game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(3);
     game::PropUtil::SetRole_Fragment(2);
     RolePageLog log;
     OpenResult();
     EXPECT_EQ(LabelOf(Item::ReceiveRoleFrag, "label_normal"), "t262");
     Tap(Item::ReceiveRoleFrag);
     EXPECT_EQ(game::PropUtil::Role_Fragment(), 5);
-    EXPECT_EQ(game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum, 0);
+    EXPECT_EQ(game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum(), 0);
     EXPECT_FALSE(SlotOf(Item::ReceiveRoleFrag));
     EXPECT_TRUE(views.IsOpened(game::ViewsName::RoleFragCollectViewModule));
     EXPECT_EQ(log.types, std::vector{Page::EOpenType::ResultReceiveRoleFrag});

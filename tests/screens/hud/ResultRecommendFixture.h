@@ -35,7 +35,7 @@ protected:
         game::PropUtil::Set_Ball(13);
     }
     void TearDown() override {
-        game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum = 0;
+        game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(0);
         game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource = nullptr;
         game::shared::QuennardSaleDataModule::OwnThreeLevelsSource = nullptr;
         game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
@@ -51,7 +51,7 @@ protected:
     // Every offer that the run's state does not decide: role fragments to
     // take, a recommended world, a running level sale.
     static void EveryOffer() {
-        game::shared::RoleFragCollectDataModule::CanReceivedRoleFragNum = 3;
+        game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(3);
         game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource = [] { return true; };
         StartSale(game::TimeSpan::FromHours(1));
     }

@@ -58,7 +58,7 @@ TEST_F(ShopTest, TheRoleButtonAsksForTheShopsRolePageAndTheTabFlagEndsWithTheSho
         std::vector<std::pair<int, int>> asked;
         void HandleEvent(const game::EventObject& event) override {
             if (auto* data = event.GetPayload<game::shared::RoleFragCollectDataModule::OpenRolePageData>())
-                asked.emplace_back(static_cast<int>(data->type), data->mBallType);
+                asked.emplace_back(static_cast<int>(data->mOpenType), data->mBallType);
         }
     } page;
     test::EventLog::Bus().SubscribeEvent(Type::CC_OPEN_SELECT_ROLE_PAGE, &page);

@@ -1,7 +1,10 @@
 #pragma once
 // The role screens over the monetisation fixture: every text id they show as
-// "t<id>" (format texts keep their placeholders), and the reveal screen
-// registered. One set of rows for the whole program, since the config
+// "t<id>" (format texts keep their placeholders), fourteen roles (type t:
+// name text 500 + t, description "d{0}" under 600 + t but none for the
+// basketball, sprite "role_<t>", strip place 10 t, price 10 t but none for
+// the plain ball; items t + 99, trial key "test_<t>" of three trials, chance
+// "5"), the role-fragment item, and the reveal screen registered. One set of rows for the whole program, since the config
 // registry reads each table once per process.
 
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "framework/CoroutineManager.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
+#include "state/PreRunScreens.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 
 namespace roles_test {
@@ -27,16 +31,58 @@ protected:
         };
         for (int id : {451, 262, 258, 259, 105, 89, 90, 266, 312, 313, 110, 314, 315})
             add(id, "t" + std::to_string(id));
+        for (int type = 1; type <= 14; ++type) {
+            add(500 + type, "role" + std::to_string(type));
+            add(600 + type, "d{0}");
+        }
         add(311, "got {0}");
         add(10047, "level 47");
         PutRows(texts);
+        auto items = ItemRows();
+        std::vector<game::Balls_ballMessage> messages;
+        std::vector<game::Balls_ballsTable> balls;
+        for (int type = 1; type <= 14; ++type) {
+            items.push_back(ItemRow(type + 99, "prop_role_" + std::to_string(type)));
+            game::Balls_ballMessage message;
+            message.id = type;
+            message.balltype = type;
+            message.languageid = 500 + type;
+            message.sublanguageid = type == 3 ? -1 : 600 + type;
+            message.iconname = "role_" + std::to_string(type);
+            message.sortid = 10 * type;
+            message.unlocknum = type == 1 ? 0 : 10 * type;
+            messages.push_back(message);
+            game::Balls_ballsTable ball;
+            ball.id = type;
+            ball.probability = "5";
+            ball.testkey = "test_" + std::to_string(type);
+            ball.test_type = 1;
+            ball.testnum = 3;
+            ball.prop_id = type + 99;
+            ball.sortid = type;
+            balls.push_back(ball);
+        }
+        items.push_back(ItemRow(game::PropUtil::ID_ROLE_FRAG, "prop_role_frag"));
+        PutRows(items);
+        PutRows(messages);
+        PutRows(balls);
         ResetReveal();
+        ResetRoles();
         views.RegisterViewModule(reveal);
     }
     void TearDown() override {
         ResetReveal();
+        ResetRoles();
         game::CoroutineManager::DestroyAllCoroutine();
         MonetisationFixture::TearDown();
+    }
+    static void ResetRoles() {
+        using RoleFrag = game::shared::RoleFragCollectDataModule;
+        RoleFrag::mOpenType = RoleFrag::EOpenType::None;
+        RoleFrag::mDicMessage.clear();
+        RoleFrag::AddLevelFragNumHandler = nullptr;
+        RoleFrag::UseTypeSource = nullptr;
+        RoleFrag::IsCanShowWhenBallTestOverSource = nullptr;
     }
     static void ResetReveal() {
         using Reveal = game::shared::RedeemPresentViewModule;
