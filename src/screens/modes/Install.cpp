@@ -1,10 +1,13 @@
 #include "screens/modes/Install.h"
 
 #include "framework/Singleton.h"
+#include "persistence/DataNames.h"
 #include "run/GameManager.h"
+#include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
+#include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
@@ -41,6 +44,19 @@ void InstallScreensModes() {
     Speed::IsInEasyModeSource = SpeedModeDataModule::IsInEasyMode;
     Speed::IsInNormalModeSource = SpeedModeDataModule::IsInNormalMode;
     Speed::EndSource = SpeedModeDataModule::End;
+
+    using Tower = shared::ClimbingTowerDataModule;
+    Tower::IsOverSource = ClimbingTowerDataModule::IsOver;
+    Tower::CurrentFloorSource = ClimbingTowerDataModule::CurrentLevelIndex;
+    Tower::ShowToastHandler = ClimbingTowerDataModule::ShowToast;
+    Tower::SetPhaseHandler = ClimbingTowerDataModule::SetPhase;
+    Tower::HasRewardSource = ClimbingTowerDataModule::HasReward;
+    Tower::CurrentPhaseSource = ClimbingTowerDataModule::CurrentPhase;
+    Tower::RewardsSource = [] {
+        auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(
+            DataNames::ClimbingTowerDataModule);
+        return tower ? tower->Rewards() : std::vector<Tower::Reward>{};
+    };
 
     shared::SpeedModeTipsViewModule::IsOverHandler = [](bool isOver) {
         if (auto* tips = Tips()) tips->SetIsOver(isOver);

@@ -33,6 +33,7 @@
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/modes/AccumulateUnlockViewModule.h"
+#include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/ColourBallScreens.h"
 #include "screens/modes/GetPlayBookViewModule.h"
 #include "screens/modes/SmallLevelDataModule.h"
@@ -251,6 +252,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"RewardDataModule", [] { return std::make_shared<RewardDataModule>(); }},
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
         {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
+        {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
