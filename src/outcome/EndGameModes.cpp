@@ -121,7 +121,7 @@ void IPEndGame::EndGameUnFinsh() {
         OpenViewByName(ViewsName::ResultNormalViewModule);
     }
     if (IsInIPResultViewModuleView()) {
-        shared::IPResultViewModule::mType = 0;
+        shared::IPResultViewModule::mType = shared::IPResultViewModule::IPResultType::Try;
         OpenViewByName(ViewsName::IPResultViewModule);
     }
 }

@@ -11,8 +11,11 @@ namespace game::shared {
 
 class IPResultViewModule {
 public:
-    // With 1 the tie-in result screen shows its trial-limit form.
-    static inline int mType = 0;
+    // The form of the tie-in result screen: the trial failed without a
+    // ticket (advert or purchase), or the trial reached its end point
+    // (purchase only). The opener sets it before opening the screen.
+    enum class IPResultType : int32_t { Try = 0, Upper = 1 };
+    static inline IPResultType mType = IPResultType::Try;
 };
 
 class ReceiveUnlockFragDataModule {

@@ -6,6 +6,7 @@
 
 #include "framework/Debuger.h"
 #include "framework/QvTest.h"
+#include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
 #include "state/LoginDataModule.h"
 #include "themes/LumManager.h"
@@ -22,6 +23,12 @@ constexpr int kReplacedLevel = 94;
 
 bool IsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
+}
+
+// The built-in picture of a level, none (quietly) past the table's end.
+Texture BuiltInOrNone(const MaterialManager::TextureArray& pictures, int levelNumber) {
+    const size_t index = static_cast<size_t>(levelNumber - 1);
+    return levelNumber >= 1 && index < pictures.size() ? pictures[index] : Texture();
 }
 
 // The built-in picture of a level, none past the table's end.
@@ -70,6 +77,22 @@ Texture GetWorldNodeTexture(int levelNumber, std::string_view defaultPath) {
     }
     if (auto picture = Cached(Record(MaterialManager::m_worldThumbnailLumPaths, n))) return picture;
     return ResourcesManager::Load<engine::Texture>(path);
+}
+
+Texture GetLevelPicture(int levelNumber, const Texture& fill) {
+    const auto& manager = MaterialManager::m_materialManager;
+    const bool perfect = shared::LoginDataModule::GetIsPerfectForLevelNumber(levelNumber);
+    const Texture show = manager ? BuiltInOrNone(manager->WorldShowTextures, levelNumber) : Texture();
+    const auto fillFrom = [&](const std::shared_ptr<LumPathData>& record) {
+        if (!record || !fill || !LumManager::Exists(record)) return false;
+        LumManager::SetTexture(*fill, PathManager::m_localBasePath() + record->m_savePath, 1);
+        return true;
+    };
+    if (perfect && show) return show;
+    if (perfect && fillFrom(Record(MaterialManager::m_worldShowLumPaths, levelNumber))) return fill;
+    if (!perfect && show) return BuiltInOrNone(manager->WorldThumbnailTextures, levelNumber);
+    if (fillFrom(Record(MaterialManager::m_worldThumbnailLumPaths, levelNumber))) return fill;
+    return ResourcesManager::Load<engine::Texture>(kDefaultWorldPath);
 }
 
 void UnLoadWorldTexture(int levelNumber) {

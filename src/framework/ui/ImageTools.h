@@ -24,6 +24,13 @@ inline constexpr std::string_view kDefaultWorldPath = "Base/Texture/default_worl
 // thumbnail, else "Base/Texture/default_world", whatever the caller passed.
 // Callers pass "Base/Texture/default_world" or "Base/Texture/halloween_world".
 engine::Asset<engine::Texture> GetWorldNodeTexture(int levelNumber, std::string_view defaultPath);
+// The picture of a level shown large, filling `fill` (the caller's own
+// texture) from the native loader's file where one is used: a complete level
+// takes its built-in full picture, else the file of its full picture; an
+// incomplete level with built-in pictures takes its built-in thumbnail; then
+// the file of its thumbnail, else "Base/Texture/default_world". `fill` is
+// answered when a file filled it.
+engine::Asset<engine::Texture> GetLevelPicture(int levelNumber, const engine::Asset<engine::Texture>& fill);
 // Drops the level's cached full picture and thumbnail (level numbers above 0,
 // with the cache in use), then always has the engine free the resources no
 // longer in use.

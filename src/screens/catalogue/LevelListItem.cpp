@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
+#include "framework/ui/ImageTools.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
-#include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
@@ -118,33 +118,16 @@ void LevelListItem::SetData(std::shared_ptr<WorldNode> data) {
 
 void LevelListItem::ShowPicture(int level) {
     if (!mLevel_Icon) return;
-    const int i = level - 1;
     const auto& manager = MaterialManager::m_materialManager;
     const bool present = shared::LoginDataModule::GetIsPerfectForLevelNumber(level);
-    const auto showTexture = manager ? BuiltIn(manager->WorldShowTextures, i) : engine::Asset<engine::Texture>();
-    const auto fillFrom = [&](const std::shared_ptr<LumPathData>& record) {
-        if (!record || !m_texture || !LumManager::Exists(record)) return false;
-        LumManager::SetTexture(*m_texture, PathManager::m_localBasePath() + record->m_savePath, 1);
-        mLevel_Icon->mainTexture = m_texture;
-        return true;
-    };
-    if (present && showTexture) {
-        mLevel_Icon->mainTexture = showTexture;
-        return;
-    }
-    if (present && (level == 94 || level == 95)) {
+    const bool builtIn = manager && BuiltIn(manager->WorldShowTextures, level - 1);
+    if (present && !builtIn && (level == 94 || level == 95)) {
         Debuger::LogError("强制使用94图片" + std::to_string(level));
         auto forced = ResourcesManager::Load<engine::Texture>(kWorld94Texture);
         mLevel_Icon->mainTexture = forced ? forced : m_texture;
         return;
     }
-    if (present && fillFrom(Record(MaterialManager::m_worldShowLumPaths, i))) return;
-    if (!present && showTexture) {
-        mLevel_Icon->mainTexture = BuiltIn(manager->WorldThumbnailTextures, i);
-        return;
-    }
-    if (fillFrom(Record(MaterialManager::m_worldThumbnailLumPaths, i))) return;
-    mLevel_Icon->mainTexture = ResourcesManager::Load<engine::Texture>(kDefaultWorldTexture);
+    mLevel_Icon->mainTexture = ImageTools::GetLevelPicture(level, m_texture);
 }
 
 void LevelListItem::UnloadPicture() const {

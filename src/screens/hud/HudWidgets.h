@@ -7,7 +7,9 @@
 #include <array>
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
 #include "engine/ui/Tweens.h"
@@ -75,6 +77,15 @@ void FindCrowns(Screen& screen, FindSprite sprite) {
             screen.mTAShadeCrowns[i] = shade->gameObject()->template GetComponent<ui::TweenAlpha>();
             screen.mTSShadeCrowns[i] = shade->gameObject()->template GetComponent<ui::TweenScale>();
         }
+    }
+}
+// The crowns' sounds: crown i (of the first `times`, at most 3) sounds
+// 0.4 s after the one before, the first 0.4 s after the start, in step with
+// their pop.
+inline engine::Routine PlayCrownSounds(int times, std::array<engine::Ref<engine::AudioSource>, 3> sounds) {
+    for (int i = 0; i < times && i < 3; ++i) {
+        co_await engine::Seconds{0.4f};
+        if (const auto& sound = sounds[static_cast<size_t>(i)]) sound->Play();
     }
 }
 // The local height, keeping x and the depth.

@@ -274,10 +274,7 @@ void ResultDoubleRewardViewModule::SetCrown(int count) {
 }
 
 engine::Routine ResultDoubleRewardViewModule::PlayCrownSound(int times) {
-    for (int i = 0; i < times; ++i) {
-        co_await engine::Seconds{0.4f};
-        if (const auto& sound = mAudioCrowns[static_cast<size_t>(i)]) sound->Play();
-    }
+    return HudWidgets::PlayCrownSounds(times, mAudioCrowns);
 }
 
 void ResultDoubleRewardViewModule::SetButton() {

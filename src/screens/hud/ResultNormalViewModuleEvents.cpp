@@ -222,7 +222,7 @@ void ResultNormalViewModule::HandleEvent(const EventObject& event) {
         GetBallCurrentTileByAudio::ExportTileNumTxt();
         GameInput::OnPause(true);
         Views().SetUIRootActive(true);
-        shared::IPResultViewModule::mType = 1;
+        shared::IPResultViewModule::mType = shared::IPResultViewModule::IPResultType::Upper;
         Views().OpenView(ViewsName::IPResultViewModule);
         GameManager::PauseGame();
         if (MusicPlayer::mInstance) MusicPlayer::mInstance->Pause();

@@ -158,9 +158,7 @@ void UnlockDataModule::OnPropRefresh(int propId) {
 
 void UnlockDataModule::Ads_Call_Success(int scene) {
     if (scene != ADUtils::SCENE_IP_LEVEL_IMAGE) return;
-    const int watched = TicketsVideosWatched() + 1;
-    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IPLEVEL_AD_COUNT, std::to_string(watched));
-    PropUtil::addProp(PropUtil::ID_PLAYBOOK, std::min(watched, MaxTicketsVideos) + 3);
+    GrantTicketsForVideo();
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, "scenes=57&action=2&source=0", true);
     const int level = shared::LevelInformationDataModule::currentLevel;
     auto& states = Singleton<StateContainer>::GetSingleton();
@@ -233,6 +231,12 @@ bool UnlockDataModule::IsPlayBooksEnough() {
 
 void UnlockDataModule::SubTicketsNum() {
     if (PropUtil::getPropCount(PropUtil::ID_PLAYBOOK) >= 1) PropUtil::addProp(PropUtil::ID_PLAYBOOK, -1);
+}
+
+void UnlockDataModule::GrantTicketsForVideo() {
+    const int watched = TicketsVideosWatched() + 1;
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IPLEVEL_AD_COUNT, std::to_string(watched));
+    PropUtil::addProp(PropUtil::ID_PLAYBOOK, std::min(watched, MaxTicketsVideos) + 3);
 }
 
 int UnlockDataModule::GetPlayBookNum() {

@@ -56,6 +56,9 @@ public:
     // The tickets the next tickets video grants: 4 for the first, one more
     // for each later one, 10 from the seventh on.
     static int GetPlayBookNum();
+    // One more tickets video counted (KEY_IPLEVEL_AD_COUNT, which the weekly
+    // competition's video counts on too) and its tickets granted.
+    static void GrantTicketsForVideo();
     // The current world is in freeExperienceLevel and not UNLOCK.
     static bool FreeExperienceLevel();
     // The unlock table's row "level={0}&action={1}".

@@ -36,13 +36,22 @@
 #include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/ColourBallScreens.h"
 #include "screens/modes/GetPlayBookViewModule.h"
+#include "screens/modes/IPResultViewModule.h"
+#include "screens/modes/IPWelfareViewModule.h"
+#include "screens/modes/ReceiveUnlockFragDataModule.h"
+#include "screens/modes/ReceiveUnlockLevelViewModule.h"
+#include "screens/modes/ResultWeekCompetitionViewModule.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
+#include "screens/modes/TicketsUseUpViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/modes/UnlockViewModule.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
+#include "screens/modes/WeekCompetitionDataModule.h"
+#include "screens/modes/WeekCompetitionViewModule.h"
+#include "screens/modes/WeekPopUps.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
@@ -253,6 +262,8 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
         {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
         {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
+        {"WeekCompetitionDataModule", [] { return std::make_shared<WeekCompetitionDataModule>(); }},
+        {"ReceiveUnlockLevelFragDataModule", [] { return std::make_shared<ReceiveUnlockFragDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -313,6 +324,15 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
         {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
         {"LevelInformationFlowViewModule", [] { return std::make_shared<LevelInformationFlowViewModule>(); }},
+        {"WeekCompetitionViewModule", [] { return std::make_shared<WeekCompetitionViewModule>(); }},
+        {"WeekTipViewModule", [] { return std::make_shared<WeekTipViewModule>(); }},
+        {"WeekExplainViewModule", [] { return std::make_shared<WeekExplainViewModule>(); }},
+        {"WeekResurrectionViewModule", [] { return std::make_shared<WeekResurrectionViewModule>(); }},
+        {"ResultWeekCompetitionViewModule", [] { return std::make_shared<ResultWeekCompetitionViewModule>(); }},
+        {"IPResultViewModule", [] { return std::make_shared<IPResultViewModule>(); }},
+        {"IPWelfareViewModule", [] { return std::make_shared<IPWelfareViewModule>(); }},
+        {"TicketsUseUpViewModule", [] { return std::make_shared<TicketsUseUpViewModule>(); }},
+        {"ReceiveUnlockLevelFragViewModule", [] { return std::make_shared<ReceiveUnlockLevelViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

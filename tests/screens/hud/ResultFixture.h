@@ -70,7 +70,7 @@ protected:
         game::shared::LoginViewModule::m_NextToLevel = -1;
         game::shared::LoginViewModule::m_openJumpToTabName = game::shared::LogoView::TabNames::Home;
         game::shared::ReplaceController::CheckLevelSource = nullptr;
-        game::shared::IPResultViewModule::mType = 0;
+        game::shared::IPResultViewModule::mType = game::shared::IPResultViewModule::IPResultType::Try;
     }
 
     // The run's stored result: its progress, gems and crowns, and the best

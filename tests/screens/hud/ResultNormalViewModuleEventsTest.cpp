@@ -104,7 +104,7 @@ TEST_F(ResultNormalViewModuleEventsTest, TheTrialsEndIsHandledWhileClosedToo) {
     game::shared::LevelInformationDataModule::passTestPoint = false;
     Raise(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     EXPECT_TRUE(game::shared::LevelInformationDataModule::passTestPoint);
-    EXPECT_EQ(game::shared::IPResultViewModule::mType, 1);
+    EXPECT_EQ(game::shared::IPResultViewModule::mType, game::shared::IPResultViewModule::IPResultType::Upper);
     EXPECT_TRUE(views.IsOpened(game::ViewsName::IPResultViewModule));
     EXPECT_FALSE(game::GameInput::m_isListen);
 }
