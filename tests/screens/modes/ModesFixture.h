@@ -33,6 +33,7 @@
 #include "state/WorldNode.h"
 #include "state/PreRunScreens.h"
 #include "state/SideModeLevels.h"
+#include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
 
@@ -115,16 +116,8 @@ protected:
     }
 
     static void ResetModes() {
-        using Unlock = game::shared::UnlockDataModule;
         using Speed = game::shared::SpeedModeDataModule;
-        Unlock::GetLockStateSource = nullptr;
-        Unlock::SetLockStateHandler = nullptr;
-        Unlock::IsIPLevelSource = nullptr;
-        Unlock::FreeExperienceLevelSource = nullptr;
-        Unlock::SubTicketsNumHandler = nullptr;
-        Unlock::IsPlayBooksEnoughSource = nullptr;
-        Unlock::GetUnlockConditionSource = nullptr;
-        Unlock::freeExperienceLevel.clear();
+        ResetUnlockHooks();
         Speed::CanShowWhenStartSource = nullptr;
         Speed::CanSaveRecordSource = nullptr;
         Speed::UnlockSpeedStateSource = nullptr;
@@ -188,19 +181,6 @@ protected:
 
     // The unlock screen's and the speed screens' widgets.
     game::ModeWidgets UnlockWidgets() const { return game::ModeWidgets(pool->m_UnlockView); }
-    static bool Shown(const game::ModeWidgets& widgets, std::string_view name) {
-        auto object = widgets.Object(name);
-        return object && object->activeSelf();
-    }
-    static std::string TextIn(const game::ModeWidgets& widgets, std::string_view name) {
-        auto label = widgets.Label(name);
-        return label ? label->text() : std::string("<none>");
-    }
-    static void Tap(const game::ModeWidgets& widgets, std::string_view name) {
-        auto object = widgets.Object(name);
-        ASSERT_TRUE(object) << name;
-        ui::Listener::Get(object)->OnClick();
-    }
     // Opens the unlock screen on a level as the menu does.
     void OpenUnlock(int level, int smallLevel = -1) {
         Raise(Type::CC_OPEN_UNLOCK_VIEW, game::LevelIDData(level, smallLevel));

@@ -16,18 +16,6 @@ protected:
         ModesFixture::SetUp();
         NoVideo();
     }
-    // The advert side has no video ready; Video() makes one ready that pays
-    // at once.
-    static void NoVideo() {
-        platform::Desktop::SetSetting("ads.mode", "scripted");
-        platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = false});
-        game::ADUtils::ResetForTests();
-    }
-    static void Video() {
-        platform::Desktop::SetSetting("ads.mode", "grant");
-        platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = true});
-        game::ADUtils::ResetForTests();
-    }
     static void Offline() {
         engine::Application::SetInternetReachability(engine::Reachability::NotReachable);
     }

@@ -36,20 +36,20 @@
 #include "screens/store/ContinueOffer.h"
 #include "state/LevelCatalogueData.h"
 #include "state/SideModeScreens.h"
+#include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/AppStates.h"
 
 namespace week_test {
 
 using game::PropUtil;
 using Type = game::LocalMessageType;
 
-struct NamedState : game::State {
-    std::string name;
-    explicit NamedState(std::string name_) : name(std::move(name_)) {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    std::string GetName() override { return name; }
-};
+using modes_test::NoVideo;
+using modes_test::Shown;
+using modes_test::Tap;
+using modes_test::TextIn;
+using modes_test::Video;
 
 class WeekFixture : public test::MonetisationFixture {
 protected:
@@ -81,10 +81,7 @@ protected:
             std::vector<game::Levels_levelTable>{LevelRow(kPlainLevel, 4, 2), LevelRow(kCrownLevel, 5, 3)});
 
         ResetWeek();
-        auto& states = game::Singleton<game::StateContainer>::GetSingleton();
-        states.RegisterState(menuState);
-        states.RegisterState(gameState);
-        states.ActiveState(game::StatesNames::Menu);
+        states = std::make_unique<test::AppStates>();
         auto& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
         modules.RegisterDataModule(unlockData);
         modules.RegisterDataModule(weekData);
@@ -102,23 +99,13 @@ protected:
     }
     void TearDown() override {
         views.CloseAllView();
-        auto& states = game::Singleton<game::StateContainer>::GetSingleton();
-        states.UnRegisterState(menuState);
-        states.UnRegisterState(gameState);
+        states.reset();
         game::ContinueOffer::ResumeRun = [] { game::GameManager::ArchivingEndGame(false); };
         ResetWeek();
         MonetisationFixture::TearDown();
     }
     static void ResetWeek() {
-        using Unlock = game::shared::UnlockDataModule;
-        Unlock::GetLockStateSource = nullptr;
-        Unlock::SetLockStateHandler = nullptr;
-        Unlock::IsIPLevelSource = nullptr;
-        Unlock::FreeExperienceLevelSource = nullptr;
-        Unlock::SubTicketsNumHandler = nullptr;
-        Unlock::IsPlayBooksEnoughSource = nullptr;
-        Unlock::GetUnlockConditionSource = nullptr;
-        Unlock::freeExperienceLevel.clear();
+        modes_test::ResetUnlockHooks();
         game::CoroutineManager::DestroyAllCoroutine();
         game::WeekCompetitionDataModule::IsWeekCompetitionMode = false;
         game::shared::ReceiveUnlockFragDataModule::fragNum = 0;
@@ -139,16 +126,6 @@ protected:
         engine::PlayerPrefs::DeleteAll();
     }
 
-    static void NoVideo() {
-        platform::Desktop::SetSetting("ads.mode", "scripted");
-        platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = false});
-        game::ADUtils::ResetForTests();
-    }
-    static void Video() {
-        platform::Desktop::SetSetting("ads.mode", "grant");
-        platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = true});
-        game::ADUtils::ResetForTests();
-    }
     static void Remote(const std::string& key, const std::string& value) {
         platform::Desktop::SetRemoteValue(3, "game_cloud_setting", key, value);
     }
@@ -159,22 +136,9 @@ protected:
         auto root = uiRoot->transform()->Find(std::string(name));
         return game::ModeWidgets(root ? root->gameObject() : engine::Ref<engine::GameObject>());
     }
-    static bool Shown(const game::ModeWidgets& widgets, std::string_view name) {
-        auto object = widgets.Object(name);
-        return object && object->activeSelf();
-    }
-    static std::string TextIn(const game::ModeWidgets& widgets, std::string_view name) {
-        auto label = widgets.Label(name);
-        return label ? label->text() : std::string("<none>");
-    }
     static engine::Vector3 PlaceOf(const game::ModeWidgets& widgets, std::string_view name) {
         auto object = widgets.Object(name);
         return object ? object->transform()->localPosition() : engine::Vector3(-1, -1, -1);
-    }
-    static void Tap(const game::ModeWidgets& widgets, std::string_view name) {
-        auto object = widgets.Object(name);
-        ASSERT_TRUE(object) << name;
-        ui::Listener::Get(object)->OnClick();
     }
     void Open(std::string_view name) { views.OpenView(std::string(name)); }
     bool Opened(std::string_view name) const { return views.IsOpened(std::string(name)); }
@@ -211,8 +175,7 @@ protected:
         }
     }
 
-    std::shared_ptr<NamedState> menuState = std::make_shared<NamedState>(game::StatesNames::Menu);
-    std::shared_ptr<NamedState> gameState = std::make_shared<NamedState>(game::StatesNames::Game);
+    std::unique_ptr<test::AppStates> states;
     std::shared_ptr<game::UnlockDataModule> unlockData = std::make_shared<game::UnlockDataModule>();
     std::shared_ptr<game::WeekCompetitionDataModule> weekData =
         std::make_shared<game::WeekCompetitionDataModule>();
