@@ -153,6 +153,36 @@ TEST_F(ImageToolsTest, CachedPicturesFallBackToTheThumbnailThenToAResource) {
     EXPECT_EQ(LumManager::m_objects.count("Thumb/1.png"), 1u);
 }
 
+TEST_F(ImageToolsTest, TheLargePictureFillsTheCallersTextureFromTheFilesWhenNoBuiltInOneServes) {
+    SetPerfect(3);
+    auto fill = Named("fill");
+    EXPECT_EQ(NameOf(ImageTools::GetLevelPicture(3, fill)), "show 3");
+    EXPECT_EQ(NameOf(ImageTools::GetLevelPicture(4, fill)), "thumb 4") << "built-ins, not complete";
+
+    UseCache();
+    struct Case {
+        int level;
+        bool perfect;
+        const char* picture;
+        bool filled;
+    };
+    const Case cases[] = {
+        {1, true, "1.png", true},           // the full picture's file
+        {2, true, "2.png", true},           // no full picture: the thumbnail's
+        {3, true, "default_world", false},  // neither file
+        {2, false, "2.png", true},          // not complete: the thumbnail's
+    };
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::DeleteAll();
+        if (c.perfect) SetPerfect(c.level);
+        auto texture = Named("fill");
+        auto picture = ImageTools::GetLevelPicture(c.level, texture);
+        EXPECT_EQ(NameOf(picture), c.picture) << c.level << " " << c.perfect;
+        EXPECT_EQ(picture == texture, c.filled) << c.level << " " << c.perfect;
+    }
+    EXPECT_TRUE(LumManager::m_objects.empty()) << "the caller's texture, not the cache";
+}
+
 TEST_F(ImageToolsTest, UnloadDropsBothCachedPicturesOfTheLevel) {
     UseCache();
     SetPerfect(1);
