@@ -94,5 +94,14 @@ foreach(setting ROLLING_RESULT_GIF_IMAGE_URL ROLLING_RESULT_GIF_CLICK_URL)
   endif()
 endforeach()
 
+# The partner's merchandise shop: the item page the start-up pop-up of the
+# partner shop opens in the system's browser. HTTPS only; empty opens none.
+set(ROLLING_PARTNER_SHOP_URL "https://shop.rollingbeat.example/item" CACHE STRING
+  "Item page of the partner shop pop-up")
+mark_as_advanced(ROLLING_PARTNER_SHOP_URL)
+if(NOT ROLLING_PARTNER_SHOP_URL STREQUAL "" AND NOT ROLLING_PARTNER_SHOP_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+$")
+  message(FATAL_ERROR "ROLLING_PARTNER_SHOP_URL must be an https address, or empty")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

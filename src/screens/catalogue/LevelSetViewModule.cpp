@@ -17,6 +17,7 @@
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "scene_helpers/LocalPlovinPlayShakeMono.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -448,6 +449,7 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
         if (auto play = find("btn_play_now")) {
             auto button = play;
             SetClick(play, [this, button] { OnClickPlayNow(button); });
+            if (!play->GetComponent<LocalPlovinPlayShakeMono>()) play->AddComponent<LocalPlovinPlayShakeMono>();
         }
         set_text("label_level_can_unlock", Text(kCanUnlockText, {std::to_string(levelMessage.index + 1)}));
         set_text("label_play_now", Text(kPlayNowText));

@@ -3,16 +3,27 @@
 #include "ball/BallManager.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screens/rewards/LocalPlovinDataModule.h"
+#include "screens/rewards/NoviceGiftDataModule.h"
+#include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/rewards/StartWelfareDataModule.h"
+#include "services/bridge/TesselSDKScript.h"
 #include "shell/registry/DataModuleManager.h"
 
 namespace game {
 
+namespace {
+template <class T>
+T* Find(std::string_view name) {
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<T>(name);
+}
+}  // namespace
+
 void InstallScreensRewards() {
     shared::RewardDataModule::CurrTimeSource = []() -> int64_t {
-        auto* rewards = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(
-            DataNames::RewardDataModule);
+        auto* rewards = Find<RewardDataModule>(DataNames::RewardDataModule);
         return rewards ? rewards->CurrTime() : 0;
     };
 
@@ -23,6 +34,33 @@ void InstallScreensRewards() {
         auto* roles = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
             DataNames::RoleFragCollectDataModule);
         return roles && roles->IsCanShowWhenBallTestOver();
+    };
+    // The run's pre-run step and resumes.
+    shared::NoviceGiftDataModule::CheckViewShowHandler = [] { NoviceGiftDataModule::CheckViewShow(); };
+    shared::NoviceGiftDataModule::InitDeadTimeHandler = [] {
+        if (auto* gift = Find<NoviceGiftDataModule>(DataNames::NoviceGiftDataModule)) gift->InitDeadTime();
+    };
+    auto welfare = [] { return Find<StartWelfareDataModule>(DataNames::StartWelfareDataModule); };
+    shared::StartWelfareDataModule::CanShowViewSource = [welfare] {
+        auto* data = welfare();
+        return data && data->CanShowView();
+    };
+    shared::StartWelfareDataModule::CanAddShowNumSource = [welfare] {
+        auto* data = welfare();
+        return data && data->CanAddShowNum();
+    };
+    shared::StartWelfareDataModule::AddShowNumHandler = [welfare](int number) {
+        if (auto* data = welfare()) data->AddShowNum(number);
+    };
+    // The result screens' welfare poll.
+    shared::ResultWelfareDataModule::CanShowByNumSource = [] {
+        auto* data = Find<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
+        return data && data->CanShowByNum();
+    };
+    // The SDK's open-screen promotion was closed: it is not asked for again
+    // in this process.
+    TesselSDKScript::PlovinShownHandler = [] {
+        if (auto* plovin = Find<PlovinDataModule>(DataNames::PlovinDataModule)) plovin->SetIsShow(true);
     };
 }
 

@@ -9,7 +9,9 @@
 #include "outcome/Install.h"
 #include "outcome/PropElementMgr.h"
 #include "outcome/PropTime.h"
+#include "persistence/DataNames.h"
 #include "run/GameState.h"
+#include "run/GameTools.h"
 #include "run/Install.h"
 #include "screens/catalogue/Install.h"
 #include "screens/catalogue/LevelSetDataModule.h"
@@ -18,7 +20,9 @@
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
 #include "screens/modes/Install.h"
+#include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/Install.h"
+#include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/Install.h"
@@ -120,6 +124,28 @@ void InstallShell() {
         return true;
     };
 }
+// The start-up pop-ups' questions to the launch promotion, the daily
+// reward and the SDK promotion's flag.
+void InstallStartUpPopUps() {
+    auto promotion = [] {
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalPlovinDataModule>(
+            DataNames::LocalPlovinDataModule);
+    };
+    LoadingController::CurrentShowOpenScreenSource = [promotion](bool isSameDay) {
+        auto* data = promotion();
+        return data ? static_cast<int>(data->GetCurrentShowOpenScreen(isSameDay)) : 0;
+    };
+    LoadingController::LocalPlovinSetShowedHandler = [promotion] {
+        if (auto* data = promotion()) data->SetShowed();
+    };
+    LoadingController::JumpToIPLevelSetHandler = [] { GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP); };
+    LoadingController::DailyRewardCanShowSource = DailyRewardDataModule::CanShow;
+    LoadingController::PlovinIsShowSource = [] {
+        auto* plovin = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlovinDataModule>(
+            DataNames::PlovinDataModule);
+        return plovin && plovin->IsShow();
+    };
+}
 }  // namespace
 
 void GameApp::InstallLibraries() {
@@ -142,6 +168,7 @@ void GameApp::InstallLibraries() {
     InstallScreensModes();
     InstallScreensRewards();
     LoadingController::RecommendLevelCanShowSource = RecommendLevelDataModule::CanShow;
+    InstallStartUpPopUps();
     InstallRepositoryDownloads();
     InstallShell();
 }

@@ -48,12 +48,23 @@
 #include "screens/modes/TicketsUseUpViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/modes/UnlockViewModule.h"
+#include "screens/rewards/DailyRewardDataModule.h"
+#include "screens/rewards/DailyRewardViewModule.h"
+#include "screens/rewards/KelvattViewModule.h"
+#include "screens/rewards/LocalPlovinDataModule.h"
+#include "screens/rewards/LocalPlovinViewModule.h"
+#include "screens/rewards/NoviceGiftDataModule.h"
+#include "screens/rewards/NoviceGiftViewModule.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/modes/WeekCompetitionViewModule.h"
 #include "screens/modes/WeekPopUps.h"
+#include "screens/rewards/ResultWelfareDataModule.h"
+#include "screens/rewards/ResultWelfareViewModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/rewards/StartWelfareDataModule.h"
+#include "screens/rewards/StartWelfareViewModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -264,6 +275,12 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
         {"WeekCompetitionDataModule", [] { return std::make_shared<WeekCompetitionDataModule>(); }},
         {"ReceiveUnlockLevelFragDataModule", [] { return std::make_shared<ReceiveUnlockFragDataModule>(); }},
+        {"PlovinDataModule", [] { return std::make_shared<PlovinDataModule>(); }},
+        {"LocalPlovinDataModule", [] { return std::make_shared<LocalPlovinDataModule>(); }},
+        {"DailyRewardDataModule", [] { return std::make_shared<DailyRewardDataModule>(); }},
+        {"StartWelfareDataModule", [] { return std::make_shared<StartWelfareDataModule>(); }},
+        {"ResultWelfareDataModule", [] { return std::make_shared<ResultWelfareDataModule>(); }},
+        {"NoviceGiftDataModule", [] { return std::make_shared<NoviceGiftDataModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingDataModule>(std::string(name));
@@ -333,6 +350,12 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"IPWelfareViewModule", [] { return std::make_shared<IPWelfareViewModule>(); }},
         {"TicketsUseUpViewModule", [] { return std::make_shared<TicketsUseUpViewModule>(); }},
         {"ReceiveUnlockLevelFragViewModule", [] { return std::make_shared<ReceiveUnlockLevelViewModule>(); }},
+        {"LocalPlovinViewModule", [] { return std::make_shared<LocalPlovinViewModule>(); }},
+        {"DailyRewardViewModule", [] { return std::make_shared<DailyRewardViewModule>(); }},
+        {"StartWelfareViewModule", [] { return std::make_shared<StartWelfareViewModule>(); }},
+        {"ResultWelfareViewModule", [] { return std::make_shared<ResultWelfareViewModule>(); }},
+        {"NoviceGiftViewModule", [] { return std::make_shared<NoviceGiftViewModule>(); }},
+        {"KelvattViewModule", [] { return std::make_shared<KelvattViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

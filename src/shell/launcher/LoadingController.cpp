@@ -198,7 +198,7 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
         case 2:
             if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
             Views().OpenView(ViewsName::WeekCompetitionViewModule);
-            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6", false);
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6", true);
             break;
         case 3:
             if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();

@@ -61,8 +61,9 @@ public:
     // after that.
     static float BarProgress(float timer, float interval);
 
-    // ---- what the start-up pop-ups ask of the features that own them,
-    // until those are built: each with the answer of a game without them ----
+    // ---- what the start-up pop-ups ask of the features that own them, set
+    // by the launcher at install: each with the answer of a game without
+    // them ----
     // LocalPlovinDataModule.GetCurrentShowOpenScreen: OpenScreenIndex NONE 0,
     // LocalPlovin 1, Activity 2, IPCollection 3 (0).
     static inline std::function<int(bool isSameDay)> CurrentShowOpenScreenSource;

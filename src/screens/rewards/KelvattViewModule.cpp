@@ -1,0 +1,40 @@
+#include "screens/rewards/KelvattViewModule.h"
+
+#include "BuildSettings.h"
+#include "engine/ApplicationInfo.h"
+#include "framework/Debuger.h"
+#include "framework/Singleton.h"
+#include "screens/rewards/RewardScreen.h"
+#include "screens/store/StoreScreen.h"
+#include "shell/registry/ViewModuleManager.h"
+
+namespace game {
+
+engine::Ref<engine::GameObject> KelvattViewModule::OnCreate() {
+    auto built = StoreScreen::Create(GetName(), "KelvattTuiJian");
+    mGo = built.root;
+    mBtnClose = ViewTools::GetObjectOf(built.objects, "close");
+    mBtnClick = ViewTools::GetObjectOf(built.objects, "Texture");
+    RewardScreen::Rebind(mBtnClose, [this] { OnClickClose(mBtnClose); });
+    RewardScreen::Rebind(mBtnClick, [this] { OnClickOpen(mBtnClick); });
+    return mGo;
+}
+
+void KelvattViewModule::OnClickClose(const engine::Ref<engine::GameObject>&) {
+    Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName());
+}
+
+void KelvattViewModule::OnClickOpen(const engine::Ref<engine::GameObject>& go) {
+    if (BuildSettings::PARTNER_SHOP_URL.empty())
+        Debuger::LogWarning("KelvattViewModule: this build names no partner shop page");
+    else
+        engine::Application::OpenURL(BuildSettings::PARTNER_SHOP_URL);
+    OnClickClose(go);
+}
+
+void KelvattViewModule::OnClose() {
+    RewardScreen::Release(mGo, kTemplate, true);
+    mBtnClose = mBtnClick = {};
+}
+
+}  // namespace game
