@@ -190,7 +190,8 @@ void StartWelfareViewModule::OnClickClose(const engine::Ref<engine::GameObject>&
 }
 
 void StartWelfareViewModule::PlayShield() {
-    if (!mShieldIconTweener) {
+    // A tween that cannot run (none, or hidden) would never end the showing.
+    if (!mShieldIconTweener || !mShieldIconTweener->gameObject()->activeInHierarchy()) {
         OnDunAniFinished();
         return;
     }
