@@ -28,6 +28,7 @@ namespace game {
 
 namespace {
 using Slot = CoroutineManagerType;
+using RewardScreen::SetText;
 using RewardScreen::Show;
 constexpr int kTitleText = 459, kGoText = 463, kOutText = 270;
 constexpr int kContinueText = 262, kVideoText = 263, kDescriptionText = 460;
@@ -35,9 +36,6 @@ constexpr int kVideoScene = ADUtils::SCENE_DAILY_REWARD_ADS, kImageScene = ADUti
 
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetSingleton();
-}
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 void Report(std::string_view table, std::string_view row) {
     TabrelUtils::ReportTabrel(table, row, true);

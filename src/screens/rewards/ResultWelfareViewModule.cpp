@@ -18,13 +18,11 @@
 namespace game {
 
 namespace {
+using RewardScreen::SetText;
 using RewardScreen::Show;
 // The button's text once the balls are taken.
 constexpr engine::Color kTakenColor{64 / 255.0f, 122 / 255.0f, 182 / 255.0f, 1};
 
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 template <class Tween>
 void Replay(const engine::Ref<Tween>& tween) {
     if (!tween) return;

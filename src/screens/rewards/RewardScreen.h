@@ -5,10 +5,12 @@
 // have logged it).
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Label.h"
 #include "shell/registry/ViewTools.h"
 
 namespace game::RewardScreen {
@@ -19,6 +21,10 @@ inline void Show(const engine::Ref<engine::GameObject>& object, bool active) {
 template <class T>
 void Show(const engine::Ref<T>& widget, bool active) {
     if (widget) ViewTools::SetActive(widget->gameObject(), active);
+}
+
+inline void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 // Makes the tap the button's only one.

@@ -26,6 +26,7 @@ namespace game {
 
 namespace {
 using Slot = CoroutineManagerType;
+using RewardScreen::SetText;
 using RewardScreen::Show;
 constexpr int kTitleText = 260, kTitleSubText = 261, kContinueText = 262, kVideoText = 263;
 constexpr int kScene = ADUtils::SCENE_START_WELFARE;
@@ -34,9 +35,6 @@ constexpr engine::Color kAskedColor{64 / 255.0f, 122 / 255.0f, 182 / 255.0f, 1};
 
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetSingleton();
-}
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 void ReportAds(std::string_view row) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, row, true);
