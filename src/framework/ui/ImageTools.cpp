@@ -57,6 +57,10 @@ Texture GetWorldNodeTexture(int levelNumber, std::string_view defaultPath) {
         if (test && test->FIX_NEW_LEVEL_IMG)
             if (auto picture = QvBackWorldImg::GetWorldOfLevel(kReplacedLevel)) return picture;
     }
+    return GetWorldOwnTexture(levelNumber, defaultPath);
+}
+
+Texture GetWorldOwnTexture(int levelNumber, std::string_view defaultPath) {
     const int n = levelNumber < 1 ? kFallbackLevel : levelNumber;
     const bool perfect = shared::LoginDataModule::GetIsPerfectForLevelNumber(n);
 

@@ -24,6 +24,9 @@ inline constexpr std::string_view kDefaultWorldPath = "Base/Texture/default_worl
 // thumbnail, else "Base/Texture/default_world", whatever the caller passed.
 // Callers pass "Base/Texture/default_world" or "Base/Texture/halloween_world".
 engine::Asset<engine::Texture> GetWorldNodeTexture(int levelNumber, std::string_view defaultPath);
+// The same without level 94's replacement picture: the level's own full
+// picture or thumbnail (the new level's launch page shows it so).
+engine::Asset<engine::Texture> GetWorldOwnTexture(int levelNumber, std::string_view defaultPath);
 // The picture of a level shown large, filling `fill` (the caller's own
 // texture) from the native loader's file where one is used: a complete level
 // takes its built-in full picture, else the file of its full picture; an

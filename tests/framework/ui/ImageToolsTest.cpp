@@ -123,6 +123,7 @@ TEST_F(ImageToolsTest, Level94TakesItsReplacementPictureFirst) {
     manager->WorldShowTextures.resize(94, Named("show"));
     manager->WorldThumbnailTextures.resize(94, Named("thumb 94"));
     EXPECT_EQ(NameOf(ImageTools::GetWorldNodeTexture(94, ImageTools::kDefaultWorldPath)), "world94");
+    EXPECT_EQ(NameOf(ImageTools::GetWorldOwnTexture(94, ImageTools::kDefaultWorldPath)), "thumb 94");
     game::QvTest::Instance()->FIX_NEW_LEVEL_IMG = false;
     EXPECT_EQ(NameOf(ImageTools::GetWorldNodeTexture(94, ImageTools::kDefaultWorldPath)), "thumb 94");
 }
