@@ -4,6 +4,9 @@
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
+#include "screens/modes/IPActivityDataModule.h"
+#include "screens/modes/IPActivityView.h"
+#include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
@@ -61,6 +64,14 @@ void InstallScreensModes() {
     shared::SpeedModeTipsViewModule::IsOverHandler = [](bool isOver) {
         if (auto* tips = Tips()) tips->SetIsOver(isOver);
     };
+    shared::IPActivityDataModule::GetActiveStateSource = [] { return IPActivityDataModule::GetActiveState().state; };
+    shared::IPActivityView::CreatedHandler = [](shared::IPActivityView& home) {
+        IPActivityView::s_home.reset();
+        IPActivityView::s_home = std::make_unique<IPActivityView>(home.m_button, home.m_panel, home.m_mask);
+    };
+    shared::IPActivityView::ShowHandler = [](shared::IPActivityView&) { IPActivityView::ShowIPView(); };
+    shared::QuennardSaleDataModule::OwnThreeLevelsSource = QuennardSaleDataModule::OwnThreeLevels;
+
     GameManager::BackKeyHandlers[ViewsName::SpeedModeTipsViewModule] = [] {
         if (auto* tips = Tips()) tips->OnPhysicalReturn();
     };

@@ -19,6 +19,7 @@
 #include "screens/hud/Install.h"
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
+#include "screens/modes/IPActivityView.h"
 #include "screens/modes/Install.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/Install.h"
@@ -90,6 +91,7 @@ void InstallShell() {
     MenuController::SelectViewCloseHandler = [strip] {
         if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
     };
+    MenuController::CloseIPActivityViewHandler = [] { IPActivityView::CloseIPActivityView(); };
     // The shop shown as the home page's tab.
     LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
     MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };

@@ -41,6 +41,8 @@
 #include "screens/modes/ReceiveUnlockFragDataModule.h"
 #include "screens/modes/ReceiveUnlockLevelViewModule.h"
 #include "screens/modes/ResultWeekCompetitionViewModule.h"
+#include "screens/modes/IPActivityDataModule.h"
+#include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
@@ -271,6 +273,8 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"SpeedModeDataModule", [] { return std::make_shared<SpeedModeDataModule>(); }},
         {"RewardDataModule", [] { return std::make_shared<RewardDataModule>(); }},
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
+        {"IPActivityDataModule", [] { return std::make_shared<IPActivityDataModule>(); }},
+        {"QuennardSaleDataModule", [] { return std::make_shared<QuennardSaleDataModule>(); }},
         {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
         {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
         {"WeekCompetitionDataModule", [] { return std::make_shared<WeekCompetitionDataModule>(); }},
@@ -356,6 +360,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"ResultWelfareViewModule", [] { return std::make_shared<ResultWelfareViewModule>(); }},
         {"NoviceGiftViewModule", [] { return std::make_shared<NoviceGiftViewModule>(); }},
         {"KelvattViewModule", [] { return std::make_shared<KelvattViewModule>(); }},
+        {"QuennardSaleViewModule", [] { return std::make_shared<QuennardSaleViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

@@ -1,0 +1,108 @@
+#include "screens/modes/QuennardSaleViewModule.h"
+
+#include "engine/ui/Sprite.h"
+#include "framework/Singleton.h"
+#include "framework/StateContainer.h"
+#include "framework/ui/ImageTools.h"
+#include "persistence/DataNames.h"
+#include "repository/ResourcesManager.h"
+#include "run/GameTools.h"
+#include "screens/modes/IPActivityDataModule.h"
+#include "screens/store/StoreScreen.h"
+#include "services/monetisation/IAPManager.h"
+#include "services/monetisation/TabrelTable.h"
+#include "services/monetisation/TabrelUtils.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+#include "shell/views/ViewTexts.h"
+#include "state/LevelCatalogueData.h"
+#include "state/LoginViewModule.h"
+#include "state/PropUtil.h"
+
+namespace game {
+
+namespace {
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
+}
+void Raise(const EventObject& event) {
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
+}
+constexpr int kBundleLevels[] = {46, 47, 48};
+}  // namespace
+
+std::string QuennardSaleDataModule::GetName() {
+    return std::string(DataNames::QuennardSaleDataModule);
+}
+
+bool QuennardSaleDataModule::OwnThreeLevels() {
+    return PropUtil::getPropCount(PropUtil::ID_UNLOCK_WYSTRA_BY_QUENNARD) >= 1 &&
+           PropUtil::getPropCount(PropUtil::ID_WYSTRA_REMIX) >= 1 && PropUtil::getPropCount(PropUtil::ID_BRENMOOR) >= 1;
+}
+
+std::string QuennardSaleViewModule::GetName() {
+    return ViewsName::QuennardSaleViewModule;
+}
+
+engine::Ref<engine::GameObject> QuennardSaleViewModule::OnCreate() {
+    mGo = StoreScreen::Create(GetName(), "QuennardSaleUI").root;
+    mWidgets = ModeWidgets(mGo);
+    return mGo;
+}
+
+void QuennardSaleViewModule::OnOpen() {
+    mWidgets.Bind("close", [this] { OnClickClose(); });
+    mWidgets.Bind("btn_purchase", [this] { OnClickPay(); });
+    if (const Prop_product* product = IAPManager::getProductInfo(kProduct))
+        mWidgets.Text("btn_label", IAPManager::GetProductPrice(*product));
+    Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
+    mWidgets.Text("title_gift", TextById(382));
+    const std::pair<const char*, int> pictures[] = {{"brenmoor", 48}, {"wystra", 46}, {"wystra_remix", 47}};
+    for (const auto& [name, level] : pictures)
+        if (auto texture = mWidgets.Get<ui::TextureWidget>(name))
+            texture->mainTexture = ImageTools::GetWorldNodeTexture(level, ImageTools::kDefaultWorldPath);
+    if (IPActivityDataModule::GetActiveState().state == shared::IPActivityState::None) OnClickClose();
+}
+
+void QuennardSaleViewModule::OnClose() {
+    mWidgets = ModeWidgets();
+    engine::Destroy(mGo);
+    mGo = {};
+    ResourcesManager::Unload({kTemplatePath});
+    for (int level : kBundleLevels) ImageTools::UnLoadWorldTexture(level);
+}
+
+void QuennardSaleViewModule::OnClickClose() {
+    Views().CloseView(GetName());
+}
+
+void QuennardSaleViewModule::OnClickPay() {
+    Views().OpenView(ViewsName::ProcessViewModule);
+    IAPManager::PurchaseProduct(
+        IAPManager::getProductInfo(kProduct), [this](const Prop_product&) { PaySuccess(); },
+        [](int) {
+            Views().CloseView(ViewsName::ProcessViewModule);
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_NEIGOU,
+                                      "scenes=93&action=4&purchaseTime=0&purchasetoken=0&signature=0", true);
+        });
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_NEIGOU,
+                              "scenes=109&action=2&purchaseTime=0&purchasetoken=0&signature=0", true);
+}
+
+void QuennardSaleViewModule::PaySuccess() {
+    Views().CloseView(ViewsName::ProcessViewModule);
+    auto& states = Singleton<StateContainer>::GetSingleton();
+    if (states.Equals(StatesNames::Menu)) {
+        if (Views().IsOpened(ViewsName::LevelSetViewModule))
+            Raise(EventObject(LocalMessageType::CC_REFRESH_LVSET, shared::LevelSetDataModule::ELevelSetName::IP));
+        else
+            GameTools::JumpToLevelInMenu(48, true);
+    } else if (states.Equals(StatesNames::Game)) {
+        Views().CloseAllView();
+        shared::LoginViewModule::m_NextToLevel = 48;
+        Raise(EventObject(LocalMessageType::CC_GAME_ESC));
+    }
+    Views().CloseView(GetName());
+}
+
+}  // namespace game
