@@ -6,6 +6,7 @@
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
+#include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
@@ -26,6 +27,12 @@ void InstallScreensRewards() {
         auto* rewards = Find<RewardDataModule>(DataNames::RewardDataModule);
         return rewards ? rewards->CurrTime() : 0;
     };
+
+    using Gift = shared::PresentGiftDataModule;
+    Gift::IsInActivitySource = &PresentGiftDataModule::IsInActivity;
+    Gift::CanActiveSource = &PresentGiftDataModule::CanActive;
+    Gift::ActiveHandler = &PresentGiftDataModule::Active;
+    Gift::GetFragNumSource = &PresentGiftDataModule::GetFragNum;
 
     using RoleFrag = shared::RoleFragCollectDataModule;
     RoleFrag::AddLevelFragNumHandler = &RoleFragCollectDataModule::AddLevelFragNum;

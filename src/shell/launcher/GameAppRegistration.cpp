@@ -48,6 +48,7 @@
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/TicketsUseUpViewModule.h"
+#include "screens/modes/TowerHealthScreens.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/modes/UnlockViewModule.h"
 #include "screens/rewards/DailyRewardDataModule.h"
@@ -57,6 +58,9 @@
 #include "screens/rewards/LocalPlovinViewModule.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
 #include "screens/rewards/NoviceGiftViewModule.h"
+#include "screens/rewards/FragPopUps.h"
+#include "screens/rewards/PresentGiftDataModule.h"
+#include "screens/rewards/PresentGiftViewModule.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/modes/WeekCompetitionViewModule.h"
@@ -275,6 +279,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
         {"IPActivityDataModule", [] { return std::make_shared<IPActivityDataModule>(); }},
         {"QuennardSaleDataModule", [] { return std::make_shared<QuennardSaleDataModule>(); }},
+        {"PresentGiftDataModule", [] { return std::make_shared<PresentGiftDataModule>(); }},
         {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
         {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
         {"WeekCompetitionDataModule", [] { return std::make_shared<WeekCompetitionDataModule>(); }},
@@ -361,6 +366,12 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"NoviceGiftViewModule", [] { return std::make_shared<NoviceGiftViewModule>(); }},
         {"KelvattViewModule", [] { return std::make_shared<KelvattViewModule>(); }},
         {"QuennardSaleViewModule", [] { return std::make_shared<QuennardSaleViewModule>(); }},
+        {"ClimbTowerViewModule", [] { return std::make_shared<ClimbTowerRetainViewModule>(); }},
+        {"FillHealthViewModule", [] { return std::make_shared<FillHealthViewModule>(); }},
+        {"PresentGiftViewModule", [] { return std::make_shared<PresentGiftViewModule>(); }},
+        {"ReceiveCollectionRewardViewModule", [] { return std::make_shared<ReceiveCollectionRewardViewModule>(); }},
+        {"FirstCollectFragUI", [] { return std::make_shared<FirstCollectFragUI>(); }},
+        {"FragPopUpViewModule", [] { return std::make_shared<FragPopupViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));
