@@ -5,10 +5,8 @@
 #include "framework/StateContainer.h"
 #include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
-#include "repository/ResourcesManager.h"
 #include "run/GameTools.h"
 #include "screens/modes/IPActivityDataModule.h"
-#include "screens/store/StoreScreen.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -40,15 +38,7 @@ bool QuennardSaleDataModule::OwnThreeLevels() {
            PropUtil::getPropCount(PropUtil::ID_WYSTRA_REMIX) >= 1 && PropUtil::getPropCount(PropUtil::ID_BRENMOOR) >= 1;
 }
 
-std::string QuennardSaleViewModule::GetName() {
-    return ViewsName::QuennardSaleViewModule;
-}
-
-engine::Ref<engine::GameObject> QuennardSaleViewModule::OnCreate() {
-    mGo = StoreScreen::Create(GetName(), "QuennardSaleUI").root;
-    mWidgets = ModeWidgets(mGo);
-    return mGo;
-}
+QuennardSaleViewModule::QuennardSaleViewModule() : ModeScreen(ViewsName::QuennardSaleViewModule, "QuennardSaleUI") {}
 
 void QuennardSaleViewModule::OnOpen() {
     mWidgets.Bind("close", [this] { OnClickClose(); });
@@ -65,15 +55,12 @@ void QuennardSaleViewModule::OnOpen() {
 }
 
 void QuennardSaleViewModule::OnClose() {
-    mWidgets = ModeWidgets();
-    engine::Destroy(mGo);
-    mGo = {};
-    ResourcesManager::Unload({kTemplatePath});
+    ModeScreen::OnClose();
     for (int level : kBundleLevels) ImageTools::UnLoadWorldTexture(level);
 }
 
 void QuennardSaleViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void QuennardSaleViewModule::OnClickPay() {
@@ -102,7 +89,7 @@ void QuennardSaleViewModule::PaySuccess() {
         shared::LoginViewModule::m_NextToLevel = 48;
         Raise(EventObject(LocalMessageType::CC_GAME_ESC));
     }
-    Views().CloseView(GetName());
+    Close();
 }
 
 }  // namespace game

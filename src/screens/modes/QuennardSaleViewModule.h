@@ -7,10 +7,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "screens/modes/ModeWidgets.h"
+#include "screens/modes/ModeScreen.h"
 #include "shell/registry/DataModule.h"
-#include "shell/registry/ViewModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {
@@ -26,15 +24,11 @@ public:
     static bool CanShow() { return false; }
 };
 
-class QuennardSaleViewModule : public ViewModule {
+class QuennardSaleViewModule : public ModeScreen {
 public:
-    static constexpr const char* kTemplatePath = "Prefab/UI/QuennardSaleUI";
     static constexpr int kProduct = 2009;
 
-    std::string GetName() override;
-    void SubscribeEvents(EventSystem&) override {}
-    void HandleEvent(const EventObject&) override {}
-    engine::Ref<engine::GameObject> OnCreate() override;
+    QuennardSaleViewModule();
     void OnOpen() override;
     void OnClose() override;
 
@@ -43,9 +37,6 @@ public:
 
 private:
     void PaySuccess();
-
-    engine::Ref<engine::GameObject> mGo;
-    ModeWidgets mWidgets;
 };
 
 }  // namespace game

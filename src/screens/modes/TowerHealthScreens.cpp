@@ -7,8 +7,6 @@
 #include "framework/TextFormat.h"
 #include "outcome/FinishManager.h"
 #include "outcome/ProgressManager.h"
-#include "repository/ResourcesManager.h"
-#include "screens/store/StoreScreen.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -35,9 +33,8 @@ void ReportPurchase(int action) {
 }
 }  // namespace
 
-std::string ClimbTowerRetainViewModule::GetName() {
-    return ViewsName::ClimbTowerRetainViewModule;
-}
+ClimbTowerRetainViewModule::ClimbTowerRetainViewModule()
+    : ModeScreen(ViewsName::ClimbTowerRetainViewModule, "ClimbTowerRetainUI") {}
 
 void ClimbTowerRetainViewModule::SubscribeEvents(EventSystem& eventSystem) {
     eventSystem.SubscribeEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, this);
@@ -47,12 +44,6 @@ void ClimbTowerRetainViewModule::HandleEvent(const EventObject& event) {
     if (event.m_eventId != static_cast<int>(LocalMessageType::CC_OPEN_RETAIN_VIEW)) return;
     if (const auto* type = event.GetPayload<eOpenType>()) mOpenType = *type;
     Views().OpenView(GetName());
-}
-
-engine::Ref<engine::GameObject> ClimbTowerRetainViewModule::OnCreate() {
-    mGo = StoreScreen::Create(GetName(), "ClimbTowerRetainUI").root;
-    mWidgets = ModeWidgets(mGo);
-    return mGo;
 }
 
 void ClimbTowerRetainViewModule::OnOpen() {
@@ -72,26 +63,19 @@ void ClimbTowerRetainViewModule::OnOpen() {
     Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
 }
 
-void ClimbTowerRetainViewModule::OnClose() {
-    mWidgets = ModeWidgets();
-    engine::Destroy(mGo);
-    mGo = {};
-    ResourcesManager::Unload({kTemplatePath});
-}
-
 void ClimbTowerRetainViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void ClimbTowerRetainViewModule::OnClickPlay() {
     if (mOpenType == eOpenType::PlayPackage) {
-        Views().CloseView(GetName());
+        Close();
         Views().CloseView(ViewsName::PlayPackageViewModule);
         return;
     }
     FinishManager::SaveProgress(false, true);
     Views().CloseView(ViewsName::InSituResurrectionViewModule);
-    Views().CloseView(GetName());
+    Close();
     Views().CloseView(ViewsName::PurchaseSuperHeartViewModule);
     Views().OpenView(ViewsName::ResultNormalViewModule);
     if (PropUtil::health() == 0) Views().OpenView(ViewsName::ClimbingTowerViewModule);
@@ -104,15 +88,7 @@ void ClimbTowerRetainViewModule::OnClickPlay() {
         true);
 }
 
-std::string FillHealthViewModule::GetName() {
-    return ViewsName::FillHealthViewModule;
-}
-
-engine::Ref<engine::GameObject> FillHealthViewModule::OnCreate() {
-    mGo = StoreScreen::Create(GetName(), "FillHealthUI").root;
-    mWidgets = ModeWidgets(mGo);
-    return mGo;
-}
+FillHealthViewModule::FillHealthViewModule() : ModeScreen(ViewsName::FillHealthViewModule, "FillHealthUI") {}
 
 void FillHealthViewModule::OnOpen() {
     mWidgets.Bind("close", [this] { OnClickClose(); });
@@ -123,15 +99,8 @@ void FillHealthViewModule::OnOpen() {
     Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
 }
 
-void FillHealthViewModule::OnClose() {
-    mWidgets = ModeWidgets();
-    engine::Destroy(mGo);
-    mGo = {};
-    ResourcesManager::Unload({kTemplatePath});
-}
-
 void FillHealthViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void FillHealthViewModule::OnClickGoods() {
@@ -145,7 +114,7 @@ void FillHealthViewModule::OnClickGoods() {
 void FillHealthViewModule::PaySuccess() {
     PropUtil::Sethealth(5);
     Views().CloseView(ViewsName::ProcessViewModule);
-    Views().CloseView(GetName());
+    Close();
     PropUtil::addProp(PropUtil::ID_KEY, -std::min(kKeys, PropUtil::Get_YaoShi()));
 }
 

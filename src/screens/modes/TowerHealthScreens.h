@@ -10,47 +10,32 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "screens/modes/ModeWidgets.h"
-#include "shell/registry/ViewModule.h"
+#include "screens/modes/ModeScreen.h"
 #include "state/SideModeScreens.h"
 
 namespace game {
 
-class ClimbTowerRetainViewModule : public ViewModule, public shared::ClimbTowerRetainViewModule {
+class ClimbTowerRetainViewModule : public ModeScreen, public shared::ClimbTowerRetainViewModule {
 public:
-    static constexpr const char* kTemplatePath = "Prefab/UI/ClimbTowerRetainUI";
-
     eOpenType mOpenType = eOpenType::ClimbTower;
 
-    std::string GetName() override;
+    ClimbTowerRetainViewModule();
     void SubscribeEvents(EventSystem& eventSystem) override;
     void HandleEvent(const EventObject& event) override;
-    engine::Ref<engine::GameObject> OnCreate() override;
     void OnOpen() override;
-    void OnClose() override;
 
     // Closes only the pop-up: the offer below stays.
     void OnClickClose();
     void OnClickPlay();
-
-private:
-    engine::Ref<engine::GameObject> mGo;
-    ModeWidgets mWidgets;
 };
 
-class FillHealthViewModule : public ViewModule {
+class FillHealthViewModule : public ModeScreen {
 public:
-    static constexpr const char* kTemplatePath = "Prefab/UI/FillHealthUI";
     static constexpr int kProduct = 6;
     static constexpr int kKeys = 2;
 
-    std::string GetName() override;
-    void SubscribeEvents(EventSystem&) override {}
-    void HandleEvent(const EventObject&) override {}
-    engine::Ref<engine::GameObject> OnCreate() override;
+    FillHealthViewModule();
     void OnOpen() override;
-    void OnClose() override;
 
     void OnClickClose();
     void OnClickGoods();
@@ -58,10 +43,6 @@ public:
     // never more keys than are held.
     void PaySuccess();
     void PayFailed();
-
-private:
-    engine::Ref<engine::GameObject> mGo;
-    ModeWidgets mWidgets;
 };
 
 }  // namespace game

@@ -13,11 +13,13 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/DateTime.h"
 #include "screens/modes/IPActivityDataModule.h"
+#include "screens/modes/IPActivityView.h"
 #include "screens/modes/Install.h"
 #include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/TowerHealthScreens.h"
 #include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
+#include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
 
@@ -75,6 +77,8 @@ protected:
     }
     void TearDown() override {
         game::IPActivityDataModule::isOpen = true;
+        game::IPActivityView::s_home.reset();
+        modes_test::ResetUnlockHooks();
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         states.reset();
         MonetisationFixture::TearDown();

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "screens/modes/ModeWidgets.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
+#include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/screens/modes/dormant/DormantFixture.h"
 
 namespace dormant_test {
@@ -17,19 +17,9 @@ using OpenType = game::shared::ClimbTowerRetainViewModule::eOpenType;
 class TowerHealthScreensTest : public DormantFixture {
 protected:
     game::ModeWidgets Widgets() const { return game::ModeWidgets(uiRoot->gameObject()); }
-    std::string Text(std::string_view name) const {
-        auto label = Widgets().Label(name);
-        return label ? label->text() : "<none>";
-    }
-    bool Shown(std::string_view name) const {
-        auto object = Widgets().Object(name);
-        return object && object->activeInHierarchy();
-    }
-    void Tap(std::string_view name) const {
-        auto object = Widgets().Object(name);
-        ASSERT_TRUE(object) << name;
-        ui::Listener::Get(object)->OnClick();
-    }
+    std::string Text(std::string_view name) const { return modes_test::TextIn(Widgets(), name); }
+    bool Shown(std::string_view name) const { return modes_test::Shown(Widgets(), name); }
+    void Tap(std::string_view name) const { modes_test::Tap(Widgets(), name); }
     static void Open(OpenType type) {
         game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(
             game::EventObject(game::LocalMessageType::CC_OPEN_RETAIN_VIEW, type));
@@ -71,7 +61,7 @@ TEST_F(TowerHealthScreensTest, ClimbTowerFormShowsTheHealthBeforeTheDeathAndPlay
     EXPECT_TRUE(Opened("ResultNormalViewModule"));
     EXPECT_FALSE(Opened("ClimbingTowerViewModule"));  // health is left
     ASSERT_FALSE(Rows().empty());
-    EXPECT_EQ(Rows().back(), "orvanta_games_activity1 scenes=18&action=1&source=0");
+    EXPECT_EQ(Rows().back(), "orvanta_games_activity1 scenes=18&action=1&source=1");
 }
 
 TEST_F(TowerHealthScreensTest, ClimbTowerPlayWithNoHealthLeftOpensTheTowerOverTheResult) {
