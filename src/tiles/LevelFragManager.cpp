@@ -4,43 +4,20 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ui/Tweens.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/LocalMessageType.h"
-#include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
-#include "persistence/UserSettings.h"
-#include "shell/registry/ViewTools.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "tiles/PercentageWall.h"
 #include "track/PoolManager.h"
 
 namespace game {
 
 namespace {
 
-// The walls stand across the track, on its centre line.
-constexpr float kWallCentreX = 2.5f;
-
 PoolItem* WallPool() {
     return Singleton<PoolManager>::GetSingleton().GetPool(EPoolName::LevelFragWall).get();
-}
-
-// Rewinds the scale tweens of the wall's two lines, and plays them forward.
-void RewindLines(const engine::Ref<engine::GameObject>& wall, bool play) {
-    if (!wall) return;
-    const auto parts = ViewTools::CollectAllGameObjects(wall);
-    for (const char* line : {"line (1)", "line (2)"}) {
-        const auto tween = ViewTools::GetComponentOf<ui::TweenScale>(parts, line);
-        if (!tween) continue;
-        tween->ResetToBeginning();
-        if (play) tween->PlayForward();
-    }
 }
 
 bool Within(int index, size_t size) {
@@ -92,10 +69,10 @@ void LevelFragManager::CreateLevelFragWall() {
     for (const float fraction : *progress) {
         const auto wall = pool->Out();
         if (!wall) return;  // the pool has said why
-        RewindLines(wall, false);
+        PercentageWall::RewindLines(wall, false);
         const float product = static_cast<float>(LevelDesigner::WorldLength()) * fraction;
         const float row = std::trunc(product) + 0.5f;
-        wall->transform()->SetLocalPosition(engine::Vector3(kWallCentreX, row, 0));
+        wall->transform()->SetLocalPosition(engine::Vector3(PercentageWall::kCentreX, row, 0));
         wall->transform()->SetLocalScale(engine::Vector3::one());
         wallGo.push_back(wall);
         pos.push_back(WallData{row, false});
@@ -112,7 +89,8 @@ bool LevelFragManager::IsLevelWall(engine::Vector3 position) const {
 void LevelFragManager::ReachBefore() {
     if (!Within(mProgressIndex, mProgress.size())) return;
     Debuger::Log("ReachBefore");
-    if (Within(mProgressIndex, wallGo.size())) RewindLines(wallGo[static_cast<size_t>(mProgressIndex)], true);
+    if (Within(mProgressIndex, wallGo.size()))
+        PercentageWall::RewindLines(wallGo[static_cast<size_t>(mProgressIndex)], true);
 }
 
 void LevelFragManager::Reach() {
@@ -121,15 +99,7 @@ void LevelFragManager::Reach() {
             Singleton<EventSystem>::GetSingleton().DispatchEvent(
                 EventObject(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL));
             if (Within(mProgressIndex, pos.size())) pos[static_cast<size_t>(mProgressIndex)].isPass = true;
-            const auto parts = ViewTools::CollectAllGameObjects(wall);
-            if (const auto marker = ViewTools::GetObjectOf(parts, "tx_chenkpoint_after"))
-                marker->transform()->SetLocalPosition(
-                    engine::Vector3(std::trunc(shared::Ball::Position.x) - 2.0f, 0, 0));
-            if (const auto sparks = ViewTools::GetComponentOf<engine::ParticleSystem>(parts, "lizi")) sparks->Play();
-            if (UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds && shared::GameManager::GameStarted) {
-                if (const auto sound = ViewTools::GetComponentOf<engine::AudioSource>(parts, "sound")) sound->Play();
-                if (QvLog::LOG_SOUND) engine::Log::Error("播放声音");
-            }
+            PercentageWall::PlayPass(wall);
         }
     }
     if (mProgressIndex < static_cast<int>(mProgress.size()) - 1) ++mProgressIndex;

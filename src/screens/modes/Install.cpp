@@ -4,6 +4,9 @@
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
+#include "screens/modes/ClimbingTowerFourViewModule.h"
+#include "screens/modes/ClimbingTowerViewModule.h"
+#include "screens/modes/ClimbingTowerWallManager.h"
 #include "screens/modes/IPActivityDataModule.h"
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/QuennardSaleViewModule.h"
@@ -71,6 +74,16 @@ void InstallScreensModes() {
     };
     shared::IPActivityView::ShowHandler = [](shared::IPActivityView&) { IPActivityView::ShowIPView(); };
     shared::QuennardSaleDataModule::OwnThreeLevelsSource = QuennardSaleDataModule::OwnThreeLevels;
+
+    shared::ClimbingTowerWallManager::CreateHandler = ClimbingTowerWallManager::Create;
+    using Four = shared::ClimbingTowerFourDataModule;
+    Four::GetBallSource = ClimbingTowerFourDataModule::GetBall;
+    Four::SetBallHandler = ClimbingTowerFourDataModule::SetBall;
+    GameManager::BackKeyHandlers[ViewsName::ClimbingTowerViewModule] = [] {
+        if (auto* tower = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
+                ViewsName::ClimbingTowerViewModule))
+            tower->OnClickClose();
+    };
 
     GameManager::BackKeyHandlers[ViewsName::SpeedModeTipsViewModule] = [] {
         if (auto* tips = Tips()) tips->OnPhysicalReturn();

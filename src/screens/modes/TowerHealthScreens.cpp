@@ -7,6 +7,7 @@
 #include "framework/TextFormat.h"
 #include "outcome/FinishManager.h"
 #include "outcome/ProgressManager.h"
+#include "screens/modes/ClimbingTowerViewModule.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -112,6 +113,8 @@ void FillHealthViewModule::OnClickGoods() {
 }
 
 void FillHealthViewModule::PaySuccess() {
+    if (auto* tower = Views().GetViewModule<ClimbingTowerViewModule>(ViewsName::ClimbingTowerViewModule))
+        tower->isFilled = true;
     PropUtil::Sethealth(5);
     Views().CloseView(ViewsName::ProcessViewModule);
     Close();

@@ -19,6 +19,7 @@
 #include "screens/hud/Install.h"
 #include "screens/hud/Main3DDataModule.h"
 #include "screens/menu/Install.h"
+#include "screens/modes/ClimbingTowerViewModule.h"
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/Install.h"
 #include "screens/rewards/DailyRewardDataModule.h"
@@ -92,6 +93,11 @@ void InstallShell() {
         if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
     };
     MenuController::CloseIPActivityViewHandler = [] { IPActivityView::CloseIPActivityView(); };
+    MenuController::ClimbingTowerCloseHandler = [] {
+        if (auto* tower = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
+                ViewsName::ClimbingTowerViewModule))
+            tower->OnClickClose();
+    };
     // The shop shown as the home page's tab.
     LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
     MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };

@@ -34,6 +34,8 @@
 #include "screens/menu/LoginViewModule.h"
 #include "screens/modes/AccumulateUnlockViewModule.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
+#include "screens/modes/ClimbingTowerFourViewModule.h"
+#include "screens/modes/ClimbingTowerViewModule.h"
 #include "screens/modes/ColourBallScreens.h"
 #include "screens/modes/GetPlayBookViewModule.h"
 #include "screens/modes/IPResultViewModule.h"
@@ -279,6 +281,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
         {"IPActivityDataModule", [] { return std::make_shared<IPActivityDataModule>(); }},
         {"QuennardSaleDataModule", [] { return std::make_shared<QuennardSaleDataModule>(); }},
+        {"ClimbingTowerFourDataModule", [] { return std::make_shared<ClimbingTowerFourDataModule>(); }},
         {"PresentGiftDataModule", [] { return std::make_shared<PresentGiftDataModule>(); }},
         {"RoleFragCollectDataModule", [] { return std::make_shared<RoleFragCollectDataModule>(); }},
         {"ClimbingTowerDataModule", [] { return std::make_shared<ClimbingTowerDataModule>(); }},
@@ -366,6 +369,8 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"NoviceGiftViewModule", [] { return std::make_shared<NoviceGiftViewModule>(); }},
         {"KelvattViewModule", [] { return std::make_shared<KelvattViewModule>(); }},
         {"QuennardSaleViewModule", [] { return std::make_shared<QuennardSaleViewModule>(); }},
+        {"ClimbingTowerViewModule", [] { return std::make_shared<ClimbingTowerViewModule>(); }},
+        {"ClimbingTowerFourViewModule", [] { return std::make_shared<ClimbingTowerFourViewModule>(); }},
         {"ClimbTowerViewModule", [] { return std::make_shared<ClimbTowerRetainViewModule>(); }},
         {"FillHealthViewModule", [] { return std::make_shared<FillHealthViewModule>(); }},
         {"PresentGiftViewModule", [] { return std::make_shared<PresentGiftViewModule>(); }},
