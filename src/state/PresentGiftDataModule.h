@@ -21,8 +21,8 @@ public:
     static void Active() {
         if (ActiveHandler) ActiveHandler();
     }
-    // The fragments the last run added, and the fragments collected (15 fill
-    // the gift box); none without the module.
+    // The collectibles the last level added (event 58), and those gathered
+    // (50, 100 and 200 open the three gift boxes); none without the module.
     static inline int mAddNum = 0;
     static inline std::function<int()> GetFragNumSource;
     static int GetFragNum() { return GetFragNumSource ? GetFragNumSource() : 0; }
