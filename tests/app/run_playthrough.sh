@@ -1,18 +1,21 @@
 #!/bin/sh
-# Plays world 1 headless by its steering file twice, side by side, each with
+# run_playthrough.sh GAME STEER WORLD FRAMES
+# Plays a world headless by its steering file twice, side by side, each with
 # a data folder of its own. Both runs must reach the world's end with gems and
 # a crown taken on the way, play the same run (the trace of every row: the
 # ball's x and time, the cells ahead; and the outcome line: row, score, gems,
 # crowns and the run's seconds), and keep their saved settings in their own
 # folder (a run that read another's saved games could meet the controls
-# tutorial over the track). A world takes about 5,600 frames; the cap makes a
-# run that never starts fail soon.
+# tutorial over the track). World 1 takes about 5,600 frames, world 2 about
+# 6,700; the cap makes a run that never starts fail soon.
 game="$1"
 steer="$2"
+world="$3"
+frames="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do
-  ( "$game" --headless --world 1 --steer "$steer" --trace --frames 7000 --data-dir "$work/data$run" >"$work/log$run" \
+  ( "$game" --headless --world "$world" --steer "$steer" --trace --frames "$frames" --data-dir "$work/data$run" >"$work/log$run" \
     2>"$work/err$run"
     echo $? >"$work/rc$run" ) &
 done
@@ -34,7 +37,7 @@ done
 cat "$work/outcome1"
 if ! grep -q '^rollingbeat: run finished' "$work/outcome1"; then
   cat "$work/outcome2"
-  echo "FAIL: the steering does not finish world 1"
+  echo "FAIL: the steering does not finish world $world"
   exit 1
 fi
 if grep -q ', gems 0,\|, crowns 0,' "$work/outcome1"; then

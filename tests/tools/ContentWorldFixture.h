@@ -1,8 +1,9 @@
 #pragma once
 // A content world's run state for the tests of the shipped content: the
-// world chosen, its draws seeded as a run seeds them, the game's log gate
-// open and recorded, and on tear-down the loader, the board, the builder's
-// working state, the pools and the switches put back.
+// world chosen (world 1 unless a test names another), its draws seeded as a
+// run seeds them, the game's log gate open and recorded, and on tear-down
+// the loader, the board, the builder's working state, the pools and the
+// switches put back.
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,19 @@ namespace content_test {
 class ContentWorldFixture : public ::testing::Test {
 protected:
     static constexpr int kWorld = 1;
+    // The world under test; a test of another content world names its own.
+    virtual int World() const { return kWorld; }
 
     void SetUp() override {
+        const int world = World();
         game::Debuger::EnableLog = true;
         game::Tile::ResetStaticsForTests();
         game::QvLogic::ResetForTests();
         game::BufferManager::ResetForTests();
-        game::shared::GameManager::SetWorldNum(kWorld);
+        game::shared::GameManager::SetWorldNum(world);
         game::shared::GameManager::WorldSmallNum = -1;
         game::shared::GameManager::mOutTileDanger.clear();
-        game::CrownRandom::CurrentWorldNum = [] { return kWorld; };
+        game::CrownRandom::CurrentWorldNum = [world] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();
         game::Randomizer::SeedRandom(35);

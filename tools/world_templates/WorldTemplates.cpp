@@ -282,6 +282,40 @@ Node Slasher(std::string name) {
     return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
+// A lattice tower in four sections that rise one on another, the arms that
+// unfold from them (four for each of the three lower sections) and a head
+// on top that turns after the ball: its parts in that order.
+Node Tower(std::string name) {
+    Node anim("anim");
+    for (int i = 1; i <= 4; ++i)
+        anim.Child(Part("part" + std::to_string(i), Shape::Cube, {0, 0.5f * static_cast<float>(i) - 0.25f, 0},
+                        {0.7f - 0.1f * static_cast<float>(i), 0.5f, 0.7f - 0.1f * static_cast<float>(i)}));
+    for (int i = 5; i <= 16; ++i) {
+        const float level = static_cast<float>((i - 5) / 4);
+        Node arm = Part("part" + std::to_string(i), Shape::Cube, {0, 0.4f + 0.5f * level, 0}, {0.9f, 0.06f, 0.06f},
+                        "Props");
+        arm.Turned({0, 90.0f * static_cast<float>((i - 5) % 4), 0});
+        anim.Child(std::move(arm));
+    }
+    anim.Child(Part("part17", Shape::Sphere, {0, 2.2f, 0}, {0.35f, 0.35f, 0.35f}, "Pickup"));
+    return Obstacle(std::move(name), std::move(anim));
+}
+
+// A mast that sends out a pulse of sparks while the ball comes near.
+Node RadioTower(std::string name) {
+    Node sparks("Particle System");
+    sparks.At({0, 1.6f, 0})
+        .With("ParticleEmitter", {{"emit", false}, {"minSize", 0.06f}, {"maxSize", 0.14f}})
+        .With("ParticleAnimator");
+    Node pulse("RadioPulse");
+    pulse.Child(std::move(sparks));
+    Node anim("anim");
+    anim.Child(Part("mast", Shape::Cylinder, {0, 0.8f, 0}, {0.15f, 0.8f, 0.15f}));
+    anim.Child(Part("dish", Shape::Sphere, {0, 1.6f, 0}, {0.4f, 0.4f, 0.4f}, "Props"));
+    anim.Child(std::move(pulse));
+    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
+}
+
 Node Floater(std::string name) {
     Node anim("anim");
     anim.Child(Part("part1", Shape::Sphere, {0, 0.5f, 0}, {0.7f, 0.7f, 0.7f}));
@@ -427,6 +461,9 @@ std::vector<Entry> Entries() {
         {P::Roller, Roller},
         {P::Pounder, Hammer},
         {P::BinaryMini, Slasher},
+        {P::Slasher, Slasher},
+        {P::Tower, Tower},
+        {P::RadioTower, RadioTower},
         {P::Floater, Floater},
         {P::TreeTall, [](std::string n) { return Stack(std::move(n), 3, 0.25f, 0.6f, Shape::Sphere); }},
         {P::TreeSmall1, [](std::string n) { return Stack(std::move(n), 2, 0.2f, 0.35f, Shape::Sphere); }},
@@ -437,6 +474,8 @@ std::vector<Entry> Entries() {
         const std::string shape = ground.shape;
         entries.push_back({ground.name, [shape](std::string n) { return Ground(std::move(n), shape); }});
     }
+    // The alternative ground: whole square tiles, each turned its own way.
+    entries.push_back({P::TileOD, [](std::string n) { return Ground(std::move(n), "X"); }});
     // The scenery blocks, taller as their number grows.
     float height = 1.5f;
     for (P block : {P::Block1, P::Block2, P::Block3L, P::Block3R, P::Block4L, P::Block4R, P::Block5, P::Block8L,

@@ -60,6 +60,35 @@ protected:
         game::InstallThemes();
         content_test::SharedMaterials();
     }
+    // The world's pools filled and its layout read, then the ball rolling row
+    // by row: the board drops the segments behind it, so the pools' copies
+    // come round again, and shows the rows ahead. Every tile of a template
+    // is displayed; the result counts the obstacles set up, by animation,
+    // with their moving part found.
+    std::map<std::string, int> ShowWholeWorld() {
+        content_test::FillWorldPools();
+        game::InstallLevelBuilder();
+        game::InstallObstacles();
+        ReadWorld();
+        LevelLoader::Reset();
+        SmartBoard& board = SmartBoard::TileBoard;
+        game::shared::Ball::TilePosition.y = 0;
+        board.Reset();
+        std::map<std::string, int> setUp;
+        for (int row = 0; row < LevelDesigner::WorldLength(); ++row) {
+            game::shared::Ball::TilePosition.y = row;
+            board.UpdateCurrentSegment(row);
+            BufferManager::DisplayRow();
+            for (int column = 0; column < 5; ++column)
+                if (const auto tile = board.Item(row, column).As<Tile>()) {
+                    EXPECT_TRUE(tile->IsGeoDisplayed || tile->PrefabID.IsNull) << tile->ToString();
+                    if (tile->IsAnimated && tile->AnimTransform)
+                        ++setUp[game::EnumUtils::ToString(tile->animType, false)];
+                }
+        }
+        return setUp;
+    }
+
     void TearDown() override {
         game::TileAnimator::ResetForTests();
         game::MaterialManager::Materials.reset();
@@ -137,30 +166,7 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
 }
 
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
-    content_test::FillWorldPools();
-    game::InstallLevelBuilder();
-    game::InstallObstacles();
-    ReadWorld();
-    LevelLoader::Reset();
-
-    // The ball rolls row by row: the board drops the segments behind it, so
-    // the pools' copies come round again, and shows the rows ahead.
-    SmartBoard& board = SmartBoard::TileBoard;
-    game::shared::Ball::TilePosition.y = 0;
-    board.Reset();
-    // Obstacles set up, by animation, with their moving part found.
-    std::map<std::string, int> setUp;
-    for (int row = 0; row < LevelDesigner::WorldLength(); ++row) {
-        game::shared::Ball::TilePosition.y = row;
-        board.UpdateCurrentSegment(row);
-        BufferManager::DisplayRow();
-        for (int column = 0; column < 5; ++column)
-            if (const auto tile = board.Item(row, column).As<Tile>()) {
-                EXPECT_TRUE(tile->IsGeoDisplayed || tile->PrefabID.IsNull) << tile->ToString();
-                if (tile->IsAnimated && tile->AnimTransform)
-                    ++setUp[game::EnumUtils::ToString(tile->animType, false)];
-            }
-    }
+    const std::map<std::string, int> setUp = ShowWholeWorld();
     // The gem is a pickup tile, spun by its Pickup animation.
     EXPECT_EQ(setUp, (std::map<std::string, int>{{"BinaryHammer", 6},
                                                  {"BinarySlasherMini", 6},
@@ -169,6 +175,30 @@ TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
                                                  {"Roller", 6}}));
     ExpectNoProblemLogged();
 }
+
+// The later content worlds, in their own themes: every pool of their lists
+// fills, and the whole world shows with each obstacle set up in the form its
+// theme gives it (small trees for risers under trees, slashers for hammers
+// under slashers, lattice towers for tall trees under towers).
+class LaterWorldContentTest : public WorldContentTest, public ::testing::WithParamInterface<int> {
+protected:
+    int World() const override { return GetParam(); }
+};
+
+TEST_P(LaterWorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesInTheirThemesForms) {
+    std::set<std::string> setUp;
+    for (const auto& [kind, count] : ShowWholeWorld()) setUp.insert(kind);
+    std::set<std::string> expected = {"BinaryHammer", "BinarySlasherMini", "Crusher", "Floater", "Laser",
+                                      "Pickup",       "Riser",             "Roller",  "Spotlight", "Tower",
+                                      "Tree"};
+    if (GetParam() == 3)
+        for (const char* kind : {"BinarySlasher", "LaserSlider", "SpotlightSlider", "TowerSlider", "TreeSlider"})
+            expected.insert(kind);
+    EXPECT_EQ(setUp, expected);
+    ExpectNoProblemLogged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorldContentTest, ::testing::Values(2, 3));
 
 TEST_F(WorldContentTest, TheWorldsCheckpointHasItsWallWithThePartsAPassLightsUp) {
     // The shipped asset puts world 1's one checkpoint, marked on row 247 of
