@@ -110,12 +110,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     // One allocation: layouts split thousands of lines a load.
     parts.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    SplitInto(text, separator, parts);
+    return parts;
+}
+
+void SplitInto(std::string_view text, char separator, std::vector<std::string_view>& parts) {
+    parts.clear();
     size_t start = 0;
     while (true) {
         const size_t at = text.find(separator, start);
         if (at == std::string_view::npos) {
             parts.push_back(text.substr(start));
-            return parts;
+            return;
         }
         parts.push_back(text.substr(start, at - start));
         start = at + 1;

@@ -33,5 +33,8 @@ std::string_view Trim(std::string_view text);
 // The parts between separators, empty ones included ("a,,b" gives three);
 // views into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// The same parts written over `parts`, in its own storage: a reader that
+// splits line after line keeps one list.
+void SplitInto(std::string_view text, char separator, std::vector<std::string_view>& parts);
 
 }  // namespace engine::text

@@ -225,8 +225,9 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::strin
         return std::nullopt;
     };
     if (str.size() % 4 != 0) return fail();
-    std::vector<uint8_t> out;
-    out.reserve(str.size() / 4 * 3);
+    // Written in place and cut to the bytes the padding leaves.
+    std::vector<uint8_t> out(str.size() / 4 * 3);
+    size_t written = 0;
     for (size_t i = 0; i < str.size(); i += 4) {
         uint32_t block = 0;
         int padding = 0;
@@ -242,10 +243,11 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::strin
             if (value == kNotBase64 || padding > 0) return fail();
             block = (block << 6) | static_cast<uint32_t>(value);
         }
-        out.push_back(static_cast<uint8_t>(block >> 16));
-        if (padding < 2) out.push_back(static_cast<uint8_t>(block >> 8));
-        if (padding < 1) out.push_back(static_cast<uint8_t>(block));
+        out[written++] = static_cast<uint8_t>(block >> 16);
+        if (padding < 2) out[written++] = static_cast<uint8_t>(block >> 8);
+        if (padding < 1) out[written++] = static_cast<uint8_t>(block);
     }
+    out.resize(written);
     return out;
 }
 

@@ -18,12 +18,21 @@ namespace game {
 namespace {
 
 using engine::text::Split;
+using engine::text::SplitInto;
+
+void AssignWithoutCR(std::string& text, std::string_view line) {
+    if (line.find('\r') == std::string_view::npos) {
+        text.assign(line);
+        return;
+    }
+    text.clear();
+    for (char c : line)
+        if (c != '\r') text += c;
+}
 
 std::string WithoutCR(std::string_view line) {
     std::string text;
-    text.reserve(line.size());
-    for (char c : line)
-        if (c != '\r') text += c;
+    AssignWithoutCR(text, line);
     return text;
 }
 
@@ -103,8 +112,11 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
             i = static_cast<size_t>(*startAtLineNum);
         }
         step = 1;
+        // One line text and one list of parts for the whole bucket.
+        std::string line;
+        std::vector<std::string_view> parts;
         for (; i < fileLines.size() && !endMark; ++i) {
-            std::string line = WithoutCR(fileLines[i]);
+            AssignWithoutCR(line, fileLines[i]);
             switch (section) {
                 case FileSection::Start:
                     if (line == "[header]") section = FileSection::Header;
@@ -120,7 +132,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
                     break;
                 case FileSection::TilesStart: {
                     step = 2;
-                    std::vector<std::string_view> parts = Split(line, '=');
+                    SplitInto(line, '=', parts);
                     if (parts[0] == "type") {
                         if (parts.size() < 2) throw std::runtime_error("the type line has no '='");
                         type = std::string(parts[1]);
@@ -132,7 +144,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
                 case FileSection::TilesBlank: {
                     step = 3;
                     if (line.empty()) break;
-                    std::vector<std::string_view> parts = Split(line, ',');
+                    SplitInto(line, ',', parts);
                     if (parts.size() == 1) break;
                     if (parts.size() < RowWidth)
                         throw std::runtime_error("line " + Str(static_cast<int>(i) + 1) + " holds " +
@@ -167,7 +179,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
                         endMark = static_cast<int>(i);
                         break;
                     }
-                    std::vector<std::string_view> parts = Split(line, ',');
+                    SplitInto(line, ',', parts);
                     if (parts.size() == 1) break;
                     if (parts.size() < RowWidth)
                         throw std::runtime_error("line " + Str(static_cast<int>(i) + 1) + " holds " +
@@ -359,11 +371,14 @@ void LevelLoader::SegmentBucket::EndBucket() {
     if (IsLevel) SetUpLevelCursor();
 }
 
-// Only buckets that are neither Level nor End choose by these weights; the
-// lists are built for every bucket all the same. They are made before the
-// last segment is closed, so that segment counts weight 1 in every slot.
+// Only buckets that are neither Level nor End choose by these weights, and
+// nothing else reads them: a Level or End bucket makes none (a level start
+// would otherwise build 94 lists per bucket for nothing). They are made
+// before the last segment is closed, so that segment counts weight 1 in
+// every slot.
 void LevelLoader::SegmentBucket::CalculateWeights() {
     segmentChoices.clear();
+    if (IsLevel || IsEnd) return;
     segmentChoices.reserve(WorldSlots);
     for (int i = 0; i < WorldSlots; ++i) segmentChoices.emplace_back(SegmentsTotal, 1);
     for (int s = 0; s < SegmentsTotal; ++s) {

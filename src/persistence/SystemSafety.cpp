@@ -108,10 +108,15 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
+    constexpr std::string_view spaces = " \t\n\r\f\v";
+    // A text without white space (a layout file as written) is decoded
+    // where it lies.
+    if (text.find_first_of(spaces) == std::string_view::npos) return QvVelkanTools::base64StringToByte(text);
+    std::string compact(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') compact += c;
+        if (spaces.find(c) == std::string_view::npos) compact[kept++] = c;
+    compact.resize(kept);
     return QvVelkanTools::base64StringToByte(compact);
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/Utf8Text.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -339,9 +340,40 @@ UTF8_TARGET bool AreValidUtf8(std::span<const std::string_view> texts) {
     return checker.Valid();
 }
 
+// Texts that lie close together, as the texts of a table row do (a few
+// bytes of lengths and numbers apart), are checked 64 bytes at a time: one
+// masked load keeps their bytes and reads every byte between them as a NUL,
+// which ends a text as the copied batch's separators do. A text that does
+// not fit in the window, or does not follow the last with a byte between,
+// starts a window of its own; a longer one is checked alone.
+UTF8_TARGET inline void AddWindow(Checker& checker, std::uintptr_t window, std::uint64_t& keep) {
+    if (keep == 0) return;
+    checker.Start();
+    checker.Add(_mm512_maskz_loadu_epi8(keep, reinterpret_cast<const void*>(window)));
+    keep = 0;
+}
+
 UTF8_TARGET bool AreValidInPlace(std::span<const Batch::InPlace> texts) {
     Checker checker;
-    for (const Batch::InPlace& text : texts) AddText(checker, text.data, text.size);
+    std::uintptr_t window = 0;  // the address of the window's first byte
+    std::uintptr_t end = 0;     // one past the last text in it
+    std::uint64_t keep = 0;     // the window's bytes that belong to texts
+    for (const Batch::InPlace& text : texts) {
+        if (text.size == 0) continue;
+        if (text.size > 64) {
+            AddWindow(checker, window, keep);
+            AddText(checker, text.data, text.size);
+            continue;
+        }
+        const auto start = reinterpret_cast<std::uintptr_t>(text.data);
+        if (keep == 0 || start <= end || start + text.size > window + 64) {
+            AddWindow(checker, window, keep);
+            window = start;
+        }
+        keep |= _bzhi_u64(~0ull, static_cast<unsigned>(text.size)) << (start - window);
+        end = start + text.size;
+    }
+    AddWindow(checker, window, keep);
     return checker.Valid();
 }
 

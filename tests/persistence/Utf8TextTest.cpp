@@ -147,6 +147,45 @@ TEST_P(Utf8CheckTest, TextsCheckedAtOnceAreCheckedApart) {
     EXPECT_EQ(batch.roomInPlace(), Batch::kInPlaceCapacity);
 }
 
+TEST_P(Utf8CheckTest, TextsInPlaceNearEachOtherAreStillCheckedApart) {
+    // Table rows: short texts a few bytes apart, the bytes between them
+    // anything (lengths, numbers). Each layout must be judged as its texts
+    // one by one: texts that touch, that follow with one byte between, that
+    // cross the end of 64 bytes, longer ones, and a cut character on either
+    // side of a gap of continuation and lead bytes.
+    const std::string jp = "\xE6\x97\xA5";
+    const std::string lead = "\xE6\x97", tail = "\x80";
+    struct Piece {
+        std::string text;
+        std::string gap;  // the bytes after the text
+    };
+    const std::vector<std::vector<Piece>> layouts = {
+        {{"name " + jp, "\x01\x10"}, {jp + " 12", "\xE6"}, {"ok", ""}},
+        {{"a" + lead, "\x80\x80"}, {"b", ""}},                      // cut before a gap of tails
+        {{"a", "\xE6\x97"}, {tail + "b", ""}},                      // a tail after a gap of leads
+        {{"ab" + lead, ""}, {tail + "c", ""}},                        // touching: a character split in two
+        {{std::string(60, 'x') + jp, "\x01"}, {jp, "\x02"}, {"z", ""}},  // across 64 bytes
+        {{std::string(70, 'y') + jp, "\x03"}, {"q" + lead, "\xA5"}, {"r", ""}},
+        {{std::string(63, 'w') + "\xE6", "\x97\xA5"}, {"s", ""}},   // a lead as the 64th byte
+    };
+    for (size_t l = 0; l < layouts.size(); ++l) {
+        std::string buffer;
+        std::vector<std::pair<size_t, size_t>> at;
+        for (const Piece& piece : layouts[l]) {
+            at.emplace_back(buffer.size(), piece.text.size());
+            buffer += piece.text + piece.gap;
+        }
+        bool expected = true;
+        Batch batch;
+        for (const auto& [offset, size] : at) {
+            const std::string_view text(buffer.data() + offset, size);
+            expected = expected && IsValidUtf8(std::span(reinterpret_cast<const uint8_t*>(text.data()), size));
+            ASSERT_TRUE(batch.AddInPlace(text, buffer.size() - offset));
+        }
+        EXPECT_EQ(batch.Valid(), expected) << "layout " << l;
+    }
+}
+
 TEST_P(Utf8CheckTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
     // Every pair of bytes (of ASCII first bytes, three), and every lead
     // above ASCII with the boundary values of the bytes after it, each put
