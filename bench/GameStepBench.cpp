@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -43,6 +45,7 @@
 #include "numeric/Randomizer.h"
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
+#include "persistence/UserSettings.h"
 #include "run/CameraControl.h"
 #include "run/GameHud.h"
 #include "run/GameInput.h"
@@ -93,6 +96,12 @@ int CountActiveObjects() {
     return count;
 }
 
+// Headless sound as the phone's device plays it: the sources move on, and
+// no call is kept.
+struct QuietAudioDevice : engine::AudioDevice {
+    void Update(double seconds) override { engine::Audio::Advance(seconds); }
+};
+
 // The first world's game scene: the world's pools from its shipped lists,
 // the ball, the run manager with its HUD texts under a camera rig, every
 // library installed as the launcher installs them.
@@ -101,6 +110,11 @@ struct GameScene {
     engine::test::LogCapture log;  // keeps the run's log lines off the output
 
     GameScene() {
+        // The phone's audio device keeps no record of the sources' calls;
+        // the headless one does, for the tests to read.
+        engine::Audio::SetDevice(std::make_unique<QuietAudioDevice>());
+        // The menus have read the sound setting before any run starts.
+        game::UserSettings::IsSoundOn();
         // The run's singletons of an earlier scene went with its engine reset.
         game::QvLogic::ResetForTests();
         game::Debuger::EnableLog = false;
@@ -152,6 +166,7 @@ struct GameScene {
     // The run's class-wide state goes with the scene, as the run's tests
     // let it go, so that the next scene (a repetition) starts afresh.
     ~GameScene() {
+        engine::Audio::SetDevice(nullptr);
         engine::InputFeed::Reset();
         game::SmartBoard::TileBoard = game::SmartBoard();
         BufferManager::ResetForTests();

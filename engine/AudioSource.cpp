@@ -177,6 +177,8 @@ void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
 }
 
 void AudioSource::Record(const char* action, const Asset<AudioClip>& what, float volumeScale) {
+    // A device that keeps no calls (the phone's) costs no texts per play.
+    if (!Audio::device().KeepsCalls()) return;
     AudioCall call{Time::frame(), gameObjectName(),     action, what ? what->name : std::string(),
                    time(),        volume * volumeScale, pitch};
     Audio::device().Record(call);

@@ -82,6 +82,8 @@ public:
     virtual ~AudioDevice() = default;
     // Called once per frame in the media step with the frame's real interval.
     virtual void Update(double seconds) = 0;
+    // Whether the device keeps the sources' calls: only then are they made.
+    virtual bool KeepsCalls() const { return false; }
     virtual void Record(const AudioCall&) {}
 };
 
@@ -89,6 +91,7 @@ public:
 class FakeAudioDevice : public AudioDevice {
 public:
     void Update(double seconds) override;
+    bool KeepsCalls() const override { return true; }
     void Record(const AudioCall& call) override { m_calls.push_back(call); }
     const std::vector<AudioCall>& calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }

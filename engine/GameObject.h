@@ -62,6 +62,10 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    // Calls f(T&) on the same components in the same order, without making
+    // the list: for walks that run during play. f must not change the tree.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const;
     // Every live component in order, the Transform first.
     std::vector<Component*> components() const;
     // Changes whenever a component is added or destroyed: a component looked
@@ -197,6 +201,16 @@ void GameObject::CollectInChildren(bool includeInactive, std::vector<Ref<T>>& ou
             if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
     for (const Transform* child : m_transform->m_children)
         child->m_gameObject->CollectInChildren(includeInactive, out);
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
+    if (!alive() || (!includeInactive && !m_activeInHierarchy)) return;
+    for (const auto& c : m_components)
+        if (c->alive())
+            if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+    for (const Transform* child : m_transform->m_children)
+        child->m_gameObject->ForEachComponentInChildren<T>(f, includeInactive);
 }
 
 template <class T>

@@ -86,6 +86,15 @@ public:
         isFull = true;
     }
 
+    // Makes room for `count` entries ahead, for the next set-up to take as
+    // it takes the storage a clear kept: nothing observable changes, and a
+    // collection made with its owner (a pooled object) then fills without
+    // allocating during play.
+    void ReserveSpare(size_t count) {
+        if (!spare) spare = std::make_shared<Storage>();
+        spare->reserve(count);
+    }
+
     void Clear() { EnactClear(true); }
     void Reset() { EnactClear(false); }
     void Extend() { TryEnactExtend(std::nullopt); }

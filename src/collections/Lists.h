@@ -54,6 +54,16 @@ public:
     explicit List(const std::vector<T>& startingValues) {
         Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
     }
+
+    // Makes this list what List(startingSize) or List(startingValues) makes,
+    // keeping its storage for the entries to come (unless an array handed
+    // out still shares it): a list refilled every use allocates once.
+    void Renew(int32_t startingSize = Base::defaultStartingSize) {
+        Base::InitializeSmartCollection(startingSize, startFull, classCode, className);
+    }
+    void Renew(const std::vector<T>& startingValues) {
+        Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
+    }
 };
 
 template <class T>

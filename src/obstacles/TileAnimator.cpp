@@ -125,7 +125,7 @@ void TileAnimator::Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
             rowNum = firstEmptyRowNum;
             Row(rowNum).Recycle(tileIndex, verifyIndex);
         } else {
-            rowNum = animatedRows.Add(std::make_shared<AnimatedRow>(tileIndex, verifyIndex));
+            rowNum = animatedRows.Add(NewRow(tileIndex, verifyIndex));
         }
     }
 
@@ -156,6 +156,26 @@ void TileAnimator::Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
         }
     }
     row.Add(tileIndex, tileAnimType, tileUsesAlternateAnim, tileAnimDirection, tileAnimOffset);
+}
+
+std::shared_ptr<TileAnimator::AnimatedRow> TileAnimator::NewRow(MathUtils::IntTrio index, bool verifyIndex) {
+    if (!spareRowsReady) {
+        spareRowsReady = true;
+        spareRows.reserve(spareRowsMade);
+        for (size_t i = 0; i < spareRowsMade; ++i) {
+            auto row = std::make_shared<AnimatedRow>(NoBoardTile, false);
+            row->animatedTiles.ReserveSpare(AnimatedRow::startingCapacity);
+            row->animationCycles.ReserveSpare(AnimatedRow::startingCapacity);
+            row->animationOffsets.ReserveSpare(AnimatedRow::startingCapacity);
+            spareRows.push_back(std::move(row));
+        }
+    }
+    if (spareRows.empty()) return std::make_shared<AnimatedRow>(index, verifyIndex);
+    // A spare row was never used: keyed now, it is the row a new one would be.
+    std::shared_ptr<AnimatedRow> row = std::move(spareRows.back());
+    spareRows.pop_back();
+    row->StorePosition(index, verifyIndex);
+    return row;
 }
 
 void TileAnimator::AddSpecial(AnimType tileAnimType) {
@@ -270,6 +290,8 @@ std::string TileAnimator::ListAnimatedTiles() {
 
 void TileAnimator::ResetForTests() {
     animatedRows.Clear();
+    spareRows.clear();
+    spareRowsReady = false;
     completedTiles.Clear();
     BallPos = engine::Vector3();
     m_animatedRow.reset();

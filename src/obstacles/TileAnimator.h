@@ -183,6 +183,13 @@ public:
     // for the next board row that needs one.
     static constexpr int32_t animatedRowsStartingCapacity = 36;
     static inline ArrayUtils::List<std::shared_ptr<AnimatedRow>> animatedRows{animatedRowsStartingCapacity};
+    // Rows made ahead with room for their tiles, all at once with the
+    // registry's first row (as the level is built), so that a row the
+    // registry needs during play is taken rather than made.
+    static constexpr size_t spareRowsMade = 48;
+    static inline std::vector<std::shared_ptr<AnimatedRow>> spareRows;
+    static inline bool spareRowsReady = false;
+    static std::shared_ptr<AnimatedRow> NewRow(MathUtils::IntTrio index, bool verifyIndex);
     // The entries of the current row that their routines finished during
     // the pass, in ascending order; the pass removes them after the row.
     static inline ArrayUtils::List<int32_t> completedTiles{AnimatedRow::startingCapacity};

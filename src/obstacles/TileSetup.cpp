@@ -34,6 +34,14 @@ std::vector<engine::Ref<engine::Transform>> FindParts(const Tile& tile, std::str
     return TransformUtils::FindAll(prefix, addition, sortByNumber).value_or(TransformUtils::TransformList{});
 }
 
+void FindParts(const Tile& tile, std::string_view prefix, std::vector<engine::Ref<engine::Transform>>& parts) {
+    parts.clear();
+    TransformUtils::VisitSubtree(tile.AdditionTransform(), [&](const engine::Ref<engine::Transform>& t) {
+        if (TransformUtils::StartsWith(t->gameObject()->name, prefix)) parts.push_back(t);
+        return false;
+    });
+}
+
 engine::Ref<engine::Transform> ChildNamed(const engine::Ref<engine::Transform>& part, std::string_view name) {
     if (!part) return {};
     for (int i = 0; i < part->childCount(); ++i)

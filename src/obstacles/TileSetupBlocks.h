@@ -36,6 +36,9 @@ engine::Ref<engine::Transform> FindPart(const Tile& tile, std::string_view name)
 // with the prefix, in scene order or by the number after it; empty when none.
 std::vector<engine::Ref<engine::Transform>> FindParts(const Tile& tile, std::string_view prefix,
                                                       bool sortByNumber = false);
+// The same in scene order, written over `parts` in its own storage: a tile
+// shown again finds its parts without allocating.
+void FindParts(const Tile& tile, std::string_view prefix, std::vector<engine::Ref<engine::Transform>>& parts);
 // The direct child of the part with exactly that name; none when missing.
 engine::Ref<engine::Transform> ChildNamed(const engine::Ref<engine::Transform>& part, std::string_view name);
 // The direct children of the part, in order.

@@ -65,7 +65,7 @@ void QuietBeam(const engine::Ref<engine::Transform>& beam) {
 void FindLaserParts(Tile& tile) {
     tile.AnimTransform = FindPart(tile, "anim");
     tile.AltAnimTransform = FindPart(tile, "altAnim");
-    tile.AnimPartTransforms = FindParts(tile, "part");
+    FindParts(tile, "part", tile.AnimPartTransforms);
     SetWorldEuler(tile.AdditionTransform(), {270, 0, 0});
 }
 
@@ -98,7 +98,7 @@ float SnakerHeight(TileTypes::AnimType animType) {
 
 void SetUpPillar(Tile& tile) {
     tile.AnimTransform = FindPart(tile, "anim");
-    tile.AnimPartTransforms = FindParts(tile, "part");
+    FindParts(tile, "part", tile.AnimPartTransforms);
     const Parts& parts = tile.AnimPartTransforms;
     if (parts.empty()) return;
     const int n = static_cast<int>(parts.size());
@@ -170,7 +170,7 @@ void SetUpTesla(Tile& tile) {
 }
 
 void SetUpTurret(Tile& tile) {
-    tile.AnimPartTransforms = FindParts(tile, "anim");
+    FindParts(tile, "anim", tile.AnimPartTransforms);
     if (tile.AnimPartTransforms.empty()) return;
     const auto& turret = tile.AnimPartTransforms.front();
     if (tile.direction == Direction::Right) SetWorldEuler(turret, {0, 0, 90});
@@ -201,7 +201,7 @@ const Recipe SuperJumper{"super jumper", [](Tile& tile) {
 
 const Recipe RiserParts{"riser parts", [](Tile& tile) {
                             tile.AnimTransform = FindPart(tile, "anim");
-                            tile.AnimPartTransforms = FindParts(tile, "part");
+                            FindParts(tile, "part", tile.AnimPartTransforms);
                             for (const auto& part : tile.AnimPartTransforms)
                                 TransformUtils::SetY(part, 0, true);
                         }};
@@ -210,7 +210,7 @@ const Recipe CrusherParts{"crusher parts", [](Tile& tile) {
                               tile.AnimTransform = FindPart(tile, "anim");
                               tile.AltAnimTransform = FindPart(tile, "altAnim");
                               tile.ShadowTransform = FindPart(tile, "shadow");
-                              tile.AnimPartTransforms = FindParts(tile, "part");
+                              FindParts(tile, "part", tile.AnimPartTransforms);
                               StepPlainAddition(tile);
                           }};
 
@@ -239,7 +239,7 @@ const Recipe Roller{"roller", [](Tile& tile) {
 const Recipe Wyrm{"wyrm", [](Tile& tile) {
                       tile.AnimTransform = FindPart(tile, "anim");
                       tile.AltAnimTransform = FindPart(tile, "altAnim");
-                      tile.AnimPartTransforms = FindParts(tile, "part");
+                      FindParts(tile, "part", tile.AnimPartTransforms);
                       SetWorldEuler(tile.AdditionTransform(), {270, 0, 0});
                       SetLocalEuler(tile.AltAnimTransform, {0, 0, 0});
                       SetLocalPosition(tile.AnimTransform, {0, 0, 0});
@@ -250,7 +250,7 @@ const Recipe Floater{"floater", [](Tile& tile) {
                          tile.AnimTransform = FindPart(tile, "anim");
                          tile.ShadowTransform = FindPart(tile, "shadow");
                          tile.ShadowAltTransform = FindPart(tile, "shadowAlt");
-                         tile.AnimPartTransforms = FindParts(tile, "part");
+                         FindParts(tile, "part", tile.AnimPartTransforms);
                          SetWorldEuler(tile.ShadowTransform, {0, 0, 0});
                          if (DeviceQualityChecker::QualityIsHigh()) {
                              SetWorldEuler(tile.ShadowAltTransform, {0, 0, 0});
@@ -285,7 +285,7 @@ const Recipe Tesla{"tesla", SetUpTesla};
 
 const Recipe PalmTree{"palm tree", [](Tile& tile) {
                           tile.AnimTransform = FindPart(tile, "anim");
-                          tile.AnimPartTransforms = FindParts(tile, "part");
+                          FindParts(tile, "part", tile.AnimPartTransforms);
                           const Parts& parts = tile.AnimPartTransforms;
                           for (size_t i = 0; i < parts.size(); ++i) {
                               if (i < 10)
@@ -299,7 +299,7 @@ const Recipe Pyramid{"pyramid",
                      [](Tile& tile) {
                          tile.AnimTransform = FindPart(tile, "anim");
                          tile.AltAnimTransform = FindPart(tile, "altAnim");
-                         tile.AnimPartTransforms = FindParts(tile, "part");
+                         FindParts(tile, "part", tile.AnimPartTransforms);
                          tile.ShadowTransform = FindPart(tile, "shadow");
                          SetWorldEuler(tile.AdditionTransform(), {270, 0, 0});
                          SetLocalPosition(tile.AltAnimTransform, tile.alternateAnim.IsTrue()
@@ -338,7 +338,7 @@ const Recipe Pickup{"pickup", SetUpPickup};
 
 const Recipe Turbine{"turbine", [](Tile& tile) {
                          tile.AnimTransform = FindPart(tile, "anim");
-                         tile.AnimPartTransforms = FindParts(tile, "part");
+                         FindParts(tile, "part", tile.AnimPartTransforms);
                          for (const auto& part : tile.AnimPartTransforms) SetLocalPosition(part, {0, 0, 0});
                      }};
 

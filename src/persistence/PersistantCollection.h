@@ -15,6 +15,7 @@
 // The smart collections whose slots mirror store entries (List, Array,
 // Buffer) are nested here too and defined in PersistantSmartCollections.h.
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -284,6 +285,18 @@ public:
     std::string GetPlayerPrefsEntryNameFor(int32_t index) const {
         return playerPrefsKey + "[" + std::to_string(index) + "]";
     }
+    // The same name written into a buffer the list keeps: saving a list
+    // (as the run does on every segment passed) builds no new texts. It
+    // holds until the next call.
+    const std::string& EntryNameFor(int32_t index) const {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+        entryName.assign(playerPrefsKey);
+        entryName += '[';
+        entryName.append(digits, end);
+        entryName += ']';
+        return entryName;
+    }
 
     std::string ConvertToString(std::optional<int32_t> valueIndex) {
         TryLoadValue();
@@ -324,7 +337,7 @@ protected:
 
     void WriteToPlayerPrefs() override {
         if (!localValues) return;
-        for (int32_t i = 0; i < length; ++i) WriteValueToPlayerPrefs(GetPlayerPrefsEntryNameFor(i), i);
+        for (int32_t i = 0; i < length; ++i) WriteValueToPlayerPrefs(EntryNameFor(i), i);
         PlayerPrefences::SetInt(playerPrefsKey, length);
     }
     bool ReadFromPlayerPrefs() override {
@@ -345,7 +358,7 @@ protected:
         }
         if (!localValues || static_cast<int32_t>(localValues->size()) != length)
             localValues.emplace(static_cast<size_t>(length));
-        for (int32_t i = 0; i < length; ++i) ReadValueFromPlayerPrefs(GetPlayerPrefsEntryNameFor(i), i);
+        for (int32_t i = 0; i < length; ++i) ReadValueFromPlayerPrefs(EntryNameFor(i), i);
         return true;
     }
 
@@ -359,6 +372,7 @@ protected:
 
 private:
     int32_t length = 0;
+    mutable std::string entryName;  // EntryNameFor's buffer
 };
 
 // A persisted list of ints; a missing element entry reads as 0.

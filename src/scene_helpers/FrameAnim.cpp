@@ -9,6 +9,7 @@
 #include "framework/Debuger.h"
 #include "framework/ErrorStrings.h"
 #include "numeric/MathUtilsIndexing.h"
+#include "scene_helpers/TransformUtilsFind.h"
 
 namespace game::FrameAnim {
 
@@ -299,31 +300,42 @@ engine::Asset<engine::Material> SequenceSet::Retexture(
 }
 
 // ---- SequenceAuto ----
-SequenceAuto::SequenceAuto(const engine::Ref<engine::Transform>& parentTransform,
+void SequenceAuto::Collect(const engine::Ref<engine::Transform>& parentTransform,
                            std::string_view switchNameStart) {
-    std::vector<NumberedTransform> found;
-    if (parentTransform) {
-        const auto subtree = parentTransform->gameObject()->GetComponentsInChildren<engine::Transform>();
-        for (int foundOrder = 1; foundOrder < static_cast<int>(subtree.size()); ++foundOrder) {
-            const auto& t = subtree[foundOrder];
-            const std::string& name = t->gameObject()->name;
-            if (!StartsWithIgnoringCase(name, switchNameStart)) continue;
-            auto parsed = engine::text::ParseInt(std::string_view(name).substr(switchNameStart.size()));
-            if (parsed) {
-                // The lowest int has no positive twin: it saturates.
-                const int magnitude = *parsed == INT32_MIN ? INT32_MAX : std::abs(*parsed);
-                found.push_back({magnitude, t, *parsed < 0});
-            } else {
-                found.push_back({foundOrder + NumberedTransform::ammountToAddToUnnumbered, t, false});
-            }
+    // Only the frame state goes back to a new sequence's; the frames are
+    // replaced below.
+    ClasstypeFrames::operator=(ClasstypeFrames());
+    // Scratch lists kept between calls: a shown tile collects its switches
+    // without allocating.
+    static std::vector<NumberedTransform> found;
+    static std::vector<engine::Ref<engine::Transform>> ordered;
+    found.clear();
+    ordered.clear();
+    int foundOrder = 0;
+    // The parent's subtree list, the parent itself (order 0) left out.
+    TransformUtils::VisitSubtree(parentTransform, [&](const engine::Ref<engine::Transform>& t) {
+        const int order = foundOrder++;
+        if (order == 0) return false;
+        const std::string& name = t->gameObject()->name;
+        if (!StartsWithIgnoringCase(name, switchNameStart)) return false;
+        auto parsed = engine::text::ParseInt(std::string_view(name).substr(switchNameStart.size()));
+        if (parsed) {
+            // The lowest int has no positive twin: it saturates.
+            const int magnitude = *parsed == INT32_MIN ? INT32_MAX : std::abs(*parsed);
+            found.push_back({magnitude, t, *parsed < 0});
+        } else {
+            found.push_back({order + NumberedTransform::ammountToAddToUnnumbered, t, false});
         }
-    }
-    std::stable_sort(found.begin(), found.end(), [](const NumberedTransform& a, const NumberedTransform& b) {
-        return a.Number < b.Number;
+        return false;
     });
-    std::vector<engine::Ref<engine::Transform>> ordered;
+    // A stable insertion sort: the lists are a handful long, and
+    // std::stable_sort would take a buffer from the heap.
+    for (size_t i = 1; i < found.size(); ++i)
+        for (size_t j = i; j > 0 && found[j].Number < found[j - 1].Number; --j) std::swap(found[j], found[j - 1]);
     for (const auto& n : found) ordered.push_back(n.Transform);
     InitializeSequence(ordered, false, 0, 0);
+    found.clear();
+    ordered.clear();
 }
 
 }  // namespace game::FrameAnim

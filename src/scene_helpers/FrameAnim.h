@@ -20,6 +20,9 @@ namespace game::FrameAnim {
 
 class ClasstypeFrames {
 public:
+    ClasstypeFrames() = default;
+    ClasstypeFrames(const ClasstypeFrames&) = default;
+    ClasstypeFrames& operator=(const ClasstypeFrames&) = default;
     virtual ~ClasstypeFrames() = default;
 
     void Show(int number) { EnactShow(number, false); }
@@ -209,7 +212,23 @@ class SequenceAuto : public Sequence {
 public:
     static constexpr const char* defaultSwitchNameStart = "state";
     SequenceAuto(const engine::Ref<engine::Transform>& parentTransform,
+                 std::string_view switchNameStart = defaultSwitchNameStart) {
+        Collect(parentTransform, switchNameStart);
+    }
+    // Makes this the sequence a new one over parentTransform would be,
+    // keeping the storage of its frames (a tile's switches are collected
+    // afresh each time it is shown).
+    void Collect(const engine::Ref<engine::Transform>& parentTransform,
                  std::string_view switchNameStart = defaultSwitchNameStart);
 };
+
+// Makes `held` the sequence over parentTransform, reusing the one it holds.
+inline void CollectInto(std::unique_ptr<SequenceAuto>& held, const engine::Ref<engine::Transform>& parentTransform,
+                        std::string_view switchNameStart = SequenceAuto::defaultSwitchNameStart) {
+    if (held)
+        held->Collect(parentTransform, switchNameStart);
+    else
+        held = std::make_unique<SequenceAuto>(parentTransform, switchNameStart);
+}
 
 }  // namespace game::FrameAnim

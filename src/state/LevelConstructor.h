@@ -41,11 +41,18 @@ public:
         return CreateFakeTileSource ? CreateFakeTileSource(oldTileIndex, newTileIndex) : engine::Ref<Tile>();
     }
     // The board indices of the tiles connected to the board tile at
-    // tileIndex, itself included. The builder answers through this source
-    // once it is installed; without one a tile stands alone.
-    static inline std::function<std::vector<MathUtils::IntTrio>(MathUtils::IntTrio tileIndex)> GetTileSectionSource;
-    static std::vector<MathUtils::IntTrio> GetTileSection(MathUtils::IntTrio tileIndex) {
-        return GetTileSectionSource ? GetTileSectionSource(tileIndex) : std::vector<MathUtils::IntTrio>{tileIndex};
+    // tileIndex, itself included, written over `section` (a caller's kept
+    // buffer: finding a section allocates nothing once it has grown). The
+    // builder answers through this source once it is installed; without one
+    // a tile stands alone.
+    static inline std::function<void(MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& section)>
+        GetTileSectionSource;
+    static void GetTileSection(MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& section) {
+        section.clear();
+        if (GetTileSectionSource)
+            GetTileSectionSource(tileIndex, section);
+        else
+            section.push_back(tileIndex);
     }
 };
 

@@ -25,7 +25,11 @@ constexpr int kMirrorFirstRow = 6;
 
 Tile::Statics Tile::statics;
 
-Tile::Tile() = default;
+Tile::Tile() {
+    // Tiles are pooled: the room a fragile section's geometry takes is made
+    // with the tile, not when the ball first breaks it.
+    childrenTileGeos.ReserveSpare(sectionRoom);
+}
 Tile::~Tile() = default;
 
 void Tile::ClearMirrorSections() {

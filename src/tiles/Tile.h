@@ -214,6 +214,8 @@ public:
     // The section captured by a section move.
     ArrayUtils::List<MathUtils::IntTrio> tileSection;
     ArrayUtils::List<IndexedTransform> childrenTileGeos;
+    // The section members whose geometry a tile has room for from the start.
+    static constexpr size_t sectionRoom = 8;
     // Quarter turns of the ground about the vertical axis.
     float _geoRotations = 0;
     float turret_laser_z_scale = 0;

@@ -136,15 +136,14 @@ void Tile::Display() {
             if (IsMover || IsMoverAuto || IsSlider)
                 IsGroundSwitchable = false;
             else if (IsGroundSwitchable)
-                tileGroundSwitch = std::make_unique<FrameAnim::SequenceAuto>(m_GeoTransform, "state");
+                FrameAnim::CollectInto(tileGroundSwitch, m_GeoTransform, "state");
         }
         step = 5;
         if (HasAddition && IsAdditionNotDisplayed()) DisplayAddition(m_GeoTransform);
         step = 6;
         if (IsBeamSwitchable) {
             engine::Log::Info("!!!");
-            tileBeamSwitch = std::make_unique<FrameAnim::SequenceAuto>(
-                TransformUtils::FindChild(m_GeoTransform, "beam"), "beam");
+            FrameAnim::CollectInto(tileBeamSwitch, TransformUtils::FindChild(m_GeoTransform, "beam"), "beam");
         }
         if (HasAudio || HasAltAudio) FindAudioSources();
         if (animType == AnimType::Null) return;
@@ -214,7 +213,7 @@ void Tile::DisplayAddition(const engine::Ref<engine::Transform>&) {
         IsAdditionSwitchable = true;
     }
     if (IsAdditionSwitchable)
-        tileAdditionSwitch = std::make_unique<FrameAnim::SequenceAuto>(m_AdditionTransform, "state");
+        FrameAnim::CollectInto(tileAdditionSwitch, m_AdditionTransform, "state");
     if (shared::GameManager::DisableMaterialSwitching) return;
     const MaterialRow* row = MaterialRowFor(MaterialName);
     if (HasAdditionShadow)

@@ -69,8 +69,10 @@ void Tile::Fragment(float animOffset, bool instantFall) {
     }
     ActivateFragile();
     if (!IsIsolated) {
-        const auto section = shared::LevelConstructor::GetTileSection(Index);
-        childrenTileGeos = ArrayUtils::List<IndexedTransform>(std::max(0, static_cast<int32_t>(section.size()) - 1));
+        // Kept between falls: a section is found without allocating.
+        static std::vector<MathUtils::IntTrio> section;
+        shared::LevelConstructor::GetTileSection(Index, section);
+        childrenTileGeos.Renew(std::max(0, static_cast<int32_t>(section.size()) - 1));
         HasChildGeosDisplayed = true;
         for (const auto& index : section) {
             if (index == Index) continue;
@@ -109,9 +111,11 @@ void Tile::Move(float animOffset) {
             StoreAdjacents(dest, nullptr, adjacent);
         }
     } else {
-        tileSection = ArrayUtils::List<MathUtils::IntTrio>(shared::LevelConstructor::GetTileSection(Index));
+        static std::vector<MathUtils::IntTrio> section;
+        shared::LevelConstructor::GetTileSection(Index, section);
+        tileSection.Renew(section);
         const int32_t n = tileSection.Length();
-        childrenTileGeos = ArrayUtils::List<IndexedTransform>(std::max(0, n - 1));
+        childrenTileGeos.Renew(std::max(0, n - 1));
         HasChildGeosDisplayed = true;
         std::vector<IndexedType> deferred;
         deferred.reserve(static_cast<size_t>(n));
@@ -165,7 +169,9 @@ void Tile::StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUti
             if (ShouldMoveAutoMover(cell)) adjacentAutoMovers.AddNew(cell);
             continue;
         }
-        for (const auto& member : shared::LevelConstructor::GetTileSection(cell))
+        static std::vector<MathUtils::IntTrio> neighbours;
+        shared::LevelConstructor::GetTileSection(cell, neighbours);
+        for (const auto& member : neighbours)
             if (ShouldMoveAutoMover(member)) adjacentAutoMovers.AddNew(member);
     }
 }

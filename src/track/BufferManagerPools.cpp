@@ -20,6 +20,7 @@
 #include "state/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
+#include "track/ParticleRecycler.h"
 #include "track/TilePool.h"
 
 namespace game {
@@ -307,6 +308,10 @@ engine::Ref<engine::Transform> BufferManager::CreateGeo(const PrefabID& prefabId
     auto copy = engine::Instantiate(*found);
     if (!copy) throw std::runtime_error("the template of " + prefabId.ToString() + " could not be copied");
     copy->tag = std::string(bufferedTag);
+    // An effect's recycler comes with its copy, not with its first firing
+    // during play; it does nothing until an effect arms it.
+    if (prefabId.prefabType == PrefabType::Particles && !copy->GetComponent<ParticleRecycler>())
+        copy->AddComponent<ParticleRecycler>();
     AddTilePool(copy->transform(), prefabId);
     engine::DontDestroyOnLoad(copy);
     return copy->transform();

@@ -51,14 +51,15 @@ bool ParticleManager::ExplosionIsValid(PrefabName explosionType) {
 }
 
 void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::Ref<engine::Transform>& target) {
-    const std::string name = EnumUtils::ToString(explosionType, false);
-    if (QvLog::LOG_EFFECT) engine::Log::Error("播放特效 explosionType =" + name);
+    // The type's name goes only into log texts: it is made for them alone.
+    const auto name = [explosionType] { return EnumUtils::ToString(explosionType, false); };
+    if (QvLog::LOG_EFFECT) engine::Log::Error("播放特效 explosionType =" + name());
     if (!initialized) {
         Debuger::LogError(ErrorStrings::FunctionNotInitialized("Detonate", "ParticleManager"));
         return;
     }
     if (!ExplosionIsValid(explosionType)) {
-        std::string text = "Error DTN_UFE - attempt to detonate undefined explosion type: " + name;
+        std::string text = "Error DTN_UFE - attempt to detonate undefined explosion type: " + name();
         if (target) text += " at " + target->gameObject()->name;
         Debuger::LogError(text);
         return;
@@ -66,7 +67,7 @@ void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::
     // The default target is the ball; before the run has set one there is
     // nowhere to put the effect.
     if (!target) {
-        Debuger::LogError("PTMN: ERROR: No target to detonate " + name + " at");
+        Debuger::LogError("PTMN: ERROR: No target to detonate " + name() + " at");
         return;
     }
     auto effect = BufferManager::GetGeo(PrefabType::Particles, explosionType);
@@ -81,19 +82,19 @@ void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::
     effect->SetParent(explosionsParent->transform(), true);
 
     const auto object = effect->gameObject();
-    for (const auto& emitter : object->GetComponentsInChildren<engine::ParticleEmitter>()) emitter->emit = true;
-    for (const auto& firework : object->GetComponentsInChildren<Firework>()) firework->set_emit(true);
+    object->ForEachComponentInChildren<engine::ParticleEmitter>([](auto& emitter) { emitter.emit = true; });
+    object->ForEachComponentInChildren<Firework>([](Firework& firework) { firework.set_emit(true); });
 
     // PickupBig names the pickup's own template, not the pickup burst
     // (Particles_PickupBig), so no burst takes the pickup colours; kept so.
     const auto& colors = explosionType == PrefabName::PickupBig ? MaterialManager::GetCurrentPickupParticleColors()
                                                                 : MaterialManager::GetCurrentEnergyParticleColors();
     if (colors)
-        for (const auto& animator : object->GetComponentsInChildren<engine::ParticleAnimator>())
-            animator->colorAnimation = *colors;
+        object->ForEachComponentInChildren<engine::ParticleAnimator>(
+            [&](auto& animator) { animator.colorAnimation = *colors; });
 
     if (explosionType == PrefabName::newplay_Particle)
-        for (const auto& system : object->GetComponentsInChildren<engine::ParticleSystem>()) system->Play(false);
+        object->ForEachComponentInChildren<engine::ParticleSystem>([](auto& system) { system.Play(false); });
 }
 
 }  // namespace game

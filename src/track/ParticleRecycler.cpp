@@ -1,6 +1,7 @@
 #include "track/ParticleRecycler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ParticleSystem.h"
@@ -13,19 +14,16 @@ namespace game {
 
 namespace {
 float EffectLength(const engine::GameObject& object) {
-    const auto emitters = object.GetComponentsInChildren<engine::ParticleEmitter>();
-    if (!emitters.empty()) {
-        float longest = emitters.front()->maxEnergy;
-        for (const auto& emitter : emitters) longest = std::max(longest, emitter->maxEnergy);
-        return longest;
-    }
-    const auto fireworks = object.GetComponentsInChildren<Firework>();
-    if (!fireworks.empty()) {
-        float longest = fireworks.front()->TotalAnimTime();
-        for (const auto& firework : fireworks) longest = std::max(longest, firework->TotalAnimTime());
-        return longest;
-    }
-    return ParticleRecycler::defaultDestructionTime;
+    // Walked in place: an effect's first use makes no lists.
+    std::optional<float> longest;
+    object.ForEachComponentInChildren<engine::ParticleEmitter>([&](const engine::ParticleEmitter& emitter) {
+        longest = std::max(longest.value_or(emitter.maxEnergy), emitter.maxEnergy);
+    });
+    if (longest) return *longest;
+    object.ForEachComponentInChildren<Firework>([&](const Firework& firework) {
+        longest = std::max(longest.value_or(firework.TotalAnimTime()), firework.TotalAnimTime());
+    });
+    return longest.value_or(ParticleRecycler::defaultDestructionTime);
 }
 }  // namespace
 

@@ -55,6 +55,13 @@ public:
     std::vector<engine::Ref<shared::Tile>>& Displaced() { return m_displaced; }
     const std::vector<engine::Ref<shared::Tile>>& Displaced() const { return m_displaced; }
 
+    // The storage of a grid the board has dropped is kept for a later one:
+    // Recycle takes an old grid (its tiles already reset), Make gives a grid
+    // of rows by columns of none, in kept storage when there is some, so a
+    // run's stream of segments allocates no cells once it rolls.
+    static void Recycle(SegmentGrid&& old);
+    static SegmentGrid Make(int rows, int columns);
+
 private:
     size_t Offset(int row, int column) const {
         return static_cast<size_t>(row) * static_cast<size_t>(m_columns) + static_cast<size_t>(column);
@@ -64,7 +71,29 @@ private:
     int m_columns = 0;
     std::vector<engine::Ref<shared::Tile>> m_cells;
     std::vector<engine::Ref<shared::Tile>> m_displaced;
+
+    // Kept grids: at most a few, a window drops one segment at a time.
+    static constexpr size_t maxSpares = 4;
+    static inline std::vector<SegmentGrid> spares;
 };
+
+inline void SegmentGrid::Recycle(SegmentGrid&& old) {
+    if (spares.size() >= maxSpares) return;
+    if (spares.capacity() == 0) spares.reserve(maxSpares);
+    old.m_cells.clear();
+    old.m_displaced.clear();
+    spares.push_back(std::move(old));
+}
+
+inline SegmentGrid SegmentGrid::Make(int rows, int columns) {
+    if (spares.empty()) return SegmentGrid(rows, columns);
+    SegmentGrid grid = std::move(spares.back());
+    spares.pop_back();
+    grid.m_rows = rows < 0 ? 0 : rows;
+    grid.m_columns = columns < 0 ? 0 : columns;
+    grid.m_cells.resize(static_cast<size_t>(grid.m_rows) * static_cast<size_t>(grid.m_columns));
+    return grid;
+}
 
 struct SegmentData {
     SegmentData() = default;

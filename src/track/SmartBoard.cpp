@@ -121,6 +121,7 @@ void SmartBoard::ShiftSegmentsDown() {
         if (tile && !Holds(oldest, tile)) tile->ResetTile();
     rowsShifted += oldest.Rows();
     ++segmentsShifted;
+    SegmentGrid::Recycle(std::move(oldest));
     for (int slot = 1; slot < nextFreeSegmentIndex; ++slot)
         window[static_cast<size_t>(slot - 1)] = std::move(window[static_cast<size_t>(slot)]);
     window[static_cast<size_t>(nextFreeSegmentIndex - 1)].reset();

@@ -247,6 +247,31 @@ TEST(SmartCollectionRemoval, ClearedAndFilledAgainStartsFromDefaults) {
     EXPECT_EQ(*held.ToArray(), (std::vector<int32_t>{1, 0, 0}));
 }
 
+TEST(SmartCollectionRemoval, RenewedListReadsAsANewOneInItsOwnStorage) {
+    // Renewed with a starting size, a filled list is what List(size) makes,
+    // and its storage is the one it filled before.
+    List<int32_t> list(2);
+    for (int32_t v : {4, 5, 6}) list.Add(v);
+    const int32_t* storage = list.ToArray()->data();
+    list.Renew(3);
+    EXPECT_EQ(list.ToArray(), nullptr);
+    EXPECT_EQ(list.Length(), 0);
+    list.Add(9);
+    EXPECT_EQ(*list.ToArray(), (std::vector<int32_t>{9, 0, 0}));
+    EXPECT_EQ(list.ToArray()->data(), storage);
+    list.Renew(std::vector<int32_t>{1, 2});
+    EXPECT_EQ(*list.ToArray(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(list.ToArray()->data(), storage);
+
+    // Room made ahead is the storage of the first set-up, which reads as
+    // a fresh one.
+    List<int32_t> ahead(2);
+    ahead.ReserveSpare(8);
+    ahead.Add(3);
+    EXPECT_EQ(*ahead.ToArray(), (std::vector<int32_t>{3, 0}));
+    EXPECT_GE(ahead.ToArray()->capacity(), 8u);
+}
+
 TEST(SmartCollectionRemoval, LastOfAnEmptyInitialisedCollection) {
     Recording list = Filled("a", 2);
     list.RemoveLast();

@@ -148,6 +148,13 @@ TEST(GameObjectTest, ComponentQueries) {
     EXPECT_EQ(root->GetComponentsInChildren<Shape>(true),
               (std::vector<Ref<Shape>>{a, b, c, kidShape, offShape}));
     EXPECT_TRUE(off->GetComponentsInChildren<Shape>().empty());
+    // The walk in place visits the same components in the same order.
+    for (const bool inactive : {false, true}) {
+        std::vector<Ref<Shape>> walked;
+        root->ForEachComponentInChildren<Shape>([&](Shape& shape) { walked.emplace_back(&shape); },
+                                                inactive);
+        EXPECT_EQ(walked, root->GetComponentsInChildren<Shape>(inactive)) << inactive;
+    }
     EXPECT_EQ(FindFirstOfType<Triangle>(), b);
     EXPECT_EQ(FindAllOfType<Square>(), (std::vector<Ref<Square>>{a, c}));
     EXPECT_EQ(a->GetComponent<Transform>(), root->transform());

@@ -112,6 +112,31 @@ TEST_F(FrameAnimTest, SequenceAutoOrdersByTheNumberAfterThePrefix) {
     EXPECT_EQ(order, (std::vector<std::string>{"state-1", "state1", "state3", "state", "stateX"}));
 }
 
+TEST_F(FrameAnimTest, SequenceAutoCollectedAgainIsTheNewSequenceOverItsParent) {
+    // A tile's switch is collected afresh in place each time it is shown:
+    // stepped, hidden and saved before, it must read as a new one.
+    auto first = tree.Add("A");
+    for (const char* name : {"state1", "state2", "state3"}) tree.Add(std::string("A/") + name);
+    auto second = tree.Add("B");
+    for (const char* name : {"state2", "other", "state1"}) tree.Add(std::string("B/") + name);
+    SequenceAuto reused(first->transform());
+    reused.Next();
+    reused.SetSaveHidden(true);
+    reused.Hide();
+    reused.Collect(second->transform());
+    const SequenceAuto fresh(second->transform());
+    std::vector<std::string> order;
+    for (const auto& frame : reused.entries()) order.push_back(frame.transform->gameObject()->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"state1", "state2"}));
+    EXPECT_EQ(reused.Length(), fresh.Length());
+    EXPECT_EQ(reused.GetCurrentIndex(), 0);
+    EXPECT_FALSE(reused.IsHidden());
+    reused.Show();  // no saved frame comes back: the first is shown
+    EXPECT_TRUE(reused.isFirst());
+    reused.Next();
+    EXPECT_TRUE(reused.isLast());
+}
+
 TEST_F(FrameAnimTest, SetSwitchesWholeSequences) {
     auto first = Frames(2, "A");
     auto second = Frames(2, "B");

@@ -39,11 +39,15 @@ protected:
                                                 std::optional<float> offset) {
             added.push_back({index, anim, alt.IsTrue(), d, offset});
         };
-        game::shared::LevelConstructor::GetTileSectionSource = [this](IntTrio index) {
+        game::shared::LevelConstructor::GetTileSectionSource = [this](IntTrio index,
+                                                                     std::vector<IntTrio>& found) {
             for (const auto& section : sections)
                 for (const auto& member : section)
-                    if (member == index) return section;
-            return std::vector<IntTrio>{index};
+                    if (member == index) {
+                        found = section;
+                        return;
+                    }
+            found.push_back(index);
         };
         game::shared::LevelConstructor::CreateFakeTileSource = [this](IntTrio from, IntTrio to) {
             fakes.emplace_back(from, to);

@@ -268,3 +268,24 @@ TEST_F(SmartBoardTest, TheInstalledTrackAnswersTheRunsBoardLength) {
 }
 
 }  // namespace
+
+TEST(SegmentGridStorage, AGridInKeptStorageIsANewGridOfNone) {
+    // A dropped segment's grid, with tiles and a pushed-out tile, lends its
+    // storage to the next segment: that grid must hold nothing of it.
+    engine::test::TreeBuilder tree;
+    // Grids that earlier boards of this program kept are taken first.
+    for (int i = 0; i < 8; ++i) (void)game::SegmentGrid::Make(1, 1);
+    game::SegmentGrid old(3, 5);
+    const auto tile = tree.Add<game::shared::Tile>("T");
+    old.At(2, 4) = tile;
+    old.Displaced().push_back(tile);
+    const auto* cells = &old.At(0, 0);
+    game::SegmentGrid::Recycle(std::move(old));
+    game::SegmentGrid grid = game::SegmentGrid::Make(2, 5);
+    EXPECT_EQ(&grid.At(0, 0), cells);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Columns(), 5);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column) EXPECT_FALSE(grid.At(row, column)) << row << column;
+    EXPECT_TRUE(grid.Displaced().empty());
+}

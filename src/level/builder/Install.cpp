@@ -18,12 +18,12 @@ void InstallLevelBuilder() {
                                                         MathUtils::IntTrio newTileIndex) {
         return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeTile(oldTileIndex, newTileIndex));
     };
-    shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex) {
-        auto section = LevelConstructor::GetTileSection(tileIndex);
-        std::vector<MathUtils::IntTrio> indices;
-        indices.reserve(static_cast<size_t>(section.Length()));
+    shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex,
+                                                        std::vector<MathUtils::IntTrio>& indices) {
+        // One section kept for every search, as the tiles keep their buffers.
+        static LevelConstructor::Section section;
+        LevelConstructor::GetTileSection(tileIndex, section);
         for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
-        return indices;
     };
 }
 

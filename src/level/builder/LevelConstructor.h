@@ -131,6 +131,8 @@ public:
     static void ConnectTiles(Section& section, int segmentNum, int rowNum, int tileNum);
     // The section of the board tile at tileIndex, in a new list.
     static Section GetTileSection(MathUtils::IntTrio tileIndex);
+    // The same, written over `section` in its own storage.
+    static void GetTileSection(MathUtils::IntTrio tileIndex, Section& section);
     // The board cells one step from the section's tiles, direction by
     // direction (Top, Right, Bottom, Left), that hold a tile; the section's
     // own members are not left out.

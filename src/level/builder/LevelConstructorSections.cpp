@@ -82,6 +82,11 @@ LevelConstructor::Section LevelConstructor::GetTileSection(MathUtils::IntTrio ti
     return section;
 }
 
+void LevelConstructor::GetTileSection(MathUtils::IntTrio tileIndex, Section& section) {
+    section.Renew();
+    ConnectTiles(section, tileIndex);
+}
+
 LevelConstructor::Section LevelConstructor::GetSectionAdjacents(
     std::span<const engine::Ref<Tile>> tileSection) {
     Section adjacents;

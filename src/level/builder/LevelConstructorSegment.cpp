@@ -142,7 +142,7 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int segmentsTravel
     const std::vector<LevelLoader::Row>& layout = LevelLoader::ChosenSegmentTiles();
     const int rows = std::min(LevelLoader::ChosenSegmentLength(), static_cast<int>(layout.size()));
     const int columns = std::min(LevelLoader::ChosenSegmentWidth(), LevelLoader::RowWidth);
-    currentSegment = SegmentGrid(rows, columns);
+    currentSegment = SegmentGrid::Make(rows, columns);
     const bool flipped = LevelLoader::ChosenSegmentCanFlip() ? Randomizer::FlipACoin() : false;
 
     // Every cell is decided before any is set up, so that the shapes see
