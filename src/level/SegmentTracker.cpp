@@ -19,6 +19,9 @@ void SegmentTracker::TryInitialize() {
 void SegmentTracker::Reset() {
     segmentQueue.Clear();
     segmentOffsets.Clear();
+    // Room for the segments of a long run, made as the run starts.
+    segmentQueue.ReserveSpare(segmentsAhead);
+    segmentOffsets.ReserveSpare(segmentsAhead);
     rowsLeftThisSegment = 0;
     haveBoards = false;
     HasLastSegment = false;

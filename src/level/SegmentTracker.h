@@ -71,6 +71,7 @@ public:
     static int RowsLeftThisSegment() { return rowsLeftThisSegment; }
 
 private:
+    static constexpr size_t segmentsAhead = 256;
     static ArrayUtils::List<SegmentID> segmentQueue;
     static inline ArrayUtils::List<float> segmentOffsets;
     static inline int rowsLeftThisSegment = 0;

@@ -338,4 +338,29 @@ void SequenceAuto::Collect(const engine::Ref<engine::Transform>& parentTransform
     ordered.clear();
 }
 
+void CollectInto(std::unique_ptr<SequenceAuto>& held, const engine::Ref<engine::Transform>& parentTransform,
+                 std::string_view switchNameStart) {
+    constexpr size_t sequencesAhead = 512;
+    constexpr size_t framesAhead = 4;
+    static std::vector<std::unique_ptr<SequenceAuto>> ahead;
+    static bool madeAhead = false;
+    if (!held) {
+        if (!madeAhead) {
+            madeAhead = true;
+            ahead.reserve(sequencesAhead);
+            for (size_t i = 0; i < sequencesAhead; ++i) {
+                ahead.push_back(std::make_unique<SequenceAuto>());
+                ahead.back()->ReserveFrames(framesAhead);
+            }
+        }
+        if (ahead.empty()) {
+            held = std::make_unique<SequenceAuto>(parentTransform, switchNameStart);
+            return;
+        }
+        held = std::move(ahead.back());
+        ahead.pop_back();
+    }
+    held->Collect(parentTransform, switchNameStart);
+}
+
 }  // namespace game::FrameAnim

@@ -125,6 +125,8 @@ public:
                                               engine::Asset<engine::Material> lastMaterialRetextured = {});
 
     const std::vector<Frame>& entries() const { return m_entries; }
+    // Room for `count` frames, for a sequence made ahead.
+    void ReserveFrames(size_t count) { m_entries.reserve(count); }
 
 protected:
     void ShowEntry(int number) override;
@@ -215,6 +217,8 @@ public:
                  std::string_view switchNameStart = defaultSwitchNameStart) {
         Collect(parentTransform, switchNameStart);
     }
+    // Not yet collected: for sequences made ahead, which Collect sets up.
+    SequenceAuto() = default;
     // Makes this the sequence a new one over parentTransform would be,
     // keeping the storage of its frames (a tile's switches are collected
     // afresh each time it is shown).
@@ -222,13 +226,11 @@ public:
                  std::string_view switchNameStart = defaultSwitchNameStart);
 };
 
-// Makes `held` the sequence over parentTransform, reusing the one it holds.
-inline void CollectInto(std::unique_ptr<SequenceAuto>& held, const engine::Ref<engine::Transform>& parentTransform,
-                        std::string_view switchNameStart = SequenceAuto::defaultSwitchNameStart) {
-    if (held)
-        held->Collect(parentTransform, switchNameStart);
-    else
-        held = std::make_unique<SequenceAuto>(parentTransform, switchNameStart);
-}
+// Makes `held` the sequence over parentTransform: the one it holds, else
+// one of the sequences made ahead (a batch, with room for a few frames
+// each, on the first call, as a level is built), else a new one. Pooled
+// tiles shown for the first time during a run then allocate nothing.
+void CollectInto(std::unique_ptr<SequenceAuto>& held, const engine::Ref<engine::Transform>& parentTransform,
+                 std::string_view switchNameStart = SequenceAuto::defaultSwitchNameStart);
 
 }  // namespace game::FrameAnim

@@ -26,9 +26,10 @@ constexpr int kMirrorFirstRow = 6;
 Tile::Statics Tile::statics;
 
 Tile::Tile() {
-    // Tiles are pooled: the room a fragile section's geometry takes is made
-    // with the tile, not when the ball first breaks it.
+    // Tiles are pooled: the room a fragile section's geometry and an
+    // obstacle's parts take is made with the tile, not on its first use.
     childrenTileGeos.ReserveSpare(sectionRoom);
+    AnimPartTransforms.reserve(sectionRoom);
 }
 Tile::~Tile() = default;
 

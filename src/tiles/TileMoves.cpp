@@ -31,6 +31,14 @@ MathUtils::IntTrio LandingCell(MathUtils::IntTrio index, MathUtils::IntPair step
     return {index.x, index.y + step.y, index.z + step.x};
 }
 
+// A kept buffer for the sections the tiles search, made with room for a
+// large one: finding a section during a run then allocates nothing.
+std::vector<MathUtils::IntTrio> SectionBuffer() {
+    std::vector<MathUtils::IntTrio> buffer;
+    buffer.reserve(64);
+    return buffer;
+}
+
 bool Holds(ArrayUtils::List<MathUtils::IntTrio>& list, MathUtils::IntTrio index) {
     for (int32_t i = 0; i < list.Length(); ++i)
         if (list.Item(i) == index) return true;
@@ -69,8 +77,7 @@ void Tile::Fragment(float animOffset, bool instantFall) {
     }
     ActivateFragile();
     if (!IsIsolated) {
-        // Kept between falls: a section is found without allocating.
-        static std::vector<MathUtils::IntTrio> section;
+        static std::vector<MathUtils::IntTrio> section = SectionBuffer();
         shared::LevelConstructor::GetTileSection(Index, section);
         childrenTileGeos.Renew(std::max(0, static_cast<int32_t>(section.size()) - 1));
         HasChildGeosDisplayed = true;
@@ -111,7 +118,7 @@ void Tile::Move(float animOffset) {
             StoreAdjacents(dest, nullptr, adjacent);
         }
     } else {
-        static std::vector<MathUtils::IntTrio> section;
+        static std::vector<MathUtils::IntTrio> section = SectionBuffer();
         shared::LevelConstructor::GetTileSection(Index, section);
         tileSection.Renew(section);
         const int32_t n = tileSection.Length();
@@ -169,7 +176,7 @@ void Tile::StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUti
             if (ShouldMoveAutoMover(cell)) adjacentAutoMovers.AddNew(cell);
             continue;
         }
-        static std::vector<MathUtils::IntTrio> neighbours;
+        static std::vector<MathUtils::IntTrio> neighbours = SectionBuffer();
         shared::LevelConstructor::GetTileSection(cell, neighbours);
         for (const auto& member : neighbours)
             if (ShouldMoveAutoMover(member)) adjacentAutoMovers.AddNew(member);

@@ -30,7 +30,12 @@ const char* BoolText(bool value) {
 // is moved away: a snapshot reused between takes, so a take allocates
 // nothing once it has grown.
 std::vector<engine::Ref<engine::Transform>>& BufferedBelow(const engine::Ref<engine::Transform>& copy) {
-    static std::vector<engine::Ref<engine::Transform>> found;
+    // Kept, with room for a large copy's inner copies from the start.
+    static std::vector<engine::Ref<engine::Transform>> found = [] {
+        std::vector<engine::Ref<engine::Transform>> made;
+        made.reserve(64);
+        return made;
+    }();
     found.clear();
     struct Walk {
         static void Children(const engine::Transform& node,

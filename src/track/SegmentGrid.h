@@ -74,18 +74,26 @@ private:
 
     // Kept grids: at most a few, a window drops one segment at a time.
     static constexpr size_t maxSpares = 4;
-    static inline std::vector<SegmentGrid> spares;
+    static std::vector<SegmentGrid>& Spares();
 };
 
+inline std::vector<SegmentGrid>& SegmentGrid::Spares() {
+    static std::vector<SegmentGrid> spares;
+    return spares;
+}
+
 inline void SegmentGrid::Recycle(SegmentGrid&& old) {
+    std::vector<SegmentGrid>& spares = Spares();
     if (spares.size() >= maxSpares) return;
-    if (spares.capacity() == 0) spares.reserve(maxSpares);
+    if (spares.capacity() == 0) spares.reserve(maxSpares);  // a grid dropped before any was made
     old.m_cells.clear();
     old.m_displaced.clear();
     spares.push_back(std::move(old));
 }
 
 inline SegmentGrid SegmentGrid::Make(int rows, int columns) {
+    std::vector<SegmentGrid>& spares = Spares();
+    if (spares.capacity() == 0) spares.reserve(maxSpares);
     if (spares.empty()) return SegmentGrid(rows, columns);
     SegmentGrid grid = std::move(spares.back());
     spares.pop_back();

@@ -20,8 +20,13 @@ void InstallLevelBuilder() {
     };
     shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex,
                                                         std::vector<MathUtils::IntTrio>& indices) {
-        // One section kept for every search, as the tiles keep their buffers.
-        static LevelConstructor::Section section;
+        // One section kept for every search (room made for a large one), as
+        // the tiles keep their buffers.
+        static LevelConstructor::Section section = [] {
+            LevelConstructor::Section made;
+            made.ReserveSpare(64);
+            return made;
+        }();
         LevelConstructor::GetTileSection(tileIndex, section);
         for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
     };
