@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Tweens.h"
 #include "screens/modes/IPActivityView.h"
@@ -146,6 +148,30 @@ TEST_F(TieInActivityTest, PanelInTheRemixStageShowsTasksPriceAndDaysAndCountsOne
     game::IPActivityView::ShowIPView();  // after two it no longer does
     EXPECT_FALSE(home.panel->activeSelf());
     game::IPActivityView::s_home.reset();
+}
+
+TEST_F(TieInActivityTest, FinishingTheTasksUnlocksTheStagesLevelAndReportsOnceEver) {
+    Now(2019, 7, 20, 12);
+    Prefs::SetInt(Data::task1key, 3);
+    Prefs::SetInt(Data::task2key, 30);
+    Prefs::SetInt(Data::task3key, 3);
+    Prefs::SetString(Data::everyDayKey, "2019_7_20");
+    Home home;
+    game::shared::IPActivityView shared(home.button, home.panel, home.mask);
+    EXPECT_NE(game::UnlockDataModule::GetLockState(47), game::UnlockDataModule::eLockState::UNLOCK);
+    EXPECT_EQ(home.Text("trylabel"), "t354");
+
+    test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_FINISH_SMALL_LV));
+    EXPECT_EQ(Data::GetTask3(), 4);
+    EXPECT_EQ(home.Text("trylabel"), "t355");
+    EXPECT_EQ(game::UnlockDataModule::GetLockState(47), game::UnlockDataModule::eLockState::UNLOCK);
+    game::IPActivityView::s_home->RefreshUI();
+    const auto rows = Rows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "orvanta_games_activity1 scenes=31&action=1&source=0"), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "orvanta_games_activity1 scenes=34&action=3&source=0"), 1);
+
+    test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_BUY_LV, 47));
+    EXPECT_FALSE(home.button->activeSelf());
 }
 
 TEST_F(TieInActivityTest, OwnThreeLevelsNeedsAllThreeItems) {
