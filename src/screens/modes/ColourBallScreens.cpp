@@ -1,6 +1,5 @@
 #include "screens/modes/ColourBallScreens.h"
 
-#include "config/LanguageManager.h"
 #include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "framework/CoroutineManager.h"
@@ -10,7 +9,6 @@
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
-#include "repository/ResourcesManager.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
 #include "services/monetisation/ADUtils.h"
@@ -27,12 +25,6 @@ namespace game {
 namespace {
 constexpr auto kCountDownSlot = CoroutineManagerType::WAIT_FOR_SMALL_TOWER_ADDBALL_COUNT_DOWN;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-std::string Text(int id) {
-    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "Colour ball text: ");
-}
 void Raise(LocalMessageType id) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(id));
 }
@@ -49,26 +41,6 @@ void FillBallsToCap() {
 }
 }  // namespace
 
-engine::Ref<engine::GameObject> ColourBallScreen::OnCreate() {
-    auto built = StoreScreen::Create(GetName(), TemplateName());
-    mGo = built.root;
-    mObjects = built.objects;
-    Bind(mObjects);
-    return mGo;
-}
-
-void ColourBallScreen::OnClose() {
-    if (mGo) engine::Destroy(mGo);
-    mGo = {};
-    mObjects.clear();
-    ResourcesManager::Unload({"Prefab/UI/" + TemplateName()});
-    ResourcesManager::UnloadUnusedAssets();
-}
-
-void ColourBallScreen::SetText(const std::string& name, const std::string& text) {
-    if (auto label = StoreScreen::Find<ui::Label>(mObjects, name)) label->SetText(text);
-}
-
 std::string ColourBallScreen::RefillButtonText() {
     return Text(502) + "+" + std::to_string(SmallLevelDataModule::mMaxCaiBall);
 }
@@ -78,15 +50,18 @@ std::string ColourBallScreen::RefillButtonText() {
 AddBallTimeViewModule::AddBallTimeViewModule()
     : ColourBallScreen(std::string(ViewsName::AddBallTimeViewModule), "AddBallTimeUI") {}
 
-void AddBallTimeViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
-    StoreScreen::OnClick(objects, "close", [this] { Close(); });
-    StoreScreen::OnClick(objects, "btn_bg", [this] { OnClickAD(); });
+void AddBallTimeViewModule::Bind() {
+    mWidgets.Bind("close", [this] { Close(); });
+    mWidgets.Bind("btn_bg", [this] { OnClickAD(); });
 }
 
 void AddBallTimeViewModule::OnOpen() {
     StartCountDown();
-    SetText("label_content", Text(501));
-    SetText("ButtonNameLabel", RefillButtonText());
+    // A refill already due closes the screen on the countdown's first step.
+    if (HasRoot()) {
+        mWidgets.Text("label_content", Text(501));
+        mWidgets.Text("ButtonNameLabel", RefillButtonText());
+    }
     AdsRow(kAnalyticsScene, 1);
 }
 
@@ -114,8 +89,8 @@ engine::Routine AddBallTimeViewModule::Timing(float t) {
             co_return;
         }
         const int64_t seconds = (refill - now).ticks / TimeSpan::TicksPerSecond;
-        SetText("label_title", Text(500) + " " + TextFormat::FormatDigits(seconds / 60, 2) + ":" +
-                                   TextFormat::FormatDigits(seconds % 60, 2));
+        mWidgets.Text("label_title", Text(500) + " " + TextFormat::FormatDigits(seconds / 60, 2) + ":" +
+                                         TextFormat::FormatDigits(seconds % 60, 2));
         co_await engine::RealSeconds{t};
     }
 }
@@ -142,15 +117,15 @@ void AddBallTimeViewModule::Ads_Call_Failure(int scene) {
 AddColoursBallViewModule::AddColoursBallViewModule()
     : ColourBallScreen(std::string(ViewsName::AddColoursBallViewModule), "AddColoursBallUI") {}
 
-void AddColoursBallViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
-    StoreScreen::OnClick(objects, "close", [this] { OnEsc(); });
-    StoreScreen::OnClick(objects, "btn_bg", [this] { OnClickAD(); });
+void AddColoursBallViewModule::Bind() {
+    mWidgets.Bind("close", [this] { OnEsc(); });
+    mWidgets.Bind("btn_bg", [this] { OnClickAD(); });
 }
 
 void AddColoursBallViewModule::OnOpen() {
-    SetText("label_title", Text(494));
-    SetText("label_content", Text(495));
-    SetText("ButtonNameLabel", RefillButtonText());
+    mWidgets.Text("label_title", Text(494));
+    mWidgets.Text("label_content", Text(495));
+    mWidgets.Text("ButtonNameLabel", RefillButtonText());
     AdsRow(kAnalyticsScene, 1);
 }
 
@@ -181,22 +156,22 @@ void AddColoursBallViewModule::OnEsc() {
 BuyColorBallViewModule::BuyColorBallViewModule()
     : ColourBallScreen(std::string(ViewsName::BuyColorBallViewModule), "BuyColorBallUI") {}
 
-void BuyColorBallViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
-    StoreScreen::OnClick(objects, "close", [this] { Close(); });
+void BuyColorBallViewModule::Bind() {
+    mWidgets.Bind("close", [this] { Close(); });
 }
 
 void BuyColorBallViewModule::OnOpen() {
-    SetText("label_title", Text(497));
-    SetText("label_content", Text(498));
+    mWidgets.Text("label_title", Text(497));
+    mWidgets.Text("label_content", Text(498));
     SetGoods();
 }
 
 void BuyColorBallViewModule::SetGoods() {
     if (const Prop_product* product = IAPManager::getProductInfo(kProduct))
-        SetText("ButtonLabel", IAPManager::GetProductPrice(*product));
+        mWidgets.Text("ButtonLabel", IAPManager::GetProductPrice(*product));
     else
         Debuger::LogError("BuyColorBallViewModule: no product " + std::to_string(kProduct));
-    StoreScreen::OnClick(mObjects, "btn_bg", [this] { OnClickBuy(); });
+    mWidgets.Bind("btn_bg", [this] { OnClickBuy(); });
 }
 
 void BuyColorBallViewModule::OnClickBuy() {

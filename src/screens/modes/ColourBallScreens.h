@@ -8,38 +8,23 @@
 // ignored; the purchase callbacks act whether or not the screen is open.
 
 #include <string>
-#include <utility>
 
 #include "config/ConfigTables.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "screens/store/OfferScreen.h"
+#include "screens/modes/SmallLevelScreen.h"
 #include "services/monetisation/IAdsReceiver.h"
 
 namespace game {
 
-// The frame the three share: the root kept from OnCreate and dropped with
-// its template at closing.
-class ColourBallScreen : public OfferScreen {
+// The frame the three share, with the refill button's text.
+class ColourBallScreen : public SmallLevelScreen {
 public:
-    ColourBallScreen(std::string name, std::string templateName)
-        : OfferScreen(std::move(name), templateName), m_templateName(std::move(templateName)) {}
-    engine::Ref<engine::GameObject> OnCreate() override;
-    void OnClose() override;
-    bool HasRoot() const { return static_cast<bool>(mGo); }
+    using SmallLevelScreen::SmallLevelScreen;
 
 protected:
-    // Sets a label's text by object name; a missing one is skipped.
-    void SetText(const std::string& name, const std::string& text);
     // "{0}+{1}" with text 502 and the cap.
-    static std::string RefillButtonText();
-    const std::string& TemplateName() const { return m_templateName; }
-
-    engine::Ref<engine::GameObject> mGo;
-    ViewTools::GameObjectsByName mObjects;
-
-private:
-    std::string m_templateName;
+    std::string RefillButtonText();
 };
 
 class AddBallTimeViewModule : public ColourBallScreen, public IAdsReceiver {
@@ -55,7 +40,7 @@ public:
     engine::Routine Timing(float t);
 
 protected:
-    void Bind(const ViewTools::GameObjectsByName& objects) override;
+    void Bind() override;
 };
 
 class AddColoursBallViewModule : public ColourBallScreen, public IAdsReceiver {
@@ -70,7 +55,7 @@ public:
     void OnEsc();
 
 protected:
-    void Bind(const ViewTools::GameObjectsByName& objects) override;
+    void Bind() override;
 };
 
 class BuyColorBallViewModule : public ColourBallScreen {
@@ -84,7 +69,7 @@ public:
     void PayFailed(int response);
 
 protected:
-    void Bind(const ViewTools::GameObjectsByName& objects) override;
+    void Bind() override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "screens/modes/Install.h"
 
+#include <string>
+
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
@@ -7,9 +9,12 @@
 #include "screens/modes/ClimbingTowerFourViewModule.h"
 #include "screens/modes/ClimbingTowerViewModule.h"
 #include "screens/modes/ClimbingTowerWallManager.h"
+#include "screens/modes/ColourBallScreens.h"
 #include "screens/modes/IPActivityDataModule.h"
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/QuennardSaleViewModule.h"
+#include "screens/modes/ResultSmallLevelViewModule.h"
+#include "screens/modes/SmallResurrectionViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
@@ -21,9 +26,19 @@
 namespace game {
 
 namespace {
+template <class Screen>
+Screen* Registered(const std::string& name) {
+    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<Screen>(name);
+}
 SpeedModeTipsViewModule* Tips() {
-    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<SpeedModeTipsViewModule>(
-        ViewsName::SpeedModeTipsViewModule);
+    return Registered<SpeedModeTipsViewModule>(ViewsName::SpeedModeTipsViewModule);
+}
+// The back key of a run reaches the screen's own handler.
+template <class Screen>
+void BackKey(const std::string& name, void (Screen::*handler)()) {
+    GameManager::BackKeyHandlers[name] = [name, handler] {
+        if (auto* screen = Registered<Screen>(name)) (screen->*handler)();
+    };
 }
 }  // namespace
 
@@ -88,6 +103,9 @@ void InstallScreensModes() {
     GameManager::BackKeyHandlers[ViewsName::SpeedModeTipsViewModule] = [] {
         if (auto* tips = Tips()) tips->OnPhysicalReturn();
     };
+    BackKey(ViewsName::ResultSmallLevelViewModule, &ResultSmallLevelViewModule::OnCloseEsc);
+    BackKey(ViewsName::SmallResurrectionViewModule, &SmallResurrectionViewModule::OnCloseEsc);
+    BackKey(ViewsName::AddColoursBallViewModule, &AddColoursBallViewModule::OnEsc);
 }
 
 }  // namespace game

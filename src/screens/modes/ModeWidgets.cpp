@@ -1,5 +1,6 @@
 #include "screens/modes/ModeWidgets.h"
 
+#include "engine/Collider.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
@@ -28,6 +29,22 @@ void ModeWidgets::Tint(std::string_view name, engine::Color color) const {
 
 void ModeWidgets::Bind(std::string_view name, std::function<void()> tap) const {
     if (auto object = Object(name)) ui::Listener::Get(object)->onClick = std::move(tap);
+}
+
+engine::Ref<engine::GameObject> ModeWidgets::Child(const engine::Ref<engine::GameObject>& parent,
+                                                   std::string_view path) {
+    if (!parent) return {};
+    auto found = parent->transform()->Find(path);
+    return found ? found->gameObject() : engine::Ref<engine::GameObject>();
+}
+
+void ModeWidgets::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ModeWidgets::EnableCollider(const engine::Ref<engine::GameObject>& object, bool enabled) {
+    if (!object) return;
+    if (auto collider = object->GetComponent<engine::BoxCollider>()) collider->enabled = enabled;
 }
 
 }  // namespace game

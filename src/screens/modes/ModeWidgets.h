@@ -37,6 +37,12 @@ public:
     void Tint(std::string_view name, engine::Color color) const;
     void Bind(std::string_view name, std::function<void()> tap) const;
 
+    // The same steps on an object found some other way; none is skipped.
+    static engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent,
+                                                 std::string_view path);
+    static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+    static void EnableCollider(const engine::Ref<engine::GameObject>& object, bool enabled);
+
 private:
     ViewTools::GameObjectsByName m_objects;
 };

@@ -20,6 +20,7 @@
 #include "repository/ResourcesManager.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
+#include "screens/modes/ModeWidgets.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "services/bridge/NativeUtils.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -67,20 +68,9 @@ void RefillToCap() {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0");
 }
 
-engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent, std::string_view path) {
-    if (!parent) return {};
-    auto found = parent->transform()->Find(path);
-    return found ? found->gameObject() : engine::Ref<engine::GameObject>();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void EnableCollider(const engine::Ref<engine::GameObject>& object, bool enabled) {
-    if (!object) return;
-    if (auto collider = object->GetComponent<engine::BoxCollider>()) collider->enabled = enabled;
-}
+constexpr auto Child = ModeWidgets::Child;
+constexpr void (*Show)(const engine::Ref<engine::GameObject>&, bool) = ModeWidgets::Show;
+constexpr auto EnableCollider = ModeWidgets::EnableCollider;
 
 void SetAlpha(const engine::Ref<engine::GameObject>& object, float alpha) {
     if (!object) return;

@@ -22,6 +22,7 @@
 #include "screens/modes/ClimbingTowerViewModule.h"
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/Install.h"
+#include "screens/modes/SmallLevelViewModule.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/Install.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
@@ -101,6 +102,7 @@ void InstallShell() {
     // The shop shown as the home page's tab.
     LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
     MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };
+    MenuController::SmallLevelIsPlovinSource = [] { return SmallLevelViewModule::isPlovin; };
     // The level sets for the loading sequence's first refresh and the
     // notification jump.
     auto levelSets = [] {

@@ -42,11 +42,14 @@
 #include "screens/modes/IPWelfareViewModule.h"
 #include "screens/modes/ReceiveUnlockFragDataModule.h"
 #include "screens/modes/ReceiveUnlockLevelViewModule.h"
+#include "screens/modes/ResultSmallLevelViewModule.h"
 #include "screens/modes/ResultWeekCompetitionViewModule.h"
 #include "screens/modes/IPActivityDataModule.h"
 #include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
+#include "screens/modes/SmallLevelViewModule.h"
+#include "screens/modes/SmallResurrectionViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/TicketsUseUpViewModule.h"
@@ -345,6 +348,9 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LevelSetViewModule", [] { return std::make_shared<LevelSetViewModule>(); }},
         {"ExperienceRuleViewModule", [] { return std::make_shared<ExperienceRuleViewModule>(); }},
         {"SmallLevelTowerViewModule", [] { return std::make_shared<SmallLevelTowerViewModule>(); }},
+        {"ResultSmallLevelViewModule", [] { return std::make_shared<ResultSmallLevelViewModule>(); }},
+        {"SmallResurrectionViewModule", [] { return std::make_shared<SmallResurrectionViewModule>(); }},
+        {"SmallLevelViewModule", [] { return std::make_shared<SmallLevelViewModule>(); }},
         {"AddBallTimeViewModule", [] { return std::make_shared<AddBallTimeViewModule>(); }},
         {"AddColoursBallViewModule", [] { return std::make_shared<AddColoursBallViewModule>(); }},
         {"BuyColorBallViewModule", [] { return std::make_shared<BuyColorBallViewModule>(); }},

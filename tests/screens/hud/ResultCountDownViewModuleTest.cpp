@@ -16,6 +16,7 @@
 #include "state/PreRunScreens.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
+#include "tests/support/ReportedRows.h"
 
 using game::LocalMessageType;
 using game::ResultCountDownViewModule;
@@ -71,14 +72,7 @@ protected:
         platform::Desktop::SetSetting("ads.mode", "scripted");
         platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", {.returns = ready});
     }
-    static size_t AdsRows(const std::string& row) {
-        size_t rows = 0;
-        for (const auto& call : platform::Desktop::calls())
-            if (call.method == "reportTabrel" &&
-                platform::Bridge::FormatArgs(call.args).find(row) != std::string::npos)
-                ++rows;
-        return rows;
-    }
+    static size_t AdsRows(const std::string& row) { return test::ReportedRows(row); }
 
     std::shared_ptr<ResultCountDownViewModule> screen = std::make_shared<ResultCountDownViewModule>();
     // Openings by screen name.

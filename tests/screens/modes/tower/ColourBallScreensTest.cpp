@@ -25,7 +25,6 @@ protected:
             Views().UnRegisterViewModule(*view);
         TowerFixture::TearDown();
     }
-    static bool IsOpened(std::string_view name) { return Views().IsOpened(std::string(name)); }
     std::shared_ptr<AddBallTimeViewModule> wait = std::make_shared<AddBallTimeViewModule>();
     std::shared_ptr<AddColoursBallViewModule> offer = std::make_shared<AddColoursBallViewModule>();
     std::shared_ptr<BuyColorBallViewModule> sale = std::make_shared<BuyColorBallViewModule>();

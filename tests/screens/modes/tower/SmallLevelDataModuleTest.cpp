@@ -10,37 +10,15 @@
 #include "persistence/EncodeConfig.h"
 #include "platform/Desktop.h"
 #include "state/PropUtil.h"
-#include "tests/state/StateFixture.h"
+#include "tests/screens/modes/tower/TowerFixture.h"
 
 using namespace game;
 
 namespace {
 
-class SmallLevelDataModuleTest : public test::StateFixture {
+// The tower's fixture, for the same item rows as the screens' tests.
+class SmallLevelDataModuleTest : public test::TowerFixture {
 protected:
-    void SetUp() override {
-        StateFixture::SetUp();
-        auto items = ItemRows();
-        items.push_back(ItemRow(14, "prop_infinite_color_ball", 0));
-        PutRows(items);
-        Clear();
-    }
-    void TearDown() override {
-        Clear();
-        SmallLevelDataModule::ResetForTests();
-        StateFixture::TearDown();
-    }
-    static void Clear() {
-        SmallLevelDataModule::SmallLevelByTower.clear();
-        SmallLevelDataModule::SmallLevelByBigLevel.clear();
-        SmallLevelDataModule::SmallLevelByActivity.clear();
-        SmallLevelDataModule::IsAllPassSource = nullptr;
-        SmallLevelDataModule::SmallLevelConfigSource = nullptr;
-        SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler = nullptr;
-    }
-    static void PassWorld(int w, int upTo) {
-        for (int n = 1; n <= upTo; ++n) SmallLevelDataModule::SaveSmallLevelConfigUnecode(w, n);
-    }
     static std::vector<int> Worlds(const SmallLevelDataModule::SmallLevelGroup& group) {
         std::vector<int> worlds;
         for (const auto& entry : group) worlds.push_back(entry.first);
@@ -110,16 +88,16 @@ TEST_F(SmallLevelDataModuleTest, ThePassQueriesAndTheTwoClearances) {
     EXPECT_TRUE(SmallLevelDataModule::IsAllPass(61));
     EXPECT_TRUE(shared::SmallLevelDataModule::IsAllPass(61));
     EXPECT_EQ(SmallLevelDataModule::GetClearanceForLevelsByTower(61), 1);
-    PassWorld(3, 2);
+    PassUpTo(3, 2);
     EXPECT_EQ(SmallLevelDataModule::GetPassLevelNum(tower), 3);
     EXPECT_EQ(SmallLevelDataModule::GetLastPassLevel(tower), std::make_pair(3, 2));
     EXPECT_EQ(SmallLevelDataModule::GetMaxLevel(tower), 24);
     EXPECT_EQ(SmallLevelDataModule::GetAllSmallLevelNum(big), 24);
 
-    PassWorld(63, 6);
-    PassWorld(64, 2);
+    PassUpTo(63, 6);
+    PassUpTo(64, 2);
     EXPECT_EQ(SmallLevelDataModule::GetClearanceForLevels(big), (std::map<int, int>{{64, 2}}));
-    for (int w : {64, 66, 67}) PassWorld(w, 6);
+    for (int w : {64, 66, 67}) PassUpTo(w, 6);
     EXPECT_EQ(SmallLevelDataModule::GetClearanceForLevels(big), std::nullopt);
     EXPECT_EQ(SmallLevelDataModule::GetClearanceForLevelsByLevel(66), 0);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The small tower's screens on a UI root: the item rows with the colour
-// balls, the screens' templates, the small-level module, the tower screen
-// registered and the clock fixed at noon (local time equal to UTC).
+// The small levels' screens on a UI root: the item rows with the colour
+// balls, the screens' texts ("t" + id), their templates, the small-level
+// module, the tower screen registered and the clock fixed at noon (local
+// time equal to UTC). Every test of this program puts the same rows, since
+// the config registry reads each table once per program.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Transform.h"
 #include "engine/TreeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/CoroutineManager.h"
@@ -20,63 +24,85 @@
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
+#include "platform/Desktop.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/ReportedRows.h"
 
 namespace test {
-
-using namespace game;
 
 class TowerFixture : public test::StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
         auto items = ItemRows();
-        items.push_back(ItemRow(14, "prop_infinite_color_ball", 0));
+        items.push_back(ItemRow(game::PropUtil::ID_INFINITE_CAIBALL, "prop_infinite_color_ball", 0));
         PutRows(items);
+        auto texts = TextRows();
+        for (int id : {76, 162, 470, 483, 484, 485, 486, 492, 493}) {
+            game::Language_languagetable row;
+            row.id = id;
+            row.chinesesimplified = "t" + std::to_string(id);
+            texts.push_back(row);
+        }
+        PutRows(texts);
         std::filesystem::create_directories(folder / "Prefab/UI");
-        for (const char* name : {"SmallLevelTowerUI", "SmallTowerItem", "SmallLevelNode", "AddBallTimeUI",
-                                 "AddColoursBallUI", "BuyColorBallUI"})
+        std::filesystem::create_directories(folder / "Icon");
+        for (const char* name :
+             {"SmallLevelTowerUI", "SmallTowerItem", "SmallLevelNode", "AddBallTimeUI", "AddColoursBallUI",
+              "BuyColorBallUI", "SmallResurrectionUI", "ResultSmallLevel", "SmallLevelUI", "SmalllevelItem",
+              "rewardItem", "ToastUI"})
             std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Prefab/UI" /
                                            (std::string(name) + ".tpl.json"),
                                        folder / "Prefab/UI" / (std::string(name) + ".tpl.json"));
+        for (const char* name : {"red_box_open", "red_box_close"})
+            std::filesystem::copy_file(
+                std::filesystem::path(ROLLING_RESOURCES_DIR) / "Icon" / (std::string(name) + ".png"),
+                folder / "Icon" / (std::string(name) + ".png"));
         ClearGroups();
-        module = std::make_unique<SmallLevelDataModule>();
+        module = std::make_unique<game::SmallLevelDataModule>();
         uiRoot = tree.Add("UIRoot");
         Views().SetUIRoot(uiRoot);
-        screen = std::make_shared<SmallLevelTowerViewModule>();
+        screen = std::make_shared<game::SmallLevelTowerViewModule>();
         Views().RegisterViewModule(screen);
-        SystemClock::SetFixedNowForTests(kUtcNow);
+        game::SystemClock::SetFixedNowForTests(kUtcNow);
     }
     void TearDown() override {
         Views().CloseAllView();
         Views().UnRegisterViewModule(*screen);
-        CoroutineManager::DestroyAllCoroutine();
-        SystemClock::SetFixedNowForTests(std::nullopt);
+        game::CoroutineManager::DestroyAllCoroutine();
+        game::SystemClock::SetFixedNowForTests(std::nullopt);
         module.reset();
         ClearGroups();
-        SmallLevelDataModule::ResetForTests();
+        game::SmallLevelDataModule::ResetForTests();
         StateFixture::TearDown();
     }
     static void ClearGroups() {
-        SmallLevelDataModule::SmallLevelByTower.clear();
-        SmallLevelDataModule::SmallLevelByBigLevel.clear();
-        SmallLevelDataModule::IsAllPassSource = nullptr;
-        SmallLevelDataModule::SmallLevelConfigSource = nullptr;
-        SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler = nullptr;
+        using Small = game::SmallLevelDataModule;
+        Small::SmallLevelByTower.clear();
+        Small::SmallLevelByBigLevel.clear();
+        Small::SmallLevelByActivity.clear();
+        Small::IsAllPassSource = nullptr;
+        Small::SmallLevelConfigSource = nullptr;
+        Small::SaveSmallLevelConfigUnecodeHandler = nullptr;
     }
-    static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+    static game::ViewModuleManager& Views() {
+        return game::Singleton<game::ViewModuleManager>::GetSingleton();
+    }
+    static bool IsOpened(std::string_view name) { return Views().IsOpened(std::string(name)); }
     // The colour balls ran out `minutes` ago.
     static void RanOut(int minutes) {
-        PlayerDataModule().SetTowerLevelBall(0);
-        const DateTime local = *DateTime::FromParts(2024, 5, 1, 12, 0) - TimeSpan::FromSeconds(60 * minutes);
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
-                                       std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(local)));
+        game::PlayerDataModule().SetTowerLevelBall(0);
+        const game::DateTime local =
+            *game::DateTime::FromParts(2024, 5, 1, 12, 0) - game::TimeSpan::FromSeconds(60 * minutes);
+        game::EncodeConfig::SetConfigUnecode(
+            game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
+            std::to_string(game::DateTimeTool::GetGreenSpaneTotalMilliseconds(local)));
     }
-    void Open() { Views().OpenView(std::string(ViewsName::SmallLevelTowerViewModule)); }
+    void Open() { Views().OpenView(std::string(game::ViewsName::SmallLevelTowerViewModule)); }
     engine::Ref<engine::GameObject> Find(const std::string& path) const {
         auto found = screen->mGo ? screen->mGo->transform()->Find(path) : engine::Ref<engine::Transform>();
         return found ? found->gameObject() : engine::Ref<engine::GameObject>();
@@ -84,15 +110,33 @@ protected:
     std::string TimeText() const { return Find("TimeLabel")->GetComponent<ui::Label>()->text(); }
     float Alpha(const std::string& path) const { return Find(path)->GetComponent<ui::Sprite>()->color.a; }
     static void PassUpTo(int world, int upTo) {
-        for (int n = 1; n <= upTo; ++n) SmallLevelDataModule::SaveSmallLevelConfigUnecode(world, n);
+        for (int n = 1; n <= upTo; ++n) game::SmallLevelDataModule::SaveSmallLevelConfigUnecode(world, n);
     }
+    // A tap on the object: its button's list, then its listener's slot.
+    static void Tap(const engine::Ref<engine::GameObject>& object) {
+        ASSERT_TRUE(object);
+        auto button = object->GetComponent<ui::Button>();
+        auto listener = object->GetComponent<ui::Listener>();
+        if (button) button->OnClick();
+        // The click may close the screen and destroy the object.
+        if (listener && object) listener->OnClick();
+    }
+    // The object at the path under the root of the named screen.
+    engine::Ref<engine::GameObject> ScreenObject(const std::string& screenName,
+                                                 const std::string& path) const {
+        auto root = uiRoot->transform()->Find(screenName);
+        auto found = root ? (path.empty() ? root : root->Find(path)) : engine::Ref<engine::Transform>();
+        return found ? found->gameObject() : engine::Ref<engine::GameObject>();
+    }
+    // The analytics rows sent so far that hold the text.
+    static size_t Rows(const std::string& row) { return test::ReportedRows(row); }
 
     // Noon local time with the device's zone equal to UTC.
-    inline static const game::DateTime kUtcNow = *DateTime::FromParts(2024, 5, 1, 12, 0);
+    inline static const game::DateTime kUtcNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
     engine::test::TreeBuilder tree;
     engine::Ref<engine::GameObject> uiRoot;
-    std::unique_ptr<SmallLevelDataModule> module;
-    std::shared_ptr<SmallLevelTowerViewModule> screen;
+    std::unique_ptr<game::SmallLevelDataModule> module;
+    std::shared_ptr<game::SmallLevelTowerViewModule> screen;
 };
 
 }  // namespace test

@@ -1,0 +1,31 @@
+#include "screens/modes/SmallLevelScreen.h"
+
+#include "config/LanguageManager.h"
+#include "framework/Singleton.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+
+namespace game {
+
+engine::Ref<engine::GameObject> SmallLevelScreen::OnCreate() {
+    auto root = ModeScreen::OnCreate();
+    Bind();
+    return root;
+}
+
+ViewModuleManager& SmallLevelScreen::Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
+}
+
+std::string SmallLevelScreen::Text(int id) {
+    return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", GetName() + " text: ");
+}
+
+void SmallLevelScreen::ShowBusy(bool busy) {
+    if (busy)
+        Views().OpenView(ViewsName::ProcessViewModule);
+    else
+        Views().CloseView(ViewsName::ProcessViewModule);
+}
+
+}  // namespace game
