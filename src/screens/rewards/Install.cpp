@@ -11,7 +11,9 @@
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "services/bridge/TesselSDKScript.h"
+#include "screens/rewards/RoleFragCollectViewModule.h"
 #include "shell/registry/DataModuleManager.h"
+#include "shell/registry/ViewModuleManager.h"
 
 namespace game {
 
@@ -68,6 +70,10 @@ void InstallScreensRewards() {
     // in this process.
     TesselSDKScript::PlovinShownHandler = [] {
         if (auto* plovin = Find<PlovinDataModule>(DataNames::PlovinDataModule)) plovin->SetIsShow(true);
+    };
+    DisplayBallMono::ViewSource = []() -> DisplayBallMono::IRoleCollectionView* {
+        return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<RoleFragCollectViewModule>(
+            "RoleFragCollectViewModule");
     };
 }
 

@@ -97,6 +97,17 @@ void RoleFragCollectDataModule::SetFragNum(int value) {
     PropUtil::SetRole_Fragment(value);
 }
 
+int RoleFragCollectDataModule::StartRoleOfOpening() const {
+    switch (mOpenType) {
+        case EOpenType::ResultUI:
+        case EOpenType::OutOfTest:
+        case EOpenType::ShoppingUI:
+            return mStartCenterType;
+        default:
+            return UseType();
+    }
+}
+
 bool RoleFragCollectDataModule::CanRoleUnlock(int type) const {
     const auto found = mDicMessage.find(type);
     return FragNum() >= (found != mDicMessage.end() ? found->second.UnlockFragNum() : 0);

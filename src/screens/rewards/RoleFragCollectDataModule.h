@@ -62,6 +62,10 @@ public:
     engine::Vector3 FocusScale() const { return mFocusScale; }
     engine::Vector3 NormalScale() const { return mNormalScale; }
 
+    // The role the collection screen shows first: the requested one for the
+    // openers that name a role (ResultUI, OutOfTest, ShoppingUI), else the
+    // role in use.
+    int StartRoleOfOpening() const;
     // The player holds at least the role's price in fragments (a role
     // without a record costs nothing).
     bool CanRoleUnlock(int type) const;

@@ -76,6 +76,7 @@
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "screens/rewards/StartWelfareViewModule.h"
+#include "screens/rewards/RoleFragCollectViewModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -358,6 +359,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"RewardLevelGuideViewModule", [] { return std::make_shared<RewardLevelGuideViewModule>(); }},
         {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
         {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
+        {"RoleFragCollectViewModule", [] { return std::make_shared<RoleFragCollectViewModule>(); }},
         {"LevelInformationFlowViewModule", [] { return std::make_shared<LevelInformationFlowViewModule>(); }},
         {"WeekCompetitionViewModule", [] { return std::make_shared<WeekCompetitionViewModule>(); }},
         {"WeekTipViewModule", [] { return std::make_shared<WeekTipViewModule>(); }},

@@ -63,7 +63,31 @@ protected:
             balls.push_back(ball);
         }
         items.push_back(ItemRow(game::PropUtil::ID_ROLE_FRAG, "prop_role_frag"));
+        for (int id : {1017, 1018, 1019}) items.push_back(ItemRow(id, "prop_sale_" + std::to_string(id)));
         PutRows(items);
+        // The fragment packs: 1014-1016 regular (40, 80, 120), 1017-1019 on
+        // sale (granting the sale items), 1020 (40), 1021 and 1022 (160).
+        auto products = ProductRows();
+        auto product = [&products](int id, int prop, int count, const std::string& price) {
+            game::Prop_product row;
+            row.id = id;
+            row.prop_id = prop;
+            row.count = count;
+            row.gift_id = -1;
+            row.product_id_android = "rb.p" + std::to_string(id);
+            row.default_price = price;
+            products.push_back(row);
+        };
+        product(1014, game::PropUtil::ID_ROLE_FRAG, 40, "$2");
+        product(1015, game::PropUtil::ID_ROLE_FRAG, 80, "$4");
+        product(1016, game::PropUtil::ID_ROLE_FRAG, 120, "$6");
+        product(1017, 1017, 1, "$1");
+        product(1018, 1018, 1, "$1.5");
+        product(1019, 1019, 1, "$3");
+        product(1020, game::PropUtil::ID_ROLE_FRAG, 40, "$0.99");
+        product(1021, game::PropUtil::ID_ROLE_FRAG, 160, "$9.99");
+        product(1022, game::PropUtil::ID_ROLE_FRAG, 160, "$4.99");
+        PutRows(products);
         PutRows(messages);
         PutRows(balls);
         ResetReveal();
