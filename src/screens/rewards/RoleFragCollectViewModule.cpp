@@ -11,11 +11,11 @@
 #include "framework/CoroutineManager.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
-#include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 #include "screens/rewards/RoleFragCollectMono.h"
+#include "screens/rewards/RoleTexts.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
@@ -262,15 +262,12 @@ void RoleFragCollectViewModule::ShowRole(int type) {
         SetName(-1, -1, 0);
         return;
     }
-    const auto* row = BallManager::RowOf(static_cast<BallType>(type));
-    const int probability = row ? engine::text::ParseInt(row->probability).value_or(0) : 0;
-    SetName(found->second.TitleID(), found->second.SubTitleID(), probability);
+    SetName(found->second.TitleID(), found->second.SubTitleID(), RoleTexts::Probability(type));
 }
 
 void RoleFragCollectViewModule::SetName(int titleId, int explainId, int probability) {
-    SetText(mLabelTitle, titleId == -1 ? std::string() : Text(titleId));
-    SetText(mLabelSubTitle, explainId == -1 ? std::string()
-                                            : TextFormat::Format(Text(explainId), {std::to_string(probability) + "%"}));
+    SetText(mLabelTitle, RoleTexts::Title(titleId));
+    SetText(mLabelSubTitle, RoleTexts::Description(explainId, probability));
 }
 
 void RoleFragCollectViewModule::SetRoleButton(int type) {

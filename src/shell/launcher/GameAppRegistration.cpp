@@ -66,6 +66,7 @@
 #include "screens/rewards/FragPopUps.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/PresentGiftViewModule.h"
+#include "screens/rewards/GetRoleDialogViewModule.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/modes/WeekCompetitionViewModule.h"
@@ -360,6 +361,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"LevelRewardViewModule", [] { return std::make_shared<LevelRewardViewModule>(); }},
         {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
         {"RoleFragCollectViewModule", [] { return std::make_shared<RoleFragCollectViewModule>(); }},
+        {"GetRoleDialogViewModule", [] { return std::make_shared<GetRoleDialogViewModule>(); }},
         {"LevelInformationFlowViewModule", [] { return std::make_shared<LevelInformationFlowViewModule>(); }},
         {"WeekCompetitionViewModule", [] { return std::make_shared<WeekCompetitionViewModule>(); }},
         {"WeekTipViewModule", [] { return std::make_shared<WeekTipViewModule>(); }},

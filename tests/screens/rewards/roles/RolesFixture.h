@@ -36,6 +36,7 @@ protected:
             add(600 + type, "d{0}");
         }
         add(311, "got {0}");
+        add(430, "{0} of {1}");
         add(10047, "level 47");
         PutRows(texts);
         auto items = ItemRows();
