@@ -54,14 +54,17 @@ protected:
     }
     static void Given(int floor, int best, int state, Phase phase = Phase::Play) {
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL, std::to_string(floor));
-        game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS, std::to_string(best));
+        game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS,
+                                             std::to_string(best));
         game::EncodeConfig::SetConfigUnecode("KEY_CLIMB_TOWER_LEVEL_REWARD_STATE" + std::to_string(floor),
                                              std::to_string(state));
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_STATE,
                                              std::to_string(static_cast<int>(phase)));
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMB_TOWER_MASK_CHANGE, "0");
     }
-    static std::string Mask() { return game::EncodeConfig::GetConfigUnecode(Key::KEY_CLIMB_TOWER_MASK_CHANGE, ""); }
+    static std::string Mask() {
+        return game::EncodeConfig::GetConfigUnecode(Key::KEY_CLIMB_TOWER_MASK_CHANGE, "");
+    }
 
     std::unique_ptr<ClimbingTowerDataModule> tower;
 };
@@ -75,7 +78,8 @@ TEST_F(ClimbingTowerTest, TheFirstStartGivesFiveHealthOnceAndFloorsAreRunsOfOneW
 
     const auto& floors = tower->RewardDic();
     ASSERT_EQ(floors.size(), 6u);
-    const std::vector<std::pair<int, size_t>> expected = {{30, 2}, {31, 2}, {30, 1}, {33, 2}, {34, 2}, {35, 2}};
+    const std::vector<std::pair<int, size_t>> expected = {{30, 2}, {31, 2}, {30, 1},
+                                                          {33, 2}, {34, 2}, {35, 2}};
     for (int floor = 1; floor <= 6; ++floor) {
         EXPECT_EQ(floors.at(floor).level, expected[floor - 1].first) << floor;
         EXPECT_EQ(floors.at(floor).rewards.size(), expected[floor - 1].second) << floor;
@@ -115,8 +119,8 @@ TEST_F(ClimbingTowerTest, AFinishedRunMovesThePhaseByItsProgressAndTheFloorsRewa
     for (const auto& c : cases) {
         Given(c.floor, c.best, c.state);
         ClimbingTowerDataModule::SetPhase(c.progress);
-        const std::string at = std::to_string(c.progress) + " on floor " + std::to_string(c.floor) + " state " +
-                               std::to_string(c.state);
+        const std::string at = std::to_string(c.progress) + " on floor " + std::to_string(c.floor) +
+                               " state " + std::to_string(c.state);
         EXPECT_EQ(ClimbingTowerDataModule::CurrentLevelIndex(), c.floorAfter) << at;
         EXPECT_EQ(ClimbingTowerDataModule::CurrentLevelMaxProgress(), c.bestAfter) << at;
         EXPECT_EQ(ClimbingTowerDataModule::RewardState(c.floor), c.stateAfter) << at;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <memory>
+#include <set>
 
 #include "ball/BallManager.h"
 #include "persistence/EncodeConfig.h"

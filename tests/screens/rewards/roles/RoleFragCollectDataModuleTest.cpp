@@ -55,7 +55,7 @@ TEST_F(RoleFragDataTest, EachMilestoneOfALevelPaysOnceIntoTheNotReceivedCount) {
         int level, progress, paid;
         const char* state;
     } cases[] = {
-        {12, 39, 0, "7"},  {12, 40, 4, "6"},  {12, 69, 0, "6"}, {12, 70, 6, "4"}, {12, 100, 10, "0"},
+        {12, 39, 0, "7"},  {12, 40, 4, "6"},   {12, 69, 0, "6"},  {12, 70, 6, "4"},  {12, 100, 10, "0"},
         {12, 100, 0, "0"}, {13, 100, 20, "0"}, {14, 85, 10, "4"}, {15, 99, 10, "4"},
     };
     test::EventLog paid({game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT});
@@ -93,11 +93,11 @@ TEST_F(RoleFragDataTest, NothingIsPaidOrRaisedInATowerClimbOrOnASpeedWorld) {
 TEST_F(RoleFragDataTest, TheEventsSetTheRequestTheRunCountAndTheCountToAnimateFrom) {
     game::EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "4");
     data->HandleEvent(game::EventObject(game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
-                                       RoleFragCollectDataModule::OpenRolePageData(Type::MainUI)));
+                                        RoleFragCollectDataModule::OpenRolePageData(Type::MainUI)));
     EXPECT_EQ(RoleFragCollectDataModule::mOpenType, Type::MainUI);
     EXPECT_EQ(data->StartCenterType(), 4) << "the role in use";
     data->HandleEvent(game::EventObject(game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
-                                       RoleFragCollectDataModule::OpenRolePageData(Type::ResultUI, 11)));
+                                        RoleFragCollectDataModule::OpenRolePageData(Type::ResultUI, 11)));
     EXPECT_EQ(RoleFragCollectDataModule::mOpenType, Type::ResultUI);
     EXPECT_EQ(data->StartCenterType(), 11);
 
@@ -158,7 +158,8 @@ TEST_F(RoleFragDataTest, TheFreeAndAdvertWindowsRenewTwentyFourHoursAfterTheyOpe
 TEST_F(RoleFragDataTest, TheSaleTierFollowsTheFragmentCount) {
     const std::pair<int, const char*> tiers[] = {{79, ""},   {80, "1"},  {99, "1"},  {100, "2"}, {120, "3"},
                                                  {150, "4"}, {160, "5"}, {199, "6"}, {200, ""}};
-    for (const auto& [frags, tier] : tiers) EXPECT_EQ(RoleFragCollectDataModule::SaleTierOf(frags), tier) << frags;
+    for (const auto& [frags, tier] : tiers)
+        EXPECT_EQ(RoleFragCollectDataModule::SaleTierOf(frags), tier) << frags;
     EXPECT_EQ(data->mSpringSaleMessageDic.at("1").mFragNum, 120);
     EXPECT_EQ(data->mSpringSaleMessageDic.at("4").mFragNum, 80);
     EXPECT_EQ(data->mSpringSaleMessageDic.at("6").mFragNum, 40);

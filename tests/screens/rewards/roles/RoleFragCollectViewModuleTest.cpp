@@ -51,7 +51,8 @@ protected:
     void Open(Type type, int role = -1) {
         auto payload = role < 0 ? RoleFragCollectDataModule::OpenRolePageData(type)
                                 : RoleFragCollectDataModule::OpenRolePageData(type, role);
-        test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, payload));
+        test::EventLog::Bus().DispatchEvent(
+            game::EventObject(game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, payload));
         views.OpenView(kName);
         tree.Frames(2);
     }
@@ -79,7 +80,8 @@ TEST_F(RoleCollectionTest, TheHudsButtonCentresOnTheRoleInUseWithoutItsBarAndMar
     UseTrials(4, 1);  // one of three trials used
     UseTrials(5, 4);  // trials used up
     game::PropUtil::AddBall(106);
-    test::EventLog raised({game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_HIDE_GIF});
+    test::EventLog raised(
+        {game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_HIDE_GIF});
     Open(Type::MainUI);
     EXPECT_EQ(data->CenterType(), 1);
     EXPECT_EQ(screen->mLabelTitle->text(), "role1");
@@ -223,7 +225,8 @@ TEST_F(RoleCollectionTest, TheFreeFragmentThenTwoAdvertsAWindowEachPayingFive) {
 TEST_F(RoleCollectionTest, APurchaseReportsItsTapAndItsFailureAndClosesTheOverlay) {
     Open(Type::MainUI);
     EXPECT_EQ(game::ViewTools::GetComponentOf<ui::Label>(screen->mDic, "label_price_2")->text(), "$0.99");
-    EXPECT_EQ(game::ViewTools::GetComponentOf<ui::Label>(screen->mDic, "label_sale_previous_price_3")->text(), "$9.99");
+    EXPECT_EQ(game::ViewTools::GetComponentOf<ui::Label>(screen->mDic, "label_sale_previous_price_3")->text(),
+              "$9.99");
     screen->OnClickPurchase2();
     EXPECT_TRUE(views.IsOpened(game::ViewsName::ProcessViewModule));
     PayAnswer(LastNonce(), "rb.p1020", "success");
@@ -233,9 +236,10 @@ TEST_F(RoleCollectionTest, APurchaseReportsItsTapAndItsFailureAndClosesTheOverla
     PayAnswer(LastNonce(), "rb.p1022", "cancel");
     EXPECT_FALSE(views.IsOpened(game::ViewsName::ProcessViewModule));
     const auto rows = Rows();
-    for (const char* row : {"orvanta_games_neigou scenes=81&action=2&purchaseTime=0&purchasetoken=0&signature=0",
-                            "orvanta_games_neigou scenes=82&action=2&purchaseTime=0&purchasetoken=0&signature=0",
-                            "orvanta_games_neigou scenes=82&action=4&purchaseTime=0&purchasetoken=0&signature=0"})
+    for (const char* row :
+         {"orvanta_games_neigou scenes=81&action=2&purchaseTime=0&purchasetoken=0&signature=0",
+          "orvanta_games_neigou scenes=82&action=2&purchaseTime=0&purchasetoken=0&signature=0",
+          "orvanta_games_neigou scenes=82&action=4&purchaseTime=0&purchasetoken=0&signature=0"})
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     EXPECT_EQ(RoleFragCollectDataModule::FragNum(), 40);
 }
@@ -247,10 +251,14 @@ TEST_F(RoleCollectionTest, IconsNearTheCentreGrowWithTheirDistanceAndARunStartCl
         grid->InverseTransformPoint(views.GetUIRoot()->transform()->TransformPoint({0, -490, 0})).x;
     const std::pair<float, float> cases[] = {{0, 1.6f}, {70, 1.3f}, {-140, 1.0f}, {300, 1.0f}};
     for (size_t i = 0; i < std::size(cases); ++i)
-        Icon(static_cast<int>(i) + 2).ScrollItem()->transform()->SetLocalPosition({cx + cases[i].first, 0, 0});
+        Icon(static_cast<int>(i) + 2)
+            .ScrollItem()
+            ->transform()
+            ->SetLocalPosition({cx + cases[i].first, 0, 0});
     screen->OnDragMove();
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NEAR(Icon(static_cast<int>(i) + 2).ScrollItem()->transform()->localScale().x, cases[i].second, 1e-4)
+        EXPECT_NEAR(Icon(static_cast<int>(i) + 2).ScrollItem()->transform()->localScale().x, cases[i].second,
+                    1e-4)
             << cases[i].first;
 
     test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_ON_GAMEPLAY_START));

@@ -4,8 +4,8 @@
 // name text 500 + t, description "d{0}" under 600 + t but none for the
 // basketball, sprite "role_<t>", strip place 10 t, price 10 t but none for
 // the plain ball; items t + 99, trial key "test_<t>" of three trials, chance
-// "5"), the role-fragment item, and the reveal screen registered. One set of rows for the whole program, since the config
-// registry reads each table once per process.
+// "5"), the role-fragment item, and the reveal screen registered. One set of rows for the whole program,
+// since the config registry reads each table once per process.
 
 #include <memory>
 #include <string>
