@@ -78,6 +78,7 @@
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "screens/rewards/StartWelfareViewModule.h"
 #include "screens/rewards/RoleFragCollectViewModule.h"
+#include "screens/rewards/SpringSaleViewModule.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
@@ -362,6 +363,7 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"RedeemPresentViewModule", [] { return std::make_shared<RedeemPresentViewModule>(); }},
         {"RoleFragCollectViewModule", [] { return std::make_shared<RoleFragCollectViewModule>(); }},
         {"GetRoleDialogViewModule", [] { return std::make_shared<GetRoleDialogViewModule>(); }},
+        {"SpringSaleViewModule", [] { return std::make_shared<SpringSaleViewModule>(); }},
         {"LevelInformationFlowViewModule", [] { return std::make_shared<LevelInformationFlowViewModule>(); }},
         {"WeekCompetitionViewModule", [] { return std::make_shared<WeekCompetitionViewModule>(); }},
         {"WeekTipViewModule", [] { return std::make_shared<WeekTipViewModule>(); }},
