@@ -151,6 +151,12 @@ struct RenderStep {
         renderers.clear();
         for (Renderer* r : InstanceList<Renderer>::Items())
             if (r->alive() && r->isActiveAndEnabled()) renderers.push_back(r);
+        // The visible list and the sorted one swap buffers every frame:
+        // they (and the sort's buckets) have room for every renderer, so
+        // none grows as more of them come into view.
+        state.visible.reserve(renderers.size());
+        state.ordered.reserve(renderers.size());
+        state.bucketOf.reserve(renderers.size());
         detail::CollectCameras(state.cameras);
         for (Camera* camera : state.cameras) {
             ViewVolume volume(*camera);

@@ -60,6 +60,9 @@ public:
     bool IsChildOf(Ref<Transform> ancestor) const;  // itself included
 
     int childCount() const;
+    // Makes room for `count` children ahead: a parent that will hold many
+    // (a track's tiles) then takes them without growing during play.
+    void ReserveChildren(int count) { m_children.reserve(static_cast<size_t>(count < 0 ? 0 : count)); }
     Ref<Transform> GetChild(int index) const;  // none (and an error) out of range
     // Walks direct children by exact name, "a/b/c", first match per step,
     // inactive children included.

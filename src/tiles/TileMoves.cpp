@@ -38,6 +38,10 @@ std::vector<MathUtils::IntTrio> SectionBuffer() {
     buffer.reserve(64);
     return buffer;
 }
+// One per search, made with the program rather than on the first fall.
+std::vector<MathUtils::IntTrio> fallingSection = SectionBuffer();
+std::vector<MathUtils::IntTrio> movingSection = SectionBuffer();
+std::vector<MathUtils::IntTrio> neighbourSection = SectionBuffer();
 
 bool Holds(ArrayUtils::List<MathUtils::IntTrio>& list, MathUtils::IntTrio index) {
     for (int32_t i = 0; i < list.Length(); ++i)
@@ -77,7 +81,7 @@ void Tile::Fragment(float animOffset, bool instantFall) {
     }
     ActivateFragile();
     if (!IsIsolated) {
-        static std::vector<MathUtils::IntTrio> section = SectionBuffer();
+        std::vector<MathUtils::IntTrio>& section = fallingSection;
         shared::LevelConstructor::GetTileSection(Index, section);
         childrenTileGeos.Renew(std::max(0, static_cast<int32_t>(section.size()) - 1));
         HasChildGeosDisplayed = true;
@@ -118,7 +122,7 @@ void Tile::Move(float animOffset) {
             StoreAdjacents(dest, nullptr, adjacent);
         }
     } else {
-        static std::vector<MathUtils::IntTrio> section = SectionBuffer();
+        std::vector<MathUtils::IntTrio>& section = movingSection;
         shared::LevelConstructor::GetTileSection(Index, section);
         tileSection.Renew(section);
         const int32_t n = tileSection.Length();
@@ -176,7 +180,7 @@ void Tile::StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUti
             if (ShouldMoveAutoMover(cell)) adjacentAutoMovers.AddNew(cell);
             continue;
         }
-        static std::vector<MathUtils::IntTrio> neighbours = SectionBuffer();
+        std::vector<MathUtils::IntTrio>& neighbours = neighbourSection;
         shared::LevelConstructor::GetTileSection(cell, neighbours);
         for (const auto& member : neighbours)
             if (ShouldMoveAutoMover(member)) adjacentAutoMovers.AddNew(member);

@@ -78,7 +78,11 @@ void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::
     if (!recycler) recycler = effect->gameObject()->AddComponent<ParticleRecycler>();
     recycler->Initialize(explosionType);
 
-    if (!explosionsParent) explosionsParent = engine::GameObject::Create(std::string(explosionsParentName));
+    if (!explosionsParent) {
+        explosionsParent = engine::GameObject::Create(std::string(explosionsParentName));
+        // Room for the effects that can be live at once.
+        explosionsParent->transform()->ReserveChildren(64);
+    }
     effect->SetParent(explosionsParent->transform(), true);
 
     const auto object = effect->gameObject();

@@ -74,6 +74,7 @@ private:
 
     // Kept grids: at most a few, a window drops one segment at a time.
     static constexpr size_t maxSpares = 4;
+    static constexpr size_t cellsRoom = 100 * 5;
     static std::vector<SegmentGrid>& Spares();
 };
 
@@ -94,7 +95,16 @@ inline void SegmentGrid::Recycle(SegmentGrid&& old) {
 inline SegmentGrid SegmentGrid::Make(int rows, int columns) {
     std::vector<SegmentGrid>& spares = Spares();
     if (spares.capacity() == 0) spares.reserve(maxSpares);
-    if (spares.empty()) return SegmentGrid(rows, columns);
+    if (spares.empty()) {
+        // A grid made afresh has room for a long segment, so that it can
+        // lend its storage to any later one.
+        SegmentGrid grid;
+        grid.m_cells.reserve(cellsRoom);
+        grid.m_rows = rows < 0 ? 0 : rows;
+        grid.m_columns = columns < 0 ? 0 : columns;
+        grid.m_cells.resize(static_cast<size_t>(grid.m_rows) * static_cast<size_t>(grid.m_columns));
+        return grid;
+    }
     SegmentGrid grid = std::move(spares.back());
     spares.pop_back();
     grid.m_rows = rows < 0 ? 0 : rows;

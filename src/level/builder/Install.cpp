@@ -5,6 +5,16 @@
 
 namespace game {
 
+namespace {
+// One section kept for every search, with room made for a large one when
+// the program starts (as the tiles keep their buffers).
+LevelConstructor::Section searchedSection = [] {
+    LevelConstructor::Section made;
+    made.ReserveSpare(64);
+    return made;
+}();
+}  // namespace
+
 void InstallLevelBuilder() {
     SmartBoard::CreateSegmentSource = [](int segmentsTravelled, float segmentOffset,
                                          std::optional<SegmentType> forcedType) {
@@ -20,13 +30,7 @@ void InstallLevelBuilder() {
     };
     shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex,
                                                         std::vector<MathUtils::IntTrio>& indices) {
-        // One section kept for every search (room made for a large one), as
-        // the tiles keep their buffers.
-        static LevelConstructor::Section section = [] {
-            LevelConstructor::Section made;
-            made.ReserveSpare(64);
-            return made;
-        }();
+        LevelConstructor::Section& section = searchedSection;
         LevelConstructor::GetTileSection(tileIndex, section);
         for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
     };

@@ -70,6 +70,8 @@ public:
     // A block of connected tiles: their board indices in the order the
     // search reached them, without repeats.
     using Section = ArrayUtils::List<MathUtils::IntTrio>;
+    // The tiles the run's parent object makes room for at once.
+    static constexpr int worldChildrenRoom = 4096;
 
     // --- Building a segment ---
 

@@ -135,6 +135,8 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int segmentsTravel
             oldWorldObjects.push_back(old);
         }
         worldParent = engine::GameObject::Create("_World")->transform();
+        // The board's window of tiles, with room to spare, hangs under it.
+        worldParent->ReserveChildren(worldChildrenRoom);
         SegmentTracker::Reset();
     }
 
