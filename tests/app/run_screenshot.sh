@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs world 1 in a window under a virtual X server with Mesa's software
+# run_screenshot.sh GAME CHECK STEER WORLD
+# Runs a world in a window under a virtual X server with Mesa's software
 # renderer, played by its steering file, and checks the picture of a frame a
 # few seconds in. Every frame advances the game by a fixed step, so the
 # picture is the same however slowly the machine draws. Exit 77 (skipped)
@@ -7,6 +8,7 @@
 game="$1"
 check="$2"
 steer="$3"
+world="$4"
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (scripts/setup installs the xvfb package)"
   exit 77
@@ -16,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export ASAN_OPTIONS
 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
-  xvfb-run -a -s "-screen 0 800x600x24" "$game" --world 1 --steer "$steer" --screenshot "$work/shot.png" \
+  xvfb-run -a -s "-screen 0 800x600x24" "$game" --world "$world" --steer "$steer" --screenshot "$work/shot.png" \
   --frames 420 --step 0.0166667 --data-dir "$work/data" >"$work/log" 2>&1
 rc=$?
 if grep -q "Xvfb failed to start" "$work/log"; then
@@ -29,4 +31,4 @@ if [ $rc -ne 0 ]; then
   echo "FAIL: the window run exited with $rc"
   exit 1
 fi
-"$check" "$work/shot.png"
+"$check" "$work/shot.png" "$world"
