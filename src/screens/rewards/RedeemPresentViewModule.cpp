@@ -5,8 +5,12 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
+#include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/rewards/RoleTexts.h"
 #include "screens/store/StoreScreen.h"
+#include "shell/registry/DataModuleManager.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "state/LevelCatalogueData.h"
 
@@ -33,6 +37,8 @@ engine::Ref<engine::GameObject> RedeemPresentViewModule::OnCreate() {
     auto built = StoreScreen::Create(GetName(), "RedeemRolePresentUI");
     mGo = built.root;
     mDic = built.objects;
+    mRoleFragData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
+        DataNames::RoleFragCollectDataModule);
     mSpriteLight = StoreScreen::Find<ui::Sprite>(mDic, "sprite_light");
     mTPSpriteLight = StoreScreen::Find<ui::TweenPosition>(mDic, "sprite_light");
     mTABg = StoreScreen::Find<ui::TweenAlpha>(mDic, "sprite_bg");
@@ -70,18 +76,32 @@ void RedeemPresentViewModule::OnOpen() {
     if (m_ShowType == ShowType::Reward) {
         LanguageManager::SetUILabelText(kRewardTitle, mLabelTitle);
     } else if (unlockLevel) {
-        // The level form: the unlocked trial level's redeem picture and its
-        // name in the title. No opener selects it today.
+        // The level form, selected by the level information page: the
+        // unlocked trial level's redeem picture and its name in the title.
         const int level = shared::LevelInformationDataModule::currentLevel;
         const auto& trials = shared::LevelInformationDataModule::levelExperienceDic;
         if (auto trial = trials.find(level); trial != trials.end() && mTextureRole) {
-            mTextureRole->mainTexture = ResourcesManager::Load<engine::Texture>(trial->second.redeemLevelIconPath);
+            mTextureRole->mainTexture =
+                ResourcesManager::Load<engine::Texture>(trial->second.redeemLevelIconPath);
             Show(mTextureRole, true);
         }
         if (mLabelTitle)
-            mLabelTitle->SetText(TextFormat::Format(texts.GetInfoByIDOr(kLevelTitle, "", "RedeemPresentViewModule"),
-                                                    {texts.GetInfoByIDOr(kLevelNameBase + level, "",
-                                                                         "RedeemPresentViewModule")}));
+            mLabelTitle->SetText(TextFormat::Format(
+                texts.GetInfoByIDOr(kLevelTitle, "", "RedeemPresentViewModule"),
+                {texts.GetInfoByIDOr(kLevelNameBase + level, "", "RedeemPresentViewModule")}));
+    } else {
+        // The role form: the centred role's sprite and its name in the title.
+        // The role openers show the reward form, so no opener selects it.
+        const int role = mRoleFragData ? mRoleFragData->CenterType() : 0;
+        const auto& roles = RoleFragCollectDataModule::mDicMessage;
+        if (const auto found = roles.find(role); found != roles.end()) {
+            if (mSpriteRole) mSpriteRole->spriteName = found->second.RoleName();
+            Show(mSpriteRole, true);
+            if (mLabelTitle)
+                mLabelTitle->SetText(
+                    TextFormat::Format(texts.GetInfoByIDOr(kLevelTitle, "", "RedeemPresentViewModule"),
+                                       {RoleTexts::Title(found->second.TitleID())}));
+        }
     }
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_HIDE_GIF));
 }

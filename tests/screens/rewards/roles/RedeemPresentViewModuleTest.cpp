@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/rewards/RoleFragCollectDataModule.h"
+#include "state/LevelCatalogueData.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
 
 namespace {
@@ -85,6 +87,34 @@ TEST_F(RedeemPresentTest, TheBannerReturnsTwoSecondsAfterTheStarOnlyWhileOpen) {
     Run(Reveal::kBannerBackDelay + 0.2);
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(reveal->mGo);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedeemPresentTest, TheLevelFormShowsTheTrialLevelAndTheRoleFormTheCentredRole) {
+    using Trials = game::shared::LevelInformationDataModule;
+    Trials::currentLevel = 47;
+    Trials::levelExperienceDic[47].redeemLevelIconPath = "Icon/none";
+    Reveal::m_ShowType = Reveal::ShowType::Level;
+    Reveal::unlockLevel = true;
+    Open();
+    EXPECT_EQ(reveal->mLabelTitle->text(), "got level 47");
+    EXPECT_TRUE(Shown(reveal->mGo, "texture_role"));
+    EXPECT_FALSE(Shown(reveal->mGo, "sprite_role"));
+    views.CloseView("RedeemPresentViewModule");
+    Trials::levelExperienceDic.clear();
+    Trials::currentLevel = 0;
+
+    auto data = std::make_shared<game::RoleFragCollectDataModule>();
+    game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
+    data->SetCenterType(6);
+    Open();
+    EXPECT_EQ(reveal->mLabelTitle->text(), "got role6");
+    EXPECT_TRUE(Shown(reveal->mGo, "sprite_role"));
+    EXPECT_EQ(reveal->mSpriteRole->spriteName, "role_6");
+    EXPECT_FALSE(Shown(reveal->mGo, "texture_role"));
 }
 
 }  // namespace
