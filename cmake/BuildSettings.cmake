@@ -54,8 +54,11 @@ set(ROLLING_ONLINE_BASE_URL "" CACHE STRING "Base address of the online service 
 # The leaderboard's flag pack (a zip of "<country code>.png" pictures) on the
 # publisher's download server. HTTPS only; empty never downloads it.
 set(ROLLING_FLAG_PACK_URL "" CACHE STRING "Address of the leaderboard flag pack guoqi.zip (https)")
-mark_as_advanced(ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL)
-foreach(setting ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL)
+# The redeem-code service: codes are sent to it + "/vexserver/get/req".
+# HTTPS only; empty: every code is answered as a failed request.
+set(ROLLING_REDEEM_BASE_URL "" CACHE STRING "Base address of the redeem-code service (https), empty: none")
+mark_as_advanced(ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL ROLLING_REDEEM_BASE_URL)
+foreach(setting ROLLING_ONLINE_BASE_URL ROLLING_FLAG_PACK_URL ROLLING_REDEEM_BASE_URL)
   if(NOT "${${setting}}" STREQUAL "" AND NOT "${${setting}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+$")
     message(FATAL_ERROR "${setting} must be an https address, or empty")
   endif()

@@ -63,6 +63,9 @@ enum class CoroutineManagerType {
     WAIT_FOR_SMALL_TOWER_COUNT_DOWN = 55,
     WAIT_FOR_SMALL_TOWER_ADDBALL_COUNT_DOWN = 56,
     WAIT_FOR_SMALL_TOWER_LEVEL_SHAKE = 57,
+    // The share screen's closes, apart from the busy overlay's self-close
+    // in WAIT_FOR_PROCESS_LOADING, which closing the share screen must not stop.
+    WAIT_FOR_SHARE_CLOSE = 58,
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
+#include "screens/rewards/RewardExchanges.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "services/bridge/TesselSDKScript.h"
@@ -25,6 +26,7 @@ T* Find(std::string_view name) {
 }  // namespace
 
 void InstallScreensRewards() {
+    InstallRewardExchanges();
     shared::RewardDataModule::CurrTimeSource = []() -> int64_t {
         auto* rewards = Find<RewardDataModule>(DataNames::RewardDataModule);
         return rewards ? rewards->CurrTime() : 0;

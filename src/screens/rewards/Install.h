@@ -5,7 +5,8 @@
 // screen; the novice gift's count, the start welfare's due tests and the
 // result welfare's daily cap (the shared halves the run and the result
 // screens ask); and the record that the SDK's open-screen promotion was
-// shown. The launcher calls it at start.
+// shown; the boards and the lottery page reach the rewards through
+// InstallRewardExchanges (RewardExchanges.h). The launcher calls it at start.
 
 namespace game {
 

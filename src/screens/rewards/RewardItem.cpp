@@ -1,6 +1,10 @@
 #include "screens/rewards/RewardItem.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/ui/Grid.h"
+#include "repository/ResourcesManager.h"
 #include "framework/Debuger.h"
 #include "framework/TextFormat.h"
 
@@ -62,6 +66,26 @@ void RewardItem::SetItemData(const RewardData& data) {
 
 void RewardItem::SetBgColor() {
     if (mBg) mBg->color = HexColor(mBgColor, mBg->color);
+}
+
+engine::Ref<RewardItem> RewardItem::Create(const engine::Ref<engine::GameObject>& holder, const RewardData& data,
+                                           bool firstPlace) {
+    auto source = ResourcesManager::Load<engine::Template>(kTemplate);
+    if (!source || !holder) {
+        Debuger::LogError(std::string("RewardItem: no ") + (source ? "holder" : kTemplate) + " for a reward icon");
+        return {};
+    }
+    auto copy = engine::Instantiate(source, holder->transform());
+    copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    auto item = copy->GetComponent<RewardItem>();
+    if (item) {
+        item->SetItemData(data);
+        if (firstPlace) item->SetBgColor();
+    } else {
+        Debuger::LogError(std::string("RewardItem: the template ") + kTemplate + " carries no RewardItem");
+    }
+    if (auto grid = holder->GetComponent<ui::Grid>()) grid->Reposition();
+    return item;
 }
 
 }  // namespace game

@@ -39,6 +39,13 @@ public:
     // template's atlas. A count of 0 hides the label.
     void SetItemData(const RewardData& data);
     void SetBgColor();
+
+    // One icon made from the template under the holder, showing the reward,
+    // at scale 1, with the first-place background when asked. The holder's
+    // grid, when it has one, is laid out again. None, logged, without the
+    // template.
+    static engine::Ref<RewardItem> Create(const engine::Ref<engine::GameObject>& holder, const RewardData& data,
+                                          bool firstPlace);
 };
 
 }  // namespace game

@@ -58,12 +58,12 @@
 #include "screens/modes/UnlockViewModule.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/DailyRewardViewModule.h"
+#include "screens/rewards/FragPopUps.h"
 #include "screens/rewards/KelvattViewModule.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/LocalPlovinViewModule.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
 #include "screens/rewards/NoviceGiftViewModule.h"
-#include "screens/rewards/FragPopUps.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/PresentGiftViewModule.h"
 #include "screens/rewards/GetRoleDialogViewModule.h"
@@ -71,10 +71,25 @@
 #include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/modes/WeekCompetitionViewModule.h"
 #include "screens/modes/WeekPopUps.h"
+#include "screens/rewards/DailyRewardDataModule.h"
+#include "screens/rewards/DailyRewardViewModule.h"
+#include "screens/rewards/KelvattViewModule.h"
+#include "screens/rewards/LeaderboardViewModule.h"
+#include "screens/rewards/LocalPlovinDataModule.h"
+#include "screens/rewards/LocalPlovinViewModule.h"
+#include "screens/rewards/LotteryDataModule.h"
+#include "screens/rewards/NoviceGiftDataModule.h"
+#include "screens/rewards/NoviceGiftViewModule.h"
+#include "screens/rewards/ReceiveRewardViewModule.h"
+#include "screens/rewards/RedeemPresentViewModule.h"
+#include "screens/rewards/RedeemViewModule.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/ResultWelfareViewModule.h"
 #include "screens/rewards/RewardDataModule.h"
+#include "screens/rewards/RewardViewModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/rewards/ShareViewModule.h"
+#include "screens/rewards/SingleLeaderboardViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "screens/rewards/StartWelfareViewModule.h"
 #include "screens/rewards/RoleFragCollectViewModule.h"
@@ -284,6 +299,7 @@ std::shared_ptr<DataModule> GameApp::MakeDataModule(std::string_view name) {
         {"UnlockDataModule", [] { return std::make_shared<UnlockDataModule>(); }},
         {"SpeedModeDataModule", [] { return std::make_shared<SpeedModeDataModule>(); }},
         {"RewardDataModule", [] { return std::make_shared<RewardDataModule>(); }},
+        {"LotteryDataModule", [] { return std::make_shared<LotteryDataModule>(); }},
         {"SmallLevelDataModule", [] { return std::make_shared<SmallLevelDataModule>(); }},
         {"IPActivityDataModule", [] { return std::make_shared<IPActivityDataModule>(); }},
         {"QuennardSaleDataModule", [] { return std::make_shared<QuennardSaleDataModule>(); }},
@@ -389,6 +405,12 @@ std::shared_ptr<ViewModule> GameApp::MakeViewModule(std::string_view name) {
         {"ReceiveCollectionRewardViewModule", [] { return std::make_shared<ReceiveCollectionRewardViewModule>(); }},
         {"FirstCollectFragUI", [] { return std::make_shared<FirstCollectFragUI>(); }},
         {"FragPopUpViewModule", [] { return std::make_shared<FragPopupViewModule>(); }},
+        {"RedeemViewModule", [] { return std::make_shared<RedeemViewModule>(); }},
+        {"RewardViewModule", [] { return std::make_shared<RewardViewModule>(); }},
+        {"ReceiveRewardViewModule", [] { return std::make_shared<ReceiveRewardViewModule>(); }},
+        {"SingleLeaderboardViewModule", [] { return std::make_shared<SingleLeaderboardViewModule>(); }},
+        {"ShareViewModule", [] { return std::make_shared<ShareViewModule>(); }},
+        {"LeaderboardViewModule", [] { return std::make_shared<LeaderboardViewModule>(); }},
     };
     if (auto found = built.find(name); found != built.end()) return found->second();
     return std::make_shared<PendingViewModule>(std::string(name));

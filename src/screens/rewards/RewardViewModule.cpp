@@ -1,0 +1,70 @@
+#include "screens/rewards/RewardViewModule.h"
+
+#include "engine/Transform.h"
+#include "framework/Singleton.h"
+#include "persistence/DataNames.h"
+#include "repository/ResourcesManager.h"
+#include "screens/rewards/RewardDataModule.h"
+#include "screens/rewards/RewardItem.h"
+#include "screens/rewards/RewardPeriodTexts.h"
+#include "screens/rewards/RewardScreen.h"
+#include "screens/store/StoreScreen.h"
+#include "shell/registry/DataModuleManager.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/views/ViewTexts.h"
+
+namespace game {
+
+namespace {
+constexpr int kTitleText = 448, kEndText = 439, kDeadlineText = 441, kBottomText = 454;
+using Key = EncodeConfig::Key;
+}  // namespace
+
+engine::Ref<engine::GameObject> RewardViewModule::OnCreate() {
+    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(DataNames::RewardDataModule);
+    auto built = StoreScreen::Create(GetName(), kTemplate);
+    m_gameobject = built.root;
+    const auto& objects = built.objects;
+    Label_Reward_Title = StoreScreen::Find<ui::Label>(objects, "Label_Reward_Title");
+    Label_Reward_Des = StoreScreen::Find<ui::Label>(objects, "Label_Reward_Des");
+    Label_Reward_Des_Two = StoreScreen::Find<ui::Label>(objects, "Label_Reward_Des_Two");
+    Label_Reward_Botton = StoreScreen::Find<ui::Label>(objects, "Label_Reward_Botton");
+    StoreScreen::OnClick(objects, "close", [this] { Close(); });
+    if (auto holder = StoreScreen::Object(objects, "rewardObj"))
+        for (size_t i = 0; i < kSections; ++i)
+            if (auto grid = holder->transform()->Find("item" + std::to_string(i + 1) + "/rewardGird"))
+                m_RewardAry[i] = grid->gameObject();
+    return m_gameobject;
+}
+
+void RewardViewModule::RefreshView() {
+    SetLabelText(Label_Reward_Title, kTitleText);
+    if (Label_Reward_Des) Label_Reward_Des->SetText(RewardPeriodTexts::MonthDay(kEndText, Key::KEY_ENDTIME));
+    if (Label_Reward_Des_Two)
+        Label_Reward_Des_Two->SetText(RewardPeriodTexts::MonthDay(kDeadlineText, Key::KEY_DEADLINE));
+    if (Label_Reward_Botton)
+        Label_Reward_Botton->SetText(RewardPeriodTexts::MonthDay(kBottomText, Key::KEY_ENDTIME));
+    SetReward();
+}
+
+void RewardViewModule::SetReward() {
+    if (!mData) return;
+    size_t i = 0;
+    for (const auto& [key, rewards] : mData->DicReward()) {
+        if (i >= kSections) break;
+        for (const RewardData& reward : rewards) RewardItem::Create(m_RewardAry[i], reward, key == 1);
+        ++i;
+    }
+}
+
+void RewardViewModule::Close(const engine::Ref<engine::GameObject>&) {
+    Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName());
+}
+
+void RewardViewModule::OnClose() {
+    Label_Reward_Title = Label_Reward_Des = Label_Reward_Des_Two = Label_Reward_Botton = {};
+    m_RewardAry = {};
+    RewardScreen::Release(m_gameobject, std::string("Prefab/UI/") + kTemplate, true);
+}
+
+}  // namespace game
