@@ -13,6 +13,7 @@
 #include "persistence/EncodeConfig.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
+#include "screens/modes/ColourBallRefill.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
@@ -40,14 +41,8 @@ std::string Name(const char* prefix, int floor) {
 // The moment the balls refill: an hour after they ran out; none while no
 // refill is pending (or the stored time is no number, logged).
 std::optional<DateTime> RefillTime() {
-    const std::string stored = EncodeConfig::GetConfigUnecode(Key::KEY_END_COLORBBALL_TIME, "0");
-    if (stored == "0") return std::nullopt;
-    const auto ms = engine::text::ParseInt64(stored);
-    if (!ms) {
-        Debuger::LogError("ClimbingTowerFourViewModule: refill start is not a number: " + stored);
-        return std::nullopt;
-    }
-    return DateTimeTool::MillisecondsToDateTime(*ms) + TimeSpan::FromHours(1);
+    if (ColourBallRefill::StoredStart() == "0") return std::nullopt;
+    return ColourBallRefill::RefillTime("ClimbingTowerFourViewModule");
 }
 
 void RefillToCap() {

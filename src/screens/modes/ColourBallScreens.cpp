@@ -9,6 +9,7 @@
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
+#include "screens/modes/ColourBallRefill.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
 #include "services/monetisation/ADUtils.h"
@@ -77,11 +78,9 @@ void AddBallTimeViewModule::StartCountDown() {
 
 engine::Routine AddBallTimeViewModule::Timing(float t) {
     while (true) {
-        const std::string stored =
-            EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0");
-        const auto ms = engine::text::ParseInt64(stored);
-        if (!ms) Debuger::LogError("AddBallTimeViewModule: refill start is not a number: " + stored);
-        const DateTime refill = DateTimeTool::MillisecondsToDateTime(ms.value_or(0)) + TimeSpan::FromHours(1);
+        // A stored start that is no number counts as the epoch's: due at once.
+        const DateTime refill = ColourBallRefill::RefillTime("AddBallTimeViewModule")
+                                    .value_or(DateTimeTool::MillisecondsToDateTime(0) + TimeSpan::FromHours(1));
         const DateTime now = DateTimeTool::NowTime();
         if (now >= refill) {
             // The tower screen's own clock gives the balls back.

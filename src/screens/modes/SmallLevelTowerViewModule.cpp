@@ -20,6 +20,7 @@
 #include "repository/ResourcesManager.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
+#include "screens/modes/ColourBallRefill.h"
 #include "screens/modes/ModeWidgets.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "services/bridge/NativeUtils.h"
@@ -47,20 +48,11 @@ engine::Color HexColor(const std::string& hex) {
 }
 
 std::string StoredRefillStart() {
-    return EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0");
+    return ColourBallRefill::StoredStart();
 }
 
-// The moment the colour balls refill: an hour after the stored local time
-// (milliseconds from 1970-01-01 08:00). None when the stored text is no
-// number (logged).
 std::optional<DateTime> RefillTime() {
-    const std::string stored = StoredRefillStart();
-    const auto ms = engine::text::ParseInt64(stored);
-    if (!ms) {
-        Debuger::LogError("SmallLevelTowerViewModule: refill start is not a number: " + stored);
-        return std::nullopt;
-    }
-    return DateTimeTool::MillisecondsToDateTime(*ms) + TimeSpan::FromHours(1);
+    return ColourBallRefill::RefillTime("SmallLevelTowerViewModule");
 }
 
 void RefillToCap() {
