@@ -1,76 +1,168 @@
-// screenshot_check SHOT.png [WORLD]: checks a window's screenshot a few
-// seconds into world 1 (or 2): the track's ground fills the lower part of
-// the picture in the world's own look (the warm ground of world 1's first
-// theme, the violet of world 2's), the sky shows above it, and the ball
-// stands on the track (near-white pixels in the middle). Exit 0 when every
-// check holds, 1 otherwise.
+// screenshot_check SHOT.png SCREEN [WORLD]: checks a picture of the game's
+// window by the colours of a few regions that tell its screens apart. SCREEN:
+//   menu    the main menu: the strip's three world cards side by side across
+//           the middle, each unlike the menu's plain dark background and
+//           unlike its neighbours, background between them, the white title
+//           above; no track.
+//   run     a few seconds into world WORLD (1 or 2): the track's ground fills
+//           the lower part in the world's own look (the warm ground of world
+//           1's first theme, the violet of world 2's), the sky shows above
+//           and the ball stands on the track (near-white in the middle).
+//   result  the main result screen over the stopped run: the large white
+//           percentage and its sign in the upper middle, the gem count in red
+//           below them, the track's ground still behind.
+// Exit 0 when every check holds, 1 otherwise.
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/Texture.h"
 
 namespace {
 
-struct Counts {
-    int ground = 0, sky = 0, ball = 0, all = 0;
+using Pixel = engine::Color32;
+using Test = std::function<bool(const Pixel&)>;
+
+// A region in fractions of the picture, measured from its top-left corner.
+struct Region {
+    float left, top, right, bottom;
 };
 
-// The ground of the world's first theme: warm in world 1, violet in world 2.
-bool IsGround(const engine::Color32& c, bool violet) {
-    if (violet) return c.b > 200 && c.r > 100 && c.r > c.g;
+bool WarmGround(const Pixel& c) {
     return c.r > 150 && c.r > c.b + 60 && c.g > c.b;
 }
-
-// Counts every fourth pixel of the rows from `from` to `to` (fractions of
-// the height from the bottom) and of the middle third of the columns when
-// `middle` is set.
-Counts Count(const engine::Texture2D& shot, float from, float to, bool middle, bool violet) {
-    Counts counts;
-    const int w = shot.width(), h = shot.height();
-    for (int y = static_cast<int>(from * h); y < static_cast<int>(to * h); y += 4)
-        for (int x = middle ? w / 3 : 0; x < (middle ? w * 2 / 3 : w); x += 4) {
-            const engine::Color32 c(shot.GetPixel(x, y));
-            ++counts.all;
-            if (IsGround(c, violet)) ++counts.ground;
-            if (c.b > c.r + 30 && !IsGround(c, violet)) ++counts.sky;
-            if (c.r > 225 && c.g > 225 && c.b > 225) ++counts.ball;
-        }
-    return counts;
+bool VioletGround(const Pixel& c) {
+    return c.b > 200 && c.r > 100 && c.r > c.g;
+}
+bool NearWhite(const Pixel& c) {
+    return c.r > 225 && c.g > 225 && c.b > 225;
+}
+bool Red(const Pixel& c) {
+    return c.r > 170 && c.g < 80 && c.b < 80;
+}
+// The menu's clear colour, a dark blue.
+bool MenuBackground(const Pixel& c) {
+    return c.r < 60 && c.g < 80 && c.b > 70 && c.b < 140 && c.b > c.r + 30;
 }
 
-bool Expect(bool holds, const char* what) {
-    if (!holds) std::printf("FAIL: %s\n", what);
-    return holds;
+class Shot {
+public:
+    bool Load(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return m_picture.LoadImage(bytes) && m_picture.width() >= 100 && m_picture.height() >= 100;
+    }
+    // Every fourth pixel of the region, in both directions.
+    template <typename Visit>
+    void Each(const Region& r, Visit visit) const {
+        const int w = m_picture.width(), h = m_picture.height();
+        for (int y = static_cast<int>(r.top * h); y < static_cast<int>(r.bottom * h); y += 4)
+            for (int x = static_cast<int>(r.left * w); x < static_cast<int>(r.right * w); x += 4)
+                visit(Pixel(m_picture.GetPixel(x, h - 1 - y)));  // rows are stored from the bottom
+    }
+    float Share(const Region& r, const Test& test) const {
+        int all = 0, hits = 0;
+        Each(r, [&](const Pixel& c) {
+            ++all;
+            if (test(c)) ++hits;
+        });
+        return all ? static_cast<float>(hits) / static_cast<float>(all) : 0;
+    }
+    Pixel Mean(const Region& r) const {
+        long sum[3] = {0, 0, 0}, all = 0;
+        Each(r, [&](const Pixel& c) {
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            ++all;
+        });
+        if (!all) return {};
+        return Pixel(static_cast<uint8_t>(sum[0] / all), static_cast<uint8_t>(sum[1] / all),
+                     static_cast<uint8_t>(sum[2] / all), 255);
+    }
+
+private:
+    engine::Texture2D m_picture{1, 1};
+};
+
+int g_failures = 0;
+
+// The share of the region's pixels that pass the test must lie in [least, most].
+void ExpectShare(const Shot& shot, const char* what, const Region& r, const Test& test, float least,
+                 float most = 1) {
+    const float share = shot.Share(r, test);
+    const bool holds = share >= least && share <= most;
+    std::printf("%s %s: %.0f%% (want %.0f%% to %.0f%%)\n", holds ? "ok  " : "FAIL", what, share * 100,
+                least * 100, most * 100);
+    if (!holds) ++g_failures;
+}
+
+int Distance(const Pixel& a, const Pixel& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+void CheckMenu(const Shot& shot) {
+    // The cards stand side by side across the middle of the portrait window,
+    // each about a sixth of its width; the middle one is the world in view.
+    const Region cards[] = {{0.23f, 0.44f, 0.37f, 0.51f}, {0.43f, 0.44f, 0.57f, 0.51f}, {0.63f, 0.44f, 0.77f, 0.51f}};
+    const Test notBackground = [](const Pixel& c) { return !MenuBackground(c); };
+    for (const Region& card : cards) ExpectShare(shot, "a world card of the strip", card, notBackground, 0.9f);
+    for (const Region& gap : {Region{0.395f, 0.44f, 0.405f, 0.51f}, Region{0.595f, 0.44f, 0.605f, 0.51f}})
+        ExpectShare(shot, "the background between two cards", gap, MenuBackground, 0.8f);
+    const Pixel a = shot.Mean(cards[0]), b = shot.Mean(cards[1]), c = shot.Mean(cards[2]);
+    const bool distinct = Distance(a, b) > 60 && Distance(b, c) > 60 && Distance(a, c) > 60;
+    std::printf("%s three cards, each of its own world's look: mean colours %d,%d,%d  %d,%d,%d  %d,%d,%d\n",
+                distinct ? "ok  " : "FAIL", a.r, a.g, a.b, b.r, b.g, b.b, c.r, c.g, c.b);
+    if (!distinct) ++g_failures;
+    ExpectShare(shot, "the white title above the strip", {0.2f, 0.17f, 0.8f, 0.24f}, NearWhite, 0.08f);
+    ExpectShare(shot, "the plain background in the upper corner", {0, 0.1f, 0.15f, 0.2f}, MenuBackground, 0.8f);
+    ExpectShare(shot, "no track's ground in the lower half", {0, 0.5f, 1, 1}, WarmGround, 0, 0.1f);
+}
+
+void CheckRun(const Shot& shot, bool violet) {
+    const Test ground = violet ? Test(VioletGround) : Test(WarmGround);
+    const Test sky = [&](const Pixel& c) { return c.b > c.r + 30 && !ground(c); };
+    // The window runs on a fixed step, but the bounds stay loose: the frame's
+    // place in the world is what the steering made of it.
+    ExpectShare(shot, "the track's ground in the lower half", {0, 0.5f, 1, 1}, ground, 0.33f);
+    ExpectShare(shot, "the sky above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
+    ExpectShare(shot, "the ball on the track", {1.0f / 3, 0.4f, 2.0f / 3, 0.9f}, NearWhite, 0.02f);
+}
+
+void CheckResult(const Shot& shot) {
+    ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
+    ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
+    ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
+    ExpectShare(shot, "the stopped run's track behind", {0, 0, 1, 1}, WarmGround, 0.1f);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::printf("usage: screenshot_check SHOT.png [WORLD]\n");
+    if (argc < 3) {
+        std::printf("usage: screenshot_check SHOT.png menu|run|result [WORLD]\n");
         return 1;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::Texture2D shot(1, 1);
-    if (!shot.LoadImage(bytes) || shot.width() < 100 || shot.height() < 100) {
+    Shot shot;
+    if (!shot.Load(argv[1])) {
         std::printf("FAIL: %s is not a picture of the window\n", argv[1]);
         return 1;
     }
-    const bool violet = argc > 2 && std::strcmp(argv[2], "2") == 0;
-    const Counts lower = Count(shot, 0, 0.5f, false, violet);
-    const Counts upper = Count(shot, 0.75f, 1, false, violet);
-    const Counts middle = Count(shot, 0.1f, 0.6f, true, violet);
-    std::printf("ground %d/%d below, sky %d/%d above, ball %d/%d in the middle\n", lower.ground, lower.all,
-                upper.sky, upper.all, middle.ball, middle.all);
-    // The window runs on real frame times, so the frame's place in the world
-    // varies a little: the bounds are loose.
-    bool ok = Expect(lower.ground * 3 > lower.all, "too little of the track's ground in the lower half");
-    ok = Expect(upper.sky * 5 > upper.all, "no sky above the track") && ok;
-    ok = Expect(middle.ball * 50 > middle.all, "no ball on the track") && ok;
-    return ok ? 0 : 1;
+    const std::string screen = argv[2];
+    if (screen == "menu") {
+        CheckMenu(shot);
+    } else if (screen == "run") {
+        CheckRun(shot, argc > 3 && std::strcmp(argv[3], "2") == 0);
+    } else if (screen == "result") {
+        CheckResult(shot);
+    } else {
+        std::printf("FAIL: no checks for the screen %s\n", argv[2]);
+        return 1;
+    }
+    return g_failures == 0 ? 0 : 1;
 }

@@ -83,8 +83,10 @@ Node GemPanel() {
 }  // namespace
 
 Node GameSceneTemplate() {
+    // Beneath the UI root's camera (depth 1), which draws the screens over
+    // the track once the run is over.
     Node camera("Main Camera");
-    camera.With("Camera", {{"fieldOfView", 60}, {"nearClipPlane", 0.3f}, {"farClipPlane", 120}, {"depth", 1}})
+    camera.With("Camera", {{"fieldOfView", 60}, {"nearClipPlane", 0.3f}, {"farClipPlane", 120}, {"depth", 0}})
         .With("CameraPostEffectManager");
     camera.Child(Text("scoreText", {0, 2.45f, kHudDistance}, "0%", 44, "UpperCenter"))
         .Child(Text("scoreSmashed", {0, 1.75f, kHudDistance}, "0", 40, "UpperCenter").Inactive())

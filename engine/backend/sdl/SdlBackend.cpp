@@ -177,9 +177,16 @@ bool Backend::Step() {
     if (m_firstFrame) raw = Time::kDefaultStep;
     if (m_options.fixedStep > 0) raw = m_options.fixedStep;
     m_firstFrame = false;
+    const int before = Time::frame();
     bool running = RunFrame(raw);
     if (running) ++m_framesRun;
-    if (running && m_options.screenshotFrame > 0 && Time::frame() == m_options.screenshotFrame) {
+    // The frame asked for, or the last one drawn when the application quits
+    // before it (a steered run quits once its result screen has settled).
+    const bool drawn = Time::frame() != before;
+    const bool shotDue =
+        m_options.screenshotFrame > 0 && !m_screenshotWritten && drawn &&
+        (running ? Time::frame() == m_options.screenshotFrame : Time::frame() < m_options.screenshotFrame);
+    if (shotDue) {
         m_screenshotWritten = WriteScreenPng(m_options.screenshotPath);
         if (m_screenshotWritten)
             Log::Info("screenshot: frame " + std::to_string(Time::frame()) + " written to " +

@@ -31,7 +31,8 @@ struct BackendOptions {
     // (a replay whose pictures must not depend on the machine's speed); 0:
     // the measured interval.
     double fixedStep = 0;
-    // Frame whose picture is written as a PNG, then the run stops.
+    // Frame whose picture is written as a PNG, then the run stops; when the
+    // application quits before it, the picture of its last frame.
     int screenshotFrame = -1;
     std::string screenshotPath;
 };
@@ -60,7 +61,6 @@ private:
     void PumpEvents();
     void SyncScreen();
     void ToggleFullScreen();
-    bool WriteScreenshot();
 
     BackendOptions m_options;
     SDL_Window* m_window = nullptr;
