@@ -52,8 +52,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.trace = true;
         } else if (arg == "--after-run") {
             auto text = value();
-            if (!text || text->empty()) return {std::nullopt, "--after-run needs a button of the result screen"};
+            if (!text || text->empty())
+                return {std::nullopt, "--after-run needs a button of the result screen"};
             options.afterRun = *text;
+        } else if (arg == "--script") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--script needs a road script"};
+            options.script = *text;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -65,8 +70,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.script.empty() && (!options.steer.empty() || options.world > 0))
+        return {std::nullopt, "--script plays the whole road: its own steer steps, no --steer or --world"};
     if (!options.steer.empty() && options.world == 0) options.world = 1;
-    if (!options.afterRun.empty() && options.steer.empty()) return {std::nullopt, "--after-run needs --steer"};
+    if (!options.afterRun.empty() && options.steer.empty())
+        return {std::nullopt, "--after-run needs --steer"};
     if (!options.screenshot.empty() && options.frames == 0)
         return {std::nullopt, "--screenshot needs at least one frame"};
     return {options, ""};
@@ -87,6 +95,9 @@ std::string UsageText() {
            "  --after-run NAME  with --steer: once the result screen shows, tap its button NAME\n"
            "                    (btn_next, btn_play, btn_restart, sprite_menu, ...) and report\n"
            "                    where the game went\n"
+           "  --script FILE     play a road script: taps, drags, waits for screens, runs by\n"
+           "                    steering files, the back key, a report of what the player\n"
+           "                    keeps; exits non-zero when a step fails\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

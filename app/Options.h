@@ -22,6 +22,7 @@ struct Options {
     std::string steer;           // a steering file to play the run by (enters world 1 unless --world)
     bool trace = false;          // with --steer: a line for every row the ball enters
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
+    std::string script;          // a road script to play from the start (no automatic world entry)
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ScreenTaps.h"
+#include "config/RandomTile.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -11,14 +13,13 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
+#include "level/TileVal.h"
+#include "numeric/EnumUtils.h"
+#include "run/GameInput.h"
+#include "run/GameManager.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewTools.h"
 #include "shell/registry/ViewsName.h"
-#include "config/RandomTile.h"
-#include "run/GameInput.h"
-#include "level/TileVal.h"
-#include "numeric/EnumUtils.h"
-#include "run/GameManager.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -39,8 +40,8 @@ const std::string* const kContinueOffers[] = {
     &game::ViewsName::ArchivePointResurrectionViewModule, &game::ViewsName::InSituResurrectionViewModule,
     &game::ViewsName::PurchaseSuperHeartViewModule, &game::ViewsName::ResurrectionSituViewModule};
 // The result screen's buttons, as its template names them.
-constexpr const char* kResultButtons[] = {"btn_play",      "btn_restart", "btn_next",   "btn_video_free",
-                                          "btn_charge",    "arrow",       "sprite_menu"};
+constexpr const char* kResultButtons[] = {"btn_play",   "btn_restart", "btn_next",   "btn_video_free",
+                                          "btn_charge", "arrow",       "sprite_menu"};
 // The trace shows the cells of the row this far ahead of the ball (the
 // board holds them already), to plan steering by.
 constexpr int kTraceAhead = 20;
@@ -54,12 +55,6 @@ bool Finished() {
 
 engine::Vector2 Finger(float x) {
     return engine::Vector2(x, static_cast<float>(engine::Screen::height()) * 0.5f);
-}
-
-// A tap on a button as its screen bound it: a tap listener or a button.
-void Tap(const engine::Ref<engine::GameObject>& target) {
-    if (auto listener = target->GetComponent<ui::Listener>(); listener && listener->onClick) listener->onClick();
-    if (auto button = target->GetComponent<ui::Button>()) button->onClick.Execute();
 }
 
 }  // namespace
@@ -97,16 +92,17 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
     return steps;
 }
 
-void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string afterRun) {
-    // A replay plays the same run every time: the random tiles and the crown
-    // pool, which draw from the system's entropy in play, are seeded too.
+void SteerPlayer::SeedRuns() {
     game::RandomTile::SeedSource(game::GameManager::RandomSeed);
     game::GameManager::m_CrownRandom.SeedRandom(game::GameManager::RandomSeed);
+}
+
+void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string afterRun) {
+    SeedRuns();
     auto object = engine::GameObject::Create("SteerPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<SteerPlayer>();
-    player->m_steps = std::move(steps);
-    player->m_trace = trace;
+    player->m_steering = Steering(std::move(steps), trace);
     player->m_afterRun = std::move(afterRun);
 }
 
@@ -124,64 +120,90 @@ void SteerPlayer::ReportUnfinished() {
                         : !game::GameManager::GameStarted ? "not started"
                                                           : "still rolling";
     std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds\n", stage,
-                game::GameManager::BallRowNum(), game::GameManager::ScoreThisScore, game::GameManager::GemsThisGame,
-                game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str());
+                game::GameManager::BallRowNum(), game::GameManager::ScoreThisScore,
+                game::GameManager::GemsThisGame, game::GameManager::CrownsThisGame,
+                engine::text::FormatFixed(seconds, 2).c_str());
 }
 
 std::string SteerPlayer::OutcomeText() {
     using game::GameManager;
     return std::string("rollingbeat: run ") + (Finished() ? "finished" : "died") + ", row " +
-           std::to_string(GameManager::BallRowNum()) + ", score " + std::to_string(GameManager::ScoreThisScore) +
-           ", gems " + std::to_string(GameManager::GemsThisGame) + ", crowns " +
+           std::to_string(GameManager::BallRowNum()) + ", score " +
+           std::to_string(GameManager::ScoreThisScore) + ", gems " +
+           std::to_string(GameManager::GemsThisGame) + ", crowns " +
            std::to_string(GameManager::CrownsThisGame) + ", after " + engine::text::FormatFixed(seconds, 2) +
            " seconds";
 }
 
-void SteerPlayer::Update() {
+Steering::Progress Steering::Step() {
     using game::GameManager;
-    switch (m_phase) {
-    case Phase::Waiting:
-        // The run is set up and waits for its first press.
-        if (!GameManager::isInitialized || GameManager::GameStarted || !GameManager::TheBall()) return;
-        if (!game::GameInput::m_isListen || game::GameInput::screenWidth <= 0) return;
-        engine::InputFeed::TouchDown(0, Finger(game::GameInput::screenWidth * 0.5f));
-        m_phase = Phase::Steering;
-        seconds = 0;
-        return;
-    case Phase::Steering:
-        if (GameManager::GameOver) {
-            std::printf("%s\n", OutcomeText().c_str());
-            std::fflush(stdout);
-            reported = true;
-            engine::InputFeed::TouchUp(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
-            m_phase = Phase::Result;
-            m_waited = 0;
-            return;
-        }
-        if (GameManager::GameStarted) seconds += engine::Time::delta();
-        if (m_trace && GameManager::BallRowNum() != m_lastRow) {
-            m_lastRow = GameManager::BallRowNum();
-            std::string cells;
-            for (int column = 0; column < kColumns; ++column) {
-                const auto tile = game::SmartBoard::TileBoard.Item(m_lastRow + kTraceAhead, column).As<game::Tile>();
-                cells += " " + (tile ? game::EnumUtils::ToString(static_cast<game::TileVal>(tile->TypeVal), false)
-                                     : std::string("none"));
+    switch (m_progress) {
+        case Progress::Waiting:
+            // The run is set up and waits for its first press.
+            if (!GameManager::isInitialized || GameManager::GameStarted || !GameManager::TheBall()) break;
+            if (!game::GameInput::m_isListen || game::GameInput::screenWidth <= 0) break;
+            engine::InputFeed::TouchDown(0, Finger(game::GameInput::screenWidth * 0.5f));
+            m_progress = Progress::Rolling;
+            SteerPlayer::seconds = 0;
+            SteerPlayer::reported = false;
+            break;
+        case Progress::Rolling:
+            if (GameManager::GameOver) {
+                m_finished = Finished();
+                m_row = GameManager::BallRowNum();
+                std::printf("%s\n", SteerPlayer::OutcomeText().c_str());
+                std::fflush(stdout);
+                SteerPlayer::reported = true;
+                engine::InputFeed::TouchUp(
+                    0, Finger(SteerPlayer::FingerFor(static_cast<float>(m_column) + 0.5f)));
+                m_progress = Progress::Over;
+                break;
             }
-            std::printf("rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows on:%s\n",
-                        m_lastRow, engine::text::FormatFixed(GameManager::BallPosition().x, 2).c_str(),
-                        engine::text::FormatFixed(seconds, 2).c_str(), m_column, kTraceAhead, cells.c_str());
-        }
-        while (m_next < m_steps.size() && m_steps[m_next].seconds <= seconds) m_column = m_steps[m_next++].column;
-        engine::InputFeed::TouchMove(0, Finger(FingerFor(static_cast<float>(m_column) + 0.5f)));
-        return;
-    case Phase::Result:
-        OnResult();
-        return;
-    case Phase::AfterTap:
-        OnAfterTap();
-        return;
-    case Phase::Done:
-        return;
+            if (GameManager::GameStarted) SteerPlayer::seconds += engine::Time::delta();
+            if (m_trace && GameManager::BallRowNum() != m_lastRow) {
+                m_lastRow = GameManager::BallRowNum();
+                std::string cells;
+                for (int column = 0; column < kColumns; ++column) {
+                    const auto tile =
+                        game::SmartBoard::TileBoard.Item(m_lastRow + kTraceAhead, column).As<game::Tile>();
+                    cells += " " + (tile ? game::EnumUtils::ToString(
+                                               static_cast<game::TileVal>(tile->TypeVal), false)
+                                         : std::string("none"));
+                }
+                std::printf(
+                    "rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows "
+                    "on:%s\n",
+                    m_lastRow, engine::text::FormatFixed(GameManager::BallPosition().x, 2).c_str(),
+                    engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str(), m_column, kTraceAhead,
+                    cells.c_str());
+            }
+            while (m_next < m_steps.size() && m_steps[m_next].seconds <= SteerPlayer::seconds)
+                m_column = m_steps[m_next++].column;
+            engine::InputFeed::TouchMove(0,
+                                         Finger(SteerPlayer::FingerFor(static_cast<float>(m_column) + 0.5f)));
+            break;
+        case Progress::Over:
+            break;
+    }
+    return m_progress;
+}
+
+void SteerPlayer::Update() {
+    switch (m_phase) {
+        case Phase::Steering:
+            if (m_steering.Step() == Steering::Progress::Over) {
+                m_phase = Phase::Result;
+                m_waited = 0;
+            }
+            return;
+        case Phase::Result:
+            OnResult();
+            return;
+        case Phase::AfterTap:
+            OnAfterTap();
+            return;
+        case Phase::Done:
+            return;
     }
 }
 
@@ -197,9 +219,7 @@ void SteerPlayer::OnResult() {
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
     if (!open && m_waited >= kResultSettleSeconds) {
         for (const std::string* offer : kContinueOffers) {
-            if (!views.IsOpened(*offer)) continue;
-            const auto close = game::ViewTools::GetObjectOf(
-                game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*offer)), "btn_close");
+            const auto close = ScreenObject(*offer, "btn_close");
             if (!close) continue;
             std::printf("rollingbeat: declined %s\n", offer->c_str());
             m_waited = 0;
@@ -216,7 +236,8 @@ void SteerPlayer::OnResult() {
     }
     // The crowns and the progress bar settle first.
     if (m_waited < kResultSettleSeconds) return;
-    const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(game::ViewsName::ResultNormalViewModule));
+    const auto objects = game::ViewTools::CollectAllGameObjects(
+        views.GetViewGameObject(game::ViewsName::ResultNormalViewModule));
     std::string shown;
     for (const char* name : kResultButtons) {
         const auto button = game::ViewTools::GetObjectOf(objects, name);

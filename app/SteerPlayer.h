@@ -31,6 +31,34 @@ struct SteerStep {
 // is not a time and a column, a column lies outside 0 to 4 or the times fall.
 std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std::string* error);
 
+// One run played by steering steps, a frame at a time: once the run waits
+// for its first press it presses the middle of the screen, then aims the
+// finger at each step's column from its time on, and when the run is over
+// it lifts the finger and prints the outcome line. The steering player
+// plays its one run with it, the road player every run a script steers.
+class Steering {
+public:
+    enum class Progress { Waiting, Rolling, Over };
+    Steering() = default;
+    Steering(std::vector<SteerStep> steps, bool trace) : m_steps(std::move(steps)), m_trace(trace) {}
+    // The frame's step; Over from the frame the run ended in on.
+    Progress Step();
+    Progress progress() const { return m_progress; }
+    // Whether the run that ended reached the world's end (else it died).
+    bool finished() const { return m_finished; }
+    int row() const { return m_row; }
+
+private:
+    std::vector<SteerStep> m_steps;
+    bool m_trace = false;
+    Progress m_progress = Progress::Waiting;
+    size_t m_next = 0;
+    int m_lastRow = -1;
+    int m_column = 2;
+    bool m_finished = false;
+    int m_row = 0;
+};
+
 class SteerPlayer : public engine::Behaviour {
 public:
     // Starts playing the steps (an object of its own, kept across scenes);
@@ -38,6 +66,9 @@ public:
     // afterRun names the result screen's button to tap; empty: none.
     static void Install(std::vector<SteerStep> steps, bool trace = false, std::string afterRun = {});
     void Update() override;
+    // A replay plays the same run every time: the random tiles and the crown
+    // pool, which draw from the system's entropy in play, are seeded too.
+    static void SeedRuns();
 
     // The finger's x, in pixels, at which the steering aims at x (the
     // inverse of the steering's own mapping).
@@ -50,20 +81,16 @@ public:
     // Seconds of game time since the run's first press.
     static inline float seconds = 0;
 
-    std::vector<SteerStep> m_steps;
-    bool m_trace = false;
+    Steering m_steering;
     std::string m_afterRun;
 
 private:
-    enum class Phase { Waiting, Steering, Result, AfterTap, Done };
+    enum class Phase { Steering, Result, AfterTap, Done };
     void OnResult();
     void OnAfterTap();
     void Stop();
     float m_waited = 0;
-    Phase m_phase = Phase::Waiting;
-    size_t m_next = 0;
-    int m_lastRow = -1;
-    int m_column = 2;
+    Phase m_phase = Phase::Steering;
 };
 
 }  // namespace app

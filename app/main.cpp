@@ -12,6 +12,7 @@
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
 #include "Options.h"
+#include "RoadPlayer.h"
 #include "SteerPlayer.h"
 #include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
@@ -40,7 +41,8 @@ std::string ReachedState() {
     if (engine::Application::isQuitting())
         return "quit" + (scene.empty() ? "" : " (from scene " + scene + ")");
     std::string reached = scene.empty() ? "no scene" : "scene " + scene;
-    if (const auto& state = game::GameApp::Instance().CurrentState()) reached += ", state " + state->GetName();
+    if (const auto& state = game::GameApp::Instance().CurrentState())
+        reached += ", state " + state->GetName();
     return reached;
 }
 
@@ -131,7 +133,16 @@ int main(int argc, char** argv) {
             std::printf("rollingbeat: screen opened: %s\n", name.c_str());
         };
     }
-    if (!windowed || options.world > 0) app::HeadlessPlayer::Install(kHeadlessMenuSeconds, std::max(1, options.world));
+    // A road script plays the menus itself.
+    if ((!windowed || options.world > 0) && options.script.empty())
+        app::HeadlessPlayer::Install(kHeadlessMenuSeconds, std::max(1, options.world));
+    if (!options.script.empty()) {
+        std::string error;
+        if (!app::RoadPlayer::Install(options.script, &error)) {
+            std::fprintf(stderr, "rollingbeat: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options.steer.empty()) {
         const auto text = engine::fs::ReadText(options.steer);
         if (!text) {
@@ -154,5 +165,6 @@ int main(int argc, char** argv) {
 
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
     if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
-    return result;
+    app::RoadPlayer::ReportUnfinished();
+    return app::RoadPlayer::Failed() ? 1 : result;
 }

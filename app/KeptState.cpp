@@ -1,0 +1,64 @@
+#include "KeptState.h"
+
+#include "outcome/ProgressManager.h"
+#include "persistence/UserSettings.h"
+#include "services/online/DeviceQualityUtil.h"
+#include "services/online/DeviceSensitiveUtil.h"
+#include "services/online/DeviceVisualUtil.h"
+#include "state/GameManager.h"
+#include "state/LivesManager.h"
+#include "state/PropUtil.h"
+#include "state/UnlockDataModule.h"
+
+namespace app {
+
+namespace {
+
+std::string LockText(game::shared::UnlockDataModule::eLockState state) {
+    using State = game::shared::UnlockDataModule::eLockState;
+    switch (state) {
+        case State::LOCK:
+            return "locked";
+        case State::UNLOCK:
+            return "unlocked";
+        default:
+            return "lock state " + std::to_string(static_cast<int>(state));
+    }
+}
+
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+}  // namespace
+
+std::vector<std::string> KeptState() {
+    using game::ProgressManager;
+    std::vector<std::string> lines;
+    // A world is listed once it holds a record.
+    for (int world = 1; world <= game::shared::GameManager::TotalWorlds; ++world) {
+        const int index = world - 1;
+        const int progress = ProgressManager::GetProgress(index);
+        const int gems = ProgressManager::GetGems(index);
+        const int crowns = ProgressManager::GetCrowns(index);
+        if (progress == 0 && gems == 0 && crowns == 0) continue;
+        const auto lock = game::shared::UnlockDataModule::GetLockState(world);
+        lines.push_back("world " + std::to_string(world) + ": progress " + std::to_string(progress) +
+                        ", gems " + std::to_string(gems) + ", crowns " + std::to_string(crowns) + ", " +
+                        LockText(lock));
+    }
+    using game::PropUtil;
+    lines.push_back(
+        "lives " + std::to_string(game::LivesManager::LivesLeft()) + ", shields " +
+        std::to_string(PropUtil::Get_Shield()) + ", keys " + std::to_string(PropUtil::Get_YaoShi()) +
+        ", levitates " + std::to_string(PropUtil::Get_Levitate()) + ", revives " +
+        std::to_string(PropUtil::Get_Fuhuo()) + ", diamonds " + std::to_string(PropUtil::Get_Diamond()));
+    lines.push_back("settings: music " + OnOff(game::UserSettings::IsMusicOn()) + ", sound " +
+                    OnOff(game::UserSettings::IsSoundOn()) + ", quality " +
+                    std::to_string(game::DeviceQualityUtil::DefaultQuality()) + ", sensitivity " +
+                    std::to_string(game::DeviceSensitiveUtil::DefaultQuality()) + ", visual " +
+                    std::to_string(game::DeviceVisualUtil::DefaultQuality()));
+    return lines;
+}
+
+}  // namespace app

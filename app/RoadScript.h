@@ -1,0 +1,60 @@
+#pragma once
+// A road script: what a player does from the start of the game, one command
+// a line, for the road player to do in order. "#" starts a comment; the
+// first command names the format, "road 1". Screen names are the names the
+// screens are registered under, objects the names in a screen's template,
+// positions pixels from the bottom-left corner of the screen, times real
+// seconds.
+//
+//   road 1                      the format and its version
+//   wait SCREEN [SECONDS]       until the screen is open (default 30 s);
+//                               the script fails when it does not open
+//   tap SCREEN OBJECT           a tap on an object of the open screen
+//   touch X Y                   a finger's tap at a position of the screen
+//   drag X1 Y1 X2 Y2 [SECONDS]  a finger pressed at the first position,
+//                               moved to the second over the time (0.3 s),
+//                               lifted there
+//   back                        the back key
+//   sleep SECONDS               nothing for a while
+//   steer FILE                  plays the run by a steering file (its path
+//                               from the script's folder) to its end
+//   expect finished|died [ROW]  the outcome of the last run steered
+//   report                      prints what the player keeps: each world's
+//                               record, lives and items, the settings
+//   close                       closes the game, as closing its window does
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Vector.h"
+
+namespace app {
+
+struct RoadStep {
+    enum class Kind { Wait, Tap, Touch, Drag, Back, Sleep, Steer, Expect, Report, Close };
+    Kind kind = Kind::Sleep;
+    int line = 0;            // the script line, from 1
+    std::string screen;      // wait, tap
+    std::string object;      // tap
+    std::string file;        // steer: the path as written
+    engine::Vector2 from;    // touch, drag
+    engine::Vector2 to;      // drag
+    float seconds = 0;       // wait: the time limit; drag: its length; sleep
+    bool finished = true;    // expect: finished (else died)
+    std::optional<int> row;  // expect: the row the run ended on
+};
+
+// The command word of a step's kind ("wait", "tap", ...).
+const char* CommandName(RoadStep::Kind kind);
+
+// The default time limit of a wait and length of a drag.
+inline constexpr float kRoadWaitSeconds = 30;
+inline constexpr float kRoadDragSeconds = 0.3f;
+
+// The steps of a script's text; none, with "line N: the reason", when a
+// line is no command of the table above, its arguments are wrong or
+// missing, or the text does not start with the format line.
+std::optional<std::vector<RoadStep>> ParseRoadScript(const std::string& text, std::string* error);
+
+}  // namespace app
