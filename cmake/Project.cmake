@@ -117,3 +117,44 @@ function(add_all_subdirectories)
     add_subdirectory(${dir})
   endforeach()
 endfunction()
+
+# collect_static_libraries(<folder> <out>): the static libraries defined
+# under the folder and its subfolders (the fuzz targets left out).
+function(collect_static_libraries folder out)
+  # A function sees its caller's variables: start from an empty list.
+  set(found "")
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY" AND NOT target MATCHES "^fuzz_")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    collect_static_libraries(${child} child_found)
+    list(APPEND found ${child_found})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# link_whole_libraries(<target> <folder>...): links the target with every
+# static library defined under the folders, each whole. Component types are
+# registered by static initialisers in the file that defines them, which a
+# plain link drops when nothing else in that file is used: a type that only
+# content names (a template's component) would then be unknown. The
+# libraries are also linked normally, for their own dependencies.
+function(link_whole_libraries target)
+  set(libraries)
+  foreach(folder ${ARGN})
+    collect_static_libraries(${folder} found)
+    list(APPEND libraries ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES libraries)
+  target_link_libraries(${target} PRIVATE ${libraries})
+  set(whole_archives)
+  foreach(library ${libraries})
+    list(APPEND whole_archives $<TARGET_FILE:${library}>)
+  endforeach()
+  target_link_options(${target} PRIVATE LINKER:--whole-archive ${whole_archives} LINKER:--no-whole-archive)
+endfunction()
