@@ -3,6 +3,11 @@
 // world: once the main menu has been open a moment, this moves its strip to
 // the world's card and enters that world, through the menu's own events (a
 // jump to the world's key, then CC_UNLOCK_LEVEL).
+//
+// The first run's start opens the 24-hour play package's offer over the run;
+// its full-screen mask would take the touch that starts the ball. As a person
+// does, the player turns it down wherever it shows: the offer's quit button,
+// then the retain screen's button that closes both.
 
 #include "engine/Behaviour.h"
 
@@ -17,6 +22,10 @@ public:
     void Update() override;
 
 private:
+    // Taps the button that turns down the topmost such offer; false when
+    // none is open.
+    static bool DeclineOffer();
+
     float m_shownFor = 0;
     bool m_started = false;
 };
