@@ -47,6 +47,27 @@ if(NOT ROLLING_RESOURCE_BASE_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]://[^ \"]+/ov/$")
   message(FATAL_ERROR "ROLLING_RESOURCE_BASE_URL must be an https address ending in /ov/")
 endif()
 
+# The level repository version this package is built with ("a.b.c"): a
+# repository on the device or on the server is used only when it differs
+# from it at most in the third part. A non-release build (ROLLING_RELEASE
+# off) reads its repository from the test server's base instead of the
+# release one; by default both are the same.
+set(ROLLING_RESOURCES_VERSION "1.0.0" CACHE STRING "Level repository version of this package (a.b.c)")
+set(ROLLING_RESOURCE_TEST_BASE_URL "${ROLLING_RESOURCE_BASE_URL}" CACHE STRING
+  "Base address of the level repository's test server, used by non-release builds")
+mark_as_advanced(ROLLING_RESOURCES_VERSION ROLLING_RESOURCE_TEST_BASE_URL)
+if(NOT ROLLING_RESOURCES_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "ROLLING_RESOURCES_VERSION must be three numbers joined by dots")
+endif()
+if(NOT ROLLING_RESOURCE_TEST_BASE_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[^ \"]+/ov/$")
+  message(FATAL_ERROR "ROLLING_RESOURCE_TEST_BASE_URL must be an http or https address ending in /ov/")
+endif()
+if(ROLLING_RELEASE)
+  set(ROLLING_IS_RELEASE_NUMBER 1)
+else()
+  set(ROLLING_IS_RELEASE_NUMBER 0)
+endif()
+
 # The online service's base address: leaderboards, save upload and restore,
 # the server user id and the server time are posted to it + "/ov/b/p". HTTPS
 # only; empty runs the game offline (every caller gets its offline answer).
@@ -108,3 +129,7 @@ endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+# The configuration text asset the launcher reads at start
+# ("Base/JsonData/ConfigManager"), from the settings above.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ConfigManager.json.in
+  ${ROLLING_GENERATED_RESOURCES_DIR}/Base/JsonData/ConfigManager.json @ONLY)

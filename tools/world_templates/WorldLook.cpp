@@ -1,6 +1,7 @@
 #include "WorldLook.h"
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Texture.h"
 #include "themes/MaterialManager.h"
@@ -79,6 +80,18 @@ std::vector<TextureFile> ThemeTextures() {
             const auto [top, bottom] = kind.look(colors);
             files.push_back({TexturePath(kind, set), Gradient(top, bottom)});
         }
+    }
+    return files;
+}
+
+std::vector<TextureFile> StartupTextures() {
+    const ColorSet& colors = MaterialManager::ColorSetAt(0);
+    std::vector<TextureFile> files;
+    for (const Kind& kind : Kinds()) {
+        const std::string_view name = kind.name;
+        if (name != "Fragile" && name != "Background") continue;
+        const auto [top, bottom] = kind.look(colors);
+        files.push_back({std::string("Base/Texture/") + kind.name + "1", Gradient(top, bottom)});
     }
     return files;
 }

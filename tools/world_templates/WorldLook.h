@@ -23,6 +23,12 @@ struct TextureFile {
 // Base/World/Textures/<kind>/<set>, for every kind and every set.
 std::vector<TextureFile> ThemeTextures();
 
+// The start-up textures the loading sequence puts into texture set 0 before
+// any texture file is read: Base/Texture/Fragile1 and Base/Texture/Background1,
+// the fragile and background textures of the first set, so that the swap
+// changes nothing the player sees.
+std::vector<TextureFile> StartupTextures();
+
 // The material manager's object, written as Prefab/Game/MaterialManager.
 Node MaterialManagerTemplate();
 inline constexpr const char* kMaterialManagerTemplate = "Prefab/Game/MaterialManager";

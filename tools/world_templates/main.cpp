@@ -8,6 +8,7 @@
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
+//   Base/Texture/Fragile1.png, Background1.png  the start-up textures of set 0
 //   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
 //   Prefab/Game/GameScene.tpl.json    the game side: run manager, camera rig and the run's HUD
 //   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         for (const auto& mesh : meshes)
             written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
         for (const auto& texture : tools::templates::ThemeTextures())
+            written = written && WriteBytes(out, texture.path + ".png", texture.png);
+        for (const auto& texture : tools::templates::StartupTextures())
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
         written = written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
                                    tools::templates::MaterialManagerTemplate().TemplateJson().dump(1) + "\n");

@@ -107,4 +107,33 @@ TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
     MaterialManager::ResetForTests();
 }
 
+// The loading sequence puts the built-in start-up textures into set 0 before
+// any texture file is read; they are that set's own fragile and background
+// looks, so the swap shows nothing.
+TEST(WorldLookTest, TheStartupTexturesKeepTheFirstSetsLook) {
+    game::InstallThemes();
+    MaterialManager::ResetForTests();
+    const auto object =
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/Game/MaterialManager"));
+    ASSERT_TRUE(MaterialManager::m_materialManager);
+    const auto pixels = [](MaterialName name) {
+        const auto texture = MaterialManager::WorldTextures->Item(0)[name].as<engine::Texture2D>();
+        return texture ? texture->GetPixels32() : std::vector<engine::Color32>();
+    };
+    const auto fragile = pixels(MaterialName::Fragile);
+    const auto background = pixels(MaterialName::Background);
+    ASSERT_FALSE(fragile.empty());
+    ASSERT_FALSE(background.empty());
+
+    MaterialManager::m_materialManager->SetinitialTextures(0);
+    const auto set = MaterialManager::WorldTextures->Item(0);
+    EXPECT_TRUE(set[MaterialName::Fragile] == engine::Resources::Load<engine::Texture>("Base/Texture/Fragile1"));
+    EXPECT_TRUE(set[MaterialName::Background] ==
+                engine::Resources::Load<engine::Texture>("Base/Texture/Background1"));
+    EXPECT_EQ(pixels(MaterialName::Fragile), fragile);
+    EXPECT_EQ(pixels(MaterialName::Background), background);
+    engine::Destroy(object);
+    MaterialManager::ResetForTests();
+}
+
 }  // namespace
