@@ -1,16 +1,23 @@
 #!/bin/sh
-# run_content.sh GAME WORLD FRAMES
+# run_content.sh GAME WORLD FRAMES [STEER]
 # Starts the game headless from a fresh data folder and lets it enter a
 # world by itself: the loading, the main menu and the start of the world's
 # run must find every resource they load (the engine logs each one it cannot
 # find or read as "[Error] Resources: ..."), know every component type their
-# templates name, and the run must get as far as its HUD.
+# templates name, and the run must get as far as its HUD. With a steering
+# file that ends the run, the main result screen must show too, with its
+# content found.
 game="$1"
 world="$2"
 frames="$3"
+steer="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$game" --headless --world "$world" --frames "$frames" --data-dir "$work/data" >"$work/log" 2>"$work/err"
+if [ -n "$steer" ]; then
+  "$game" --headless --world "$world" --steer "$steer" --frames "$frames" --data-dir "$work/data" >"$work/log" 2>"$work/err"
+else
+  "$game" --headless --world "$world" --frames "$frames" --data-dir "$work/data" >"$work/log" 2>"$work/err"
+fi
 rc=$?
 grep '^rollingbeat: ' "$work/log"
 [ $rc -eq 0 ] || { tail -20 "$work/err"; echo "FAIL: exit $rc"; exit 1; }
@@ -23,3 +30,7 @@ if grep 'unknown component type' "$work/err"; then
   exit 1
 fi
 grep -q '^rollingbeat: screen opened: MainViewModule' "$work/log" || { echo "FAIL: world $world's run did not start"; exit 1; }
+if [ -n "$steer" ]; then
+  grep -q '^rollingbeat: screen opened: ResultNormalViewModule' "$work/log" || { echo "FAIL: no result screen"; exit 1; }
+fi
+exit 0

@@ -9,6 +9,7 @@
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
 //   Base/Texture/Fragile1.png, Background1.png  the start-up textures of set 0
+//   Icon/<name>.png                   the screens' pictures no art ships (ScreenIcons.h)
 //   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
 //   Prefab/Game/GameScene.tpl.json    the game side: run manager, camera rig and the run's HUD
 //   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "ScreenIcons.h"
 #include "TemplateNodes.h"
 #include "WorldLook.h"
 #include "WorldTemplates.h"
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
         for (const auto& texture : tools::templates::StartupTextures())
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
+        for (const auto& icon : tools::templates::ScreenIcons())
+            written = written && WriteBytes(out, icon.path + ".png", icon.png);
         written = written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
                                    tools::templates::MaterialManagerTemplate().TemplateJson().dump(1) + "\n");
         written = written && Write(out, std::string(tools::templates::kGameSceneTemplate) + ".tpl.json",
