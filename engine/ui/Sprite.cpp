@@ -54,9 +54,11 @@ void Sprite::FillDrawCall(DrawCall& call) const {
         call.kind = DrawKind::SlicedSprite;
     else if (type == SpriteType::Filled)
         call.kind = DrawKind::FilledSprite;
-    if (!atlas) return;
+    // A name the atlas lacks draws nothing (not the whole atlas picture).
+    const AtlasSprite* s = GetAtlasSprite();
+    if (!s) return;
     call.texture = atlas->texture;
-    if (const AtlasSprite* s = GetAtlasSprite()) call.uv = atlas->UvOf(*s);
+    call.uv = atlas->UvOf(*s);
 }
 
 void TextureWidget::MakePixelPerfect() {

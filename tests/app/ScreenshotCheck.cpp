@@ -3,14 +3,15 @@
 //   menu    the main menu: the strip's three world cards side by side across
 //           the middle, each unlike the menu's plain dark background and
 //           unlike its neighbours, background between them, the white title
-//           above; no track.
+//           above, the tab bar's dark band below; no track.
 //   run     a few seconds into world WORLD (1 or 2): the track's ground fills
 //           the lower part in the world's own look (the warm ground of world
 //           1's first theme, the violet of world 2's), the sky shows above
 //           and the ball stands on the track (near-white in the middle).
 //   result  the main result screen over the stopped run: the large white
 //           percentage and its sign in the upper middle, the gem count in red
-//           below them, the track's ground still behind.
+//           below them, the play button (a white plate with a dark sign) at
+//           the bottom, the track's ground still behind.
 // Exit 0 when every check holds, 1 otherwise.
 
 #include <cmath>
@@ -46,6 +47,10 @@ bool NearWhite(const Pixel& c) {
 }
 bool Red(const Pixel& c) {
     return c.r > 170 && c.g < 80 && c.b < 80;
+}
+// The dark signs on white buttons, and the tab bar's dark band.
+bool Dark(const Pixel& c) {
+    return c.r < 60 && c.g < 60 && c.b < 80;
 }
 // The menu's clear colour, a dark blue.
 bool MenuBackground(const Pixel& c) {
@@ -122,6 +127,7 @@ void CheckMenu(const Shot& shot) {
     ExpectShare(shot, "the white title above the strip", {0.2f, 0.17f, 0.8f, 0.24f}, NearWhite, 0.08f);
     ExpectShare(shot, "the plain background in the upper corner", {0, 0.1f, 0.15f, 0.2f}, MenuBackground, 0.8f);
     ExpectShare(shot, "no track's ground in the lower half", {0, 0.5f, 1, 1}, WarmGround, 0, 0.1f);
+    ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);
 }
 
 void CheckRun(const Shot& shot, bool violet) {
@@ -139,6 +145,8 @@ void CheckResult(const Shot& shot) {
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
     ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
     ExpectShare(shot, "the stopped run's track behind", {0, 0, 1, 1}, WarmGround, 0.1f);
+    ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite, 0.3f);
+    ExpectShare(shot, "the dark sign on it", {0.46f, 0.89f, 0.54f, 0.92f}, Dark, 0.3f);
 }
 
 }  // namespace

@@ -157,6 +157,29 @@ TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
     EXPECT_FLOAT_EQ(maxX - minX, 25);
 }
 
+TEST(UiDrawListTest, ASpriteNameItsAtlasLacksDrawsNothing) {
+    test::TreeBuilder tree;
+    auto atlas = MakeAsset<ui::Atlas>();
+    atlas->texture = MakeAsset<Texture2D>(100, 100);
+    ui::AtlasSprite known;
+    known.name = "known";
+    known.width = known.height = 10;
+    atlas->sprites.push_back(known);
+    auto sprite = tree.Add<ui::Sprite>("Sprite");
+    sprite->atlas = atlas;
+    sprite->spriteName = "renamed";
+    sprite->SetDimensions(50, 50);
+
+    std::vector<ui::DrawCall> calls = {CallFor(sprite)};
+    UiDrawList list;
+    BuildUiDrawList(calls, nullptr, nullptr, list);
+    EXPECT_TRUE(list.vertices.empty()) << "not the whole atlas picture";
+    sprite->spriteName = "known";
+    calls = {CallFor(sprite)};
+    BuildUiDrawList(calls, nullptr, nullptr, list);
+    EXPECT_EQ(list.vertices.size(), 6u);
+}
+
 TEST(UiDrawListTest, LabelsNeedAGlyphSourceAndCamerasFilterByLayer) {
     test::TreeBuilder tree;
     auto label = tree.Add<ui::Label>("Label");
