@@ -8,9 +8,12 @@
 #include "engine/ui/EventCamera.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
+#include "repository/downloads/DownLoadViewModule.h"
+#include "screens/menu/LoginViewModule.h"
 #include "shell/registry/ViewModuleManager.h"
 #include "shell/registry/ViewTools.h"
 #include "shell/registry/ViewsName.h"
+#include "state/LoginDataModule.h"
 #include "state/MoveInfo.h"
 
 namespace app {
@@ -29,6 +32,28 @@ const Decline kDeclines[] = {
     {&game::ViewsName::PlayPackageViewModule, "btn_quit"},
 };
 
+using State = game::shared::DownLoadViewModule::WindowState;
+
+game::ViewModuleManager& Views() {
+    return game::Singleton<game::ViewModuleManager>::GetSingleton();
+}
+
+const char* NameOf(State state) {
+    switch (state) {
+        case State::PERFECT: return "PERFECT";
+        case State::LOAD: return "LOAD";
+        case State::WAITLOAD: return "WAITLOAD";
+        case State::PAUSESLOAD: return "PAUSESLOAD";
+        case State::PAUSESLOADCONFIRM: return "PAUSESLOADCONFIRM";
+        case State::FILEDAMAGE: return "FILEDAMAGE";
+        case State::RETRY: return "RETRY";
+    }
+    return "?";
+}
+
+std::string Quoted(const engine::Ref<ui::Label>& label) {
+    return "\"" + (label ? label->text() : std::string()) + "\"";
+}
 }  // namespace
 
 void HeadlessPlayer::Install(float menuSeconds, int world) {
@@ -55,8 +80,9 @@ bool HeadlessPlayer::DeclineOffer() {
 }
 
 void HeadlessPlayer::Update() {
+    ReportDownloadScreen();
     if (DeclineOffer()) return;
-    const bool open = game::Singleton<game::ViewModuleManager>::GetSingleton().IsOpened(game::ViewsName::LoginViewModule);
+    const bool open = Views().IsOpened(game::ViewsName::LoginViewModule);
     if (!open) {
         m_shownFor = 0;
         m_started = false;
@@ -68,7 +94,39 @@ void HeadlessPlayer::Update() {
     m_started = true;
     auto& events = game::Singleton<game::EventSystem>::GetSingleton();
     events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));
+    if (!game::shared::LoginDataModule::IsBuildLevelByLevelNumber(m_world)) {
+        auto* login = Views().GetViewModule<game::LoginViewModule>(game::ViewsName::LoginViewModule);
+        if (login && login->m_selectView) login->m_selectView->OnClickLevelButton();
+        return;
+    }
     events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_UNLOCK_LEVEL));
+}
+
+void HeadlessPlayer::ReportDownloadScreen() {
+    auto* screen = Views().GetViewModule<game::DownLoadViewModule>(game::ViewsName::DownLoadViewModule);
+    if (!screen || !screen->m_root || !Views().IsOpened(game::ViewsName::DownLoadViewModule)) {
+        m_downloadState.reset();
+        return;
+    }
+    const State state = screen->m_windowState;
+    if (m_downloadState == state) return;
+    m_downloadState = state;
+    std::string texts;
+    switch (state) {
+        case State::LOAD: texts = Quoted(screen->m_loadbuttonLabel); break;
+        case State::WAITLOAD:
+        case State::PAUSESLOAD:
+        case State::PAUSESLOADCONFIRM:
+            texts = Quoted(screen->m_pausesloadbuttonLabel) + " " + Quoted(screen->m_pausesloadLoadTipLabel);
+            break;
+        case State::FILEDAMAGE:
+        case State::RETRY:
+            texts = Quoted(screen->m_retryLabel) + " " + Quoted(screen->m_retryTipLabel) + " " +
+                    Quoted(screen->m_retryloadTipLabel);
+            break;
+        case State::PERFECT: break;
+    }
+    std::printf("rollingbeat: download screen: %s%s%s\n", NameOf(state), texts.empty() ? "" : " ", texts.c_str());
 }
 
 }  // namespace app

@@ -2,14 +2,21 @@
 // A headless run has no player, and --world asks to go straight into a
 // world: once the main menu has been open a moment, this moves its strip to
 // the world's card and enters that world, through the menu's own events (a
-// jump to the world's key, then CC_UNLOCK_LEVEL).
+// jump to the world's key, then CC_UNLOCK_LEVEL). A world that is not built
+// in is entered by the card's level button instead, the player's way, so
+// that the repository checks its files and the download screen fetches them
+// first. Headless, it prints each state the download screen shows, with its
+// texts.
 //
 // The first run's start opens the 24-hour play package's offer over the run;
 // its full-screen mask would take the touch that starts the ball. As a person
 // does, the player turns it down wherever it shows: the offer's quit button,
 // then the retain screen's button that closes both.
 
+#include <optional>
+
 #include "engine/Behaviour.h"
+#include "state/DownLoadViewModule.h"
 
 namespace app {
 
@@ -25,9 +32,11 @@ private:
     // Taps the button that turns down the topmost such offer; false when
     // none is open.
     static bool DeclineOffer();
+    void ReportDownloadScreen();
 
     float m_shownFor = 0;
     bool m_started = false;
+    std::optional<game::shared::DownLoadViewModule::WindowState> m_downloadState;
 };
 
 }  // namespace app

@@ -1,10 +1,20 @@
 #include "Options.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/Text.h"
 
 namespace app {
+
+namespace {
+bool IsServerAddress(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t scheme = lower.starts_with("http://") ? 7 : lower.starts_with("https://") ? 8 : 0;
+    return scheme > 0 && text.size() > scheme && text.find_first_of(" \"\n") == std::string::npos;
+}
+}  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     Options options;
@@ -59,6 +69,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--script needs a road script"};
             options.script = *text;
+        } else if (arg == "--level-server") {
+            auto text = value();
+            if (!text || !IsServerAddress(*text))
+                return {std::nullopt, "--level-server needs an http or https address"};
+            options.levelServer = text->ends_with('/') ? *text : *text + "/";
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -98,6 +113,9 @@ std::string UsageText() {
            "  --script FILE     play a road script: taps, drags, waits for screens, runs by\n"
            "                    steering files, the back key, a report of what the player\n"
            "                    keeps; exits non-zero when a step fails\n"
+           "  --level-server URL\n"
+           "                    the level repository's server, where the worlds that are not\n"
+           "                    shipped download from (default: the build's setting)\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

@@ -23,6 +23,7 @@ struct Options {
     bool trace = false;          // with --steer: a line for every row the ball enters
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
     std::string script;          // a road script to play from the start (no automatic world entry)
+    std::string levelServer;     // the level repository's resource server (base address, ending in "/")
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

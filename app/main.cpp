@@ -26,6 +26,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "platform/Desktop.h"
+#include "repository/ConfigManager.h"
 #include "shell/launcher/GameApp.h"
 #include "shell/registry/ViewModuleManager.h"
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         platform::Desktop::SetDeveloperNode(true);
 #endif
     }
+
+    // Read over the build's setting whenever the launcher reads its configuration.
+    if (!options.levelServer.empty()) game::ConfigManager::m_httpBasePathOverride = options.levelServer;
 
     // An unknown mode is logged by the stand-in and leaves its default.
     if (!options.adsMode.empty()) platform::Desktop::SetSetting("ads.mode", options.adsMode);

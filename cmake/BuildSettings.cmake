@@ -49,18 +49,23 @@ endif()
 
 # The level repository version this package is built with ("a.b.c"): a
 # repository on the device or on the server is used only when it differs
-# from it at most in the third part. A non-release build (ROLLING_RELEASE
-# off) reads its repository from the test server's base instead of the
-# release one; by default both are the same.
+# from it at most in the third part; the built-in repository archive and the
+# package of the worlds that are not shipped are made for it. A non-release
+# build (ROLLING_RELEASE off) reads its repository from the test server's
+# base instead of the release one; by default it has none (empty), so a world
+# that is not shipped cannot be downloaded until the launcher's
+# --level-server names one.
 set(ROLLING_RESOURCES_VERSION "1.0.0" CACHE STRING "Level repository version of this package (a.b.c)")
-set(ROLLING_RESOURCE_TEST_BASE_URL "${ROLLING_RESOURCE_BASE_URL}" CACHE STRING
-  "Base address of the level repository's test server, used by non-release builds")
-mark_as_advanced(ROLLING_RESOURCES_VERSION ROLLING_RESOURCE_TEST_BASE_URL)
+set(ROLLING_RESOURCE_TEST_SERVER_URL "" CACHE STRING
+  "Base address of the level repository's test server, used by non-release builds; empty: none")
+mark_as_advanced(ROLLING_RESOURCES_VERSION ROLLING_RESOURCE_TEST_SERVER_URL)
 if(NOT ROLLING_RESOURCES_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "ROLLING_RESOURCES_VERSION must be three numbers joined by dots")
 endif()
-if(NOT ROLLING_RESOURCE_TEST_BASE_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[^ \"]+/ov/$")
-  message(FATAL_ERROR "ROLLING_RESOURCE_TEST_BASE_URL must be an http or https address ending in /ov/")
+if(NOT ROLLING_RESOURCE_TEST_SERVER_URL STREQUAL "" AND
+   NOT ROLLING_RESOURCE_TEST_SERVER_URL MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[^ \"]+/ov/$")
+  message(FATAL_ERROR
+    "ROLLING_RESOURCE_TEST_SERVER_URL must be an http or https address ending in /ov/, or empty")
 endif()
 if(ROLLING_RELEASE)
   set(ROLLING_IS_RELEASE_NUMBER 1)

@@ -61,6 +61,7 @@ namespace Application {
 namespace {
 struct Facts {
     std::string persistent;
+    std::string streaming;
     bool runInBackground = false;
     int targetFrameRate = -1;
     Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
@@ -123,7 +124,16 @@ void SetPersistentDataPath(std::string folder) {
 }
 
 std::string streamingAssetsPath() {
+    if (const auto& set = State().streaming; !set.empty()) return set;
+    for (const auto& root : Resources::roots()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(root + "/StreamingAssets", error)) return root + "/StreamingAssets";
+    }
     return Resources::root() + "/StreamingAssets";
+}
+
+void SetStreamingAssetsPath(std::string folder) {
+    State().streaming = std::move(folder);
 }
 
 std::string temporaryCachePath() {

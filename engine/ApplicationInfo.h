@@ -53,9 +53,12 @@ std::string version();
 std::string persistentDataPath();
 void SetPersistentDataPath(std::string folder);
 
-// resources/StreamingAssets: read-only files shipped with the game, also
-// readable as file:// addresses.
+// Read-only files shipped with the game, also readable as file:// addresses:
+// the folder set last, else the StreamingAssets folder of the first resource
+// folder that has one (the build makes the level repository's archive in
+// the generated one), else resources/StreamingAssets.
 std::string streamingAssetsPath();
+void SetStreamingAssetsPath(std::string folder);
 // A per-user cache folder whose contents may vanish between runs.
 std::string temporaryCachePath();
 

@@ -47,12 +47,11 @@ std::optional<int32_t> ReleaseNumber(const Json& value) {
 }  // namespace
 
 void ConfigManager::RefreshConfigManager() {
-    auto text = ResourcesManager::Load<engine::TextAsset>(kConfigAssetPath);
-    if (!text) {
+    if (auto text = ResourcesManager::Load<engine::TextAsset>(kConfigAssetPath))
+        RefreshConfigManager(text->text());
+    else
         Debuger::LogError("ConfigManager: no configuration at " + kConfigAssetPath);
-        return;
-    }
-    RefreshConfigManager(text->text());
+    if (!m_httpBasePathOverride.empty()) m_httpBasePath = m_httpBasePathOverride;
 }
 
 void ConfigManager::RefreshConfigManager(std::string_view text) {

@@ -24,7 +24,7 @@ public:
     static inline const std::string kConfigAssetPath = "Base/JsonData/ConfigManager";
 
     // Reads kConfigAssetPath through ResourcesManager and applies it; a
-    // missing asset changes nothing.
+    // missing asset changes nothing but the override below.
     static void RefreshConfigManager();
     // Applies one configuration text: a JSON object with "resourcesVersion"
     // (m_version), "isRelease" (an integer as a string or a number: exactly 1
@@ -34,6 +34,11 @@ public:
     // its field's value and a text that is no JSON object keeps them all,
     // each logged; an "isRelease" that is no integer reads as not release.
     static void RefreshConfigManager(std::string_view text);
+
+    // A resource server named at run time (the launcher's --level-server):
+    // when set, it replaces the configured base every time the
+    // configuration is read. Empty: the configuration's base stands.
+    static inline std::string m_httpBasePathOverride;
 };
 
 }  // namespace game

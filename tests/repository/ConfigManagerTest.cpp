@@ -87,6 +87,13 @@ TEST_F(ConfigManagerTest, TheLauncherReadsTheBuiltInText) {
     EXPECT_EQ(ConfigManager::m_version, "2.0.1");
     EXPECT_EQ(ConfigManager::m_httpBasePath, "https://r/ov/");
     EXPECT_EQ(ConfigManager::m_needMem, 50);
+
+    // A server named at run time stands over the text's, read after read.
+    ConfigManager::m_httpBasePathOverride = "http://127.0.0.1:8000/";
+    ConfigManager::RefreshConfigManager();
+    EXPECT_EQ(ConfigManager::m_httpBasePath, "http://127.0.0.1:8000/");
+    EXPECT_EQ(ConfigManager::m_version, "2.0.1");
+    ConfigManager::m_httpBasePathOverride.clear();
 }
 
 TEST(PathManagerTest, FoldersFollowTheEngineAndTheRemoteBase) {

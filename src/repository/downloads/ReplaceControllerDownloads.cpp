@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
@@ -63,6 +64,14 @@ std::string VersionOf(const std::optional<RepositorysData>& data) {
 void ReplaceController::LoadHttpData(int key, const std::string& user,
                                      std::function<void(const WWWManager::WWW&)> arrived,
                                      std::function<void(HttpFailure)> failed) {
+    if (ConfigManager::m_httpBasePath.empty()) {
+        // A build without a resource server: nothing to ask, a failed request.
+        // Said in the engine's log whatever the logging gate, since only
+        // whoever runs the game can name a server.
+        engine::Log::Warning("ReplaceController." + user + ": no resource server is configured");
+        failed(HttpFailure::Request);
+        return;
+    }
     const std::string listPath = ConfigManager::m_httpBasePath + PathManager::m_httpVersionBaseName;
     auto onList = [this, key, user, arrived, failed](const std::string& path, const WWWManager::WWW& www) {
         if (www->bytes().empty()) {

@@ -124,6 +124,20 @@ TEST_F(LevelDownloadsTest, WithoutALocalDescriptionTheDownloadFailsAtOnce) {
     EXPECT_EQ(server.Requests("/ov/versionBase.maggic"), 0);
 }
 
+TEST_F(LevelDownloadsTest, WithoutAConfiguredServerTheDownloadFailsAtOnceAndSaysWhy) {
+    Publish();
+    game::ConfigManager::m_httpBasePath.clear();
+    test::OpenLog log;
+    Outcome outcome;
+    DownLoad(repository, 3, outcome);
+    EXPECT_EQ(outcome.calls, Strings{"failed"});
+    EXPECT_EQ(log.Warnings("ReplaceController.DownLoad: no resource server is configured"), 1);
+    repository.LoadThumbnails();  // the background pass asks nobody either
+    tree.Frames(3);
+    EXPECT_EQ(server.Requests("/ov/versionBase.maggic"), 0);
+    EXPECT_FALSE(LevelPresent(repository, 3));
+}
+
 TEST_F(LevelDownloadsTest, AnUnusableServerOrTooLittleSpaceEndsInADialogAndTheRetryState) {
     Events events;
     game::shared::LoginViewModule::mIsOpenLoginView = true;  // the menu is up: the dialog stays

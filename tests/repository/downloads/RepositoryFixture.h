@@ -61,6 +61,9 @@ protected:
         PutRows(levels);
         previousDevice = engine::Application::persistentDataPath();
         engine::Application::SetPersistentDataPath(device.str());
+        // The package's archive goes to a folder of the test's own, never
+        // to the game's streaming assets.
+        engine::Application::SetStreamingAssetsPath((installed.path() / "StreamingAssets").string());
         engine::PlayerPrefs::DeleteAll();
         platform::Desktop::Reset();
         game::ConfigManager::m_version = "1.2.0";
@@ -78,6 +81,7 @@ protected:
         platform::Desktop::Reset();
         game::ConfigManager::m_version.clear();
         engine::Application::SetPersistentDataPath(previousDevice);
+        engine::Application::SetStreamingAssetsPath("");
         ViewsFixture::TearDown();
     }
 
@@ -205,6 +209,7 @@ protected:
     static constexpr const char* kExtractionFailed = "localdata_table=0&localdata_modify=0&unmz=2&storage=0";
 
     test::TempFolder device;
+    test::TempFolder installed;  // the installed game's streaming assets
     std::string previousDevice;
     std::vector<RepoFile> theme, bundles;
 };

@@ -1,0 +1,102 @@
+#!/bin/sh
+# run_download.sh GAME LEVEL_SERVER PACKAGE STEER MODE
+# World 3 is not shipped: its card leads to the download screen, which
+# fetches its files from the level repository's server.
+#   served:  a local server serves the build's package (PACKAGE). From a
+#            fresh data folder the download screen opens, the world's bundle
+#            arrives (the same bytes as the server's) and world 3 is played
+#            by STEER to its death on row 149; a second start with the same
+#            folder enters world 3 without the download screen and without
+#            fetching the bundle again.
+#   none:    no server is configured: the download screen shows its retry
+#            state, the log says why, nothing is left on the device (no
+#            bundle, no unfinished download), and world 3 is not entered.
+#   damaged: the server's bundle is cut short: the download fails its
+#            checksum, the retry state shows, nothing is put in place, and
+#            the next start offers the download again.
+game="$1"
+server="$2"
+package="$3"
+steer="$4"
+mode="$5"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+bundle="Repositorys/ANDROID/Resources/Pack/Music/Music3.ab"
+address="/1_0_0/$bundle"  # in the package; the server has it under /ov
+fail() { echo "FAIL: $*"; exit 1; }
+
+start_server() {
+  "$server" "$1" "$work/port" 600 >"$work/requests" 2>&1 &
+  pid=$!
+  tries=0
+  while [ ! -s "$work/port" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "the level server did not start"
+    sleep 0.1
+  done
+  url="http://127.0.0.1:$(cat "$work/port")/ov/"
+}
+
+# play LOG [options...]: one headless start of world 3 with the data folder.
+play() {
+  log="$1"
+  shift
+  "$game" --headless --world 3 --data-dir "$work/data" "$@" >"$log" 2>"$log.err"
+  rc=$?
+  grep '^rollingbeat: ' "$log"
+  [ $rc -eq 0 ] || { tail -20 "$log.err"; fail "exit $rc"; }
+}
+
+fetches() { grep -c "^GET /ov$address 200" "$work/requests"; }
+leftovers() { find "$work/data" -name '*.download' | head -1; }
+
+case "$mode" in
+served)
+  start_server "$package"
+  play "$work/first" --level-server "$url" --steer "$steer" --frames 4000
+  grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/first" || fail "no download screen"
+  grep -q '^rollingbeat: download screen: PAUSESLOAD' "$work/first" || fail "the download screen showed no progress"
+  [ "$(fetches)" -eq 1 ] || fail "the bundle was not fetched once: $(fetches)"
+  cmp -s "$package$address" "$work/data/$bundle" || fail "the bundle on the device is not the server's"
+  grep -q '^rollingbeat: run died, row 149,' "$work/first" || fail "world 3 was not played to its slasher on row 149"
+  [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
+  play "$work/second" --level-server "$url" --frames 600
+  grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/second" && fail "the second start downloaded again"
+  grep -q '^rollingbeat: screen opened: MainViewModule' "$work/second" || fail "the second start did not enter world 3"
+  grep -q 'reached: .*state GameState' "$work/second" || fail "the second start is not in the game"
+  [ "$(fetches)" -eq 1 ] || fail "the second start fetched the bundle again"
+  ;;
+none)
+  play "$work/log" --frames 600
+  grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/log" || fail "no download screen"
+  grep -q '^rollingbeat: download screen: RETRY' "$work/log" || fail "the download screen did not offer a retry"
+  grep -q 'no resource server is configured' "$work/log.err" || fail "the log does not say that no server is configured"
+  grep -q '^rollingbeat: screen opened: MainViewModule' "$work/log" && fail "world 3 was entered without its files"
+  [ ! -e "$work/data/$bundle" ] || fail "a bundle was put in place"
+  [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
+  [ -s "$work/data/Repositorys/ANDROID/Repository.maggic" ] || fail "the repository's description is missing"
+  ;;
+damaged)
+  cp -R "$package" "$work/package"
+  size=$(wc -c <"$work/package$address")
+  head -c $((size / 2)) "$package$address" >"$work/package$address"
+  start_server "$work/package"
+  play "$work/first" --level-server "$url" --frames 900
+  grep -q '^rollingbeat: download screen: RETRY' "$work/first" || fail "a damaged bundle did not end in a retry"
+  grep -q 'checksum' "$work/first.err" || fail "the log does not name the checksum"
+  grep -q '^rollingbeat: screen opened: MainViewModule' "$work/first" && fail "world 3 was entered with a damaged bundle"
+  [ ! -e "$work/data/$bundle" ] || fail "the damaged bundle was put in place"
+  [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
+  play "$work/second" --level-server "$url" --frames 600
+  grep -q '^rollingbeat: download screen: PAUSESLOAD' "$work/second" || fail "the next start did not offer the download again"
+  ;;
+*)
+  fail "unknown mode $mode"
+  ;;
+esac
+echo "world 3 download ($mode): ok"

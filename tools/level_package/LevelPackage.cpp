@@ -1,0 +1,154 @@
+#include "LevelPackage.h"
+
+#include <zip.h>
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "BuildSettings.h"
+#include "Render.h"
+#include "Score.h"
+#include "persistence/SystemSafety.h"
+
+namespace tools::package {
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+constexpr int kChecksumBlock = 16384;
+// 1980-01-01, the earliest time a zip entry can carry.
+constexpr time_t kEntryTime = 315532800;
+
+std::string Folder(const std::string& version) {
+    std::string folder = version;
+    for (char& c : folder)
+        if (c == '.') c = '_';
+    return folder;
+}
+
+bool WriteFile(const fs::path& path, const std::string& text, std::string& error) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) error = "cannot write " + path.string();
+    return static_cast<bool>(out);
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::string Enciphered(const std::string& json) {
+    return game::SystemSafety::StringEncryptByDES(json, game::BuildSettings::DES_KEY, game::BuildSettings::DES_IV);
+}
+}  // namespace
+
+std::string DescriptionJson(const std::string& version, const std::vector<BundleFile>& files) {
+    Json root;
+    root["version"] = version;
+    root["theme"] = {{"files", Json::array()}, {"levelDatas", Json::array()}, {"thumbnailLevelDatas", Json::array()}};
+    Json bundleFiles = Json::array();
+    Json levels = Json::array();
+    int index = 0;
+    for (const BundleFile& file : files) {
+        const std::string id = std::to_string(++index);
+        Json entry;
+        entry["index"] = id;
+        entry["path"] = file.path;
+        entry["md5"] = file.md5;
+        entry["scale"] = std::to_string(file.size);
+        bundleFiles.push_back(std::move(entry));
+        Json level;
+        level["level"] = std::to_string(file.level);
+        level["keys"] = Json::array({Json{{"index", id}}});
+        levels.push_back(std::move(level));
+    }
+    root["assetbundle"] = {
+        {"files", std::move(bundleFiles)}, {"levelDatas", std::move(levels)}, {"thumbnailLevelDatas", Json::array()}};
+    return root.dump();
+}
+
+std::string VersionListJson(const std::string& version) {
+    Json root;
+    root["androidversions"] = Json::array({Json{{"version", version}}});
+    root["iosversions"] = Json::array();
+    return root.dump();
+}
+
+bool WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries,
+              std::string& error) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    int code = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip) {
+        error = "cannot create " + path.string();
+        return false;
+    }
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        const zip_int64_t added = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (added < 0 || zip_file_set_mtime(zip, static_cast<zip_uint64_t>(added), kEntryTime, 0) < 0) {
+            if (added < 0) zip_source_free(source);
+            error = "cannot add " + name + " to " + path.string() + ": " + zip_strerror(zip);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    if (zip_close(zip) != 0) {
+        error = "cannot write " + path.string() + ": " + zip_strerror(zip);
+        zip_discard(zip);
+        return false;
+    }
+    return true;
+}
+
+bool WriteMusicBundle(const fs::path& path, int world, const std::vector<uint8_t>& wav, std::string& error) {
+    const std::string name = "Music" + std::to_string(world);
+    Json asset;
+    asset["name"] = name;
+    asset["type"] = "AudioClip";
+    asset["entry"] = "a/" + name + ".wav";
+    Json manifest;
+    manifest["format"] = "ab1";
+    manifest["name"] = "Pack/Music/" + name;
+    manifest["main"] = name;
+    manifest["dependencies"] = Json::array();
+    manifest["assets"] = Json::array({asset});
+    return WriteZip(path, {{"manifest.json", Bytes(manifest.dump())}, {"a/" + name + ".wav", wav}}, error);
+}
+
+bool WritePackage(const std::string& version, const fs::path& serverFolder, const fs::path& archive,
+                  const std::vector<int>& worlds, std::string& error) {
+    const fs::path versionFolder = serverFolder / Folder(version);
+    const fs::path repository = versionFolder / "Repositorys" / "ANDROID";
+    std::error_code removed;
+    fs::remove_all(versionFolder, removed);
+
+    std::vector<BundleFile> files;
+    for (int world : worlds) {
+        auto score = tools::music::ScoreOf(world, error);
+        if (!score) return false;
+        BundleFile file;
+        file.path = "Pack/Music/Music" + std::to_string(world) + ".ab";
+        file.level = world;
+        const fs::path bundle = repository / "Resources" / file.path;
+        if (!WriteMusicBundle(bundle, world, tools::music::EncodeWav(tools::music::Render(*score), tools::music::kSampleRate),
+                              error))
+            return false;
+        file.md5 = game::SystemSafety::PathEncryptToStringByMD5(bundle.string(), kChecksumBlock);
+        file.size = static_cast<int64_t>(fs::file_size(bundle));
+        files.push_back(std::move(file));
+    }
+    const std::string description = Enciphered(DescriptionJson(version, files));
+    return WriteFile(repository / "Repository.maggic", kBom + description, error) &&
+           WriteFile(serverFolder / "versionBase.maggic", kBom + VersionListJson(version), error) &&
+           WriteZip(archive, {{"Repositorys/ANDROID/Repository.maggic", Bytes(description)}}, error);
+}
+
+}  // namespace tools::package

@@ -1,0 +1,49 @@
+#pragma once
+// The level repository's package of the worlds that are not shipped: what
+// the resource server holds for them and the archive built into the game.
+//
+// For the resource version V (three parts, a.b.c) and the given worlds it
+// writes, under the server folder:
+//   versionBase.maggic                    the version list naming V
+//   a_b_c/Repositorys/ANDROID/Repository.maggic
+//                                         the description of V (enciphered)
+//   a_b_c/Repositorys/ANDROID/Resources/Pack/Music/Music<N>.ab
+//                                         each world's music bundle
+// and the built-in archive (Repositorys.mz): the same description under
+// Repositorys/ANDROID/, without the worlds' files, so that a fresh start
+// knows what each world needs and finds it missing. Both server documents
+// begin with the UTF-8 byte-order mark, as the game expects of them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools::package {
+
+struct BundleFile {
+    std::string path;  // relative to the bundle folder: Pack/Music/Music3.ab
+    std::string md5;   // Base64 MD5 of its bytes
+    int64_t size = 0;
+    int level = 0;
+};
+
+// The description's JSON text (not enciphered) of the bundle files.
+std::string DescriptionJson(const std::string& version, const std::vector<BundleFile>& files);
+// The version list's JSON text (without the byte-order mark).
+std::string VersionListJson(const std::string& version);
+
+// Writes a zip archive of the entries (name, bytes) with a fixed time stamp,
+// so that the same content gives the same bytes.
+bool WriteZip(const std::filesystem::path& path,
+              const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries, std::string& error);
+
+// The music bundle of a world holding the given WAV track.
+bool WriteMusicBundle(const std::filesystem::path& path, int world, const std::vector<uint8_t>& wav,
+                      std::string& error);
+
+// The whole package; the worlds' music is rendered by the synthesiser. The
+// version folder is written afresh. False with the reason on any failure.
+bool WritePackage(const std::string& version, const std::filesystem::path& serverFolder,
+                  const std::filesystem::path& archive, const std::vector<int>& worlds, std::string& error);
+
+}  // namespace tools::package
