@@ -17,6 +17,7 @@ constexpr int kGap = 2;  // empty pixels around every cell, so neighbours never 
 const engine::Color32 kWhite(255, 255, 255, 255);
 const engine::Color32 kSign(44, 48, 66, 255);  // the dark signs on white buttons
 const engine::Color32 kDarkPlate(30, 34, 52, 200);
+const engine::Color32 kYellow(255, 214, 90, 255);  // the yellow buttons, which the dialogs leave untinted
 
 // A cell's frame: maps fractions of the cell (0..1, y down) to canvas pixels.
 struct Cell {
@@ -151,6 +152,9 @@ Painter DiscWith(std::function<Shape(const Cell&)> sign) {
         if (sign) Lay(canvas, c, sign(c), kSign);
     };
 }
+Painter Tinted(engine::Color32 colour) {
+    return [colour](Canvas& canvas, const Cell& c) { Lay(canvas, c, Plate(c), colour); };
+}
 Painter Plain(std::function<Shape(const Cell&)> shape) {
     return [shape](Canvas& canvas, const Cell& c) { Lay(canvas, c, shape(c), kWhite); };
 }
@@ -166,11 +170,17 @@ const std::vector<Design>& Designs() {
         {{"btn_charge"}, 180, 66, 0, DarkPlateWith([](const Cell& c) { return PlusSign(c.Left(), 0.2f, 0.1f); })},
         {{"btn_share", "free_video", "level_privilege", "lianshua", "new_score"}, 96, 48, 20, DarkPlateWith(nullptr)},
         // White plates that take their widget's colour (dark labels on them).
-        {{"btn_yellow", "btn_white", "toast_bg", "banner", "scroll_bg"}, 96, 48, 20, PlateWith(nullptr)},
+        {{"btn_white", "toast_bg", "banner", "scroll_bg"}, 96, 48, 20, PlateWith(nullptr)},
+        {{"btn_yellow"}, 96, 48, 20, Tinted(kYellow)},
+        // The dialogs' panel: a plate with smaller corners for its size.
+        {{"dialog_bg"}, 96, 96, 14,
+         [](Canvas& canvas, const Cell& c) {
+             Lay(canvas, c, RoundRect(c.x + 1, c.y + 1, c.x + c.w - 1, c.y + c.h - 1, c.Side(0.14f)), kWhite);
+         }},
         {{"progress_back", "progress_fore"}, 96, 24, 11, PlateWith(nullptr)},
         // Round buttons with their signs.
         {{"home", "btn_home"}, 96, 96, 0, DiscWith(HomeSign)},
-        {{"close"}, 96, 96, 0, DiscWith(CloseSign)},
+        {{"close", "btn_close"}, 96, 96, 0, DiscWith(CloseSign)},
         {{"level_list", "btn_menu"}, 96, 96, 0, DiscWith(ListSign)},
         {{"leaderboard"}, 96, 96, 0, DiscWith(BoardSign)},
         {{"btn_pause"}, 96, 96, 0, DiscWith(PauseSign)},
