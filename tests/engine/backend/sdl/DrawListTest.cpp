@@ -103,15 +103,21 @@ ui::DrawCall CallFor(Ref<ui::Widget> widget) {
     return call;
 }
 
-TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
-    test::TreeBuilder tree;
+// An atlas of one square sprite with equal borders on a 100 px picture.
+Asset<ui::Atlas> AtlasOf(const std::string& name, int side, int border) {
     auto atlas = MakeAsset<ui::Atlas>();
     atlas->texture = MakeAsset<Texture2D>(100, 100);
-    ui::AtlasSprite frame;
-    frame.name = "frame";
-    frame.width = frame.height = 40;
-    frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = 10;
-    atlas->sprites.push_back(frame);
+    ui::AtlasSprite sprite;
+    sprite.name = name;
+    sprite.width = sprite.height = side;
+    sprite.borderLeft = sprite.borderRight = sprite.borderTop = sprite.borderBottom = border;
+    atlas->sprites.push_back(sprite);
+    return atlas;
+}
+
+TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
+    test::TreeBuilder tree;
+    auto atlas = AtlasOf("frame", 40, 10);
 
     auto sliced = tree.Add<ui::Sprite>("Sliced");
     sliced->atlas = atlas;
@@ -159,12 +165,7 @@ TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
 
 TEST(UiDrawListTest, ASpriteNameItsAtlasLacksDrawsNothing) {
     test::TreeBuilder tree;
-    auto atlas = MakeAsset<ui::Atlas>();
-    atlas->texture = MakeAsset<Texture2D>(100, 100);
-    ui::AtlasSprite known;
-    known.name = "known";
-    known.width = known.height = 10;
-    atlas->sprites.push_back(known);
+    auto atlas = AtlasOf("known", 10, 0);
     auto sprite = tree.Add<ui::Sprite>("Sprite");
     sprite->atlas = atlas;
     sprite->spriteName = "renamed";
