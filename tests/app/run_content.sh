@@ -6,7 +6,8 @@
 # find or read as "[Error] Resources: ..."), know every component type their
 # templates name, and the run must get as far as its HUD. With a steering
 # file that ends the run, the main result screen must show too, with its
-# content found.
+# content found, and a second start on the same data (which opens the daily
+# screens over the menu) must find its content as well.
 game="$1"
 world="$2"
 frames="$3"
@@ -30,7 +31,16 @@ if grep 'unknown component type' "$work/err"; then
   exit 1
 fi
 grep -q '^rollingbeat: screen opened: MainViewModule' "$work/log" || { echo "FAIL: world $world's run did not start"; exit 1; }
-if [ -n "$steer" ]; then
-  grep -q '^rollingbeat: screen opened: ResultNormalViewModule' "$work/log" || { echo "FAIL: no result screen"; exit 1; }
+[ -n "$steer" ] || exit 0
+grep -q '^rollingbeat: screen opened: ResultNormalViewModule' "$work/log" || { echo "FAIL: no result screen"; exit 1; }
+# The second start: the menu and what opens over it, for a few seconds.
+printf 'road 1\nwait LoginViewModule\nsleep 3\nclose\n' >"$work/menu.road"
+"$game" --headless --script "$work/menu.road" --data-dir "$work/data" >"$work/log2" 2>"$work/err2"
+rc=$?
+grep '^rollingbeat: ' "$work/log2"
+[ $rc -eq 0 ] || { tail -20 "$work/err2"; echo "FAIL: the second start exited with $rc"; exit 1; }
+if grep '\[Error\] Resources: \|unknown component type' "$work/err2"; then
+  echo "FAIL: the second start misses content"
+  exit 1
 fi
 exit 0
