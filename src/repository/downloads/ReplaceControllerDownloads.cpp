@@ -66,9 +66,15 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
                                      std::function<void(HttpFailure)> failed) {
     if (ConfigManager::m_httpBasePath.empty()) {
         // A build without a resource server: nothing to ask, a failed request.
-        // Said in the engine's log whatever the logging gate, since only
-        // whoever runs the game can name a server.
-        engine::Log::Warning("ReplaceController." + user + ": no resource server is configured");
+        // A download the player asked for says so in the engine's log
+        // whatever the logging gate, since only whoever runs the game can
+        // name a server; the background passes, at every return to the
+        // menu, only through the gate.
+        const std::string why = "ReplaceController." + user + ": no resource server is configured";
+        if (key > 0)
+            engine::Log::Warning(why);
+        else
+            Debuger::Log(why);
         failed(HttpFailure::Request);
         return;
     }

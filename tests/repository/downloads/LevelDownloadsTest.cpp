@@ -132,8 +132,9 @@ TEST_F(LevelDownloadsTest, WithoutAConfiguredServerTheDownloadFailsAtOnceAndSays
     DownLoad(repository, 3, outcome);
     EXPECT_EQ(outcome.calls, Strings{"failed"});
     EXPECT_EQ(log.Warnings("ReplaceController.DownLoad: no resource server is configured"), 1);
-    repository.LoadThumbnails();  // the background pass asks nobody either
+    repository.LoadThumbnails();  // the background pass asks nobody either, and says so only in the gate's log
     tree.Frames(3);
+    EXPECT_EQ(log.Warnings("no resource server"), 1);
     EXPECT_EQ(server.Requests("/ov/versionBase.maggic"), 0);
     EXPECT_FALSE(LevelPresent(repository, 3));
 }
