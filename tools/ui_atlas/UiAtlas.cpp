@@ -121,6 +121,21 @@ Shape PlusSign(const Cell& c, float reach, float thickness) {
     return Union({Bar({m.x - s * reach, m.y}, {m.x + s * reach, m.y}, s * thickness),
                   Bar({m.x, m.y - s * reach}, {m.x, m.y + s * reach}, s * thickness)});
 }
+Shape StarSign(const Cell& c) {
+    const Point m = c.At(0.5f, 0.52f);
+    const float outer = c.Side(0.3f), inner = c.Side(0.13f);
+    std::vector<Point> corners;
+    for (int k = 0; k < 10; ++k) {
+        const float angle = static_cast<float>(k) * 3.14159265f / 5;
+        const float r = k % 2 == 0 ? outer : inner;
+        corners.push_back({m.x + r * std::sin(angle), m.y - r * std::cos(angle)});
+    }
+    return Polygon(std::move(corners));
+}
+Shape StepsSign(const Cell& c) {
+    return Polygon({c.At(0.26f, 0.72f), c.At(0.26f, 0.58f), c.At(0.42f, 0.58f), c.At(0.42f, 0.44f), c.At(0.58f, 0.44f),
+                    c.At(0.58f, 0.3f), c.At(0.74f, 0.3f), c.At(0.74f, 0.72f)});
+}
 Shape ShieldShape(const Cell& c, float scale) {
     const Point m = c.At(0.5f, 0.5f);
     const float w = c.w * 0.45f * scale, h = c.h * 0.45f * scale;
@@ -192,8 +207,10 @@ const std::vector<Design>& Designs() {
          DiscWith([](const Cell& c) { return Polygon({c.At(0.5f, 0.26f), c.At(0.72f, 0.64f), c.At(0.28f, 0.64f)}); })},
         {{"btn_revive"}, 96, 96, 0, DiscWith([](const Cell& c) { return PlusSign(c, 0.2f, 0.1f); })},
         // Plain shapes that take their widget's colour.
-        {{"red_point", "new_badge", "ball_1", "ball_icon", "reward_badge", "small_level_front", "icon_frag",
-          "switch_bg"},
+        // The home page's activity buttons: a reward's star, the small levels' steps.
+        {{"reward_badge"}, 96, 96, 0, DiscWith(StarSign)},
+        {{"small_level_front"}, 96, 96, 0, DiscWith(StepsSign)},
+        {{"red_point", "new_badge", "ball_1", "ball_icon", "icon_frag", "switch_bg"},
          48, 48, 0, Plain(Disc)},
         {{"ring_big", "ring_small"}, 96, 96, 0,
          Plain([](const Cell& c) { return Ring(c.At(0.5f, 0.5f), c.Side(0.36f), c.Side(0.47f)); })},
