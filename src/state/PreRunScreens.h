@@ -215,10 +215,12 @@ public:
 
 class ResultDoubleRewardViewModule {
 public:
-    // Grants the double-reward prize now (true: without the video).
-    static inline std::function<void(bool now)> AddPropHandler;
-    static void AddProp(bool now) {
-        if (AddPropHandler) AddPropHandler(now);
+    // Grants the double-reward prize unless it was granted already; with
+    // isNeedAnim its flight plays too (the run's back key). Nothing while
+    // the HUD's screens are not installed.
+    static inline std::function<void(bool isNeedAnim)> AddPropHandler;
+    static void AddProp(bool isNeedAnim) {
+        if (AddPropHandler) AddPropHandler(isNeedAnim);
     }
 };
 

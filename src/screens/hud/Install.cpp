@@ -6,6 +6,7 @@
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultCountDownViewModule.h"
 #include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultDoubleRewardViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "services/monetisation/ADUtils.h"
 #include "shell/registry/ViewModuleManager.h"
@@ -37,6 +38,11 @@ void InstallScreensHud() {
     };
     shared::CollectionTextAnimator::StartHandler = &CollectionTextAnimator::Start;
     shared::ResultDataModule::IsOpenResultSource = &ResultDataModule::IsOpenResult;
+    shared::ResultDoubleRewardViewModule::AddPropHandler = [](bool isNeedAnim) {
+        if (auto* screen = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultDoubleRewardViewModule>(
+                ViewsName::ResultDoubleRewardViewModule))
+            screen->AddProp(isNeedAnim);
+    };
     ADUtils::ResultCanShowSmallVideoHandler = [](bool canShow) {
         if (auto* result = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultNormalViewModule>(
                 ViewsName::ResultNormalViewModule))

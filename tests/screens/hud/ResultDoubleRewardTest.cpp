@@ -7,6 +7,7 @@
 #include "services/monetisation/ADUtils.h"
 #include "state/LoginDataModule.h"
 #include "state/LoginViewModule.h"
+#include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
 #include "state/UnlockDataModule.h"
 #include "tests/screens/hud/ResultFixture.h"
@@ -90,6 +91,16 @@ TEST_F(ResultDoubleRewardTest, ThePrizeIsGrantedOnceAndAgainOnlyForAWatchedVideo
     // Another scene's answer is not this screen's.
     screen->Ads_Call_Success(7);
     EXPECT_EQ(Now(), (Counts{before.shields + 4, before.keys + 2}));
+}
+
+TEST_F(ResultDoubleRewardTest, TheRunsBackKeyGrantsThePrizeWithItsFlight) {
+    // The run's back key reaches the screen through its shared half.
+    OpenWith("3,1");
+    const Counts before = Now();
+    game::shared::ResultDoubleRewardViewModule::AddProp(true);
+    game::shared::ResultDoubleRewardViewModule::AddProp(true);
+    EXPECT_EQ(Now(), (Counts{before.shields + 1, before.keys + 1}));
+    EXPECT_TRUE(Shown(screen->mGameObjFlyShield));
 }
 
 TEST_F(ResultDoubleRewardTest, AFailedVideoLeavesOneGrantAndStillFliesThePrizeIn) {
