@@ -8,23 +8,10 @@
 #include "state/GameManager.h"
 #include "state/LivesManager.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
 
 namespace app {
 
 namespace {
-
-std::string LockText(game::shared::UnlockDataModule::eLockState state) {
-    using State = game::shared::UnlockDataModule::eLockState;
-    switch (state) {
-        case State::LOCK:
-            return "locked";
-        case State::UNLOCK:
-            return "unlocked";
-        default:
-            return "lock state " + std::to_string(static_cast<int>(state));
-    }
-}
 
 std::string OnOff(bool on) {
     return on ? "on" : "off";
@@ -42,10 +29,8 @@ std::vector<std::string> KeptState() {
         const int gems = ProgressManager::GetGems(index);
         const int crowns = ProgressManager::GetCrowns(index);
         if (progress == 0 && gems == 0 && crowns == 0) continue;
-        const auto lock = game::shared::UnlockDataModule::GetLockState(world);
         lines.push_back("world " + std::to_string(world) + ": progress " + std::to_string(progress) +
-                        ", gems " + std::to_string(gems) + ", crowns " + std::to_string(crowns) + ", " +
-                        LockText(lock));
+                        ", gems " + std::to_string(gems) + ", crowns " + std::to_string(crowns));
     }
     using game::PropUtil;
     lines.push_back(

@@ -1,7 +1,7 @@
 #pragma once
 // What the player keeps from one start of the game to the next, as lines of
-// text: each world's record (best progress, gems and crowns) and its lock,
-// the lives and items, and the settings the settings screen stores. The road
+// text: each world's record (best progress, gems and crowns), the lives
+// and items, and the settings the settings screen stores. The road
 // player prints them; two starts with the same data folder print the same.
 
 #include <string>

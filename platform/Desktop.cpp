@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Clock.h"
 #include "engine/FrameHooks.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kDeveloperNodeMethod = "isShowQvNode";
 constexpr std::string_view kDeveloperNodeValue = "$developerNode";
 constexpr std::string_view kOpenUrlEffect = "openUrl";
 constexpr std::string_view kAnalyticsLogEffect = "analyticsLog";
+constexpr std::string_view kQuitEffect = "quit";
 constexpr std::string_view kAnalyticsLogFile = "analytics.log";
 // The call log keeps the latest calls only, so a long session does not grow
 // without bound; tests read far fewer.
@@ -186,7 +188,8 @@ void AppendAnalyticsRow(Bridge::Args args) {
 
 // The handler registered for the effect, else the stand-in's own where it
 // has one: addresses go to the system's opener, which takes http and https
-// only (headless runs record them); analytics rows go to the analytics log.
+// only (headless runs record them); analytics rows go to the analytics log;
+// a quit quits the application.
 EffectHandler EffectFor(const State& state, const std::string& effect) {
     if (effect.empty()) return {};
     auto handler = state.effects.find(effect);
@@ -197,6 +200,9 @@ EffectHandler EffectFor(const State& state, const std::string& effect) {
                 engine::Application::OpenURL(ComputedValue::TextOf(ComputedValue::ValueOf(args[0])));
         };
     if (effect == kAnalyticsLogEffect) return AppendAnalyticsRow;
+    // The phone's side ends the app once the game says it is leaving; the
+    // desktop quits as its window's close button does.
+    if (effect == kQuitEffect) return [](Bridge::Args) { engine::Application::Quit(); };
     return {};
 }
 

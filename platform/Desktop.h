@@ -42,9 +42,10 @@ struct CallRecord {
 
 namespace Desktop {
 // Runs a desktop effect named by an entry ("dialog": title, message, button;
-// "openUrl": address; "toast": text). The window backend fills these in;
-// without a handler an effect is only recorded with its call, but for
-// "openUrl", which goes to engine::Application::OpenURL.
+// "openUrl": address; "toast": text; "quit"). The window backend fills these
+// in; without a handler an effect is only recorded with its call, but for
+// "openUrl", which goes to engine::Application::OpenURL, and "quit", which
+// quits the application at the end of the frame.
 using EffectHandler = std::function<void(Bridge::Args args)>;
 
 // Test scripting: the entry that (cls, method) answers from now on.

@@ -4,7 +4,8 @@
 # the game again with the same folder and plays RESTART. Both must play
 # their script to its end; what the second start reports the player kept
 # (each world's record, lives, items, settings) must be what the first one
-# reported last, and the first world must be finished.
+# reported last: world 1 finished, world 2 played, music switched off; the
+# second start ends by the back key on the home page.
 game="$1"
 road="$2"
 restart="$3"
@@ -24,6 +25,10 @@ run() {
 run "$road" 1
 run "$restart" 2
 grep -q '^rollingbeat: kept world 1: progress 100,' "$work/kept1" || { echo "FAIL: world 1 is not finished"; exit 1; }
+grep -q '^rollingbeat: kept world 2: progress [1-9]' "$work/kept1" || { echo "FAIL: world 2 was not played"; exit 1; }
+grep -q '^rollingbeat: kept settings: music off,' "$work/kept1" || { echo "FAIL: the settings screen kept no change"; exit 1; }
+# The back key on the home page asks the phone's side to leave the game.
+grep -q 'Bridge Publisher.onGameExit()' "$work/err2" || { echo "FAIL: the back key did not leave the game"; exit 1; }
 if ! cmp -s "$work/kept1" "$work/kept2"; then
   diff "$work/kept1" "$work/kept2"
   echo "FAIL: the second start kept other progress, items or settings"

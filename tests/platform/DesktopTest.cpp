@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -29,12 +30,14 @@ protected:
         engine::TimeControl::Reset();
         engine::Screen::Reset();
         engine::Application::ClearSystemLanguage();
+        engine::detail::ApplicationState::Reset();
     }
     void TearDown() override {
         Desktop::Reset();
         engine::TimeControl::Reset();
         engine::Screen::Reset();
         engine::Application::ClearSystemLanguage();
+        engine::detail::ApplicationState::Reset();
     }
 
     void WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -282,6 +285,11 @@ TEST_F(DesktopTest, EffectsRunTheirHandlerWithTheCallsArguments) {
     Bridge::Call(Class::Publisher, "openFeedback", {std::string("https://example.org/other")});
     EXPECT_EQ(handled, std::vector<std::string>{"https://example.org/other"});
     EXPECT_EQ(engine::Application::openedUrls().size(), opened + 1);
+
+    // The game's leaving call ends the application, as the phone's side does.
+    EXPECT_FALSE(engine::detail::ApplicationState::quitRequested());
+    Bridge::Call(Class::Publisher, "onGameExit");
+    EXPECT_TRUE(engine::detail::ApplicationState::quitRequested());
 }
 
 TEST_F(DesktopTest, RemoteReadsAnswerTheLocalRemoteValuesElseTheirDefault) {
