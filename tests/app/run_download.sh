@@ -9,8 +9,9 @@
 #            folder enters world 3 without the download screen and without
 #            fetching the bundle again.
 #   none:    no server is configured: the download screen shows its retry
-#            state, the log says why, nothing is left on the device (no
-#            bundle, no unfinished download), and world 3 is not entered.
+#            state, the log says why and gives the download's offline text,
+#            nothing is left on the device (no bundle, no unfinished
+#            download), and world 3 is not entered.
 #   damaged: the server's bundle is cut short: the download fails its
 #            checksum, the retry state shows, nothing is put in place, and
 #            the next start offers the download again.
@@ -72,10 +73,12 @@ served)
   [ "$(fetches)" -eq 1 ] || fail "the second start fetched the bundle again"
   ;;
 none)
-  play "$work/log" --frames 600
+  # The developer node opens the game's own log: the download's offline text.
+  play "$work/log" --frames 600 --developer-node
   grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/log" || fail "no download screen"
   grep -q '^rollingbeat: download screen: RETRY' "$work/log" || fail "the download screen did not offer a retry"
   grep -q 'no resource server is configured' "$work/log.err" || fail "the log does not say that no server is configured"
+  grep -q '下载关卡文件 -> 断网无法更新，请联网！！！继续游戏' "$work/log.err" || fail "the log does not give the offline text"
   grep -q '^rollingbeat: screen opened: MainViewModule' "$work/log" && fail "world 3 was entered without its files"
   [ ! -e "$work/data/$bundle" ] || fail "a bundle was put in place"
   [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"

@@ -191,7 +191,17 @@ private:
     void QuitGame();
 
     // Why a fetch of the remote description failed.
-    enum class HttpFailure { Request, DescriptionRequest, EmptyAnswer, UnreadableList, NoVersion, UnreadableDescription };
+    // NoServer: the build and the launcher name no resource server, which
+    // the users meet as they meet a device without a network.
+    enum class HttpFailure {
+        NoServer,
+        Request,
+        DescriptionRequest,
+        EmptyAnswer,
+        UnreadableList,
+        NoVersion,
+        UnreadableDescription
+    };
     // Fetches the version list and the remote description under the key;
     // arrived(request of the description) when m_httpData is set, failed
     // otherwise. `user` names the caller in the log.

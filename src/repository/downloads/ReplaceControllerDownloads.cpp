@@ -75,7 +75,7 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
             engine::Log::Warning(why);
         else
             Debuger::Log(why);
-        failed(HttpFailure::Request);
+        failed(HttpFailure::NoServer);
         return;
     }
     const std::string listPath = ConfigManager::m_httpBasePath + PathManager::m_httpVersionBaseName;
@@ -151,7 +151,7 @@ void ReplaceController::DownLoad(int level, WWWManager::WWWEvent wwwEvent, OnSuc
     auto failed = [onFailure](HttpFailure failure) {
         if (failure == HttpFailure::UnreadableList)
             Debuger::LogError("VersionBase.maggic 解析错误！！！--->下载关卡文件失败，下载取消");
-        if (failure == HttpFailure::DescriptionRequest)
+        if (failure == HttpFailure::DescriptionRequest || failure == HttpFailure::NoServer)
             Debuger::LogError("下载关卡文件 -> 断网无法更新，请联网！！！继续游戏");
         if (onFailure) onFailure({});
     };
@@ -347,7 +347,8 @@ void ReplaceController::OnCheckHttpLoad() {
             nullptr, static_cast<int>(DownloadQueueName::DEFAULT), kRepairKey);
     };
     auto failed = [](HttpFailure failure) {
-        if (failure == HttpFailure::Request || failure == HttpFailure::DescriptionRequest)
+        if (failure == HttpFailure::Request || failure == HttpFailure::DescriptionRequest ||
+            failure == HttpFailure::NoServer)
             Debuger::Log("预现在更新以及损坏的文件 -> 未联网或下载失败，进入游戏！！！");
     };
     LoadHttpData(kRepairKey, "OnCheckHttpLoad", arrived, failed);

@@ -132,6 +132,7 @@ TEST_F(LevelDownloadsTest, WithoutAConfiguredServerTheDownloadFailsAtOnceAndSays
     DownLoad(repository, 3, outcome);
     EXPECT_EQ(outcome.calls, Strings{"failed"});
     EXPECT_EQ(log.Warnings("ReplaceController.DownLoad: no resource server is configured"), 1);
+    EXPECT_EQ(log.Errors("下载关卡文件 -> 断网无法更新，请联网！！！继续游戏"), 1);  // as offline
     repository.LoadThumbnails();  // the background pass asks nobody either, and says so only in the gate's log
     tree.Frames(3);
     EXPECT_EQ(log.Warnings("no resource server"), 1);
