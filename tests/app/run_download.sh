@@ -7,7 +7,8 @@
 #            arrives (the same bytes as the server's) and world 3 is played
 #            by STEER to its death on row 149; a second start with the same
 #            folder enters world 3 without the download screen and without
-#            fetching the bundle again.
+#            fetching the bundle again; once the bundle on the device is
+#            damaged, the next start deletes it and offers the repair.
 #   none:    no server is configured: the download screen shows its retry
 #            state, the log says why and gives the download's offline text,
 #            nothing is left on the device (no bundle, no unfinished
@@ -71,6 +72,13 @@ served)
   grep -q '^rollingbeat: screen opened: MainViewModule' "$work/second" || fail "the second start did not enter world 3"
   grep -q 'reached: .*state GameState' "$work/second" || fail "the second start is not in the game"
   [ "$(fetches)" -eq 1 ] || fail "the second start fetched the bundle again"
+  # A bundle damaged on the device is deleted at the next start, and the
+  # card leads to the download screen's damaged-files state.
+  echo "not music" >"$work/data/$bundle"
+  play "$work/third" --level-server "$url" --frames 600
+  grep -q '^rollingbeat: download screen: FILEDAMAGE' "$work/third" || fail "a damaged bundle was not offered for repair"
+  [ ! -e "$work/data/$bundle" ] || fail "the damaged bundle was kept"
+  grep -q '^rollingbeat: screen opened: MainViewModule' "$work/third" && fail "world 3 was entered with a damaged bundle"
   ;;
 none)
   # The developer node opens the game's own log: the download's offline text.
