@@ -133,6 +133,11 @@ void Download::Transfer(const PathData& pathData, const Done& success, const Fai
 std::string Download::Place(const PathData& pathData, const std::string& temporary) const {
     // A file error fails the file rather than leaving the queue stuck on it.
     try {
+        if (pathData.m_size > 0) {
+            const auto size = static_cast<int64_t>(std::filesystem::file_size(temporary));
+            if (size != pathData.m_size)
+                return "size " + std::to_string(size) + " is not the expected " + std::to_string(pathData.m_size);
+        }
         if (!pathData.m_md5.empty()) {
             const std::string md5 = SystemSafety::PathEncryptToStringByMD5(temporary, kChecksumBlock);
             if (md5 != pathData.m_md5) return "checksum " + md5 + " is not the expected " + pathData.m_md5;

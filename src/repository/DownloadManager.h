@@ -20,6 +20,7 @@
 // after it, 100 at the end and 0 when a file fails; files fetched before a
 // failure stay in place.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ struct PathData {
     std::string m_reservePath;
     // The Base64 MD5 digest the body must have; empty: not checked.
     std::string m_md5;
+    // The size in bytes the body must have; 0: not checked.
+    int64_t m_size = 0;
 };
 
 // One job.

@@ -13,7 +13,7 @@
 #            state, the log says why and gives the download's offline text,
 #            nothing is left on the device (no bundle, no unfinished
 #            download), and world 3 is not entered.
-#   damaged: the server's bundle is cut short: the download fails its
+#   damaged: the server's bundle has other bytes: the download fails its
 #            checksum, the retry state shows, nothing is put in place, and
 #            the next start offers the download again.
 game="$1"
@@ -93,9 +93,9 @@ none)
   [ -s "$work/data/Repositorys/ANDROID/Repository.maggic" ] || fail "the repository's description is missing"
   ;;
 damaged)
+  # The same size, other bytes: only the digest tells.
   cp -R "$package" "$work/package"
-  size=$(wc -c <"$work/package$address")
-  head -c $((size / 2)) "$package$address" >"$work/package$address"
+  printf 'damaged' | dd of="$work/package$address" bs=1 seek=4096 conv=notrunc 2>/dev/null
   start_server "$work/package"
   play "$work/first" --level-server "$url" --frames 900
   grep -q '^rollingbeat: download screen: RETRY' "$work/first" || fail "a damaged bundle did not end in a retry"

@@ -176,12 +176,20 @@ TEST_F(DownloadManagerTest, ADownloadIsCheckedAndAStaleTemporaryFileNeverLeaksIn
     ASSERT_TRUE(Pump(1));
     EXPECT_EQ(events.back(), "failed 1") << "a body that fails its checksum is refused";
     EXPECT_FALSE(std::filesystem::exists(save));
+    job = Job(3, "/level.ab", save);
+    job.m_pathDatas.front().m_md5 = Md5(body);
+    job.m_pathDatas.front().m_size = static_cast<int64_t>(body.size()) + 1;
+    DownloadManager::Load(kQueue, std::move(job));
+    ASSERT_TRUE(Pump(2));
+    EXPECT_EQ(events.back(), "failed 3") << "a body of another size than the description's is refused";
+    EXPECT_FALSE(std::filesystem::exists(save));
 
     job = Job(2, "/level.ab", save);
     job.m_pathDatas.front().m_md5 = Md5(body);
+    job.m_pathDatas.front().m_size = static_cast<int64_t>(body.size());
     std::ofstream(save + ".1.download") << "left over from before";
     DownloadManager::Load(kQueue, std::move(job));
-    ASSERT_TRUE(Pump(2));
+    ASSERT_TRUE(Pump(3));
     EXPECT_EQ(events.back(), "ok 2");
     EXPECT_EQ(Read(save), body);
     EXPECT_EQ(Files(), std::vector<std::string>{"level.ab"});

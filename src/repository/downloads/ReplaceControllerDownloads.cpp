@@ -212,6 +212,7 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
         const std::string relative = file.m_path.substr(httpBase.size());
         PathData path(file.m_path, localBase + relative, localBase + Replaced(relative, repositorys, parked));
         path.m_md5 = file.m_md5;
+        path.m_size = file.m_scale;
         job.m_pathDatas.push_back(std::move(path));
     }
     // The new description is in place before the caller hears of success,
