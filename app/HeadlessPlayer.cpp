@@ -56,12 +56,13 @@ std::string Quoted(const engine::Ref<ui::Label>& label) {
 }
 }  // namespace
 
-void HeadlessPlayer::Install(float menuSeconds, int world) {
+engine::Ref<HeadlessPlayer> HeadlessPlayer::Install(float menuSeconds, int world) {
     auto object = engine::GameObject::Create("HeadlessPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<HeadlessPlayer>();
     player->m_menuSeconds = menuSeconds;
     player->m_world = world;
+    return player;
 }
 
 bool HeadlessPlayer::DeclineOffer() {

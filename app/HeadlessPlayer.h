@@ -24,8 +24,9 @@ class HeadlessPlayer : public engine::Behaviour {
 public:
     float m_menuSeconds = 1.0f;
     int m_world = 1;
-    // Starts watching the menu (an object of its own, kept across scenes).
-    static void Install(float menuSeconds, int world = 1);
+    // Starts watching the menu (an object of its own, kept across scenes);
+    // a soak sets m_world before each way back to the menu.
+    static engine::Ref<HeadlessPlayer> Install(float menuSeconds, int world = 1);
     void Update() override;
 
 private:

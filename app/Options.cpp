@@ -18,6 +18,7 @@ bool IsServerAddress(const std::string& text) {
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     Options options;
+    bool seedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -74,6 +75,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!text || !IsServerAddress(*text))
                 return {std::nullopt, "--level-server needs an http or https address"};
             options.levelServer = text->ends_with('/') ? *text : *text + "/";
+        } else if (arg == "--soak") {
+            auto text = value();
+            auto runs = text ? engine::text::ParseInt(*text) : std::nullopt;
+            if (!runs || *runs < 1) return {std::nullopt, "--soak needs a number of runs from 1"};
+            options.soak = *runs;
+        } else if (arg == "--seed") {
+            auto text = value();
+            auto seed = text ? engine::text::ParseInt(*text) : std::nullopt;
+            if (!seed || *seed < 0) return {std::nullopt, "--seed needs a whole number from 0"};
+            options.seed = static_cast<uint32_t>(*seed);
+            seedGiven = true;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {
@@ -90,6 +102,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!options.steer.empty() && options.world == 0) options.world = 1;
     if (!options.afterRun.empty() && options.steer.empty())
         return {std::nullopt, "--after-run needs --steer"};
+    if (seedGiven && options.soak == 0) return {std::nullopt, "--seed needs --soak"};
+    if (options.soak > 0 && (!options.steer.empty() || !options.script.empty() || options.world > 0))
+        return {std::nullopt, "--soak chooses its own worlds and steering"};
     if (!options.screenshot.empty() && options.frames == 0)
         return {std::nullopt, "--screenshot needs at least one frame"};
     return {options, ""};
@@ -116,6 +131,9 @@ std::string UsageText() {
            "  --level-server URL\n"
            "                    the level repository's server, where the worlds that are not\n"
            "                    shipped download from (default: the build's setting)\n"
+           "  --soak RUNS       play RUNS runs back to back, each world and steering drawn at\n"
+           "                    random, print a line per run and a summary, and quit\n"
+           "  --seed N          with --soak: the seed of its draws (default 1; same seed, same runs)\n"
            "  --developer-node  switch the developer node on (not in release builds)\n"
            "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
            "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct Options {
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
     std::string script;          // a road script to play from the start (no automatic world entry)
     std::string levelServer;     // the level repository's resource server (base address, ending in "/")
+    int soak = 0;                // play this many runs at random, back to back; 0: none
+    uint32_t seed = 1;           // with --soak: the seed of its draws
 };
 
 // The frame a screenshot shows when --frames is not given: one second in.

@@ -213,19 +213,24 @@ void SteerPlayer::Stop() {
     engine::Application::Quit();
 }
 
+bool SteerPlayer::DeclineContinueOffer() {
+    for (const std::string* offer : kContinueOffers) {
+        const auto close = ScreenObject(*offer, "btn_close");
+        if (!close) continue;
+        std::printf("rollingbeat: declined %s\n", offer->c_str());
+        Tap(close);
+        return true;
+    }
+    return false;
+}
+
 void SteerPlayer::OnResult() {
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     m_waited += engine::Time::unscaledDelta();
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
-    if (!open && m_waited >= kResultSettleSeconds) {
-        for (const std::string* offer : kContinueOffers) {
-            const auto close = ScreenObject(*offer, "btn_close");
-            if (!close) continue;
-            std::printf("rollingbeat: declined %s\n", offer->c_str());
-            m_waited = 0;
-            Tap(close);
-            return;
-        }
+    if (!open && m_waited >= kResultSettleSeconds && DeclineContinueOffer()) {
+        m_waited = 0;
+        return;
     }
     if (!open) {
         if (m_waited < kResultWaitSeconds) return;

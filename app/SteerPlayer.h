@@ -73,6 +73,9 @@ public:
     // The finger's x, in pixels, at which the steering aims at x (the
     // inverse of the steering's own mapping).
     static float FingerFor(float x);
+    // Declines one open continue offer by its close button, printing which;
+    // false when none is open.
+    static bool DeclineContinueOffer();
     // The outcome line printed at the end of the run.
     static std::string OutcomeText();
     // Prints where the run stands when the frames ran out before its end.

@@ -13,6 +13,7 @@
 #include "HeadlessPlayer.h"
 #include "Options.h"
 #include "RoadPlayer.h"
+#include "SoakPlayer.h"
 #include "SteerPlayer.h"
 #include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
@@ -34,6 +35,9 @@ namespace {
 // Headless runs without --frames stop here unless the game quits first:
 // ten simulated minutes at the default step.
 constexpr int kDefaultHeadlessFrames = 36'000;
+// A soak without --frames stops here unless it ends first: two simulated
+// minutes a run.
+constexpr int kSoakFramesPerRun = 7'200;
 // Seconds a headless run stays on the main menu before it starts the world.
 constexpr float kHeadlessMenuSeconds = 1.0f;
 
@@ -67,6 +71,7 @@ int RunHeadless(const app::Options& options) {
     int frames = options.frames >= 0
                      ? options.frames
                      : (options.screenshot.empty() ? kDefaultHeadlessFrames : app::kScreenshotFrame);
+    if (options.soak > 0 && options.frames < 0) frames = options.soak * kSoakFramesPerRun;
     backend.Run(frames);
     // The null device's picture: the clear colour, as ReadPixels reads it headless.
     if (!options.screenshot.empty() && !engine::sdl::WriteScreenPng(options.screenshot)) {
@@ -137,8 +142,11 @@ int main(int argc, char** argv) {
             std::printf("rollingbeat: screen opened: %s\n", name.c_str());
         };
     }
-    // A road script plays the menus itself.
-    if ((!windowed || options.world > 0) && options.script.empty())
+    // A road script plays the menus itself; a soak enters its worlds by the
+    // headless player it installs.
+    if (options.soak > 0)
+        app::SoakPlayer::Install(options.soak, options.seed);
+    else if ((!windowed || options.world > 0) && options.script.empty())
         app::HeadlessPlayer::Install(kHeadlessMenuSeconds, std::max(1, options.world));
     if (!options.script.empty()) {
         std::string error;
@@ -170,5 +178,6 @@ int main(int argc, char** argv) {
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
     if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
+    if (options.soak > 0 && app::SoakPlayer::failed()) return 1;
     return app::RoadPlayer::Failed() ? 1 : result;
 }

@@ -1,0 +1,238 @@
+#include "SoakPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "ScreenTaps.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "framework/Singleton.h"
+#include "run/GameInput.h"
+#include "run/GameManager.h"
+#include "shell/registry/ViewModuleManager.h"
+#include "shell/registry/ViewsName.h"
+
+namespace app {
+
+namespace {
+
+// The worlds the soak plays.
+constexpr int kWorlds[] = {1, 2};
+// Seconds of game time between the steering's turns, and how far ahead a
+// run's steering is drawn (the worlds' runs last under two minutes).
+constexpr float kTurnMin = 0.15f;
+constexpr float kTurnMax = 0.6f;
+constexpr float kRunSeconds = 300;
+constexpr int kColumns = 5;
+// Real seconds the menu shows before the next world is entered, that the
+// main result screen settles before it is tapped, and that each step may
+// take before the soak calls it stuck.
+constexpr float kMenuSeconds = 1;
+constexpr float kResultSettleSeconds = 1;
+constexpr float kStepWaitSeconds = 30;
+// Real seconds a first press may go without starting the ball before the
+// finger lifts and presses again.
+constexpr float kPressSeconds = 2;
+
+game::ViewModuleManager& Views() {
+    return game::Singleton<game::ViewModuleManager>::GetSingleton();
+}
+
+// A run set up and waiting for its first press, the menu closed.
+bool RunWaiting() {
+    using game::GameManager;
+    return GameManager::isInitialized && !GameManager::GameOver && !GameManager::GameStarted &&
+           GameManager::TheBall() && !Views().IsOpened(game::ViewsName::LoginViewModule);
+}
+
+// Taps away the controls tutorial, which opens over a run's start once per
+// install, once its button shows; false while there is none to tap.
+bool DismissTutorial() {
+    const auto yes = ScreenObject(game::ViewsName::TutorialViewModule, "btn_yes");
+    if (!yes || !WhyNotTappable(yes).empty()) return false;
+    std::printf("rollingbeat: dismissed %s\n", game::ViewsName::TutorialViewModule.c_str());
+    Tap(yes);
+    return true;
+}
+
+}  // namespace
+
+void SoakPlayer::Install(int runs, uint32_t seed) {
+    SteerPlayer::SeedRuns();
+    auto object = engine::GameObject::Create("SoakPlayer");
+    engine::DontDestroyOnLoad(object);
+    auto player = object->AddComponent<SoakPlayer>();
+    player->m_random.seed(seed);
+    player->m_runs = runs;
+    player->m_world = player->DrawWorld();
+    player->m_headless = HeadlessPlayer::Install(kMenuSeconds, player->m_world);
+    player->StartRun();
+}
+
+int SoakPlayer::DrawWorld() {
+    std::uniform_int_distribution<size_t> pick(0, std::size(kWorlds) - 1);
+    return kWorlds[pick(m_random)];
+}
+
+std::vector<SteerStep> SoakPlayer::DrawSteering() {
+    // The order of the draws (a column, then the time to the next turn) is
+    // part of every soak: change it and each seed plays other runs.
+    std::uniform_int_distribution<int> column(0, kColumns - 1);
+    std::uniform_real_distribution<float> turn(kTurnMin, kTurnMax);
+    std::vector<SteerStep> steps;
+    for (float seconds = 0; seconds < kRunSeconds; seconds += turn(m_random))
+        steps.push_back({seconds, column(m_random)});
+    return steps;
+}
+
+void SoakPlayer::StartRun() {
+    m_steps = DrawSteering();
+    m_steering = Steering(m_steps, false);
+    m_phase = Phase::Playing;
+    m_waited = 0;
+    m_pressedFor = 0;
+}
+
+void SoakPlayer::Update() {
+    switch (m_phase) {
+        case Phase::Playing:
+            OnPlaying();
+            return;
+        case Phase::Result:
+            OnResult();
+            return;
+        case Phase::AfterTap:
+            OnAfterTap();
+            return;
+        case Phase::Done:
+            return;
+    }
+}
+
+void SoakPlayer::OnPlaying() {
+    using game::GameManager;
+    const Steering::Progress progress = m_steering.Step();
+    if (progress == Steering::Progress::Over) {
+        EndRun();
+        return;
+    }
+    if (progress == Steering::Progress::Rolling && GameManager::GameStarted) {
+        if (SteerPlayer::seconds >= kRunSeconds)
+            Fail("the run of world " + std::to_string(m_world) + " still rolls on row " +
+                 std::to_string(GameManager::BallRowNum()));
+        return;
+    }
+    m_waited += engine::Time::unscaledDelta();
+    if (progress == Steering::Progress::Rolling) m_pressedFor += engine::Time::unscaledDelta();
+    // The first press may meet the controls tutorial, or an offer the
+    // headless player turns down, instead of the ball: once that is away the
+    // finger lifts and the run waits for a press again.
+    if (progress == Steering::Progress::Rolling && (DismissTutorial() || m_pressedFor >= kPressSeconds)) {
+        engine::InputFeed::TouchUp(0, engine::Vector2(game::GameInput::screenWidth * 0.5f,
+                                                      static_cast<float>(engine::Screen::height()) * 0.5f));
+        m_steering = Steering(m_steps, false);
+        m_pressedFor = 0;
+        return;
+    }
+    if (m_waited >= kStepWaitSeconds)
+        Fail(progress == Steering::Progress::Waiting ? "no run of world " + std::to_string(m_world) + " was set up"
+                                                     : "the run of world " + std::to_string(m_world) +
+                                                           " did not start");
+}
+
+void SoakPlayer::EndRun() {
+    const Outcome outcome{game::GameManager::WorldNum(), m_steering.finished(), m_steering.row()};
+    m_outcomes.push_back(outcome);
+    std::printf("rollingbeat: soak run %zu: world %d, %s, row %d, after %s seconds\n", m_outcomes.size(),
+                outcome.world, outcome.finished ? "finished" : "died", outcome.row,
+                engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str());
+    std::fflush(stdout);
+    if (outcome.world != m_world) {
+        Fail("world " + std::to_string(outcome.world) + " was played, not world " + std::to_string(m_world));
+        return;
+    }
+    m_phase = Phase::Result;
+    m_waited = 0;
+}
+
+void SoakPlayer::OnResult() {
+    m_waited += engine::Time::unscaledDelta();
+    if (!Views().IsOpened(game::ViewsName::ResultNormalViewModule)) {
+        if (m_waited >= kResultSettleSeconds && SteerPlayer::DeclineContinueOffer()) {
+            m_waited = 0;
+            return;
+        }
+        if (m_waited >= kStepWaitSeconds) Fail("no main result screen after the run");
+        return;
+    }
+    // The crowns and the progress bar settle first.
+    if (m_waited < kResultSettleSeconds) return;
+    if (static_cast<int>(m_outcomes.size()) >= m_runs) {
+        PrintSummary();
+        Stop();
+        return;
+    }
+    const int next = DrawWorld();
+    const char* way = next == m_world ? "btn_play" : "sprite_menu";
+    const auto target = ScreenObject(game::ViewsName::ResultNormalViewModule, way);
+    if (const std::string why = WhyNotTappable(target); !why.empty()) {
+        Fail(std::string("the result screen's ") + way + " " + why);
+        return;
+    }
+    m_world = next;
+    if (m_headless) m_headless->m_world = next;
+    m_phase = Phase::AfterTap;
+    m_waited = 0;
+    Tap(target);
+}
+
+void SoakPlayer::OnAfterTap() {
+    // The play button sets the next run up at once; the way back to the menu
+    // leaves the headless player to enter the next world.
+    m_waited += engine::Time::unscaledDelta();
+    if (RunWaiting()) {
+        StartRun();
+        return;
+    }
+    if (m_waited >= kStepWaitSeconds + kMenuSeconds)
+        Fail("no run of world " + std::to_string(m_world) + " followed the result screen");
+}
+
+void SoakPlayer::PrintSummary() const {
+    int finished = 0;
+    for (const Outcome& outcome : m_outcomes) finished += outcome.finished ? 1 : 0;
+    std::printf("rollingbeat: soak played %zu runs: %zu died, %d finished\n", m_outcomes.size(),
+                m_outcomes.size() - finished, finished);
+    for (int world : kWorlds) {
+        int runs = 0;
+        int farthest = 0;
+        for (const Outcome& outcome : m_outcomes) {
+            if (outcome.world != world) continue;
+            ++runs;
+            farthest = std::max(farthest, outcome.row);
+        }
+        std::printf("rollingbeat: soak world %d: %d runs, farthest row %d\n", world, runs, farthest);
+    }
+    for (const char* key : kStoredKeys)
+        std::printf("rollingbeat: soak stored %s=%s\n", key, engine::PlayerPrefs::GetString(key).c_str());
+}
+
+void SoakPlayer::Fail(const std::string& why) {
+    std::printf("rollingbeat: soak stopped after %zu runs: %s\n", m_outcomes.size(), why.c_str());
+    s_failed = true;
+    Stop();
+}
+
+void SoakPlayer::Stop() {
+    std::fflush(stdout);
+    m_phase = Phase::Done;
+    engine::Application::Quit();
+}
+
+}  // namespace app
