@@ -22,8 +22,10 @@ namespace app {
 
 namespace {
 
-// The worlds the soak plays.
-constexpr int kWorlds[] = {1, 2};
+// The worlds the soak plays. World 3 is not shipped: its first run comes
+// through the download screen, from the level server the launcher is given,
+// and later runs play it from the data folder.
+constexpr int kWorlds[] = {1, 2, 3};
 // Seconds of game time between the steering's turns, and how far ahead a
 // run's steering is drawn (the worlds' runs last under two minutes).
 constexpr float kTurnMin = 0.15f;
@@ -42,6 +44,30 @@ constexpr float kPressSeconds = 2;
 
 game::ViewModuleManager& Views() {
     return game::Singleton<game::ViewModuleManager>::GetSingleton();
+}
+
+// World 3 is a tower of small levels, whose failed runs may offer their own
+// continue, declined by its close button, and, with no colour balls left, a
+// refill by advert, which the soak takes (the stand-in grants every video)
+// so that the result screen and later runs of world 3 follow.
+struct Offer {
+    const std::string* screen;
+    const char* button;
+};
+const Offer kTowerOffers[] = {
+    {&game::ViewsName::SmallResurrectionViewModule, "close"},
+    {&game::ViewsName::AddColoursBallViewModule, "btn_bg"},
+};
+
+bool TakeTowerOffer() {
+    for (const Offer& offer : kTowerOffers) {
+        const auto button = ScreenObject(*offer.screen, offer.button);
+        if (!button || !WhyNotTappable(button).empty()) continue;
+        std::printf("rollingbeat: tapped %s of %s\n", offer.button, offer.screen->c_str());
+        Tap(button);
+        return true;
+    }
+    return false;
 }
 
 // A run set up and waiting for its first press, the menu closed.
@@ -163,12 +189,16 @@ void SoakPlayer::EndRun() {
 
 void SoakPlayer::OnResult() {
     m_waited += engine::Time::unscaledDelta();
-    if (!Views().IsOpened(game::ViewsName::ResultNormalViewModule)) {
-        if (m_waited >= kResultSettleSeconds && SteerPlayer::DeclineContinueOffer()) {
+    // A small level cleared for the first time has a result screen of its
+    // own, whose way on is the menu's.
+    const std::string* result = &game::ViewsName::ResultNormalViewModule;
+    if (!Views().IsOpened(*result)) result = &game::ViewsName::ResultSmallLevelViewModule;
+    if (!Views().IsOpened(*result)) {
+        if (m_waited >= kResultSettleSeconds && (SteerPlayer::DeclineContinueOffer() || TakeTowerOffer())) {
             m_waited = 0;
             return;
         }
-        if (m_waited >= kStepWaitSeconds) Fail("no main result screen after the run");
+        if (m_waited >= kStepWaitSeconds) Fail("no result screen after the run");
         return;
     }
     // The crowns and the progress bar settle first.
@@ -179,10 +209,11 @@ void SoakPlayer::OnResult() {
         return;
     }
     const int next = DrawWorld();
-    const char* way = next == m_world ? "btn_play" : "sprite_menu";
-    const auto target = ScreenObject(game::ViewsName::ResultNormalViewModule, way);
+    const bool replay = next == m_world && result == &game::ViewsName::ResultNormalViewModule;
+    const char* way = replay ? "btn_play" : "sprite_menu";
+    const auto target = ScreenObject(*result, way);
     if (const std::string why = WhyNotTappable(target); !why.empty()) {
-        Fail(std::string("the result screen's ") + way + " " + why);
+        Fail(*result + "'s " + way + " " + why);
         return;
     }
     m_world = next;

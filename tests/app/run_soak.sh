@@ -1,7 +1,9 @@
 #!/bin/sh
-# run_soak.sh GAME STORE_CHECK RUNS SEED ALLOWED
+# run_soak.sh GAME STORE_CHECK RUNS SEED ALLOWED LEVEL_SERVER PACKAGE
 # Plays RUNS headless runs back to back with the soak's seeded random
-# steering, from a fresh data folder. The process must end by itself with
+# steering, from a fresh data folder, with a local level server serving the
+# build's level package (PACKAGE), from which world 3 downloads on its first
+# run. The process must end by itself with
 # a line for every run and the summary; its log may hold no error or
 # exception that the list ALLOWED does not name (fixed texts, one a line,
 # "#" lines are comments), and the store it leaves must open again clean,
@@ -11,9 +13,25 @@ check="$2"
 runs="$3"
 seed="$4"
 allowed="$5"
+server="$6"
+package="$7"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-"$game" --headless --soak "$runs" --seed "$seed" --data-dir "$work/data" >"$work/out" 2>"$work/err"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+"$server" "$package" "$work/port" 900 >"$work/requests" 2>&1 &
+pid=$!
+tries=0
+while [ ! -s "$work/port" ]; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] || { echo "FAIL: the level server did not start"; exit 1; }
+  sleep 0.1
+done
+"$game" --headless --soak "$runs" --seed "$seed" --level-server "http://127.0.0.1:$(cat "$work/port")/ov/" \
+  --data-dir "$work/data" >"$work/out" 2>"$work/err"
 rc=$?
 grep '^rollingbeat: soak' "$work/out"
 if [ $rc -ne 0 ]; then

@@ -1,18 +1,38 @@
 #!/bin/sh
-# run_soak_repeats.sh GAME RUNS SEED
+# run_soak_repeats.sh GAME RUNS SEED LEVEL_SERVER PACKAGE
 # Plays the same short soak twice side by side, each from a data folder of
-# its own: the same seed must play the same runs (worlds, outcomes, rows
-# and seconds).
+# its own (world 3 downloading from a local level server): the same seed
+# must play the same runs (worlds, outcomes, rows and seconds).
 game="$1"
 runs="$2"
 seed="$3"
+server="$4"
+package="$5"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-for soak in 1 2; do
-  ( "$game" --headless --soak "$runs" --seed "$seed" --data-dir "$work/data$soak" >"$work/out$soak" 2>"$work/err$soak"
-    echo $? >"$work/rc$soak" ) &
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+"$server" "$package" "$work/port" 300 >"$work/requests" 2>&1 &
+pid=$!
+tries=0
+while [ ! -s "$work/port" ]; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] || { echo "FAIL: the level server did not start"; exit 1; }
+  sleep 0.1
 done
-wait
+url="http://127.0.0.1:$(cat "$work/port")/ov/"
+soaks=""
+for soak in 1 2; do
+  ( "$game" --headless --soak "$runs" --seed "$seed" --level-server "$url" --data-dir "$work/data$soak" \
+      >"$work/out$soak" 2>"$work/err$soak"
+    echo $? >"$work/rc$soak" ) &
+  soaks="$soaks $!"
+done
+# shellcheck disable=SC2086
+wait $soaks
 for soak in 1 2; do
   rc=$(cat "$work/rc$soak")
   [ "$rc" -eq 0 ] || { tail -20 "$work/out$soak" "$work/err$soak"; echo "FAIL: soak $soak exited with $rc"; exit 1; }
