@@ -41,6 +41,9 @@ constexpr float kStepWaitSeconds = 30;
 // Real seconds a first press may go without starting the ball before the
 // finger lifts and presses again.
 constexpr float kPressSeconds = 2;
+// Lives adverts the soak takes on one result screen before it calls them
+// broken.
+constexpr int kVideoTries = 3;
 
 game::ViewModuleManager& Views() {
     return game::Singleton<game::ViewModuleManager>::GetSingleton();
@@ -208,6 +211,20 @@ void SoakPlayer::OnResult() {
         Stop();
         return;
     }
+    // Out of lives, the main result screen offers lives for an advert in
+    // place of its play button; the soak takes them (the stand-in grants
+    // every video), so that the next run, of any world, can start.
+    if (const auto video = ScreenObject(*result, "btn_video_free"); video && WhyNotTappable(video).empty()) {
+        if (++m_videos > kVideoTries) {
+            Fail("the lives advert of " + *result + " gave no lives");
+            return;
+        }
+        std::printf("rollingbeat: tapped btn_video_free of %s\n", result->c_str());
+        Tap(video);
+        m_waited = 0;
+        return;
+    }
+    m_videos = 0;
     const int next = DrawWorld();
     const bool replay = next == m_world && result == &game::ViewsName::ResultNormalViewModule;
     const char* way = replay ? "btn_play" : "sprite_menu";

@@ -70,6 +70,7 @@ private:
     Steering m_steering;
     float m_waited = 0;
     float m_pressedFor = 0;
+    int m_videos = 0;
 };
 
 }  // namespace app
