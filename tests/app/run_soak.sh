@@ -16,22 +16,10 @@ allowed="$5"
 server="$6"
 package="$7"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-"$server" "$package" "$work/port" 900 >"$work/requests" 2>&1 &
-pid=$!
-tries=0
-while [ ! -s "$work/port" ]; do
-  tries=$((tries + 1))
-  [ $tries -le 100 ] || { echo "FAIL: the level server did not start"; exit 1; }
-  sleep 0.1
-done
-"$game" --headless --soak "$runs" --seed "$seed" --level-server "http://127.0.0.1:$(cat "$work/port")/ov/" \
-  --data-dir "$work/data" >"$work/out" 2>"$work/err"
+. "$(dirname "$0")/level_server.sh"
+serve_levels "$server" "$package" 900
+"$game" --headless --soak "$runs" --seed "$seed" --level-server "$url" --data-dir "$work/data" \
+  >"$work/out" 2>"$work/err"
 rc=$?
 grep '^rollingbeat: soak' "$work/out"
 if [ $rc -ne 0 ]; then

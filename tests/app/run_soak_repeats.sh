@@ -9,21 +9,8 @@ seed="$3"
 server="$4"
 package="$5"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-"$server" "$package" "$work/port" 300 >"$work/requests" 2>&1 &
-pid=$!
-tries=0
-while [ ! -s "$work/port" ]; do
-  tries=$((tries + 1))
-  [ $tries -le 100 ] || { echo "FAIL: the level server did not start"; exit 1; }
-  sleep 0.1
-done
-url="http://127.0.0.1:$(cat "$work/port")/ov/"
+. "$(dirname "$0")/level_server.sh"
+serve_levels "$server" "$package" 300
 soaks=""
 for soak in 1 2; do
   ( "$game" --headless --soak "$runs" --seed "$seed" --level-server "$url" --data-dir "$work/data$soak" \
