@@ -22,12 +22,13 @@ namespace {
 
 // The offers and the button that turns each down, the one opened last
 // first: the retain screen's "play" closes it and the play package's offer
-// beneath it.
+// beneath it; the start welfare's close leaves the run without its shield.
 struct Decline {
     const std::string* screen;
     const char* button;
 };
 const Decline kDeclines[] = {
+    {&game::ViewsName::StartWelfareViewModule, "close"},
     {&game::ViewsName::ClimbTowerRetainViewModule, "play"},
     {&game::ViewsName::PlayPackageViewModule, "btn_quit"},
 };
