@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "downloads/DownLoadViewModule.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
-#include "repository/downloads/DownLoadViewModule.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LoginDataModule.h"
 #include "state/MoveInfo.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Singleton.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Singleton.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
 
 namespace app {
 

@@ -15,8 +15,8 @@
 #include "framework/Singleton.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 
 namespace app {
 

@@ -17,9 +17,9 @@
 #include "numeric/EnumUtils.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

@@ -26,10 +26,10 @@
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "launcher/GameApp.h"
 #include "platform/Desktop.h"
 #include "repository/ConfigManager.h"
-#include "shell/launcher/GameApp.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 
 namespace {
 // Headless runs without --frames stop here unless the game quits first:

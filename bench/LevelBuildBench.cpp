@@ -29,7 +29,7 @@
 #include "framework/QvLogic.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
-#include "level/builder/LevelConstructor.h"
+#include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
 #include "persistence/SystemSafety.h"
 #include "state/GameManager.h"

@@ -21,9 +21,9 @@
 #include "engine/ui/Root.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/WorldNode.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Time.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

@@ -23,11 +23,11 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
+#include "screen_registry/ViewTools.h"
 #include "state/Ball.h"
 #include "state/BallBase.h"
 #include "state/BallManager.h"
 #include "state/PropManager.h"
-#include "shell/registry/ViewTools.h"
 #include "state/Tile.h"
 #include "themes/MaterialName.h"
 

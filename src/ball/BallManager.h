@@ -17,8 +17,8 @@
 #include "ball/BallWithLevel.h"
 #include "config/ConfigTables.h"
 #include "engine/GameObject.h"
+#include "screen_registry/DataModule.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "shell/registry/DataModule.h"
 #include "state/BallManager.h"
 
 namespace game {

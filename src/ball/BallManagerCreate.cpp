@@ -17,8 +17,8 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "repository/ResourcesManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/SideModeLevels.h"
 

@@ -17,8 +17,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "scene_helpers/FrameAnim.h"
+#include "screen_registry/ViewTools.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "shell/registry/ViewTools.h"
 #include "state/BallManager.h"
 
 namespace game {

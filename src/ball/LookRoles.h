@@ -19,7 +19,7 @@
 #include "engine/Animation.h"
 #include "engine/ParticleSystem.h"
 #include "scene_helpers/FrameAnimFrame.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 

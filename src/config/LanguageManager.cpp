@@ -7,8 +7,8 @@
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/DataModuleManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide debug and cheat switches that the debug panel
-// (framework/debug/DebugView.h) sets, and its two actions that give items or
+// (devtools/DebugView.h) sets, and its two actions that give items or
 // edit the reward level's record. Every switch starts off.
 //
 // LevelUnlock, DebugDeath100 and DisableInterstitial are gated by the
@@ -10,7 +10,7 @@
 //
 // The members whose bodies write the game's data (the run's not-death flag,
 // the stored switches, the reward level's records) are defined beside the
-// debug panel that alone calls them, in framework/debug/DebugConfigGameData.cpp.
+// debug panel that alone calls them, in devtools/DebugConfigGameData.cpp.
 
 #include <string_view>
 

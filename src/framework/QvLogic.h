@@ -27,14 +27,14 @@ public:
 
     // Nothing in the app calls the operations below.
     // True (logged) when the pay bridge reports no support
-    // (framework/debug/QvLogicGameData.cpp).
+    // (devtools/QvLogicGameData.cpp).
     bool noFailedBuy();
     // Hides a feature's node by scale 0 far off to the side, logging the
     // feature's text, or the node's name without one; a missing node is
     // only logged.
     void HideFunction(const engine::Ref<engine::GameObject>& node, std::string_view text = {});
     bool Cloud() { return true; }
-    // The current world (framework/debug/QvLogicGameData.cpp).
+    // The current world (devtools/QvLogicGameData.cpp).
     int getCurLevel();
 };
 

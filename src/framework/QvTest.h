@@ -42,7 +42,7 @@ public:
     bool TestReturn(bool yn) const;
     // Test hooks for scene buttons. The colour-set listing is the theme
     // code's, so this one is defined beside the debug tools that reach the
-    // themes (framework/debug/QvTestColorLogic.cpp).
+    // themes (devtools/QvTestColorLogic.cpp).
     void showMaterialManager_ColorLogic() const;
     void showBeanMsgLogic() const {}
 };

@@ -9,7 +9,7 @@
 #include "persistence/DataNames.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/PlayerPrefences.h"
-#include "shell/registry/DataModuleManager.h"
+#include "screen_registry/DataModuleManager.h"
 
 namespace game {
 

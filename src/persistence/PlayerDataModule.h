@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/DateTime.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 
 namespace game {
 

@@ -48,7 +48,7 @@ public:
     // pool description names. Rebuilt on every read from the text assets
     // "PrefabInfo/prefabNameToPathNew" and "BufferInfo/geoBuffer" + level id;
     // costly. Only the repository description reads it, so it is defined
-    // with the description (repository/downloads/AssetBundleBaseLevelDataPaths.cpp).
+    // with the description (downloads/AssetBundleBaseLevelDataPaths.cpp).
     static LevelPaths m_levelDataPaths();
     // Levels 13 and 16, each with its reward-guide picture.
     static const LevelPaths& m_thumbnailLevelDataPaths();

@@ -17,10 +17,10 @@
 #include "numeric/NumberText.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
+#include "run/ScoreManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "state/ScoreManager.h"
 #include "themes/MaterialTool.h"
 
 ENGINE_COMPONENT(game::InGameAchieve, "InGameAchieve") {

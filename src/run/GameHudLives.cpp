@@ -10,15 +10,15 @@
 #include "persistence/PlayerPrefences.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "services/monetisation/UmengUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LivesManager.h"
 
 namespace game {

@@ -13,9 +13,9 @@
 #include "numeric/EnumUtils.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/CloudUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

@@ -20,12 +20,12 @@
 #include "run/GameHud.h"
 #include "run/GameManager.h"
 #include "scene_helpers/TransformUtilsFind.h"
+#include "scene_switcher/SceneSwitcher.h"
+#include "scenery/MidgroundManager.h"
 #include "services/online/ServerConfigs.h"
-#include "shell/switcher/SceneSwitcher.h"
 #include "state/FinishManager.h"
 #include "state/SideModeLevels.h"
 #include "state/UnlockDataModule.h"
-#include "themes/scenery/MidgroundManager.h"
 
 namespace game {
 

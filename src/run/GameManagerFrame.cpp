@@ -13,11 +13,11 @@
 #include "run/GameHud.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
+#include "scenery/MidgroundManager.h"
 #include "services/bridge/CloudUtils.h"
 #include "state/FinishManager.h"
 #include "state/PropManager.h"
 #include "themes/MaterialManager.h"
-#include "themes/scenery/MidgroundManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
-#include "shell/registry/DataModuleManager.h"
+#include "screen_registry/DataModuleManager.h"
 
 namespace game {
 

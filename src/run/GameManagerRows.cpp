@@ -15,6 +15,7 @@
 #include "level/SegmentTracker.h"
 #include "run/CameraControl.h"
 #include "run/GameManager.h"
+#include "scenery/MidgroundManager.h"
 #include "state/CollectViewManager.h"
 #include "state/FinishManager.h"
 #include "state/LevelCatalogueData.h"
@@ -22,7 +23,6 @@
 #include "state/SideModeLevels.h"
 #include "state/UnlockDataModule.h"
 #include "themes/MaterialManager.h"
-#include "themes/scenery/MidgroundManager.h"
 #include "tiles/Tile.h"
 
 namespace game {

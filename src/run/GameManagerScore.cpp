@@ -20,11 +20,11 @@
 #include "framework/QvLog.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
+#include "run/ScoreManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/online/ServerConfigs.h"
 #include "state/CollectionTextAnimator.h"
 #include "state/PropsShield.h"
-#include "state/ScoreManager.h"
 #include "tiles/GemsManager.h"
 #include "track/ParticleManager.h"
 

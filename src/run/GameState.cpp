@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/TopViewModule.h"
 #include "engine/GameObject.h"
 #include "framework/Singleton.h"
 #include "obstacles/TileAnimator.h"
@@ -12,10 +13,9 @@
 #include "run/GameHud.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/TopViewModule.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "state/PropFloating.h"
 #include "state/PropReviveHeart.h"
 #include "state/PropsShield.h"

@@ -3,10 +3,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "shell/DialogChoiceCountryViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 
 ENGINE_COMPONENT(game::CountryCodeItem, "CountryCodeItem") {
     type.Field("mLabel", &game::CountryCodeItem::mLabel);

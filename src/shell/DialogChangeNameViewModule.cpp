@@ -1,5 +1,7 @@
 #include "shell/DialogChangeNameViewModule.h"
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Files.h"
 #include "engine/Template.h"
 #include "engine/Texture.h"
@@ -7,12 +9,10 @@
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 
 namespace game {
 

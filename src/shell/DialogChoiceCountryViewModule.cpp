@@ -1,16 +1,16 @@
 #include "shell/DialogChoiceCountryViewModule.h"
 
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewTexts.h"
 #include "engine/Template.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "shell/DialogChangeNameViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "screen_registry/ViewModule.h"
 #include "shell/CountryCodeItem.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/TesselSDKScript.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

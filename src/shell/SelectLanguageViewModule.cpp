@@ -2,14 +2,14 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewTexts.h"
 #include "engine/Template.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screen_registry/ViewModule.h"
 #include "shell/LanguageUIScript.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

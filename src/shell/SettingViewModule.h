@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

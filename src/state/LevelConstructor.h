@@ -1,6 +1,6 @@
 #pragma once
 // The shared half of the segment builder (game::LevelConstructor,
-// level/builder/LevelConstructor.h): what the tiles and the obstacle
+// level_builder/LevelConstructor.h): what the tiles and the obstacle
 // animation below the builder ask of it: a plain ground tile made for an
 // empty board cell, the copy of a tile for the cell a mover lands on, and the
 // connected section of a board tile.

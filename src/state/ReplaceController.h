@@ -1,7 +1,7 @@
 #pragma once
 // The shared half of the level repository's owner: what the menus and the
 // run ask of it. The owner itself is game::ReplaceController
-// (repository/downloads/), above them; the launcher points these hooks at
+// (downloads/), above them; the launcher points these hooks at
 // it at start.
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include "engine/ui/Tweens.h"
 #include "framework/QvLog.h"
 #include "persistence/UserSettings.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 #include "state/Ball.h"
 #include "state/GameManager.h"
 

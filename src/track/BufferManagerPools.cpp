@@ -14,7 +14,7 @@
 #include "numeric/EnumUtils.h"
 #include "scene_helpers/QvFollowItem.h"
 #include "scene_helpers/TransformUtilsFind.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 #include "state/FinishManager.h"
 #include "state/GameManager.h"
 #include "state/Tile.h"

@@ -6,7 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"
-#include "shell/registry/DataModuleManager.h"
+#include "screen_registry/DataModuleManager.h"
 
 using namespace game;
 

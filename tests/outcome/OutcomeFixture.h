@@ -3,6 +3,7 @@
 // process's state, and also from progress records not yet built.
 
 #include "outcome/ProgressManager.h"
+#include "run/ScoreManager.h"
 #include "tests/state/StateFixture.h"
 
 namespace test {
@@ -12,6 +13,7 @@ protected:
     void ResetProcessState() override {
         StateFixture::ResetProcessState();
         game::ProgressManager::ResetForTests();
+        game::ScoreManager::ResetForTests();
     }
 };
 

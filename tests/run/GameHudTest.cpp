@@ -15,7 +15,7 @@
 #include "platform/Desktop.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "tests/run/TestViews.h"
 
 namespace {

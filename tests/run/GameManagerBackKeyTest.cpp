@@ -11,7 +11,7 @@
 #include "engine/Input.h"
 #include "platform/Desktop.h"
 #include "run/GameHud.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/ContinueDataModules.h"
 #include "state/FinishManager.h"
 #include "state/PreRunScreens.h"

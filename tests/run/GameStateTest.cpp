@@ -17,7 +17,7 @@
 #include "run/GameHud.h"
 #include "run/GameState.h"
 #include "run/GameTools.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/CollectViewManager.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PreRunScreens.h"

@@ -25,12 +25,13 @@
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "run/MusicPlayer.h"
+#include "run/ScoreManager.h"
+#include "scenery/MidgroundManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/CameraControl.h"
 #include "state/GameInput.h"
 #include "tests/state/StateFixture.h"
 #include "themes/MaterialManager.h"
-#include "themes/scenery/MidgroundManager.h"
 #include "tiles/PortalAnim.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
@@ -67,6 +68,12 @@ protected:
     static constexpr int kWorld = 12;
     // The rows of every stand-in segment.
     static constexpr int kSegmentRows = 10;
+
+    // The run's score counters live in the run's library, above the state.
+    void ResetProcessState() override {
+        StateFixture::ResetProcessState();
+        game::ScoreManager::ResetForTests();
+    }
 
     void SetUp() override {
         test::StateFixture::SetUp();

@@ -11,8 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewModuleManager.h"
 
 namespace run_test {
 

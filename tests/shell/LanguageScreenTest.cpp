@@ -2,7 +2,7 @@
 
 #include "ShellScreensFixture.h"
 #include "config/LanguageType.h"
-#include "tests/shell/registry/ScreenFixture.h"
+#include "tests/screen_registry/ScreenFixture.h"
 
 namespace {
 

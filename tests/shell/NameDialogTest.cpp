@@ -8,7 +8,7 @@
 #include "engine/Texture.h"
 #include "persistence/EncodeConfig.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "tests/shell/registry/ScreenFixture.h"
+#include "tests/screen_registry/ScreenFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "run/MusicPlayer.h"
 #include "services/online/DeviceSensitiveUtil.h"
 #include "services/online/DeviceVisualUtil.h"
-#include "tests/shell/registry/ScreenFixture.h"
+#include "tests/screen_registry/ScreenFixture.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "shell/SelectLanguageViewModule.h"
 #include "shell/SettingViewModule.h"
 #include "state/PropUtil.h"
+#include "tests/dialogs/ViewsFixture.h"
 #include "tests/platform/CallLog.h"
-#include "tests/shell/views/ViewsFixture.h"
 
 namespace test {
 

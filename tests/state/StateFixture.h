@@ -17,7 +17,6 @@
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
-#include "state/ScoreManager.h"
 #include "state/SmallLevelDataModule.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/support/EventLog.h"
@@ -53,7 +52,6 @@ protected:
     }
 
     virtual void ResetProcessState() {
-        game::ScoreManager::ResetForTests();
         game::PropUtil::ResetForTests();
         game::PlayerProfiler::ResetForTests();
         game::LivesManager::ResetForTests();

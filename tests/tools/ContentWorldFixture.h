@@ -16,7 +16,7 @@
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
 #include "level/SegmentTracker.h"
-#include "level/builder/LevelConstructor.h"
+#include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
 #include "state/GameManager.h"
 #include "tiles/Tile.h"

@@ -118,6 +118,13 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
          {"src/a/A.cpp includes engine/backend/sdl/Window.h: the game never includes a backend",
           "src/a/A.cpp includes <SDL.h>: the game never includes SDL or OpenGL",
           "src/a/A.cpp includes tests/support/TempFolder.h: the game never includes tests or tools"}},
+        {"a library inside another library's folder",
+         [](Tree& t) {
+             t.files["src/a/inner/Inner.h"] = "#pragma once\n";
+             t.libraries.push_back({"game_a_inner", "src/a/inner", {}, {}});
+             t.table += "| 2 | `game_a_inner` | `a/inner/` | |\n";
+         },
+         {"game_a_inner (src/a/inner) lies inside the folder of game_a: give it a folder of its own under src/"}},
         {"a source outside every library",
          [](Tree& t) { t.files["src/loose/Loose.cpp"] = "#include \"a/A.h\"\n"; },
          {"src/loose/Loose.cpp belongs to no game library"}},

@@ -6,7 +6,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 #include "track/GeoBuffer.h"
 
 using engine::LogSeverity;

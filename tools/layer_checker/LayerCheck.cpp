@@ -97,6 +97,13 @@ private:
             if (!m_rowOf.count(library.target))
                 Problem(library.target + " (" + library.folder + ") has no row in " + m_tableName +
                         ": add it to the tier table");
+        // A folder is one library: a library inside another's folder hides
+        // its tier from a reader of the tree.
+        for (const Library& outer : m_libraries)
+            for (const Library& inner : m_libraries)
+                if (&outer != &inner && StartsWith(inner.folder, outer.folder + "/"))
+                    Problem(inner.target + " (" + inner.folder + ") lies inside the folder of " + outer.target +
+                            ": give it a folder of its own under src/");
     }
 
     // The library whose folder holds the path (relative to the root), the

@@ -7,7 +7,8 @@
 // the includer in the table, includes of libraries the target does not list,
 // dependencies listed PUBLIC or PRIVATE against what headers and sources
 // include, listed dependencies nothing includes, backend, test and tool
-// headers in the game, and libraries missing from the table.
+// headers in the game, libraries missing from the table, and a library
+// whose folder lies inside another library's.
 
 #include <filesystem>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "engine/Text.h"
 #include "level/TileVal.h"
-#include "level/builder/TileValTable.h"
+#include "level_builder/TileValTable.h"
 
 namespace tools::layout {
 

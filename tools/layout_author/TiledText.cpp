@@ -3,7 +3,7 @@
 #include <map>
 
 #include "level/TileVal.h"
-#include "level/builder/TileValTable.h"
+#include "level_builder/TileValTable.h"
 #include "numeric/EnumUtils.h"
 
 namespace tools::layout {

@@ -6,8 +6,8 @@
 #include "framework/TextFormat.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/ViewModuleManager.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "screens/catalogue/Install.h"
 
 #include "framework/Singleton.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/catalogue/LevelListDataModule.h"
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/menu/LoginViewModule.h"
-#include "shell/registry/DataModuleManager.h"
 #include "state/LevelCatalogueData.h"
 #include "state/SelectView.h"
 

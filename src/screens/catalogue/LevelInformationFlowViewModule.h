@@ -17,9 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 
 namespace game {
 

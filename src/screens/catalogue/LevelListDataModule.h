@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/WorldNode.h"
 
 namespace game {

@@ -6,17 +6,16 @@
 #include "engine/ui/Button.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
-#include "framework/ui/ImageTools.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LoginDataModule.h"
 #include "state/LoginViewModule.h"
 #include "state/LogoView.h"
@@ -24,6 +23,7 @@
 #include "state/UnlockDataModule.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "outcome/ProgressManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/catalogue/LevelListDataModule.h"
 #include "screens/store/DiamondCrownUtil.h"
-#include "shell/registry/ViewTools.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/Singleton.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/catalogue/LevelSetDataModule.h"
-#include "shell/registry/DataModuleManager.h"
 #include "state/UnlockDataModule.h"
 
 namespace game {

@@ -11,10 +11,10 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/catalogue/LevelRewardDataModule.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/OpenLevelRewardMessage.h"
 #include "state/PropUtil.h"
 

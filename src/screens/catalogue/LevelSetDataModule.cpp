@@ -10,10 +10,10 @@
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/store/DiamondManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
 #include "state/LevelIDData.h"
 #include "state/UnlockDataModule.h"
 

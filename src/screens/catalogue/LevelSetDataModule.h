@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/LevelCatalogueData.h"
 
 namespace game {

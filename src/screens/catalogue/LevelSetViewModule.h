@@ -17,8 +17,8 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

@@ -4,18 +4,18 @@
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/catalogue/RecommendLevelDataModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LoginViewModule.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

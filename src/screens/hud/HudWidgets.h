@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
 #include "engine/ui/Tweens.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game::HudWidgets {
 

@@ -2,6 +2,8 @@
 
 #include "framework/Singleton.h"
 #include "run/GameHud.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/CollectionTextAnimator.h"
 #include "screens/hud/MainViewModule.h"
 #include "screens/hud/ResultCountDownViewModule.h"
@@ -9,8 +11,6 @@
 #include "screens/hud/ResultDoubleRewardViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

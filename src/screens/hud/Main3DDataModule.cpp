@@ -8,10 +8,10 @@
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/IAPManager.h"
-#include "shell/registry/DataModuleManager.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/BallManager.h"
 
 namespace game {

@@ -27,8 +27,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/hud/MainViewPropFuHuoItem.h"
-#include "shell/registry/ViewModule.h"
 #include "state/BallManager.h"
 #include "state/PreRunScreens.h"
 

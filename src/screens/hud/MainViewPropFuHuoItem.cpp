@@ -9,16 +9,16 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/TweenTime.h"
 #include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/PlayPackageDataModule.h"
 #include "services/bridge/CloudUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/PropUtil.h"
+#include "widgets/TweenTime.h"
 
 namespace game {
 

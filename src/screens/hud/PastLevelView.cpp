@@ -1,13 +1,13 @@
 #include "screens/hud/PastLevelView.h"
 
+#include "dialogs/TopViewModule.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultLevelViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/TopViewModule.h"
 #include "state/LoginViewModule.h"
 
 namespace game {

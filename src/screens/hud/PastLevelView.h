@@ -10,7 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 #include "engine/ui/Tweens.h"
-#include "framework/ui/DisplayGrid.h"
+#include "widgets/DisplayGrid.h"
 
 namespace game {
 

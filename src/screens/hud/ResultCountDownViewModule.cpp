@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/LanguageManager.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
@@ -10,6 +11,10 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "services/bridge/CloudUtils.h"
@@ -18,11 +23,6 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "services/monetisation/UmengUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

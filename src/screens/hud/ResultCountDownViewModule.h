@@ -23,7 +23,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
 #include "scene_helpers/ClockUtils.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

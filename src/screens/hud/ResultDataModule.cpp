@@ -17,11 +17,11 @@
 #include "repository/ResourcesManager.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

@@ -25,8 +25,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "screen_registry/ViewModule.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 // The double-reward screen's prize: the grants, the flight into the
 // counters, the doubling video's answers and the way on.
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Collider.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,8 @@
 #include "outcome/CollectViewManager.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDoubleRewardViewModule.h"
 #include "screens/hud/ResultScreenTools.h"
@@ -16,10 +20,6 @@
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LoginDataModule.h"
 #include "state/LoginViewModule.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dialogs/TopViewModule.h"
 #include "engine/Template.h"
 #include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"
@@ -12,11 +13,10 @@
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultDataModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/TopViewModule.h"
 #include "state/LoginViewModule.h"
 #include "state/SelectView.h"
 #include "themes/LumManager.h"

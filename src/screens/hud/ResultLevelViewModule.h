@@ -24,8 +24,8 @@
 #include "engine/Texture.h"
 #include "engine/Vector.h"
 #include "engine/ui/Tweens.h"
-#include "framework/ui/DisplayGrid.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
+#include "widgets/DisplayGrid.h"
 
 namespace game {
 

@@ -17,7 +17,6 @@
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/TweenTime.h"
 #include "outcome/CollectViewManager.h"
 #include "outcome/ProgressManager.h"
 #include "outcome/ProgressPassStreak.h"
@@ -25,6 +24,10 @@
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "run/GameManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
@@ -34,10 +37,6 @@
 #include "services/bridge/CloudUtils.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
@@ -47,6 +46,7 @@
 #include "state/SideModeScreens.h"
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
+#include "widgets/TweenTime.h"
 
 namespace game {
 

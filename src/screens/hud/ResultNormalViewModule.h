@@ -27,9 +27,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/hud/UIResultRecommendGrid.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
 #include "state/BallManager.h"
 
 namespace game {

@@ -20,10 +20,12 @@
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/TweenTime.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
@@ -33,13 +35,11 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LoginViewModule.h"
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
+#include "widgets/TweenTime.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
 
 namespace game::ResultScreenTools {
 

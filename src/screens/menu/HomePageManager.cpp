@@ -12,14 +12,14 @@
 #include "repository/FileManager.h"
 #include "repository/PathManager.h"
 #include "repository/WWWManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "services/monetisation/UmengUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "screens/menu/Install.h"
 
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/LogoView.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "dialogs/ViewTexts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
-#include "framework/ui/ImageTools.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameTools.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/views/ViewTexts.h"
+#include "widgets/ImageTools.h"
 
 ENGINE_COMPONENT(game::LevelLogoGridItem, "LevelLogoGridItem") {
     type.Field("Texture_World", &game::LevelLogoGridItem::Texture_World);

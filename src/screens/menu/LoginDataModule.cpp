@@ -12,10 +12,10 @@
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewPool.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewPool.h"
 #include "state/WorldNode.h"
 
 namespace game {

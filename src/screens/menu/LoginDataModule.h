@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/LoginDataModule.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewTools.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewTools.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
 #include "state/PropsShield.h"

@@ -3,6 +3,7 @@
 
 #include "screens/menu/LogoView.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -13,11 +14,10 @@
 #include "framework/WikloMatchTool.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "services/bridge/QvAndroid.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/views/ViewTexts.h"
 #include "state/RewardDataModule.h"
 #include "state/SideModeLevels.h"
 

@@ -22,9 +22,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
 #include "framework/DateTime.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/menu/LevelLogoGridItem.h"
 #include "screens/menu/LogoTopItem.h"
-#include "shell/registry/ViewTools.h"
 #include "state/IPActivityDataModule.h"
 #include "state/LogoView.h"
 

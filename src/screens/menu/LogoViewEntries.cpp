@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "dialogs/ViewTexts.h"
 #include "engine/Animation.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Collider.h"
@@ -22,6 +23,8 @@
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/HomePageManager.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/LogoView.h"
@@ -29,9 +32,6 @@
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/IPActivityDataModule.h"
 #include "state/RewardDataModule.h"
 #include "state/SideModeLevels.h"

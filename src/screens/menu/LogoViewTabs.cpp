@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTimeTool.h"
@@ -11,16 +13,14 @@
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/LogoView.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewToolsPopUps.h"
-#include "shell/views/ViewTexts.h"
 #include "state/PlayerProfiler.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 #include "run/MusicPlayer.h"
@@ -23,6 +22,7 @@
 #include "state/UnlockDataModule.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/TopViewModule.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
@@ -16,14 +17,14 @@
 #include "run/GameManager.h"
 #include "run/GameTools.h"
 #include "run/MusicPlayer.h"
+#include "scene_switcher/SceneSwitcher.h"
+#include "scenery/MidgroundManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/switcher/SceneSwitcher.h"
-#include "shell/views/TopViewModule.h"
 #include "state/DownLoadViewModule.h"
 #include "state/LoginDataModule.h"
 #include "state/LogoView.h"
@@ -32,7 +33,6 @@
 #include "state/SmallLevelDataModule.h"
 #include "state/UnlockDataModule.h"
 #include "themes/MaterialManager.h"
-#include "themes/scenery/MidgroundManager.h"
 
 namespace game {
 

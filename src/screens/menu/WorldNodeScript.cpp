@@ -13,14 +13,14 @@
 #include "persistence/UserSettings.h"
 #include "repository/ResourcesManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/SmallLevelDataModule.h"
 
 ENGINE_COMPONENT(game::WorldNodeScript, "WorldNodeScript") {

@@ -1,18 +1,18 @@
 #include "screens/modes/AccumulateUnlockViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/PropUtil.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

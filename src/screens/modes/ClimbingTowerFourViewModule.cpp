@@ -1,6 +1,8 @@
 #include "screens/modes/ClimbingTowerFourViewModule.h"
 
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Text.h"
 #include "engine/ui/Sprite.h"
 #include "framework/CoroutineManager.h"
@@ -8,9 +10,10 @@
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
 #include "screens/modes/ColourBallRefill.h"
@@ -19,10 +22,7 @@
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

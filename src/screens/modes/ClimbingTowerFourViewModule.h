@@ -12,9 +12,9 @@
 
 #include "engine/Routine.h"
 #include "framework/DateTime.h"
+#include "screen_registry/DataModule.h"
 #include "screens/modes/ModeScreen.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/DataModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

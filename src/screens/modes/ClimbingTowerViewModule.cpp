@@ -1,5 +1,6 @@
 #include "screens/modes/ClimbingTowerViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
@@ -7,21 +8,20 @@
 #include "framework/Singleton.h"
 #include "framework/StateContainer.h"
 #include "framework/TextFormat.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/GameTools.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/ClimbingTowerMono.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/GameManager.h"
 #include "state/OpenLevelRewardMessage.h"
 #include "state/PropUtil.h"
 #include "state/SmallLevelDataModule.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

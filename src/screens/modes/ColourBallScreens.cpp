@@ -1,5 +1,6 @@
 #include "screens/modes/ColourBallScreens.h"
 
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "framework/CoroutineManager.h"
@@ -9,6 +10,8 @@
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/ColourBallRefill.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
@@ -16,9 +19,6 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/PropUtil.h"
 
 namespace game {

@@ -1,17 +1,17 @@
 #include "screens/modes/GetPlayBookViewModule.h"
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/UnlockDataModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/LevelCatalogueData.h"
 
 namespace game {

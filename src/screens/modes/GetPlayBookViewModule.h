@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "screen_registry/ViewModule.h"
 #include "screens/modes/ModeWidgets.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/LanguageManager.h"
+#include "dialogs/ViewTexts.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Callbacks.h"
@@ -13,6 +14,8 @@
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/menu/LoginViewModule.h"
@@ -24,9 +27,6 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/LoginDataModule.h"
 
 namespace game {

@@ -1,11 +1,15 @@
 #include "screens/modes/IPResultViewModule.h"
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "framework/StateContainer.h"
 #include "framework/TextFormat.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/catalogue/LevelInformationDataModule.h"
 #include "screens/modes/GetPlayBookViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
@@ -13,10 +17,6 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/LevelCatalogueData.h"
 
 namespace game {

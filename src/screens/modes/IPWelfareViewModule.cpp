@@ -1,7 +1,7 @@
 #include "screens/modes/IPWelfareViewModule.h"
 
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
+#include "dialogs/ViewTexts.h"
+#include "screen_registry/ViewsName.h"
 
 namespace game {
 

@@ -5,6 +5,9 @@
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/ClimbingTowerFourViewModule.h"
 #include "screens/modes/ClimbingTowerViewModule.h"
@@ -18,9 +21,6 @@
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/ViewModuleManager.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen_registry/ViewModule.h"
 #include "screens/modes/ModeWidgets.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

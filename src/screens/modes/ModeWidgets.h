@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Vector.h"
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 

@@ -1,21 +1,21 @@
 #include "screens/modes/QuennardSaleViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/ui/Sprite.h"
 #include "framework/Singleton.h"
 #include "framework/StateContainer.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/IPActivityDataModule.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LoginViewModule.h"
 #include "state/PropUtil.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "screen_registry/DataModule.h"
 #include "screens/modes/ModeScreen.h"
-#include "shell/registry/DataModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "outcome/ProgressManager.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameTools.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/store/DiamondCrownUtil.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/PropUtil.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/ViewTexts.h"
 #include "framework/CoroutineManager.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
@@ -11,6 +12,9 @@
 #include "persistence/UserSettings.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/HudWidgets.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
@@ -18,10 +22,6 @@
 #include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/modes/WeekCompetitionViewModule.h"
 #include "screens/store/DiamondCrownUtil.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen_registry/DataModule.h"
 #include "screens/rewards/RewardData.h"
-#include "shell/registry/DataModule.h"
 #include "state/SmallLevelDataModule.h"
 
 namespace game {

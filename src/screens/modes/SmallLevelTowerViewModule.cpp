@@ -18,14 +18,14 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
 #include "screens/modes/ColourBallRefill.h"
 #include "screens/modes/ModeWidgets.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 
 namespace game {

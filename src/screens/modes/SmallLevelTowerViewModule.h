@@ -10,8 +10,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "dialogs/ViewToolsPopUps.h"
 #include "framework/Singleton.h"
 #include "persistence/PlayerDataModule.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/store/ContinueOffer.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/GameManager.h"
 #include "state/PropUtil.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "screens/modes/SpeedModeTipsViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "framework/DateTime.h"
@@ -11,13 +12,12 @@
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/MusicPlayer.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/GetBallCurrentTileByAudio.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "screen_registry/ViewModule.h"
 #include "screens/modes/ModeWidgets.h"
-#include "shell/registry/ViewModule.h"
 #include "state/SideModeScreens.h"
 
 namespace game {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "outcome/FinishManager.h"
 #include "outcome/ProgressManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/ClimbingTowerViewModule.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "config/ConfigTables.h"
+#include "screen_registry/DataModule.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/DataModule.h"
 #include "state/UnlockDataModule.h"
 
 namespace game {

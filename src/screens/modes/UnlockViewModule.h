@@ -15,9 +15,9 @@
 
 #include "engine/Routine.h"
 #include "framework/DateTime.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/modes/ModeWidgets.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
 #include "state/SideModeScreens.h"
 #include "state/UnlockDataModule.h"
 

@@ -1,11 +1,11 @@
 #include "screens/modes/WeekCompetitionDataModule.h"
 
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewTexts.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game {
 

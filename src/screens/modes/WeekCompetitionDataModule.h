@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 
 namespace game {
 

@@ -13,15 +13,15 @@
 #include "numeric/HexColor.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -10,14 +11,13 @@
 #include "outcome/ProgressManager.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/PresentGiftDataModule.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 

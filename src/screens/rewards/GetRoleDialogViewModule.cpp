@@ -6,14 +6,14 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/RoleTexts.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/PropUtil.h"
 
 namespace game {

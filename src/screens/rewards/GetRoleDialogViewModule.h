@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 

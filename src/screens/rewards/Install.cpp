@@ -3,18 +3,18 @@
 #include "ball/BallManager.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
-#include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/PresentGiftDataModule.h"
+#include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RewardExchanges.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/rewards/RoleFragCollectViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "services/bridge/TesselSDKScript.h"
-#include "screens/rewards/RoleFragCollectViewModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/ViewModuleManager.h"
 
 namespace game {
 

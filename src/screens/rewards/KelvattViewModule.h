@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

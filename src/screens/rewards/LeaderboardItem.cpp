@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "numeric/NumberText.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/LeaderboardFlag.h"
 #include "screens/rewards/RewardScreen.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 ENGINE_COMPONENT(game::LeaderboardItem, "LeaderboardItem") {
     type.Field("m_FirstCorner", &game::LeaderboardItem::m_FirstCorner);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "framework/CoroutineManager.h"
@@ -12,16 +14,14 @@
 #include "framework/WikloMatchTool.h"
 #include "numeric/Helpers.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/rewards/ShareViewModule.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/TimeManager.h"
 
 namespace game {

@@ -15,9 +15,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/rewards/LeaderboardItem.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

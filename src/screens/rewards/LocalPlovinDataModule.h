@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 
 namespace game {
 

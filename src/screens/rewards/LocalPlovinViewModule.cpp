@@ -2,16 +2,16 @@
 
 #include "config/LanguageManager.h"
 #include "framework/Singleton.h"
-#include "framework/ui/ImageTools.h"
 #include "persistence/DataNames.h"
 #include "run/GameTools.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "config/LocalModelManager.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewPool.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewPool.h"
 #include "state/PropUtil.h"
-#include "state/WorldNode.h"
 #include "state/UnlockDataModule.h"
+#include "state/WorldNode.h"
 
 namespace game {
 

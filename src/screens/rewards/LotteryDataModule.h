@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 
 namespace game {
 

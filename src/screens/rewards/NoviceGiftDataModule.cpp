@@ -5,10 +5,10 @@
 #include "framework/Singleton.h"
 #include "numeric/ParseUtils.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/CloudUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/LoginViewModule.h"
 

@@ -3,11 +3,11 @@
 #include "config/LanguageManager.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/PropUtil.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 
 #include "ball/BallBase.h"
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

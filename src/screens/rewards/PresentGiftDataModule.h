@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/PresentGiftDataModule.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Time.h"
 #include "framework/DateTimeTool.h"
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/rewards/PresentGiftDataModule.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game {
 

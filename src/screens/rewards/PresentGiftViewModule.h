@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "state/PresentGiftDataModule.h"
 
 namespace game {

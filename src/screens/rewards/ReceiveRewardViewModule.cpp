@@ -1,5 +1,6 @@
 #include "screens/rewards/ReceiveRewardViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
@@ -7,16 +8,15 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPeriodTexts.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
 #include "state/PropUtil.h"
 
 namespace game {

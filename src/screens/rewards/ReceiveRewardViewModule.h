@@ -12,8 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "screen_registry/ViewModule.h"
 #include "screens/rewards/RewardData.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/RoleTexts.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/LevelCatalogueData.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "state/RedeemPresentViewModule.h"
 
 namespace game {

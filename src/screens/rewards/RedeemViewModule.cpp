@@ -7,20 +7,20 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/WebRequest.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/online/OnlineService.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/ResultWelfareCountDown.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/RewardScreen.h"
@@ -11,8 +13,6 @@
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
 #include "state/PropUtil.h"
 
 namespace game {

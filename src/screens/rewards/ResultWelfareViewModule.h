@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

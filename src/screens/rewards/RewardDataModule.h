@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "screen_registry/DataModule.h"
 #include "screens/rewards/RewardData.h"
-#include "shell/registry/DataModule.h"
 #include "state/RewardDataModule.h"
 
 namespace game {

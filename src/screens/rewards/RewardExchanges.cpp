@@ -7,14 +7,14 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/LeaderboardViewModule.h"
 #include "screens/rewards/LotteryDataModule.h"
 #include "screens/rewards/SingleLeaderboardViewModule.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/LogoView.h"
 
 namespace game {

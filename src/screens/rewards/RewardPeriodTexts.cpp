@@ -1,9 +1,9 @@
 #include "screens/rewards/RewardPeriodTexts.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/TextFormat.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game::RewardPeriodTexts {
 

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game::RewardScreen {
 

@@ -1,17 +1,17 @@
 #include "screens/rewards/RewardViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPeriodTexts.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/views/ViewTexts.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

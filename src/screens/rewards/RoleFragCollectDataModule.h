@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/Vector.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

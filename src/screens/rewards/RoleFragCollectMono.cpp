@@ -8,9 +8,9 @@
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
-#include "state/BallManager.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "shell/registry/DataModuleManager.h"
+#include "state/BallManager.h"
 
 ENGINE_COMPONENT(game::RoleFragCollectMono, "RoleFragCollectMono") {
     type.Field("mSpriteBar", &game::RoleFragCollectMono::mSpriteBar);

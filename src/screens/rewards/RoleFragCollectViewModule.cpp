@@ -14,6 +14,9 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/RoleFragCollectMono.h"
 #include "screens/rewards/RoleTexts.h"
 #include "screens/store/StoreScreen.h"
@@ -22,9 +25,6 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 
 namespace game {

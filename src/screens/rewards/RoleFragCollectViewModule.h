@@ -22,10 +22,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "shell/registry/DataModuleManager.h"
 
 ENGINE_COMPONENT(game::RoleFragTimeMono, "RoleFragTimeMono") {
     type.Field("mLabelTime", &game::RoleFragTimeMono::mLabelTime);

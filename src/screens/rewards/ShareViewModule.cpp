@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/LanguageManager.h"
+#include "downloads/ExtendedView.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
@@ -17,13 +18,12 @@
 #include "outcome/ProgressManager.h"
 #include "repository/FileManager.h"
 #include "repository/ResourcesManager.h"
-#include "repository/downloads/ExtendedView.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewPool.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewPool.h"
 #include "state/GameHud.h"
 #include "state/GameManager.h"
 #include "state/WorldNode.h"

@@ -6,9 +6,11 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
-#include "engine/Text.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
@@ -18,6 +20,9 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/rewards/LeaderboardFlag.h"
@@ -27,11 +32,6 @@
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 
 namespace game {
 

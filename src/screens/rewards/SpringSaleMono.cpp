@@ -8,8 +8,8 @@
 #include "engine/Transform.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "shell/registry/DataModuleManager.h"
 
 ENGINE_COMPONENT(game::SpringSaleMono, "SpringSaleMono") {
     type.Field("mSpriteBar", &game::SpringSaleMono::mSpriteBar);

@@ -11,9 +11,9 @@
 
 #include "config/ConfigTables.h"
 #include "engine/ui/Label.h"
+#include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "shell/registry/ViewModule.h"
-#include "shell/registry/ViewTools.h"
 
 namespace game {
 

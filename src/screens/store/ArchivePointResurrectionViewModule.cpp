@@ -6,11 +6,11 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 
 namespace game {

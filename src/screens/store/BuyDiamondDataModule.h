@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "screen_registry/DataModule.h"
 #include "screens/store/DiamondManager.h"
-#include "shell/registry/DataModule.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "screens/store/BuyDiamondSuccessViewModule.h"
 
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "screens/store/BuyDiamondViewModule.h"
 
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/DiamondManager.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/IAPManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 
 namespace game {

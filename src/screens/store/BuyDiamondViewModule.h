@@ -13,7 +13,7 @@
 
 #include "config/ConfigTables.h"
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 #include "outcome/PropReviveHeart.h"
 #include "persistence/DataNames.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueOffer.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 #include "tiles/LevelFragManager.h"
 

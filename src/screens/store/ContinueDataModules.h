@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 #include "state/ContinueDataModules.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/InSituResurrectionViewModule.h"
 #include "screens/store/PlayPackageDataModule.h"
 #include "screens/store/PurchaseSuperHeartViewModule.h"
 #include "screens/store/ResurrectionSituViewModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PlayerProfiler.h"
 #include "state/PreRunScreens.h"
 

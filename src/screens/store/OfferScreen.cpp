@@ -2,9 +2,9 @@
 
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/monetisation/IAPManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "screen_registry/ViewModule.h"
 #include "screens/store/StoreScreen.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

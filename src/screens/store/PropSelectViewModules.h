@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "outcome/Archiving.h"
-#include "shell/registry/DataModule.h"
+#include "screen_registry/DataModule.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "engine/Text.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
 #include "services/monetisation/IAPManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 

@@ -1,10 +1,10 @@
 #include "screens/store/ResurrectionSituViewModule.h"
 
 #include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueOffer.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

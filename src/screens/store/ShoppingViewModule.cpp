@@ -7,11 +7,11 @@
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

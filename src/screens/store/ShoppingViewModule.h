@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "screen_registry/ViewModule.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "shell/registry/ViewModule.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "framework/Singleton.h"
 #include "run/GameHud.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueOffer.h"
 #include "screens/store/PlayPackageDataModule.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/SideModeScreens.h"
 
 namespace game {

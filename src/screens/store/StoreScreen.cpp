@@ -7,7 +7,7 @@
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
-#include "shell/registry/ViewModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
 
 namespace game::StoreScreen {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
-#include "shell/registry/ViewTools.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game::StoreScreen {
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Log.h"
 #include "framework/DateTimeTool.h"
 #include "framework/DebugConfig.h"
@@ -17,8 +19,6 @@
 #include "services/monetisation/QvAdManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 
 namespace game {
 

@@ -10,14 +10,14 @@
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/IAdsReceiver.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 
 namespace game {

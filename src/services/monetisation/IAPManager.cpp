@@ -6,16 +6,16 @@
 #include <random>
 
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"
 #include "persistence/PlayerPrefences.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/monetisation/QvPay.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/PropUtil.h"
 
 namespace game {

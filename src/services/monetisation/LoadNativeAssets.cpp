@@ -1,8 +1,8 @@
 #include "services/monetisation/LoadNativeAssets.h"
 
 #include "engine/ComponentRegistry.h"
+#include "screen_registry/ViewTools.h"
 #include "services/monetisation/ADUtils.h"
-#include "shell/registry/ViewTools.h"
 
 ENGINE_COMPONENT(game::LoadNativeAssets, "LoadNativeAssets") {}
 

@@ -4,19 +4,19 @@
 #include <utility>
 
 #include "BuildSettings.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "engine/Log.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "services/online/OnlineRequestCodes.h"
 #include "services/online/OnlineService.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/ViewTexts.h"
-#include "shell/views/ViewToolsPopUps.h"
 #include "state/RewardDataModule.h"
 #include "state/TimeManager.h"
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "shell/registry/ViewModule.h"
+#include "screen_registry/ViewModule.h"
 
 namespace game {
 

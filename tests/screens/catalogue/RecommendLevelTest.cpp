@@ -11,10 +11,10 @@
 
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/catalogue/RecommendLevelDataModule.h"
 #include "screens/catalogue/RecommendLevelViewModule.h"
 #include "screens/menu/LoginViewModule.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/LoginDataModule.h"
 #include "state/LoginViewModule.h"

@@ -20,16 +20,17 @@
 #include "outcome/PropLevitate.h"
 #include "outcome/PropManager.h"
 #include "outcome/PropReviveHeart.h"
-#include "outcome/PropsShield.h"
 #include "outcome/PropTime.h"
+#include "outcome/PropsShield.h"
 #include "run/GameHud.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
+#include "run/ScoreManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/Install.h"
 #include "screens/hud/MainViewModule.h"
 #include "services/bridge/NativeUtils.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/ContinueDataModules.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PreRunScreens.h"
@@ -49,6 +50,12 @@ protected:
     static constexpr int kTextIds[] = {11,  20,  59,  84,  162, 163, 241, 262, 275,
                                        296, 306, 359, 382, 470, 481, 513, 525, 541};
     static constexpr int kFormattedTextIds[] = {12};
+
+    // The run's score counters live in the run's library, above the state.
+    void ResetProcessState() override {
+        StateFixture::ResetProcessState();
+        game::ScoreManager::ResetForTests();
+    }
 
     void SetUp() override {
         StateFixture::SetUp();

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "dialogs/ToastViewModule.h"
 #include "engine/ApplicationInfo.h"
 #include "platform/Bridge.h"
 #include "run/GameHud.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/QvAdManager.h"
-#include "shell/views/ToastViewModule.h"
 #include "state/PreRunScreens.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/ResultScreensFixture.h"

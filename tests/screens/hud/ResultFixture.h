@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ToastViewModule.h"
 #include "engine/ApplicationInfo.h"
 #include "outcome/ProgressManager.h"
 #include "run/GameHud.h"
-#include "services/monetisation/ADUtils.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/views/ToastViewModule.h"
+#include "services/monetisation/ADUtils.h"
 #include "state/LoginViewModule.h"
 #include "state/PresentGiftDataModule.h"
 #include "state/ReplaceController.h"

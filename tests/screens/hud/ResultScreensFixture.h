@@ -11,9 +11,9 @@
 #include <numeric>
 #include <vector>
 
+#include "dialogs/TopViewModule.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/hud/ResultDataModule.h"
-#include "shell/registry/DataModuleManager.h"
-#include "shell/views/TopViewModule.h"
 #include "state/LoginDataModule.h"
 #include "state/LoginViewModule.h"
 #include "state/MusicPlayer.h"

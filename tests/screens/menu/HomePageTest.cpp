@@ -10,9 +10,9 @@
 #include "persistence/PlayerPrefences.h"
 #include "repository/DownloadManager.h"
 #include "repository/PathManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/HomePageDataModule.h"
 #include "screens/menu/HomePageManager.h"
-#include "shell/registry/ViewsName.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/Collider.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/LevelIDData.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LevelLogoGridItem.h"
 #include "screens/menu/LogoView.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 #include "state/SelectView.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LogoView.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
 
 namespace {
 

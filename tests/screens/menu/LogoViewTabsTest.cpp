@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "dialogs/DialogYesViewModule.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/menu/LogoView.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/DialogYesViewModule.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropsShield.h"
 #include "tests/run/TestViews.h"

@@ -11,8 +11,8 @@
 #include "engine/Material.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
 

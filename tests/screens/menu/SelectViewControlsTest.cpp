@@ -9,8 +9,8 @@
 #include "MenuFixture.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
-#include "shell/registry/ViewTools.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewTools.h"
+#include "screen_registry/ViewsName.h"
 
 namespace {
 

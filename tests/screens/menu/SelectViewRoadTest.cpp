@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "dialogs/TopViewModule.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "repository/ConfigManager.h"
-#include "shell/registry/ViewsName.h"
-#include "shell/views/TopViewModule.h"
+#include "screen_registry/ViewsName.h"
 #include "state/DownLoadViewModule.h"
 #include "state/LevelIDData.h"
 #include "state/ReplaceController.h"

@@ -2,7 +2,7 @@
 
 #include "MenuFixture.h"
 #include "persistence/PlayerPrefences.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/LevelIDData.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/DailyRewardViewModule.h"
-#include "shell/registry/ViewsName.h"
 #include "tests/screens/rewards/RewardsFixture.h"
 
 namespace {

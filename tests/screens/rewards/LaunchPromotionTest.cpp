@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ApplicationInfo.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/KelvattViewModule.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/LocalPlovinViewModule.h"
 #include "services/bridge/TesselSDKScript.h"
-#include "shell/registry/ViewsName.h"
 #include "tests/screens/rewards/RewardsFixture.h"
 
 namespace {

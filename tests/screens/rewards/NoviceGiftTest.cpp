@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "run/GameManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
 #include "screens/rewards/NoviceGiftViewModule.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PreRunScreens.h"
 #include "tests/screens/rewards/RewardsFixture.h"
 #include "tests/support/EventLog.h"

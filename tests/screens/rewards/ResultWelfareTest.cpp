@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_registry/ViewsName.h"
 #include "screens/rewards/ResultWelfareCountDown.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/ResultWelfareViewModule.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PreRunScreens.h"
 #include "tests/screens/rewards/RewardsFixture.h"
 #include "tests/support/EventLog.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/PlayerPrefs.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
 #include "screens/rewards/StartWelfareViewModule.h"
-#include "shell/registry/ViewsName.h"
 #include "tests/screens/rewards/RewardsFixture.h"
 #include "tests/support/EventLog.h"
 

@@ -5,7 +5,7 @@
 
 #include "StoreFixture.h"
 #include "persistence/EncodeConfig.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 
 namespace store_test {
 namespace {

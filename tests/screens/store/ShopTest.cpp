@@ -10,7 +10,7 @@
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/PreRunScreens.h"
 
 namespace store_test {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/LocalModelManager.h"
+#include "screen_registry/DataModuleManager.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
 #include "screens/store/BuyDiamondViewModule.h"
@@ -19,7 +20,6 @@
 #include "screens/store/PropsDataModule.h"
 #include "screens/store/ShopDataModule.h"
 #include "screens/store/ShoppingViewModule.h"
-#include "shell/registry/DataModuleManager.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 
 namespace store_test {

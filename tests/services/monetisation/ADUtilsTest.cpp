@@ -6,9 +6,9 @@
 #include "engine/Clock.h"
 #include "framework/DateTime.h"
 #include "framework/DebugConfig.h"
+#include "screen_registry/DataModule.h"
+#include "screen_registry/ViewsName.h"
 #include "services/monetisation/LoadNativeAssets.h"
-#include "shell/registry/DataModule.h"
-#include "shell/registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "tests/support/LogGate.h"
 

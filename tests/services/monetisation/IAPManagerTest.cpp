@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MonetisationFixture.h"
-#include "shell/registry/ViewsName.h"
+#include "screen_registry/ViewsName.h"
 #include "state/GameManager.h"
 #include "state/LoginViewModule.h"
 #include "tests/support/LogGate.h"

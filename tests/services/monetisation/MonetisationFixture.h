@@ -16,6 +16,7 @@
 #include "framework/Singleton.h"
 #include "platform/Bridge.h"
 #include "platform/Desktop.h"
+#include "screen_registry/DataModuleManager.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/IAPManager.h"
@@ -25,11 +26,10 @@
 #include "services/monetisation/QvAdManager.h"
 #include "services/monetisation/QvAnalytics.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/registry/DataModuleManager.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
-#include "tests/shell/views/ViewsFixture.h"
+#include "tests/dialogs/ViewsFixture.h"
 #include "tests/support/EventLog.h"
 
 namespace test {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "LayoutSource.h"
-#include "level/builder/TileValTable.h"
+#include "level_builder/TileValTable.h"
 #include "numeric/EnumUtils.h"
 #include "tiles/TileTypes.h"
 

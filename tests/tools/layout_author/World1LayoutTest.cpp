@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "level/builder/Install.h"
+#include "level_builder/Install.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "track/GeoBuffer.h"
 

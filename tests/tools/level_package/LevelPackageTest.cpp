@@ -11,12 +11,12 @@
 #include <string>
 
 #include "LevelPackage.h"
+#include "downloads/ThemeJson.h"
+#include "downloads/VersionData.h"
 #include "engine/AssetBundle.h"
 #include "engine/AudioClip.h"
 #include "persistence/SystemSafety.h"
 #include "repository/Zip.h"
-#include "repository/downloads/ThemeJson.h"
-#include "repository/downloads/VersionData.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "WorldTemplates.h"
 #include "numeric/EnumUtils.h"
-#include "tests/level/builder/GridFixture.h"
+#include "tests/level_builder/GridFixture.h"
 
 namespace {
 

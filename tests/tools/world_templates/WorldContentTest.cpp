@@ -22,7 +22,7 @@
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
-#include "level/builder/Install.h"
+#include "level_builder/Install.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"

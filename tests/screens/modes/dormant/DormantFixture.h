@@ -12,12 +12,12 @@
 
 #include "engine/PlayerPrefs.h"
 #include "framework/DateTime.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/IPActivityDataModule.h"
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/Install.h"
 #include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/TowerHealthScreens.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 #include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ToastViewModule.h"
 #include "run/GameManager.h"
 #include "screens/modes/ColourBallScreens.h"
 #include "screens/store/ContinueOffer.h"
@@ -13,7 +14,6 @@
 #include "services/monetisation/Install.h"
 #include "services/monetisation/QvAdManager.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "shell/views/ToastViewModule.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/modes/tower/TowerFixture.h"
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "run/ScoreManager.h"
 #include "screens/modes/SmallLevelTowerViewModule.h"
 
 #include <filesystem>
@@ -25,9 +26,9 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/Desktop.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/modes/SmallLevelDataModule.h"
-#include "shell/registry/ViewModuleManager.h"
-#include "shell/registry/ViewsName.h"
 #include "state/PropUtil.h"
 #include "tests/state/StateFixture.h"
 #include "tests/support/ReportedRows.h"
@@ -36,6 +37,12 @@ namespace test {
 
 class TowerFixture : public test::StateFixture {
 protected:
+    // The run's score counters live in the run's library, above the state.
+    void ResetProcessState() override {
+        StateFixture::ResetProcessState();
+        game::ScoreManager::ResetForTests();
+    }
+
     void SetUp() override {
         StateFixture::SetUp();
         auto items = ItemRows();

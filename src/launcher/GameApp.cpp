@@ -1,0 +1,201 @@
+#include "launcher/GameApp.h"
+
+#include "devtools/Install.h"
+#include "dialogs/TopViewModule.h"
+#include "downloads/Install.h"
+#include "downloads/ReplaceController.h"
+#include "framework/EventSystem.h"
+#include "framework/ExceptionManager.h"
+#include "framework/Singleton.h"
+#include "launcher/GameLaunger.h"
+#include "launcher/GameType.h"
+#include "launcher/LoadingController.h"
+#include "launcher/MenuState.h"
+#include "level_builder/Install.h"
+#include "obstacles/Install.h"
+#include "outcome/Install.h"
+#include "outcome/PropElementMgr.h"
+#include "outcome/PropTime.h"
+#include "persistence/DataNames.h"
+#include "run/GameState.h"
+#include "run/GameTools.h"
+#include "run/Install.h"
+#include "scene_switcher/SceneSwitcher.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
+#include "screens/catalogue/Install.h"
+#include "screens/catalogue/LevelSetDataModule.h"
+#include "screens/catalogue/RecommendLevelDataModule.h"
+#include "screens/hud/Install.h"
+#include "screens/hud/Main3DDataModule.h"
+#include "screens/menu/Install.h"
+#include "screens/menu/LoginViewModule.h"
+#include "screens/modes/ClimbingTowerViewModule.h"
+#include "screens/modes/IPActivityView.h"
+#include "screens/modes/Install.h"
+#include "screens/modes/SmallLevelViewModule.h"
+#include "screens/rewards/DailyRewardDataModule.h"
+#include "screens/rewards/Install.h"
+#include "screens/rewards/LocalPlovinDataModule.h"
+#include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/store/Install.h"
+#include "screens/store/ShoppingViewModule.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/monetisation/Install.h"
+#include "services/online/Install.h"
+#include "themes/Install.h"
+#include "track/Install.h"
+
+namespace game {
+
+StateContainer& GameApp::Instance() {
+    return Singleton<StateContainer>::GetSingleton();
+}
+
+namespace {
+// The shell's own answers to the libraries below.
+void InstallShell() {
+    // A level that never got ready leaves the level entry: the menu is shown
+    // again, from where the player may pick another world.
+    TopViewModule::LoadLevelFailedHandler = [](int) {
+        Singleton<EventSystem>::GetSingleton().DispatchEvent(
+            EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
+    };
+    ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
+    // The start-up check's free-space window before the menu has opened.
+    ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
+        Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);
+    };
+    // The main menu reaches the menu visit's controller and the launcher's
+    // new-player flag; the back key reaches the menu's strip.
+    auto menuController = [] {
+        auto menu = Singleton<StateContainer>::GetSingleton().GetState<MenuState>(StatesNames::Menu);
+        return menu ? menu->GetMenuController() : engine::Ref<MenuController>();
+    };
+    LoginViewModule::HasMenuControllerSource = [menuController] { return static_cast<bool>(menuController()); };
+    LoginViewModule::StartLerpHandler = [menuController](int start, int end, float time) {
+        if (auto controller = menuController()) controller->StartLerp(start, end, time);
+    };
+    LoginViewModule::EndLerpHandler = [menuController](int start, int end) {
+        if (auto controller = menuController()) controller->EndLerp(start, end);
+    };
+    LoginViewModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    Main3DDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    RoleFragCollectDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
+    auto strip = [] {
+        return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    };
+    MenuController::LoginCurrentKeySource = [strip] { return strip() ? strip()->m_currentKey : 0; };
+    MenuController::LoginMoveToRightHandler = [strip](float duration) {
+        if (auto* menu = strip()) menu->MoveToRight(duration);
+    };
+    MenuController::SelectViewCloseHandler = [strip] {
+        if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
+    };
+    MenuController::CloseIPActivityViewHandler = [] { IPActivityView::CloseIPActivityView(); };
+    MenuController::ClimbingTowerCloseHandler = [] {
+        if (auto* tower = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
+                ViewsName::ClimbingTowerViewModule))
+            tower->OnClickClose();
+    };
+    // The shop shown as the home page's tab.
+    LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
+    MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };
+    MenuController::SmallLevelIsPlovinSource = [] { return SmallLevelViewModule::isPlovin; };
+    // The level sets for the loading sequence's first refresh and the
+    // notification jump.
+    auto levelSets = [] {
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+    };
+    LoadingController::RefreshLevelStateInSetHandler = [levelSets](int set) {
+        if (auto* sets = levelSets()) sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
+    };
+    MenuController::LevelSetsSource = [levelSets] {
+        std::vector<MenuController::LevelSet> lists;
+        if (auto* sets = levelSets())
+            for (const auto& [name, set] : sets->LevelSets()) {
+                auto& list = lists.emplace_back(MenuController::LevelSet{static_cast<int>(name), {}});
+                for (const auto& entry : set) list.entries.push_back({entry.level, entry.index});
+            }
+        return lists;
+    };
+    MenuController::SpecialLevelHandler = [](int specialLevelIndex) {
+        shared::LevelSetDataModule::SpecialLevelIndex = specialLevelIndex;
+        LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::Special;
+    };
+    // The timed items count down on the launcher, which outlives scenes.
+    PropTime::RoutineHostSource = [] { return engine::Ref<engine::Behaviour>(GameLaunger::m_gameLaunger); };
+    // The switch back to the menu side reaches the launcher it finds.
+    SceneSwitcher::LauncherMenuHandler = [](engine::GameObject& launcher) {
+        auto component = launcher.GetComponent<GameLaunger>();
+        if (!component) return false;
+        component->SwitchToSceneMenu();
+        return true;
+    };
+}
+// The start-up pop-ups' questions to the launch promotion, the daily
+// reward and the SDK promotion's flag.
+void InstallStartUpPopUps() {
+    auto promotion = [] {
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalPlovinDataModule>(
+            DataNames::LocalPlovinDataModule);
+    };
+    LoadingController::CurrentShowOpenScreenSource = [promotion](bool isSameDay) {
+        auto* data = promotion();
+        return data ? static_cast<int>(data->GetCurrentShowOpenScreen(isSameDay)) : 0;
+    };
+    LoadingController::LocalPlovinSetShowedHandler = [promotion] {
+        if (auto* data = promotion()) data->SetShowed();
+    };
+    LoadingController::JumpToIPLevelSetHandler = [] { GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP); };
+    LoadingController::DailyRewardCanShowSource = DailyRewardDataModule::CanShow;
+    LoadingController::PlovinIsShowSource = [] {
+        auto* plovin = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlovinDataModule>(
+            DataNames::PlovinDataModule);
+        return plovin && plovin->IsShow();
+    };
+}
+}  // namespace
+
+void GameApp::InstallLibraries() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    InstallServicesMonetisation();
+    InstallServicesOnline();
+    InstallThemes();
+    InstallTrack();
+    InstallObstacles();
+    InstallLevelBuilder();
+    InstallRun();
+    InstallOutcome();
+    InstallDevtools();
+    InstallScreensStore();
+    InstallScreensHud();
+    InstallScreensMenu();
+    InstallScreensCatalogue();
+    InstallScreensModes();
+    InstallScreensRewards();
+    LoadingController::RecommendLevelCanShowSource = RecommendLevelDataModule::CanShow;
+    InstallStartUpPopUps();
+    InstallDownloads();
+    InstallShell();
+}
+
+void GameApp::Starup() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    auto& modules = Singleton<DataModuleManager>::GetSingleton();
+    for (std::string_view name : DataModuleOrder()) modules.RegisterDataModule(MakeDataModule(name));
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    for (std::string_view name : ViewModuleOrder())
+        views.RegisterViewModule(MakeViewModule(name), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    auto& states = Instance();
+    states.RegisterState(std::make_shared<MenuState>());
+    states.RegisterState(std::make_shared<GameState>());
+    PropElementMgr::Init();
+}
+
+}  // namespace game

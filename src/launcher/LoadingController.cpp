@@ -1,0 +1,288 @@
+#include "launcher/LoadingController.h"
+
+#include <string>
+
+#include "config/LanguageManager.h"
+#include "downloads/ReplaceController.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+#include "framework/CoroutineManager.h"
+#include "framework/DateTimeTool.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "launcher/GameLaunger.h"
+#include "launcher/GameType.h"
+#include "launcher/MenuState.h"
+#include "level/LevelDesigner.h"
+#include "numeric/ParseUtils.h"
+#include "outcome/ProgressManager.h"
+#include "persistence/DataNames.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerDataModule.h"
+#include "run/GameHud.h"
+#include "run/GameManager.h"
+#include "scenery/MidgroundManager.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
+#include "screens/menu/HomePageManager.h"
+#include "services/bridge/NativeUtils.h"
+#include "services/bridge/TesselSDKScript.h"
+#include "services/monetisation/ADUtils.h"
+#include "services/monetisation/InterstitialTimer.h"
+#include "services/monetisation/TabrelTable.h"
+#include "services/monetisation/TabrelUtils.h"
+#include "services/online/ServerConfigs.h"
+#include "state/BallManager.h"
+#include "state/PlayerProfiler.h"
+#include "state/PropUtil.h"
+#include "state/PropsShield.h"
+#include "themes/MaterialManager.h"
+#include "track/BufferManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
+constexpr const char* kSessionsKey = "MMIFSESSPLAY";
+
+EventSystem& Events() {
+    return Singleton<EventSystem>::GetSingleton();
+}
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
+}
+PlayerDataModule* Player() {
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
+        std::string(DataNames::PlayerDataModule));
+}
+std::string Now() {
+    return DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), kTimePattern);
+}
+int StoredInt(EncodeConfig::Key key) {
+    int value = 0;
+    return ParseUtils::CanParseToInt(EncodeConfig::GetConfigUnecode(key, "0"), value) ? value : 0;
+}
+}  // namespace
+
+void LoadingController::ResetForTests() {
+    alreadyLoaded = false;
+    startingLoad = false;
+    CurrentShowOpenScreenSource = nullptr;
+    LocalPlovinSetShowedHandler = nullptr;
+    JumpToIPLevelSetHandler = nullptr;
+    RecommendLevelCanShowSource = nullptr;
+    DailyRewardCanShowSource = nullptr;
+    PlovinIsShowSource = nullptr;
+    RefreshLevelStateInSetHandler = nullptr;
+}
+
+float LoadingController::BarProgress(float timer, float interval) {
+    return 1.0f - (timer - loadingTime * interval) / (loadingTime - loadingTime * interval);
+}
+
+void LoadingController::Start() {
+    IsUpdateMainMenu = false;
+    ServerConfigs::Refresh();
+    InterstitialTimer::ResetInterstitialTimer();
+    GameHud::CheckBallsHaveRecharged();
+    GameManager::PreStart();
+    startingLoad = !alreadyLoaded;
+    GameManager::SetTargetFrameRate();
+    GameManager::TryClearWorld();
+    loadingStage = LoadingStage::Reading;
+    DisplayLoadingStage(loadingStage);
+    if (startingLoad) {
+        MaterialManager::Initialize(1);
+        auto materials = MaterialManager::m_materialManager;
+        if (!materials || !materials->IsReadLum()) {
+            OnStart();
+        } else {
+            materials->SetinitialTextures(0);
+            Singleton<ReplaceController>::GetSingleton().StartCheck([this](bool) {
+                MaterialManager::isSetup = false;
+                if (MaterialManager::m_materialManager) MaterialManager::m_materialManager->TrySetup();
+                OnStart();
+            });
+        }
+    } else {
+        MaterialManager::Initialize(1);
+        IsUpdateMainMenu = false;
+        OnMainMenuLoaded();
+    }
+}
+
+void LoadingController::OnStart() {
+    if (auto menu = Singleton<StateContainer>::GetSingleton().GetState<MenuState>(StatesNames::Menu))
+        if (auto controller = menu->GetMenuController()) controller->StartLerp(0, 0, 1);
+    alreadyLoaded = true;
+    IncrementSessionsPlayerd();
+    IsUpdateMainMenu = true;
+    setupComplete = false;
+    loadingTimer = loadingTime;
+    loadingStageInterval = 1.0f / kStageCount;
+}
+
+void LoadingController::UpdateMainMenu() {
+    if (!IsUpdateMainMenu) return;
+    if (setupQueued) Setup();
+    loadingTimer -= engine::Time::smoothDelta();
+    if (loadingTimer > 0) {
+        const float elapsed = 1.0f - loadingTimer / loadingTime;
+        Events().DispatchEvent(
+            EventObject(LocalMessageType::CC_LOADING_AMMOUNT, BarProgress(loadingTimer, loadingStageInterval)));
+        const int due = static_cast<int>(elapsed / loadingStageInterval);
+        if (static_cast<int>(loadingStage) < due) {
+            DisplayLoadingStage(loadingStage);
+            setupQueued = true;
+        }
+        return;
+    }
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_COUNT_DOWN_TIME_SCREEN_ADS,
+                                      ADUtils::CountDownScreenAds());
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, WaitForRefreshTime());
+    if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "").empty()) {
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0");
+        if (RefreshLevelStateInSetHandler)
+            for (int set : {0, 1, 2}) RefreshLevelStateInSetHandler(set);
+    }
+    if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty())
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, Now());
+    PlayerDataModule* player = Player();
+    if (player) player->RefreshPerDayLocalData();
+    OnMainMenuLoaded();
+    const bool sameDay = player ? player->IsSameDay() : true;
+    ShowOpenScreenList(sameDay);
+    SendDailySummary(sameDay, player ? player->LoginTimes() : 1);
+}
+
+void LoadingController::OnMainMenuLoaded() {
+    NativeUtils::Call("onGameScene", {1});
+    MidgroundManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(GameManager::WorldNum()) - 1);
+    Singleton<HomePageManager>::GetSingleton().ShowViewModule();
+    Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
+    if (!setupComplete) SetupAll();
+}
+
+void LoadingController::Setup() {
+    if (loadingStage == LoadingStage::Creating) BufferManager::Initialize();
+    int next = static_cast<int>(loadingStage) + 1;
+    if (next >= kStageCount) {
+        next = 0;
+        setupComplete = true;
+    }
+    loadingStage = static_cast<LoadingStage>(next);
+    setupQueued = false;
+}
+
+void LoadingController::SetupAll() {
+    while (!setupComplete) Setup();
+    DisplayLoadingStage(loadingStage);
+}
+
+void LoadingController::DisplayLoadingStage(LoadingStage /*stage*/) {
+    if (!setupComplete)
+        Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADING_TXT,
+                                           Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kLoadingText, "", "LoadingController")));
+    else
+        Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADING_TXT));
+}
+
+void LoadingController::ShowOpenScreenList(bool isSameDay) {
+    if (GameLaunger::m_Is_New_User) return;
+    const int page = CurrentShowOpenScreenSource ? CurrentShowOpenScreenSource(isSameDay) : 0;
+    switch (page) {
+        case 1:
+            Views().OpenView(ViewsName::LocalPlovinViewModule);
+            break;
+        case 2:
+            if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
+            Views().OpenView(ViewsName::WeekCompetitionViewModule);
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6", true);
+            break;
+        case 3:
+            if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
+            if (JumpToIPLevelSetHandler) JumpToIPLevelSetHandler();
+            break;
+        default:
+            break;
+    }
+    // The recommended level is chosen whatever the promotion showed (the
+    // choice moves the rotation on); its pop-up opens only after no page.
+    const bool recommend = RecommendLevelCanShowSource && RecommendLevelCanShowSource();
+    if (page == 0 && recommend) Views().OpenView(ViewsName::RecommendLevelViewModule);
+    const bool dailyReward = DailyRewardCanShowSource && DailyRewardCanShowSource();
+    if (dailyReward) Views().OpenView(ViewsName::DailyRewardViewModule);
+    PlayerDataModule* player = Player();
+    const int logins = player ? player->LoginTimes() : 0;
+    if (page == 0 && !dailyReward && logins <= kPlovinLoginLimit) ShowPlovinWindow(true);
+    if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "") != "1" &&
+        NativeUtils::isCanShowKelvatt()) {
+        Views().OpenView(ViewsName::KelvattViewModule);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "1");
+    }
+}
+
+void LoadingController::ShowPlovinWindow(bool ismainview) {
+    if (PlovinIsShowSource && PlovinIsShowSource()) return;
+    PlayerDataModule* player = Player();
+    TesselSDKScript::ShowPlovinActivity(player ? player->LoginTimes() : 0, ismainview);
+}
+
+engine::Routine LoadingController::WaitForRefreshTime() {
+    int passes = 0;
+    while (true) {
+        const std::string last = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "");
+        const auto now = DateTimeTool::NowTime();
+        if (!last.empty()) {
+            if (auto recorded = DateTimeTool::StringToDateTime(last, kTimePattern); recorded && now < *recorded)
+                Events().DispatchEvent(EventObject(LocalMessageType::CC_CHANGE_TIME_FORWARD));
+        }
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME,
+                                       DateTimeTool::DateTimeToString(now, kTimePattern));
+        if (passes >= kRefreshTimePasses) {
+            passes = 0;
+            Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_TIME));
+        }
+        co_await engine::RealSeconds{kRefreshTimeSeconds};
+        ++passes;
+    }
+}
+
+void LoadingController::IncrementSessionsPlayerd() {
+    engine::PlayerPrefs::SetInt(kSessionsKey, engine::PlayerPrefs::GetInt(kSessionsKey, 0) + 1);
+}
+
+void LoadingController::SendDailySummary(bool isSameDay, int loginTimes) {
+    if (loginTimes == 1) return;
+    if (isSameDay && loginTimes != 2) return;
+    const auto ReportTabrel = &TabrelUtils::ReportTabrel;
+    ReportTabrel(TabrelTable::ORVANTA_GAMES_GEMOWN,
+                 "gemowns=" + std::to_string(StoredInt(EncodeConfig::Key::KEY_DIAMOND_BUY)) +
+                     "&gemuses=" + std::to_string(StoredInt(EncodeConfig::Key::KEY_DIAMOND_CONSUME)),
+                 true);
+    ReportTabrel(TabrelTable::ORVANTA_GAMES_SHEILDOWN,
+                 "sheild_own=" + std::to_string(shared::PropsShield::ShieldLeft()) + "&" + "ballown=" +
+                     (PlayerProfiler::HavePurchasedPremium() ? "1" : "2") + "&" + "ticketown=0&" + "actiown=0",
+                 true);
+    int roles = 1;
+    using BallType = shared::BallManager::BallType;
+    for (int v = shared::BallManager::kFirstBallType; v <= shared::BallManager::kLastBallType; ++v) {
+        const auto type = static_cast<BallType>(v);
+        if (shared::BallManager::IsBuiltInRole(type) || !PropUtil::HasBall(shared::BallManager::ItemIdOf(type)))
+            continue;
+        ++roles;
+        if (!isSameDay) ReportTabrel(TabrelTable::ORVANTA_GAMES_RESOURCEVALUE, "role=" + std::to_string(v), true);
+    }
+    ReportTabrel(TabrelTable::ORVANTA_GAMES_DAYSCORE,
+                 "allscore=" + std::to_string(ProgressManager::GetAllProgress()) +
+                     "&alldiamond=" + std::to_string(ProgressManager::GetAllDiamonds()) +
+                     "&allcrown=" + std::to_string(ProgressManager::GetAllCrowns()) +
+                     "&allkey=" + std::to_string(PropUtil::Get_YaoShi()) +
+                     "&allshield=" + std::to_string(PropUtil::Get_Shield()) +
+                     "&allheart=" + std::to_string(PropUtil::Get_Fuhuo()) +
+                     "&allcharacter=" + std::to_string(roles) + "&fragscarab=" + std::to_string(PropUtil::Role_Fragment()),
+                 true);
+}
+
+}  // namespace game

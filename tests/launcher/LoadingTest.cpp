@@ -1,0 +1,145 @@
+// The loading sequence's timer, stages, pop-ups and day summary.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/TreeBuilder.h"
+#include "engine/ui/Root.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "launcher/GameLaunger.h"
+#include "launcher/LoadingController.h"
+#include "launcher/PendingModules.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/LogGate.h"
+
+namespace {
+
+using game::LoadingController;
+using game::LocalMessageType;
+
+TEST(LoadingBarTest, FullAtThreeSeventhsLeftAndPastItAfter) {
+    const float interval = 1.0f / 7;
+    EXPECT_NEAR(LoadingController::BarProgress(3.0f, interval), 0.0f, 1e-6f);
+    EXPECT_NEAR(LoadingController::BarProgress(3.0f / 7, interval), 1.0f, 1e-6f);
+    EXPECT_NEAR(LoadingController::BarProgress(0.0f, interval), 7.0f / 6, 1e-6f);
+}
+
+// Stage texts (event 3) with or without a payload, in order.
+struct StageLog : game::EventObserver {
+    std::vector<bool> withText;
+    StageLog() { Bus().SubscribeEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, this); }
+    ~StageLog() override { Bus().UnSubscribeEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, this); }
+    void HandleEvent(const game::EventObject& event) override { withText.push_back(event.HasPayload()); }
+    static game::EventSystem& Bus() { return game::Singleton<game::EventSystem>::GetSingleton(); }
+};
+
+TEST(LoadingStagesTest, EachStageRunsOnceOnTheStepAfterItFallsDue) {
+    test::LogGate gate;
+    engine::test::TreeBuilder tree;
+    LoadingController loading;
+    loading.IsUpdateMainMenu = true;
+    loading.setupComplete = false;
+    loading.loadingTimer = LoadingController::loadingTime;
+    loading.loadingStageInterval = 1.0f / 7;
+    StageLog stages;
+    std::vector<int> stageAtStep;
+    // Frames of 1/60 s for a little under 18/7 s: six stages fall due.
+    for (int frame = 0; frame < 150; ++frame) {
+        tree.Frame();
+        const int before = static_cast<int>(loading.loadingStage);
+        loading.UpdateMainMenu();
+        if (static_cast<int>(loading.loadingStage) != before) stageAtStep.push_back(frame);
+    }
+    EXPECT_EQ(static_cast<int>(loading.loadingStage), 5);
+    EXPECT_FALSE(loading.setupComplete);
+    // Stage k falls due when 3k/7 s have passed (frame 25.7k) and runs on
+    // the next step.
+    EXPECT_EQ(stageAtStep, (std::vector<int>{26, 52, 78, 103, 129}));
+    EXPECT_EQ(stages.withText, std::vector<bool>(5, true));
+    loading.SetupAll();
+    EXPECT_TRUE(loading.setupComplete);
+    EXPECT_EQ(loading.loadingStage, LoadingController::LoadingStage::Reading);
+    // The last stage text carries none.
+    EXPECT_FALSE(stages.withText.back());
+}
+
+class PopUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadingController::ResetForTests();
+        game::GameLaunger::m_Is_New_User = false;
+        views.Clear();
+        views.SetUIRoot(ui::Root::Create()->gameObject());
+        for (const std::string& name : {game::ViewsName::LocalPlovinViewModule, game::ViewsName::WeekCompetitionViewModule,
+                                        game::ViewsName::RecommendLevelViewModule,
+                                        game::ViewsName::DailyRewardViewModule, game::ViewsName::KelvattViewModule})
+            views.RegisterViewModule(std::make_shared<game::PendingViewModule>(name));
+        game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
+        LoadingController::RecommendLevelCanShowSource = [] { return true; };
+        LoadingController::PlovinIsShowSource = [this] {
+            plovinAsked = true;
+            return true;
+        };
+    }
+    void TearDown() override {
+        game::ViewModuleManager::OpenedListener = nullptr;
+        LoadingController::ResetForTests();
+        game::GameLaunger::m_Is_New_User = false;
+        views.Clear();
+    }
+    test::LogGate gate;
+    engine::test::TreeBuilder tree;
+    game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    std::vector<std::string> opened;
+    bool plovinAsked = false;
+    LoadingController loading;
+};
+
+TEST_F(PopUpTest, ANewUserSeesNone) {
+    game::GameLaunger::m_Is_New_User = true;
+    LoadingController::DailyRewardCanShowSource = [] { return true; };
+    loading.ShowOpenScreenList(false);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDailyReward) {
+    struct Case {
+        int page;
+        bool daily;
+        std::vector<std::string> opened;
+        bool splash;
+    };
+    const std::vector<Case> cases = {
+        {0, false, {"RecommendLevelViewModule"}, true},
+        {0, true, {"RecommendLevelViewModule", "DailyRewardViewModule"}, false},
+        {1, true, {"LocalPlovinViewModule", "DailyRewardViewModule"}, false},
+        {2, false, {"WeekCompetitionViewModule"}, false},
+        {3, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        plovinAsked = false;
+        LoadingController::CurrentShowOpenScreenSource = [&](bool) { return c.page; };
+        LoadingController::DailyRewardCanShowSource = [&] { return c.daily; };
+        int recommendAsked = 0;
+        LoadingController::RecommendLevelCanShowSource = [&] {
+            ++recommendAsked;
+            return true;
+        };
+        loading.ShowOpenScreenList(true);
+        EXPECT_EQ(recommendAsked, 1) << "the day's level is chosen whatever the page, page " << c.page;
+        // Kelvatt may follow once; it is not part of the page rules.
+        std::vector<std::string> pages;
+        for (const auto& name : opened)
+            if (name != "KelvattViewModule") pages.push_back(name);
+        EXPECT_EQ(pages, c.opened) << "page " << c.page;
+        EXPECT_EQ(plovinAsked, c.splash) << "page " << c.page;
+    }
+}
+
+}  // namespace
