@@ -53,6 +53,12 @@ void InstallRun() {
     shared::GameHud::AddBallsHandler = &GameHud::AddBalls;
     shared::GameHud::DisplaySmashedProgressHandler = &GameHud::DisplaySmashedProgress;
     shared::CameraControl::StartCenteringHandler = [] { CameraControl::isCentering = true; };
+    // The tiles' pose calls reach the camera itself: a pose starts from where
+    // the ball is, an end blends from the pose held, the double ball's view
+    // takes its target.
+    shared::CameraControl::SwitchCameraStateHandler = &CameraControl::SwitchCameraState;
+    shared::CameraControl::ResetTimeHandler = &CameraControl::ResetTime;
+    shared::CameraControl::SetValHandler = &CameraControl::SetVal;
     shared::MusicPlayer::SetPitchHandler = [](float newPitch) {
         if (MusicPlayer::mInstance) MusicPlayer::mInstance->setPitch(newPitch);
     };

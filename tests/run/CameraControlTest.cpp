@@ -196,6 +196,40 @@ TEST_F(CameraControlTest, TheDoubleBallViewWidensToSeventyFiveAtTwentyDegreesASe
     EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
 }
 
+// The tiles call the camera's shared half; once the run is installed those
+// calls drive the camera itself.
+TEST_F(CameraControlTest, ATilesPoseCallsReachTheCameraOnceTheRunIsInstalled) {
+    using Shared = game::shared::CameraControl;
+    game::InstallRun();
+    CameraControl::Initialize(false);
+    // An incline met far down the track runs its whole pose from where the
+    // ball met it.
+    Ball::Position.y = 100;
+    Shared::ResetTime();
+    Shared::SwitchCameraState(CameraState::Incline_Start_Right);
+    Step(60);
+    EXPECT_EQ(CameraControl::mCameraState, CameraState::Incline_Start_Right);
+    EXPECT_NEAR(camera->transform()->localEulerAngles().y, 15, 1e-3f);
+
+    // Its end tile blends back from the pose the camera holds.
+    Shared::ResetTime();
+    Shared::SetVal();
+    Shared::SwitchCameraState(CameraState::Incline_End);
+    Step();
+    EXPECT_NEAR(CameraControl::mCurrCameraEulerAnglesY, 15, 1e-3f);
+    EXPECT_NEAR(camera->transform()->localEulerAngles().y, 15 * (1 - 1.0f / 60), 1e-2f);
+    Step(60);
+    EXPECT_EQ(CameraControl::mCameraState, CameraState::Normal);
+
+    // The clone ball's door widens the view to 75, its merge narrows it back.
+    Shared::SwitchCameraState(CameraState::OpenDoubleBall);
+    Step(46);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 75);
+    Shared::SwitchCameraState(CameraState::CloseDoubleBall);
+    Step(46);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+}
+
 TEST_F(CameraControlTest, WithoutThePostEffectsTheirSwitchReportsItsStepAndTheRunGoesOn) {
     engine::test::LogCapture log;
     CameraControl::Initialize(false);
