@@ -46,6 +46,10 @@ void TileAnimator::testKeyPickupCollider(int32_t animRowNum, int32_t animTileNum
     AnimatedRow& row = Row(animRowNum);
     Tile& tile = BoardTile(animRowNum, animTileNum);
     if (!tile.PickupTransform) {
+        // The key was taken when the ball touched it; without a part to fly
+        // it is put away and finished at once, so the warning is said once.
+        if (tile.AdditionTransform()) BufferManager::HoldGeo(tile.AdditionTransform(), true);
+        RoutineSteps::Complete(animTileNum);
         SayPickupMissing("collect", "tile type", tile, row[animTileNum]);
         return;
     }

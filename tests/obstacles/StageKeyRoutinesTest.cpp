@@ -122,13 +122,16 @@ TEST_F(StageKeyRoutinesTest, TheFlyingKeyClosesATenthOfTheGapAFrameUntilItIsCaug
     EXPECT_TRUE(log.Contains("产生碰撞钥匙 准备播放声音"));
 }
 
-TEST_F(StageKeyRoutinesTest, AFlyingKeyWithoutItsPartOnlySaysSoEveryFrame) {
+TEST_F(StageKeyRoutinesTest, AFlyingKeyWithoutItsPartIsFinishedAtOnceAndSaysSoOnce) {
+    // The key was taken when the ball touched it: without a part to fly,
+    // its addition goes back to the pools and the entry ends.
     game::Tile& key = KeyTile(IntTrio(0, 0, 2), AnimType::Pickup_KEY_1111_Level93_COLLIDER_TEST, Vector3());
     key.PickupTransform = {};
     PassAt(0);
     PassAt(0);
-    EXPECT_EQ(log.Warnings("TLAN: DEBUG: Unable to find Pickup to collect on tile"), 2);
-    EXPECT_EQ(RowAt(0).Length(), 1);
+    EXPECT_EQ(log.Warnings("TLAN: DEBUG: Unable to find Pickup to collect on tile"), 1);
+    EXPECT_EQ(RowAt(0).Length(), 0);
+    EXPECT_FALSE(key.AdditionTransform()->parent() == key.transform());
 }
 
 TEST_F(StageKeyRoutinesTest, WithoutAKeyTheGateClosesAndItsTileTurnsDeadly) {
