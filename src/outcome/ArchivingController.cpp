@@ -95,7 +95,11 @@ void ArchivingController::CloseArchiving() {
 }
 
 bool ArchivingController::IsArchiving(engine::Vector3 position) const {
-    return m_nextArchivingData && m_nextArchivingData->m_position.y <= position.y + 0.5f;
+    // Only on the checkpoint's own row, not on every row past it.
+    if (!m_nextArchivingData) return false;
+    const float checkpoint = m_nextArchivingData->m_position.y;
+    const float y = position.y + 0.5f;
+    return checkpoint <= y && y < checkpoint + 1;
 }
 
 void ArchivingController::ReachBefore() {

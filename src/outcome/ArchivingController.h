@@ -22,8 +22,8 @@ public:
     void CreateArchivingObjects() override;
     void DestroyArchivingObjects() override;
     void CloseArchiving() override;
-    // A next checkpoint exists and the position has reached it: its y is at
-    // most position y + 0.5.
+    // A next checkpoint exists and the position is on its row: its y is at
+    // most position y + 0.5, which is below its y + 1.
     bool IsArchiving(engine::Vector3 position) const override;
     // Plays the lines of the next checkpoint's wall as the ball nears it.
     void ReachBefore() override;

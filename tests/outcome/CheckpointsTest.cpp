@@ -157,6 +157,18 @@ TEST_F(CheckpointsTest, TheBallReachesACheckpointAtItsRowAndTheRecordIsCaptured)
     EXPECT_FALSE(controller.IsArchiving(engine::Vector3(2, 10000, 0)));
 }
 
+TEST_F(CheckpointsTest, ACheckpointCountsOnlyOnItsOwnRowNotOnEveryRowPastIt) {
+    UseAsset();
+    ArchivingController controller(20, {});  // the first checkpoint at y 200.5
+    const struct {
+        float y;
+        bool reached;
+    } cases[] = {{199.9f, false}, {200.0f, true},  {200.9f, true},
+                 {201.0f, false}, {205.0f, false}, {207.9f, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(controller.IsArchiving(engine::Vector3(2, c.y, 0)), c.reached) << "at y " << c.y;
+}
+
 TEST_F(CheckpointsTest, WallsComeFromTheirPoolAtEveryCheckpointAndGoBack) {
     UseAsset();
     auto pool = game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::ArchiveWall);
