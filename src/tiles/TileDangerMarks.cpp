@@ -44,9 +44,10 @@ void Tile::SetAppointSecondTileDanger(int y, int z, SecondDangerType dangerTypt)
 }
 
 void Tile::SetAppointTileFall(int y, int z) {
-    // Hidden or not, the cell is emptied; the tile stays as it is.
+    // Hidden or not, the cell is emptied; the tile stays as it is until its
+    // segment's reclaim resets it.
     if (!BoardTile(Index.x, y, z)) return;
-    SmartBoard::TileBoard.SetItem(Index.x, y, z, {});
+    SmartBoard::TileBoard.EmptyItem(MathUtils::IntTrio(Index.x, y, z));
 }
 
 void Tile::MakeSuperRiser(int superRiserSize) {

@@ -4,8 +4,9 @@
 // dimension) by columns (second dimension), each cell a tile or none, which
 // the board keeps while the segment is in its window. Cells are read and
 // written through At, which the caller keeps inside the grid (Contains
-// tells). A tile that a move on the board pushed out of its cell is kept
-// in Displaced, so that the segment's reclaim still resets it.
+// tells). A tile that a move on the board pushed out of its cell, or whose
+// cell was emptied, is kept in Displaced, so that the segment's reclaim
+// still resets it.
 
 #include <utility>
 #include <vector>
@@ -51,7 +52,8 @@ public:
     engine::Ref<shared::Tile>& At(int row, int column) { return m_cells[Offset(row, column)]; }
     const engine::Ref<shared::Tile>& At(int row, int column) const { return m_cells[Offset(row, column)]; }
 
-    // The tiles that moves pushed out of their cells, in the order pushed.
+    // The tiles that moves pushed out of their cells or that left emptied
+    // cells, in the order they left.
     std::vector<engine::Ref<shared::Tile>>& Displaced() { return m_displaced; }
     const std::vector<engine::Ref<shared::Tile>>& Displaced() const { return m_displaced; }
 

@@ -1,5 +1,6 @@
 #include "track/SmartBoard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/Debuger.h"
@@ -115,10 +116,11 @@ void SmartBoard::ShiftSegmentsDown() {
     for (int row = 0; row < oldest.Rows(); ++row)
         for (int column = 0; column < oldest.Columns(); ++column)
             if (const auto& tile = oldest.At(row, column)) tile->ResetTile();
-    // A pushed-out tile that a later move brought back into a cell was reset
-    // there already.
-    for (const auto& tile : oldest.Displaced())
-        if (tile && !Holds(oldest, tile)) tile->ResetTile();
+    // A pushed-out or emptied tile that a later move brought back into a
+    // cell was reset there already, and one listed twice is reset once.
+    const auto& displaced = oldest.Displaced();
+    for (auto it = displaced.begin(); it != displaced.end(); ++it)
+        if (*it && !Holds(oldest, *it) && std::find(displaced.begin(), it, *it) == it) (*it)->ResetTile();
     rowsShifted += oldest.Rows();
     ++segmentsShifted;
     SegmentGrid::Recycle(std::move(oldest));
@@ -303,6 +305,19 @@ bool SmartBoard::MoveItem(MathUtils::IntTrio tileIndex, int newTileIndex) {
     target = source;
     source = {};
     return true;
+}
+
+void SmartBoard::EmptyItem(MathUtils::IntTrio tileIndex) {
+    const int slot = tileIndex.x - segmentsShifted;
+    SegmentGrid* grid = slot < nextFreeSegmentIndex ? Slot(slot) : nullptr;
+    if (!grid || !grid->Contains(tileIndex.y, tileIndex.z)) {
+        Debuger::LogError(ThreePartError("set", tileIndex.y, tileIndex.z, slot, tileIndex.x));
+        return;
+    }
+    engine::Ref<shared::Tile>& cell = grid->At(tileIndex.y, tileIndex.z);
+    if (!cell) return;
+    grid->Displaced().push_back(cell);
+    cell = {};
 }
 
 // ---- tests ----

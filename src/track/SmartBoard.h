@@ -145,6 +145,10 @@ public:
     // it with the others. False (with the error) when either cell is off the
     // board; true without change when the columns are the same.
     bool MoveItem(MathUtils::IntTrio tileIndex, int newTileIndex);
+    // Empties a cell: its tile leaves the board but stays with its segment,
+    // whose reclaim resets it with the others. Nothing for an empty cell;
+    // the error for a cell off the board.
+    void EmptyItem(MathUtils::IntTrio tileIndex);
 
     // Half the distance of xPos from the centre line, positive below 2.5.
     static float GetDeviationFor(float xPos) { return (xPos - 2.5f) * -0.25f * 2.0f; }

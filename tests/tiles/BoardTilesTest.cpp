@@ -54,6 +54,19 @@ TEST_F(BoardTilesTest, AHiddenTargetIsLeftAloneButItsCellCanStillFall) {
     EXPECT_EQ(log.entries().size(), 0u);
 }
 
+TEST_F(BoardTilesTest, ATileWhoseCellFellIsStillResetWhenItsSegmentLeaves) {
+    Build();
+    Tile& fallen = At(0, 6, 1);
+    At(0, 5, 0).SetAppointTileFall(6, 1);
+    At(0, 5, 0).SetAppointTileFall(6, 1);
+    ASSERT_FALSE(OnBoard(0, 6, 1));
+    EXPECT_TRUE(fallen.IsInUse);
+    SmartBoard::TileBoard.ShiftSegmentsDown();
+    EXPECT_FALSE(fallen.IsInUse);
+    EXPECT_FALSE(At(0, 6, 2).IsInUse);
+    EXPECT_TRUE(At(1, 6, 1).IsInUse);
+}
+
 TEST_F(BoardTilesTest, TheEndOfAMoveLeavesHolesWhereNothingLanded) {
     Build();
     // An isolated mover leaves its own cell.
