@@ -4,9 +4,12 @@
 // row r rows ahead of the start row, at the height H - 4H b^2 / L^2.
 
 #include <cmath>
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "ball/Ball.h"
+#include "engine/Log.h"
 #include "persistence/UserSettings.h"
 #include "state/GameManager.h"
 #include "state/PropManager.h"
@@ -74,7 +77,13 @@ void Ball::Jump(engine::Ref<shared::Tile> tileRef, bool forceJump, bool /*smartJ
     if (t && t->TypeVal != ClownTileValue) t->PlayNewSound(AudioName::Jump);
     if (t && t->IsDangerous) {
         if (GM::m_GameMode == GameMode::Smashed) {
-            t->HideTile();
+            // As in the kill test: a failed smash is reported and the jump
+            // goes on.
+            try {
+                t->HideTile();
+            } catch (const std::exception& error) {
+                engine::Log::Error(std::string("===>Ball.Jump==>HideTile==>") + error.what());
+            }
         } else {
             GM::KillBall(DangerType::Danger, false);
             // Only a shield lets the jump go on.

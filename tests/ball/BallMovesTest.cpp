@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "ball/Ball.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TreeBuilder.h"
 #include "level/LevelDesigner.h"
@@ -83,6 +85,7 @@ protected:
     void TearDown() override {
         GM::KillBallHandler = nullptr;
         GM::OnWorldEndHandler = nullptr;
+        GM::ShowScoreForHandler = nullptr;
         GM::TileIsSolidSource = nullptr;
         shared::PropsShield::IsUseingShieldSource = nullptr;
         GM::m_GameMode = GameMode::Normal;
@@ -213,6 +216,19 @@ TEST_F(BallMovesTest, ADangerousJumpTileKillsUnlessAShieldHoldsOrTheWeeklyModeSm
     ball->Jump(tile, true, false);
     EXPECT_EQ(kills.size(), 2u);
     EXPECT_EQ(ball->state, State::Jumping);
+}
+
+TEST_F(BallMovesTest, AFailedSmashOfTheJumpTileIsReportedAndTheJumpGoesOn) {
+    engine::test::LogCapture log;
+    const auto tile = At(10, 2);
+    tile->IsDangerous = true;
+    GM::m_GameMode = GameMode::Smashed;
+    GM::ShowScoreForHandler = [](int) { throw std::runtime_error("no score text"); };
+    Rolling(2.5f, 10.5f, 0);
+    EXPECT_NO_THROW(ball->Jump(tile, true, false));
+    EXPECT_EQ(ball->state, State::Jumping);
+    EXPECT_TRUE(kills.empty());
+    EXPECT_TRUE(log.Contains("Tile.ShouldKillBall==>3"));
 }
 
 TEST_F(BallMovesTest, NoJumpStartsInAPipeOrWhileFallingFromTheSecondFloor) {
