@@ -132,7 +132,8 @@ void GameManager::ClearWorld() {
 
 void GameManager::ClearCores() {
     // The ball and the portal go back to their pools; the ball's holder
-    // stays.
+    // stays. The portal is let go with its animation, so the next portal is
+    // taken afresh and this one is not given back again.
     if (const auto ball = TheBall()) {
         const auto geo = ball->transform();
         TransformUtils::Hide(geo);
@@ -143,6 +144,8 @@ void GameManager::ClearCores() {
         const auto geo = portalGeo->transform();
         TransformUtils::Hide(geo);
         BufferManager::GiveGeo(geo, portalPrefabID);
+        portalGeo = {};
+        portal = {};
     }
 }
 

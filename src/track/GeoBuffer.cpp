@@ -158,6 +158,7 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
                                 " slots of the geoBuffer");
     engine::Ref<engine::Transform> copy = slots[static_cast<size_t>(at)];
     currentIndex.Append();
+    if (copy) givenBack.erase(copy);
     TryToggle(copy, true);
     ++TotalActive;
     --TotalAvailable;
@@ -184,6 +185,15 @@ bool BufferManager::GeoBuffer::Give(const engine::Ref<engine::Transform>& geoToA
     if (!geoToAdd) {
         Debuger::LogWarning("BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: " +
                             ToString());
+        return false;
+    }
+    // A copy given back twice with no take between is the caller's fault:
+    // said, and the second give does nothing.
+    if (!givenBack.insert(geoToAdd).second) {
+        Debuger::LogWarning(
+            "BFMN: Geo Buffer Warning: Attempt to give back geometry already given back to "
+            "geoBuffer: " +
+            ToString() + " (" + geoToAdd->gameObject()->name + ")");
         return false;
     }
     HoldGeo(geoToAdd, hideGeo);
@@ -230,6 +240,7 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
 }
 
 void BufferManager::GeoBuffer::Reset() {
+    givenBack.clear();
     if (IsFilled) {
         currentIndex.Reset();
         IsFilled = false;
@@ -243,6 +254,7 @@ void BufferManager::GeoBuffer::Reset() {
 }
 
 void BufferManager::GeoBuffer::Clear() {
+    givenBack.clear();
     storedGeo.reset();
     IsFilled = false;
 }

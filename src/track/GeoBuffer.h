@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -51,7 +52,8 @@ public:
     void CreateGeo();
     // The copy at currentIndex (the ring step).
     engine::Ref<engine::Transform> Get();
-    // Parks a copy a caller hands back; always false.
+    // Parks a copy a caller hands back; always false. A copy given back
+    // again before a take hands it out is said and left alone.
     bool Give(const engine::Ref<engine::Transform>& geoToAdd, bool hideGeo);
     // Parks every copy and rewinds the ring; the counters stay.
     void Reclaim(bool moveOffscreen);
@@ -80,6 +82,9 @@ private:
     std::vector<engine::Ref<engine::Transform>>& Slots();
 
     std::optional<std::vector<engine::Ref<engine::Transform>>> storedGeo;
+    // The copies given back since their last take.
+    std::unordered_set<engine::Ref<engine::Transform>, std::hash<engine::Ref<engine::Transform>>, SameHandle>
+        givenBack;
     MathUtils::Index currentIndex{0, -1, 0};
     MathUtils::Index returnedIndex{0, -1, 0};
 };

@@ -84,6 +84,27 @@ TEST_F(GameManagerTest, TheFirstWorldsAndTheFirstSmallLevelOfWorld32BeginBehindT
     }
 }
 
+TEST_F(GameManagerTest, TheCoresHandThePortalBackOnceAndTheNextBuildTakesOneAfresh) {
+    EnterWorld(kWorld);
+    ASSERT_TRUE(GameManager::portalGeo);
+    const auto& portals = game::BufferManager::geoBuffers().at(game::PrefabName::Portal);
+    const int out = portals->TotalActive;
+    GameManager::ClearCores();
+    EXPECT_EQ(portals->TotalActive, out - 1);
+    EXPECT_FALSE(GameManager::portalGeo);
+    EXPECT_FALSE(GameManager::portal);
+    // A second clearing before another portal is taken gives nothing back.
+    GameManager::ClearCores();
+    EXPECT_EQ(portals->TotalActive, out - 1);
+
+    engine::Destroy(manager->gameObject());
+    tree.Frame();
+    EnterWorld(kWorld);
+    ASSERT_TRUE(GameManager::portalGeo);
+    EXPECT_EQ(GameManager::portal, GameManager::portalGeo->GetComponent<game::PortalAnim>());
+    EXPECT_EQ(portals->TotalActive, out);
+}
+
 TEST_F(GameManagerTest, ASmallLevelStartsAfterTheSmallLevelsBeforeIt) {
     // World 32's first two small levels are 138 and 159 rows long.
     EnterWorld(32, 3);

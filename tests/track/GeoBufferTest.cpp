@@ -174,6 +174,38 @@ TEST_F(GeoBufferTest, ACopyStillInViewIsPulledAwayBeforeItIsHandedOutAgain) {
     EXPECT_TRUE(log.Contains("BFMN: Geo Buffer not large enough - reusing active geo for Enemy.Crusher"));
 }
 
+TEST_F(GeoBufferTest, ACopyGivenBackTwiceWithoutATakeBetweenCountsOnce) {
+    Template(PrefabType::General, PrefabName::Portal);
+    auto pool = Pool(PrefabType::General, PrefabName::Portal, 2);
+    const PrefabID id(PrefabType::General, PrefabName::Portal);
+    auto copy = Take(PrefabType::General, PrefabName::Portal);
+    copy->SetPosition(Vector3(2.5f, 40, 0));
+    BufferManager::GiveGeo(copy, id);
+    EXPECT_EQ(pool->TotalActive, 0);
+    EXPECT_EQ(pool->TotalAvailable, 2);
+    EXPECT_EQ(pool->ReturnedIndex().Value(), 1);
+
+    // Given again: said, and nothing changes.
+    log.Clear();
+    BufferManager::GiveGeo(copy, id, true);
+    EXPECT_TRUE(
+        log.Contains("BFMN: Geo Buffer Warning: Attempt to give back geometry already given back to "
+                     "geoBuffer: General.Portal"));
+    EXPECT_EQ(pool->TotalActive, 0);
+    EXPECT_EQ(pool->TotalAvailable, 2);
+    EXPECT_EQ(pool->ReturnedIndex().Value(), 1);
+    EXPECT_EQ(copy->position(), Vector3(2.5f, 40, 0));
+
+    // Once the ring hands it out again, it may be given back again.
+    Take(PrefabType::General, PrefabName::Portal);
+    EXPECT_TRUE(Take(PrefabType::General, PrefabName::Portal) == copy);
+    log.Clear();
+    BufferManager::GiveGeo(copy, id, true);
+    EXPECT_FALSE(log.Contains("already given back"));
+    EXPECT_TRUE(Parked(copy));
+    EXPECT_EQ(pool->TotalActive, 1);
+}
+
 TEST_F(GeoBufferTest, ATakeReleasesThePooledCopiesHungIntoIt) {
     RootTemplate();
     Template(PrefabType::Pickup, PrefabName::PickupBig,
