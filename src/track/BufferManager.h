@@ -100,7 +100,7 @@ public:
     // Only reports the unwanted copy.
     static void QueueForDestruction(const engine::Ref<engine::Transform>& geoToDestroy);
     // Parks a copy: under the holding object (at its origin when hidden), with
-    // its emission off.
+    // its emission off, inactive until a take hands it out again.
     static void HoldGeo(const engine::Ref<engine::Transform>& geoToHold, bool hideHeldGeo);
     static void ParentToGroup(const engine::Ref<engine::Transform>& geoToParent, bool moveGeo);
     // Switches the emitters of the copy and of its active descendants.

@@ -198,6 +198,7 @@ void BufferManager::QueueForDestruction(const engine::Ref<engine::Transform>& ge
 void BufferManager::HoldGeo(const engine::Ref<engine::Transform>& geoToHold, bool hideHeldGeo) {
     ParentToGroup(geoToHold, hideHeldGeo);
     TryToggle(geoToHold, false);
+    if (geoToHold) geoToHold->gameObject()->SetActive(false);
 }
 
 void BufferManager::ParentToGroup(const engine::Ref<engine::Transform>& geoToParent, bool moveGeo) {

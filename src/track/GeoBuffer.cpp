@@ -158,7 +158,11 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
                                 " slots of the geoBuffer");
     engine::Ref<engine::Transform> copy = slots[static_cast<size_t>(at)];
     currentIndex.Append();
-    if (copy) givenBack.erase(copy);
+    // Parking deactivated it; it is handed out for use.
+    if (copy) {
+        copy->gameObject()->SetActive(true);
+        givenBack.erase(copy);
+    }
     TryToggle(copy, true);
     ++TotalActive;
     --TotalAvailable;
@@ -176,6 +180,7 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
         if (debugReuseWarnings)
             Debuger::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
         HoldGeo(copy, true);
+        copy->gameObject()->SetActive(true);
         TryToggle(copy, true);
     }
     return copy;

@@ -174,6 +174,25 @@ TEST_F(GeoBufferTest, ACopyStillInViewIsPulledAwayBeforeItIsHandedOutAgain) {
     EXPECT_TRUE(log.Contains("BFMN: Geo Buffer not large enough - reusing active geo for Enemy.Crusher"));
 }
 
+TEST_F(GeoBufferTest, AParkedCopyIsInactiveUntilItIsTakenAgain) {
+    Template(PrefabType::Enemy, PrefabName::Crusher,
+             [this](const std::string& path) { tree.Add<engine::ParticleEmitter>(path + "/spark"); });
+    Pool(PrefabType::Enemy, PrefabName::Crusher, 1);
+    auto copy = Take(PrefabType::Enemy, PrefabName::Crusher);
+    auto spark = copy->Find("spark")->gameObject()->GetComponent<engine::ParticleEmitter>();
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(spark->emit);
+
+    BufferManager::HoldGeo(copy, true);
+    EXPECT_TRUE(Parked(copy));
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_FALSE(spark->emit);
+
+    EXPECT_TRUE(Take(PrefabType::Enemy, PrefabName::Crusher) == copy);
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(spark->emit);
+}
+
 TEST_F(GeoBufferTest, ACopyGivenBackTwiceWithoutATakeBetweenCountsOnce) {
     Template(PrefabType::General, PrefabName::Portal);
     auto pool = Pool(PrefabType::General, PrefabName::Portal, 2);
