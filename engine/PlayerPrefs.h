@@ -8,13 +8,19 @@
 // exactly as set.
 //
 // Durability: every set or delete is its own committed transaction (WAL,
-// synchronous NORMAL), so nothing set is lost when the process dies. Save()
+// synchronous NORMAL), so nothing set is lost when the process dies; the sets
+// and deletes of a Group are one transaction, kept all or not at all. Save()
 // (also run by Close) checkpoints the log into the database with synchronous
 // FULL, which also survives a power loss.
 //
-// The store opens on first use. A database that cannot be read is moved aside
-// (prefs.sqlite.corrupt-<time>) with a logged error and a fresh one started;
-// a folder that cannot be written leaves a store in memory for this run.
+// The store opens on first use. Nothing is written into a file before it is
+// known to be ours. A database that cannot be read is moved aside
+// (prefs.sqlite.corrupt-<time>, its logs beside it as they were) with a logged
+// error and a fresh one started; a write-ahead log that is not the database's
+// own is moved aside alone and the database kept. A store that can be read
+// but not written (a read-only folder) is copied into memory, so its values
+// show; a folder that cannot be written at all leaves an empty store in
+// memory. Either way, what is set lasts only for this run (isKept() is false).
 
 #include <cstdint>
 #include <string>
@@ -39,5 +45,22 @@ void Save();
 // persistent folder of that moment. Run at quit, and by tests that move the
 // persistent folder.
 void Close();
+
+// False when the store lives in memory only, so nothing set is kept past this
+// run (its folder or file cannot be written). Opens the store.
+bool isKept();
+
+// While one lives, sets and deletes form one transaction: a process that dies
+// before the outermost group ends keeps none of them, one that gets there
+// keeps them all. Groups nest; reads inside a group see its changes. Save()
+// inside a group runs when the group ends; Close() ends the transaction
+// early, and the rest of the group is a transaction of its own.
+class Group {
+public:
+    Group();
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+};
 
 }  // namespace engine::PlayerPrefs

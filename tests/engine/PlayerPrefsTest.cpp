@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -252,6 +253,230 @@ TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
     }
 }
 
+namespace {
+// Leaves beside `path` the write-ahead log of another database, with frames
+// not yet copied into it (its page 1 and its table).
+void MakeForeignLog(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const std::filesystem::path other = folder / "other.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; CREATE TABLE scores(name TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES('other', 99)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::filesystem::copy_file(other.string() + "-wal", path.string() + "-wal",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(other);
+    std::filesystem::remove(other.string() + "-wal");
+    std::filesystem::remove(other.string() + "-shm");
+}
+}  // namespace
+
+// A log that is not the store's own never reaches the store's file: the file
+// is used as it was, and the log is kept aside untouched.
+TEST_F(PlayerPrefsTest, AForeignLogBesideAGoodStoreIsSetAsideAndTheStoreKept) {
+    PlayerPrefs::SetInt("progress", 100);
+    PlayerPrefs::Close();
+    const std::string good = Bytes(database());
+    MakeForeignLog(folder.path(), database());
+    const std::string log = Bytes(database().string() + "-wal");
+
+    engine::test::LogCapture capture;
+    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 100);
+    EXPECT_TRUE(capture.Contains("moved to"));
+    EXPECT_TRUE(Bytes(database()) == good) << "nothing was written into the store";
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) aside.push_back(entry);
+    ASSERT_EQ(aside.size(), 1u) << "only the log is moved aside";
+    EXPECT_TRUE(aside[0].string().ends_with("-wal"));
+    EXPECT_TRUE(Bytes(aside[0]) == log);
+
+    PlayerPrefs::SetInt("after", 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+}
+
+// A store that is not ours with a log beside it goes aside with its log, both
+// as they were: the log is never copied into the file first.
+TEST_F(PlayerPrefsTest, AForeignStoreGoesAsideWithItsLogUntouched) {
+    MakeDatabase(database(), "CREATE TABLE scores(name TEXT, points INTEGER)");
+    const std::string original = Bytes(database());
+    MakeForeignLog(folder.path(), database());
+    const std::string log = Bytes(database().string() + "-wal");
+
+    PlayerPrefs::SetInt("value", 7);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("value"), 7);
+    std::string asideFile, asideLog;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("prefs.sqlite.corrupt-")) continue;
+        (name.ends_with("-wal") ? asideLog : asideFile) = Bytes(entry);
+    }
+    EXPECT_TRUE(asideFile == original);
+    EXPECT_TRUE(asideLog == log);
+}
+
+namespace {
+// The committed value of a key as another connection sees it; -1 when absent.
+int CommittedInt(const std::filesystem::path& path, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
+    int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+}  // namespace
+
+TEST_F(PlayerPrefsTest, TheChangesOfAGroupAreKeptTogether) {
+    PlayerPrefs::SetInt("value", 1);
+    PlayerPrefs::SetInt("check", 1);
+    {
+        PlayerPrefs::Group group;
+        PlayerPrefs::SetInt("value", 2);
+        {
+            PlayerPrefs::Group inner;
+            PlayerPrefs::SetInt("check", 2);
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("check"), 2) << "the group reads its own changes";
+        EXPECT_EQ(CommittedInt(database(), "value"), 1) << "nothing is kept before the outermost group ends";
+        EXPECT_EQ(CommittedInt(database(), "check"), 1);
+        PlayerPrefs::Save();
+    }
+    EXPECT_EQ(CommittedInt(database(), "value"), 2);
+    EXPECT_EQ(CommittedInt(database(), "check"), 2);
+
+    // A process killed inside a group keeps none of its changes.
+    PlayerPrefs::Close();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::Group group;
+        PlayerPrefs::SetInt("value", 3);
+        PlayerPrefs::SetInt("check", 3);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(PlayerPrefs::GetInt("value"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("check"), 2);
+}
+
+// A save that cannot checkpoint (another writer holds the log) says so, with
+// the reason SQLite gave for that very call.
+TEST_F(PlayerPrefsTest, ASaveThatFailsSaysWhy) {
+    PlayerPrefs::SetInt("value", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(database().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 0, 1)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    engine::test::LogCapture log;
+    PlayerPrefs::Save();
+    EXPECT_EQ(log.Count(LogSeverity::Error, "saving failed: database is locked"), 1);
+    EXPECT_FALSE(log.Contains("not an error"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+namespace {
+// Runs `body` in a child process for which `folder` cannot be written, and
+// gives its exit code: the folder is made read-only, and a superuser (who
+// writes anywhere) runs the child as another user. With `ownFiles` the
+// files in it belong to that user.
+int InReadOnlyFolder(const std::filesystem::path& folder, bool ownFiles, const std::function<int()>& body) {
+    constexpr uid_t kOther = 65534;
+    const bool superuser = ::geteuid() == 0;
+    if (superuser && ownFiles) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (::chown(entry.path().c_str(), kOther, kOther) != 0) return 100;
+        if (::chown(folder.c_str(), kOther, kOther) != 0) return 100;
+    }
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::remove);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (superuser && (::setgid(kOther) != 0 || ::setuid(kOther) != 0)) ::_exit(101);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (superuser && ownFiles) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            [[maybe_unused]] int ignored = ::chown(entry.path().c_str(), 0, 0);
+        [[maybe_unused]] int ignored = ::chown(folder.c_str(), 0, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+}  // namespace
+
+// A store in a folder that cannot be written is read, its values shown, and
+// what is set lasts for the run: one error says so, and the file is left as
+// it was.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadAndKeptInMemory) {
+    const struct {
+        const char* name;
+        bool ownFiles;
+        bool logLeft;  // the last value is still in the log (the game was killed)
+    } cases[] = {
+        {"another user's file", false, false},
+        {"the player's own file", true, false},
+        {"the last value only in the log", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("progress", 100);
+        PlayerPrefs::SetString("name", "player");
+        PlayerPrefs::Close();
+        if (c.logLeft) {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                PlayerPrefs::SetInt("progress", 101);
+                ::kill(::getpid(), SIGKILL);
+            }
+            ::waitpid(child, nullptr, 0);
+            ASSERT_TRUE(std::filesystem::exists(database().string() + "-wal"));
+        }
+        const int expected = c.logLeft ? 101 : 100;
+        const std::string before = Bytes(database());
+
+        int failed = InReadOnlyFolder(folder.path(), c.ownFiles, [&] {
+            engine::test::LogCapture log;
+            int result = 0;
+            if (PlayerPrefs::GetInt("progress") != expected) result |= 1;
+            if (PlayerPrefs::GetString("name") != "player") result |= 2;
+            if (PlayerPrefs::isKept()) result |= 4;
+            PlayerPrefs::SetInt("progress", 5);
+            PlayerPrefs::Save();
+            if (PlayerPrefs::GetInt("progress") != 5) result |= 8;
+            PlayerPrefs::Close();
+            if (log.Count(LogSeverity::Error, "PlayerPrefs") != 1 || !log.Contains("cannot be written"))
+                result |= 16;
+            return result;
+        });
+        EXPECT_EQ(failed, 0) << "1: value, 2: text, 4: said to be kept, 8: set, 16: the error";
+        EXPECT_TRUE(Bytes(database()) == before);
+        EXPECT_EQ(PlayerPrefs::GetInt("progress"), expected);
+        EXPECT_TRUE(PlayerPrefs::isKept());
+    }
+}
+
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenLeavesAStoreInMemory) {
     std::ofstream(folder / "blocker") << "a file where the folder should be";
     Application::SetPersistentDataPath((folder / "blocker" / "data").string());
@@ -260,6 +485,7 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenLeavesAStoreInMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 4);
     PlayerPrefs::Save();
     EXPECT_EQ(log.Count(LogSeverity::Error, "cannot open"), 1);
+    EXPECT_FALSE(PlayerPrefs::isKept());
 }
 
 }  // namespace
