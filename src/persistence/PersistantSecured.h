@@ -9,6 +9,7 @@
 // The integrity text is the int key in radix divisionUnit, least significant
 // digit first, each digit the character digit + additionUnit. The pair is part
 // of the stored format: change it and every stored value reads as edited.
+// A Set writes the value and its text in one transaction of the store.
 //
 // As with the plain persisted values, a write before the first load loads
 // first and compares with the stored value.
@@ -80,8 +81,11 @@ public:
         securityString = std::make_unique<SecurityString>(playerPrefsKey, Name);
     }
 
-    // True when the value changed and its integrity text was rewritten.
+    // True when the value changed and its integrity text was rewritten. The
+    // two are written in one transaction, so a process killed in between
+    // keeps neither, and the next start finds them still matching.
     bool Set(const Type& newValue) {
+        PlayerPrefences::Group together;
         SetInsecured(newValue);
         return SecureCurrentValue();
     }

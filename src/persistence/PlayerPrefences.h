@@ -9,8 +9,11 @@
 // game turns it off.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/PlayerPrefs.h"
 
 namespace game {
 
@@ -36,6 +39,19 @@ public:
     // which also writes through on every set). Callers call it after the
     // writes they must not lose.
     static void Save();
+
+    // While one lives, the sets and deletes made through the facade are one
+    // transaction of the store: a process that dies before it ends keeps none
+    // of them. Groups nest. Nothing while the switch is off.
+    class Group {
+    public:
+        Group() {
+            if (m_Is_Enable) m_group.emplace();
+        }
+
+    private:
+        std::optional<engine::PlayerPrefs::Group> m_group;
+    };
 };
 
 }  // namespace game

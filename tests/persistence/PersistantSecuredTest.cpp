@@ -3,6 +3,10 @@
 
 #include <limits>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "StoreFixture.h"
 #include "engine/Log.h"
 
@@ -123,6 +127,64 @@ TEST_F(PersistantSecuredTest, SetInsecuredLeavesTheTextUntilTheNextSet) {
     EXPECT_FALSE(value.Set(9));
     value.Reset();
     EXPECT_EQ(value.Get(), 0);
+}
+
+namespace {
+// A guarded int whose process dies right after the value's own write.
+class DiesAfterItsValue : public PersistantSecured::Int {
+public:
+    using Int::Int;
+
+protected:
+    void WriteValueToPlayerPrefs() override {
+        Int::WriteValueToPlayerPrefs();
+        ::kill(::getpid(), SIGKILL);
+    }
+};
+}  // namespace
+
+// A process killed inside a Set, after the value and before its integrity
+// text, leaves both as they were; one killed after the Set keeps both new.
+// Either way the next start reads a secure value and resets nothing.
+TEST_F(PersistantSecuredTest, AKillDuringASetLeavesTheValueAndItsTextTogether) {
+    const struct {
+        const char* name;
+        int32_t before;  // 0: the start value, never set
+        int32_t set;
+        bool killedInside;
+    } cases[] = {
+        {"first set from the start value", 0, 100, true},
+        {"a raise", 80, 100, true},
+        {"a fall", 5, 4, true},
+        {"killed after the set", 80, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::DeleteAll();
+        if (c.before != 0) PersistantSecured::Int("P1", "progress", 0).Set(c.before);
+        store::Close();  // no connection may cross the fork
+
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (c.killedInside) {
+                DiesAfterItsValue("P1", "progress", 0).Set(c.set);
+            } else {
+                PersistantSecured::Int("P1", "progress", 0).Set(c.set);
+                ::kill(::getpid(), SIGKILL);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        engine::test::LogCapture log;
+        PersistantSecured::Int progress("P1", "progress", 0);
+        EXPECT_TRUE(progress.IsCurrentValueSecure());
+        EXPECT_EQ(progress.Get(), c.killedInside ? c.before : c.set);
+        EXPECT_EQ(log.Count(kError, "PRST"), 0);
+    }
 }
 
 TEST_F(PersistantSecuredTest, FloatKeysAreLossless) {
