@@ -3,6 +3,8 @@
 #include <string>
 
 #include "config/LanguageManager.h"
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "downloads/ReplaceController.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
@@ -45,6 +47,9 @@ namespace game {
 namespace {
 constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
 constexpr const char* kSessionsKey = "MMIFSESSPLAY";
+constexpr int kNotKeptText = 564;
+constexpr float kNotKeptSeconds = 4;
+bool toldNotKept = false;
 
 EventSystem& Events() {
     return Singleton<EventSystem>::GetSingleton();
@@ -75,6 +80,7 @@ void LoadingController::ResetForTests() {
     DailyRewardCanShowSource = nullptr;
     PlovinIsShowSource = nullptr;
     RefreshLevelStateInSetHandler = nullptr;
+    toldNotKept = false;
 }
 
 float LoadingController::BarProgress(float timer, float interval) {
@@ -154,6 +160,13 @@ void LoadingController::UpdateMainMenu() {
     const bool sameDay = player ? player->IsSameDay() : true;
     ShowOpenScreenList(sameDay);
     SendDailySummary(sameDay, player ? player->LoginTimes() : 1);
+    TellWhenChangesAreNotKept();
+}
+
+void LoadingController::TellWhenChangesAreNotKept() {
+    if (toldNotKept || engine::PlayerPrefs::isKept()) return;
+    toldNotKept = true;
+    ViewTools::ShowToast(TextById(kNotKeptText), kNotKeptSeconds);
 }
 
 void LoadingController::OnMainMenuLoaded() {

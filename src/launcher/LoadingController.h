@@ -56,6 +56,9 @@ public:
     static void IncrementSessionsPlayerd();
     // The day's analytics summary at the end of the first loading.
     static void SendDailySummary(bool isSameDay, int loginTimes);
+    // At the end of the first loading: when the store cannot keep what is
+    // set (its folder cannot be written), a toast says so, once a process.
+    static void TellWhenChangesAreNotKept();
 
     // The bar's value with `timer` seconds left: 1 at 3/7 s left, past 1
     // after that.

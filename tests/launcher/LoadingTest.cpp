@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/ApplicationInfo.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/TreeBuilder.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
@@ -16,6 +19,7 @@
 #include "screen_registry/ViewsName.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -140,6 +144,26 @@ TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDai
         EXPECT_EQ(pages, c.opened) << "page " << c.page;
         EXPECT_EQ(plovinAsked, c.splash) << "page " << c.page;
     }
+}
+
+// A store that keeps nothing past the run (its folder cannot be written) is
+// told once, by a toast; one that keeps what is set says nothing.
+TEST_F(PopUpTest, AStoreThatKeepsNothingIsToldOnceByAToast) {
+    views.RegisterViewModule(std::make_shared<game::PendingViewModule>(game::ViewsName::ToastViewModule));
+    LoadingController::TellWhenChangesAreNotKept();
+    EXPECT_TRUE(opened.empty());
+
+    const std::string kept = engine::Application::persistentDataPath();
+    test::TempFolder folder;
+    std::ofstream(folder / "blocker") << "a file where the data folder should be";
+    engine::PlayerPrefs::Close();
+    engine::Application::SetPersistentDataPath((folder / "blocker" / "data").string());
+    engine::test::LogCapture log;
+    LoadingController::TellWhenChangesAreNotKept();
+    LoadingController::TellWhenChangesAreNotKept();
+    EXPECT_EQ(opened, std::vector<std::string>{game::ViewsName::ToastViewModule});
+    engine::PlayerPrefs::Close();
+    engine::Application::SetPersistentDataPath(kept);
 }
 
 }  // namespace
