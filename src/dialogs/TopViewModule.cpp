@@ -127,8 +127,9 @@ void TopViewModule::GiveUpLoading() {
     CoroutineManager::DestroyCoroutine(kSlot);
     OnSuccessResult = nullptr;
     Views().CloseView(GetName());
-    ViewTools::ShowToast(TextById(kLoadFailedTextId), kLoadFailedToastSeconds);
+    // The handler may close every screen: the toast comes after it.
     if (LoadLevelFailedHandler) LoadLevelFailedHandler(level);
+    ViewTools::ShowToast(TextById(kLoadFailedTextId), kLoadFailedToastSeconds);
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 // and then runs the exit. Its callers close it themselves.
 //
 // A level that never gets ready is given up after kLoadLimitSeconds of real
-// time: the overlay closes, a toast says so and LoadLevelFailedHandler takes
-// the player back to the world selection. (Left alone the overlay would hold
+// time: the overlay closes, LoadLevelFailedHandler takes the player back to
+// the world selection (from the menu or from inside a run) and a toast says
+// so. (Left alone the overlay would hold
 // at 90-99% for ever, with the back key doing nothing while it is open.)
 
 #include <functional>
@@ -37,8 +38,8 @@ public:
     static constexpr int kLoadFailedTextId = 359;
     static constexpr float kLoadFailedToastSeconds = 2;
     // Takes the player to the world selection after a level failed to get
-    // ready (the level given). The menu sets it; without a menu the overlay
-    // only closes and shows its toast.
+    // ready (the level given), whatever state the game is in. The launcher
+    // sets it; without it the overlay only closes and shows its toast.
     static inline std::function<void(int level)> LoadLevelFailedHandler;
 
     TopViewModule();

@@ -56,12 +56,9 @@ StateContainer& GameApp::Instance() {
 namespace {
 // The shell's own answers to the libraries below.
 void InstallShell() {
-    // A level that never got ready leaves the level entry: the menu is shown
-    // again, from where the player may pick another world.
-    TopViewModule::LoadLevelFailedHandler = [](int) {
-        Singleton<EventSystem>::GetSingleton().DispatchEvent(
-            EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
-    };
+    // A level that never got ready leaves the level entry for the world
+    // selection, from the menu and from a run alike.
+    TopViewModule::LoadLevelFailedHandler = &GameApp::OnLevelNeverReady;
     ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
     // The start-up check's free-space window before the menu has opened.
     ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
@@ -157,6 +154,19 @@ void InstallStartUpPopUps() {
     };
 }
 }  // namespace
+
+void GameApp::OnLevelNeverReady(int level) {
+    if (Instance().Equals(StatesNames::Game)) {
+        // Inside a run (the next-world screen, a level entered from a run)
+        // only the game state listens: every screen closes, the next-world
+        // screen that holds the back key too, and the run is left for the
+        // menu, which opens on the level's card.
+        GameTools::JumptoLevelInGame(level);
+        return;
+    }
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
+}
 
 void GameApp::InstallLibraries() {
     static bool installed = false;

@@ -39,6 +39,12 @@ public:
     // config tables read first.
     static void BuildLauncherScene();
 
+    // The level-entry overlay's answer to a level that never got ready: in
+    // the menu the menu is shown again (event 2 with Ready); inside a run
+    // every screen closes and the run is left for the menu, which opens on
+    // that level's card.
+    static void OnLevelNeverReady(int level);
+
     // Starts a world from the menu: the world is chosen, the menu switches
     // to Transitioning (event 2), the main menu closes and the scene
     // switcher shows the game side, whose run manager enters "GameState".

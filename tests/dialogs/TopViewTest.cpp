@@ -75,7 +75,11 @@ TEST_F(TopViewTest, ALevelWaitsForItsMusicAndClosingDoesNotStopTheLoading) {
 
 TEST_F(TopViewTest, ALevelThatNeverGetsReadyIsGivenUpAfterThirtySecondsOfRealTime) {
     int failedLevel = 0;
-    TopViewModule::LoadLevelFailedHandler = [&](int level) { failedLevel = level; };
+    // Inside a run the handler closes every screen: the toast comes after it.
+    TopViewModule::LoadLevelFailedHandler = [&](int level) {
+        failedLevel = level;
+        views.CloseAllView();
+    };
     engine::Time::setScale(0.5f);
     Enter(55);
     for (int frame = 0; frame < 59; ++frame) tree.Frame(0.5);  // 29.5 s of real time
