@@ -129,6 +129,12 @@ void MenuController::OnBackKey() {
         {V::SingleLeaderboardViewModule, Act::Close},
         {V::SelectLanguageViewModule, Act::Close},
         {V::SettingsViewModule, Act::HomeTab},
+        // The other pop-ups that stand over the menu: the last start-up
+        // pop-up (the partner shop) and the present reveal the reward
+        // screens open. Each closes before the strip moves or the game's
+        // exit is offered.
+        {V::KelvattViewModule, Act::Close},
+        {V::RedeemPresentViewModule, Act::Close},
     };
     for (const Row& row : more) {
         if (!Views().IsOpened(row.screen)) continue;

@@ -12,6 +12,7 @@
 #include "framework/Singleton.h"
 #include "launcher/MenuController.h"
 #include "launcher/PendingModules.h"
+#include "platform/Desktop.h"
 #include "scene_switcher/SceneSwitcher.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
@@ -106,6 +107,30 @@ TEST_F(BackKeyTest, AWorldCardEnteredFromTheHomePageMovesTheStripHome) {
     controller->OnBackKey();
     ASSERT_EQ(tabs.events.size(), 1u);
     EXPECT_EQ(tabs.events[0].first, static_cast<int>(game::LocalMessageType::CC_REFRESH_LOGINKEY));
+}
+
+// The start-up pop-ups may open together; the game's exit is offered only
+// once none of them is left over the menu.
+TEST_F(BackKeyTest, EveryPopUpOverTheMenuClosesBeforeTheExitIsOffered) {
+    auto exitAsked = [] {
+        for (const auto& call : platform::Desktop::calls())
+            if (call.method == "isShouldShowExitDialog") return true;
+        return false;
+    };
+    platform::Desktop::ClearCalls();
+    const std::vector<std::string> popUps = {ViewsName::WeekCompetitionViewModule,
+                                             ViewsName::DailyRewardViewModule, ViewsName::KelvattViewModule,
+                                             ViewsName::RedeemPresentViewModule};
+    for (const std::string& name : popUps) views.OpenView(name);
+    for (size_t press = 1; press <= popUps.size(); ++press) {
+        controller->OnBackKey();
+        size_t open = 0;
+        for (const std::string& name : popUps) open += views.IsOpened(name) ? 1 : 0;
+        EXPECT_EQ(open, popUps.size() - press) << "press " << press;
+        EXPECT_FALSE(exitAsked()) << "press " << press;
+    }
+    controller->OnBackKey();
+    EXPECT_TRUE(exitAsked());
 }
 
 class SwitcherTest : public ::testing::Test {
