@@ -20,6 +20,7 @@
 #include "screens/rewards/RewardScreen.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/NativeUtils.h"
+#include "services/online/BridgeAnswers.h"
 #include "services/online/OnlineService.h"
 
 namespace game {
@@ -147,6 +148,11 @@ bool RedeemViewModule::Redeem(std::string_view reply) {
         if (!id || !count) {
             Debuger::LogError("RedeemViewModule: prop " + std::to_string(items.size()) +
                               " has no numeric id and count; nothing granted");
+            return false;
+        }
+        if (const auto refusal = BridgeAnswers::PrizeRefusal(*id, *count)) {
+            Debuger::LogError("RedeemViewModule: prop " + std::to_string(items.size()) + ": " + *refusal +
+                              "; nothing of the reply granted");
             return false;
         }
         items.emplace_back(*id, *count);

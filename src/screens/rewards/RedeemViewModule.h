@@ -56,7 +56,8 @@ public:
     static std::string RequestAddress(std::string_view code);
     engine::Routine SendGet(std::string address);
     // Grants an accepted reply's items; false (nothing granted) for any
-    // other reply.
+    // other reply, and for one with an item the inventory cannot take whole
+    // (every element is checked before the first is granted).
     static bool Redeem(std::string_view reply);
 
     engine::Ref<engine::GameObject> m_gameobject;

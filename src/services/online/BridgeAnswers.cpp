@@ -65,17 +65,19 @@ void sendPrize(std::string_view text) {
     }
     Debuger::Log("sendPrize --->Prize_Scence=" + std::to_string(*scene) + ",Prize_ID=" + std::to_string(*id) +
                  "Prize_Count=" + std::to_string(*count));
-    if (!PropUtil::getItem(*id)) {
-        Debuger::LogError("sendPrize: item " + std::to_string(*id) +
-                          " is not in the item table; nothing granted");
-        return;
-    }
-    if (*count < 1 || *count > kMaxPrizeCount) {
-        Debuger::LogError("sendPrize: " + std::to_string(*count) + " of item " + std::to_string(*id) +
-                          " is outside 1 to " + std::to_string(kMaxPrizeCount) + "; nothing granted");
+    if (const auto refusal = PrizeRefusal(*id, *count)) {
+        Debuger::LogError("sendPrize: " + *refusal + "; nothing granted");
         return;
     }
     PropUtil::addProp(*id, *count);
+}
+
+std::optional<std::string> PrizeRefusal(int id, int count) {
+    if (!PropUtil::getItem(id)) return "item " + std::to_string(id) + " is not in the item table";
+    if (count < 1 || count > kMaxPrizeCount)
+        return std::to_string(count) + " of item " + std::to_string(id) + " is outside 1 to " +
+               std::to_string(kMaxPrizeCount);
+    return std::nullopt;
 }
 
 void jumpToLevel(std::string_view text) {

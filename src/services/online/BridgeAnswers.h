@@ -4,6 +4,8 @@
 // TesselSDKScript. The bridge has checked who may send each before it runs
 // (services/bridge/NativeUtils.h); these check what was sent.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace game::BridgeAnswers {
@@ -14,6 +16,10 @@ namespace game::BridgeAnswers {
 // 9999; each is logged as an error.
 void sendPrize(std::string_view text);
 inline constexpr int kMaxPrizeCount = 9999;
+// Why sendPrize would grant nothing of count of item id (an id without a row
+// of the item table, a count outside 1 to 9999), or none when it grants all.
+// A caller granting several prizes asks it of each before granting any.
+std::optional<std::string> PrizeRefusal(int id, int count);
 
 // The menu's move to a level. "999" opens the shop and "998" the lottery
 // page; a decimal level of the level table moves the world strip to its card

@@ -121,6 +121,29 @@ TEST_F(RedeemViewModuleTest, OnlyAWholeAcceptedReplyGrants) {
     }
 }
 
+// The service has taken the code, but an element the inventory cannot take
+// (an unknown item, a count past the inventory's limit) refuses the whole
+// reply: nothing of it is granted and the player is told it failed.
+TEST_F(RedeemViewModuleTest, AnElementTheInventoryRefusesGrantsNothingOfTheReply) {
+    const char* replies[] = {
+        R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1","prop":[{"id":3,"count":2},{"id":424242,"count":1}]}})",
+        R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1","prop":[{"id":3,"count":1},{"id":5,"count":10000}]}})",
+        R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1","prop":[{"id":5,"count":0}]}})",
+    };
+    for (const char* text : replies) {
+        SCOPED_TRACE(text);
+        platform::Desktop::Reset();
+        views.OpenView(redeem->GetName());
+        const int shields = game::PropUtil::getPropCount(3), revives = game::PropUtil::getPropCount(5);
+        reply = text;
+        Redeem("CODE");
+        EXPECT_EQ(game::PropUtil::getPropCount(3), shields);
+        EXPECT_EQ(game::PropUtil::getPropCount(5), revives);
+        EXPECT_EQ(Toasts(), std::vector<std::string>{"showToast(\"t120\")"});
+        EXPECT_TRUE(views.IsOpened(redeem->GetName()));
+    }
+}
+
 TEST_F(RedeemViewModuleTest, NoRequestNoCodeOrNoNetwork) {
     status = 500;
     reply = R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1","prop":[]}})";
