@@ -4,16 +4,29 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/bridge/NativeUtils.h"
 
 namespace game::CloudUtils {
 
 namespace {
+// What a key's readers can act on. A remote value outside its kind is
+// refused (logged, the default holds); anything else is handed on as it
+// came, for the reader's own rule.
 enum class Kind {
-    Switch,  // "0" or "1"
-    Number,  // a decimal integer within [min, max]
-    Text,    // any text of at most kMaxTextLength bytes without NUL
+    // Any text of at most kMaxTextLength bytes without NUL: the switches
+    // that their readers compare with a text ("1", "not 0"), lists and JSON,
+    // and the numbers whose readers have their own rule for a text that
+    // does not parse.
+    Text,
+    // A whole number of 32 bits (blanks around and a sign allowed, as the
+    // readers parse it), within [min, max].
+    Whole,
+    // A whole number of 64 bits.
+    Whole64,
+    // This game's own yes-or-no: "0" or "1".
+    Switch,
 };
 
 constexpr int32_t kAny = std::numeric_limits<int32_t>::min();
@@ -39,43 +52,48 @@ struct Row {
 // switch but not its key or default.
 constexpr Row kRows[] = {
     // Read with GameCloudValue, each caller passing the same default.
-    {"key_propselectview_show", "1", Kind::Switch},
-    {"key_fuhuoactivity_show", "0", Kind::Switch},
-    {"key_fuhuoactivity_time", "300", Kind::Number, 0},
-    {"key_show_native", "0", Kind::Switch},
-    {"key_native_tails", "4", Kind::Number, 0},
-    {"key_archiving_count", "-1", Kind::Number, -1},
-    {"key_archiving_result_count", "2", Kind::Number, 0},
-    {"key_wystrapacage_show", "1", Kind::Switch},
-    {"key_cloud_image_abtest", "1", Kind::Number, 0},
-    {"key_result_shield_ad_time", "5", Kind::Number, 0},
-    {"key_archiving_dialog_count", "5", Kind::Number, 0},
-    {"key_situcount_show", "5", Kind::Number, -1},  // -1: never
-    {"key_noviceprop_show", "5", Kind::Number, 0},
+    {"key_propselectview_show", "1", Kind::Whole},  // parsed: 0 opens the item selection
+    {"key_fuhuoactivity_show", "0", Kind::Whole},   // parsed: any but 0 hides the timed revive
+    {"key_fuhuoactivity_time", "300", Kind::Whole64},
+    {"key_show_native", "0", Kind::Whole},            // parsed: 1 shows the native advert
+    {"key_native_tails", "4", Kind::Text},            // a comma list of whole numbers
+    {"key_archiving_count", "-1", Kind::Text},        // its reader logs a text that is no number
+    {"key_archiving_result_count", "2", Kind::Text},  // the same
+    {"key_wystrapacage_show", "1", Kind::Whole},      // parsed: 0 offers the sale
+    {"key_cloud_image_abtest", "1", Kind::Text},      // "1" or "2" picks the advert, else none
+    {"key_result_shield_ad_time", "5", Kind::Whole},
+    {"key_archiving_dialog_count", "5", Kind::Whole},
+    {"key_situcount_show", "5", Kind::Whole},
+    {"key_situ_open", "0", Kind::Text},                // "1" turns the offer off
+    {"key_noviceprop_show", "5", Kind::Whole},         // a negative spacing counts by its size
+    {"key_result_welfare_show_num", "2", Kind::Text},  // a text that is no number keeps 2
     // The named getters.
-    {"key_close_input_pause_clear", "1", Kind::Switch},
-    {"key_smashed_reduce_score_model", "1", Kind::Switch},
-    {"key_inclice_mode_is_open", "1", Kind::Switch},                                // choice
-    {"key_recharge_ball_num", "10", Kind::Number, 1, 9999, kProbability, 3, true},  // choice
-    {"key_small_level_resurrection", "1", Kind::Switch},
-    {"key_result_welfare_switch", "1", Kind::Switch},
-    {"key_close_rusume_progress", "1", Kind::Switch},  // choice
-    {"key_infinite_ball_sale", "1", Kind::Switch},     // choice
+    {"key_close_input_pause_clear", "1", Kind::Text},
+    {"key_smashed_reduce_score_model", "1", Kind::Text},
+    {"key_inclice_mode_is_open", "1", Kind::Text},  // choice
+    // A refill without lives leaves the player with none: at least one.
+    {"key_recharge_ball_num", "10", Kind::Whole, 1, 9999, kProbability, 3, true},  // choice
+    {"key_small_level_resurrection", "1", Kind::Text},
+    {"key_result_welfare_switch", "1", Kind::Text},
+    {"key_close_rusume_progress", "1", Kind::Text},  // choice
+    {"key_infinite_ball_sale", "1", Kind::Switch},   // choice
     // A player who starts without lives cannot play: at least one.
-    {"key_init_ball_num", "15", Kind::Number, 1, 9999, kProbability, 3, true},
+    {"key_init_ball_num", "15", Kind::Whole, 1, 9999, kProbability, 3, true},
     {"key_hiden_level_ids", "", Kind::Text, kAny, kMax, kCloudLevel},
     {"", "", Kind::Text, kAny, kMax, kYouTubeRecommend, kYouTubeSlot},
-    {"key_small_level", "1", Kind::Switch},
+    {"key_small_level", "1", Kind::Text},
     {"key_download_level", "0", Kind::Text},
-    {"key_close_level_16_lock", "1", Kind::Switch},
-    {"key_four_tower_ballnum", "5", Kind::Number, 0},
-    {"key_small_tower_ballnum", "5", Kind::Number, 0},
-    {"key_smashed", "0", Kind::Switch},
-    {"key_start_welfare_pagh_num_day", "3", Kind::Number, 0},
-    {"key_start_welfare_page_num_launch", "1", Kind::Number, 0},
-    {"key_start_welfare_dun_num_day", "1", Kind::Number, 0},
-    {"key_start_welfare_dun_num_launch", "1", Kind::Number, 0},
-    {"key_unlock_clock_show", "0", Kind::Switch},
+    {"key_close_level_16_lock", "1", Kind::Text},
+    {"key_four_tower_ballnum", "5", Kind::Whole},
+    {"key_small_tower_ballnum", "5", Kind::Whole},
+    {"key_smashed", "0", Kind::Text},  // any but "0" closes the weekly competition
+    // Each parsed by the start welfare, which keeps its own value for a
+    // text that is no number.
+    {"key_start_welfare_pagh_num_day", "3", Kind::Text},
+    {"key_start_welfare_page_num_launch", "1", Kind::Text},
+    {"key_start_welfare_dun_num_day", "1", Kind::Text},
+    {"key_start_welfare_dun_num_launch", "1", Kind::Text},
+    {"key_unlock_clock_show", "0", Kind::Text},  // any but "0" shows the clock; "1" adds the lives
 };
 
 const Row* FindRow(std::string_view section, std::string_view key) {
@@ -93,15 +111,18 @@ const Row& RowOf(std::string_view key, std::string_view section = kGameCloudSett
 }
 
 bool FitsKind(const Row& row, std::string_view value) {
+    if (value.size() > kMaxTextLength || value.find('\0') != std::string_view::npos) return false;
     switch (row.kind) {
-        case Kind::Switch:
-            return value == "0" || value == "1";
-        case Kind::Number: {
-            auto number = BridgeChecks::ParseDecimal(value);
+        case Kind::Text:
+            return true;
+        case Kind::Whole: {
+            const auto number = engine::text::ParseInt(value);
             return number && *number >= row.min && *number <= row.max;
         }
-        case Kind::Text:
-            return value.size() <= kMaxTextLength && value.find('\0') == std::string_view::npos;
+        case Kind::Whole64:
+            return engine::text::ParseInt64(value).has_value();
+        case Kind::Switch:
+            return value == "0" || value == "1";
     }
     return false;
 }
@@ -140,8 +161,7 @@ std::string Read(std::string_view key) {
 
 std::string GameCloudValue(std::string_view key, std::string_view defaultValue) {
     if (const Row* row = FindRow(kGameCloudSetting, key)) return ReadText(*row, defaultValue);
-    const Row guessed{key, defaultValue,
-                      BridgeChecks::ParseDecimal(defaultValue) ? Kind::Number : Kind::Text};
+    const Row guessed{key, defaultValue, engine::text::ParseInt(defaultValue) ? Kind::Whole : Kind::Text};
     return ReadText(guessed, defaultValue);
 }
 

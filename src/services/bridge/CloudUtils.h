@@ -2,11 +2,14 @@
 // Remote switches: values of the publisher's remote configuration, each
 // with a default in code. Every read asks the phone's side ("getStringValue"
 // or "getIntValue" with the data slot, section, key and default; the
-// desktop answers from its optional local remote-values file) and trusts
-// nothing unchecked: a switch answers "0" or "1", a number a decimal integer
-// in its key's range, a text at most kMaxTextLength bytes without NUL. Any
-// other answer, and every read while the bridge is disabled, gives the
-// default.
+// desktop answers from its optional local remote-values file). An answer is
+// refused only when none of the key's readers could act on it: a text past
+// kMaxTextLength bytes or holding a NUL, for a number key a text that is no
+// whole number (or one outside the key's range), for the game's own
+// yes-or-no keys anything but "0" and "1". A refusal is logged and gives the
+// default, as does every read while the bridge is disabled. Everything else
+// comes back as it was sent: a switch its readers compare with "0" or "1"
+// takes any text (the reader's rule says what "2" means).
 //
 // Every key the game reads, with its section, kind and default, is one row
 // of the table in CloudUtils.cpp. Keys and defaults that the design leaves
@@ -25,7 +28,7 @@ inline constexpr std::string_view kGameCloudSetting = "game_cloud_setting";
 
 // The remote text of a key of "game_cloud_setting", or `defaultValue`. A key
 // of the table is checked by its kind; any other key by the default's (a
-// decimal default asks a decimal answer).
+// whole-number default asks a whole number).
 std::string GameCloudValue(std::string_view key, std::string_view defaultValue);
 
 std::string Get_Cloud_CLOSE_INPUT_PAUSE_CLEAR();

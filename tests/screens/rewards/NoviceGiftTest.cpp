@@ -49,24 +49,20 @@ protected:
     std::shared_ptr<NoviceGiftViewModule> screen;
 };
 
+// A negative spacing counts by its size, with the truncating remainder.
 TEST_F(NoviceGiftTest, TheSpacingDecidesWhichResumesBringIt) {
     struct Case {
         const char* remote;
         std::vector<int> gifts;
     } cases[] = {
-        {"5", {6, 11}}, {"1", {}}, {"2", {3, 5, 7, 9, 11}}, {"0", {1}}, {"often", {6, 11}},
+        {"5", {6, 11}}, {"1", {}},          {"2", {3, 5, 7, 9, 11}},
+        {"0", {1}},     {"often", {6, 11}}, {"-5", {1, 6, 11}},
     };
     for (const Case& c : cases) {
         Remote("key_noviceprop_show", c.remote);
         game::shared::NoviceGiftDataModule::InitDeadTime();
         EXPECT_EQ(GiftsOf(12), c.gifts) << c.remote;
     }
-    // The remote values refuse a negative spacing; the rule itself spaces by
-    // its size with the truncating remainder.
-    std::vector<int> negative;
-    for (int count = 1; count <= 12; ++count)
-        if (NoviceGiftDataModule::IsDue(count, -5)) negative.push_back(count);
-    EXPECT_EQ(negative, (std::vector<int>{1, 6, 11}));
 }
 
 TEST_F(NoviceGiftTest, OnlyABigEasyLevelsCheckpointResumesCount) {

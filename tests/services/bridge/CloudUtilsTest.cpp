@@ -7,7 +7,6 @@
 
 #include "BridgeFixture.h"
 #include "engine/Log.h"
-#include "platform/ComputedValue.h"
 
 using namespace game;
 using engine::LogSeverity;
@@ -79,45 +78,70 @@ TEST_F(CloudUtilsTest, EveryGetterAsksItsKeyWithItsDefault) {
     EXPECT_EQ(log.Count(LogSeverity::Warning), 0);
 }
 
-TEST_F(CloudUtilsTest, RemoteValuesAreTakenOnlyInTheirKind) {
+// Each key keeps every value its readers can act on (a switch compared with
+// "0" or "1" takes any text; a number any whole number its reader parses) and
+// refuses, with a warning, only what none can use.
+TEST_F(CloudUtilsTest, EachKeyTakesWhatItsReadersCanUse) {
     struct Case {
         std::string key;
-        platform::Value remote;
+        std::string remote;
         std::string expected;
+        std::function<std::string()> read;
+    };
+    auto generic = [](std::string key, std::string fallback) {
+        return [key, fallback] { return CloudUtils::GameCloudValue(key, fallback); };
     };
     const Case cases[] = {
-        {"key_small_level", std::string("0"), "0"},
-        {"key_small_level", std::string("yes"), "1"},
-        {"key_small_level", std::string("2"), "1"},
-        {"key_four_tower_ballnum", std::string("8"), "8"},
-        {"key_four_tower_ballnum", std::string("-3"), "5"},
-        {"key_four_tower_ballnum", std::string(" 8"), "5"},
-        {"key_four_tower_ballnum", std::string("99999999999"), "5"},
-        {"key_download_level", std::string("on"), "on"},
-        {"key_download_level", std::string("a\0b", 3), "0"},
-        {"key_download_level", std::string(CloudUtils::kMaxTextLength + 1, 'x'), "0"},
+        // Text switches: any value but "0" closes the competition, any but
+        // "0" shows the unlock clock, only "1" shows the small levels.
+        {"key_smashed", "2", "2", CloudUtils::Get_Cloud_Smashed},
+        {"key_smashed", "0", "0", CloudUtils::Get_Cloud_Smashed},
+        {"key_unlock_clock_show", "2", "2", CloudUtils::Get_Cloud_Unlock_Clock_Show},
+        {"key_small_level", "yes", "yes", CloudUtils::Get_Cloud_Small_Level},
+        {"key_close_level_16_lock", "2", "2", CloudUtils::Get_Cloud_CLOSE_LEVEL_16_LOCK},
+        {"key_cloud_image_abtest", "2", "2", generic("key_cloud_image_abtest", "1")},
+        {"key_situ_open", "on", "on", generic("key_situ_open", "0")},
+        {"key_native_tails", "2,4,6", "2,4,6", generic("key_native_tails", "4")},
+        {"key_download_level", "on", "on", CloudUtils::Get_Cloud_Start_Download_Level},
+        // Numbers whose reader has its own rule for a text that is none.
+        {"key_archiving_result_count", "many", "many", generic("key_archiving_result_count", "2")},
+        {"key_start_welfare_pagh_num_day", "x", "x", CloudUtils::Get_Cloud_Start_Welfare_Page_Num_Day},
+        // Whole numbers of any sign, as their readers parse them.
+        {"key_noviceprop_show", "-5", "-5", generic("key_noviceprop_show", "5")},
+        {"key_noviceprop_show", "five", "5", generic("key_noviceprop_show", "5")},
+        {"key_four_tower_ballnum", "-3", "-3", CloudUtils::Get_Cloud_Four_Tower_Ballnum},
+        {"key_four_tower_ballnum", " 8", " 8", CloudUtils::Get_Cloud_Four_Tower_Ballnum},
+        {"key_four_tower_ballnum", "99999999999", "5", CloudUtils::Get_Cloud_Four_Tower_Ballnum},
+        {"key_propselectview_show", "0", "0", generic("key_propselectview_show", "1")},
+        {"key_fuhuoactivity_show", "2", "2", generic("key_fuhuoactivity_show", "0")},
+        {"key_fuhuoactivity_show", "off", "0", generic("key_fuhuoactivity_show", "0")},
+        // Seconds are 64-bit.
+        {"key_fuhuoactivity_time", "99999999999", "99999999999", generic("key_fuhuoactivity_time", "300")},
+        {"key_fuhuoactivity_time", "soon", "300", generic("key_fuhuoactivity_time", "300")},
+        // No text holds a NUL or runs past the limit.
+        {"key_download_level", std::string("a\0b", 3), "0", CloudUtils::Get_Cloud_Start_Download_Level},
+        {"key_download_level", std::string(CloudUtils::kMaxTextLength + 1, 'x'), "0",
+         CloudUtils::Get_Cloud_Start_Download_Level},
     };
     engine::test::LogCapture log;
     int refused = 0;
     for (const Case& c : cases) {
         Remote(c.key, c.remote);
-        const std::string read = c.key == "key_small_level" ? CloudUtils::Get_Cloud_Small_Level()
-                                 : c.key == "key_four_tower_ballnum"
-                                     ? CloudUtils::Get_Cloud_Four_Tower_Ballnum()
-                                     : CloudUtils::Get_Cloud_Start_Download_Level();
-        EXPECT_EQ(read, c.expected) << c.key << " = "
-                                    << platform::ComputedValue::TextOf(c.remote).substr(0, 20);
-        if (read != platform::ComputedValue::TextOf(c.remote)) ++refused;
+        EXPECT_EQ(c.read(), c.expected) << c.key << " = " << c.remote.substr(0, 20);
+        if (c.expected != c.remote) ++refused;
     }
     EXPECT_EQ(log.Count(LogSeverity::Warning, "which it cannot be"), refused);
 
+    // The sale switch is this game's own bool: "0" or "1".
+    Remote("key_infinite_ball_sale", std::string("0"));
+    EXPECT_FALSE(CloudUtils::isInfiniteBallSale());
+    Remote("key_infinite_ball_sale", std::string("2"));
+    EXPECT_TRUE(CloudUtils::isInfiniteBallSale());
     // Numbers through the int call: a start without lives is refused.
     for (auto [remote, expected] : {std::pair{20, 20}, std::pair{0, 15}, std::pair{-4, 15}}) {
         Remote("key_init_ball_num", int64_t{remote}, "section_probability");
         EXPECT_EQ(CloudUtils::getInitBallNum(), expected) << remote;
     }
-    Remote("key_infinite_ball_sale", std::string("0"));
-    EXPECT_FALSE(CloudUtils::isInfiniteBallSale());
 }
 
 TEST_F(CloudUtilsTest, GenericReadsUseTheTableElseTheDefaultsKind) {
@@ -127,11 +151,11 @@ TEST_F(CloudUtilsTest, GenericReadsUseTheTableElseTheDefaultsKind) {
     EXPECT_EQ(CloudUtils::GameCloudValue("key_fuhuoactivity_show", "0"), "1");
     Remote("key_archiving_count", std::string("-1"));
     EXPECT_EQ(CloudUtils::GameCloudValue("key_archiving_count", "3"), "-1");
-    // A key the table does not know: a decimal default asks a decimal answer.
-    Remote("key_situ_open", std::string("abc"));
-    EXPECT_EQ(CloudUtils::GameCloudValue("key_situ_open", "0"), "0");
-    Remote("key_situ_open", std::string("7"));
-    EXPECT_EQ(CloudUtils::GameCloudValue("key_situ_open", "0"), "7");
+    // A key the table does not know: a decimal default asks a whole number.
+    Remote("key_some_count", std::string("abc"));
+    EXPECT_EQ(CloudUtils::GameCloudValue("key_some_count", "0"), "0");
+    Remote("key_some_count", std::string("-7"));
+    EXPECT_EQ(CloudUtils::GameCloudValue("key_some_count", "0"), "-7");
     Remote("key_some_text", std::string("abc"));
     EXPECT_EQ(CloudUtils::GameCloudValue("key_some_text", ""), "abc");
 }

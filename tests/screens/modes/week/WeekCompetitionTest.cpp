@@ -120,10 +120,13 @@ TEST_F(WeekCompetitionTest, PlayStartsTheWeeksLevelAsAWeeklyRunUnlessTheCompetit
     Open(game::ViewsName::WeekCompetitionViewModule);
     auto widgets = WidgetsOf(game::ViewsName::WeekCompetitionViewModule);
 
-    Remote("key_smashed", "1");
-    Tap(widgets, "btn_play");
-    EXPECT_EQ(ToastText(), "t548");
-    EXPECT_EQ(game::shared::GameManager::m_GameMode, game::GameMode::Normal);
+    // Any value but "0" closes it.
+    for (const char* closed : {"1", "2"}) {
+        Remote("key_smashed", closed);
+        Tap(widgets, "btn_play");
+        EXPECT_EQ(ToastText(), "t548") << closed;
+        EXPECT_EQ(game::shared::GameManager::m_GameMode, game::GameMode::Normal) << closed;
+    }
 
     Remote("key_smashed", "0");
     Tap(widgets, "texture_level");
