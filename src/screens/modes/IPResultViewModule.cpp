@@ -116,8 +116,7 @@ void IPResultViewModule::OnClickTry() {
 }
 
 void IPResultViewModule::OnClickPurchaseUnlock() {
-    // The overlay opens first and, when a check fails, closes itself later.
-    Views().OpenView(ViewsName::ProcessViewModule);
+    // The checks come before the overlay: a failed one leaves nothing waiting.
     const int level = CurrentLevel();
     const Prop_unlock* row = UnlockDataModule::GetPropItem(level);
     if (!row || row->unlock_prop == -1) {
@@ -131,6 +130,7 @@ void IPResultViewModule::OnClickPurchaseUnlock() {
                           std::to_string(row->unlock_prop) + " has no row");
         return;
     }
+    Views().OpenView(ViewsName::ProcessViewModule);
     TabrelUtils::ReportTabrel(
         TabrelTable::ORVANTA_GAMES_NEIGOU,
         "scenes=" + std::to_string(product->sence) + "&action=2&purchaseTime=0&purchasetoken=0&signature=0",

@@ -91,14 +91,16 @@ TEST_F(TieInScreensTest, TheTrialVideoNeedsAReadyVideoAndReportsTheLevelsScene) 
         EXPECT_EQ(game::IPResultViewModule::TrialScene(level), scene) << level;
 }
 
-TEST_F(TieInScreensTest, ThePurchaseChecksItsProductBehindTheOverlay) {
+TEST_F(TieInScreensTest, ThePurchaseChecksItsProductBeforeTheOverlayOpens) {
     for (int level : {kTieInNoProduct, kTieInLostProduct}) {
         engine::test::LogCapture log;
         OpenResult(Form::Try, level);
         Tap(Result(), "btn_Unlock");
         EXPECT_EQ(log.Count(engine::LogSeverity::Error, "IPResultViewModule.OnClickPurchaseUnlock"), 1)
             << level;
-        EXPECT_TRUE(Opened(game::ViewsName::ProcessViewModule)) << "it closes itself later";
+        EXPECT_FALSE(Opened(game::ViewsName::ProcessViewModule))
+            << "nothing is bought, nothing waits: " << level;
+        EXPECT_TRUE(Opened(game::ViewsName::IPResultViewModule)) << level;
         views.CloseAllView();
     }
 
