@@ -57,6 +57,13 @@ void Write(LogSeverity severity, std::string_view message, const LogContext& con
 void SetFileFolder(const std::string& folder);
 // Silences stderr (the file and captures still get everything).
 void SetQuiet(bool quiet);
+
+// Bytes from outside (a damaged file, a server's reply) as they may stand in
+// a log line: printable text and whole UTF-8 characters as they are, a
+// backslash doubled, line breaks and tabs as \n \r \t, any other byte as
+// \xNN; past `limit` bytes of input the rest is left out and
+// "... (N bytes)" names the whole length.
+std::string Excerpt(std::string_view bytes, size_t limit = 80);
 }  // namespace Log
 
 namespace test {
