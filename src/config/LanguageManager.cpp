@@ -3,6 +3,7 @@
 #include "config/LanguageDataModule.h"
 #include "config/LocalModelManager.h"
 #include "engine/ApplicationInfo.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
@@ -37,11 +38,13 @@ std::string LanguageManager::GetInfoByID(LanguageType languageType, int id) {
     return row->chinesesimplified;
 }
 
+// A text missing from the shipped table is damage: logged whatever the
+// logging gate says.
 std::string LanguageManager::GetInfoByIDOr(int id, std::string_view fallback, std::string_view logTag) {
     try {
         return GetInfoByID(id);
     } catch (const std::exception& error) {
-        Debuger::LogError(std::string(logTag) + error.what());
+        engine::Log::Error(std::string(logTag) + error.what());
         return std::string(fallback);
     }
 }
@@ -54,7 +57,7 @@ std::string LanguageManager::GetCnInfoByIDOr(int id, std::string_view fallback, 
     try {
         return GetCnInfoByID(id);
     } catch (const std::exception& error) {
-        Debuger::LogError(std::string(logTag) + error.what());
+        engine::Log::Error(std::string(logTag) + error.what());
         return std::string(fallback);
     }
 }

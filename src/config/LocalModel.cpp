@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/TextAsset.h"
-#include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "repository/ResourcesManager.h"
 
@@ -11,14 +10,20 @@ namespace game::local_model_detail {
 std::shared_ptr<const LocalBean::Bytes> LoadFile(const std::string& filename, const std::string& path) {
     const bool trace = QvLog::LOG_WORLD_COUNT;
     if (trace) engine::Log::Error("readFromFile " + filename + " : " + path);
+    // Every table ships with the game: a missing or empty one is damage,
+    // logged whatever the switches say.
     const auto asset = ResourcesManager::Load<engine::TextAsset>(path);
     if (!asset) {
         if (trace)
             engine::Log::Error("fileres\xce\xaa\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xcb\xb3\xef\xbf\xbd");
+        engine::Log::Error("LocalModel: ERROR: no config table " + filename + " at " + path +
+                           "; it is empty");
         return nullptr;
     }
     if (asset->bytes.empty()) {
         if (trace) engine::Log::Error("raws\xce\xaa\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xcb\xb3\xef\xbf\xbd");
+        engine::Log::Error("LocalModel: ERROR: config table " + filename + " at " + path +
+                           " has no bytes; it is empty");
         return nullptr;
     }
     // The asset's own bytes, kept alive by the handle, instead of a copy.
@@ -43,8 +48,9 @@ void LogRowCount(size_t rows) {
 }
 
 void LogFailure(const std::string& filename, size_t row, const std::string& why) {
-    Debuger::LogError("LocalModel: ERROR: config table " + filename + " stops at row " + std::to_string(row) +
-                      ": " + why + "; the " + std::to_string(row) + " rows before it are kept");
+    engine::Log::Error("LocalModel: ERROR: config table " + filename + " stops at row " +
+                       std::to_string(row) + ": " + engine::Log::Excerpt(why, 200) + "; the " +
+                       std::to_string(row) + " rows before it are kept");
 }
 
 }  // namespace game::local_model_detail

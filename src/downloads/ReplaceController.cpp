@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
@@ -58,7 +59,7 @@ void Tolerant(const char* what, Step&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        Debuger::LogError(std::string("ReplaceController.") + what + ": " + e.what());
+        engine::Log::Error(std::string("ReplaceController.") + what + ": " + e.what());
     }
 }
 
@@ -68,7 +69,7 @@ std::string ReplaceController::ChecksumOf(const std::string& path) {
     try {
         return SystemSafety::PathEncryptToStringByMD5(path, kChecksumBlock);
     } catch (const std::exception& e) {
-        Debuger::LogError(std::string("ReplaceController: ") + e.what());
+        engine::Log::Error(std::string("ReplaceController: ") + e.what());
         return {};
     }
 }
@@ -195,7 +196,7 @@ void ReplaceController::CopyRepositorys(OnFinishedEvent finishedEvent) {
         // An archive that cannot be read ends the restore as a failed
         // extraction would, so the loading never waits for ever.
         [this, finishedEvent](const std::string& path) {
-            Debuger::LogError("ReplaceController: the built-in archive " + path + " cannot be read");
+            engine::Log::Error("ReplaceController: the built-in archive " + path + " cannot be read");
             OnArchive(nullptr, finishedEvent);
         },
         kArchiveKey);
@@ -261,8 +262,8 @@ void ReplaceController::DeleteFailingFiles(const std::vector<FileData>& themeFil
     for (auto& file : CheckAssetBundleMd5(bundleFiles, false)) failing.push_back(std::move(file));
     std::vector<std::string> paths;
     for (const CheckFileData& file : failing) {
-        Debuger::LogError(std::string("ReplaceController.") + what + ": " + file.m_path + " does not match " +
-                          file.m_md5);
+        engine::Log::Error(std::string("ReplaceController.") + what + ": " + file.m_path +
+                           " does not match " + engine::Log::Excerpt(file.m_md5));
         paths.push_back(file.m_path);
     }
     if (!paths.empty()) Tolerant(what, [&] { FileManager::DeleteFile(paths); });
@@ -293,8 +294,9 @@ VersionUpdate ReplaceController::ComparisonVersion(const std::string& httpVersio
     auto http = VersionData::Parse(httpVersion);
     auto local = VersionData::Parse(localVersion);
     if (!http || !local) {
-        Debuger::LogError("ReplaceController.ComparisonVersion: \"" + httpVersion + "\" or \"" +
-                          localVersion + "\" is no version of three parts; taken as incompatible");
+        engine::Log::Error("ReplaceController.ComparisonVersion: \"" + engine::Log::Excerpt(httpVersion) +
+                           "\" or \"" + engine::Log::Excerpt(localVersion) +
+                           "\" is no version of three parts; taken as incompatible");
         return VersionUpdate::EVOLUTION;
     }
     return http->Comparison(&*local);

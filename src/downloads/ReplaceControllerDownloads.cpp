@@ -81,12 +81,12 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
     const std::string listPath = ConfigManager::m_httpBasePath + PathManager::m_httpVersionBaseName;
     auto onList = [this, key, user, arrived, failed](const std::string& path, const WWWManager::WWW& www) {
         if (www->bytes().empty()) {
-            Debuger::LogError("ReplaceController." + user + " www 下载到的数据为空 ----->路径:" + path);
+            engine::Log::Error("ReplaceController." + user + " www 下载到的数据为空 ----->路径:" + path);
             failed(HttpFailure::EmptyAnswer);
             return;
         }
         const std::string listText = DocumentText(www->bytes());
-        Debuger::Log(listText);
+        Debuger::Log(engine::Log::Excerpt(listText));
         auto versions = VersionBase::GetVersionBaseByJson(listText);
         if (!versions) {
             failed(HttpFailure::UnreadableList);
@@ -95,7 +95,7 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
         const auto build = VersionData::Parse(ConfigManager::m_version);
         const auto newest = build ? versions->GetNewVersion(*build) : std::nullopt;
         if (!newest) {
-            Debuger::LogError(user + " new versionData == null ---->" + listText);
+            engine::Log::Error(user + " new versionData == null ---->" + engine::Log::Excerpt(listText));
             failed(HttpFailure::NoVersion);
             return;
         }
@@ -104,7 +104,8 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
         auto onDescription = [this, user, arrived, failed](const std::string& descriptionPath,
                                                            const WWWManager::WWW& description) {
             if (description->bytes().empty()) {
-                Debuger::LogError("ReplaceController." + user + " www 下载到的数据为空 ----->路径:" + descriptionPath);
+                engine::Log::Error("ReplaceController." + user +
+                                   " www 下载到的数据为空 ----->路径:" + descriptionPath);
                 failed(HttpFailure::EmptyAnswer);
                 return;
             }
@@ -129,7 +130,8 @@ void ReplaceController::DownLoad(int level, WWWManager::WWWEvent wwwEvent, OnSuc
     if (!m_localData) {
         // Without a local description nothing can be compared; the caller
         // is told, so that its screen offers a retry instead of waiting.
-        Debuger::LogError("ReplaceController.DownLoad: no local description, level " + std::to_string(level));
+        engine::Log::Error("ReplaceController.DownLoad: no local description, level " +
+                           std::to_string(level));
         if (onFailure) onFailure({});
         return;
     }
@@ -150,9 +152,9 @@ void ReplaceController::DownLoad(int level, WWWManager::WWWEvent wwwEvent, OnSuc
     };
     auto failed = [onFailure](HttpFailure failure) {
         if (failure == HttpFailure::UnreadableList)
-            Debuger::LogError("VersionBase.maggic 解析错误！！！--->下载关卡文件失败，下载取消");
+            engine::Log::Error("VersionBase.maggic 解析错误！！！--->下载关卡文件失败，下载取消");
         if (failure == HttpFailure::DescriptionRequest || failure == HttpFailure::NoServer)
-            Debuger::LogError("下载关卡文件 -> 断网无法更新，请联网！！！继续游戏");
+            engine::Log::Error("下载关卡文件 -> 断网无法更新，请联网！！！继续游戏");
         if (onFailure) onFailure({});
     };
     LoadHttpData(level, "DownLoad", arrived, failed);
@@ -206,7 +208,8 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
         // description's paths cannot leave it); anything else is no file of
         // the repository.
         if (httpBase.empty() || file.m_path.compare(0, httpBase.size(), httpBase) != 0) {
-            Debuger::LogError("ReplaceController.DownLoadFile: " + file.m_path + " is outside " + httpBase);
+            engine::Log::Error("ReplaceController.DownLoadFile: " + engine::Log::Excerpt(file.m_path) +
+                               " is outside " + httpBase);
             continue;
         }
         const std::string relative = file.m_path.substr(httpBase.size());
@@ -222,7 +225,7 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
             try {
                 FileManager::WriteAllText(PathManager::m_localRepositorysDataPath(), _httpInfo);
             } catch (const std::exception& e) {
-                Debuger::LogError(std::string("ReplaceController.DownLoadFile: ") + e.what());
+                engine::Log::Error(std::string("ReplaceController.DownLoadFile: ") + e.what());
                 if (onFailure) onFailure(e.what());
                 return;
             }
@@ -261,7 +264,8 @@ void ReplaceController::LoadThumbnails() {
         if (m_localData) LoadThumbnailsWithHttpData(true);
     };
     auto failed = [](HttpFailure failure) {
-        if (failure == HttpFailure::UnreadableList) Debuger::LogError("VersionBase.maggic 解析错误！！！下载关卡默认文件 取消");
+        if (failure == HttpFailure::UnreadableList)
+            engine::Log::Error("VersionBase.maggic 解析错误！！！下载关卡默认文件 取消");
     };
     LoadHttpData(kThumbnailKey, "LoadThumbnails", arrived, failed);
 }
@@ -344,7 +348,10 @@ void ReplaceController::OnCheckHttpLoad() {
                 TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESTORE,
                                           "action=2&dataver=" + VersionOf(m_httpData), true);
             },
-            [](const std::string& error) { Debuger::LogError("预现在更新以及损坏的文件 -> 下载失败 " + error); },
+            [](const std::string& error) {
+                engine::Log::Error("预现在更新以及损坏的文件 -> 下载失败 " +
+                                   engine::Log::Excerpt(error, 200));
+            },
             nullptr, static_cast<int>(DownloadQueueName::DEFAULT), kRepairKey);
     };
     auto failed = [](HttpFailure failure) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "framework/Debuger.h"
+#include "engine/Log.h"
 #include "persistence/SystemSafety.h"
 
 namespace game::ThemeJson {
@@ -36,7 +36,7 @@ std::optional<RepositorysData> GetRepositorysDataByJson(std::string_view json, b
             data.m_assetBundleData.RefrshAssetBundleData(*bundles);
         return data;
     } catch (const std::exception& e) {
-        Debuger::LogError(std::string("GetRepositorysDataByJson->") + e.what());
+        engine::Log::Error(std::string("GetRepositorysDataByJson->") + engine::Log::Excerpt(e.what(), 200));
         return std::nullopt;
     }
 }

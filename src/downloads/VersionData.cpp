@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "downloads/ExtendedView.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
-#include "framework/Debuger.h"
 
 namespace game {
 
@@ -72,7 +72,8 @@ std::optional<VersionBase> VersionBase::GetVersionBaseByJson(std::string_view js
         versionBase.m_iosVersionDatas = ReadList(root, "iosversions");
         return versionBase;
     } catch (const std::exception& e) {
-        Debuger::LogError(std::string("VersionBase.maggic 解析错误！！！") + e.what());
+        engine::Log::Error(std::string("VersionBase.maggic 解析错误！！！") +
+                           engine::Log::Excerpt(e.what(), 200));
         return std::nullopt;
     }
 }

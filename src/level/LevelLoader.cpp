@@ -47,9 +47,9 @@ std::optional<std::string> ReadLayoutText(SegmentType segmentType, int worldNum)
     std::string path = LevelLoader::BucketPath(segmentType, worldNum);
     engine::Asset<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(path);
     if (!asset) {
-        Debuger::LogError("LVLD: WARNING: Found NO buckets of type " +
-                          std::string(SegmentTypeName(segmentType)) + "\n  Directory searched: " + directory +
-                          "\n  First name tried: " + path);
+        engine::Log::Error("LVLD: WARNING: Found NO buckets of type " +
+                           std::string(SegmentTypeName(segmentType)) +
+                           "\n  Directory searched: " + directory + "\n  First name tried: " + path);
         CollectAndUnload();
         return std::nullopt;
     }
@@ -59,8 +59,8 @@ std::optional<std::string> ReadLayoutText(SegmentType segmentType, int worldNum)
     if (asset->name.find("Level") != std::string::npos) {
         text = SystemSafety::TryStringDecryptByDES(*text, BuildSettings::DES_KEY, BuildSettings::DES_IV);
         if (!text)
-            Debuger::LogError("LVLD: ERROR: " + path + " does not decipher; the type " +
-                              std::string(SegmentTypeName(segmentType)) + " has no buckets");
+            engine::Log::Error("LVLD: ERROR: " + path + " does not decipher; the type " +
+                               std::string(SegmentTypeName(segmentType)) + " has no buckets");
     }
     engine::Resources::UnloadAsset(asset);
     CollectAndUnload();
@@ -114,8 +114,9 @@ bool LevelLoader::ArchivingReadBucketByType(SegmentType segmentType, int worldNu
             CollectAndUnload();
         } catch (const std::exception& error) {
             Debuger::LogError("LVLD: ERROR: The Level layout of world " + std::to_string(worldNum) +
-                              " is not one grid (" + error.what() + "); emptying " +
-                              std::to_string(startRowNumber) + " rows of the bucket in use instead");
+                              " is not one grid (" + engine::Log::Excerpt(error.what(), 200) +
+                              "); emptying " + std::to_string(startRowNumber) +
+                              " rows of the bucket in use instead");
             pendingRestartRows = std::max(startRowNumber, 0);
         }
     }
@@ -146,8 +147,8 @@ bool LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
     }
     bool present = HasGroup(SegmentType::Level) && HasGroup(SegmentType::End);
     if (!present)
-        Debuger::LogError("LVLD: ERROR: World " + std::to_string(world) +
-                          " has no Level or End layout; the level cannot start");
+        engine::Log::Error("LVLD: ERROR: World " + std::to_string(world) +
+                           " has no Level or End layout; the level cannot start");
     return present;
 }
 
@@ -169,7 +170,7 @@ bool LevelLoader::LoadLevelBuckets(bool isRead, int startRowNumber) {
             LoadBucketByType(SegmentType::End, world);
         } catch (const std::exception& error) {
             engine::Log::Error(std::string("LVLD: ERROR: The layouts of world ") + std::to_string(world) +
-                               " could not be read: " + error.what());
+                               " could not be read: " + engine::Log::Excerpt(error.what(), 300));
             // Read again next time, so that a repaired file is picked up.
             readBucketId = -1;
             m_startReadRowNumber = -1;
@@ -197,7 +198,7 @@ bool LevelLoader::ReadSmallLevelBuckets(int /*startRowNumber*/) {
         LoadBucketByType(SegmentType::End, world);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("LVLD: ERROR: The layouts of world ") + std::to_string(world) +
-                           " could not be read: " + error.what());
+                           " could not be read: " + engine::Log::Excerpt(error.what(), 300));
         readBucketId = -1;
         return false;
     }

@@ -156,12 +156,12 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
                         int value = -1;
                         std::string_view part = parts[static_cast<size_t>(k)];
                         if (!CanParseToTile(part, value)) {
-                            Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() +
-                                              "'s textFile: level line number " +
-                                              Str(static_cast<int>(i) + 1) + ", tile " + Str(k + 1) +
-                                              " (Tiled Index '" + Str(k) + ", " + Str(static_cast<int>(i)) +
-                                              "') couldn't be converted to an integer(its value is '" +
-                                              std::string(part) + "')");
+                            engine::Log::Error("LVLD: ERROR: problem reading buckets " + ID.ToString() +
+                                               "'s textFile: level line number " +
+                                               Str(static_cast<int>(i) + 1) + ", tile " + Str(k + 1) +
+                                               " (Tiled Index '" + Str(k) + ", " + Str(static_cast<int>(i)) +
+                                               "') couldn't be converted to an integer(its value is '" +
+                                               engine::Log::Excerpt(part, 40) + "')");
                             IsAborted = true;
                         } else if (value != 0) {
                             kept = true;
@@ -215,8 +215,8 @@ bool LevelLoader::SegmentBucket::CanParseToTile(std::string_view text, int& valu
     value = -1;
     if (!ParseUtils::CanParseToInt(text, true, value)) return false;
     if (IsTileVal(value)) return true;
-    Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + ", segment " + Str(segmentNum) +
-                      " contains an INVALID tile value of " + Str(value));
+    engine::Log::Error("LVLD: ERROR: Bucket " + ID.ToString() + ", segment " + Str(segmentNum) +
+                       " contains an INVALID tile value of " + Str(value));
     return false;
 }
 
@@ -269,8 +269,8 @@ void LevelLoader::SegmentBucket::NewTile(std::string_view tileText) {
         engine::Log::Error("LevelLoader: ERROR: problem reading buckets " + ID.ToString() +
                            "'s textFile: level line number " + Str(lineNum + 1) + ", tile " +
                            Str(tileNum + 1) + " (Tiled Index '" + Str(tileNum) + ", " + Str(lineNum) +
-                           "') couldn't be converted to an integer(its value is '" + std::string(tileText) +
-                           "')");
+                           "') couldn't be converted to an integer(its value is '" +
+                           engine::Log::Excerpt(tileText, 40) + "')");
         IsAborted = true;
         return;
     }
@@ -360,7 +360,7 @@ void LevelLoader::SegmentBucket::EndBucket() {
     // A bucket that recorded no row has nothing to close: it stays in its
     // difficulty's place but serves no segment.
     if (Segments.empty() || Segments.back().Tiles.empty()) {
-        Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + " recorded no rows and is dropped");
+        engine::Log::Error("LVLD: ERROR: Bucket " + ID.ToString() + " recorded no rows and is dropped");
         Segments.clear();
         SegmentsTotal = 0;
         IsLoaded = false;
@@ -495,7 +495,7 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
         step = 1;
         for (d = 0;; ++d) {
             if (d >= MaxBuckets) {
-                Debuger::LogError(
+                engine::Log::Error(
                     "LVLD: ERROR: Encountered difficulty level " + Str(d) + " (" +
                     shared::GameManager::IntToChar(d) + ") segments in " +
                     std::string(SegmentTypeName(Type)) +

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/TextAsset.h"
-#include "framework/Debuger.h"
 #include "repository/ResourcesManager.h"
 #include "services/bridge/CloudUtils.h"
 #include "state/SmallLevelDataModule.h"
@@ -20,16 +20,18 @@ float Number(const nlohmann::json& object, const char* key, float fallback) {
 
 }  // namespace
 
+// The asset ships with the game: what is wrong with it is logged whatever
+// the logging gate says, and the worlds it cannot give have no checkpoints.
 std::optional<ArchivingScriptable> ArchivingScriptable::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") || !json["m_datas"].is_array()) {
-        Debuger::LogError("ArchivingManager: the checkpoint asset is not a list of worlds");
+        engine::Log::Error("ArchivingManager: the checkpoint asset is not a list of worlds");
         return std::nullopt;
     }
     ArchivingScriptable scriptable;
     for (const auto& entry : json["m_datas"]) {
         if (!entry.is_object() || !entry.contains("m_levelNumber") || !entry["m_levelNumber"].is_number_integer()) {
-            Debuger::LogError("ArchivingManager: a checkpoint entry without its world is skipped");
+            engine::Log::Error("ArchivingManager: a checkpoint entry without its world is skipped");
             continue;
         }
         ArchivingScriptableData data;
@@ -95,7 +97,8 @@ std::map<int, ArchivingManager::ArchivingList> ArchivingManager::GetDatasByArchi
 void ArchivingManager::LoadScriptable() {
     const auto asset = ResourcesManager::Load<engine::TextAsset>(m_archivingScriptablePath);
     if (!asset) {
-        Debuger::LogError("ArchivingManager: no checkpoint asset at " + std::string(m_archivingScriptablePath));
+        engine::Log::Error("ArchivingManager: no checkpoint asset at " +
+                           std::string(m_archivingScriptablePath));
         m_scriptable = ArchivingScriptable{};
         return;
     }

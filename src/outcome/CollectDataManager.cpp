@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 #include "framework/Debuger.h"
@@ -52,10 +53,11 @@ std::optional<int> Pick(const std::vector<int>& candidates, int nodeCount, const
 
 }  // namespace
 
+// A damaged asset is logged whatever the logging gate says.
 std::optional<Collect::CollectDataTable> Collect::CollectDataTable::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") || !json["m_datas"].is_array()) {
-        Debuger::LogError("CollectDataManager: the collectible asset is not a list of worlds");
+        engine::Log::Error("CollectDataManager: the collectible asset is not a list of worlds");
         return std::nullopt;
     }
     CollectDataTable table;
@@ -67,7 +69,7 @@ std::optional<Collect::CollectDataTable> Collect::CollectDataTable::FromJson(std
     }
     for (const auto& entry : json["m_datas"]) {
         if (!entry.is_object() || !entry.contains("m_levelNumber") || !entry["m_levelNumber"].is_number_integer()) {
-            Debuger::LogError("CollectDataManager: a collectible entry without its world is skipped");
+            engine::Log::Error("CollectDataManager: a collectible entry without its world is skipped");
             continue;
         }
         LevelData level;

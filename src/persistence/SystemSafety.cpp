@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvVelkanTools.h"
 #include "persistence/Utf8Text.h"
@@ -157,7 +158,7 @@ std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> enc
 std::optional<std::string> SystemSafety::TryStringDecryptByDES(std::string_view encryptedString,
                                                                std::string_view key, std::string_view iv) {
     const auto fail = [&]() -> std::optional<std::string> {
-        LogSafety("String Decrypt By DES is error!!!! : " + std::string(encryptedString));
+        LogSafety("String Decrypt By DES is error!!!! : " + engine::Log::Excerpt(encryptedString));
         return std::nullopt;
     };
     const auto cipher = FromBase64(encryptedString);

@@ -5,20 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 #include "framework/DebugConfig.h"
-#include "framework/Debuger.h"
 #include "repository/ResourcesManager.h"
 
 namespace game {
 
+// The configuration ships with the game: what is wrong with it is logged
+// whatever the logging gate says.
 namespace {
 using Json = nlohmann::json;
 
 void LogMissing(std::string_view key) {
-    Debuger::LogError("ConfigManager: the configuration has no \"" + std::string(key) +
-                      "\"; the default stays");
+    engine::Log::Error("ConfigManager: the configuration has no \"" + std::string(key) +
+                       "\"; the default stays");
 }
 
 std::optional<std::string> TextOf(const Json& root, std::string_view key) {
@@ -28,7 +30,7 @@ std::optional<std::string> TextOf(const Json& root, std::string_view key) {
         return std::nullopt;
     }
     if (!found->is_string()) {
-        Debuger::LogError("ConfigManager: \"" + std::string(key) + "\" is not a text; the default stays");
+        engine::Log::Error("ConfigManager: \"" + std::string(key) + "\" is not a text; the default stays");
         return std::nullopt;
     }
     return found->get<std::string>();
@@ -50,15 +52,18 @@ void ConfigManager::RefreshConfigManager() {
     if (auto text = ResourcesManager::Load<engine::TextAsset>(kConfigAssetPath))
         RefreshConfigManager(text->text());
     else
-        Debuger::LogError("ConfigManager: no configuration at " + kConfigAssetPath);
+        engine::Log::Error("ConfigManager: no configuration at " + kConfigAssetPath);
     if (!m_httpBasePathOverride.empty()) m_httpBasePath = m_httpBasePathOverride;
 }
 
 void ConfigManager::RefreshConfigManager(std::string_view text) {
-    if (text.empty()) return;
+    if (text.empty()) {
+        engine::Log::Error("ConfigManager: the configuration is empty; nothing changes");
+        return;
+    }
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Debuger::LogError("ConfigManager: the configuration is not a JSON object; nothing changes");
+        engine::Log::Error("ConfigManager: the configuration is not a JSON object; nothing changes");
         return;
     }
     if (auto version = TextOf(root, "resourcesVersion")) m_version = *version;
@@ -67,7 +72,7 @@ void ConfigManager::RefreshConfigManager(std::string_view text) {
         LogMissing("isRelease");
     } else {
         auto number = ReleaseNumber(*release);
-        if (!number) Debuger::LogError("ConfigManager: \"isRelease\" is not an integer; not a release");
+        if (!number) engine::Log::Error("ConfigManager: \"isRelease\" is not an integer; not a release");
         m_isRelease = number == 1;
         DebugConfig::IsRelease = m_isRelease;
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/Log.h"
 #include "framework/Debuger.h"
 
 namespace game {
@@ -117,7 +118,8 @@ engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManage
             : limits.privateAddress ? std::string(engine::ToString(www->result())) +
                                           (www->status() ? " (HTTP " + std::to_string(www->status()) + ")" : "")
                                     : www->error();
-        Debuger::LogWarning("WWWManager: " + where + " failed: " + why);
+        // A failed download is no debug chatter: logged whatever the gate.
+        engine::Log::Warning("WWWManager: " + where + " failed: " + engine::Log::Excerpt(why, 200));
         if (error) error(path);
         co_return;
     }

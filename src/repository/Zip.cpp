@@ -12,6 +12,7 @@
 #include <zip.h>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "repository/FileManager.h"
@@ -50,7 +51,7 @@ std::string SafeEntryName(std::string_view raw) {
     for (char& c : name)
         if (c == '\\') c = '/';
     if (!RelativePath::StaysInside(name))
-        throw std::runtime_error("the entry " + name + " leaves the target folder");
+        throw std::runtime_error("the entry " + engine::Log::Excerpt(name) + " leaves the target folder");
     return name;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "collections/OrderedEnumMap.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
@@ -44,27 +45,27 @@ std::vector<std::string_view> FieldsOf(std::string_view line, size_t needed, std
     if (fields.size() < needed)
         Fail(file, lineNumber,
              "needs " + std::to_string(needed) + " fields, has " + std::to_string(fields.size()) + ": '" +
-                 std::string(line) + "'");
+                 engine::Log::Excerpt(line) + "'");
     return fields;
 }
 
 int ParseNumber(std::string_view field, std::string_view file, int lineNumber) {
     auto number = engine::text::ParseInt(field);
-    if (!number) Fail(file, lineNumber, "'" + std::string(field) + "' is not a decimal integer");
+    if (!number) Fail(file, lineNumber, "'" + engine::Log::Excerpt(field) + "' is not a decimal integer");
     return *number;
 }
 
 PrefabName ParseName(std::string_view field, std::string_view file, int lineNumber) {
     const auto name = static_cast<PrefabName>(ParseNumber(field, file, lineNumber));
     if (!ArrayUtils::OrderedEnumMap<PrefabName, int>::IsKey(name))
-        Fail(file, lineNumber, "'" + std::string(field) + "' is no template name");
+        Fail(file, lineNumber, "'" + engine::Log::Excerpt(field) + "' is no template name");
     return name;
 }
 
 PrefabType ParseType(std::string_view field, std::string_view file, int lineNumber) {
     const auto type = static_cast<PrefabType>(ParseNumber(field, file, lineNumber));
     if (!ArrayUtils::OrderedEnumMap<PrefabType, int>::IsKey(type))
-        Fail(file, lineNumber, "'" + std::string(field) + "' is no template kind");
+        Fail(file, lineNumber, "'" + engine::Log::Excerpt(field) + "' is no template kind");
     return type;
 }
 

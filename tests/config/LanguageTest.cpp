@@ -63,6 +63,7 @@ TEST_F(LanguageTest, TextsByIdAreTheSimplifiedChineseCell) {
 TEST_F(LanguageTest, AMissingTextCanFallBackWithALoggedError) {
     PutRows(std::vector<Language_languagetable>{Row(1, "开始", "Start")});
     test::OpenLog log;
+    test::LogGate closed(false);  // a missing text is logged with the gate closed too
     EXPECT_EQ(manager.GetInfoByIDOr(1, "?", "tag: "), "开始");
     EXPECT_EQ(manager.GetInfoByIDOr(404, "?", "tag: "), "?");
     EXPECT_EQ(log.Errors("tag: LanguageManager.GetInfoByID"), 1);

@@ -104,7 +104,7 @@ TEST_F(LocalModelTest, DamagedFilesKeepTheRowsBeforeTheDamage) {
     cases.push_back({"only the count 0", Count(0), {}, 0});
     cases.push_back({"a negative count", Count(-5), {}, 0});
     cases.push_back({"three bytes", {0, 0, 0}, {}, 1});
-    cases.push_back({"an empty file", {}, {}, 0});
+    cases.push_back({"an empty file", {}, {}, 1});
     {
         LocalBean::Bytes f = Count(3);
         auto rows = good(3);
@@ -136,6 +136,8 @@ TEST_F(LocalModelTest, DamagedFilesKeepTheRowsBeforeTheDamage) {
         f.insert(f.end(), {1, 2, 3, 4, 5});
         cases.push_back({"trailing bytes", f, {1, 2}, 0});
     }
+    // Damage is logged with the logging gate closed: it is no debug chatter.
+    test::LogGate closed(false);
     for (const auto& c : cases) {
         ForgetTables();
         PutTable("Prop_tokensproduct", c.file);
@@ -207,6 +209,7 @@ TEST_F(LocalModelTest, MissingFilesGiveEmptyTablesAndTheSwitchTracesTheLoad) {
     EXPECT_TRUE(missing.GetAllElements().empty());
     EXPECT_TRUE(log.Contains("readFromFile Prop_unlock : Base/ExcelData/Prop_unlock"));
     EXPECT_TRUE(log.Contains("fileres"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "no config table Prop_unlock"), 1);
 
     PutRows(std::vector<Prop_tokensproduct>(2));
     Prop_tokensproductModel model;

@@ -147,6 +147,7 @@ TEST(ThemeJsonTest, AnUnreadableDescriptionGivesNone) {
         EXPECT_EQ(log.Errors("GetRepositorysDataByJson->"), 1);
     }
     test::OpenLog log;
+    test::LogGate closed(false);  // an unreadable description is logged with the gate closed too
     EXPECT_FALSE(ThemeJson::GetRepositorysDataByJson("not base64 at all!", true));
     const std::string cipher = Encipher(R"({"version":"1.0.0"})");
     EXPECT_FALSE(ThemeJson::GetRepositorysDataByJson(cipher.substr(0, cipher.size() - 8), true));

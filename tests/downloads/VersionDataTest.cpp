@@ -65,6 +65,7 @@ TEST(VersionDataTest, TheNewestCompatibleVersionIsTheLastInListOrder) {
 
 TEST(VersionDataTest, AnUnreadableListGivesNone) {
     test::OpenLog log;
+    test::LogGate closed(false);  // a failed list is logged with the gate closed too
     for (const char* text :
          {R"({"androidversions":[{"version":"1.2.0"},{"version":"1.2"}]})",
           R"({"androidversions":{"version":"1.2.0"}})", R"({"androidversions":[{"v":"1.2.0"}]})",
@@ -73,6 +74,17 @@ TEST(VersionDataTest, AnUnreadableListGivesNone) {
         EXPECT_FALSE(VersionBase::GetVersionBaseByJson(text));
     }
     EXPECT_EQ(log.Errors("VersionBase.maggic 解析错误！！！"), 5);
+
+    // The reply's bytes reach the log escaped and cut short.
+    log.Clear();
+    const std::string damaged =
+        "{\"androidversions\":[{\"version\":\"" + std::string(10000, 'v') + "\x1b\xff\"}]}";
+    EXPECT_FALSE(VersionBase::GetVersionBaseByJson(damaged));
+    ASSERT_EQ(log.Errors("VersionBase.maggic 解析错误！！！"), 1);
+    const std::string& line = log.entries().back().text;
+    EXPECT_LT(line.size(), 400u);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(line.find('\xff'), std::string::npos);
     auto empty = VersionBase::GetVersionBaseByJson("{}");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->m_androidVersionDatas.empty());

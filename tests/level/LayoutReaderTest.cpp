@@ -113,13 +113,20 @@ TEST_F(LayoutReaderTest, GapsAndMissingFinalJumpsAreReportedOutsideLevelBuckets)
 }
 
 TEST_F(LayoutReaderTest, InvalidValuesAbortTheirBucketOnly) {
+    // Damaged layouts are logged with the logging gate closed, their bytes
+    // escaped and cut short.
+    test::LogGate closed(false);
+    const std::string longPart(500, 'z');
     struct Case {
-        const char* badRow;
-        const char* logged;
-    } cases[] = {{"1,207,1,1,1,", "contains an INVALID tile value of 207"},
-                 {"1,x,1,1,1,",
-                  "LevelLoader: ERROR: problem reading buckets EndA's textFile: level line number 2, "
-                  "tile 2 (Tiled Index '1, 1') couldn't be converted to an integer(its value is 'x')"}};
+        std::string badRow;
+        std::string logged;
+    } cases[] = {
+        {"1,207,1,1,1,", "contains an INVALID tile value of 207"},
+        {"1,x,1,1,1,",
+         "LevelLoader: ERROR: problem reading buckets EndA's textFile: level line number 2, "
+         "tile 2 (Tiled Index '1, 1') couldn't be converted to an integer(its value is 'x')"},
+        {"1,\x1b[2J\xff,1,1,1,", "(its value is '\\x1b[2J\\xff')"},
+        {"1," + longPart + ",1,1,1,", "(its value is '" + longPart.substr(0, 40) + "... (500 bytes)')"}};
     for (const Case& c : cases) {
         log.Clear();
         LevelLoader::BucketGroup& group =
@@ -216,6 +223,15 @@ TEST_F(LayoutReaderTest, UndecipherableLevelFilesGiveNoGroup) {
         EXPECT_FALSE(LevelLoader::buckets().contains(SegmentType::Level)) << c.why;
         EXPECT_TRUE(log.Contains("String Decrypt By DES is error")) << c.why;
         EXPECT_TRUE(log.Contains("LVLD: ERROR: Buckets/Level12 does not decipher")) << c.why;
+        {
+            // The fault is no debug chatter: it is logged with the gate closed too.
+            test::LogGate closed(false);
+            log.Clear();
+            LevelLoader::Clear();
+            EXPECT_FALSE(StartLevel()) << c.why;
+            EXPECT_EQ(log.Errors("LVLD: ERROR: Buckets/Level12 does not decipher"), 1) << c.why;
+            EXPECT_EQ(log.Errors("has no Level or End layout"), 1) << c.why;
+        }
         PutLevel(12, layout);
         EXPECT_TRUE(StartLevel()) << c.why << ": the repaired file is read again";
     }

@@ -27,6 +27,7 @@
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModule.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/LogGate.h"
 #include "track/PoolManager.h"
 
 using game::ArchivingController;
@@ -112,11 +113,19 @@ TEST_F(CheckpointsTest, WorldsWithSmallLevelsHaveNoCheckpointsWhileTheirContinue
 }
 
 TEST_F(CheckpointsTest, AnAssetThatIsNotAListOfWorldsGivesNoCheckpoints) {
+    // Damage is logged with the logging gate closed.
+    test::LogGate closed(false);
     EXPECT_FALSE(game::ArchivingScriptable::FromJson("not json"));
     EXPECT_FALSE(game::ArchivingScriptable::FromJson(R"({"m_datas": 3})"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "not a list of worlds"), 2);
+    const auto partly =
+        game::ArchivingScriptable::FromJson(R"({"m_datas": [{"m_levelNumber": "x"}, {"m_levelNumber": 4}]})");
+    ASSERT_TRUE(partly);
+    EXPECT_EQ(partly->m_datas.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "without its world is skipped"), 1);
     // No asset at the path: logged, and no world has checkpoints.
     EXPECT_EQ(ArchivingManager::GetArchivingDatasByLevelNumber(12), nullptr);
-    EXPECT_TRUE(log.Contains("no checkpoint asset"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "no checkpoint asset"), 1);
 }
 
 TEST_F(CheckpointsTest, TheWeeklyCompetitionAndATowerClimbHaveNoCheckpoints) {

@@ -62,7 +62,9 @@ TEST_F(ConfigManagerTest, TheReleaseFlagPicksTheServerBase) {
 
 TEST_F(ConfigManagerTest, MissingKeysAndBrokenTextsKeepTheDefaults) {
     test::OpenLog log;
+    test::LogGate closed(false);  // faults are logged with the gate closed
     ConfigManager::RefreshConfigManager("");
+    EXPECT_EQ(log.Errors("the configuration is empty"), 1);
     ConfigManager::RefreshConfigManager("{ not json");
     ConfigManager::RefreshConfigManager("[1, 2]");
     EXPECT_EQ(log.Errors("not a JSON object"), 2);
