@@ -70,7 +70,12 @@ GridData::GridData(const std::string& info) {
                 break;
         }
     }
-    if (dataLine == lines.size()) return;
+    // Without a data line there is no grid, whatever rows the header names.
+    if (dataLine == lines.size()) {
+        m_data.clear();
+        m_height = 0;
+        return;
+    }
 
     // Leading all-zero rows at the top of the map are not kept, unless every
     // row is all zero.
@@ -122,10 +127,13 @@ void GridData::Save(std::string& info) const {
     line("[layer]");
     line("type=" + m_type);
     line("data=");
-    for (int r = m_height - 1; r >= 0; --r) {
+    // Only the rows and cells the grid holds are written.
+    const int rows = std::min(m_height, static_cast<int>(m_data.size()));
+    for (int r = rows - 1; r >= 0; --r) {
+        const std::vector<int>& cells = m_data[static_cast<size_t>(r)];
         std::string row;
-        for (int c = 0; c < m_width; ++c)
-            row += std::to_string(m_data[static_cast<size_t>(r)][static_cast<size_t>(c)]) + ",";
+        for (int c = 0; c < m_width && c < static_cast<int>(cells.size()); ++c)
+            row += std::to_string(cells[static_cast<size_t>(c)]) + ",";
         line(row);
     }
 }

@@ -65,5 +65,19 @@ TEST(GridDataTest, MalformedTextsThrow) {
         EXPECT_THROW(GridData{bad}, std::runtime_error) << bad;
 }
 
+// A text whose header names rows but that has no data line (damaged, such
+// as "data-") holds no grid: it writes back without rows.
+TEST(GridDataTest, ATextWithoutItsDataLineHasNoRows) {
+    GridData grid("[header]\nwidth=5\nheight=24\n[layer]\ntype=End3\ndata-\n1,1,1,1,1,\n");
+    EXPECT_EQ(grid.m_height, 0);
+    EXPECT_FALSE(grid.IsInGrid(0, 0));
+    std::string text;
+    grid.Save(text);
+    EXPECT_TRUE(
+        text.ends_with("height=0\ntilewidth=0\ntileheight=0\norientation=\n[tilesets]\ntileset=\n"
+                       "[layer]\ntype=End3\ndata=\n"))
+        << text;
+}
+
 }  // namespace
 }  // namespace game
