@@ -272,6 +272,56 @@ void CheckRows(const std::vector<Segment>& segments, bool isEnd, std::string_vie
     }
 }
 
+// A cell the ball can roll on: a tile that is no obstacle.
+bool IsSafe(int value) {
+    const auto* row = RowOf(value);
+    return row && row->kind != Type::Enemy && row->kind != Type::Air &&
+           row->danger == game::TileTypes::DangerType::Null;
+}
+
+// Whether a line runs from the middle of the first row to the far end of
+// the End layout: each row on a safe cell, the next row's within a column
+// of it, a jump carrying the ball four rows on in its column. Lenient (it
+// knows nothing of reaches, moves or timing): a layout it refuses cannot
+// be finished at all.
+void CheckLine(const Layout& layout, std::string_view source, std::vector<std::string>& problems) {
+    auto rows = InPlayOrder(layout.level);
+    for (const PlayedRow& row : InPlayOrder(layout.end)) rows.push_back(row);
+    if (rows.empty()) return;
+    const size_t count = rows.size();
+    std::vector<std::array<bool, kRowWidth>> reached(count + 4, std::array<bool, kRowWidth>{});
+    const auto value = [&](size_t row, int column) {
+        return rows[row].row->values[static_cast<size_t>(column)];
+    };
+    if (IsSafe(value(0, kRowWidth / 2))) reached[0][kRowWidth / 2] = true;
+    for (size_t i = 0; i < count; ++i) {
+        bool any = false;
+        for (int column = 0; column < kRowWidth; ++column) {
+            if (!reached[i][static_cast<size_t>(column)]) continue;
+            any = true;
+            if (IsJump(value(i, column))) {
+                if (i + 4 >= count || IsSafe(value(i + 4, column)))
+                    reached[i + 4][static_cast<size_t>(column)] = true;
+                continue;
+            }
+            for (int next = std::max(0, column - 1); next <= std::min(kRowWidth - 1, column + 1); ++next)
+                if (i + 1 >= count || IsSafe(value(i + 1, next)))
+                    reached[i + 1][static_cast<size_t>(next)] = true;
+        }
+        // The rows a jump flies over are reached by none.
+        for (size_t ahead = i + 1; ahead < i + 4 && !any; ++ahead)
+            for (bool at : reached[ahead]) any = any || at;
+        if (!any) {
+            const size_t levelRows = InPlayOrder(layout.level).size();
+            problems.push_back(
+                Where(source, rows[i].row->line) + "no line past the obstacles and holes reaches " +
+                (i < levelRows ? "row " + std::to_string(i)
+                               : "row " + std::to_string(i - levelRows) + " of the end stretch"));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLayout(const Layout& layout, int goalLength, std::string_view sourceName) {
@@ -284,6 +334,7 @@ std::vector<std::string> CheckLayout(const Layout& layout, int goalLength, std::
                            " rows long by its design");
     CheckRows(layout.level, false, sourceName, problems);
     CheckRows(layout.end, true, sourceName, problems);
+    CheckLine(layout, sourceName, problems);
     for (const Segment& segment : layout.end)
         for (const Row& row : segment.rows)
             if (row.checkpoint)

@@ -75,7 +75,9 @@ std::optional<Layout> ReadLayout(std::string_view text, std::string_view sourceN
 // segment whose entry row cannot carry a segment marker, a far end that the
 // reader would drop, a gap of four empty rows or one that no jump clears, an
 // End segment without its final jump, and a checkpoint whose row is not
-// whole ground or whose neighbourhood holds anything but ground and gems.
+// whole ground or whose neighbourhood holds anything but ground and gems;
+// and a layout that no line of the ball's runs through, from the middle of
+// its first row past every obstacle and hole to the end stretch's last row.
 // `goalLength` is the world's length from the design data.
 std::vector<std::string> CheckLayout(const Layout& layout, int goalLength, std::string_view sourceName);
 

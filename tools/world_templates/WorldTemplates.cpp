@@ -546,6 +546,13 @@ const Entry& EntryFor(PrefabName name, const std::vector<Entry>& entries) {
 
 }  // namespace
 
+bool IsDescribed(PrefabName name) {
+    static const std::vector<Entry> entries = Entries();
+    for (const Entry& entry : entries)
+        if (entry.name == name) return true;
+    return false;
+}
+
 std::vector<PrefabName> ListedNames(const std::vector<int>& worlds) {
     std::vector<PrefabName> names;
     for (const auto& [name, type] : PooledNames(worlds)) names.push_back(name);

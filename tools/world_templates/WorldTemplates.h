@@ -34,6 +34,11 @@ const std::vector<GroundShape>& GroundShapes();
 // description here is an error.
 std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 
+// Whether a template of that name is described here (a name sharing another
+// name's template counts): the world writer places only kinds whose
+// templates are.
+bool IsDescribed(game::PrefabName name);
+
 // "PrefabInfo/prefabNameToPath": one line "<name value>,<path>" per listed
 // name, names sharing a path each with their own line. A name without a
 // path of the catalogue's own goes under the folder of its pool kind.

@@ -136,6 +136,24 @@ TEST(LayoutAuthorTest, LayoutsARunCouldNotSurviveOrTheGameWouldMisreadAreRefused
         const auto problems = CheckLayout(layout, 4, "w.layout");
         EXPECT_NE(Joined(problems).find(c.problem), std::string::npos) << c.problem << "\n" << Joined(problems);
     }
+    // A line must run past the obstacles and holes: one column a row at
+    // most, over a jump's flight.
+    const Case lines[] = {
+        {"[level]\nsegment s\n#####\nFF#FF\nF#FFF\n#####\n" + end, ""},
+        {"[level]\nsegment s\n#####\n#FFFF\nFFF#F\n#####\n" + end,
+         "no line past the obstacles and holes reaches row 2"},
+        {"[level]\nsegment s\n#####\n.....\nJ####\n#####\n" + end,
+         "no line past the obstacles and holes reaches row 2"},
+        {"[level]\nsegment s\n#####\n#####\n#####\n#####\n[end]\nsegment e\n#####\nFFFFF\n#####\n",
+         "reaches row 1 of the end stretch"},
+    };
+    for (const auto& c : lines) {
+        const std::string problems = Joined(CheckLayout(Read(Source(c.body)), 4, "w.layout"));
+        if (*c.problem)
+            EXPECT_NE(problems.find(c.problem), std::string::npos) << c.problem << "\n" << problems;
+        else
+            EXPECT_EQ(problems, "");
+    }
     // A jump four rows before the landing clears up to three empty rows.
     const Layout cleared = Read(Source("[level]\nsegment s\n#####\n.....\n.....\n.....\n##J##\n#####\n" + end));
     EXPECT_EQ(Joined(CheckLayout(cleared, 6, "w.layout")), "");

@@ -60,7 +60,8 @@ TEST(ShippedLayoutsTest, EveryObstacleKindIsNamedByAShippedLayout) {
     const auto named = NamedDangers();
     std::set<int> worlds;
     for (const auto& [danger, in] : named) worlds.insert(in.begin(), in.end());
-    EXPECT_EQ(worlds, (std::set<int>{1, 2, 3}));
+    for (int world : {1, 2, 3})
+        EXPECT_TRUE(worlds.contains(world)) << "world " << world << " names no obstacle";
     for (Danger kind : kObstacleKinds)
         EXPECT_TRUE(named.contains(kind)) << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
     // And no layout names an obstacle that the worlds have no template for.

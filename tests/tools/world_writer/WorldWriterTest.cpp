@@ -1,0 +1,188 @@
+// The world writer: the worlds it writes pass the layout check, keep the
+// lane clear of every obstacle's reach as the game configures it, start
+// small levels and checkpoints on plain ground, and come out the same for
+// the same seed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "LayoutSource.h"
+#include "Palette.h"
+#include "WorldPlan.h"
+#include "WorldTemplates.h"
+#include "WorldText.h"
+#include "engine/Files.h"
+#include "engine/TreeBuilder.h"
+#include "level/LevelDesigner.h"
+#include "level_builder/TileValTable.h"
+#include "numeric/Randomizer.h"
+#include "state/GameManager.h"
+#include "tiles/Tile.h"
+
+namespace {
+
+using namespace tools::world;
+
+class WorldWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game::LevelDesigner::DropTables();
+        game::shared::GameManager::SetWorldNum(1);
+        game::Randomizer::SeedRandom(35);
+    }
+
+    static Plan PlanOf(int world, uint32_t seed,
+                       const DescribedQuery& described = tools::templates::IsDescribed) {
+        const WorldDesign design = DesignOf(world);
+        return MakePlan(design, seed, PaletteOf(design, described));
+    }
+};
+
+// The cells a configured obstacle makes deadly beside its own in its row,
+// by the danger spread the game gives it: columns to the left and right.
+std::pair<int, int> SpreadOf(int world, int slot, char key) {
+    const Kind* kind = KindOf(key);
+    const game::TileValRow& row = game::TileValTable::Find(static_cast<int>(kind->value)).row;
+    game::shared::GameManager::SetWorldNum(world);
+    auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
+    themes.themeIndexCurrent = themes.themeIndexGenerating = slot;
+    engine::test::TreeBuilder tree;
+    auto tile = tree.Add<game::Tile>("Tile");
+    tile->SetAttributes(tile->gameObject(), 0, 0, 0, 0, 0.5f, 0.5f, 0, static_cast<int>(kind->value), false,
+                        row.kind, row.ground, row.pickup, row.danger, row.anim, row.direction, row.edge,
+                        row.animValue);
+    themes.Reset();
+    if (!tile->IsDangerSpreader || tile->dangerSpreadLength < 1) return {0, 0};
+    const int length = tile->dangerSpreadLength;
+    if (tile->dangerSpreadType == game::Tile::DangerSpreadType::OneSide)
+        return tile->direction == game::Direction::Left ? std::pair{length, 0} : std::pair{0, length};
+    return {length, length};
+}
+
+// Worlds of each kind: small trees and slashers (3, written by hand, so
+// only planned here), square ground and towers (5), the small levels (63),
+// the tie-in's long world (57), a fast late one (50).
+constexpr int kWorlds[] = {3, 5, 50, 57, 63};
+
+TEST_F(WorldWriterTest, WrittenWorldsPassTheLayoutCheckAndKeepTheLaneClear) {
+    for (int world : kWorlds) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        const Plan plan = PlanOf(world, 1);
+        const WorldDesign& design = plan.design;
+        std::vector<std::string> problems;
+        const auto layout = tools::layout::ReadLayout(LayoutText(plan, 1), "written", problems);
+        ASSERT_TRUE(layout) << problems.front();
+        problems = tools::layout::CheckLayout(*layout, design.length, "written");
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_EQ(plan.crowns, kCrowns);
+        EXPECT_GT(plan.gems, design.length / 20);
+
+        int obstacles = 0;
+        for (int r = 0; r < design.length; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const char cell = plan.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                const bool jumpGap =
+                    cell == '.' && plan.rows[static_cast<size_t>(r)] == std::array{'.', '.', '.', '.', '.'};
+                if (IsReserved(plan, r, c) && !jumpGap) {
+                    EXPECT_NE(cell, '.') << "row " << r << " column " << c;
+                }
+                if (!KindOf(cell)) continue;
+                ++obstacles;
+                const auto [left, right] = SpreadOf(world, SlotOf(design, r), cell);
+                EXPECT_GE(KindOf(cell)->left, left) << cell;
+                EXPECT_GE(KindOf(cell)->right, right) << cell;
+                for (int dc = -left; dc <= right; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const int rr = r + dr, cc = c + dc;
+                        if (rr >= 0 && rr < design.length && cc >= 0 && cc < kColumns) {
+                            EXPECT_FALSE(IsReserved(plan, rr, cc))
+                                << cell << " on row " << r << " column " << c;
+                        }
+                    }
+            }
+        EXPECT_GT(obstacles, design.length / 25);
+        for (int start : design.smallLevelStarts) {
+            EXPECT_EQ(plan.lane[static_cast<size_t>(start)], kStartColumn) << "small level on row " << start;
+            for (int r = start; r < start + 6; ++r)
+                for (char cell : plan.rows[static_cast<size_t>(r)])
+                    EXPECT_TRUE(cell == '#' || cell == 'g') << r;
+        }
+    }
+    EXPECT_EQ(DesignOf(63).smallLevelStarts.size(), 6u);
+}
+
+TEST_F(WorldWriterTest, TheSameSeedWritesTheSameWorld) {
+    const std::string first = LayoutText(PlanOf(57, 4), 4);
+    EXPECT_EQ(LayoutText(PlanOf(57, 4), 4), first);
+    EXPECT_NE(LayoutText(PlanOf(57, 5), 5), first);
+    EXPECT_EQ(SteeringText(PlanOf(57, 4), 4), SteeringText(PlanOf(57, 4), 4));
+}
+
+TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
+    // Without a crusher's template no crusher is placed; with no template
+    // at all the world is ground, holes, jumps and pickups.
+    const auto noCrusher = [](game::PrefabName name) {
+        return name != game::PrefabName::Crusher && tools::templates::IsDescribed(name);
+    };
+    const Plan plan = PlanOf(5, 1, noCrusher);
+    for (const auto& row : plan.rows)
+        for (char cell : row) EXPECT_NE(cell, 'c');
+    for (const auto& row : PlanOf(5, 1, [](game::PrefabName) { return false; }).rows)
+        for (char cell : row) EXPECT_EQ(KindOf(cell), nullptr);
+    // The small trees of theme 3 (world 3's first) are described, those of
+    // theme 12 (world 8's second) are not.
+    const auto kinds = [](int world, int slot) {
+        std::set<char> keys;
+        for (const Kind* kind : KindsFor(world, slot, {slot}, tools::templates::IsDescribed))
+            keys.insert(kind->key);
+        return keys;
+    };
+    EXPECT_TRUE(kinds(3, 0).contains('i'));
+    EXPECT_FALSE(kinds(8, 1).contains('i'));
+}
+
+TEST_F(WorldWriterTest, SteeringFollowsTheLaneInRisingTimes) {
+    const Plan plan = PlanOf(63, 1);
+    const std::string text = SteeringText(plan, 1);
+    double last = -1;
+    size_t moves = 0;
+    for (const auto& line : engine::text::Split(text, '\n')) {
+        if (line.empty() || line.front() == '#') continue;
+        const auto fields = engine::text::Split(line, ' ');
+        ASSERT_EQ(fields.size(), 2u) << line;
+        const double seconds = std::stod(std::string(fields[0]));
+        EXPECT_GT(seconds, last);
+        last = seconds;
+        if (moves > 0) {
+            EXPECT_EQ(std::stoi(std::string(fields[1])), plan.moves[moves - 1].column);
+        }
+        ++moves;
+    }
+    EXPECT_EQ(moves, plan.moves.size() + 1);
+    // The last change comes before the ball reaches the goal.
+    EXPECT_LT(last, game::LevelDesigner::worldData()[62].TimeOf(plan.design.length) * 1.25);
+}
+
+TEST_F(WorldWriterTest, HandWrittenSourcesAndCommonPoolsAreLeftAlone) {
+    const auto hand = engine::fs::ReadText("tools/layout_author/worlds/World1.layout");
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(IsWrittenByTheWriter(*hand));
+    const Plan plan = PlanOf(5, 1);
+    EXPECT_TRUE(IsWrittenByTheWriter(LayoutText(plan, 1)));
+
+    const std::vector<Pool> pools = {
+        {game::PrefabID(game::PrefabType::Enemy, game::PrefabName::Riser), 7},
+        {game::PrefabID(game::PrefabType::Ground, game::PrefabName::TileOD), 200}};
+    const std::string riser = std::to_string(static_cast<int>(game::PrefabName::Riser));
+    const std::string od = std::to_string(static_cast<int>(game::PrefabName::TileOD));
+    EXPECT_EQ(PoolListText(pools, "1,0,20\r\n" + riser + ",4,5\n"), od + ",0,200\n");
+    // A square-ground world lists its ground.
+    bool ground = false;
+    for (const Pool& pool : PoolsOf(plan)) ground = ground || pool.id.prefabName == game::PrefabName::TileOD;
+    EXPECT_TRUE(ground);
+}
+
+}  // namespace

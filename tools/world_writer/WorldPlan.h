@@ -1,0 +1,90 @@
+#pragma once
+// A written world's track: the cells of its Level layout row by row, the
+// lane a good player takes through it, the checkpoints and the segment
+// cuts. The plan reserves the lane first (with both columns of every change
+// of lane kept clear while the ball crosses over), lays the whole-row jumps
+// and the plain stretches where the run starts, restarts or a small level
+// begins, then puts obstacles on the music's beats off the lane, more of
+// them along the world and in the harder worlds, holes beside the lane, and
+// gems and crowns on it.
+//
+// Seeded: the same design and seed give the same plan, on every platform
+// (the draws are the raw outputs of one Mersenne twister, in a fixed order:
+// change the order and every written world changes).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Palette.h"
+
+namespace tools::world {
+
+inline constexpr int kColumns = 5;
+inline constexpr int kStartColumn = 2;
+// Rows per segment of the written source.
+inline constexpr int kSegmentRows = 20;
+// Rows before a change of lane that the ball may already be leaving its
+// column, and after it that it may still be crossing.
+inline constexpr int kMoveRowsBefore = 4;
+inline constexpr int kMoveRowsAfter = 3;
+// Crowns on a world's lane.
+inline constexpr int kCrowns = 3;
+
+// What the plan needs of a world's design data.
+struct WorldDesign {
+    int world = 0;
+    int length = 0;                     // the goal length: the Level layout's rows
+    float beatLength = 6;               // rows per beat
+    float velocityMax = 7;              // rows per second at the world's fastest
+    std::vector<int> themeStarts;       // each theme slot's first row, the first 0
+    std::vector<int> themeNumbers;      // each slot's colour theme
+    std::vector<int> smallLevelStarts;  // each small level's first row; none without small levels
+};
+
+// The design data of a world (1 to 95) as the game's tables give it.
+WorldDesign DesignOf(int world);
+
+// A change of lane: from `row` on the lane is `column`.
+struct LaneMove {
+    int row = 0;
+    int column = 0;
+};
+
+struct Plan {
+    WorldDesign design;
+    std::vector<std::array<char, kColumns>> rows;  // play order; characters of the source
+    std::vector<int> lane;                         // the lane's column on each row
+    std::vector<LaneMove> moves;
+    std::vector<int> checkpoints;  // rows
+    std::vector<int> jumps;        // rows of the whole-row jumps
+    int gems = 0;
+    int crowns = 0;
+};
+
+// The kinds a row may take (its theme's palette).
+using KindsOfRow = std::function<std::vector<const Kind*>(int row)>;
+
+// The theme slot a row is built in.
+int SlotOf(const WorldDesign& design, int row);
+
+// Rows the board builds ahead of the ball, at most: while a row is built
+// the ball may still be in a theme that far back.
+inline constexpr int kBuiltAhead = 100;
+
+// The slots the ball may be in while the row is built, the row's own last.
+std::vector<int> BallSlotsOf(const WorldDesign& design, int row);
+
+// The palette of each row, asked once per theme context: the kinds the
+// row's theme slot allows whichever slot the ball is in meanwhile.
+KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described);
+
+Plan MakePlan(const WorldDesign& design, uint32_t seed, const KindsOfRow& kinds);
+
+// Whether a cell must stay free of danger and holes: the lane, and both
+// columns around a change of lane.
+bool IsReserved(const Plan& plan, int row, int column);
+
+}  // namespace tools::world
