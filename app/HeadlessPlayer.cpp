@@ -31,6 +31,9 @@ const Decline kDeclines[] = {
     {&game::ViewsName::StartWelfareViewModule, "close"},
     {&game::ViewsName::ClimbTowerRetainViewModule, "play"},
     {&game::ViewsName::PlayPackageViewModule, "btn_quit"},
+    // The pre-run tips of the speed worlds and the small levels.
+    {&game::ViewsName::SpeedModeTipsViewModule, "goal_btn"},
+    {&game::ViewsName::SmallTipViewModule, "btn_Try"},
 };
 
 using State = game::shared::DownLoadViewModule::WindowState;
