@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "UsageText.h"
 #include "engine/Text.h"
 
 namespace app {
@@ -110,37 +111,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return {options, ""};
 }
 
-std::string UsageText() {
-    return "usage: rollingbeat [options]\n"
-           "  --headless        run without a window (also when no display is present)\n"
-           "  --frames N        stop after N frames\n"
-           "  --step S          seconds per frame (headless: default 1/60; a window: its real frame time)\n"
-           "  --data-dir DIR    where the saved settings and downloads live\n"
-           "  --screenshot FILE write a PNG of frame N (--frames N, default 60) and exit; of the\n"
-           "                    last frame when the game quits first (a steered run's end)\n"
-           "  --world N         go from the menu straight into world N\n"
-           "  --steer FILE      play the run by a steering file (lines of seconds and column 0-4),\n"
-           "                    print the outcome and quit (world 1 unless --world)\n"
-           "  --trace           with --steer: print the ball's row, x and time at every row\n"
-           "  --after-run NAME  with --steer: once the result screen shows, tap its button NAME\n"
-           "                    (btn_next, btn_play, btn_restart, sprite_menu, ...) and report\n"
-           "                    where the game went\n"
-           "  --script FILE     play a road script: taps, drags, waits for screens, runs by\n"
-           "                    steering files, the back key, a report of what the player\n"
-           "                    keeps; exits non-zero when a step fails\n"
-           "  --level-server URL\n"
-           "                    the level repository's server, where the worlds that are not\n"
-           "                    shipped download from (default: the build's setting)\n"
-           "  --soak RUNS       play RUNS runs back to back, each world and steering drawn at\n"
-           "                    random, print a line per run and a summary, and quit\n"
-           "  --seed N          with --soak: the seed of its draws (default 1; same seed, same runs)\n"
-           "  --developer-node  switch the developer node on (not in release builds)\n"
-           "  --ads MODE        adverts: grant (every video pays, the default), none, scripted\n"
-           "  --pay MODE        purchases: approve (the default; not in release builds), decline,\n"
-           "                    unsupported, scripted\n"
-           "  --help            show this text\n"
-           "  --version         show the version\n";
-}
+std::string UsageText() { return kUsageText; }
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rollingbeat";
