@@ -21,6 +21,7 @@
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -178,6 +179,13 @@ int main(int argc, char** argv) {
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
     if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
+    // A run that stopped without a quit leaves its scene to the end of the
+    // process, but its routines' frames go now, while what they refer to is
+    // still there.
+    engine::StopEveryRoutine();
+    // What was printed reaches its pipe even when a check at exit ends the
+    // process without flushing.
+    std::fflush(stdout);
     if (options.soak > 0 && app::SoakPlayer::failed()) return 1;
     return app::RoadPlayer::Failed() ? 1 : result;
 }

@@ -1,5 +1,7 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -214,9 +216,15 @@ void RoutineScheduler::RunStage(RoutineStage stage) {
 }
 
 void RoutineScheduler::StopAll() {
-    auto records = State().records;
-    for (const auto& record : records) Stop(record.get());
-    State().records.clear();
+    auto& s = State();
+    auto isRunning = [](const std::shared_ptr<RoutineRecord>& r) { return r->running; };
+    // Copied: stopping runs destructors, which may start or stop routines.
+    while (std::any_of(s.records.begin(), s.records.end(), isRunning)) {
+        auto records = s.records;
+        for (const auto& record : records) Stop(record.get());
+    }
+    // One on the stack stays until Resume has released its frame.
+    std::erase_if(s.records, [](const std::shared_ptr<RoutineRecord>& r) { return !r->executing; });
 }
 
 size_t RoutineScheduler::liveCount() {
@@ -225,6 +233,10 @@ size_t RoutineScheduler::liveCount() {
 
 bool RoutineScheduler::inEndOfFrameStage() {
     return State().inEndStage;
+}
+
+void StopEveryRoutine() {
+    RoutineScheduler::StopAll();
 }
 
 void detail::StopOwnedRoutines(Behaviour* owner) {

@@ -52,6 +52,12 @@ namespace detail {
 struct RoutineRecord;
 }
 
+// Stops every routine of every behaviour now, and any their destructors
+// start. For the end of a run that stops without a quit (a headless run of a
+// set number of frames), while everything the frames refer to still exists:
+// a quit already stopped them with their objects.
+void StopEveryRoutine();
+
 struct NextFrame {};
 struct EndOfFrame {};
 struct Seconds {

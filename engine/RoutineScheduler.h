@@ -14,6 +14,15 @@ enum class RoutineStage { Frame, EndOfFrame };
 
 namespace detail {
 struct RoutineRecord {
+    RoutineRecord() = default;
+    RoutineRecord(const RoutineRecord&) = delete;
+    RoutineRecord& operator=(const RoutineRecord&) = delete;
+    // The record owns the outermost frame: one still held goes with it
+    // (never one on the stack, which Resume releases).
+    ~RoutineRecord() {
+        if (root && !executing) root.destroy();
+    }
+
     Behaviour* owner = nullptr;
     std::coroutine_handle<> root;  // owns the outermost frame
     std::coroutine_handle<> leaf;  // the innermost frame, resumed next
@@ -34,7 +43,8 @@ struct RoutineScheduler {
     static void Stop(detail::RoutineRecord* record);
     static void StopOwnedBy(Behaviour* owner);
     static void RunStage(RoutineStage stage);
-    // Stops every routine (engine reset).
+    // Stops every routine, and those their destructors start (the end of a
+    // run, an engine reset).
     static void StopAll();
     static size_t liveCount();
     static bool inEndOfFrameStage();

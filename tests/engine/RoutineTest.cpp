@@ -238,6 +238,44 @@ TEST(RoutineTest, StopEndsAtOnceAndSelfStopRunsToTheNextWait) {
     EXPECT_FALSE(b.running());
 }
 
+// The end of a run that did not quit: every routine stops with its frames
+// destroyed, inner ones too, and so does one a destructor starts on the way.
+TEST(RoutineTest, StopEveryRoutineEndsAllOfThemAndWhatTheirDestructorsStart) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    auto other = tree.Add<Host>("Other");
+    bool outer = false, inner = false, late = false;
+    auto waits = [](bool& d) -> Routine {
+        Sentinel s{&d};
+        co_await Seconds{100};
+    };
+    auto nests = [waits](bool& o, bool& i) -> Routine {
+        Sentinel s{&o};
+        co_await waits(i);
+    };
+    // Starts a routine on `host` when its frame goes.
+    struct Starter {
+        Host* host;
+        bool* late;
+        std::function<Routine(bool&)> body;
+        ~Starter() { host->StartRoutine(body(*late)); }
+    };
+    auto starts = [](Host* h, bool& l, std::function<Routine(bool&)> body) -> Routine {
+        Starter s{h, &l, std::move(body)};
+        co_await NextFrame{};
+        co_await Seconds{100};
+    };
+    auto a = host->StartRoutine(nests(outer, inner));
+    auto b = other->StartRoutine(starts(host.get(), late, waits));
+    tree.Frame();
+    StopEveryRoutine();
+    EXPECT_FALSE(a.running());
+    EXPECT_FALSE(b.running());
+    EXPECT_TRUE(outer);
+    EXPECT_TRUE(inner);
+    EXPECT_TRUE(late) << "the routine started by a destructor was stopped too";
+}
+
 TEST(RoutineTest, DeactivationAndDestructionStopRoutinesDisableDoesNot) {
     struct Case {
         const char* name;
