@@ -1,11 +1,38 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 #include "engine/Log.h"
 
+namespace {
+// The decoder allocates through these. No allocation of a decode may pass
+// the decoded cap, plus a filter byte per row and the decoder's own tables:
+// that stops data inflating past what the picture's header announced.
+constexpr size_t kMaxDecoderAllocation = engine::Texture2D::kMaxImageBytes + (size_t{1} << 20);
+thread_local bool t_allocationRefused = false;
+
+void* DecoderMalloc(size_t size) {
+    if (size > kMaxDecoderAllocation) {
+        t_allocationRefused = true;
+        return nullptr;
+    }
+    return std::malloc(size);
+}
+void* DecoderRealloc(void* block, size_t size) {
+    if (size > kMaxDecoderAllocation) {
+        t_allocationRefused = true;
+        return nullptr;
+    }
+    return std::realloc(block, size);
+}
+}  // namespace
+
+#define STBI_MALLOC(size) DecoderMalloc(size)
+#define STBI_REALLOC(block, size) DecoderRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -98,14 +125,25 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
         Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");
         return false;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        Log::Error("Texture2D '" + name + "': image of " + std::to_string(w) + "x" + std::to_string(h) +
-                   " exceeds " + std::to_string(kMaxSide) + " pixels a side");
+    // Judged before decoding: four channels of one or two bytes a pixel.
+    const bool wide = stbi_is_16_bit_from_memory(bytes.data(), static_cast<int>(bytes.size())) != 0;
+    const size_t decoded = static_cast<size_t>(w) * static_cast<size_t>(h) * 4 * (wide ? 2 : 1);
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || decoded > kMaxImageBytes) {
+        Log::Error("Texture2D '" + name + "': a picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                   (wide ? " with 16-bit channels" : "") + " is refused: at most " +
+                   std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImageBytes) +
+                   " bytes decoded");
         return false;
     }
+    t_allocationRefused = false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        Log::Error("Texture2D '" + name + "': damaged image (" + std::string(stbi_failure_reason()) + ")");
+        if (t_allocationRefused)
+            Log::Error("Texture2D '" + name + "': the picture's data decodes past " +
+                       std::to_string(kMaxImageBytes) + " bytes; refused");
+        else
+            Log::Error("Texture2D '" + name + "': damaged image (" + std::string(stbi_failure_reason()) +
+                       ")");
         return false;
     }
     Resize(w, h);

@@ -44,8 +44,14 @@ private:
 
 class Texture2D : public Texture {
 public:
-    // Sides above this are refused by LoadImage and the constructor clamps to it.
+    // Sides above this are refused by Resize and the constructor clamps to it.
     static constexpr int kMaxSide = 8192;
+    // What LoadImage decodes at most, judged from the picture's header before
+    // any decoding, and held to while decoding: 4096 pixels a side (what
+    // phones' graphics take) and 64 MiB of decoded pixels (4096 x 4096 at
+    // four 8-bit channels). Pictures come from bundles and downloads.
+    static constexpr int kMaxImageSide = 4096;
+    static constexpr size_t kMaxImageBytes = size_t{64} << 20;
 
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
 
@@ -66,7 +72,8 @@ public:
     bool Resize(int width, int height);
 
     // Decodes PNG or JPEG bytes into this texture, taking the image's size;
-    // false (content kept) when they are neither or a side exceeds 8192.
+    // false (content kept, one error) when they are neither, damaged or past
+    // kMaxImageSide or kMaxImageBytes.
     bool LoadImage(std::span<const uint8_t> bytes);
     std::vector<uint8_t> EncodeToPNG() const;
     // Copies screen pixels into this texture at (destX, destY); only valid

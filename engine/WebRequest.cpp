@@ -142,6 +142,10 @@ struct WebPoller {
         size_t n = size * count;
         auto* bytes = reinterpret_cast<const uint8_t*>(data);
         t.lastActivity = Clock::now();
+        if (request.maxBytes > 0 && request.m_received + static_cast<int64_t>(n) > request.maxBytes) {
+            request.m_tooLarge = true;
+            return 0;  // curl ends the transfer with a write error
+        }
         if (t.fd >= 0) {
             size_t left = n;
             while (left > 0) {
@@ -229,6 +233,9 @@ struct WebPoller {
         curl_easy_setopt(e, CURLOPT_USERAGENT, ("rollingbeat/" + Application::version()).c_str());
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request->connectTimeout));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(request->totalTimeout));
+        // A declared length past the cap is refused before any of the body.
+        if (request->maxBytes > 0)
+            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (const std::string& roots = TrustedRoots(); !roots.empty()) {
@@ -275,7 +282,11 @@ struct WebPoller {
         if (t.fd >= 0 && ::close(t.fd) != 0 && !fileErrno) fileErrno = errno;
         t.fd = -1;
 
-        if (fileErrno) {
+        if (request.m_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            request.m_tooLarge = true;
+            request.m_result = WebResult::ConnectionError;
+            request.m_error = "the body is larger than " + std::to_string(request.maxBytes) + " bytes";
+        } else if (fileErrno) {
             request.m_result = WebResult::FileError;
             request.m_error = fileErrno == ENOSPC || fileErrno == EDQUOT
                                   ? "Disk full. Path " + request.m_filePath

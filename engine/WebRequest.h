@@ -11,8 +11,11 @@
 // system's. Success is a 2xx status (or a readable file); other statuses are
 // ProtocolError with the body kept. connectTimeout bounds connecting,
 // idleTimeout ends a transfer that stays silent that long (TimedOut), and
-// totalTimeout, when above 0, bounds the whole exchange: large downloads
-// use only the first two. Redirects are followed, to http and https only.
+// totalTimeout, when above 0, bounds the whole exchange. maxBytes, when
+// above 0, is the longest body taken: a body that grows past it (or a
+// length the server declares past it) ends the transfer at once as a
+// ConnectionError with tooLarge() set, so an endless body can fill neither
+// memory nor a file. Redirects are followed, to http and https only.
 //
 // A running request is kept alive by the poller until it ends, so a sent
 // request may be dropped by its caller; Abort() ends it as Aborted at once
@@ -57,6 +60,7 @@ public:
     float connectTimeout = 10;
     float idleTimeout = 10;
     float totalTimeout = 0;
+    int64_t maxBytes = 0;
 
     // Streams the body into the file (truncated at Send) instead of memory.
     void ToFile(std::string path);
@@ -85,6 +89,8 @@ public:
     std::string responseHeader(std::string_view name) const;  // any case; "" when absent
     int64_t receivedBytes() const { return m_received; }
     int64_t contentLength() const { return m_length; }  // -1 while unknown
+    // The body outgrew maxBytes; what arrived before stays (at most maxBytes).
+    bool tooLarge() const { return m_tooLarge; }
     float progress() const;  // received / length, 0 while the length is unknown, 1 on success
 
     // Trusted roots (PEM) added to the system's for every later request;
@@ -116,6 +122,7 @@ private:
     std::vector<uint8_t> m_body;
     std::vector<std::pair<std::string, std::string>> m_responseHeaders;
     int64_t m_received = 0;
+    bool m_tooLarge = false;
     int64_t m_length = -1;
     float m_reportedProgress = -1;
     std::vector<std::vector<uint8_t>> m_chunks;

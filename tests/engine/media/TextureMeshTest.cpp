@@ -11,6 +11,61 @@ using namespace engine;
 
 namespace {
 
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// A PNG of the given header around the IDAT data (chunk checksums are left
+// zero: the decoder does not read them).
+std::vector<uint8_t> Png(uint32_t width, uint32_t height, uint8_t depth, const std::vector<uint8_t>& idat) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        Put32(png, static_cast<uint32_t>(data.size()));
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        Put32(png, 0);
+    };
+    std::vector<uint8_t> header;
+    Put32(header, width);
+    Put32(header, height);
+    header.insert(header.end(), {depth, 6, 0, 0, 0});  // RGBA, no interlacing
+    chunk("IHDR", header);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return png;
+}
+
+// A zlib stream that inflates to a zero byte followed by `copies` x 258
+// zeros: one fixed-code block of back-references, 13 bits each.
+std::vector<uint8_t> ZerosStream(size_t copies) {
+    std::vector<uint8_t> out = {0x78, 0x01};
+    uint32_t bits = 0;
+    int count = 0;
+    auto put = [&](uint32_t value, int length) {  // LSB first
+        bits |= value << count;
+        count += length;
+        while (count >= 8) {
+            out.push_back(static_cast<uint8_t>(bits));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    auto code = [&](uint32_t value, int length) {  // Huffman codes go MSB first
+        for (int i = length - 1; i >= 0; --i) put((value >> i) & 1, 1);
+    };
+    put(1, 1);      // the last block
+    put(1, 2);      // fixed codes
+    code(0x30, 8);  // literal 0
+    for (size_t i = 0; i < copies; ++i) {
+        code(0xC5, 8);  // length 258
+        code(0, 5);     // distance 1
+    }
+    code(0, 7);  // end of block
+    put(0, 7);
+    Put32(out, 0);  // Adler-32, not checked
+    return out;
+}
+
 TEST(TextureTest, PngRoundTripKeepsRowsBottomUp) {
     Texture2D source(3, 2);
     source.SetPixel(0, 0, Color::red());   // bottom-left
@@ -53,6 +108,32 @@ TEST(TextureTest, RefusesBadImagesAndKeepsContent) {
     }
     EXPECT_EQ(t.width(), 2);
     EXPECT_EQ(t.GetPixel(0, 0), Color::red());
+}
+
+TEST(TextureTest, PicturesAskingForTooMuchMemoryAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        // 57 bytes that ask for 8192 x 8192 pixels of 16-bit channels.
+        {"a huge header", Png(8192, 8192, 16, {})},
+        {"a side past the cap", Png(4097, 16, 8, {})},
+        {"16-bit channels past the decoded cap", Png(4096, 4096, 16, {})},
+        // A 1 x 1 picture whose data inflates to 80 MiB.
+        {"data past the decoded cap", Png(1, 1, 8, ZerosStream(80u * 1024 * 1024 / 258))},
+    };
+    EXPECT_EQ(cases[0].bytes.size(), 57u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture2D t(2, 2);
+        t.name = "Download";
+        test::LogCapture log;
+        EXPECT_FALSE(t.LoadImage(c.bytes));
+        EXPECT_EQ(log.Count(LogSeverity::Error, "Download"), 1);
+        EXPECT_EQ(log.Count(LogSeverity::Error, "refused"), 1) << "not left to fail inside the decoder";
+        EXPECT_EQ(t.width(), 2);
+    }
 }
 
 TEST(TextureTest, PixelsHandlesAndReadPixelsOutsideTheFrame) {

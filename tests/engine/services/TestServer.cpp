@@ -94,6 +94,19 @@ void TestServer::AddRoutes() {
                                      return sink.write(body->data() + offset, n);
                                  });
     });
+    // A body without a declared length, in 64 KiB pieces, for 32 MiB: far
+    // past any limit a test sets, short of filling a client without one.
+    s.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [this](size_t offset, httplib::DataSink& sink) {
+                                             static const std::string piece(64 * 1024, 'e');
+                                             if (offset >= (size_t{32} << 20)) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             return !stopping() && sink.write(piece.data(), piece.size());
+                                         });
+    });
     s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(
             req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Test") + "|" + req.body,

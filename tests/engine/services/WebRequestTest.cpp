@@ -164,6 +164,39 @@ TEST(WebRequestTest, ALargeDownloadStreamsIntoAFileWithProgress) {
     EXPECT_EQ(unwritable->result(), WebResult::FileError);
 }
 
+TEST(WebRequestTest, ABodyPastItsCapEndsTheTransferInMemoryAndInAFile) {
+    ::test::TestServer server;
+    ::test::TempFolder folder;
+    constexpr int64_t kCap = 200 * 1024;
+
+    auto memory = WebRequest::Get(server.Url("/endless"));
+    memory->maxBytes = kCap;
+    ASSERT_TRUE(Finish(memory));
+    EXPECT_EQ(memory->result(), WebResult::ConnectionError);
+    EXPECT_TRUE(memory->tooLarge());
+    EXPECT_LE(static_cast<int64_t>(memory->bytes().size()), kCap);
+
+    auto file = WebRequest::Get(server.Url("/endless"));
+    file->maxBytes = kCap;
+    file->ToFile((folder / "endless").string());
+    ASSERT_TRUE(Finish(file));
+    EXPECT_TRUE(file->tooLarge());
+    EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(folder / "endless")), kCap);
+
+    // A length declared past the cap is refused before any of the body.
+    auto declared = WebRequest::Get(server.Url("/large"));
+    declared->maxBytes = kCap;
+    ASSERT_TRUE(Finish(declared));
+    EXPECT_TRUE(declared->tooLarge());
+    EXPECT_EQ(declared->receivedBytes(), 0);
+
+    auto exact = WebRequest::Get(server.Url("/large"));
+    exact->maxBytes = static_cast<int64_t>(::test::TestServer::kLargeSize);
+    ASSERT_TRUE(Finish(exact));
+    EXPECT_EQ(exact->result(), WebResult::Success) << "a body of exactly the cap is taken";
+    EXPECT_FALSE(exact->tooLarge());
+}
+
 TEST(WebRequestTest, LocalFilesReadThroughFileAddresses) {
     ::test::TempFolder folder;
     std::ofstream(folder / "icon.png", std::ios::binary) << "PNGDATA";
