@@ -1,5 +1,6 @@
 #include "repository/DownloadManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -35,7 +36,9 @@ Download::Download(DownloadData downloadData)
     : m_downloadData(std::move(downloadData)), m_needDownloadPathDatas(m_downloadData.m_pathDatas) {}
 
 Download::~Download() {
-    if (m_currentHttpRequest) m_currentHttpRequest->Abort();
+    if (!m_currentHttpRequest) return;
+    m_currentHttpRequest->Abort();
+    DeleteDownloadFile();
 }
 
 std::string Download::TemporaryPath(const std::string& savePath) const {
@@ -107,6 +110,8 @@ void Download::Transfer(const PathData& pathData, const Done& success, const Fai
     const float seconds = static_cast<float>(m_downloadData.m_timeOut) / 1000.0f;
     request->connectTimeout = seconds;
     request->idleTimeout = seconds;
+    request->totalTimeout = DeadlineOf(pathData);
+    request->maxBytes = pathData.m_size > 0 ? pathData.m_size : pathData.m_maxBytes;
     if (progress)
         request->OnProgress([progress](float received) { progress(received * 100.0f); });
     std::weak_ptr<Download> weak = weak_from_this();
@@ -128,6 +133,13 @@ void Download::Transfer(const PathData& pathData, const Done& success, const Fai
     });
     m_currentHttpRequest = request;
     request->Send();
+}
+
+float Download::DeadlineOf(const PathData& pathData) const {
+    if (m_downloadData.m_deadline > 0) return static_cast<float>(m_downloadData.m_deadline) / 1000.0f;
+    const int64_t bytes = pathData.m_size > 0 ? pathData.m_size : pathData.m_maxBytes;
+    return static_cast<float>(DownloadData::kDeadlineBase) / 1000.0f +
+           static_cast<float>(std::max<int64_t>(bytes, 0) / DownloadData::kSlowestRate);
 }
 
 std::string Download::Place(const PathData& pathData, const std::string& temporary) const {

@@ -11,8 +11,14 @@
 // when the transfer starts. It replaces the destination only after the
 // whole body arrived with a 2xx status (and, when the record names one,
 // with the expected checksum); a failed, cut or stopped transfer deletes it
-// and leaves the destination as it was. The job's time-out bounds
-// connecting and silence, never a long transfer that keeps receiving.
+// and leaves the destination as it was, and so does a runner dropped in the
+// middle of one.
+//
+// Limits: the job's time-out bounds connecting and silence; a body stops at
+// its declared size (or at the record's cap when none is declared) and the
+// transfer fails there, so a server cannot fill the disk; and each file has
+// a deadline for its whole transfer, so a trickle cannot hold a queue for
+// ever.
 //
 // A job of exactly one file reports byte progress (0, then received /
 // total x 100) through the job's own callbacks. Any other job, none
@@ -56,6 +62,12 @@ struct PathData {
     std::string m_md5;
     // The size in bytes the body must have; 0: not checked.
     int64_t m_size = 0;
+
+    // The longest body taken when no size is declared: the flag pack, the
+    // largest such download, unpacks to at most 64 MiB of pictures that
+    // hardly compress.
+    static constexpr int64_t kMaxUndeclaredBytes = int64_t{64} << 20;
+    int64_t m_maxBytes = kMaxUndeclaredBytes;
 };
 
 // One job.
@@ -71,6 +83,13 @@ public:
 
     std::vector<PathData> m_pathDatas;
     int m_timeOut = 5000;  // milliseconds of connecting or silence
+    // Milliseconds one file may take in all; 0: kDeadlineBase + its byte
+    // cap at kSlowestRate.
+    int m_deadline = 0;
+    // Two minutes for any file, plus the time its size takes at 32 KiB/s, a
+    // slow mobile link: 6.5 minutes for an 8.6 MB level bundle.
+    static constexpr int kDeadlineBase = 120000;
+    static constexpr int64_t kSlowestRate = 32 * 1024;  // bytes per second
     OnSuccess m_onSuccess;
     OnFailure m_onFailure;
     OnProgress m_onProgress;
@@ -119,6 +138,8 @@ private:
     void BatchLoad();
     void Transfer(const PathData& pathData, const Done& success, const Failed& failure,
                   const DownloadData::OnProgress& progress);
+    // The deadline of the file's whole transfer, in seconds.
+    float DeadlineOf(const PathData& pathData) const;
     // Moves the finished temporary file into place; the error text, empty
     // when it is in place.
     std::string Place(const PathData& pathData, const std::string& temporary) const;

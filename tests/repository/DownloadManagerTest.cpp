@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,6 +194,56 @@ TEST_F(DownloadManagerTest, ADownloadIsCheckedAndAStaleTemporaryFileNeverLeaksIn
     EXPECT_EQ(events.back(), "ok 2");
     EXPECT_EQ(Read(save), body);
     EXPECT_EQ(Files(), std::vector<std::string>{"level.ab"});
+}
+
+TEST_F(DownloadManagerTest, ABodyPastItsDeclaredSizeOrTheCapIsCutOffAndRefused) {
+    server.Put("/endless", std::string(16 * 1024, 'e'), 200, test::RepositoryServer::Behaviour::Endless);
+    const auto save = (folder / "level.ab").string();
+    struct Case {
+        int64_t size, cap;
+    };
+    // A declared size is the cap; an undeclared one takes the file's own cap.
+    for (const Case c : {Case{1000, PathData::kMaxUndeclaredBytes}, Case{0, 100 * 1024}}) {
+        DownloadData job = Job(1, "/endless", save);
+        job.m_pathDatas.front().m_size = c.size;
+        job.m_pathDatas.front().m_maxBytes = c.cap;
+        events.clear();
+        DownloadManager::Load(kQueue, std::move(job));
+        int64_t largest = 0;
+        ASSERT_TRUE(test::PumpFrames(
+            tree,
+            [&] {
+                for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path()))
+                    if (file.is_regular_file())
+                        largest = std::max(largest, static_cast<int64_t>(file.file_size()));
+                return !events.empty();
+            }))
+            << "size " << c.size << ": the endless body never ended";
+        EXPECT_EQ(events.back(), "failed 1");
+        EXPECT_LE(largest, c.size > 0 ? c.size : c.cap) << "nothing past the cap reached the disk";
+        EXPECT_TRUE(Files().empty()) << "no destination and no temporary file";
+    }
+}
+
+TEST_F(DownloadManagerTest, ATransferEndsAtItsDeadlineAndEveryEndRemovesItsTemporaryFile) {
+    server.Put("/trickle", "trickling bytes", 200, test::RepositoryServer::Behaviour::Trickle);
+    const auto save = (folder / "level.ab").string();
+    // A byte every 100 ms never lets the 500 ms silence limit fire.
+    DownloadData job = Job(1, "/trickle", save);
+    job.m_deadline = 800;
+    const auto start = std::chrono::steady_clock::now();
+    DownloadManager::Load(kQueue, std::move(job));
+    ASSERT_TRUE(Pump(1)) << "the trickle kept the download waiting";
+    EXPECT_EQ(events.back(), "failed 1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(Files().empty());
+
+    // A runner dropped in the middle of a transfer takes its temporary file along.
+    auto runner = std::make_shared<game::Download>(Job(2, "/trickle", save));
+    runner->Load();
+    ASSERT_TRUE(test::PumpFrames(tree, [&] { return !Files().empty(); }));
+    runner.reset();
+    EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(DownloadManagerTest, ASameKeyJobFromInsideTheCallbackIsRefused) {

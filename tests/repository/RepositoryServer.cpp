@@ -3,6 +3,10 @@
 
 namespace test {
 
+namespace {
+constexpr size_t kEndlessBytes = size_t{32} << 20;
+}  // namespace
+
 RepositoryServer::RepositoryServer() {
     m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
     m_server.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -87,6 +91,26 @@ void RepositoryServer::Answer(const httplib::Request& request, httplib::Response
                     if (offset == 0) return sink.write(body->data(), 1);
                     for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i) m_runner->Nap(50);
                     return false;
+                });
+            break;
+        case Behaviour::Endless:
+            // Ends after 32 MiB, far past any limit a test sets, so that a
+            // client without a limit fails its test instead of filling the disk.
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this, body](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= kEndlessBytes) {
+                        sink.done();
+                        return true;
+                    }
+                    return !body->empty() && !m_runner->stopping() && sink.write(body->data(), body->size());
+                });
+            break;
+        case Behaviour::Trickle:
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this, body](size_t offset, httplib::DataSink& sink) {
+                    if (offset > 0) m_runner->Nap(100);
+                    return !body->empty() && !m_runner->stopping() &&
+                           sink.write(body->data() + offset % body->size(), 1);
                 });
             break;
     }

@@ -2,8 +2,9 @@
 // A local HTTP server on 127.0.0.1 for the repository's request tests: it
 // serves a tree of files that the test puts in (a version list, version
 // folders, archives), each with a behaviour of its own: a normal answer, an
-// error status with a body, a body cut short, or a stall after the first
-// byte. Posts are answered with what they carried, or as a GET when the test
+// error status with a body, a body cut short, a stall after the first
+// byte, a body repeated without end (well, for 32 MiB), or a trickle of one byte every 100 ms
+// that never ends. Posts are answered with what they carried, or as a GET when the test
 // put a file at their path. It runs in its own thread, stops with the
 // object, and stops by itself after a while so a failing test never leaves
 // it behind.
@@ -21,7 +22,7 @@ namespace test {
 
 class RepositoryServer {
 public:
-    enum class Behaviour { Serve, Truncate, Stall };
+    enum class Behaviour { Serve, Truncate, Stall, Endless, Trickle };
 
     RepositoryServer();
     ~RepositoryServer();

@@ -107,6 +107,9 @@ std::string RedeemViewModule::RequestAddress(std::string_view code) {
 
 engine::Routine RedeemViewModule::SendGet(std::string address) {
     auto request = engine::WebRequest::Get(address);
+    // The online service's limits: a reply cannot hold the busy screen for ever.
+    request->totalTimeout = 3 * OnlineService::m_timeoutSeconds;
+    request->maxBytes = OnlineService::kMaxReplyBytes;
     co_await request->Send();
     const bool answered = request->result() == engine::WebResult::Success;
     Debuger::Log("Redeem url=" + address + " error=" + request->error() + " text=" + request->text());

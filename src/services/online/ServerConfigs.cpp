@@ -148,17 +148,20 @@ void ServerConfigs::Refresh() {
         return;
     }
     auto request = engine::WebRequest::Get(m_configAddress);
+    // A file past the cap is cut off as it arrives; a trickle ends at the deadline.
+    request->maxBytes = static_cast<int64_t>(kMaxFileBytes);
+    request->totalTimeout = kDeadlineSeconds;
     request->OnDone([](engine::WebRequest& done) {
+        if (done.tooLarge()) {
+            engine::Log::Error("ServerConfigs: the server configuration is larger than " +
+                               std::to_string(kMaxFileBytes) + " bytes; the stored values stay");
+            return;
+        }
         if (done.result() != engine::WebResult::Success) {
             // The address is a setting that stays out of the log.
             engine::Log::Warning("ServerConfigs: the server configuration could not be fetched (" +
                                  std::string(engine::ToString(done.result())) + ", status " +
                                  std::to_string(done.status()) + "); the stored values stay");
-            return;
-        }
-        if (done.bytes().size() > kMaxFileBytes) {
-            engine::Log::Error("ServerConfigs: the server configuration is larger than " +
-                               std::to_string(kMaxFileBytes) + " bytes; the stored values stay");
             return;
         }
         if (ApplyConfigText(done.text())) RunHandler();

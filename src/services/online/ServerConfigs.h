@@ -30,6 +30,7 @@ public:
     static constexpr std::string_view StoredKeyPrefix = "SC_";
     static constexpr size_t kMaxKeyLength = 64;
     static constexpr size_t kMaxFileBytes = 64 * 1024;
+    static constexpr float kDeadlineSeconds = 60;  // for fetching the file, however slowly it comes
 
     // Every key the server may set, with the kind its value must read as.
     static constexpr Key Keys[] = {
