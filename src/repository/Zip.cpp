@@ -1,5 +1,6 @@
 #include "repository/Zip.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,19 +56,36 @@ std::string SafeEntryName(std::string_view raw) {
     return name;
 }
 
+// Copies the entry's data, never more than its declared size: callers judge
+// an archive by the sizes Entries gives, so data that inflates past them (or
+// ends short of them) fails the extraction.
 void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& target) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw std::runtime_error(target + ": the entry declares no size");
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
     if (!entry) throw std::runtime_error(target + ": " + zip_strerror(archive));
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.c_str(), "wb"));
     if (!file) throw std::runtime_error("cannot write " + target + ": " + std::strerror(errno));
+    const auto disagrees = [&](const char* how) {
+        return std::runtime_error(target + ": the entry's data is " + how + " its declared " +
+                                  std::to_string(stat.size) + " bytes");
+    };
     char piece[kPiece];
+    zip_uint64_t left = stat.size;
     for (;;) {
-        zip_int64_t read = zip_fread(entry.get(), piece, sizeof piece);
+        // One byte more than is left shows data past the declared size.
+        const zip_uint64_t wanted = std::min<zip_uint64_t>(sizeof piece, left + 1);
+        zip_int64_t read = zip_fread(entry.get(), piece, wanted);
         if (read < 0) throw std::runtime_error(target + ": " + zip_file_strerror(entry.get()));
         if (read == 0) break;
+        if (static_cast<zip_uint64_t>(read) > left) throw disagrees("longer than");
+        left -= static_cast<zip_uint64_t>(read);
         if (std::fwrite(piece, 1, static_cast<size_t>(read), file.get()) != static_cast<size_t>(read))
             throw std::runtime_error("cannot write " + target + ": " + std::strerror(errno));
     }
+    if (left > 0) throw disagrees("shorter than");
     if (std::fclose(file.release()) != 0) throw std::runtime_error("cannot write " + target);
 }
 

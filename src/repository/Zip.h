@@ -6,7 +6,9 @@
 // archive's Unicode flag (they are read raw, never through the CP437
 // guess), with "\" read as "/". An entry whose name is absolute or holds a
 // ".." part would land outside the target folder: it is refused, which
-// fails the extraction.
+// fails the extraction. So is an entry whose data inflates past the size
+// its header declares (nothing past that size is written) or ends short of
+// it: callers judge an archive by the declared sizes (Entries).
 
 #include <cstdint>
 #include <stdexcept>

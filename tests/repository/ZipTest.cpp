@@ -63,6 +63,24 @@ bool WriteArchive(const std::string& path, const std::vector<Entry>& entries, bo
     return ok;
 }
 
+// Rewrites the uncompressed size every local and central header gives
+// (a one-entry archive's), so that the data no longer matches it.
+void DeclareSize(const std::string& path, uint32_t size) {
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (size_t at = 0; at + 28 < bytes.size(); ++at) {
+        const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
+        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
+        if (!local && !central) continue;
+        for (size_t i = 0; i < 4; ++i)
+            bytes[at + (local ? 22 : 24) + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 class ZipTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return (folder / name).string(); }
@@ -150,6 +168,22 @@ TEST_F(ZipTest, EntriesThatWouldLeaveTheFolderFailTheExtraction) {
         EXPECT_FALSE(std::filesystem::exists(folder / "box/outside.txt"));
         EXPECT_FALSE(std::filesystem::exists(folder / "outside.txt"));
         EXPECT_FALSE(std::filesystem::exists(absolute));
+    }
+}
+
+TEST_F(ZipTest, AnEntryWhoseDataDisagreesWithItsDeclaredSizeFailsTheExtraction) {
+    // 64 KiB of one letter deflates to a few hundred bytes.
+    const std::string inflated(65536, 'a');
+    for (uint32_t declared : {10u, 100000u}) {
+        SCOPED_TRACE(declared);
+        ASSERT_TRUE(WriteArchive(Path("bomb.zip"), {{"flag.png", inflated}}));
+        DeclareSize(Path("bomb.zip"), declared);
+        ASSERT_EQ(Zip::Entries(Path("bomb.zip")).at(0).size, declared);
+        std::filesystem::remove_all(folder / "out");
+        const std::string message = test::ErrorOf([&] { Zip::UnZip(Path("bomb.zip"), Path("out/")); });
+        EXPECT_TRUE(message.starts_with("ZIp.Unzip ---->\n")) << message;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out/flag.png"))
+            << "the refused entry is not left behind";
     }
 }
 
