@@ -98,6 +98,15 @@ public:
     static constexpr int kBackgroundLevels = 94;
     static constexpr int kThumbnailKey = -1;
     static constexpr int kRepairKey = -2;
+    // The longest texts the resource server's documents need. The version
+    // list holds one short entry per release ({"version":"a.b.c"}, about
+    // 22 bytes): 64 KiB is some 3000 releases. The description holds about
+    // 150 bytes per repository file and a few per level key, enciphered and
+    // in Base64 (a third more): the whole repository of 94 levels, some
+    // thousands of files, comes to about 1 MiB, and 4 MiB leaves room for
+    // four times that. A longer reply is cut off as it arrives.
+    static constexpr int64_t kMaxVersionListBytes = 64 * 1024;
+    static constexpr int64_t kMaxDescriptionBytes = 4 * 1024 * 1024;
 
     // Downloads the level's missing files (web requests and job under the
     // level's number); onSuccess once every file is in place and the remote
@@ -202,11 +211,16 @@ private:
         NoVersion,
         UnreadableDescription
     };
-    // Fetches the version list and the remote description under the key;
+    // Fetches the version list and the remote description under the key,
+    // each read off the main thread and handed back on it in a later frame;
     // arrived(request of the description) when m_httpData is set, failed
     // otherwise. `user` names the caller in the log.
     void LoadHttpData(int key, const std::string& user, std::function<void(const WWWManager::WWW&)> arrived,
                       std::function<void(HttpFailure)> failed);
+    // Its second half, from the description's request on.
+    void LoadHttpDescription(int key, const std::string& user,
+                             std::function<void(const WWWManager::WWW&)> arrived,
+                             std::function<void(HttpFailure)> failed);
     // DownLoad from the version test on, with the remote description held.
     void DownLoadWithHttpData(int level, OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress,
                               bool isShowMemWindow);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "dialogs/ViewTexts.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
+#include "framework/QvVelkanTools.h"
 #include "framework/Singleton.h"
 #include "repository/ConfigManager.h"
 #include "repository/FileManager.h"
@@ -57,6 +59,26 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::string VersionOf(const std::optional<RepositorysData>& data) {
     return data ? data->m_version : std::string();
 }
+
+// Why the description's size or digest of the file can check nothing; empty
+// when both can: a size above zero and the Base64 text of a 16-byte MD5.
+std::string ImpossibleChecks(const CheckFileData& file) {
+    if (file.m_scale <= 0) return "its size is " + std::to_string(file.m_scale);
+    const auto digest = QvVelkanTools::quietBase64StringToByte(file.m_md5);
+    if (!digest || digest->size() != 16)
+        return "its digest of " + std::to_string(file.m_md5.size()) + " characters is no MD5";
+    return {};
+}
+
+// What a reading off the main thread hands back: the document read, or why not.
+struct ListReading {
+    std::optional<VersionBase> list;
+    std::string error;
+};
+struct DescriptionReading {
+    std::optional<RepositorysData> data;
+    std::string error;
+};
 }  // namespace
 
 // ---- the remote description ----
@@ -85,42 +107,69 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
             failed(HttpFailure::EmptyAnswer);
             return;
         }
-        const std::string listText = DocumentText(www->bytes());
-        Debuger::Log(engine::Log::Excerpt(listText));
-        auto versions = VersionBase::GetVersionBaseByJson(listText);
-        if (!versions) {
-            failed(HttpFailure::UnreadableList);
-            return;
-        }
-        const auto build = VersionData::Parse(ConfigManager::m_version);
-        const auto newest = build ? versions->GetNewVersion(*build) : std::nullopt;
-        if (!newest) {
-            engine::Log::Error(user + " new versionData == null ---->" + engine::Log::Excerpt(listText));
-            failed(HttpFailure::NoVersion);
-            return;
-        }
-        PathManager::m_httpBasePath =
-            ConfigManager::m_httpBasePath + Replaced(newest->m_version, ".", "_") + "/";
-        auto onDescription = [this, user, arrived, failed](const std::string& descriptionPath,
-                                                           const WWWManager::WWW& description) {
-            if (description->bytes().empty()) {
-                engine::Log::Error("ReplaceController." + user +
-                                   " www 下载到的数据为空 ----->路径:" + descriptionPath);
-                failed(HttpFailure::EmptyAnswer);
+        auto listText = std::make_shared<const std::string>(DocumentText(www->bytes()));
+        Debuger::Log(engine::Log::Excerpt(*listText));
+        auto read = [listText] {
+            ListReading reading;
+            reading.list = VersionBase::ReadVersionBase(*listText, reading.error);
+            return reading;
+        };
+        auto onRead = [this, key, user, arrived, failed, listText](ListReading reading) {
+            if (!reading.list) {
+                engine::Log::Error("VersionBase.maggic 解析错误！！！" + engine::Log::Excerpt(reading.error, 200));
+                failed(HttpFailure::UnreadableList);
                 return;
             }
-            m_httpJson = DocumentText(description->bytes());
-            m_httpData = ThemeJson::GetRepositorysDataByJson(m_httpJson, true);
+            const auto build = VersionData::Parse(ConfigManager::m_version);
+            const auto newest = build ? reading.list->GetNewVersion(*build) : std::nullopt;
+            if (!newest) {
+                engine::Log::Error(user + " new versionData == null ---->" + engine::Log::Excerpt(*listText));
+                failed(HttpFailure::NoVersion);
+                return;
+            }
+            PathManager::m_httpBasePath =
+                ConfigManager::m_httpBasePath + Replaced(newest->m_version, ".", "_") + "/";
+            LoadHttpDescription(key, user, arrived, failed);
+        };
+        WWWManager::Read<ListReading>(key, read, onRead);
+    };
+    WWWManager::Load(
+        listPath, onList, [failed](const std::string&) { failed(HttpFailure::Request); }, key,
+        WWWRequestLimits{.maxBytes = kMaxVersionListBytes});
+}
+
+void ReplaceController::LoadHttpDescription(int key, const std::string& user,
+                                            std::function<void(const WWWManager::WWW&)> arrived,
+                                            std::function<void(HttpFailure)> failed) {
+    auto onDescription = [this, key, user, arrived, failed](const std::string& path,
+                                                            const WWWManager::WWW& www) {
+        if (www->bytes().empty()) {
+            engine::Log::Error("ReplaceController." + user + " www 下载到的数据为空 ----->路径:" + path);
+            failed(HttpFailure::EmptyAnswer);
+            return;
+        }
+        auto json = std::make_shared<const std::string>(DocumentText(www->bytes()));
+        auto read = [json] {
+            DescriptionReading reading;
+            reading.data = ThemeJson::ReadRepositorysData(*json, true, reading.error);
+            return reading;
+        };
+        auto onRead = [this, www, json, arrived, failed](DescriptionReading reading) {
+            m_httpJson = *json;
+            m_httpData = std::move(reading.data);
             if (!m_httpData) {
+                engine::Log::Error("GetRepositorysDataByJson->" + engine::Log::Excerpt(reading.error, 200));
                 failed(HttpFailure::UnreadableDescription);
                 return;
             }
-            arrived(description);
+            arrived(www);
         };
-        WWWManager::Load(PathManager::m_httpRepositorysDataPath(), onDescription,
-                         [failed](const std::string&) { failed(HttpFailure::DescriptionRequest); }, key);
+        WWWManager::Read<DescriptionReading>(key, read, onRead);
     };
-    WWWManager::Load(listPath, onList, [failed](const std::string&) { failed(HttpFailure::Request); }, key);
+    WWWManager::Load(
+        PathManager::m_httpRepositorysDataPath(), onDescription,
+        [failed](const std::string&) { failed(HttpFailure::DescriptionRequest); }, key,
+        WWWRequestLimits{.maxBytes = kMaxDescriptionBytes});
 }
 
 // ---- one level ----
@@ -203,6 +252,7 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
     const std::string localBase = PathManager::m_localBasePath();
     const std::string repositorys = PathManager::m_repositorysName + "/";
     const std::string parked = PathManager::m_copyRepositorysName + "/";
+    bool refused = false;
     for (const CheckFileData& file : _paths) {
         // Every address lies under the chosen version's folder (the
         // description's paths cannot leave it); anything else is no file of
@@ -212,11 +262,23 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
                                " is outside " + httpBase);
             continue;
         }
+        // Without a size and a digest nothing would check what arrives: a
+        // server could place anything at the entry's path.
+        if (const std::string why = ImpossibleChecks(file); !why.empty()) {
+            engine::Log::Error("ReplaceController.DownLoadFile: " + engine::Log::Excerpt(file.m_path, 200) +
+                               " is refused: " + why);
+            refused = true;
+            continue;
+        }
         const std::string relative = file.m_path.substr(httpBase.size());
         PathData path(file.m_path, localBase + relative, localBase + Replaced(relative, repositorys, parked));
         path.m_md5 = file.m_md5;
         path.m_size = file.m_scale;
         job.m_pathDatas.push_back(std::move(path));
+    }
+    if (refused) {
+        if (onFailure) onFailure("the description gives a file no size or digest");
+        return;
     }
     // The new description is in place before the caller hears of success,
     // so that a level check right after it sees the files it lists.

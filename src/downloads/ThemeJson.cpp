@@ -15,11 +15,19 @@ using Json = nlohmann::json;
 }  // namespace
 
 std::optional<RepositorysData> GetRepositorysDataByJson(std::string_view json, bool isEncrypt) {
+    std::string error;
+    auto data = ReadRepositorysData(json, isEncrypt, error);
+    if (!data) engine::Log::Error("GetRepositorysDataByJson->" + engine::Log::Excerpt(error, 200));
+    return data;
+}
+
+std::optional<RepositorysData> ReadRepositorysData(std::string_view json, bool isEncrypt,
+                                                   std::string& error) {
     try {
         std::string text(json);
         if (isEncrypt) {
             auto plain =
-                SystemSafety::TryStringDecryptByDES(text, BuildSettings::DES_KEY, BuildSettings::DES_IV);
+                SystemSafety::QuietStringDecryptByDES(text, BuildSettings::DES_KEY, BuildSettings::DES_IV);
             if (!plain) throw std::runtime_error("the description does not decipher");
             text = std::move(*plain);
         }
@@ -36,7 +44,7 @@ std::optional<RepositorysData> GetRepositorysDataByJson(std::string_view json, b
             data.m_assetBundleData.RefrshAssetBundleData(*bundles);
         return data;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("GetRepositorysDataByJson->") + engine::Log::Excerpt(e.what(), 200));
+        error = e.what();
         return std::nullopt;
     }
 }

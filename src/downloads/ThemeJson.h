@@ -32,6 +32,9 @@ namespace game::ThemeJson {
 // level without a list of "keys" is skipped in "levelDatas" and ends
 // "thumbnailLevelDatas".
 std::optional<RepositorysData> GetRepositorysDataByJson(std::string_view json, bool isEncrypt);
+// The same reading without a word in the log, for a reading off the main
+// thread: none with the error in `error`.
+std::optional<RepositorysData> ReadRepositorysData(std::string_view json, bool isEncrypt, std::string& error);
 
 // The description text of the data, enciphered when isEncrypt is set. The
 // bundle part is written only when it has files, with its level tables

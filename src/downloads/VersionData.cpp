@@ -64,6 +64,13 @@ Json WriteList(const std::vector<VersionData>& versions) {
 }  // namespace
 
 std::optional<VersionBase> VersionBase::GetVersionBaseByJson(std::string_view jsonInfo) {
+    std::string error;
+    auto versionBase = ReadVersionBase(jsonInfo, error);
+    if (!versionBase) engine::Log::Error("VersionBase.maggic 解析错误！！！" + engine::Log::Excerpt(error, 200));
+    return versionBase;
+}
+
+std::optional<VersionBase> VersionBase::ReadVersionBase(std::string_view jsonInfo, std::string& error) {
     try {
         const Json root = Json::parse(jsonInfo);
         if (!root.is_object()) throw std::runtime_error("the list is not a JSON object");
@@ -72,8 +79,7 @@ std::optional<VersionBase> VersionBase::GetVersionBaseByJson(std::string_view js
         versionBase.m_iosVersionDatas = ReadList(root, "iosversions");
         return versionBase;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("VersionBase.maggic 解析错误！！！") +
-                           engine::Log::Excerpt(e.what(), 200));
+        error = e.what();
         return std::nullopt;
     }
 }

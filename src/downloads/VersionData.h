@@ -61,6 +61,9 @@ public:
     // member is not a list, an entry has no "version" or a version has fewer
     // than three parts.
     static std::optional<VersionBase> GetVersionBaseByJson(std::string_view jsonInfo);
+    // The same reading without a word in the log, for a reading off the main
+    // thread: none with the error in `error`.
+    static std::optional<VersionBase> ReadVersionBase(std::string_view jsonInfo, std::string& error);
     static std::string GetJsonByVersionBase(const VersionBase& versionBase);
 
     // The newest Android version compatible with the given one: the last in

@@ -219,12 +219,15 @@ std::string QvVelkanTools::byteToBase64String(std::span<const uint8_t> data) {
 }
 
 std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::string_view str) {
-    auto fail = [&] {
+    auto bytes = quietBase64StringToByte(str);
+    if (!bytes)
         Debuger::LogError("QvVelkanTools.base64StringToByte: not Base64 (" + std::to_string(str.size()) +
                           " characters)");
-        return std::nullopt;
-    };
-    if (str.size() % 4 != 0) return fail();
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> QvVelkanTools::quietBase64StringToByte(std::string_view str) {
+    if (str.size() % 4 != 0) return std::nullopt;
     // Written in place and cut to the bytes the padding leaves.
     std::vector<uint8_t> out(str.size() / 4 * 3);
     size_t written = 0;
@@ -240,7 +243,7 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::base64StringToByte(std::strin
                 continue;
             }
             const uint8_t value = kBase64Values[static_cast<uint8_t>(c)];
-            if (value == kNotBase64 || padding > 0) return fail();
+            if (value == kNotBase64 || padding > 0) return std::nullopt;
             block = (block << 6) | static_cast<uint32_t>(value);
         }
         out[written++] = static_cast<uint8_t>(block >> 16);

@@ -144,6 +144,8 @@ public:
     static std::string byteToBase64String(std::span<const uint8_t> data);
     // None, logged, for a text that is not Base64.
     static std::optional<std::vector<uint8_t>> base64StringToByte(std::string_view str);
+    // The same without a word in the log, for readings off the main thread.
+    static std::optional<std::vector<uint8_t>> quietBase64StringToByte(std::string_view str);
 
 private:
     static engine::Rng& r();

@@ -108,17 +108,22 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
     return QvVelkanTools::byteToBase64String(bytes);
 }
 
-std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
+// Quiet: without a word in the log (off the main thread).
+std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text, bool quiet = false) {
     constexpr std::string_view spaces = " \t\n\r\f\v";
+    const auto decode = [quiet](std::string_view base64) {
+        return quiet ? QvVelkanTools::quietBase64StringToByte(base64)
+                     : QvVelkanTools::base64StringToByte(base64);
+    };
     // A text without white space (a layout file as written) is decoded
     // where it lies.
-    if (text.find_first_of(spaces) == std::string_view::npos) return QvVelkanTools::base64StringToByte(text);
+    if (text.find_first_of(spaces) == std::string_view::npos) return decode(text);
     std::string compact(text.size(), '\0');
     size_t kept = 0;
     for (char c : text)
         if (spaces.find(c) == std::string_view::npos) compact[kept++] = c;
     compact.resize(kept);
-    return QvVelkanTools::base64StringToByte(compact);
+    return decode(compact);
 }
 
 struct Mpz {
@@ -155,26 +160,36 @@ std::string SystemSafety::StringEncryptByDES(std::optional<std::string_view> enc
     return ToBase64(cipher);
 }
 
-std::optional<std::string> SystemSafety::TryStringDecryptByDES(std::string_view encryptedString,
-                                                               std::string_view key, std::string_view iv) {
-    const auto fail = [&]() -> std::optional<std::string> {
-        LogSafety("String Decrypt By DES is error!!!! : " + engine::Log::Excerpt(encryptedString));
-        return std::nullopt;
-    };
-    const auto cipher = FromBase64(encryptedString);
-    if (!cipher) return fail();
-    if (cipher->empty() || cipher->size() % DES_BLOCK_SIZE != 0) return fail();
+namespace {
+std::optional<std::string> DecryptByDES(std::string_view encryptedString, std::string_view key,
+                                        std::string_view iv, bool quiet) {
+    const auto cipher = FromBase64(encryptedString, quiet);
+    if (!cipher) return std::nullopt;
+    if (cipher->empty() || cipher->size() % DES_BLOCK_SIZE != 0) return std::nullopt;
     des_ctx context;
     std::uint8_t ivBytes[DES_BLOCK_SIZE];
-    if (std::string reason; !SetDesKey(context, key, iv, ivBytes, reason)) return fail();
-    Bytes plain(cipher->size());
+    if (std::string reason; !SetDesKey(context, key, iv, ivBytes, reason)) return std::nullopt;
+    SystemSafety::Bytes plain(cipher->size());
     cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, cipher->size(), plain.data(), cipher->data());
     const std::uint8_t padding = plain.back();
-    if (padding == 0 || padding > DES_BLOCK_SIZE) return fail();
+    if (padding == 0 || padding > DES_BLOCK_SIZE) return std::nullopt;
     for (size_t i = plain.size() - padding; i < plain.size(); ++i)
-        if (plain[i] != padding) return fail();
+        if (plain[i] != padding) return std::nullopt;
     plain.resize(plain.size() - padding);
     return Utf8Text::ToValidUtf8(plain);
+}
+}  // namespace
+
+std::optional<std::string> SystemSafety::TryStringDecryptByDES(std::string_view encryptedString,
+                                                               std::string_view key, std::string_view iv) {
+    auto plain = DecryptByDES(encryptedString, key, iv, false);
+    if (!plain) LogSafety("String Decrypt By DES is error!!!! : " + engine::Log::Excerpt(encryptedString));
+    return plain;
+}
+
+std::optional<std::string> SystemSafety::QuietStringDecryptByDES(std::string_view encryptedString,
+                                                                 std::string_view key, std::string_view iv) {
+    return DecryptByDES(encryptedString, key, iv, true);
 }
 
 std::string SystemSafety::StringDecryptByDES(std::string_view encryptedString, std::string_view key,

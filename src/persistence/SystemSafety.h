@@ -43,6 +43,9 @@ public:
     // callers that must not take the cipher text for the plain one.
     static std::optional<std::string> TryStringDecryptByDES(std::string_view encryptedString,
                                                             std::string_view key, std::string_view iv);
+    // The same without a word in the log, for readings off the main thread.
+    static std::optional<std::string> QuietStringDecryptByDES(std::string_view encryptedString,
+                                                              std::string_view key, std::string_view iv);
 
     static Bytes BytesEncryptByMD5(std::span<const std::uint8_t> encryptInfo);
     // Base64 of the 16-byte digest: 24 characters ending in "==".

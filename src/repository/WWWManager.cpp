@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engine/Log.h"
@@ -34,6 +33,11 @@ engine::Ref<WWWScript> WWWManager::CreateWWWScript(int key) {
 
 void WWWManager::Load(const std::string& wwwPath, WWWEvent wwwEvent, Error error, int key) {
     CreateWWWScript(key)->Load(wwwPath, std::move(wwwEvent), std::move(error));
+}
+
+void WWWManager::Load(const std::string& wwwPath, WWWEvent wwwEvent, Error error, int key,
+                      const WWWRequestLimits& limits) {
+    CreateWWWScript(key)->Load(wwwPath, std::move(wwwEvent), std::move(error), limits);
 }
 
 void WWWManager::Load(const std::vector<std::string>& wwwPaths, WWWEvents wwwEvents, ProgressEvents progress,
@@ -98,18 +102,12 @@ engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManage
     www->connectTimeout = limits.connectTimeout;
     www->idleTimeout = limits.idleTimeout;
     www->totalTimeout = limits.totalTimeout;
-    // A reply past the cap is cut off as it arrives, never held whole; one
-    // that arrived whole within a frame is refused all the same.
-    if (limits.maxBytes > 0) {
-        std::weak_ptr<engine::WebRequest> weak = www;
-        www->OnChunk([weak, max = limits.maxBytes](std::span<const uint8_t>) {
-            if (auto request = weak.lock(); request && request->receivedBytes() > max) request->Abort();
-        });
-    }
+    // A reply past the cap is cut off as it arrives, never held whole.
+    www->maxBytes = limits.maxBytes;
     co_await www->Send();
     const std::string path = www->url();
-    const bool tooLarge = limits.maxBytes > 0 && www->receivedBytes() > limits.maxBytes;
-    if (!Succeeded(www) || tooLarge) {
+    const bool tooLarge = www->tooLarge();
+    if (!Succeeded(www)) {
         // A transport error's text may name the host, so a private request
         // gives only its kind and status.
         const std::string where = limits.privateAddress ? std::string("a request") : path;
@@ -126,8 +124,9 @@ engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManage
     if (wwwEvent) wwwEvent(path, www);
 }
 
-void WWWScript::Load(const std::string& wwwPath, WWWManager::WWWEvent wwwEvent, WWWManager::Error error) {
-    StartRoutine(Run(engine::WebRequest::Get(wwwPath), std::move(wwwEvent), std::move(error)));
+void WWWScript::Load(const std::string& wwwPath, WWWManager::WWWEvent wwwEvent, WWWManager::Error error,
+                     const WWWRequestLimits& limits) {
+    StartRoutine(Run(engine::WebRequest::Get(wwwPath), std::move(wwwEvent), std::move(error), limits));
 }
 
 void WWWScript::Send(const std::string& wwwPath, const engine::WebRequest::Fields& form,

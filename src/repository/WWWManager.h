@@ -14,10 +14,14 @@
 // readable file); transport failures and other statuses call the error
 // callback, which may be empty.
 //
-// A request to an outside service may carry limits (WWWRequestLimits): its
-// own time-outs, the largest reply it takes (a longer one is cut off and
-// fails the request) and whether its address is private, so that no log
-// line names it.
+// Every request carries limits (WWWRequestLimits): its time-outs, a whole
+// minute at most unless the caller sets another deadline, the largest reply
+// it takes (a longer one is cut off as it arrives and fails the request)
+// and whether its address is private, so that no log line names it.
+//
+// Reading a long reply would stall a frame: Read runs the reading on a
+// worker thread and hands its result back on the main thread, on the key's
+// host, so UnLoad(key) drops it like a request.
 
 #include <cstdint>
 #include <functional>
@@ -30,14 +34,18 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
+#include "framework/OffFrame.h"
 
 namespace game {
 
 struct WWWRequestLimits {
     float connectTimeout = 10;
     float idleTimeout = 10;
-    float totalTimeout = 0;  // 0: none
-    int64_t maxBytes = 0;    // the largest reply taken; 0: any
+    // A reply trickling in a byte at a time must not hold its caller for
+    // ever; a minute takes the largest text any caller reads (megabytes)
+    // over a slow mobile link.
+    float totalTimeout = 60;
+    int64_t maxBytes = 0;  // the largest reply taken; 0: any
     bool privateAddress = false;
 };
 
@@ -55,6 +63,8 @@ public:
 
     // GET of the path.
     static void Load(const std::string& wwwPath, WWWEvent wwwEvent, Error error, int key);
+    static void Load(const std::string& wwwPath, WWWEvent wwwEvent, Error error, int key,
+                     const WWWRequestLimits& limits);
     // GET of each path, one after the other; the paths must be distinct.
     static void Load(const std::vector<std::string>& wwwPaths, WWWEvents wwwEvents, ProgressEvents progress,
                      Error errorEvent, int key);
@@ -68,6 +78,12 @@ public:
     static void SendHeaders(const std::string& wwwPath, const std::vector<uint8_t>& bytes,
                             const Headers& headers, WWWEvent wwwEvent, Error error, int key,
                             const WWWRequestLimits& limits);
+
+    // Runs the reading on a worker thread (it must log nothing and touch
+    // nothing of the main thread's) and calls done with its result on the
+    // main thread in a later frame, unless the key is unloaded meanwhile.
+    template <class T>
+    static void Read(int key, std::function<T()> reading, std::function<void(T)> done);
 
     // Stops every request of the key (no callbacks) and destroys its host;
     // a key without a host does nothing.
@@ -90,7 +106,8 @@ public:
     void Awake() override;
     void OnDestroy() override { AbortAll(); }
 
-    void Load(const std::string& wwwPath, WWWManager::WWWEvent wwwEvent, WWWManager::Error error);
+    void Load(const std::string& wwwPath, WWWManager::WWWEvent wwwEvent, WWWManager::Error error,
+              const WWWRequestLimits& limits = {});
     void Load(const std::vector<std::string>& wwwPaths, WWWManager::WWWEvents wwwEvents,
               WWWManager::ProgressEvents progress, WWWManager::Error errorEvent);
     void Send(const std::string& wwwPath, const engine::WebRequest::Fields& form,
@@ -102,7 +119,19 @@ public:
     // Ends every request still running, without callbacks.
     void AbortAll();
 
+    template <class T>
+    void Read(std::function<T()> reading, std::function<void(T)> done) {
+        StartRoutine(RunRead<T>(std::move(reading), std::move(done)));
+    }
+
 private:
+    template <class T>
+    static engine::Routine RunRead(std::function<T()> reading, std::function<void(T)> done) {
+        OffFrame<T> work(std::move(reading));
+        co_await work;
+        T result = work.take();
+        if (done) done(std::move(result));
+    }
     engine::Routine Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManager::Error error,
                         WWWRequestLimits limits = {});
     engine::Routine RecursiveLoad(std::vector<std::string> wwwPaths, WWWManager::WWWEvents wwwEvents,
@@ -112,5 +141,10 @@ private:
 
     std::vector<std::weak_ptr<engine::WebRequest>> m_inFlight;
 };
+
+template <class T>
+void WWWManager::Read(int key, std::function<T()> reading, std::function<void(T)> done) {
+    CreateWWWScript(key)->Read<T>(std::move(reading), std::move(done));
+}
 
 }  // namespace game

@@ -63,11 +63,15 @@ protected:
     }
     // The version list naming `listed`, and that version's folder with a
     // description of `described` and every file.
-    void Publish(const std::string& listed = "1.2.3", const std::string& described = "1.2.3") {
-        server.Put("/ov/versionBase.maggic", std::string(kBom) + R"({"androidversions":[{"version":"1.1.9"},{"version":")" +
-                                                  listed + R"("},{"version":"2.0.0"}],"iosversions":[]})");
+    // Padding makes the list and the description that many bytes longer.
+    void Publish(const std::string& listed = "1.2.3", const std::string& described = "1.2.3",
+                 size_t listPadding = 0, size_t descriptionPadding = 0) {
+        server.Put("/ov/versionBase.maggic", std::string(kBom) + std::string(listPadding, ' ') +
+                                                 R"({"androidversions":[{"version":"1.1.9"},{"version":")" +
+                                                 listed + R"("},{"version":"2.0.0"}],"iosversions":[]})");
         const std::string folder = Folder(listed);
-        server.Put(folder + "Repositorys/ANDROID/Repository.maggic", std::string(kBom) + Description(described));
+        server.Put(folder + "Repositorys/ANDROID/Repository.maggic",
+                   std::string(kBom) + Description(described, descriptionPadding));
         for (const RepoFile& file : theme) server.Put(folder + file.path, file.content);
         for (const RepoFile& file : bundles) server.Put(folder + BundleOnServer(file), file.content);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DownloadsFixture.h"
 #include "platform/AndroidClass.h"
 #include "screen_registry/ViewsName.h"
@@ -111,6 +113,62 @@ TEST_F(LevelDownloadsTest, AFailedDownloadIsReportedAndStoresNothing) {
         }
         EXPECT_EQ(controller.m_localData->m_version, "1.2.0");
         EXPECT_FALSE(LevelPresent(controller, 3));
+        game::DownloadManager::UnloadAll();
+    }
+}
+
+TEST_F(LevelDownloadsTest, ServerTextsLongerThanTheirFormatsNeedAreRefused) {
+    struct Case {
+        const char* name;
+        size_t listPadding, descriptionPadding;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"an overlong version list", 1u << 20, 0, false},
+        {"an overlong description", 0, 8u << 20, false},
+        {"a long description", 0, 1u << 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Publish("1.2.3", "1.2.3", c.listPadding, c.descriptionPadding);
+        game::PathManager::m_httpBasePath.clear();
+        ReplaceController controller;
+        controller.OnRefreshLocalData();
+        Outcome outcome;
+        DownLoad(controller, 3, outcome);
+        ASSERT_TRUE(Finished(outcome));
+        EXPECT_EQ(outcome.calls, Strings{c.arrives ? "ok" : "failed"});
+        EXPECT_EQ(controller.m_httpData.has_value(), c.arrives);
+        EXPECT_EQ(LevelPresent(controller, 3), c.arrives);
+        game::DownloadManager::UnloadAll();
+    }
+}
+
+TEST_F(LevelDownloadsTest, AnEntryWithoutAPossibleSizeOrDigestIsRefused) {
+    struct Case {
+        const char* md5;
+        const char* scale;
+    };
+    // Level 3's bundle as the description gives it (none: the real value).
+    const Case cases[] = {{"", "-1"},    {"", nullptr},  {"not a digest", nullptr},
+                          {nullptr, ""}, {nullptr, "0"}, {nullptr, "-1"}};
+    bundles[1].content = "19 bytes of junk...";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.md5 ? c.md5 : "(digest)") + " / " + (c.scale ? c.scale : "(size)"));
+        bundles[1].md5 = c.md5;
+        bundles[1].scale = c.scale;
+        Publish();
+        game::PathManager::m_httpBasePath.clear();
+        ReplaceController controller;
+        controller.OnRefreshLocalData();
+        test::OpenLog log;
+        Outcome outcome;
+        DownLoad(controller, 3, outcome);
+        ASSERT_TRUE(Finished(outcome));
+        EXPECT_EQ(outcome.calls, Strings{"failed"});
+        EXPECT_FALSE(std::filesystem::exists(OnDevice(bundles[1], true)));
+        EXPECT_EQ(controller.m_localData->m_version, "1.2.0");
+        EXPECT_EQ(log.Errors(bundles[1].path), 1) << "the refused entry is named";
         game::DownloadManager::UnloadAll();
     }
 }

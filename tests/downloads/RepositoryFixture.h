@@ -43,6 +43,10 @@ protected:
         std::string content;
         int level;
         bool thumbnail = false;
+        // What the description says instead of the real digest and size,
+        // when set ("" leaves the size out).
+        const char* md5 = nullptr;
+        const char* scale = nullptr;
     };
 
     void SetUp() override {
@@ -97,16 +101,21 @@ protected:
     }
 
     // The description of the files, enciphered as the repository keeps it.
-    std::string Description(const std::string& version) const {
+    // With padding, a member of that many bytes more.
+    std::string Description(const std::string& version, size_t padding = 0) const {
         auto part = [](const std::vector<RepoFile>& files) {
             nlohmann::ordered_json list = nlohmann::ordered_json::array(),
                                    levels = nlohmann::ordered_json::array(),
                                    thumbnails = nlohmann::ordered_json::array();
             for (const RepoFile& file : files) {
-                list.push_back({{"index", std::to_string(file.index)},
-                                {"path", file.path},
-                                {"md5", Md5(file.content)},
-                                {"scale", std::to_string(file.content.size())}});
+                nlohmann::ordered_json entry = {{"index", std::to_string(file.index)},
+                                                {"path", file.path},
+                                                {"md5", file.md5 ? file.md5 : Md5(file.content)}};
+                if (!file.scale)
+                    entry["scale"] = std::to_string(file.content.size());
+                else if (*file.scale)
+                    entry["scale"] = file.scale;
+                list.push_back(std::move(entry));
                 nlohmann::ordered_json level = {{"level", std::to_string(file.level)},
                                                 {"keys", {{{"index", std::to_string(file.index)}}}}};
                 (file.thumbnail ? thumbnails : levels).push_back(level);
@@ -116,6 +125,7 @@ protected:
         };
         nlohmann::ordered_json root = {
             {"version", version}, {"theme", part(theme)}, {"assetbundle", part(bundles)}};
+        if (padding > 0) root["padding"] = std::string(padding, 'p');
         return game::SystemSafety::StringEncryptByDES(root.dump(), game::BuildSettings::DES_KEY,
                                                       game::BuildSettings::DES_IV);
     }
