@@ -21,6 +21,7 @@
 #include "persistence/SystemSafety.h"
 #include "repository/ConfigManager.h"
 #include "repository/FileManager.h"
+#include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "repository/StorageSpace.h"
 #include "repository/WWWManager.h"
@@ -91,7 +92,7 @@ std::vector<CheckFileData> Failing(const std::vector<FileData>& data, bool isHtt
 std::string ArchiveAddress() {
     // On the phone the streaming-assets path is already an address.
     const std::string path = PathManager::m_streamAssetsMZpath();
-    return engine::Application::platform() == engine::Platform::Android ? path : "file://" + path;
+    return engine::Application::platform() == engine::Platform::Android ? path : FileUrl(path);
 }
 
 engine::Routine ExtractLater(std::function<void()> extract) {

@@ -1,6 +1,7 @@
 #include "repository/AssetBundleManager.h"
 
 #include "engine/Files.h"
+#include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
 
@@ -99,7 +100,7 @@ void AssetBundleManager::UnLoadAsync(int key) {
 
 std::string AssetBundleManager::GetPathByAssetBundlePath(std::string_view assetBundlePath) {
     std::string key(assetBundlePath);
-    const std::string folder = "file://" + PathManager::m_localAssetBundlePath();
+    const std::string folder = FileUrl(PathManager::m_localAssetBundlePath());
     for (size_t at = key.find(folder); at != std::string::npos; at = key.find(folder, at))
         key.erase(at, folder.size());
     const size_t dot = key.rfind('.');

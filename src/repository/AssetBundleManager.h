@@ -79,8 +79,8 @@ public:
     // Unload for each path, then frees the assets nothing refers to.
     static void Unload(const std::vector<std::string>& paths);
 
-    // The bundle key of a bundle address: without "file://" + the bundle
-    // folder and without the file's extension.
+    // The bundle key of a bundle address: without the bundle folder's
+    // address (FileUrl) and without the file's extension.
     static std::string GetPathByAssetBundlePath(std::string_view assetBundlePath);
 
     // The common bundle's name of the unit the path belongs to (the first

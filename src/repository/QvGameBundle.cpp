@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/ApplicationInfo.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ApplicationInfo.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/QvLogic.h"
+#include "repository/FileUrl.h"
 #include "services/bridge/QvAndroid.h"
 
 ENGINE_COMPONENT(game::QvGameBundle, "QvGameBundle") {
@@ -33,7 +34,7 @@ std::string QvGameBundle::filePath() {
     // The package's assets are the game's resources folder, which holds the
     // streaming assets.
     const std::string package = std::filesystem::path(engine::Application::streamingAssetsPath()).parent_path().string();
-    return "jar:file://" + package + "!/assets/";
+    return "jar:" + FileUrl(package) + "!/assets/";
 }
 
 int QvGameBundle::getIndex() {

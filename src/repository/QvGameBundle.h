@@ -43,7 +43,7 @@ public:
     // The cached bundle of the name, else the Android side's, cached; its
     // use count goes up by one either way.
     engine::Asset<engine::AssetBundle> GetBundle(const std::string& bundleName, const std::string& bundleDir);
-    // "jar:file://" + the package + "!/assets/".
+    // "jar:" + the package's address (FileUrl) + "!/assets/".
     static std::string filePath();
 
 private:

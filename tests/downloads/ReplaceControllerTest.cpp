@@ -56,6 +56,21 @@ TEST_F(ReplaceControllerTest, TheFirstStartRestoresTheBuiltInRepository) {
     EXPECT_TRUE(LevelPresent(controller, 9));
 }
 
+TEST_F(ReplaceControllerTest, TheRestoreWorksFromAnInstallFolderOfAnyName) {
+    for (const std::string name : {"Program Files", "games#2", "save%41s", "what?", "Spiele Ä"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(device.path());
+        std::filesystem::create_directories(device.path());
+        engine::Application::SetStreamingAssetsPath((installed.path() / name / "StreamingAssets").string());
+        BuildArchive();
+        platform::Desktop::ClearCalls();
+        ReplaceController first;
+        EXPECT_EQ(RunCheck(first), 1);
+        EXPECT_EQ(Rows(), (RowList{kTableAbsent, kStorageEnough, kExtracted}));
+        EXPECT_EQ(ReadFile(OnDevice(bundles[0], true)), "music two");
+    }
+}
+
 TEST_F(ReplaceControllerTest, ASoundRepositoryIsOnlyChecked) {
     Install();
     PutDownloadedLevel();

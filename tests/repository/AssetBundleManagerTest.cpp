@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/TextAsset.h"
 #include "engine/TreeBuilder.h"
+#include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "tests/engine/BundleFiles.h"
 #include "tests/support/TempFolder.h"
@@ -169,6 +170,11 @@ TEST_F(AssetBundleManagerTest, BundleKeysOfAddressesAndTheThumbnailTable) {
     EXPECT_EQ(AssetBundleManager::GetPathByAssetBundlePath("file://" + folder + "Pack/Music/Music5.ab"),
               "Pack/Music/Music5");
     EXPECT_EQ(AssetBundleManager::GetPathByAssetBundlePath("Pack/v1.2/Music"), "Pack/v1.2/Music");
+    // The address of a bundle in a folder of unusual characters, as built.
+    engine::Application::SetPersistentDataPath((device / "games #2 %41").string());
+    EXPECT_EQ(AssetBundleManager::GetPathByAssetBundlePath(
+                  game::FileUrl(game::PathManager::m_localAssetBundlePath() + "Pack/Music/Music5.ab")),
+              "Pack/Music/Music5");
     const auto& thumbnails = game::AssetBundleBase::m_thumbnailLevelDataPaths();
     ASSERT_EQ(thumbnails.size(), 2u);
     EXPECT_EQ(thumbnails.at(16), std::vector<std::string>{"Pack/Texture/RewardLevelGuide/RewardGuide16"});

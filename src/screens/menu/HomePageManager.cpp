@@ -10,6 +10,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "repository/DownloadManager.h"
 #include "repository/FileManager.h"
+#include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "repository/WWWManager.h"
 #include "screen_registry/DataModuleManager.h"
@@ -130,7 +131,7 @@ void HomePageManager::ShowViewModule() {
     const std::string id = m_homePage->messeng_show_id;
     const std::string reddot = m_homePage->messeng_reddot_show;
     WWWManager::Load(
-        "file://" + m_iconLoaclPath,
+        FileUrl(m_iconLoaclPath),
         [id, reddot](const std::string& path, const WWWManager::WWW& www) {
             auto texture = www ? www->texture() : engine::Asset<engine::Texture2D>();
             if (!texture) {
@@ -141,10 +142,13 @@ void HomePageManager::ShowViewModule() {
             HomePageDataModule::SetShowHomePageIconCount(HomePageDataModule::ShowHomePageIconCount() + 1);
             UmengUtils::SendMessageByID("HOMEPAGESHOWNUMBER");
             const std::string style = HomePageDataModule::ClickHomePageIconCount() <= 0 ? reddot : "0";
-            if (auto* menu = Menu(); menu && menu->m_logoView) menu->m_logoView->ShowHomePageButton(texture, style);
+            if (auto* menu = Menu(); menu && menu->m_logoView)
+                menu->m_logoView->ShowHomePageButton(texture, style);
             TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_MAILBOX, "proid=" + id + "&aciton=1", true);
         },
-        [](const std::string& path) { Debuger::LogError("HomePageManager: the promotion icon did not load: " + path); },
+        [](const std::string& path) {
+            Debuger::LogError("HomePageManager: the promotion icon did not load: " + path);
+        },
         0);
 }
 

@@ -193,6 +193,19 @@ TEST_F(HomePageTest, EveryMenuEntryShowsTheIconCountsItAndTheRedDotGoesAfterTheF
     EXPECT_EQ(Rows("orvanta_games_mailbox").back(), "proid=7&aciton=2");
 }
 
+TEST_F(HomePageTest, TheIconShowsFromADataFolderOfAnyName) {
+    views.OpenView(game::ViewsName::LoginViewModule);
+    for (const std::string name : {"Program Files", "games#2", "save%41s"}) {
+        SCOPED_TRACE(name);
+        engine::Application::SetPersistentDataPath((folder / name).string());
+        HomePageDataModule::SetShowHomePageIconCount(0);
+        Start(Description());
+        ASSERT_TRUE(manager.m_isCanShow);
+        Pump([] { return HomePageDataModule::ShowHomePageIconCount() == 1; });
+        EXPECT_EQ(HomePageDataModule::ShowHomePageIconCount(), 1);
+    }
+}
+
 TEST_F(HomePageTest, AMissingIconIsFetchedOnTheAdvertQueueAndNothingShowsMeanwhile) {
     manager.SetJsonInfo(Description());
     manager.Check();
