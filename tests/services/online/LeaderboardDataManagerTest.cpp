@@ -22,6 +22,7 @@ class LeaderboardDataManagerTest : public test::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
+        game::TabrelUtils::ResetForTests();  // rows an earlier test left waiting in the batch
         server.ReplyData(Codes::USER_ID, {{"userid", kUserId}});
     }
     // A board of the level: the player third, with the period times.
