@@ -247,6 +247,13 @@ std::vector<DrawCall> CollectDrawList() {
     return collector.TakeSorted();
 }
 
+std::optional<int> RenderQueueOf(const Widget& widget) {
+    const std::vector<DrawCall> calls = CollectDrawList();
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].widget.get() == &widget) return StartingRenderQueue + static_cast<int>(i);
+    return std::nullopt;
+}
+
 namespace {
 [[maybe_unused]] const bool kPanelEnumNames = [] {
     engine::EnumNames::Register<Clipping>({{"None", Clipping::None},

@@ -93,6 +93,14 @@ private:
 // order), widgets by depth (ties: tree order): what the backend draws.
 std::vector<DrawCall> CollectDrawList();
 
+// Every widget is a draw call of its own; the first of the draw list draws at
+// this render queue and each later one at the next, so a 3-D object shown
+// among the widgets can take a queue just before or after one of them.
+inline constexpr int StartingRenderQueue = 3000;
+// The render queue of the widget's draw call in the draw list; none while
+// the widget is not drawn (inactive, disabled, or under no enabled panel).
+std::optional<int> RenderQueueOf(const Widget& widget);
+
 // Panels ordered for drawing: the key hit tests order by.
 struct DrawOrder {
     int panelDepth = 0, panelCreation = 0, widgetDepth = 0, treeIndex = 0;

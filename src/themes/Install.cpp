@@ -6,6 +6,7 @@ namespace game {
 
 void InstallThemes() {
     ThemeShaders::Register();
+    detail::LinkRenderQueueModifier();
 }
 
 }  // namespace game

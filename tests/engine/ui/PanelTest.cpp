@@ -27,6 +27,15 @@ TEST_F(PanelTest, DrawListOrdersPanelsByDepthThenWidgetsByDepthThenTreeOrder) {
     for (const auto& call : ui::CollectDrawList()) order += call.widget->gameObject()->name + " ";
     EXPECT_EQ(order, "b1 b1late b2 t0 f0 ");
     EXPECT_EQ(back->drawCalls().size(), 3u);
+
+    // Render queues count along the whole draw list, across panels.
+    const auto queueOf = [](const char* name) {
+        return ui::RenderQueueOf(*engine::GameObject::Find(name)->GetComponent<ui::Widget>());
+    };
+    EXPECT_EQ(queueOf("b1"), ui::StartingRenderQueue);
+    EXPECT_EQ(queueOf("t0"), ui::StartingRenderQueue + 3);
+    EXPECT_EQ(queueOf("f0"), ui::StartingRenderQueue + 4);
+    EXPECT_EQ(ui::RenderQueueOf(*hidden), std::nullopt);
 }
 
 TEST_F(PanelTest, DrawListTakesEachWidgetFromItsNearestPanelInThePresentTreeOrder) {
