@@ -1,5 +1,7 @@
 #include "devtools/FPSManager.h"
 
+#include <string>
+
 #include "engine/Clock.h"
 #include "services/bridge/NativeUtils.h"
 
@@ -16,6 +18,20 @@ void FPSManager::Awake() {
 
 void FPSManager::Update() {
     Step(engine::Clock::NowUtc().epochMs());
+}
+
+void FPSManager::LateUpdate() {
+    OnGUI();
+}
+
+void FPSManager::OnDestroy() {
+    gui.Destroy();
+}
+
+void FPSManager::OnGUI() {
+    gui.Begin();
+    gui.Label({0, 0, 400, 400}, "fps:" + std::to_string(mLastFps), engine::Color(1, 0, 0, 1), 40);
+    gui.End();
 }
 
 void FPSManager::Step(int64_t nowMilliseconds) {

@@ -4,15 +4,14 @@
 // rate (frames / seconds, truncated) and starts the next window. The first
 // counter made is kept across scene loads; a later one removes its own
 // object. FPSController adds it to a node when the phone's build allows it.
-//
-// The rate is kept in mLastFps; it is not drawn: the engine has no
-// immediate-mode GUI for its red "fps:" text (the developer overlay
-// UI_QvFps shows the frame rates on screen).
+// Its GUI pass draws "fps:" and the last rate in red at the screen's
+// top-left corner.
 
 #include <cstdint>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "scene_helpers/ScreenGui.h"
 
 namespace game {
 
@@ -27,8 +26,16 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The GUI pass, after every frame step.
+    void LateUpdate() override;
+    void OnDestroy() override;
     // One frame at a wall-clock time in milliseconds.
     void Step(int64_t nowMilliseconds);
+    // Draws the rate.
+    void OnGUI();
+
+private:
+    ScreenGui gui{"FPSManager"};
 };
 
 class FPSController {

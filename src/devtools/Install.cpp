@@ -17,6 +17,7 @@ void InstallDevtools() {
     detail::LinkQvNodeOfVelkanUIInstantiate();
     detail::LinkUI_QvFps();
     detail::LinkQvProp();
+    detail::LinkQvOVGameTools();
 }
 
 }  // namespace game

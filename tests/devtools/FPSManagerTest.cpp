@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Screen.h"
 #include "engine/TreeBuilder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Root.h"
 #include "platform/Desktop.h"
 
 namespace {
@@ -50,6 +53,27 @@ TEST_F(FPSManagerTest, TheBuildSwitchAddsOneCounterAndALaterOneGoes) {
     tree.Frame();
     EXPECT_FALSE(other) << "the second counter removes its object";
     EXPECT_TRUE(node);
+}
+
+TEST_F(FPSManagerTest, ItsGuiPassDrawsTheRateInRedAtTheTopLeft) {
+    engine::Screen::Reset();
+    const auto root = ui::Root::Create();
+    const auto counter = tree.Add<FPSManager>("Launcher");
+    counter->mLastFps = 60;
+    tree.Frame();
+    const auto drawn = engine::GameObject::Find("FPSManager");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->transform()->parent(), root->transform());
+    const auto label = drawn->GetComponentInChildren<ui::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "fps:60");
+    EXPECT_EQ(label->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(label->fontSize(), 40);
+    EXPECT_EQ(label->transform()->localPosition(), engine::Vector3(-360, 640, 0));
+
+    engine::Destroy(counter->gameObject());
+    tree.Frame();
+    EXPECT_FALSE(engine::GameObject::Find("FPSManager")) << "the text goes with the counter";
 }
 
 }  // namespace

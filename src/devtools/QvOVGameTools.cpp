@@ -1,0 +1,12 @@
+#include "devtools/QvOVGameTools.h"
+
+#include "devtools/Install.h"
+#include "engine/ComponentRegistry.h"
+
+ENGINE_COMPONENT(game::QvOVGameTools, "QvOVGameTools") {}
+
+namespace game {
+
+void detail::LinkQvOVGameTools() {}
+
+}  // namespace game
