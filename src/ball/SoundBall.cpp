@@ -10,6 +10,7 @@
 #include "framework/DebugConfig.h"
 #include "level/LevelDesigner.h"
 #include "repository/ResourcesManager.h"
+#include "state/GameManager.h"
 
 namespace game {
 
@@ -281,15 +282,29 @@ void FloatingBall::OnDeathEnter(DeathType deathType) {
 }
 
 void FloatingBall::HandleProp(std::string_view name, PropState state) {
+    // Under the role debug switch the role keeps its power and the run's
+    // debug panel names what it took: 1 a crash (the shield), 2 a fall.
+    if (name == PassiveShield && DebugConfig::RoleDebug) {
+        if (state == PropState::TriggerEnter) {
+            mIsUseSheild = true;
+            shared::GameManager::sGUIShowText = 1;
+        } else if (state == PropState::TriggerExit) {
+            shared::GameManager::sGUIShowText = 0;
+        }
+        return;
+    }
     if (name != PassiveFloating) return;
     if (state == PropState::TriggerEnter) {
         PlayClip(mRoleAnimation.body, "2", engine::WrapMode::Once, 1);
         mRoleAnimation.number = 2;
         PlayClip(mRoleAnimation.clone, "2", engine::WrapMode::Loop, 1);
         PlayIfSound(mBrokenAudioSource);
-        // The role debug switch keeps the float armed.
-        if (!DebugConfig::RoleDebug) mIsUseSheild = false;
+        if (DebugConfig::RoleDebug)
+            shared::GameManager::sGUIShowText = 2;
+        else
+            mIsUseSheild = false;
     } else if (state == PropState::TriggerExit) {
+        shared::GameManager::sGUIShowText = 0;
         mRoleAnimation.number = -1;
     }
 }

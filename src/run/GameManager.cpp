@@ -94,6 +94,8 @@ void GameManager::ResetForTests() {
     GameStarted = GameOver = GamePaused = PromptStart = PortalStart = PausedStart = false;
     archivingType = EArchivingType::None;
     Game_Not_Death = isDialogShow = false;
+    Not_Death = Not_Archiving = false;
+    sGUIShowText = 0;
     GemsThisGame = CrownsThisGame = ScoreThisScore = BallThisGame = ShieldThisGame = 0;
     InGameSmoothDeltaTime.Clear();
     isInitialized = isInitializedStatic = targetFpsSet = false;

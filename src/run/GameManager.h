@@ -41,6 +41,7 @@
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "run/GameHud.h"
+#include "scene_helpers/ScreenGui.h"
 #include "state/ArchivingController.h"
 #include "state/ArchivingCushion.h"
 #include "state/ClimbingTowerWallManager.h"
@@ -111,6 +112,8 @@ public:
     int scaleWidth = 0, scaleHeight = 0;
     // Which way the weekly mode's camera tilt goes next.
     bool bIsShowRight = false;
+    // The debug panel's controls.
+    ScreenGui m_debugGui{"GameManager debug panel"};
 
     // ---- run flags and values (class-wide) ----
     static inline bool isInitialized = false;
@@ -142,7 +145,6 @@ public:
     // The weekly mode's fall penalty.
     static inline float LashBallPosition = 0;
     static inline int reduceNumOnce = 1;
-    static inline int sGUIShowText = 0;
     static inline float fElasedTime = 0;
     static inline bool targetFpsSet = false;
 
@@ -239,6 +241,10 @@ public:
     void LateUpdate() override;
     // The ball's per-frame update while it is active.
     static void UpdateMovement();
+    // The GUI pass, after the after-movement step: the debug panel
+    // (GameManagerDebugPanel.cpp).
+    void OnGUI();
+    void OnDestroy() override;
     // The ball's speed from the world's speed table while it can still grow.
     static void UpdateVelocity();
     // The render event of the native texture plug-in's per-frame work.

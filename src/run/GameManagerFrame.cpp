@@ -86,6 +86,7 @@ void GameManager::LateUpdate() {
     if (isInitialized && !GamePaused && GameStarted && !GameOver) UpdateVelocity();
     CameraControl::UpdateCamera();
     if (CameraControl::mainCamGroup) MidgroundManager::UpdateMidground(CameraControl::mainCamGroup->position().y);
+    OnGUI();
 }
 
 void GameManager::UpdateMovement() {

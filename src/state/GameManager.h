@@ -182,6 +182,10 @@ public:
     // The debug no-death switch (DebugConfig::SetNotDeath writes it): while
     // set, the run's collision, kill and fall tests never end the run.
     static inline bool Not_Death = false;
+    // The label of the run's debug panel while the role debug switch is on:
+    // 1 the crash text, 2 the fall text, anything else none. The floating
+    // role sets it as its passive items trigger.
+    static inline int sGUIShowText = 0;
     // The game's sounds by name.
     static inline std::map<AudioName, engine::Asset<engine::AudioClip>> Sounds;
     // Set by the collision step just before it kills the ball; reported in

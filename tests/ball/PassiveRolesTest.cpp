@@ -173,10 +173,12 @@ TEST_F(PassiveRolesTest, TheFloatTakesAFallTheSoundBallsShieldLastsAFixedTimeAnd
     EXPECT_FALSE(floating->IsCanKillBall());
     floating->InitProp();
     EXPECT_EQ(itemCalls, (std::vector<std::string>{"remove all", "add PropPassiveFloating 4"}));
+    game::shared::GameManager::sGUIShowText = 0;
     floating->HandleProp("PropPassiveShield", PropState::TriggerEnter);
     EXPECT_TRUE(floating->IsCanFallBall());
     floating->HandleProp("PropPassiveFloating", PropState::TriggerEnter);
     EXPECT_FALSE(floating->IsCanFallBall());
+    EXPECT_EQ(game::shared::GameManager::sGUIShowText, 0) << "the debug label stays off without the switch";
 
     // The role debug switch keeps the float armed and lets it take hits too.
     DebugConfig::RoleDebug = true;
@@ -189,6 +191,16 @@ TEST_F(PassiveRolesTest, TheFloatTakesAFallTheSoundBallsShieldLastsAFixedTimeAnd
     EXPECT_TRUE(debugged->IsCanFallBall() && debugged->IsCanKillBall());
     EXPECT_EQ(itemCalls, (std::vector<std::string>{"remove all but PropFloating", "add PropPassiveFloating 4",
                                                    "add PropPassiveShield 4"}));
+    // The run's debug panel is told what the role took: 2 a fall, 1 a crash.
+    using game::shared::GameManager;
+    EXPECT_EQ(GameManager::sGUIShowText, 2);
+    debugged->HandleProp("PropPassiveFloating", PropState::TriggerExit);
+    EXPECT_EQ(GameManager::sGUIShowText, 0);
+    debugged->HandleProp("PropPassiveShield", PropState::TriggerEnter);
+    EXPECT_EQ(GameManager::sGUIShowText, 1);
+    EXPECT_TRUE(debugged->IsCanKillBall());
+    debugged->HandleProp("PropPassiveShield", PropState::TriggerExit);
+    EXPECT_EQ(GameManager::sGUIShowText, 0);
     DebugConfig::RoleDebug = false;
 
     const auto sound = Role<SoundBall>(BallType::SoundBall, "", "0", 9);

@@ -13,22 +13,14 @@ namespace run_test {
 
 namespace InputFeed = engine::InputFeed;
 
-class GameManagerFrameTest : public RunFixture {
+class GameManagerFrameTest : public TouchRunFixture {
 protected:
     // A world that starts behind the prompt, without the hold-to-play rule.
     static constexpr int kPromptWorld = 1;
 
-    void SetUp() override {
-        RunFixture::SetUp();
-        InputFeed::Install();
-        InputFeed::Reset();
-        game::GameInput::ResetForTests();
-    }
     void TearDown() override {
         GameManager::Not_Death = false;
-        InputFeed::Reset();
-        game::GameInput::ResetForTests();
-        RunFixture::TearDown();
+        TouchRunFixture::TearDown();
     }
     // A press in the middle of the screen starts the run. The stand-in
     // segments hold no ground tiles, so the run is played with the debug

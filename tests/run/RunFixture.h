@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/TreeBuilder.h"
@@ -22,6 +23,7 @@
 #include "obstacles/TileAnimator.h"
 #include "persistence/SystemSafety.h"
 #include "persistence/UserSettings.h"
+#include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "run/MusicPlayer.h"
@@ -191,6 +193,23 @@ protected:
     Ref<GameManager> manager;
     Ref<RecordingMusicPlayer> music;
     std::vector<float> segmentDraws;
+};
+
+// A run whose tests feed touches: the input stage installed, and the queued
+// touches and the steering's state cleared before and after each test.
+class TouchRunFixture : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        engine::InputFeed::Install();
+        engine::InputFeed::Reset();
+        game::GameInput::ResetForTests();
+    }
+    void TearDown() override {
+        engine::InputFeed::Reset();
+        game::GameInput::ResetForTests();
+        RunFixture::TearDown();
+    }
 };
 
 }  // namespace run_test
