@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/Time.h"
 
@@ -24,6 +26,7 @@ struct LogState {
     test::LogCapture* capture = nullptr;
     bool quiet = false;
     std::ofstream file;
+    std::function<void(const LogEntry&, std::string_view)> listener;
 };
 
 LogState& State() {
@@ -64,6 +67,7 @@ void Write(LogSeverity severity, std::string_view message, const LogContext& con
     line += entry.text;
     if (!state.quiet && !state.capture) std::fprintf(stderr, "%s\n", line.c_str());
     if (state.file.is_open()) state.file << "f" << entry.frame << " " << line << "\n" << std::flush;
+    if (state.listener) state.listener(entry, "f" + std::to_string(entry.frame) + " " + line);
 }
 
 void Info(std::string_view message, const LogContext& context) { Write(LogSeverity::Info, message, context); }
@@ -155,6 +159,10 @@ void SetFileFolder(const std::string& folder) {
 }
 
 void SetQuiet(bool quiet) { State().quiet = quiet; }
+
+void SetListener(std::function<void(const LogEntry&, std::string_view)> listener) {
+    State().listener = std::move(listener);
+}
 }  // namespace Log
 
 }  // namespace engine

@@ -57,6 +57,9 @@ void Write(LogSeverity severity, std::string_view message, const LogContext& con
 void SetFileFolder(const std::string& folder);
 // Silences stderr (the file and captures still get everything).
 void SetQuiet(bool quiet);
+// Told every entry after it is written, with the line the file gets; one
+// listener at a time, an empty function removes it.
+void SetListener(std::function<void(const LogEntry& entry, std::string_view line)> listener);
 
 // Bytes from outside (a damaged file, a server's reply) as they may stand in
 // a log line: printable text and whole UTF-8 characters as they are, a

@@ -24,7 +24,9 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
+#include "platform/CrashReporter.h"
 #include "repository/ConfigManager.h"
+#include "repository/Zip.h"
 #include "run/GameManager.h"
 #include "run/GameStopRunManager.h"
 #include "screen_registry/DataModuleManager.h"
@@ -64,6 +66,14 @@ PlayerDataModule* Player() {
 void GameLaunger::ResetForTests() {
     m_gameLaunger = {};
     m_Is_New_User = false;
+    platform::CrashReporter::ResetForTests();
+    Zip::SetDefaultCodePage(Zip::CodePageIbm437);
+}
+
+void GameLaunger::StartCrashReportAndZipCodePage() {
+    platform::CrashReporter::EnableExceptionHandler();
+    platform::CrashReporter::SetAutoReportLevel(engine::LogSeverity::Exception);
+    Zip::SetDefaultCodePage(Zip::CodePageUtf8);
 }
 
 void GameLaunger::OnEnable() {
@@ -89,8 +99,7 @@ void GameLaunger::RefreshConfigManager() {
 
 void GameLaunger::Start() {
     if (!m_isLauncher) return;
-    // The crash reporter and the zip library's code page have no counterpart
-    // here: the archive reader always reads names as UTF-8.
+    StartCrashReportAndZipCodePage();
     CollectDataManager::GetInstance().Init();
     Singleton<DiamondManager>::GetSingleton().Init();
     NotificationScript::CancelledNotification(1);

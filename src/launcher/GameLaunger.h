@@ -84,7 +84,13 @@ public:
     // Reads "Base/JsonData/ConfigManager" into the build configuration.
     static void RefreshConfigManager();
 
-    // Forgets the launcher and the new-user flag (tests).
+    // The first frame's first two steps: the crash reporter's handler on,
+    // reporting exceptions (a crash log in the data folder), and archive
+    // names without the Unicode flag read as UTF-8.
+    static void StartCrashReportAndZipCodePage();
+
+    // Forgets the launcher and the new-user flag, switches the crash
+    // reporter off and gives the archives their default code page (tests).
     static void ResetForTests();
 
 private:

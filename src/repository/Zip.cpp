@@ -45,6 +45,13 @@ std::string LibzipError(int code) {
     return text;
 }
 
+// How libzip is to read names: the UTF-8 code page takes the stored bytes
+// as they are, IBM 437 follows the format (UTF-8 with the flag, else
+// converted from IBM 437).
+zip_flags_t NameFlags() {
+    return Zip::DefaultCodePage() == Zip::CodePageUtf8 ? ZIP_FL_ENC_RAW : ZIP_FL_ENC_STRICT;
+}
+
 // The name as a path inside the target folder: "\" read as "/"; absolute
 // names and ".." parts are refused.
 std::string SafeEntryName(std::string_view raw) {
@@ -96,8 +103,7 @@ void ExtractAll(const std::string& zipFilePath, const std::string& unZipDir) {
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        // Raw bytes: the names are UTF-8 with or without the Unicode flag.
-        const char* raw = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+        const char* raw = zip_get_name(archive.get(), index, NameFlags());
         if (!raw) throw std::runtime_error(zip_strerror(archive.get()));
         const std::string name = SafeEntryName(raw);
         const std::string target = unZipDir + name;
@@ -117,6 +123,15 @@ void ExtractAll(const std::string& zipFilePath, const std::string& unZipDir) {
 
 }  // namespace
 
+void Zip::SetDefaultCodePage(int codePage) {
+    if (codePage != CodePageIbm437 && codePage != CodePageUtf8) {
+        Debuger::LogError("Zip: code page " + std::to_string(codePage) + " is not one names are read in; " +
+                          std::to_string(defaultCodePage) + " stays");
+        return;
+    }
+    defaultCodePage = codePage;
+}
+
 std::vector<Zip::Entry> Zip::Entries(const std::string& zipFilePath) {
     int code = 0;
     Archive archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &code));
@@ -126,7 +141,7 @@ std::vector<Zip::Entry> Zip::Entries(const std::string& zipFilePath) {
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(archive.get(), index, NameFlags(), &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             throw std::runtime_error(zip_strerror(archive.get()));
         Entry entry;
         entry.name = stat.name;

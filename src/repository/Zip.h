@@ -2,13 +2,15 @@
 // Zip archives: extraction of the built-in repository archive and of the
 // leaderboard's flag pictures, and archive creation (which nothing calls).
 //
-// Entry names are taken as UTF-8 whether or not an entry carries the
-// archive's Unicode flag (they are read raw, never through the CP437
-// guess), with "\" read as "/". An entry whose name is absolute or holds a
-// ".." part would land outside the target folder: it is refused, which
-// fails the extraction. So is an entry whose data inflates past the size
-// its header declares (nothing past that size is written) or ends short of
-// it: callers judge an archive by the declared sizes (Entries).
+// An entry name that carries the archive's Unicode flag is UTF-8; one
+// without it is read in the default code page: IBM 437, the zip format's
+// own, until the launcher's first frame sets UTF-8's, under which names are
+// taken as UTF-8 whether or not they carry the flag. "\" is read as "/". An
+// entry whose name is absolute or holds a ".." part would land outside the
+// target folder: it is refused, which fails the extraction. So is an entry
+// whose data inflates past the size its header declares (nothing past that
+// size is written) or ends short of it: callers judge an archive by the
+// declared sizes (Entries).
 
 #include <cstdint>
 #include <stdexcept>
@@ -25,6 +27,14 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // The code pages a name without the Unicode flag can be read in.
+    static constexpr int CodePageIbm437 = 437;
+    static constexpr int CodePageUtf8 = 65001;
+    static int DefaultCodePage() { return defaultCodePage; }
+    // One of the two code pages above; any other is refused with a logged
+    // error and the code page stays.
+    static void SetDefaultCodePage(int codePage);
+
     // Size of the pieces archive creation copies files in; libzip's writer
     // streams each file itself, so this is kept for callers that read it.
     static inline int avg = 10485760;
@@ -40,7 +50,7 @@ public:
 
     // One entry of an archive as its central directory declares it.
     struct Entry {
-        std::string name;   // raw UTF-8, "\\" read as "/"; a folder's ends in "/"
+        std::string name;   // UTF-8, "\\" read as "/"; a folder's ends in "/"
         uint64_t size = 0;  // uncompressed bytes
         bool isLink = false;  // a symbolic link recorded by a Unix archiver
     };
@@ -69,6 +79,9 @@ public:
     // FileNotFoundException "指定要压缩的文件: <file> 不存在!".
     static bool ZipFile(const std::string& FileToZip, const std::string& ZipedFile,
                         const std::string& Password);
+
+private:
+    static inline int defaultCodePage = CodePageIbm437;
 };
 
 }  // namespace game

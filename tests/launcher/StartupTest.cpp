@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "downloads/ReplaceController.h"
+#include "engine/ApplicationInfo.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/TreeBuilder.h"
 #include "framework/Singleton.h"
@@ -15,6 +17,8 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
+#include "platform/CrashReporter.h"
+#include "repository/Zip.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
@@ -64,6 +68,18 @@ TEST(NoticeBadgeTest, FitsByHeightOnNarrowScreensAndByWidthOtherwise) {
     EXPECT_NEAR(game::btnOf12Logic::FitFactor(1080, 2340), 2.34f, 1e-5f);
     EXPECT_NEAR(game::btnOf12Logic::FitFactor(1200, 1600), 1.875f, 1e-5f);
     EXPECT_NEAR(game::btnOf12Logic::FitFactor(640, 1000), 1.0f, 1e-5f);
+}
+
+TEST(LauncherTest, TheFirstFrameStartsTheCrashLogAndReadsArchiveNamesAsUtf8) {
+    game::GameLaunger::ResetForTests();
+    EXPECT_EQ(game::Zip::DefaultCodePage(), game::Zip::CodePageIbm437);
+    game::GameLaunger::StartCrashReportAndZipCodePage();
+    EXPECT_EQ(platform::CrashReporter::CrashLogPath(),
+              (std::filesystem::path(engine::Application::persistentDataPath()) / "crash.log").string());
+    EXPECT_EQ(game::Zip::DefaultCodePage(), game::Zip::CodePageUtf8);
+    game::GameLaunger::ResetForTests();
+    EXPECT_EQ(platform::CrashReporter::CrashLogPath(), "");
+    EXPECT_EQ(game::Zip::DefaultCodePage(), game::Zip::CodePageIbm437);
 }
 
 TEST(LauncherTest, ALaterLauncherDestroysItsOwnObject) {

@@ -83,6 +83,8 @@ void DeclareSize(const std::string& path, uint32_t size) {
 
 class ZipTest : public ::testing::Test {
 protected:
+    void SetUp() override { Zip::SetDefaultCodePage(Zip::CodePageIbm437); }
+    void TearDown() override { Zip::SetDefaultCodePage(Zip::CodePageIbm437); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string Read(const std::string& name) const {
         std::ifstream in(folder / name, std::ios::binary);
@@ -140,15 +142,31 @@ TEST_F(ZipTest, EntriesBecomeTheTreeTheyName) {
     EXPECT_FALSE(std::filesystem::exists(folder / "plainb.txt"));
 }
 
-TEST_F(ZipTest, NamesAreUtf8WithOrWithoutTheFlag) {
-    const std::string name = "Repositorys/世界/图片.png";
-    for (bool flag : {true, false}) {
-        SCOPED_TRACE(flag);
-        ASSERT_TRUE(WriteArchive(Path("names.zip"), {{name, "picture"}}, flag));
+TEST_F(ZipTest, NamesWithoutTheFlagAreReadInTheDefaultCodePage) {
+    const std::string name = "Repositorys/世界/café.png";
+    // The same bytes read as IBM 437: e acute's two bytes are two box-drawing
+    // and sign characters, and so on.
+    const std::string ibm437 = "Repositorys/\u03A3\u2555\u00FB\u03C4\u00F2\u00EE/caf\u251C\u2310.png";
+    struct Case {
+        int codePage;
+        bool flag;
+        std::string read;
+    };
+    const Case cases[] = {{Zip::CodePageUtf8, true, name},
+                          {Zip::CodePageUtf8, false, name},
+                          {Zip::CodePageIbm437, true, name},
+                          {Zip::CodePageIbm437, false, ibm437}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.codePage) + (c.flag ? " with the flag" : " without it"));
+        Zip::SetDefaultCodePage(c.codePage);
+        ASSERT_TRUE(WriteArchive(Path("names.zip"), {{name, "picture"}}, c.flag));
         std::filesystem::remove_all(folder / "out");
         EXPECT_TRUE(Zip::UnZip(Path("names.zip"), Path("out/")));
-        EXPECT_EQ(Read("out/" + name), "picture");
+        EXPECT_EQ(Read("out/" + c.read), "picture");
+        EXPECT_EQ(Zip::Entries(Path("names.zip")).at(0).name, c.read);
     }
+    Zip::SetDefaultCodePage(936);
+    EXPECT_EQ(Zip::DefaultCodePage(), Zip::CodePageIbm437) << "an unknown code page is refused";
 }
 
 TEST_F(ZipTest, EntriesThatWouldLeaveTheFolderFailTheExtraction) {
