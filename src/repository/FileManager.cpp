@@ -31,6 +31,10 @@ constexpr Failure kCopyDirectory{"FileManager.CopyDirectory ------>\n", true, tr
 constexpr Failure kCopyFile{"FileManager..CopyFile(string from, string to) ------>\n", true};
 constexpr Failure kWriteAllBytes{"FileManager.WriteAllBytes(string path, byte[] bytes) ------>\n", true};
 constexpr Failure kWriteAllText{"FileManager.WriteAllText(string path, string info) ------>\n", true};
+constexpr Failure kWriteAllTextEncoded{
+    "FileManager.WriteAllText(string path, string info, Encoding encoding) ------>\n", true};
+constexpr Failure kSaveEncoded{"FileManager.Save(string path, string info, Encoding enconding) ------>\n",
+                               true};
 constexpr Failure kReadAllText{"FileManager.ReadAllText ------>\n", false};
 constexpr Failure kReadAllBytes{"FileManager.ReadAllBytes ------>\n", false};
 constexpr Failure kDeleteFile{"FileManager.DeleteFile(string path) ------>\n", false};
@@ -142,6 +146,14 @@ void FileManager::WriteAllBytes(const std::string& path, std::span<const uint8_t
 
 void FileManager::WriteAllText(const std::string& path, std::string_view info) {
     Guarded(kWriteAllText, [&] { Check(engine::fs::WriteText(path, info)); });
+}
+
+void FileManager::WriteAllText(const std::string& path, std::string_view info, TextEncoding encoding) {
+    Guarded(kWriteAllTextEncoded, [&] { Check(engine::fs::WriteBytes(path, EncodeText(info, encoding))); });
+}
+
+void FileManager::WriteAllBytes(const std::string& path, std::string_view info, TextEncoding enconding) {
+    Guarded(kSaveEncoded, [&] { Check(engine::fs::WriteBytes(path, EncodeText(info, enconding))); });
 }
 
 void FileManager::DeleteFile(const std::string& path) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "repository/TextEncoding.h"
+
 namespace game {
 
 class FileManager {
@@ -40,6 +42,11 @@ public:
     static void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
     // Replaces the file with the text as UTF-8 without a byte-order mark.
     static void WriteAllText(const std::string& path, std::string_view info);
+    // Replaces the file with the text in the encoding, its byte-order mark
+    // first where it has one; the folder must exist. The second form does
+    // the same under a failure message of its own.
+    static void WriteAllText(const std::string& path, std::string_view info, TextEncoding encoding);
+    static void WriteAllBytes(const std::string& path, std::string_view info, TextEncoding enconding);
     // Deletes the file when it exists (a folder at the path is an error).
     static void DeleteFile(const std::string& path);
     static void DeleteFile(const std::vector<std::string>& paths);

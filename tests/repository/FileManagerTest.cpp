@@ -111,6 +111,10 @@ TEST_F(FileManagerTest, FailuresRunTheHandlerAndNameTheOperation) {
          [&] { FileManager::WriteAllBytes(noFolder, bytes); }},
         {"FileManager.WriteAllText(string path, string info) ------>\n",
          [&] { FileManager::WriteAllText(noFolder, "text"); }},
+        {"FileManager.WriteAllText(string path, string info, Encoding encoding) ------>\n",
+         [&] { FileManager::WriteAllText(noFolder, "text", game::TextEncoding::Utf16LittleEndian); }},
+        {"FileManager.Save(string path, string info, Encoding enconding) ------>\n",
+         [&] { FileManager::WriteAllBytes(noFolder, "text", game::TextEncoding::Utf8); }},
         {"FileManager.CreateDirectory ------>\n", [&] { FileManager::CreateDirectory(Path("a-file/sub")); }},
         {"FileManager.DeleteFile(string path) ------>\n", [&] { FileManager::DeleteFile(folder.str()); }},
         {"FileManager.ReadAllText ------>\n", [&] { FileManager::ReadAllText(folder.str()); }},
@@ -144,6 +148,46 @@ TEST_F(FileManagerTest, AFullDiskReportsTheFreeBytes) {
     EXPECT_TRUE(test::ErrorOf([&] {
                     FileManager::ReadAllText(Path("Disk full"));
                 }).starts_with("FileManager.ReadAllText ------>\n"));
+}
+
+TEST_F(FileManagerTest, TextWritesInAnEncodingPutItsMarkFirstAndReplaceTheFile) {
+    using game::TextEncoding;
+    // A, e acute, a CJK character and one beyond the 16-bit plane.
+    const std::string text = "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80";
+    struct Case {
+        TextEncoding encoding;
+        std::string bytes;
+    };
+    const auto bytes = [](std::initializer_list<int> values) {
+        std::string out;
+        for (int value : values) out += static_cast<char>(value);
+        return out;
+    };
+    const Case cases[] = {
+        {TextEncoding::Utf8, "\xEF\xBB\xBF" + text},
+        {TextEncoding::Utf8WithoutMark, text},
+        {TextEncoding::Utf16LittleEndian,
+         bytes({0xFF, 0xFE, 'A', 0, 0xE9, 0, 0x2D, 0x4E, 0x3D, 0xD8, 0x00, 0xDE})},
+        {TextEncoding::Utf16BigEndian,
+         bytes({0xFE, 0xFF, 0, 'A', 0, 0xE9, 0x4E, 0x2D, 0xD8, 0x3D, 0xDE, 0x00})},
+        {TextEncoding::Utf32LittleEndian,
+         bytes({0xFF, 0xFE, 0, 0, 'A', 0, 0, 0, 0xE9, 0, 0, 0, 0x2D, 0x4E, 0, 0, 0x00, 0xF6, 0x01, 0})},
+        {TextEncoding::Ascii, "A???"},
+        {TextEncoding::Latin1, "A\xE9??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.encoding));
+        Write("out.txt", "an older and longer text");
+        FileManager::WriteAllText(Path("out.txt"), text, c.encoding);
+        EXPECT_EQ(Read("out.txt"), c.bytes);
+        Write("out.txt", "an older and longer text");
+        FileManager::WriteAllBytes(Path("out.txt"), text, c.encoding);
+        EXPECT_EQ(Read("out.txt"), c.bytes);
+    }
+    // An ill-formed byte is written as U+FFFD.
+    FileManager::WriteAllText(Path("out.txt"), "o\xFFk", TextEncoding::Utf16BigEndian);
+    EXPECT_EQ(Read("out.txt"), bytes({0xFE, 0xFF, 0, 'o', 0xFF, 0xFD, 0, 'k'}));
+    EXPECT_EQ(handled, 0);
 }
 
 TEST_F(FileManagerTest, TextHelpers) {
