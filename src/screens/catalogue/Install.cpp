@@ -2,10 +2,14 @@
 
 #include "framework/Singleton.h"
 #include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewsName.h"
 #include "screens/catalogue/LevelListDataModule.h"
+#include "screens/catalogue/LevelListViewModule.h"
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/menu/SelectView.h"
 #include "state/LevelCatalogueData.h"
 #include "state/SelectView.h"
 
@@ -55,6 +59,11 @@ void InstallScreensCatalogue() {
     shared::LevelPrivilegeDataModule::HasPrivilegeSource = [](int level) {
         auto* privilege = FindModule<LevelPrivilegeDataModule>("LevelPrivilegeDataModule");
         return privilege && privilege->HasPrivilege(level);
+    };
+    SelectView::DestroyAllLevelListItemsHandler = [] {
+        if (auto* list = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LevelListViewModule>(
+                ViewsName::LevelListViewModule))
+            list->DestroyAllItem();
     };
     LoginViewModule::LevelSetAutoOpenSource = [] { return LevelSetDataModule::AutoOpen; };
     LoginViewModule::LevelSetCanEnableHandler = [] {

@@ -143,7 +143,8 @@ public:
 
     // ---- what the world selection asks of the screens above it ----
     // Destroys the rows of the level list (LevelListViewModule.DestroyAllItem);
-    // the level list sets it once it is built. Without it there are none.
+    // the level catalogue sets it at install (InstallScreensCatalogue).
+    // Without it there are none.
     static inline std::function<void()> DestroyAllLevelListItemsHandler;
 
 private:

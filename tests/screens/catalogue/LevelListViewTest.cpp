@@ -5,6 +5,7 @@
 #include "screens/catalogue/LevelListItem.h"
 #include "screens/catalogue/LevelListTitileItem.h"
 #include "screens/catalogue/LevelListViewModule.h"
+#include "screens/menu/SelectView.h"
 #include "state/MoveInfo.h"
 #include "state/SelectView.h"
 
@@ -171,6 +172,20 @@ TEST_F(LevelListViewTest, ARowTapMovesTheMenuToTheLevelAndReportsIt) {
     EXPECT_EQ(LevelListViewModule::m_loginLevelNumber, 8) << "the list's own event 43";
     EXPECT_EQ(game::shared::LoginViewModule::m_openJumpToTabName, game::shared::LogoView::TabNames::Default);
     EXPECT_EQ(test::MonetisationFixture::Rows().back(), "orvanta_games_levellist action=1&level=8");
+}
+
+TEST_F(LevelListViewTest, EnteringAWorldFromTheSelectionDestroysTheRowsAndHeaders) {
+    Open();
+    Raise(game::LocalMessageType::CC_REFRESH_LEVELLISTITEM, 3);
+    ASSERT_EQ(InUse().size(), 1u);
+    const auto row = screen->m_openItem[0];
+    const auto header = screen->m_starItem[0];
+    ASSERT_TRUE(game::SelectView::DestroyAllLevelListItemsHandler) << "the catalogue's install sets it";
+    game::SelectView::DestroyAllLevelListItemsHandler();
+    EXPECT_TRUE(screen->m_openItem.empty() && screen->m_closeItem.empty() && screen->m_starItem.empty());
+    tree.Frame();
+    EXPECT_FALSE(row);
+    EXPECT_FALSE(header);
 }
 
 }  // namespace catalogue_test
