@@ -168,8 +168,18 @@ void GameApp::OnLevelNeverReady(int level) {
         EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready));
 }
 
+namespace {
+// What has run once in this process.
+bool installed = false;
+bool started = false;
+}  // namespace
+
+void GameApp::ResetForTests() {
+    installed = false;
+    started = false;
+}
+
 void GameApp::InstallLibraries() {
-    static bool installed = false;
     if (installed) return;
     installed = true;
     InstallServicesMonetisation();
@@ -194,7 +204,6 @@ void GameApp::InstallLibraries() {
 }
 
 void GameApp::Starup() {
-    static bool started = false;
     if (started) return;
     started = true;
     auto& modules = Singleton<DataModuleManager>::GetSingleton();

@@ -28,6 +28,9 @@ public:
     // Registers the 40 data modules, then the 88 screens, then the two
     // states, and initialises the timed items. Once per process.
     static void Starup();
+    // Lets both run again, for a test that starts the game afresh (the
+    // registries replace what was registered under a name).
+    static void ResetForTests();
 
     // The name of the launcher's scene, the first scene of the game.
     static constexpr const char* kLauncherScene = "GameLaunger";
