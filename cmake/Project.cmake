@@ -92,8 +92,25 @@ function(write_game_library_manifest file)
   file(WRITE ${file} "${text}\n")
 endfunction()
 
+# The seed of the shuffled whole-program runs (add_shuffled_test). Fixed, so
+# a failing order comes back; GoogleTest prints it at the start of the run.
+set(ROLLING_TEST_SHUFFLE_SEED 1 CACHE STRING "Seed of the shuffled whole-program test runs (not 0)")
+
+# add_shuffled_test(<target>): a CTest test <target>_shuffled that runs every
+# test of a GoogleTest program in one process, in an order shuffled by
+# ROLLING_TEST_SHUFFLE_SEED. CTest runs each test on its own too, which shows
+# that it passes alone; this run shows that it passes after the others, so a
+# test that reads what another left behind fails here.
+function(add_shuffled_test target)
+  add_test(NAME ${target}_shuffled
+    COMMAND ${target} --gtest_shuffle --gtest_random_seed=${ROLLING_TEST_SHUFFLE_SEED}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${target}_shuffled PROPERTIES ENVIRONMENT "ROLLING_TESTING=1")
+endfunction()
+
 # project_test(<name> [DEPS <targets>...]): one test executable made of the
-# *Test.cpp files of this folder, registered with CTest test by test.
+# *Test.cpp files of this folder, registered with CTest test by test, and
+# once whole with its tests shuffled (add_shuffled_test).
 function(project_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -104,6 +121,7 @@ function(project_test name)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 30
     PROPERTIES ENVIRONMENT "ROLLING_TESTING=1")
+  add_shuffled_test(test_${name})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt,

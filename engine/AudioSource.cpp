@@ -206,6 +206,9 @@ AudioState& State() {
 
 void SetDevice(std::unique_ptr<AudioDevice> device) {
     State().device = device ? std::move(device) : std::make_unique<FakeAudioDevice>();
+    // The new device hears the time from now on, not since the old one's
+    // last update (the engine's reset also sets the clock back).
+    State().lastRealtime = Time::realtime();
 }
 AudioDevice& device() {
     return *State().device;

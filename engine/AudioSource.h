@@ -101,7 +101,8 @@ private:
 };
 
 namespace Audio {
-// Replaces the device (none restores the fake one).
+// Replaces the device (none restores the fake one), which moves the sources
+// on by the real time from this call on.
 void SetDevice(std::unique_ptr<AudioDevice> device);
 AudioDevice& device();
 FakeAudioDevice* fakeDevice();

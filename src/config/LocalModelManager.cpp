@@ -16,4 +16,10 @@ void LocalModelManager::LoadAll() {
 #undef CONFIG_LOAD_TABLE
 }
 
+void LocalModelManager::ResetForTests() {
+#define CONFIG_DROP_TABLE(Row) Row##ModelInstance.reset();
+    CONFIG_REGISTRY(CONFIG_DROP_TABLE)
+#undef CONFIG_DROP_TABLE
+}
+
 }  // namespace game

@@ -39,6 +39,10 @@ public:
     // Makes every table's model now, reading each file once: run at start,
     // so that no table is first read while the game runs.
     void LoadAll();
+    // Drops every model, so that each table is read from its file again at
+    // its next request: for tests, which put tables of their own. A model or
+    // row taken before is gone.
+    void ResetForTests();
 
 #define CONFIG_DECLARE_ACCESSOR(Row) Row##Model& Get##Row##ModelInstance();
     CONFIG_REGISTRY(CONFIG_DECLARE_ACCESSOR)

@@ -1,12 +1,15 @@
 #pragma once
 // Config table tests put their table files into a temporary resources folder
 // and read them with fresh models; every table path is dropped from the
-// resource caches around each test so no test sees another's file.
+// resource caches, and every model from the registry, around each test so no
+// test sees another's file.
 
 #include <string>
 
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
+#include "config/LocalModelManager.h"
+#include "framework/Singleton.h"
 #include "tests/repository/ResourceFolder.h"
 #include "tests/support/LogGate.h"
 
@@ -27,6 +30,7 @@ protected:
         CONFIG_TABLES(CONFIG_FORGET_TABLE)
 #undef CONFIG_FORGET_TABLE
         engine::Resources::UnloadUnusedAssets();
+        game::Singleton<game::LocalModelManager>::GetSingleton().ResetForTests();
     }
 
     void PutTable(std::string_view file, const game::LocalBean::Bytes& bytes) {

@@ -26,6 +26,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/NativeUtils.h"
+#include "state/PropsShield.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"
@@ -109,10 +110,14 @@ protected:
         platform::Desktop::Reset();
         game::NativeUtils::m_IsEnable = true;
         platform::Desktop::ClearCalls();
+        // No shield count but the empty default: a start installs the
+        // inventory's.
+        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     void TearDown() override {
         platform::Desktop::Reset();
         engine::PlayerPrefs::DeleteAll();
+        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     test::LogGate gate;
     engine::test::TreeBuilder tree;

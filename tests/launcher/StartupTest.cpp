@@ -50,14 +50,19 @@ TEST(StartupOrderTest, FortyModulesAndEightyEightScreensEachNamedOnce) {
 TEST(StartupOrderTest, StarupRegistersEveryNameAndTheTwoStates) {
     test::LogGate gate;
     engine::test::TreeBuilder tree;
-    GameApp::Starup();
     auto& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    modules.Clear();
+    views.Clear();
+    for (const std::string& state : {game::StatesNames::Menu, game::StatesNames::Game})
+        GameApp::Instance().UnRegisterStateByName(state);
+    GameApp::ResetForTests();
+    GameApp::Starup();
     for (std::string_view name : GameApp::DataModuleOrder())
         EXPECT_NE(modules.GetByKey(std::string(name)), nullptr) << name;
     for (const char* absent : {"MainDataModule", "Main3DDataModule", "ReceiveCollectionRewardDataModule"})
         EXPECT_EQ(modules.GetByKey(absent), nullptr) << absent;
     EXPECT_NE(modules.GetDataModule<game::PlayerDataModule>(std::string(game::DataNames::PlayerDataModule)), nullptr);
-    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     for (std::string_view name : GameApp::ViewModuleOrder())
         EXPECT_TRUE(views.GetByKey(std::string(name))) << name;
     EXPECT_NE(GameApp::Instance().GetState<game::MenuState>(game::StatesNames::Menu), nullptr);

@@ -21,6 +21,9 @@ namespace {
 
 class WWWManagerTest : public ::testing::Test {
 protected:
+    // The hosts of an earlier test went with its scene; so do their keys.
+    void SetUp() override { WWWManager::m_wwwScripts.clear(); }
+    void TearDown() override { WWWManager::m_wwwScripts.clear(); }
     bool Pump(const std::function<bool()>& until) { return test::PumpFrames(tree, until); }
     // A few frames with time for the server to answer.
     void Settle(int frames = 30) {

@@ -41,9 +41,10 @@ protected:
             for (const auto& c : *list) c->enabled = true;
         monitor->enabled = true;
     }
+    // AtTheme rewrites the design tables' themes of the current world.
     void TearDown() override {
         game::DeviceQualityChecker::RefreshQuality();
-        game::LevelDesigner::Reset();
+        game::LevelDesigner::DropTables();
     }
     std::vector<CameraPostEffectManager::Components*> Lists() {
         return {&manager->HighEndPostEffectFilmGrainComponents, &manager->LowEndPostEffectFilmGrainComponents,

@@ -48,7 +48,7 @@ public:
         platform::NativeTexture::Reset();
         game::DeviceQualityChecker::SetQuality(Quality::High);
         game::shared::GameManager::SetWorldNum(1);
-        game::LevelDesigner::Reset();
+        game::LevelDesigner::DropTables();
         manager = tree.Add("Materials", {.active = false})->AddComponent<MaterialManager>();
         SetMaterials(*manager);
         SetShaders(*manager);
@@ -60,7 +60,7 @@ public:
         platform::NativeTexture::Reset();
         game::DeviceQualityChecker::RefreshQuality();
         game::shared::GameManager::SetWorldNum(1);
-        game::LevelDesigner::Reset();
+        game::LevelDesigner::DropTables();
     }
 
     // Runs the set-up, as enabling the scene's manager does.

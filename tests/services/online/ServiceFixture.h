@@ -30,6 +30,7 @@
 #include "repository/WWWManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
+#include "services/monetisation/TabrelUtils.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/OnlineService.h"
 #include "services/online/SynchronizeDataManager.h"
@@ -140,6 +141,8 @@ protected:
         game::LeaderboardDataManager::ResetForTests();
         game::SynchronizeDataManager::SetProgressForHandler = nullptr;
         game::ProgressManager::ResetForTests();
+        // Rows not forced wait in the batch for the next flush.
+        game::TabrelUtils::ResetForTests();
         game::shared::RewardDataModule::mRewardLevel = 55;
         (void)engine::fs::Delete(engine::Application::persistentDataPath() + "/Leaderboard");
     }
