@@ -1,5 +1,7 @@
 #include "WorldTemplates.h"
 
+#include "RoleBodies.h"
+
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -585,7 +587,9 @@ std::vector<PathTemplate> NamedPoolTemplates() {
 
 std::vector<PathTemplate> RoleTemplates() {
     const std::string body(kDefaultBallBody);
-    return {{body, DefaultBallBody(body.substr(body.rfind('/') + 1))}};
+    std::vector<PathTemplate> templates = {{body, DefaultBallBody(body.substr(body.rfind('/') + 1))}};
+    for (RoleBody& role : RoleBodies()) templates.push_back({std::move(role.path), std::move(role.root)});
+    return templates;
 }
 
 std::vector<ClipFile> WorldClips() {

@@ -54,7 +54,8 @@ struct PathTemplate {
 std::vector<PathTemplate> NamedPoolTemplates();
 
 // The role bodies that the Balls table's rows name: the plain ball's
-// (its row's path), with the six body nodes a role binds.
+// (its row's path), with the six body nodes a role binds, then the other
+// roles' (RoleBodies.h).
 inline constexpr const char* kDefaultBallBody = "Base/World/Roles/DefaultBall";
 std::vector<PathTemplate> RoleTemplates();
 

@@ -4,7 +4,9 @@
 // into the resource folder OUT (the build's generated resources):
 //   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
 //   Base/World/Explosions/archivingGameobject.tpl.json  the checkpoint wall
-//   Base/World/Roles/DefaultBall.tpl.json  the plain ball's body (its Balls row's path)
+//   Base/World/Roles/<Role>.tpl.json  the roles' bodies (their Balls rows' paths)
+//   Base/World/Clips/Roles/<clip>.anim.json, Base/Materials/Roles/<name>.mat.json and
+//   Base/Role/<skin>.png  the roles' clips, materials and skins (RoleBodies.h)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "RoleBodies.h"
 #include "ScreenIcons.h"
 #include "TemplateNodes.h"
 #include "WorldLook.h"
@@ -97,6 +100,12 @@ int main(int argc, char** argv) {
                                        world.root.TemplateJson().dump(1) + "\n");
         for (const auto& role : tools::templates::RoleTemplates())
             written = written && Write(out, role.path + ".tpl.json", role.root.TemplateJson().dump(1) + "\n");
+        for (const auto& clip : tools::templates::RoleClips())
+            written = written && Write(out, clip.path + ".anim.json", clip.json.dump(1) + "\n");
+        for (const auto& material : tools::templates::RoleMaterials())
+            written = written && Write(out, material.path + ".mat.json", material.json.dump(1) + "\n");
+        for (const auto& skin : tools::templates::RoleSkins())
+            written = written && WriteBytes(out, skin.path + ".png", skin.png);
         for (const auto& pooled : tools::templates::NamedPoolTemplates())
             written = written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");
         written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
