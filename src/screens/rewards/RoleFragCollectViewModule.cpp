@@ -210,17 +210,20 @@ void RoleFragCollectViewModule::OnOpen() {
     StoreScreen::OnClick(mDic, "btn_item_2", [this] { OnClickPurchase2(); });
     StoreScreen::OnClick(mDic, "btn_item_sale_3", [this] { OnClickPurchase3(); });
 
-    // The bottom: the strip.
+    // The bottom: the strip, ordered by the rows' sort ids. The grid lays
+    // its icons out by their x, so it repositions once every icon stands at
+    // its sort id: an icon laid out before the others came would stand
+    // behind them all.
     for (auto& [type, item] : mDicBallScroll) {
         const auto found = mData->mDicMessage.find(type);
         if (item.BallIcon() && found != mData->mDicMessage.end()) item.BallIcon()->spriteName = found->second.RoleName();
         if (mGrid) item.ScrollItem()->transform()->SetParent(mGrid->transform(), false);
         const float sort = found != mData->mDicMessage.end() ? static_cast<float>(found->second.SortID()) : 0;
         item.ScrollItem()->transform()->SetLocalPosition({sort, 0, 0});
-        if (mGrid) mGrid->Reposition();
         item.ScrollItem()->transform()->SetLocalScale({1, 1, 1});
         SetRoleIconState(type);
     }
+    if (mGrid) mGrid->Reposition();
     if (mScroll) {
         mScroll->onDragStarted.Set([this] { OnDragStarted(); });
         mScroll->onStoppedMoving.Set([this] { OnStopMoving(); });

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ball/BallManager.h"
 #include "engine/Transform.h"
@@ -266,3 +268,16 @@ TEST_F(RoleCollectionTest, IconsNearTheCentreGrowWithTheirDistanceAndARunStartCl
 }
 
 }  // namespace
+
+TEST_F(RoleCollectionTest, TheStripShowsTheRolesInTheOrderOfTheirRows) {
+    // The shield ball's row puts it last.
+    RoleFragCollectDataModule::mDicMessage[2].mSortID = 1000;
+    Open(Type::MainUI);
+    std::vector<std::pair<float, int>> strip;
+    for (const auto& [type, icon] : screen->mDicBallScroll)
+        strip.emplace_back(icon.ScrollItem()->transform()->localPosition().x, type);
+    std::sort(strip.begin(), strip.end());
+    std::vector<int> order;
+    for (const auto& [x, type] : strip) order.push_back(type);
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2}));
+}
