@@ -1,5 +1,6 @@
 #include "KeptState.h"
 
+#include "ball/BallManager.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/UserSettings.h"
 #include "services/online/DeviceQualityUtil.h"
@@ -38,6 +39,7 @@ std::vector<std::string> KeptState() {
         std::to_string(PropUtil::Get_Shield()) + ", keys " + std::to_string(PropUtil::Get_YaoShi()) +
         ", levitates " + std::to_string(PropUtil::Get_Levitate()) + ", revives " +
         std::to_string(PropUtil::Get_Fuhuo()) + ", diamonds " + std::to_string(PropUtil::Get_Diamond()));
+    lines.push_back("role in use " + std::to_string(game::BallManager::ChosenBallId()));
     lines.push_back("settings: music " + OnOff(game::UserSettings::IsMusicOn()) + ", sound " +
                     OnOff(game::UserSettings::IsSoundOn()) + ", quality " +
                     std::to_string(game::DeviceQualityUtil::DefaultQuality()) + ", sensitivity " +
