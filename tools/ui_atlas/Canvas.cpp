@@ -43,7 +43,8 @@ Shape Polygon(std::vector<Point> corners) {
         bool inside = false;
         for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
             const Point a = corners[i], b = corners[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return inside;
     };
@@ -63,8 +64,14 @@ Shape Without(Shape shape, Shape hole) {
     return [shape = std::move(shape), hole = std::move(hole)](Point p) { return shape(p) && !hole(p); };
 }
 
+Shape Intersect(Shape a, Shape b) {
+    return [a = std::move(a), b = std::move(b)](Point p) { return a(p) && b(p); };
+}
+
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, engine::Color(1, 1, 1, 0)) {}
+    : m_width(width),
+      m_height(height),
+      m_pixels(static_cast<size_t>(width) * height, engine::Color(1, 1, 1, 0)) {}
 
 void Canvas::Fill(const Shape& shape, engine::Color32 colour, int left, int top, int right, int bottom) {
     const engine::Color paint = colour;

@@ -29,6 +29,7 @@ Shape Polygon(std::vector<Point> corners);
 Shape Bar(Point from, Point to, float thickness);
 Shape Union(std::vector<Shape> parts);
 Shape Without(Shape shape, Shape hole);
+Shape Intersect(Shape a, Shape b);
 
 class Canvas {
 public:

@@ -1,12 +1,11 @@
 #pragma once
-// The screens' common atlas, UI/Common/Shapes: plain white shapes that the
-// widgets tint with their own colours (buttons with a dark sign of what
-// they do, round icons, arrows, crowns, gems, bars, badges), one cell per
-// shape and every sprite name of the screens that draws that shape pointing
-// at its cell. The menu, the run's screens and the result screen name their
-// sprites from it.
+// The screens' atlases, drawn from the families of cells (Family.h,
+// families/*.cpp): for each atlas path, one picture and its description
+// ("atlas1", engine/ui/Atlas.h), and the pictures some families draw alone.
+// UI/Common/Shapes is the screens' common atlas.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,19 @@ namespace tools::ui_atlas {
 inline constexpr const char* kAtlasPath = "UI/Common/Shapes";
 
 struct AtlasFiles {
+    std::string path;  // the resource path: <path>.png and <path>.atlas.json
     std::vector<uint8_t> png;
-    std::string json;  // the atlas description ("atlas1")
+    std::string json;  // the atlas description; empty for a picture
 };
 
-AtlasFiles MakeAtlas();
+struct Drawn {
+    std::vector<AtlasFiles> files;  // atlases and pictures, by path
+    std::string error;              // two cells of an atlas with one name, an atlas too large: nothing drawn
+};
 
-// Every sprite name the atlas holds.
-std::vector<std::string> SpriteNames();
+Drawn DrawAll();
+
+// Every sprite name by atlas path, in drawing order.
+std::map<std::string, std::vector<std::string>> SpriteNames();
 
 }  // namespace tools::ui_atlas

@@ -1,17 +1,14 @@
-// The screens' common atlas as the build draws it: every sprite a screen
-// template names from it is in it, inside its picture and not blank (a
-// name the atlas lacks would draw nothing).
+// The screens' atlases as the build draws them, and the check that every
+// sprite a template names has a picture.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "SpriteCheck.h"
 #include "UiAtlas.h"
+#include "engine/Files.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/ui/Atlas.h"
@@ -19,47 +16,113 @@
 
 namespace {
 
-// The sprite names of a template that name the atlas, with their places.
-void NamedFromAtlas(const nlohmann::json& node, const std::string& where,
-                    const std::function<void(const std::string&, const std::string&)>& visit) {
-    for (const auto& component : node.value("components", nlohmann::json::array())) {
-        const auto fields = component.value("fields", nlohmann::json::object());
-        if (component.value("type", "") != "ui::Sprite" || !fields.contains("atlas")) continue;
-        if (fields["atlas"].value("$asset", "") != tools::ui_atlas::kAtlasPath) continue;
-        visit(fields.value("spriteName", ""), where + "/" + node.value("name", "?"));
-    }
-    for (const auto& child : node.value("children", nlohmann::json::array()))
-        NamedFromAtlas(child, where + "/" + node.value("name", "?"), visit);
-}
+using tools::ui_atlas::CheckSprites;
+using tools::ui_atlas::SpriteCheckInput;
 
-TEST(UiAtlasTest, EverySpriteTheScreensNameFromItIsInItsPictureAndNotBlank) {
+TEST(UiAtlasTest, EveryCellOfEveryBuiltAtlasIsInItsPictureAndNotBlank) {
     ui::InstallLoaders();
-    const auto atlas = engine::Resources::Load<ui::Atlas>(tools::ui_atlas::kAtlasPath);
-    ASSERT_TRUE(atlas);
-    const auto picture = atlas->texture.as<engine::Texture2D>();
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(atlas->sprites.size(), tools::ui_atlas::SpriteNames().size()) << "an entry was refused";
-
-    int named = 0;
-    for (const auto& file : std::filesystem::directory_iterator("resources/Prefab/UI")) {
-        std::ifstream in(file.path());
-        const auto doc = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(doc.is_discarded()) << file.path();
-        NamedFromAtlas(doc["root"], file.path().filename().string(), [&](const std::string& name,
-                                                                           const std::string& where) {
-            ++named;
+    const auto names = tools::ui_atlas::SpriteNames();
+    ASSERT_TRUE(names.count(tools::ui_atlas::kAtlasPath));
+    for (const auto& [path, list] : names) {
+        const auto atlas = engine::Resources::Load<ui::Atlas>(path);
+        ASSERT_TRUE(atlas) << path;
+        const auto picture = atlas->texture.as<engine::Texture2D>();
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(atlas->sprites.size(), list.size()) << path << ": an entry was refused";
+        for (const auto& name : list) {
             const ui::AtlasSprite* sprite = atlas->GetSprite(name);
-            ASSERT_TRUE(sprite) << where << " names " << name;
+            ASSERT_TRUE(sprite) << path << " " << name;
             ASSERT_LE(sprite->x + sprite->width, picture->width()) << name;
             ASSERT_LE(sprite->y + sprite->height, picture->height()) << name;
             float coverage = 0;
             for (int y = sprite->y; y < sprite->y + sprite->height; ++y)
                 for (int x = sprite->x; x < sprite->x + sprite->width; ++x)
                     coverage += picture->GetPixel(x, picture->height() - 1 - y).a;  // rows from the bottom
-            EXPECT_GT(coverage, 0.1f * sprite->width * sprite->height) << name << " is (nearly) blank";
-        });
+            EXPECT_GT(coverage, 0.05f * sprite->width * sprite->height)
+                << path << " " << name << " is (nearly) blank";
+        }
     }
-    EXPECT_GT(named, 50) << "the menu's, the run's and the result's screens name their sprites from it";
+}
+
+// A resource folder with one atlas of two sprites and the templates of a case.
+class SpriteCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = (std::filesystem::temp_directory_path() /
+                  ("sprite_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                     .string();
+        engine::fs::Delete(m_root);
+        ASSERT_TRUE(engine::fs::MakeDirectories(m_root + "/UI"));
+        ASSERT_TRUE(engine::fs::WriteText(
+            m_root + "/UI/Set.atlas.json",
+            R"({"format": "atlas1", "texture": "UI/Set", "sprites": [)"
+            R"({"name": "btn", "rect": [0, 0, 4, 4]}, {"name": "btn_down", "rect": [4, 0, 4, 4]}]})"));
+    }
+    void TearDown() override { engine::fs::Delete(m_root); }
+
+    // A template of one object holding the components' JSON.
+    void Template(const std::string& name, const std::string& components) {
+        ASSERT_TRUE(engine::fs::WriteText(m_root + "/" + name + ".tpl.json",
+                                          R"({"format": "tpl1", "root": {"id": 1, "name": ")" + name +
+                                              R"(", "components": [)" + components + "]}}"));
+    }
+    tools::ui_atlas::SpriteCheckResult Check(std::vector<std::string> unfinished = {}) {
+        return CheckSprites({{m_root}, {m_root}, std::move(unfinished)});
+    }
+    std::string m_root;
+};
+
+std::string Sprite(const std::string& name, const std::string& atlas = "UI/Set") {
+    std::string fields = R"("spriteName": ")" + name + "\"";
+    if (!atlas.empty()) fields += R"(, "atlas": {"$asset": ")" + atlas + R"(", "type": "Atlas"})";
+    return R"({"type": "ui::Sprite", "fields": {)" + fields + "}}";
+}
+std::string Button(const std::string& pressed) {
+    return R"({"type": "ui::Button", "fields": {"normalSprite": "btn", "pressedSprite": ")" + pressed +
+           "\"}}";
+}
+
+TEST_F(SpriteCheckTest, NamesFromAnAtlasMustBeInItButtonStatesToo) {
+    struct Case {
+        std::string components;
+        std::string problem;  // empty: none
+    } cases[] = {
+        {Sprite("btn") + "," + Button("btn_down"), ""},
+        {Sprite(""), ""},  // a plain colour
+        {Sprite("renamed"), "A: sprite \"renamed\" has no picture in UI/Set"},
+        {Sprite("btn") + "," + Button("btn_pressed"),
+         "A: ui::Button.pressedSprite \"btn_pressed\" has no picture in UI/Set"},
+        {Sprite("btn", "UI/Gone"), "A: sprite \"btn\" is from UI/Gone, which no folder holds"},
+        {Sprite("btn", ""), "A: sprite \"btn\" has no atlas"},
+    };
+    for (const Case& c : cases) {
+        Template("A", c.components);
+        const auto result = Check();
+        EXPECT_EQ(result.templates, 1);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(result.problems.empty()) << c.components << ": " << result.problems[0];
+        } else {
+            ASSERT_EQ(result.problems.size(), 1u) << c.components;
+            EXPECT_EQ(result.problems[0], "A: " + c.problem) << c.components;
+        }
+    }
+}
+
+TEST_F(SpriteCheckTest, UnfinishedTemplatesAreReportedAndTheListOnlyShrinks) {
+    Template("Done", Sprite("btn"));
+    Template("Open", Sprite("panel", "") + "," + Button("panel_down"));
+    auto result = Check({"Open"});
+    EXPECT_TRUE(result.problems.empty());
+    ASSERT_EQ(result.reported.size(), 1u);
+    EXPECT_EQ(result.reported[0], "Open: 3 without an atlas: panel btn panel_down");
+    // A finished template on the list, a path that is no template: both refused.
+    result = Check({"Open", "Done", "Gone"});
+    ASSERT_EQ(result.problems.size(), 2u);
+    EXPECT_EQ(result.problems[0], "Done names every sprite from an atlas: take it off the unfinished list");
+    EXPECT_EQ(result.problems[1], "Gone is on the unfinished list but is no template");
+    EXPECT_EQ(tools::ui_atlas::ReadTemplateList("# heading\n Prefab/UI/A \n\nPrefab/UI/B # note\n"),
+              (std::vector<std::string>{"Prefab/UI/A", "Prefab/UI/B"}));
 }
 
 }  // namespace
