@@ -78,9 +78,10 @@ private:
     Frame m_frame;
 };
 
-void SlicedSprite(Writer& w, const ui::Sprite& sprite, const DrawCall& call) {
+void SlicedSprite(Writer& w, const ui::Sprite& sprite, const DrawCall& call, bool plain) {
     const ui::AtlasSprite* s = sprite.GetAtlasSprite();
     float width = float(std::max(1, sprite.width())), height = float(std::max(1, sprite.height()));
+    if (!s && !plain) return;
     if (!s || s->width <= 0 || s->height <= 0) {
         w.Quad(0, 0, 1, 1, call.uv.x, call.uv.y, call.uv.xMax(), call.uv.yMax(), call.color);
         return;
@@ -111,9 +112,9 @@ Vector2 EdgePoint(float cx, float cy, float angle) {
     return {std::clamp(cx + dx * t, 0.0f, 1.0f), std::clamp(cy + dy * t, 0.0f, 1.0f)};
 }
 
-void FilledSprite(Writer& w, const ui::Sprite& sprite, const DrawCall& call) {
+void FilledSprite(Writer& w, const ui::Sprite& sprite, const DrawCall& call, bool plain) {
     float amount = Mathf::Clamp01(sprite.fillAmount);
-    if (amount <= 0) return;
+    if (amount <= 0 || (!call.texture && !plain)) return;
     const Rect& uv = call.uv;
     auto tex = [&](float u, float v, float& s, float& t) {
         s = uv.x + uv.width * u;
@@ -166,6 +167,14 @@ void FilledSprite(Writer& w, const ui::Sprite& sprite, const DrawCall& call) {
         tex(q.x, q.y, s, t);
         w.Vertex(q.x, q.y, s, t, call.color);
     }
+}
+
+// A sprite that names no sprite draws its colour over its shape, untextured
+// (a backdrop, a dimming layer); one whose name is missing draws nothing.
+bool PlainSprite(const DrawCall& call, const ui::Widget& widget) {
+    if (call.texture || call.kind == ui::DrawKind::Text) return false;
+    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
+    return sprite && sprite->spriteName.empty();
 }
 
 void LabelText(Writer& w, ui::Label& label, const DrawCall& call, GlyphSource& glyphs) {
@@ -260,16 +269,17 @@ void BuildUiDrawList(std::span<const DrawCall> calls, const Camera* camera, Glyp
             continue;
         }
         Writer w(out, call);
+        const bool plain = PlainSprite(call, *widget);
         switch (call.kind) {
             case ui::DrawKind::SlicedSprite:
-                SlicedSprite(w, static_cast<const ui::Sprite&>(*widget), call);
+                SlicedSprite(w, static_cast<const ui::Sprite&>(*widget), call, plain);
                 break;
             case ui::DrawKind::FilledSprite:
-                FilledSprite(w, static_cast<const ui::Sprite&>(*widget), call);
+                FilledSprite(w, static_cast<const ui::Sprite&>(*widget), call, plain);
                 break;
             case ui::DrawKind::Quad:
             case ui::DrawKind::Text:
-                if (call.texture)
+                if (call.texture || plain)
                     w.Quad(0, 0, 1, 1, call.uv.x, call.uv.y, call.uv.xMax(), call.uv.yMax(), call.color);
                 break;
         }

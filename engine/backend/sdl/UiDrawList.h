@@ -2,7 +2,8 @@
 // The UI toolkit's draw list as triangles: one vertex stream in drawing
 // order, cut into batches where the texture or the clip region changes.
 // Sprites become one quad (simple), nine (sliced) or a clipped quad or fan
-// (filled); labels become one quad per glyph from the glyph source, with
+// (filled); a sprite that names none draws its shape untextured, in its
+// colour. Labels become one quad per glyph from the glyph source, with
 // their shadow or outline drawn first. Built on the CPU, without GL.
 
 #include <cstdint>

@@ -163,22 +163,45 @@ TEST(UiDrawListTest, SpritesLabelsAndClipsBecomeBatchedTriangles) {
     EXPECT_FLOAT_EQ(maxX - minX, 25);
 }
 
-TEST(UiDrawListTest, ASpriteNameItsAtlasLacksDrawsNothing) {
+TEST(UiDrawListTest, ASpriteWithNoNameDrawsItsColourAndAMissingNameNothing) {
     test::TreeBuilder tree;
     auto atlas = AtlasOf("known", 10, 0);
-    auto sprite = tree.Add<ui::Sprite>("Sprite");
-    sprite->atlas = atlas;
-    sprite->spriteName = "renamed";
-    sprite->SetDimensions(50, 50);
-
-    std::vector<ui::DrawCall> calls = {CallFor(sprite)};
-    UiDrawList list;
-    BuildUiDrawList(calls, nullptr, nullptr, list);
-    EXPECT_TRUE(list.vertices.empty()) << "not the whole atlas picture";
-    sprite->spriteName = "known";
-    calls = {CallFor(sprite)};
-    BuildUiDrawList(calls, nullptr, nullptr, list);
-    EXPECT_EQ(list.vertices.size(), 6u);
+    for (ui::SpriteType type : {ui::SpriteType::Simple, ui::SpriteType::Sliced, ui::SpriteType::Filled}) {
+        auto sprite = tree.Add<ui::Sprite>("Sprite");
+        sprite->type = type;
+        sprite->fillAmount = 0.5f;
+        sprite->SetDimensions(50, 50);
+        sprite->color = Color(0, 0, 0, 0.6f);
+        const auto draw = [&] {
+            UiDrawList list;
+            std::vector<ui::DrawCall> calls = {CallFor(sprite)};
+            BuildUiDrawList(calls, nullptr, nullptr, list);
+            return list;
+        };
+        // No atlas, no name: a dimming layer, one untextured quad in its own
+        // colour (the filled one half of the 50 px square).
+        UiDrawList plain = draw();
+        ASSERT_EQ(plain.vertices.size(), 6u) << int(type);
+        EXPECT_FALSE(plain.batches[0].texture);
+        EXPECT_EQ(plain.vertices[0].color, Color(0, 0, 0, 0.6f));
+        float minX = 1e9f, maxX = -1e9f;
+        for (const UiVertex& v : plain.vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+        }
+        EXPECT_FLOAT_EQ(maxX - minX, type == ui::SpriteType::Filled ? 25 : 50) << int(type);
+        // An atlas without the name: nothing, neither a box nor the whole atlas picture.
+        sprite->atlas = atlas;
+        sprite->spriteName = "renamed";
+        EXPECT_TRUE(draw().vertices.empty()) << int(type);
+        sprite->atlas = {};
+        EXPECT_TRUE(draw().vertices.empty()) << int(type) << ": a name without an atlas";
+        sprite->atlas = atlas;
+        sprite->spriteName = "known";
+        UiDrawList known = draw();
+        EXPECT_FALSE(known.vertices.empty()) << int(type);
+        EXPECT_EQ(known.batches[0].texture.get(), atlas->texture.get());
+    }
 }
 
 TEST(UiDrawListTest, LabelsNeedAGlyphSourceAndCamerasFilterByLayer) {
