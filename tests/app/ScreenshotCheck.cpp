@@ -49,6 +49,10 @@ bool Red(const Pixel& c) {
     return c.r > 170 && c.g < 80 && c.b < 80;
 }
 // The dark signs on white buttons, and the tab bar's dark band.
+// The track's warm ground dimmed under the result screen's dark background.
+bool DimmedWarmGround(const Pixel& c) {
+    return c.r > c.b + 3 && c.r > 25 && c.r < 120;
+}
 bool Dark(const Pixel& c) {
     return c.r < 60 && c.g < 60 && c.b < 80;
 }
@@ -144,7 +148,9 @@ void CheckResult(const Shot& shot) {
     ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
     ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
-    ExpectShare(shot, "the stopped run's track behind", {0, 0, 1, 1}, WarmGround, 0.1f);
+    ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1}, DimmedWarmGround,
+                0.1f);
+    ExpectShare(shot, "the result's dark background", {0, 0, 1, 1}, Dark, 0.5f);
     ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite, 0.3f);
     ExpectShare(shot, "the dark sign on it", {0.46f, 0.89f, 0.54f, 0.92f}, Dark, 0.3f);
 }

@@ -80,11 +80,11 @@ Painter Button(engine::Color32 face, const SignOf& sign) {
         if (sign) Lay(canvas, f, sign(top), Shade(face, 0.3f));
     };
 }
-Painter Icon(engine::Color32 face, const SignOf& sign) {
-    return [face, sign](Canvas& canvas, const Frame& f) {
+Painter Icon(engine::Color32 face, const SignOf& sign, engine::Color32 signColour) {
+    return [face, sign, signColour](Canvas& canvas, const Frame& f) {
         Lay(canvas, f, Disc(f), Shade(face, 0.7f));
         Lay(canvas, f, Circle(f.At(0.5f, 0.5f), f.Side(0.42f)), face);
-        if (sign) Lay(canvas, f, sign(f), kWhite);
+        if (sign) Lay(canvas, f, sign(f), signColour);
     };
 }
 Painter Badge(engine::Color32 face) {

@@ -53,7 +53,8 @@ Painter PlateWith(const SignOf& sign);       // a white plate with a dark sign (
 Painter ShadePlateWith(const SignOf& sign);  // a dark plate with a white sign (or none)
 Painter DiscWith(const SignOf& sign);        // a white disc with a dark sign
 Painter Button(engine::Color32 face, const SignOf& sign = nullptr);  // a pill with its lip
-Painter Icon(engine::Color32 face, const SignOf& sign);              // a disc with a white sign
+Painter Icon(engine::Color32 face, const SignOf& sign,
+             engine::Color32 signColour = kWhite);  // a disc with a sign
 Painter Badge(engine::Color32 face = kRed);
 Painter Panel(engine::Color32 face = kPanelFace, engine::Color32 rim = kPanelRim, float radius = 18);
 Painter Outline(engine::Color32 rim, float thickness, float radius);  // a frame with an empty centre

@@ -44,6 +44,21 @@ TEST(UiAtlasTest, EveryCellOfEveryBuiltAtlasIsInItsPictureAndNotBlank) {
     }
 }
 
+TEST(UiAtlasTest, ThePicturesAreBuiltWhereTheScreensLoadThem) {
+    const auto drawn = tools::ui_atlas::DrawAll();
+    ASSERT_TRUE(drawn.error.empty()) << drawn.error;
+    int pictures = 0;
+    for (const auto& files : drawn.files) {
+        if (!files.json.empty()) continue;
+        ++pictures;
+        const auto texture = engine::Resources::Load<engine::Texture>(files.path).as<engine::Texture2D>();
+        ASSERT_TRUE(texture) << files.path;
+        EXPECT_GT(texture->GetPixel(texture->width() / 2, texture->height() / 2).a, 0.5f) << files.path;
+    }
+    EXPECT_GT(pictures, 0);
+    EXPECT_TRUE(engine::Resources::Load<engine::Texture>("Icon/frag")) << "the result's role-fragment entry";
+}
+
 // A resource folder with one atlas of two sprites and the templates of a case.
 class SpriteCheckTest : public ::testing::Test {
 protected:
@@ -52,14 +67,14 @@ protected:
                   ("sprite_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                      .string();
-        engine::fs::Delete(m_root);
+        ASSERT_TRUE(engine::fs::Delete(m_root));
         ASSERT_TRUE(engine::fs::MakeDirectories(m_root + "/UI"));
         ASSERT_TRUE(engine::fs::WriteText(
             m_root + "/UI/Set.atlas.json",
             R"({"format": "atlas1", "texture": "UI/Set", "sprites": [)"
             R"({"name": "btn", "rect": [0, 0, 4, 4]}, {"name": "btn_down", "rect": [4, 0, 4, 4]}]})"));
     }
-    void TearDown() override { engine::fs::Delete(m_root); }
+    void TearDown() override { EXPECT_TRUE(engine::fs::Delete(m_root)); }
 
     // A template of one object holding the components' JSON.
     void Template(const std::string& name, const std::string& components) {
