@@ -27,10 +27,12 @@ UI_ATLAS_FAMILY(common, "UI/Common/Shapes") {
          20,
          ShadePlateWith(nullptr)},
         // White plates that take their widget's colour (dark labels on them).
-        {{"btn_white", "toast_bg", "banner", "scroll_bg"}, 96, 48, 20, PlateWith(nullptr)},
-        {{"btn_white_press"}, 96, 48, 20, Flat(Plate, Shade(kWhite, 0.82f))},
-        {{"btn_yellow"}, 96, 48, 20, Flat(Plate, kYellow)},
-        {{"btn_yellow_press"}, 96, 48, 20, Flat(Plate, Shade(kYellow, 0.82f))},
+        {{"toast_bg", "banner", "scroll_bg"}, 96, 48, 20, PlateWith(nullptr)},
+        // The dialogs' buttons: pills with a darker lip, the main one yellow.
+        {{"btn_white"}, 96, 52, 22, Button(kWhite)},
+        {{"btn_white_press"}, 96, 52, 22, Button(Shade(kWhite, 0.82f))},
+        {{"btn_yellow"}, 96, 52, 22, Button(kYellow)},
+        {{"btn_yellow_press"}, 96, 52, 22, Button(Shade(kYellow, 0.82f))},
         // The dialogs' panel: a plate with smaller corners for its size.
         {{"dialog_bg"}, 96, 96, 14, Flat([](const Frame& f) { return Rounded(f, f.Side(0.14f)); })},
         {{"progress_back", "progress_fore"}, 96, 24, 11, PlateWith(nullptr)},
@@ -54,7 +56,7 @@ UI_ATLAS_FAMILY(common, "UI/Common/Shapes") {
         {{"reward_badge"}, 96, 96, 0, DiscWith([](const Frame& f) { return StarSign(f); })},
         {{"small_level_front"}, 96, 96, 0, DiscWith(StepsSign)},
         // Plain shapes that take their widget's colour.
-        {{"red_point", "new_badge", "ball_1", "ball_icon", "icon_frag", "switch_bg"}, 48, 48, 0, Flat(Disc)},
+        {{"red_point", "new_badge", "ball_icon", "icon_frag", "switch_bg"}, 48, 48, 0, Flat(Disc)},
         {{"ring_big", "ring_small"}, 96, 96, 0, Flat([](const Frame& f) {
              return Ring(f.At(0.5f, 0.5f), f.Side(0.36f), f.Side(0.47f));
          })},
