@@ -48,6 +48,9 @@ protected:
         for (const char* part : {"Prefab", "Pack"})
             std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / part, folder / part,
                                   std::filesystem::copy_options::recursive);
+        // The screens' atlases, which the build draws.
+        std::filesystem::copy(std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "UI", folder / "UI",
+                              std::filesystem::copy_options::recursive);
         std::vector<game::Language_languagetable> rows;
         for (int id : kTextIds) {
             game::Language_languagetable row;
