@@ -23,7 +23,7 @@ const std::vector<Kind>& Kinds() {
     // The reaches are the danger spreads the configuration gives each kind
     // (a hammer strikes two tiles to its side, a small blade one, a mast the
     // four around it), and a tile either side of a tall tree, whose tower
-    // form swings its arms over its neighbours.
+    // form swings its arms over its neighbours, and of a palm tree.
     static const std::vector<Kind> kinds = {
         {TileVal::EnemyRiser, 'i', "a column (or a small tree) rising from its tile"},
         {TileVal::EnemyTallTree, 't', "a tall tree (a lattice tower in the tower themes)", 1, 1, 0},
@@ -36,6 +36,7 @@ const std::vector<Kind>& Kinds() {
         {TileVal::EnemyBinaryMiniLeft, 'm', "a small blade sweeping the tile to its left", 1, 0, 0},
         {TileVal::EnemyBinaryMiniRight, 'M', "... and to its right", 0, 1, 0},
         {TileVal::EnemyRadioTower, 'w', "a mast: its tile and the four around it are deadly", 1, 1, 1},
+        {TileVal::EnemyPalmTree, 'P', "a palm tree, its fronds over its neighbours", 1, 1, 0},
     };
     return kinds;
 }

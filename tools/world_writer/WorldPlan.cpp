@@ -280,7 +280,7 @@ private:
     // Each segment's entry row carries the segment marker on a plain,
     // empty or jump cell: an obstacle gives way to ground where none is.
     void MarkSegmentEntries() {
-        for (int row = 0; row < Length(); row += kSegmentRows) {
+        for (int row : SegmentStarts(m_plan.design)) {
             auto& cells = m_plan.rows[static_cast<size_t>(row)];
             if (std::any_of(cells.begin(), cells.end(), IsMarkable)) continue;
             for (char& cell : cells)
@@ -330,9 +330,32 @@ int SlotOf(const WorldDesign& design, int row) {
     return slot;
 }
 
+std::vector<int> SegmentStarts(const WorldDesign& design) {
+    std::vector<int> cuts;
+    for (int row = 0; row < design.length; row += kSegmentRows) cuts.push_back(row);
+    const auto isTheme = [&](int row) {
+        return std::find(design.themeStarts.begin(), design.themeStarts.end(), row) !=
+               design.themeStarts.end();
+    };
+    std::vector<int> starts;
+    for (int row : design.themeStarts)
+        if (row < design.length) starts.push_back(row);
+    for (int row : cuts) {
+        bool near = false;
+        for (int theme : design.themeStarts)
+            near = near || (row != theme && std::abs(row - theme) < kShortestSegment);
+        if (!near && !isTheme(row)) starts.push_back(row);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
 std::vector<int> BallSlotsOf(const WorldDesign& design, int row) {
+    int first = 0;
+    for (int start : SegmentStarts(design))
+        if (start <= row) first = start;
     std::vector<int> slots;
-    for (int slot = SlotOf(design, std::max(0, row - kBuiltAhead)); slot <= SlotOf(design, row); ++slot)
+    for (int slot = SlotOf(design, std::max(0, first - kBuiltAhead)); slot <= SlotOf(design, row); ++slot)
         slots.push_back(slot);
     return slots;
 }

@@ -26,6 +26,9 @@ inline constexpr int kColumns = 5;
 inline constexpr int kStartColumn = 2;
 // Rows per segment of the written source.
 inline constexpr int kSegmentRows = 20;
+// A segment cut closer than this to another is left out (theme starts are
+// always cuts).
+inline constexpr int kShortestSegment = 5;
 // Rows before a change of lane that the ball may already be leaving its
 // column, and after it that it may still be crossing.
 inline constexpr int kMoveRowsBefore = 4;
@@ -70,11 +73,25 @@ using KindsOfRow = std::function<std::vector<const Kind*>(int row)>;
 // The theme slot a row is built in.
 int SlotOf(const WorldDesign& design, int row);
 
-// Rows the board builds ahead of the ball, at most: while a row is built
-// the ball may still be in a theme that far back.
-inline constexpr int kBuiltAhead = 100;
+// The first rows of the written source's segments: every kSegmentRows
+// rows and every theme's first row. The board builds a whole segment in the
+// theme of its first row (the generating theme is brought up to that row
+// when the segment is asked for), so a theme that starts inside a segment
+// would reach its rows only with the next one.
+std::vector<int> SegmentStarts(const WorldDesign& design);
 
-// The slots the ball may be in while the row is built, the row's own last.
+// Rows between the ball and the first row of a segment the board builds,
+// at most (the board shows 25 rows ahead of the ball, and a segment is
+// asked for when its first row is to be shown): the ball may still be in a
+// theme that far back, and the danger configuration takes its template from
+// the theme under the ball.
+inline constexpr int kBuiltAhead = 40;
+// Rows the board holds at once: a template's pool ring holds its most
+// copies within that many rows.
+inline constexpr int kBoardRows = 60;
+
+// The slots the ball may be in while the row's segment is built, the row's
+// own last.
 std::vector<int> BallSlotsOf(const WorldDesign& design, int row);
 
 // The palette of each row, asked once per theme context: the kinds the

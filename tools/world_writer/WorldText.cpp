@@ -110,8 +110,10 @@ std::string LayoutText(const Plan& plan, uint32_t seed) {
             text += TileLine(kind.key, game::EnumUtils::ToString(kind.value, false), kind.note);
 
     text += "\n[level]\n";
-    for (int first = 0; first < length; first += kSegmentRows) {
-        const int last = std::min(length, first + kSegmentRows) - 1;
+    const std::vector<int> starts = SegmentStarts(d);
+    for (size_t segment = 0; segment < starts.size(); ++segment) {
+        const int first = starts[segment];
+        const int last = (segment + 1 < starts.size() ? starts[segment + 1] : length) - 1;
         text += "\nsegment rows " + std::to_string(first) + "-" + std::to_string(last) + ", theme " +
                 std::to_string(d.themeNumbers[static_cast<size_t>(SlotOf(d, first))]) + "\n";
         for (int r = last; r >= first; --r) {
@@ -149,7 +151,7 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
     for (const auto& [name, rows] : rowsOf) {
         int most = 0;
         for (size_t i = 0, j = 0; i < rows.size(); ++i) {
-            while (rows[i] - rows[j] > kBuiltAhead) ++j;
+            while (rows[i] - rows[j] >= kBoardRows) ++j;
             most = std::max(most, static_cast<int>(i - j + 1));
         }
         pools.push_back(

@@ -77,6 +77,13 @@ TEST_F(WorldWriterTest, WrittenWorldsPassTheLayoutCheckAndKeepTheLaneClear) {
         ASSERT_TRUE(layout) << problems.front();
         problems = tools::layout::CheckLayout(*layout, design.length, "written");
         EXPECT_TRUE(problems.empty()) << problems.front();
+        // The board builds a segment in the theme of its first row: each
+        // theme starts a segment.
+        std::set<int> segmentStarts;
+        for (const auto& row : tools::layout::InPlayOrder(layout->level))
+            if (row.row == &row.segment->rows.back()) segmentStarts.insert(row.number);
+        for (int start : design.themeStarts)
+            EXPECT_TRUE(segmentStarts.contains(start)) << "theme on row " << start;
         EXPECT_EQ(plan.crowns, kCrowns);
         EXPECT_GT(plan.gems, design.length / 20);
 
