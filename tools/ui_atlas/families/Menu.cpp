@@ -23,7 +23,12 @@ Painter Glow() {
 
 UI_ATLAS_FAMILY(menu, "UI/Common/Shapes") {
     return {
-        {{"menu_back", "lock_light"}, 128, 128, 0, Glow()},
+        {{"menu_back", "lock_light", "light_bg", "bg_front", "node_light", "node_light_big",
+          "sprite_low_light", "sprite_medium_light", "sprite_high_light"},
+         128,
+         128,
+         0,
+         Glow()},
         // The plate under a card's count-down, tinted dark by its widget.
         {{"count_down"}, 96, 48, 20, Flat(Plate)},
         // The top counters' add buttons, the tab bar's settings sign.

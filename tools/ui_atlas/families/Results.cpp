@@ -112,7 +112,7 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
         {{"mysticgift"}, 96, 96, 0, Icon(kViolet, GiftSign)},
         {{"key"}, 90, 90, 0, Icon(kGold, KeySign)},
         {{"shield_1"}, 90, 90, 0, Icon(kBlue, [](const Frame& f) { return ShieldSign(f, 0.45f); })},
-        {{"飞行免死"}, 90, 90, 0, Icon(kGreen, LevitateSign)},
+        {{"飞行免死", "levitate"}, 90, 90, 0, Icon(kGreen, LevitateSign)},
         {{"fuhuo"}, 96, 96, 0, Icon(kRed, [](const Frame& f) { return HeartSign(f, 0.8f); })},
         {{"privilege"}, 200, 50, 0, ShadePlateWith([](const Frame& f) {
              return CrownSign(f.Left().Inset(12));
@@ -166,12 +166,12 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
         {{"equip"}, 48, 48, 0, Icon(kGreen, CheckSign)},
         {{"unequip"}, 48, 48, 0, Badge(kGrey)},
         // The roles' pictures: the first role is the white ball.
-        {{"role_1", "ball_1"}, 90, 90, 0, Ball(engine::Color32(240, 240, 246, 255))},
+        {{"role_1", "ball_1", "xueqiu"}, 90, 90, 0, Ball(engine::Color32(240, 240, 246, 255))},
         {{"role_101"}, 96, 96, 0, Ball(kRed)},
         {{"role_102"}, 96, 96, 0, Ball(kBlue)},
         {{"role_103"}, 96, 96, 0, Ball(kGreen)},
         {{"role_104"}, 96, 96, 0, Ball(kGold)},
-        {{"role_105"}, 96, 96, 0, Ball(kViolet)},
+        {{"role_105", "new_role", "WystraBall"}, 96, 96, 0, Ball(kViolet)},
         {{"role_106"}, 96, 96, 0, Ball(engine::Color32(255, 140, 60, 255))},
         {{"role_107"}, 96, 96, 0, Ball(engine::Color32(60, 200, 200, 255))},
         {{"role_108"}, 96, 96, 0, Ball(engine::Color32(240, 110, 170, 255))},
