@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DesktopEffects.h"
@@ -15,10 +16,10 @@
 #include "RoadPlayer.h"
 #include "SoakPlayer.h"
 #include "SteerPlayer.h"
+#include "config/LocalModelManager.h"
 #include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Files.h"
-#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -27,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "framework/Singleton.h"
 #include "launcher/GameApp.h"
 #include "platform/Desktop.h"
 #include "repository/ConfigManager.h"
@@ -67,22 +69,31 @@ int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
 
 int RunHeadless(const app::Options& options) {
     engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
-    // The render step runs even without a camera, so the last frame can be read.
-    if (!options.screenshot.empty()) engine::Graphics::Install();
-    int frames = options.frames >= 0
-                     ? options.frames
-                     : (options.screenshot.empty() ? kDefaultHeadlessFrames : app::kScreenshotFrame);
+    int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     if (options.soak > 0 && options.frames < 0) frames = options.soak * kSoakFramesPerRun;
     backend.Run(frames);
-    // The null device's picture: the clear colour, as ReadPixels reads it headless.
-    if (!options.screenshot.empty() && !engine::sdl::WriteScreenPng(options.screenshot)) {
-        std::fprintf(stderr, "rollingbeat: no screenshot written to %s\n", options.screenshot.c_str());
-        return 1;
-    }
     std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n",
                 backend.framesRun(), engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(),
                 ReachedState().c_str());
     return 0;
+}
+
+// The worlds of the menu's strip, as the content's level attribute table
+// lists them: --world names one of these or none.
+std::vector<int> ContentWorlds() {
+    std::vector<int> worlds;
+    for (const auto& row : game::Singleton<game::LocalModelManager>::GetSingleton()
+                               .GetLevels_LevelAttributeModelInstance()
+                               .GetAllElements())
+        worlds.push_back(row.level);
+    std::sort(worlds.begin(), worlds.end());
+    return worlds;
+}
+
+std::string ListOf(const std::vector<int>& worlds) {
+    std::string text;
+    for (int world : worlds) text += (text.empty() ? "" : ", ") + std::to_string(world);
+    return text.empty() ? "none" : text;
 }
 }  // namespace
 
@@ -115,12 +126,26 @@ int main(int argc, char** argv) {
 #endif
     }
 
+    if (options.world > 0) {
+        const std::vector<int> worlds = ContentWorlds();
+        if (std::find(worlds.begin(), worlds.end(), options.world) == worlds.end()) {
+            std::fprintf(stderr, "rollingbeat: --world %d: this build has no world %d (its worlds: %s)\n",
+                         options.world, options.world, ListOf(worlds).c_str());
+            return 2;
+        }
+    }
+
     // Read over the build's setting whenever the launcher reads its configuration.
     if (!options.levelServer.empty()) game::ConfigManager::m_httpBasePathOverride = options.levelServer;
 
-    // An unknown mode is logged by the stand-in and leaves its default.
-    if (!options.adsMode.empty()) platform::Desktop::SetSetting("ads.mode", options.adsMode);
-    if (!options.payMode.empty()) platform::Desktop::SetSetting("pay.mode", options.payMode);
+    // The stand-in's settings file names the modes it knows.
+    for (const auto& [option, setting, mode] : {std::tuple{"--ads", "ads.mode", options.adsMode},
+                                                std::tuple{"--pay", "pay.mode", options.payMode}}) {
+        if (mode.empty() || platform::Desktop::SetSetting(setting, mode)) continue;
+        std::fprintf(stderr, "rollingbeat: %s %s: not a mode this build's stand-in takes (see --help)\n",
+                     option, mode.c_str());
+        return 2;
+    }
 
     const char* display = std::getenv("DISPLAY");
     bool windowAsked = !options.headless && display && *display;
@@ -133,6 +158,11 @@ int main(int argc, char** argv) {
     if (options.step > 0) windowOptions.fixedStep = options.step;
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
+    if (!windowed && !options.screenshot.empty()) {
+        std::fprintf(stderr, "rollingbeat: --screenshot needs a window, and %s\n",
+                     windowAsked ? "none could be opened" : "no display is set (DISPLAY)");
+        return 2;
+    }
     if (windowed) app::InstallWindowEffects();
 
     // Headless runs list the screens as they open; having no player, they

@@ -1,0 +1,37 @@
+#!/bin/sh
+# run_bad_options.sh GAME
+# Options the game cannot follow stop it before it starts: a clear message
+# on the error output naming what is wrong, and exit 2. The worlds are the
+# content's: one past the last shipped world, the largest number, modes the
+# phone-side stand-in does not know, a picture without a window.
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fails=0
+check() {
+  expected="$1"
+  shift
+  "$game" "$@" --data-dir "$work/data" >"$work/out" 2>"$work/err"
+  rc=$?
+  if [ $rc -ne 2 ] || ! grep -q -- "$expected" "$work/err"; then
+    echo "FAIL: $* exited $rc; its error output:"
+    cat "$work/err"
+    fails=1
+  else
+    echo "ok: $* -> $(head -1 "$work/err")"
+  fi
+}
+last=$("$game" --headless --world 999 --data-dir "$work/data" 2>&1 |
+  sed -n 's/.*its worlds: \(.*\))$/\1/p' | awk -F', ' '{print $NF}')
+[ -n "$last" ] || { echo "FAIL: the list of the build's worlds is not named"; exit 1; }
+check "has no world $((last + 1))" --headless --world $((last + 1)) --frames 1
+check "has no world 2147483647" --headless --world 2147483647 --frames 1
+check "--ads bogus: not a mode" --headless --ads bogus --frames 1
+check "--pay bogus: not a mode" --headless --pay bogus --frames 1
+check "needs a window" --headless --screenshot "$work/shot.png"
+DISPLAY= check "needs a window" --screenshot "$work/shot.png" --frames 1
+[ -e "$work/shot.png" ] && { echo "FAIL: a picture was written without a window"; fails=1; }
+# A world the build has still starts.
+"$game" --headless --world "$last" --frames 1 --data-dir "$work/data" >"$work/out" 2>&1 ||
+  { echo "FAIL: --world $last was refused"; cat "$work/out"; fails=1; }
+exit $fails
