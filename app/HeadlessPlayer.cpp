@@ -60,12 +60,13 @@ std::string Quoted(const engine::Ref<ui::Label>& label) {
 }
 }  // namespace
 
-engine::Ref<HeadlessPlayer> HeadlessPlayer::Install(float menuSeconds, int world) {
+engine::Ref<HeadlessPlayer> HeadlessPlayer::Install(float menuSeconds, int world, bool everyMenu) {
     auto object = engine::GameObject::Create("HeadlessPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<HeadlessPlayer>();
     player->m_menuSeconds = menuSeconds;
     player->m_world = world;
+    player->m_everyMenu = everyMenu;
     return player;
 }
 
@@ -93,10 +94,11 @@ void HeadlessPlayer::Update() {
         m_started = false;
         return;
     }
-    if (m_started) return;
+    if (m_started || (m_entered && !m_everyMenu)) return;
     m_shownFor += engine::Time::unscaledDelta();
     if (m_shownFor < m_menuSeconds) return;
     m_started = true;
+    m_entered = true;
     auto& events = game::Singleton<game::EventSystem>::GetSingleton();
     events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));
     if (!game::shared::LoginDataModule::IsBuildLevelByLevelNumber(m_world)) {

@@ -24,9 +24,13 @@ class HeadlessPlayer : public engine::Behaviour {
 public:
     float m_menuSeconds = 1.0f;
     int m_world = 1;
+    // False: the world is entered once, from the first menu; a player who
+    // comes back to the menu stays there. A soak enters a world from every
+    // menu it reaches.
+    bool m_everyMenu = false;
     // Starts watching the menu (an object of its own, kept across scenes);
     // a soak sets m_world before each way back to the menu.
-    static engine::Ref<HeadlessPlayer> Install(float menuSeconds, int world = 1);
+    static engine::Ref<HeadlessPlayer> Install(float menuSeconds, int world = 1, bool everyMenu = false);
     void Update() override;
 
 private:
@@ -37,6 +41,7 @@ private:
 
     float m_shownFor = 0;
     bool m_started = false;
+    bool m_entered = false;
     std::optional<game::shared::DownLoadViewModule::WindowState> m_downloadState;
 };
 

@@ -100,7 +100,7 @@ void SoakPlayer::Install(int runs, uint32_t seed) {
     player->m_random.seed(seed);
     player->m_runs = runs;
     player->m_world = player->DrawWorld();
-    player->m_headless = HeadlessPlayer::Install(kMenuSeconds, player->m_world);
+    player->m_headless = HeadlessPlayer::Install(kMenuSeconds, player->m_world, true);
     player->StartRun();
 }
 

@@ -34,6 +34,9 @@ constexpr int kColumns = 5;
 constexpr float kResultWaitSeconds = 10;
 constexpr float kResultSettleSeconds = 1;
 constexpr float kAfterTapWaitSeconds = 30;
+// Seconds the menu is watched once the tap has led back to it: a player who
+// leaves a run for the menu stays there.
+constexpr float kMenuStaySeconds = 3;
 // The continue offers a failed run may open before its result; the player
 // declines each by its close button.
 const std::string* const kContinueOffers[] = {
@@ -202,6 +205,9 @@ void SteerPlayer::Update() {
         case Phase::AfterTap:
             OnAfterTap();
             return;
+        case Phase::OnMenu:
+            OnMenu();
+            return;
         case Phase::Done:
             return;
     }
@@ -272,7 +278,8 @@ void SteerPlayer::OnAfterTap() {
     m_waited += engine::Time::unscaledDelta();
     if (views.IsOpened(game::ViewsName::LoginViewModule)) {
         std::printf("rollingbeat: back at the menu\n");
-        Stop();
+        m_phase = Phase::OnMenu;
+        m_waited = 0;
     } else if (GameManager::isInitialized && !GameManager::GameOver && GameManager::TheBall()) {
         std::printf("rollingbeat: next run set up: world %d, small level %d\n", GameManager::WorldNum(),
                     GameManager::WorldSmallNum);
@@ -280,6 +287,20 @@ void SteerPlayer::OnAfterTap() {
     } else if (m_waited >= kAfterTapWaitSeconds) {
         std::printf("rollingbeat: neither a run nor the menu within %s seconds of the tap\n",
                     engine::text::FormatFixed(kAfterTapWaitSeconds, 0).c_str());
+        Stop();
+    }
+}
+
+void SteerPlayer::OnMenu() {
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    m_waited += engine::Time::unscaledDelta();
+    if (!views.IsOpened(game::ViewsName::LoginViewModule)) {
+        std::printf("rollingbeat: the menu closed by itself %s seconds after the tap\n",
+                    engine::text::FormatFixed(m_waited, 2).c_str());
+        Stop();
+    } else if (m_waited >= kMenuStaySeconds) {
+        std::printf("rollingbeat: stayed on the menu for %s seconds\n",
+                    engine::text::FormatFixed(kMenuStaySeconds, 0).c_str());
         Stop();
     }
 }

@@ -88,9 +88,10 @@ public:
     std::string m_afterRun;
 
 private:
-    enum class Phase { Steering, Result, AfterTap, Done };
+    enum class Phase { Steering, Result, AfterTap, OnMenu, Done };
     void OnResult();
     void OnAfterTap();
+    void OnMenu();
     void Stop();
     float m_waited = 0;
     Phase m_phase = Phase::Steering;
