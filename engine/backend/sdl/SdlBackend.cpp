@@ -136,27 +136,8 @@ void Backend::PumpEvents() {
             continue;
         }
         if (event.type == SDL_WINDOWEVENT) {
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    if (!m_minimised) ApplicationEvents::SendPause(true);
-                    m_minimised = true;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    if (m_minimised) ApplicationEvents::SendPause(false);
-                    m_minimised = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    InputFeed::FocusLost();
-                    ApplicationEvents::SendFocus(false);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    ApplicationEvents::SendFocus(true);
-                    break;
-                default:
-                    break;
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::FocusLost();
+            m_lifecycle.OnWindowEvent(event.window.event);
             continue;
         }
         int points = 0, unused = 0;

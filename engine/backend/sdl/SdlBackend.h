@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/WindowLifecycle.h"
 
 struct SDL_Window;
 
@@ -69,7 +70,7 @@ private:
     SdlInput m_input;
     uint64_t m_lastCounter = 0;
     bool m_firstFrame = true;
-    bool m_minimised = false;
+    WindowLifecycle m_lifecycle;
     bool m_vsyncOn = false;
     int m_framesRun = 0;
     int m_screenWidth = 0, m_screenHeight = 0;  // what the engine was last told
