@@ -62,17 +62,6 @@ const Offer kTowerOffers[] = {
     {&game::ViewsName::AddColoursBallViewModule, "btn_bg"},
 };
 
-bool TakeTowerOffer() {
-    for (const Offer& offer : kTowerOffers) {
-        const auto button = ScreenObject(*offer.screen, offer.button);
-        if (!button || !WhyNotTappable(button).empty()) continue;
-        std::printf("rollingbeat: tapped %s of %s\n", offer.button, offer.screen->c_str());
-        Tap(button);
-        return true;
-    }
-    return false;
-}
-
 // A run set up and waiting for its first press, the menu closed.
 bool RunWaiting() {
     using game::GameManager;
@@ -92,11 +81,28 @@ bool DismissTutorial() {
 
 }  // namespace
 
+bool SoakPlayer::TakeTowerOffer() {
+    for (const Offer& offer : kTowerOffers) {
+        const auto button = ScreenObject(*offer.screen, offer.button);
+        if (!button || !WhyNotTappable(button).empty()) continue;
+        if (++m_offerTaps[*offer.screen] > kVideoTries) {
+            Fail(*offer.screen + " stays open: its " + offer.button + " was tapped " +
+                 std::to_string(kVideoTries) + " times and led nowhere");
+            return true;
+        }
+        std::printf("rollingbeat: tapped %s of %s\n", offer.button, offer.screen->c_str());
+        Tap(button);
+        return true;
+    }
+    return false;
+}
+
 void SoakPlayer::Install(int runs, uint32_t seed) {
     SteerPlayer::SeedRuns();
     auto object = engine::GameObject::Create("SoakPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<SoakPlayer>();
+    s_playing = player;
     player->m_random.seed(seed);
     player->m_runs = runs;
     player->m_world = player->DrawWorld();
@@ -188,6 +194,7 @@ void SoakPlayer::EndRun() {
     }
     m_phase = Phase::Result;
     m_waited = 0;
+    m_offerTaps.clear();
 }
 
 void SoakPlayer::OnResult() {
@@ -269,6 +276,14 @@ void SoakPlayer::PrintSummary() const {
     }
     for (const char* key : kStoredKeys)
         std::printf("rollingbeat: soak stored %s=%s\n", key, engine::PlayerPrefs::GetString(key).c_str());
+}
+
+void SoakPlayer::ReportUnfinished() {
+    if (!s_playing || s_playing->m_phase == Phase::Done) return;
+    const std::string front = Views().FrontView();
+    s_playing->Fail("the frames ran out on " + (front.empty() ? std::string("no screen") : front) + " (run " +
+                    std::to_string(s_playing->m_outcomes.size() + 1) + " of " +
+                    std::to_string(s_playing->m_runs) + ")");
 }
 
 void SoakPlayer::Fail(const std::string& why) {

@@ -13,10 +13,11 @@
 // It prints a line per run (world, outcome, row, seconds), then a summary
 // and the stored values that a later opening of the store must still hold,
 // and quits. A run that is not set up, does not start or end, or finds no
-// way on stops the soak with a line that says where, and failed() turns
-// true.
+// way on (an offer that stays however often it is taken, frames that run
+// out) stops the soak with a line that says where, and failed() turns true.
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     static void Install(int runs, uint32_t seed);
     void Update() override;
     static bool failed() { return s_failed; }
+    // When the frames ran out before the soak ended: a stop line naming the
+    // screen in front, and failed() turns true.
+    static void ReportUnfinished();
 
 private:
     enum class Phase { Playing, Result, AfterTap, Done };
@@ -59,7 +63,12 @@ private:
     void Stop();
     void PrintSummary() const;
 
+    // Taps an offer of a failed tower run that leads on; stops the soak
+    // when the same one was taken too often on one way to the result.
+    bool TakeTowerOffer();
+
     static inline bool s_failed = false;
+    static inline engine::Ref<SoakPlayer> s_playing;
     std::mt19937 m_random;
     int m_runs = 0;
     engine::Ref<HeadlessPlayer> m_headless;
@@ -71,6 +80,8 @@ private:
     float m_waited = 0;
     float m_pressedFor = 0;
     int m_videos = 0;
+    // Taps of each tower offer since the run ended.
+    std::map<std::string, int> m_offerTaps;
 };
 
 }  // namespace app

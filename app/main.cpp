@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
     if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
+    if (options.soak > 0) app::SoakPlayer::ReportUnfinished();
     // A run that stopped without a quit leaves its scene to the end of the
     // process, but its routines' frames go now, while what they refer to is
     // still there.

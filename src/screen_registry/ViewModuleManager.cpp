@@ -105,6 +105,7 @@ void ViewModuleManager::OpenView(const std::string& viewName) {
         root->transform()->SetLocalScale(engine::Vector3::one());
     }
     m_viewStates[viewName] = true;
+    m_openedAt[viewName] = ++m_openings;
     AssignDepths(viewName, root);
     if (auto component = view.component()) component->enabled = true;
     StackInZ(root);
@@ -195,6 +196,17 @@ bool ViewModuleManager::IsOpened(const std::string& viewName) const {
     return state != m_viewStates.end() && state->second;
 }
 
+std::string ViewModuleManager::FrontView() const {
+    std::string front;
+    uint64_t latest = 0;
+    for (const auto& [name, openedAt] : m_openedAt)
+        if (openedAt > latest && IsOpened(name)) {
+            front = name;
+            latest = openedAt;
+        }
+    return front;
+}
+
 engine::Ref<engine::GameObject> ViewModuleManager::GetViewGameObject(const std::string& viewName) const {
     return LiveRoot(viewName);
 }
@@ -206,6 +218,7 @@ void ViewModuleManager::Clear() {
     m_viewPool = {};
     m_panelRoots.clear();
     m_viewStates.clear();
+    m_openedAt.clear();
     m_monobehaviorViewDeactiveWhenClose.clear();
     mutexPanelDic.clear();
     m_viewLayers.clear();

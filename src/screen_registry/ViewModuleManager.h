@@ -12,6 +12,7 @@
 // Everything runs on the main thread. Closing raises the close event at once;
 // its observers may open and close other screens from there.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,9 @@ public:
     void CloseAllTips();
 
     bool IsOpened(const std::string& viewName) const;
+    // The open screen in front (nearest in z, so the one opened last of
+    // those still open); empty when none is open.
+    std::string FrontView() const;
     // Told the name of every screen that opens, as it opens (before its
     // OnOpen); the desktop launcher lists them. Nothing when empty.
     static inline std::function<void(const std::string& viewName)> OpenedListener;
@@ -138,6 +142,9 @@ private:
     engine::Ref<ViewPool> m_viewPool;
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> m_panelRoots;
     std::map<std::string, bool, std::less<>> m_viewStates;
+    // When each screen last opened, counted in openings.
+    std::map<std::string, uint64_t, std::less<>> m_openedAt;
+    uint64_t m_openings = 0;
     std::map<std::string, bool, std::less<>> m_monobehaviorViewDeactiveWhenClose;
     std::map<MutexType, std::vector<std::string>> mutexPanelDic;
     std::map<ViewLayer, std::vector<std::string>> m_viewLayers;

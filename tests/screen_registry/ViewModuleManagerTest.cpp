@@ -67,6 +67,21 @@ TEST_F(ViewModuleManagerTest, TheNewestScreenIsInFrontAndTheOthersStepBackUpToTh
     EXPECT_EQ(c->root->transform()->localScale(), Vector3::one());
 }
 
+TEST_F(ViewModuleManagerTest, TheFrontViewIsTheLastOpenedOfThoseStillOpen) {
+    Add("A"), Add("B"), Add("C");
+    EXPECT_EQ(views.FrontView(), "");
+    views.OpenView("A");
+    views.OpenView("B");
+    views.OpenView("C");
+    EXPECT_EQ(views.FrontView(), "C");
+    views.OpenView("A");
+    EXPECT_EQ(views.FrontView(), "A");
+    views.CloseView("A");
+    EXPECT_EQ(views.FrontView(), "C");
+    views.CloseAllView();
+    EXPECT_EQ(views.FrontView(), "");
+}
+
 TEST_F(ViewModuleManagerTest, ClosingMovesTheRootAsideAndRaisesTheCloseEventEachTime) {
     test::ClosedViews closed;
     auto a = Add("A");
