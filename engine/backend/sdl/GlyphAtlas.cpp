@@ -95,15 +95,25 @@ void GlyphAtlas::Restart() {
     ++m_restarts;
 }
 
+float GlyphAtlas::Measure(const ui::Font* font, int size, char32_t c) {
+    auto key = std::make_tuple(font, size, c);
+    if (auto it = m_advances.find(key); it != m_advances.end()) return it->second;
+    float advance = 0;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, pixels = 0;
+    if (TTF_Font* face = FontFor(font, size, c);
+        face && TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &pixels) == 0)
+        advance = static_cast<float>(pixels);
+    return m_advances.emplace(key, advance).first->second;
+}
+
 const GlyphAtlas::Cached& GlyphAtlas::Lookup(const ui::Font* font, int size, char32_t c) {
     auto key = std::make_tuple(font, size, c);
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     Cached cached;
     TTF_Font* face = FontFor(font, size, c);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (face && TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0)
-        cached.advance = static_cast<float>(advance);
-    if (face && c != U' ' && c != U'\t' && maxx > minx) {
+    const bool measured = face && TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0;
+    if (measured && c != U' ' && c != U'\t' && maxx > minx) {
         SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, c, SDL_Color{255, 255, 255, 255});
         SDL_Surface* surface =
             rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -155,7 +165,7 @@ bool GlyphAtlas::Glyph(const ui::Font* font, int fontSize, char32_t character, G
 
 float GlyphAtlas::Advance(const ui::Font* font, int fontSize, char32_t character) {
     if (!m_ok) return static_cast<float>(fontSize) * (ui::IsWide(character) ? 1.0f : 0.5f);
-    return Lookup(font, fontSize, character).advance;
+    return Measure(font, fontSize, character);
 }
 
 float GlyphAtlas::LineHeight(const ui::Font* font, int fontSize) {

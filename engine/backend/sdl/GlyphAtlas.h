@@ -2,7 +2,9 @@
 // Text rasterised with SDL2_ttf into one atlas texture, white with the
 // glyph's coverage as alpha, so that labels and 3-D text draw as tinted
 // quads. A character comes from the label's own font when it has it, else
-// from DejaVu Sans (Latin scripts), else from the CJK fallback font. When
+// from DejaVu Sans (Latin scripts), else from the CJK fallback font. Only
+// drawn glyphs take room: measuring (a label shrinking its text to fit
+// tries every size on the way down) reads the fonts' metrics alone. When
 // the atlas is full it starts over empty (one warning), which costs one
 // frame of re-rasterising.
 
@@ -52,12 +54,14 @@ private:
     struct Cached {
         bool drawn = false;
         GlyphQuad quad;
-        float advance = 0;
     };
     // 0: the label's font, 1: Latin, 2: CJK; null when the face cannot open.
     TTF_Font* FaceOf(int which, const ui::Font* font, int size);
     TTF_Font* FontFor(const ui::Font* font, int size, char32_t character);
+    // The drawn glyph, placed in the atlas on first use.
     const Cached& Lookup(const ui::Font* font, int size, char32_t character);
+    // The advance from the font's metrics, drawing nothing.
+    float Measure(const ui::Font* font, int size, char32_t character);
     bool Place(int width, int height, int& x, int& y);
     void Restart();
 
@@ -69,6 +73,8 @@ private:
     std::shared_ptr<std::vector<uint8_t>> m_latinBytes, m_cjkBytes;
     std::map<std::tuple<int, const ui::Font*, int>, Face> m_faces;
     std::map<std::tuple<const ui::Font*, int, char32_t>, Cached> m_glyphs;
+    // Kept when the atlas starts over: metrics take no room in it.
+    std::map<std::tuple<const ui::Font*, int, char32_t>, float> m_advances;
     int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
     int m_restarts = 0;
 };
