@@ -2,6 +2,7 @@
 
 #include "ViewsFixture.h"
 #include "framework/CoroutineManager.h"
+#include "screen_registry/ViewTools.h"
 
 namespace {
 
@@ -29,6 +30,32 @@ TEST_F(TipsTest, ThePromptAlternatesItsHintsAndHidesThemInTheWeeklyCompetition) 
     game::shared::GameManager::m_GameMode = game::GameMode::Normal;
     views.OpenView(name);
     EXPECT_TRUE(prompt->mLabelTips->gameObject()->activeSelf());
+}
+
+// The run's start shows the prompt over the HUD: its hint stands clear of
+// the item buttons along the bottom, their counts, badges and captions.
+TEST_F(TipsTest, ThePromptsHintStandsClearOfTheRunsItemButtons) {
+    views.OpenView(game::ViewsName::PromptViewModule);
+    const auto hud = Prebuilt("MainUI");
+    ASSERT_TRUE(hud);
+    auto box = [](const ui::Widget& w) {
+        const auto corners = w.worldCorners();
+        return std::pair{corners[0], corners[2]};  // bottom-left, top-right
+    };
+    const auto [low, high] = box(*prompt->mLabelTips);
+    const auto objects = game::ViewTools::CollectAllGameObjects(hud);
+    int checked = 0;
+    for (const char* button : {"ShieldButton", "LevitateButton", "FuHuo"}) {
+        const auto item = game::ViewTools::GetObjectOf(objects, button);
+        ASSERT_TRUE(item) << button;
+        for (const auto& widget : item->GetComponentsInChildren<ui::Widget>(true)) {
+            const auto [from, to] = box(*widget);
+            const bool apart = to.x <= low.x || from.x >= high.x || to.y <= low.y || from.y >= high.y;
+            EXPECT_TRUE(apart) << widget->gameObject()->name << " of " << button << " lies under the hint";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(TipsTest, TheSmallLevelTipClosesOnItsButtonAndIsBuiltAgainNextTime) {
