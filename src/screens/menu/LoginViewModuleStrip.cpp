@@ -152,9 +152,12 @@ void LoginViewModule::RefreshWorldsData(bool /*isOpen*/) {
         script->SetLevelName(language.GetInfoByIDOr(fonts.m_levelNameLanguageID, "", "LoginViewModule"),
                              fonts.m_levelNameFontSize);
         script->setLockState(false);
-        script->setFlag(colors.m_levelName, language.GetInfoByIDOr(kFlagText, "", "LoginViewModule"));
+        // The flag says "new" until the world is passed whole.
+        const int progress = ProgressManager::GetProgress(level - 1);
+        script->setFlag(colors.m_levelName,
+                        progress >= 100 ? "" : language.GetInfoByIDOr(kFlagText, "", "LoginViewModule"));
 
-        script->SetScore(ProgressManager::GetProgress(level - 1));
+        script->SetScore(progress);
         script->SetDiamond(std::to_string(ProgressManager::GetGems(level - 1)),
                            std::to_string(DiamondCrownUtil::GetDiamondsByWorld(level)));
         script->setLevelNumber(level);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "outcome/ProgressManager.h"
 
 namespace {
 
@@ -193,6 +194,14 @@ TEST_F(StripTest, ACardShowsItsWorldsNumbersAndBadges) {
     EXPECT_EQ(two->m_levelName->text(), "t511");
     EXPECT_EQ(two->musicPlayIndex, 1) << "a built-in level has no preview of its own";
     EXPECT_FALSE(two->m_Reward_Icon->activeSelf());
+
+    // A world passed whole is no longer new; one on its way still is.
+    game::ProgressManager::SetProgressFor(1, 100, true);
+    game::ProgressManager::SetProgressFor(0, 99, true);
+    menu->RefreshWorldsData(false);
+    EXPECT_EQ(two->m_score->text(), "100%");
+    EXPECT_EQ(two->m_Label_flag->text(), "");
+    EXPECT_EQ(CardOf(1)->m_Label_flag->text(), "t145");
 }
 
 }  // namespace
