@@ -32,6 +32,7 @@ ArchivePointResurrectionViewModule::ArchivePointResurrectionViewModule()
     : OfferScreen(ViewsName::ArchivePointResurrectionViewModule, "ArchivePointResurrectionUI") {}
 
 void ArchivePointResurrectionViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    ShowText(objects, "label_title", kContinueTitleText);
     m_heartLabel = StoreScreen::Find<ui::Label>(objects, "label_heart");
     m_timeLabel = StoreScreen::Find<ui::Label>(objects, "label_time");
     auto find = [&objects](const char* name) {

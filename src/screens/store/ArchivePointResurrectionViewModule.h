@@ -7,9 +7,9 @@
 // or by buying the world off (event 113 with the world). Declining stores the
 // run and opens the result screen, as the back key does.
 //
-// Widgets by name, each may be missing: "btn_free", "btn_heart" with
-// "label_heart" (the hearts held), "btn_video", "btn_buy", "label_time" (the
-// free count-down's seconds) and "btn_close".
+// Widgets by name, each may be missing: "label_title" (text 485), "btn_free",
+// "btn_heart" with "label_heart" (the hearts held), "btn_video", "btn_buy",
+// "label_time" (the free count-down's seconds) and "btn_close".
 
 #include <string>
 

@@ -23,6 +23,7 @@ InSituResurrectionViewModule::InSituResurrectionViewModule()
     : OfferScreen(ViewsName::InSituResurrectionViewModule, "InSituResurrectionUI") {}
 
 void InSituResurrectionViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    ShowText(objects, "label_title", kContinueTitleText);
     m_needLabel = StoreScreen::Find<ui::Label>(objects, "label_need");
     m_haveLabel = StoreScreen::Find<ui::Label>(objects, "label_have");
     StoreScreen::OnClick(objects, "btn_use", [this] { OnClickUse(); });

@@ -7,9 +7,9 @@
 // (event 83, ClimbTower) instead. Otherwise closing declines: the checkpoint
 // offer when it may open, else the result screen.
 //
-// Widgets by name, each may be missing: "btn_use" with "label_need" (the
-// hearts it costs) and "label_have", "btn_privilege", "btn_video",
-// "btn_close".
+// Widgets by name, each may be missing: "label_title" (text 485), "btn_use"
+// with "label_need" (the hearts it costs) and "label_have", "btn_privilege",
+// "btn_video", "btn_close".
 
 #include "engine/ui/Label.h"
 #include "screens/store/OfferScreen.h"

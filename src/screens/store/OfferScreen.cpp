@@ -1,5 +1,7 @@
 #include "screens/store/OfferScreen.h"
 
+#include "config/LanguageManager.h"
+#include "engine/ui/Label.h"
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"
 #include "screen_registry/ViewModuleManager.h"
@@ -26,6 +28,11 @@ bool OfferScreen::IsOpen() const {
 
 void OfferScreen::Close() {
     Views().CloseView(m_name);
+}
+
+void OfferScreen::ShowText(const ViewTools::GameObjectsByName& objects, std::string_view label, int textId) {
+    const auto widget = StoreScreen::Find<ui::Label>(objects, label);
+    if (widget) widget->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(textId, "", "OfferScreen: "));
 }
 
 void OfferScreen::Purchase(int productId, std::function<void()> paid, bool* backKeyFlag) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screen_registry/ViewModule.h"
 #include "screens/store/StoreScreen.h"
@@ -26,7 +27,13 @@ public:
     bool IsOpen() const;
     void Close();
 
+    // The title every continue offer shows: "Revive and keep going?".
+    static constexpr int kContinueTitleText = 485;
+
 protected:
+    // The named label of the template shows the text of that id; nothing
+    // when the template has no such label.
+    static void ShowText(const ViewTools::GameObjectsByName& objects, std::string_view label, int textId);
     // Binds the buttons and widgets of a fresh root.
     virtual void Bind(const ViewTools::GameObjectsByName& objects) = 0;
     // Buys the product with the busy overlay until the store answers; `paid`

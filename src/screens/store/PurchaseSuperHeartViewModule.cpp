@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "config/LanguageManager.h"
 #include "engine/Text.h"
+#include "framework/TextFormat.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewModuleManager.h"
@@ -32,6 +34,8 @@ PurchaseSuperHeartViewModule::PurchaseSuperHeartViewModule()
     : OfferScreen(ViewsName::PurchaseSuperHeartViewModule, "PurchaseSuperHeartUI") {}
 
 void PurchaseSuperHeartViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    ShowText(objects, "label_title", kContinueTitleText);
+    m_itemLabel = StoreScreen::Find<ui::Label>(objects, "label_item");
     m_priceLabel = StoreScreen::Find<ui::Label>(objects, "label_price");
     StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
@@ -40,6 +44,10 @@ void PurchaseSuperHeartViewModule::Bind(const ViewTools::GameObjectsByName& obje
 void PurchaseSuperHeartViewModule::OnOpen() {
     const Prop_product* product = IAPManager::getProductInfo(kSuperHeartProduct);
     if (m_priceLabel && product) m_priceLabel->SetText(IAPManager::GetProductPrice(*product));
+    if (m_itemLabel && product)
+        m_itemLabel->SetText(TextFormat::Format(
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kItemText, "", "PurchaseSuperHeartViewModule: "),
+            {std::to_string(product->count)}));
 }
 
 void PurchaseSuperHeartViewModule::OnClickBuy() {

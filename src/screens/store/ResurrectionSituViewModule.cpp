@@ -13,6 +13,7 @@ ResurrectionSituViewModule::ResurrectionSituViewModule()
     : OfferScreen(ViewsName::ResurrectionSituViewModule, "ResurrectionSituUI") {}
 
 void ResurrectionSituViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
+    ShowText(objects, "label_title", kContinueTitleText);
     StoreScreen::OnClick(objects, "btn_video", [this] { OnClickVideo(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
 }

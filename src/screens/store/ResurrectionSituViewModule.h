@@ -5,7 +5,8 @@
 // checkpoint when no in-place snapshot was taken); in a tower climb it gives
 // one tower health back. Closing opens the checkpoint offer.
 //
-// Widgets by name, each may be missing: "btn_video", "btn_close".
+// Widgets by name, each may be missing: "label_title" (text 485),
+// "btn_video", "btn_close".
 
 #include "screens/store/OfferScreen.h"
 

@@ -11,9 +11,11 @@
 
 #include "StoreFixture.h"
 #include "engine/Clock.h"
+#include "engine/ui/Label.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/ArchivingManager.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
@@ -333,6 +335,25 @@ TEST_F(ContinueOffersTest, TheSuperHeartOffersClosesAreCountedToThreeUntilABuy) 
     Open(V::PurchaseSuperHeartViewModule);
     superHeart->OnClickClose();
     EXPECT_EQ(record(), "1,0");
+}
+
+// Each continue offer says what it asks; the super-heart offer also what the
+// purchase gives and its price.
+TEST_F(ContinueOffersTest, EveryContinueOfferShowsItsTitleAndTheSuperHeartsItemAndPrice) {
+    auto text = [this](const std::string& screen, const char* name) {
+        const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(screen));
+        const auto label = game::ViewTools::GetComponentOf<ui::Label>(objects, name);
+        return label ? label->text() : std::string("(none)");
+    };
+    for (const auto& screen : {V::PurchaseSuperHeartViewModule, V::InSituResurrectionViewModule,
+                               V::ArchivePointResurrectionViewModule, V::ResurrectionSituViewModule}) {
+        Open(screen);
+        EXPECT_EQ(text(screen, "label_title"), "t485") << screen;
+        views.CloseView(screen);
+    }
+    Open(V::PurchaseSuperHeartViewModule);
+    EXPECT_EQ(text(V::PurchaseSuperHeartViewModule, "label_item"), "t570") << "the text has no count to fill";
+    EXPECT_FALSE(text(V::PurchaseSuperHeartViewModule, "label_price").empty());
 }
 
 TEST_F(ContinueOffersTest, InATowerClimbTheDeclinesAskTheRetainPopUpAndAContinueGivesHealth) {

@@ -158,7 +158,7 @@ protected:
     static std::vector<game::Language_languagetable> TextRows() {
         std::vector<game::Language_languagetable> rows;
         std::vector<int> ids(std::begin(kTextIds), std::end(kTextIds));
-        ids.insert(ids.end(), {46, 470});
+        ids.insert(ids.end(), {46, 470, 485, 570});
         for (int id : ids) {
             game::Language_languagetable row;
             row.id = id;
