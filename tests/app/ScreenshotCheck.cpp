@@ -8,6 +8,9 @@
 //           the lower part in the world's own look (the warm ground of world
 //           1's first theme, the violet of world 2's), the sky shows above
 //           and the ball stands on the track (near-white in the middle).
+//   list    the menu a run's menu button leads to: the level list over the
+//           home page, its backdrop hiding the home page's white title, the
+//           tab bar's dark band in front of it.
 //   result  the main result screen over the stopped run: the large white
 //           percentage and its sign in the upper middle, the gem count in red
 //           below them, the play button (a white plate with a dark sign) at
@@ -134,6 +137,20 @@ void CheckMenu(const Shot& shot) {
     ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);
 }
 
+// The level list's backdrop, a deep violet.
+bool ListBackdrop(const Pixel& c) {
+    return std::abs(c.r - 43) < 30 && std::abs(c.g - 30) < 30 && std::abs(c.b - 77) < 30;
+}
+
+void CheckList(const Shot& shot) {
+    // Where the home page shows its title: the list's header leaves it to
+    // the backdrop.
+    const Region title{0.23f, 0.19f, 0.35f, 0.23f};
+    ExpectShare(shot, "no home-page title through the level list", title, NearWhite, 0, 0.01f);
+    ExpectShare(shot, "the level list's backdrop where the title would be", title, ListBackdrop, 0.8f);
+    ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);
+}
+
 void CheckRun(const Shot& shot, bool violet) {
     const Test ground = violet ? Test(VioletGround) : Test(WarmGround);
     const Test sky = [&](const Pixel& c) { return c.b > c.r + 30 && !ground(c); };
@@ -159,7 +176,7 @@ void CheckResult(const Shot& shot) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::printf("usage: screenshot_check SHOT.png menu|run|result [WORLD]\n");
+        std::printf("usage: screenshot_check SHOT.png menu|list|run|result [WORLD]\n");
         return 1;
     }
     Shot shot;
@@ -170,6 +187,8 @@ int main(int argc, char** argv) {
     const std::string screen = argv[2];
     if (screen == "menu") {
         CheckMenu(shot);
+    } else if (screen == "list") {
+        CheckList(shot);
     } else if (screen == "run") {
         CheckRun(shot, argc > 3 && std::strcmp(argv[3], "2") == 0);
     } else if (screen == "result") {

@@ -1,10 +1,13 @@
 #!/bin/sh
-# run_world_once.sh GAME STEER
+# run_world_once.sh GAME STEER CHECK
 # --world enters its world once, at start-up: after a fall on world 1 the
 # result screen's menu button leads to the menu, and the game stays there
-# (headless, and in a window under Xvfb when one can be had).
+# (headless, and in a window under Xvfb when one can be had). In the window
+# the menu it stays on shows the level list alone, over the home page
+# (the window's last frame, checked by screenshot_check CHECK).
 game="$1"
 steer="$2"
+check="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 play() {
@@ -21,9 +24,10 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
   xvfb-run -a -s "-screen 0 800x600x24" "$game" --world 1 --steer "$steer" --after-run sprite_menu --step 0.0166667 \
-  --frames 4000 --data-dir "$work/window" >"$work/log" 2>&1
+  --frames 4000 --screenshot "$work/menu.png" --data-dir "$work/window" >"$work/log" 2>&1
 if grep -q "Xvfb failed to start" "$work/log"; then
   echo "SKIPPED (window): Xvfb could not start"
   exit 0
 fi
 play window
+"$check" "$work/menu.png" list || { echo "FAIL (window): the menu shows more than the level list"; exit 1; }
