@@ -197,9 +197,13 @@ constexpr const char* kPortalClips[] = {"Base/World/Clips/Portal_anim002", "Base
 Node Portal(std::string name) {
     Node anim("anim");
     // A disc facing along the track: the gate stands up at the end, and
-    // lies flat at a start (its component turns it).
-    anim.Child(Part("ring", Shape::Cylinder, {0, 0, -0.6f}, {1.1f, 0.03f, 1.1f}, "Portal"));
-    anim.Child(Part("glow", Shape::Sphere, {0, 0, -0.6f}, {0.8f, 0.05f, 0.8f}, "Particle"));
+    // lies flat at a start (its component turns it). The component places
+    // the part half a tile to the side and back of the portal's spot (and,
+    // turned at a start, that far down), so the disc sits that much the
+    // other way: on the track's middle, and at a start just above the ground.
+    const V disc{-0.5f, 0.52f, -0.6f};
+    anim.Child(Part("ring", Shape::Cylinder, disc, {1.1f, 0.03f, 1.1f}, "Portal"));
+    anim.Child(Part("glow", Shape::Sphere, disc, {0.8f, 0.05f, 0.8f}, "Particle"));
     Node end("end");
     end.Child(Part("arch", Shape::Cube, {0, 0, -1.2f}, {1.4f, 0.1f, 0.1f}, "Portal"));
     Node root(std::move(name));

@@ -165,6 +165,31 @@ TEST_F(WorldContentTest, EveryNameOfTheWorldsPoolListsHasItsTemplateAndItsPoolFi
     ExpectNoProblemLogged();
 }
 
+// A run that begins through a portal hides the ball until it drops out of
+// the portal, so the start portal lies on the track where the ball starts,
+// above the ground (which is at height 0, up is -z), not inside it; the end
+// portal stands up on the track. Both stand in the track's middle.
+TEST_F(WorldContentTest, TheStartPortalLiesOnTheTrackAndTheEndPortalStandsOnIt) {
+    content_test::FillWorldPools();
+    const auto portal = BufferManager::GetGeo(game::PrefabType::General, PrefabName::Portal);
+    ASSERT_TRUE(portal);
+    const auto portalAnim = portal->gameObject()->GetComponent<game::PortalAnim>();
+    ASSERT_TRUE(portalAnim);
+    portal->gameObject()->transform()->SetPosition({2.5f, 2, 0});
+    const auto ring = portal->Find("anim/ring");
+    ASSERT_TRUE(ring);
+    portalAnim->ConfigurePortal(false, false);
+    engine::Vector3 at = ring->position();
+    EXPECT_NEAR(at.x, 2.5f, 0.05f);
+    EXPECT_LT(at.z, 0) << "above the ground";
+    EXPECT_GT(at.z, -0.1f) << "lying on it";
+    portalAnim->ConfigurePortal(true, false);
+    at = ring->position();
+    EXPECT_NEAR(at.x, 2.5f, 0.05f);
+    EXPECT_NEAR(at.y, 2, 0.1f);
+    EXPECT_LT(at.z, -0.3f) << "standing up";
+}
+
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
     const std::map<std::string, int> setUp = ShowWholeWorld();
     // The gem is a pickup tile, spun by its Pickup animation.
