@@ -494,6 +494,28 @@ Described Describe() {
             body.Child(std::move(runner));
         }));
 
+    // The shape mode's bodies (a square, a triangle and a pentagon) and the
+    // snowman, with the change effect each swap plays.
+    Node shapes("role");
+    shapes.Child(Part("level_83_zhengfang", Shape::Cube, {}, {0.7f, 0.7f, 0.7f}, "Red"));
+    shapes.Child(Part("level_83_sanjiao", Shape::Gem, {}, {0.8f, 0.8f, 0.8f}, "Yellow"));
+    shapes.Child(std::move(
+        Part("level_83_wubian", Shape::Cylinder, {}, {0.8f, 0.35f, 0.8f}, "Green").Turned({90, 0, 0})));
+    Node roleMan("RoleMan");
+    roleMan.Child(std::move(shapes)).Child(Effect("Tx_BallChange", "#FFFFFFFF", false, 30, 2));
+    bodies.push_back({"Prefab/Balls/RoleMan", std::move(roleMan)});
+    Node snowman("level_33_xueren");
+    snowman.Child(Part("base", Shape::Sphere, {0, 0, 0.1f}, {0.7f, 0.7f, 0.7f}, "Snow"));
+    snowman.Child(Part("head", Shape::Sphere, {0, 0, -0.45f}, {0.45f, 0.45f, 0.45f}, "Snow"));
+    snowman.Child(Part("nose", Shape::Gem, {0, 0.25f, -0.45f}, {0.08f, 0.2f, 0.08f}, "Orange"));
+    book.Player(snowman, "SnowMan",
+                {Sway("anim1", "localEuler.y", 8, 0.8f), Hop("anim2", 0.3f, 0.5f), Hop("anim3", 0.6f, 0.8f)});
+    Node snowRole("role");
+    snowRole.Child(std::move(snowman));
+    Node snowMan("SnowMan");
+    snowMan.Child(std::move(snowRole)).Child(Effect("Tx_BallChange", "#E8F4FFFF", false, 30, 2));
+    bodies.push_back({"Prefab/Balls/SnowMan", std::move(snowMan)});
+
     return {std::move(bodies), book.Files()};
 }
 

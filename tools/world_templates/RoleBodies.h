@@ -18,7 +18,8 @@ struct RoleBody {
     std::string path;  // the Balls row's path, without extension
     Node root;
 };
-// One per role type from 2 to 14, in type order.
+// One per role type from 2 to 14, in type order, then the shape mode's
+// bodies (Prefab/Balls/RoleMan) and the snowman (Prefab/Balls/SnowMan).
 std::vector<RoleBody> RoleBodies();
 
 // Base/World/Clips/Roles/<Role>_<clip>: every clip the bodies name.

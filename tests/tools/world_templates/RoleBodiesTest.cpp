@@ -18,8 +18,11 @@
 #include "ball/DisplayBall.h"
 #include "ball/LookRoles.h"
 #include "ball/PassiveRoles.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/TreeBuilder.h"
 #include "framework/QvLogic.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"
@@ -32,6 +35,7 @@
 #include "outcome/PropManager.h"
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
+#include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "state/FinishManager.h"
@@ -387,5 +391,33 @@ TEST_P(RoleBodiesTest, ItsPowerRunsInARunOfTheFirstWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRole, RoleBodiesTest, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+
+namespace {
+
+// The shape mode's and the snowman's objects hold the bodies, clips and
+// change effects the modes find by path.
+TEST(ModeBodiesTest, TheShapeAndSnowmanObjectsHoldWhatTheModesFind) {
+    engine::test::TreeBuilder tree;
+    const auto load = [&tree](const char* path) {
+        const auto source = game::ResourcesManager::Load<engine::Template>(path);
+        return source ? engine::Instantiate(source, tree.Add("Holder")->transform())
+                      : Ref<engine::GameObject>();
+    };
+    const auto shapes = load("Prefab/Balls/RoleMan");
+    ASSERT_TRUE(shapes);
+    for (const char* path : {"role/level_83_zhengfang", "role/level_83_sanjiao", "role/level_83_wubian"})
+        EXPECT_TRUE(shapes->transform()->Find(path)) << path;
+    const auto snowman = load("Prefab/Balls/SnowMan");
+    ASSERT_TRUE(snowman);
+    const auto body = snowman->transform()->Find("role/level_33_xueren");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(Holds(body->gameObject()->GetComponent<engine::Animation>(), {"anim1", "anim2", "anim3"}));
+    for (const auto& object : {shapes, snowman}) {
+        const auto change = object->transform()->Find("Tx_BallChange");
+        EXPECT_TRUE(change && change->gameObject()->GetComponent<engine::ParticleSystem>()) << object->name;
+    }
+}
 
 }  // namespace
