@@ -21,7 +21,7 @@ UI_ATLAS_FAMILY(common, "UI/Common/Shapes") {
         {{"btn_charge"}, 180, 66, 0, ShadePlateWith([](const Frame& f) {
              return PlusSign(f.Left(), 0.2f, 0.1f);
          })},
-        {{"btn_share", "level_privilege", "lianshua", "new_score"}, 96, 48, 20, ShadePlateWith(nullptr)},
+        {{"btn_share", "level_privilege", "new_score"}, 96, 48, 20, ShadePlateWith(nullptr)},
         // The HUD items' free mark: a dark pill with a video sign.
         {{"free_video"}, 60, 30, 0, ShadePlateWith([](const Frame& f) { return VideoSign(f, 0.7f); })},
         // White plates that take their widget's colour (dark labels on them).

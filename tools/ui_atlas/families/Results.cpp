@@ -53,6 +53,14 @@ Shape TimesTwo(const Frame& f) {
     return Union({cross, arc, Bar({two.x + r * 0.7f, two.y + r * 0.7f}, {two.x - r, two.y + h * 0.33f}, t),
                   Bar({two.x - r, two.y + h * 0.33f}, {two.x + r, two.y + h * 0.33f}, t)});
 }
+// A flame: the pass streak.
+Shape FlameSign(const Frame& f) {
+    const float s = f.Side(1);
+    const Point m = f.At(0.5f, 0.5f);
+    return Union({Circle({m.x, m.y + s * 0.12f}, s * 0.22f), Polygon({{m.x - s * 0.21f, m.y + s * 0.06f},
+                                                                      {m.x, m.y - s * 0.4f},
+                                                                      {m.x + s * 0.21f, m.y + s * 0.06f}})});
+}
 Painter ClockFace() {
     return [](Canvas& canvas, const Frame& f) {
         Flat(Disc)(canvas, f);
@@ -191,6 +199,15 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
                      return Rounded({r.x + r.w * 0.08f, r.y + r.h * 0.1f, r.w * 0.84f, r.h * 0.7f}, 10);
                  },
                  kGold)(canvas, f);
+         }},
+        // The pass streak's badge: a dark plate with a flame at its left.
+        {{"lianshua"},
+         140,
+         50,
+         0,
+         [](Canvas& canvas, const Frame& f) {
+             Flat(Plate, kShade)(canvas, f);
+             Flat([](const Frame& r) { return FlameSign(r.Left().Inset(4)); }, kGold)(canvas, f);
          }},
         // The count badge under a HUD item's number.
         {{"count_badge"}, 48, 40, 18, Flat(Plate, kInk)},
