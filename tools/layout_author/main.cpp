@@ -4,7 +4,8 @@
 // build runs layout_cipher on it). layout_author --summary SOURCE prints the
 // segments, checkpoints and tile counts instead. layout_author --checkpoints
 // OUT SOURCE... writes the checkpoint asset of all the worlds' sources
-// (CheckpointAsset.h). Exit status 1 when a source has problems or a file
+// (CheckpointAsset.h). layout_author --totals OUT SOURCE... writes the gem and
+// crown totals of the worlds' sources (WorldTotals.h). Exit status 1 when a source has problems or a file
 // cannot be written, 2 on a bad command line.
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "CheckpointAsset.h"
 #include "LayoutSource.h"
 #include "TiledText.h"
+#include "WorldTotals.h"
 #include "engine/Files.h"
 #include "level/LevelDesigner.h"
 
@@ -32,7 +34,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: layout_author SOURCE LEVEL_OUT END_OUT\n       layout_author --summary SOURCE\n"
-                 "       layout_author --checkpoints OUT SOURCE...\n");
+                 "       layout_author --checkpoints OUT SOURCE...\n"
+                 "       layout_author --totals OUT SOURCE...\n");
     return 2;
 }
 
@@ -63,14 +66,19 @@ std::optional<tools::layout::Layout> ReadChecked(const char* sourcePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::string_view(argv[1]) == "--checkpoints") {
+    const bool checkpoints = argc >= 4 && std::string_view(argv[1]) == "--checkpoints";
+    if (checkpoints || (argc >= 4 && std::string_view(argv[1]) == "--totals")) {
         std::vector<tools::layout::Layout> layouts;
+        std::vector<tools::layout::Totals> totals;
         for (int i = 3; i < argc; ++i) {
             auto layout = ReadChecked(argv[i]);
             if (!layout) return 1;
+            totals.push_back(tools::layout::CountTotals(*layout));
             layouts.push_back(std::move(*layout));
         }
-        if (!WriteFile(argv[2], tools::layout::CheckpointAssetText(layouts))) {
+        const std::string text =
+            checkpoints ? tools::layout::CheckpointAssetText(layouts) : tools::layout::TotalsText(totals);
+        if (!WriteFile(argv[2], text)) {
             std::fprintf(stderr, "layout_author: cannot write %s\n", argv[2]);
             return 1;
         }
