@@ -1,0 +1,245 @@
+// The shipped config tables read together, as the game reads them: every
+// table a screen reads has rows, every id a row names resolves (items, gifts,
+// products, worlds, texts in English and Chinese), and the level table's gem
+// and crown totals are what the worlds' layouts hold.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "LayoutSource.h"
+#include "WorldTotals.h"
+#include "config/ConfigTables.h"
+#include "config/LanguageType.h"
+#include "engine/Resources.h"
+#include "numeric/EnumUtils.h"
+#include "repository/ResourcesManager.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int kContentWorlds[] = {CONTENT_WORLDS};
+constexpr int kPlainBall = 1;
+
+// Tables that stay empty, and why.
+const std::set<std::string> kEmptyTables = {
+    // Its rows are the tie-in levels' trials; none of those worlds is made yet.
+    "Levels_LevelExperience",
+    // The role collection's rows come with the roles' pictures.
+    "Balls_ballMessage",
+};
+
+// The products the screens buy or price by a fixed id.
+constexpr struct {
+    int id;
+    const char* buyer;
+} kBoughtProducts[] = {
+    {6, "tower health refill"},
+    {10, "revive pack"},
+    {14, "premium, unlimited lives"},
+    {16, "free continues in a world"},
+    {17, "super heart"},
+    {18, "24-hour play package"},
+    {23, "unlimited colour balls"},
+    {101, "role (the default)"},
+    {102, "role Basketball"},
+    {103, "role MummyBall"},
+    {104, "role EyeBall"},
+    {105, "role MechanicsBall"},
+    {106, "role SnowBall"},
+    {107, "role SoundBall"},
+    {1013, "collection gift"},
+    {1014, "role fragments 40"},
+    {1015, "role fragments 80"},
+    {1016, "role fragments 120"},
+    {1017, "role fragments 40, sale"},
+    {1018, "role fragments 80, sale"},
+    {1019, "role fragments 120, sale"},
+    {1020, "role page purchase 2"},
+    {1021, "role page purchase 3"},
+    {1022, "role page purchase 3, sale"},
+    {2001, "tie-in activity"},
+    {2003, "accumulated plays"},
+    {2004, "home page card, level 50"},
+    {2006, "video-buy unlock"},
+};
+
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The game's own folders: resources/, then the build's generated content.
+        engine::Resources::SetRoots({ROLLING_RESOURCES_DIR, ROLLING_GENERATED_RESOURCES_DIR});
+        ForgetTables();
+    }
+    void TearDown() override { ForgetTables(); }
+    static void ForgetTables() {
+#define CONTENT_FORGET_TABLE(Row, file) ResourcesManager::Unload({"Base/ExcelData/" file});
+        CONFIG_TABLES(CONTENT_FORGET_TABLE)
+#undef CONTENT_FORGET_TABLE
+        engine::Resources::UnloadUnusedAssets();
+    }
+
+    static bool IsWorld(int world) {
+        return std::ranges::find(kContentWorlds, world) != std::end(kContentWorlds);
+    }
+
+    // The text's shown (simplified Chinese) and English forms are both there.
+    void ExpectText(int id, const std::string& namer) {
+        const auto* row = texts.GetElementById(id);
+        ASSERT_NE(row, nullptr) << namer << " names text " << id << ", which has no row";
+        EXPECT_FALSE(std::string(row->chinesesimplified).empty())
+            << namer << ": text " << id << " in Chinese";
+        EXPECT_FALSE(std::string(row->english).empty()) << namer << ": text " << id << " in English";
+    }
+    void ExpectItem(int id, const std::string& namer) {
+        EXPECT_NE(items.GetElementById(id), nullptr) << namer << " names item " << id << ", which has no row";
+    }
+    void ExpectWorld(int world, const std::string& namer) {
+        EXPECT_TRUE(IsWorld(world)) << namer << " names world " << world << ", which the build does not make";
+    }
+
+    Language_languagetableModel texts;
+    Prop_propModel items;
+};
+
+}  // namespace
+
+TEST_F(ContentCheckTest, EveryTableTheScreensReadHasRows) {
+    std::vector<std::string> empty;
+#define CONTENT_COUNT_ROWS(Row, file) \
+    if (Row##Model().GetAllElements().empty() && !kEmptyTables.contains(#Row)) empty.push_back(#Row);
+    CONFIG_TABLES(CONTENT_COUNT_ROWS)
+#undef CONTENT_COUNT_ROWS
+    EXPECT_TRUE(empty.empty()) << "empty: " << testing::PrintToString(empty);
+}
+
+TEST_F(ContentCheckTest, TheLevelTableHasARowPerWorldWithTheTotalsOfItsLayout) {
+    Levels_levelTableModel levels;
+    EXPECT_EQ(levels.GetAllElements().size(), std::size(kContentWorlds));
+    for (const int world : kContentWorlds) {
+        std::ifstream in("tools/layout_author/worlds/World" + std::to_string(world) + ".layout");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> problems;
+        const auto layout = tools::layout::ReadLayout(text.str(), "World" + std::to_string(world), problems);
+        ASSERT_TRUE(layout) << testing::PrintToString(problems);
+        const auto totals = tools::layout::CountTotals(*layout);
+        const auto* row = levels.GetElementById(world);
+        ASSERT_NE(row, nullptr) << "world " << world;
+        EXPECT_EQ(row->diamonds, totals.gems) << "world " << world;
+        EXPECT_EQ(row->crowns, totals.crowns) << "world " << world;
+        EXPECT_GT(row->diamonds, 0) << "world " << world;
+    }
+}
+
+TEST_F(ContentCheckTest, EveryWorldATableNamesIsMadeAndEveryCardNamesItsText) {
+    const Levels_LevelAttributeModel cards;
+    const Levels_LevelListModel groups;
+    const Levels_LevelUnlimitedModel unlimited;
+    const Activity_rewardModel towerRewards;
+    const Levels_LevelExperienceModel trials;
+    const Prop_productModel products;
+    const Prop_unlockModel unlockRules;
+    const Balls_ballsTableModel roles;
+    for (const auto& card : cards.GetAllElements()) {
+        ExpectWorld(card.level, "card " + std::to_string(card.id));
+        ExpectText(card.LanguageID, "world " + std::to_string(card.level) + "'s card");
+    }
+    for (const auto& group : groups.GetAllElements()) {
+        std::stringstream numbers{std::string(group.levelNumber)};
+        for (std::string number; std::getline(numbers, number, '-');)
+            ExpectWorld(std::stoi(number), "level list group " + std::to_string(group.id));
+    }
+    for (const auto& row : unlimited.GetAllElements()) ExpectWorld(row.levelNumber, "unlimited offer");
+    for (const auto& row : towerRewards.GetAllElements())
+        ExpectWorld(row.level, "tower reward " + std::to_string(row.id));
+    for (const auto& row : trials.GetAllElements()) ExpectWorld(row.level, "trial " + std::to_string(row.id));
+    for (const auto& row : unlockRules.GetAllElements()) {
+        const std::string namer = "unlock rule " + std::to_string(row.id);
+        ExpectWorld(row.id, namer);
+        if (row.unlock_type == 1 || row.unlock_type == 3) ExpectWorld(row.unlock_level, namer);
+        if (row.unlock_prop != -1) {
+            EXPECT_NE(products.GetElementById(row.unlock_prop), nullptr) << namer;
+        }
+        EXPECT_FALSE(std::string(row.name).empty()) << namer << " keeps its state under no name";
+    }
+    for (const auto& role : roles.GetAllElements()) {
+        const std::string namer = "role " + std::to_string(role.id);
+        // The plain ball is every player's: no item stands for it.
+        if (role.id != kPlainBall) ExpectItem(role.prop_id, namer);
+        if (std::string(role.level_num) == "-1") continue;
+        std::stringstream numbers{std::string(role.level_num)};
+        for (std::string number; std::getline(numbers, number, ',');) ExpectWorld(std::stoi(number), namer);
+    }
+}
+
+TEST_F(ContentCheckTest, EveryProductGrantsItemsOfTheItemTable) {
+    Prop_productModel products;
+    Prop_giftModel gifts;
+    std::set<std::string> storeIds;
+    for (const auto& product : products.GetAllElements()) {
+        const std::string namer = "product " + std::to_string(product.id);
+        EXPECT_TRUE(storeIds.insert(std::string(product.product_id_android)).second)
+            << namer << ": its store id twice";
+        EXPECT_FALSE(std::string(product.default_price).empty()) << namer << " has no price";
+        if (product.gift_id == -1) {
+            ExpectItem(product.prop_id, namer);
+            EXPECT_GT(product.count, 0) << namer;
+            continue;
+        }
+        const auto* gift = gifts.GetElementById(product.gift_id);
+        ASSERT_NE(gift, nullptr) << namer << " grants gift " << product.gift_id << ", which has no row";
+        for (const auto& [item, count] :
+             {std::pair{gift->prop_1, gift->count_1}, std::pair{gift->prop_2, gift->count_2},
+              std::pair{gift->prop_3, gift->count_3}, std::pair{gift->prop_4, gift->count_4},
+              std::pair{gift->prop_5, gift->count_5}}) {
+            if (item == -1) continue;
+            ExpectItem(item, "gift " + std::to_string(gift->id));
+            EXPECT_GT(count, 0) << "gift " << gift->id << ", item " << item;
+        }
+    }
+    for (const auto& bought : kBoughtProducts)
+        EXPECT_NE(products.GetElementById(bought.id), nullptr) << bought.buyer << ": product " << bought.id;
+    // The diamond shop's packs: the products granting diamonds, one per slot.
+    int packs = 0;
+    for (const auto& product : products.GetAllElements())
+        packs += product.gift_id == -1 && product.prop_id == 12;
+    EXPECT_EQ(packs, 4);
+}
+
+TEST_F(ContentCheckTest, DialogsLanguagesAndCountriesNameWhatTheyShow) {
+    const Error_errorTableModel errors;
+    const Language_logogramtableModel languages;
+    const CountryList_countryModel countries;
+    for (const auto& error : errors.GetAllElements()) {
+        const std::string namer = "error " + std::to_string(error.id);
+        for (const int id : {error.titleId, error.contentId, error.yesId}) ExpectText(id, namer);
+        EXPECT_NE(std::string(error.notes).find("{0}"), std::string::npos) << namer;
+    }
+    for (const int id : {1000, 1001}) EXPECT_NE(errors.GetElementById(id), nullptr) << id;
+
+    std::set<int> types;
+    for (const auto& language : languages.GetAllElements()) {
+        // The language screen finds a row's language one below its id.
+        EXPECT_EQ(language.id, language.typeid_ + 1) << language.logogram;
+        EXPECT_TRUE(EnumUtils::CanParseToEnum<LanguageType>(language.typeid_)) << language.typeid_;
+        EXPECT_TRUE(types.insert(language.typeid_).second) << language.typeid_;
+        EXPECT_FALSE(std::string(language.languageName).empty()) << language.logogram;
+    }
+    EXPECT_TRUE(types.contains(static_cast<int>(LanguageType::English)));
+    EXPECT_TRUE(types.contains(static_cast<int>(LanguageType::ChineseSimplified)));
+
+    std::set<std::string> codes;
+    for (const auto& country : countries.GetAllElements()) {
+        const std::string code(country.code);
+        EXPECT_TRUE(code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                    std::isupper(static_cast<unsigned char>(code[1])))
+            << code;
+        EXPECT_TRUE(codes.insert(code).second) << code << " twice";
+    }
+}
