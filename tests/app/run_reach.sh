@@ -1,0 +1,54 @@
+#!/bin/sh
+# run_reach.sh GAME SERVER PACKAGE
+# Plays the roads to the screens a new player reaches with no online
+# service, each headless from a fresh data folder: Reach.road with the level
+# server SERVER serving the package folder PACKAGE (the shop's purchase, the
+# level list and sets, the small-level tower and a run of it), then
+# Welfare.road (the weekly competition, the start welfare) and, with its
+# data folder, DailyReward.road. Every road must be played to its end and
+# keep what its screens gave.
+game="$1"
+server="$2"
+package="$3"
+roads="$(dirname "$0")"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$server" "$package" "$work/port" 600 >"$work/requests" 2>&1 &
+pid=$!
+tries=0
+while [ ! -s "$work/port" ]; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] || fail "the level server did not start"
+  sleep 0.1
+done
+url="http://127.0.0.1:$(cat "$work/port")/ov/"
+
+# play ROAD DATA [options...]: the road played to its end; its lines in
+# $work/ROAD.log.
+play() {
+  road="$1"
+  data="$2"
+  shift 2
+  log="$work/$road.log"
+  "$game" --headless --script "$roads/$road" --data-dir "$work/$data" "$@" >"$log" 2>"$log.err"
+  rc=$?
+  grep '^rollingbeat: ' "$log"
+  [ $rc -eq 0 ] || { tail -20 "$log.err"; fail "$road exited with $rc"; }
+  grep -q '^rollingbeat: script done' "$log" || fail "$road was not played to its end"
+}
+
+play Reach.road reach --level-server "$url"
+grep -q '^rollingbeat: kept .*diamonds 60$' "$work/Reach.road.log" || fail "the diamond pack bought gave no 60 diamonds"
+grep -q '^rollingbeat: run finished' "$work/Reach.road.log" || fail "the tower's small level was not finished"
+
+play Welfare.road welfare
+grep -q '^rollingbeat: kept .*shields 6,' "$work/Welfare.road.log" || fail "the start welfare's advert gave no shields"
+play DailyReward.road welfare
+echo "roads to the offline screens: ok"
