@@ -34,6 +34,9 @@ const Decline kDeclines[] = {
     // The pre-run tips of the speed worlds and the small levels.
     {&game::ViewsName::SpeedModeTipsViewModule, "goal_btn"},
     {&game::ViewsName::SmallTipViewModule, "btn_Try"},
+    // A locked world, opened for a while by the unlock offer's video, as a
+    // player without keys does.
+    {&game::ViewsName::UnlockViewModule, "btn_video"},
 };
 
 using State = game::shared::DownLoadViewModule::WindowState;

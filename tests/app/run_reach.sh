@@ -3,9 +3,9 @@
 # Plays the roads to the screens a new player reaches with no online
 # service, each headless from a fresh data folder: Reach.road with the level
 # server SERVER serving the package folder PACKAGE (the shop's purchase, the
-# level list and sets, the small-level tower and a run of it), then
-# Welfare.road (the weekly competition, the start welfare) and, with its
-# data folder, DailyReward.road. Every road must be played to its end and
+# level list and sets, the small-level tower, world 3's unlock offer and a
+# tower run of world 3), then Welfare.road (the weekly competition, the
+# start welfare) and, with its data folder, DailyReward.road. Every road must be played to its end and
 # keep what its screens gave.
 game="$1"
 server="$2"

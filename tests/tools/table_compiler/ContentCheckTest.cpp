@@ -32,8 +32,6 @@ const std::set<std::string> kEmptyTables = {
     "Levels_LevelExperience",
     // The role collection's rows come with the roles' pictures.
     "Balls_ballMessage",
-    // Every world the build makes is open to a new player for now.
-    "Prop_unlock",
 };
 
 // The products the screens buy or price by a fixed id.
