@@ -5,7 +5,8 @@
 # server SERVER serving the package folder PACKAGE (the shop's purchase, the
 # level list and sets, the small-level tower, world 3's unlock offer and a
 # tower run of world 3), then Welfare.road (the weekly competition, the
-# start welfare) and, with its data folder, DailyReward.road. Every road must be played to its end and
+# start welfare) and, with its data folder, DailyReward.road, and
+# Novice.road (the checkpoint's continue offers, the novice gift). Every road must be played to its end and
 # keep what its screens gave.
 game="$1"
 server="$2"
@@ -51,4 +52,6 @@ grep -q '^rollingbeat: run finished' "$work/Reach.road.log" || fail "the tower's
 play Welfare.road welfare
 grep -q '^rollingbeat: kept .*shields 6,' "$work/Welfare.road.log" || fail "the start welfare's advert gave no shields"
 play DailyReward.road welfare
+play Novice.road novice
+grep -q '^rollingbeat: screen opened: NoviceGiftViewModule' "$work/Novice.road.log" || fail "no novice gift"
 echo "roads to the offline screens: ok"
