@@ -1,13 +1,14 @@
 #!/bin/sh
-# run_reach.sh GAME SERVER PACKAGE
+# run_reach.sh GAME SERVER PACKAGE [result-welfare]
 # Plays the roads to the screens a new player reaches with no online
 # service, each headless from a fresh data folder: Reach.road with the level
 # server SERVER serving the package folder PACKAGE (the shop's purchase, the
 # level list and sets, the small-level tower, world 3's unlock offer and a
 # tower run of world 3), then Welfare.road (the weekly competition, the
 # start welfare) and, with its data folder, DailyReward.road, and
-# Novice.road (the checkpoint's continue offers, the novice gift). Every road must be played to its end and
-# keep what its screens gave.
+# Novice.road (the checkpoint's continue offers, the novice gift). With
+# result-welfare: ResultWelfare.road alone, with no adverts to be had. Every
+# road must be played to its end and keep what its screens gave.
 game="$1"
 server="$2"
 package="$3"
@@ -44,6 +45,13 @@ play() {
   [ $rc -eq 0 ] || { tail -20 "$log.err"; fail "$road exited with $rc"; }
   grep -q '^rollingbeat: script done' "$log" || fail "$road was not played to its end"
 }
+
+if [ "${4:-}" = result-welfare ]; then
+  play ResultWelfare.road result --ads none
+  grep -q '^rollingbeat: kept lives 5,' "$work/ResultWelfare.road.log" || fail "the result welfare gave no five lives"
+  echo "road to the result welfare: ok"
+  exit 0
+fi
 
 play Reach.road reach --level-server "$url"
 grep -q '^rollingbeat: kept .*diamonds 60$' "$work/Reach.road.log" || fail "the diamond pack bought gave no 60 diamonds"
