@@ -11,6 +11,8 @@
 // Every call is guarded: an escaping exception is logged with the object's
 // name and the frame goes on.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -66,11 +68,15 @@ public:
 private:
     friend class EnabledFlag;
     friend struct SceneGraph;
+    friend struct OrderedBehaviours;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableSent = false;  // OnEnable sent, OnDisable not yet
     bool m_noUpdate = false, m_noLateUpdate = false;
+    bool m_running = false;       // in the frame's running list
+    bool m_waitingStart = false;  // in its list of those not started
     int m_routines = 0;         // live routines owned by this behaviour
+    std::uint64_t m_order = 0;  // creation order among behaviours
 };
 
 }  // namespace engine

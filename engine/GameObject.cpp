@@ -67,7 +67,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     m_components.push_back(std::move(component));
     ++m_componentsVersion;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        SceneGraph::state().behaviours.push_back(b);
+        SceneGraph::Register(b);
         SceneGraph::Refresh(b);
     }
     return raw;

@@ -55,6 +55,7 @@ void SceneGraph::Refresh(Behaviour* b) {
         Guard(b, [b] { b->Awake(); });
     }
     bool want = IsActiveAndEnabled(b);
+    if (want && !b->m_running) Enlist(b);
     if (want && !b->m_enableSent) {
         b->m_enableSent = true;
         Guard(b, [b] { b->OnEnable(); });
@@ -63,6 +64,45 @@ void SceneGraph::Refresh(Behaviour* b) {
         Guard(b, [b] { b->OnDisable(); });
     }
     if (b->m_routines > 0 && b->alive() && !go->m_activeInHierarchy) detail::StopOwnedRoutines(b);
+}
+
+void OrderedBehaviours::Insert(Behaviour* b) {
+    // Mostly the newest: switched on as it is made.
+    auto at = items.end();
+    if (!items.empty() && items.back()->m_order > b->m_order)
+        at = std::upper_bound(items.begin(), items.end(), b,
+                              [](const Behaviour* x, const Behaviour* y) { return x->m_order < y->m_order; });
+    const size_t index = static_cast<size_t>(at - items.begin());
+    items.insert(at, b);
+    // One placed before the walk's place is not called in this pass, and
+    // the one being called keeps its place.
+    if (walking && index <= cursor) ++cursor;
+}
+
+void SceneGraph::Register(Behaviour* b) {
+    auto& s = state();
+    b->m_order = s.nextOrder++;
+    s.behaviours.push_back(b);
+}
+
+void SceneGraph::Enlist(Behaviour* b) {
+    auto& s = state();
+    b->m_running = true;
+    s.running.Insert(b);
+    if (!b->m_started && !b->m_waitingStart) {
+        b->m_waitingStart = true;
+        s.unstarted.Insert(b);
+    }
+}
+
+void SceneGraph::SweepRunning() {
+    auto& running = state().running;
+    running.stale = false;
+    running.Retain([](Behaviour* b) {
+        if (StaysRunning(b)) return true;
+        b->m_running = false;
+        return false;
+    });
 }
 
 void SceneGraph::PropagateActive(GameObject* object) {
@@ -140,29 +180,55 @@ void SceneGraph::Unlink(Transform* transform) {
     if (it != list.end()) list.erase(it);
 }
 
+// Both passes walk lists that hold every behaviour the test below can pass,
+// in creation order.
 void SceneGraph::RunStartsAndUpdates() {
-    auto& list = state().behaviours;
-    // Behaviours added from here on start next frame.
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (b->m_started || !IsActiveAndEnabled(b)) continue;
-        b->m_started = true;
+    auto& s = state();
+    // Behaviours added from here on start next frame; those that wait on an
+    // inactive object stay in the list for later.
+    const std::uint64_t addedFrom = s.nextOrder;
+    auto& unstarted = s.unstarted;
+    bool started = false;
+    unstarted.walking = true;
+    for (unstarted.cursor = 0; unstarted.cursor < unstarted.items.size(); ++unstarted.cursor) {
+        Behaviour* b = unstarted.items[unstarted.cursor];
+        if (b->m_order >= addedFrom || b->m_started || !IsOn(b)) continue;
+        b->m_started = started = true;
         Guard(b, [b] { b->Start(); });
     }
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (b->m_started && !b->m_noUpdate && IsActiveAndEnabled(b)) Guard(b, [b] { b->Update(); });
+    unstarted.walking = false;
+    if (started)
+        unstarted.Retain([](Behaviour* b) {
+            if (!b->m_started) return true;
+            b->m_waitingStart = false;
+            return false;
+        });
+    auto& running = s.running;
+    running.walking = true;
+    for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
+        Behaviour* b = running.items[running.cursor];
+        if (b->m_started && !b->m_noUpdate && IsOn(b))
+            Guard(b, [b] { b->Update(); });
+        else if (!StaysRunning(b))
+            running.stale = true;
     }
+    running.walking = false;
 }
 
 void SceneGraph::RunLateUpdates() {
-    auto& list = state().behaviours;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (b->m_started && !b->m_noLateUpdate && IsActiveAndEnabled(b)) Guard(b, [b] { b->LateUpdate(); });
+    auto& running = state().running;
+    running.walking = true;
+    for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
+        Behaviour* b = running.items[running.cursor];
+        if (b->m_started && !b->m_noLateUpdate && IsOn(b))
+            Guard(b, [b] { b->LateUpdate(); });
+        else if (!StaysRunning(b))
+            running.stale = true;
     }
+    running.walking = false;
+    // A behaviour whose Update or LateUpdate turned out to be the base's is
+    // dropped too: it stays after its one call until it is met again.
+    if (running.stale) SweepRunning();
 }
 
 // The last calls of a destroyed component: OnDisable if it was on, then
@@ -203,6 +269,8 @@ void SceneGraph::ProcessDestruction() {
         for (GameObject* go : objects) FinishTree(go, released);
         // The frame's lists drop every dead behaviour before any memory goes.
         std::erase_if(s.behaviours, [](Behaviour* b) { return !b->alive(); });
+        s.unstarted.Retain([](Behaviour* b) { return b->alive(); });
+        if (!s.running.items.empty()) SweepRunning();
         components.clear();
         if (released.empty()) continue;
         std::sort(released.begin(), released.end());

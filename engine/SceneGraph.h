@@ -4,6 +4,7 @@
 // waiting for the end of the frame to be released. Engine internal: game code
 // uses GameObject, Destroy and the frame loop.
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -13,11 +14,41 @@
 
 namespace engine {
 
+// Behaviours in creation order, walked by a frame pass: one put in while the
+// walk is on goes before or after its place, as its order says.
+struct OrderedBehaviours {
+    std::vector<Behaviour*> items;
+    size_t cursor = 0;  // the one being called, while walking
+    bool walking = false;
+    bool stale = false;  // a walk met one that the sweep would drop
+    void Insert(Behaviour* b);
+    // Keeps those `keep` is true of, in order, and the walk's place.
+    template <class Keep>
+    void Retain(Keep&& keep) {
+        size_t kept = 0, place = cursor;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (keep(items[i])) {
+                items[kept++] = items[i];
+                continue;
+            }
+            if (walking && i < cursor) --place;
+        }
+        items.resize(kept);
+        cursor = place;
+    }
+};
+
 struct SceneGraph {
     struct State {
         std::vector<std::unique_ptr<GameObject>> objects;  // owner of every object
         std::vector<Transform*> roots;                     // in the order they became roots
         std::vector<Behaviour*> behaviours;                // creation order, compacted at frame end
+        // What the frame walks: the behaviours that have been active and
+        // enabled since they were last swept out (every one that is active
+        // and enabled is among them), and those of them not started yet.
+        OrderedBehaviours running;
+        OrderedBehaviours unstarted;
+        std::uint64_t nextOrder = 0;
         std::vector<GameObject*> pendingObjects;           // destroyed roots of subtrees
         std::vector<std::unique_ptr<Component>> pendingComponents;
     };
@@ -40,6 +71,8 @@ struct SceneGraph {
     // Sends whatever Awake/OnEnable/OnDisable the behaviour's present state
     // calls for (never for a destroyed one).
     static void Refresh(Behaviour* behaviour);
+    // A new behaviour joins the frame's lists (AddComponent).
+    static void Register(Behaviour* behaviour);
     // Recomputes activeInHierarchy below (and at) the object, then refreshes
     // every behaviour of the objects that changed, in tree order.
     static void PropagateActive(GameObject* object);
@@ -85,6 +118,12 @@ struct SceneGraph {
         return true;
     }
 
+    // What the frame's passes test: OnEnable sent and not yet OnDisable, and
+    // not destroyed. Outside a behaviour's own life-cycle calls this is
+    // IsActiveAndEnabled (Refresh sends those calls as soon as the state
+    // changes, and destruction sends OnDisable only at the frame's end), read
+    // from the behaviour alone.
+    static bool IsOn(const Behaviour* b) { return b->m_enableSent && b->alive(); }
     static bool IsActiveAndEnabled(const Behaviour* b) {
         return b->enabled.m_value && b->m_gameObject->m_activeInHierarchy && b->alive();
     }
@@ -92,6 +131,15 @@ struct SceneGraph {
     static void CountRoutine(Behaviour* b, int change) { b->m_routines += change; }
 
 private:
+    // Puts the behaviour among the running ones at its place in creation
+    // order (once: until the sweep takes it out).
+    static void Enlist(Behaviour* behaviour);
+    // Drops what the frame no longer calls from the running list.
+    static void SweepRunning();
+    // Whether the sweep keeps the running behaviour.
+    static bool StaysRunning(const Behaviour* b) {
+        return IsOn(b) && !(b->m_noUpdate && b->m_noLateUpdate);
+    }
     static void UpdateFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
     static void SendDisable(Component* c);
     static void SendDestroy(Component* c);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/Application.h"
@@ -25,6 +27,24 @@ public:
         child->AddComponent<Recorder>();
     }
     bool done = false;
+};
+
+// Switches the objects on from its own Start or Update, once.
+class Switcher : public Behaviour {
+public:
+    std::vector<Ref<GameObject>> targets;
+    bool fromStart = false;
+    void Start() override {
+        if (fromStart) SwitchOn();
+    }
+    void Update() override {
+        if (!fromStart) SwitchOn();
+    }
+
+private:
+    void SwitchOn() {
+        for (auto& target : std::exchange(targets, {})) target->SetActive(true);
+    }
 };
 
 struct LifeCase {
@@ -117,6 +137,36 @@ TEST(LifeCycleTest, RecorderTables) {
          },
          {"Spawned.Awake@1", "Spawned.OnEnable@1", "Spawned.Start@2", "Spawned.Update@2",
           "Spawned.LateUpdate@2"}},
+        {"an object switched on during Update: one made later is called in this pass, one made earlier "
+         "from the next frame",
+         [](TreeBuilder& t) {
+             t.Add<Recorder>("Early");
+             auto switcher = t.Add<Switcher>("Switch");
+             t.Add<Recorder>("Late");
+             t.Frame();
+             t["Early"]->SetActive(false);
+             t["Late"]->SetActive(false);
+             switcher->targets = {t["Early"], t["Late"]};
+             journal().Take();
+             t.Frame();
+             t.Frame();
+         },
+         {"Early.OnEnable@2", "Late.OnEnable@2", "Late.Update@2", "Early.LateUpdate@2", "Late.LateUpdate@2",
+          "Early.Update@3", "Late.Update@3", "Early.LateUpdate@3", "Late.LateUpdate@3"}},
+        {"an object switched on by a Start: one made later starts in this pass, one made earlier next frame",
+         [](TreeBuilder& t) {
+             t.Add("Early", {.active = false});
+             t.Add<Recorder>("Early");
+             auto switcher = t.Add<Switcher>("Switch");
+             switcher->fromStart = true;
+             t.Add("Late", {.active = false});
+             t.Add<Recorder>("Late");
+             switcher->targets = {t["Early"], t["Late"]};
+             t.Frames(2);
+         },
+         {"Early.Awake@1", "Early.OnEnable@1", "Late.Awake@1", "Late.OnEnable@1", "Late.Start@1",
+          "Late.Update@1", "Late.LateUpdate@1", "Early.Start@2", "Early.Update@2", "Late.Update@2",
+          "Early.LateUpdate@2", "Late.LateUpdate@2"}},
         {"scene load destroys unmarked roots, keeps marked ones, then builds the scene",
          [](TreeBuilder& t) {
              t.Add<Recorder>("Keep/Child");
