@@ -19,11 +19,31 @@ struct SchedulerState {
     std::vector<std::shared_ptr<RoutineRecord>> records;  // start order
     bool inEndStage = false;
     size_t live = 0;
+    // Running records waiting for the end of a frame: with none, that stage
+    // has nothing to look at.
+    size_t endOfFrameWaits = 0;
+    // A stopped record may still be listed: the list is swept after a stage.
+    bool stopped = false;
 };
 
 SchedulerState& State() {
     static SchedulerState state;
     return state;
+}
+
+// The record's wait becomes `kind`, kept count of when it is the end of a
+// frame.
+void SetWaitKind(RoutineRecord* record, WaitKind kind) {
+    auto& state = State();
+    if (record->wait.kind == WaitKind::EndOfFrame && record->countedEndOfFrame) {
+        --state.endOfFrameWaits;
+        record->countedEndOfFrame = false;
+    }
+    record->wait.kind = kind;
+    if (kind == WaitKind::EndOfFrame && record->running) {
+        ++state.endOfFrameWaits;
+        record->countedEndOfFrame = true;
+    }
 }
 
 LogContext OwnerContext(const RoutineRecord* record) {
@@ -95,7 +115,13 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> suspended) {
     record->waitInEndStage = State().inEndStage;
     record->elapsed = 0;
     if (until.kind == WaitKind::RealSeconds) record->realTarget = Time::realtime() + until.seconds;
-    record->wait = std::move(until);
+    // Only a wait that has a predicate or a handle, or one that replaces
+    // them, moves them: most waits are frames and times.
+    auto& wait = record->wait;
+    SetWaitKind(record, until.kind);
+    wait.seconds = until.seconds;
+    if (until.condition || wait.condition) wait.condition = std::move(until.condition);
+    if (until.target.valid() || wait.target.valid()) wait.target = std::move(until.target);
 }
 
 // ---- handles ----
@@ -132,7 +158,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 
 void RoutineScheduler::Stop(RoutineRecord* record) {
     if (!record->running) return;
+    SetWaitKind(record, WaitKind::None);
     record->running = false;
+    State().stopped = true;
     --State().live;
     if (record->owner) SceneGraph::CountRoutine(record->owner, -1);
     // One on the stack is released by Resume once it suspends.
@@ -141,16 +169,19 @@ void RoutineScheduler::Stop(RoutineRecord* record) {
 }
 
 void RoutineScheduler::StopOwnedBy(Behaviour* owner) {
-    // Copied: stopping runs destructors, which may start or stop routines.
-    auto records = State().records;
-    for (const auto& record : records)
-        if (record->owner == owner && record->running) Stop(record.get());
+    // Collected first: stopping runs destructors, which may start or stop
+    // routines.
+    std::vector<std::shared_ptr<RoutineRecord>> owned;
+    for (const auto& record : State().records)
+        if (record->owner == owner && record->running) owned.push_back(record);
+    for (const auto& record : owned)
+        if (record->running) Stop(record.get());
 }
 
 void RoutineScheduler::Resume(RoutineRecord* record) {
     record->executing = true;
     // The old wait's predicate and target go when the next wait replaces them.
-    record->wait.kind = WaitKind::None;
+    SetWaitKind(record, WaitKind::None);
     record->leaf.resume();
     record->executing = false;
     if (record->error) {
@@ -170,9 +201,8 @@ void RoutineScheduler::Resume(RoutineRecord* record) {
         if (auto root = std::exchange(record->root, {})) root.destroy();
 }
 
-bool RoutineScheduler::Ready(RoutineRecord* record, RoutineStage stage) {
+bool RoutineScheduler::Ready(RoutineRecord* record, RoutineStage stage, int frame) {
     const auto& wait = record->wait;
-    int frame = Time::frame();
     if (stage == RoutineStage::EndOfFrame) {
         if (wait.kind != WaitKind::EndOfFrame) return false;
         return frame > record->waitFrame || (frame == record->waitFrame && !record->waitInEndStage);
@@ -202,17 +232,27 @@ bool RoutineScheduler::Ready(RoutineRecord* record, RoutineStage stage) {
 
 void RoutineScheduler::RunStage(RoutineStage stage) {
     auto& s = State();
-    s.inEndStage = stage == RoutineStage::EndOfFrame;
-    // Routines started during the stage ran their first step already.
-    size_t count = s.records.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineRecord* record = s.records[i].get();
-        if (!record->running || record->executing) continue;
-        if (Ready(record, stage)) Resume(record);
+    const bool endStage = stage == RoutineStage::EndOfFrame;
+    if (!endStage || s.endOfFrameWaits > 0) {
+        s.inEndStage = endStage;
+        const int frame = Time::frame();
+        // Routines started during the stage ran their first step already.
+        size_t count = s.records.size();
+        for (size_t i = 0; i < count; ++i) {
+            RoutineRecord* record = s.records[i].get();
+            if (!record->running || record->executing) continue;
+            if (Ready(record, stage, frame)) Resume(record);
+        }
+        s.inEndStage = false;
     }
-    s.inEndStage = false;
-    std::erase_if(s.records,
-                  [](const std::shared_ptr<RoutineRecord>& r) { return !r->running && !r->executing; });
+    if (!s.stopped) return;
+    s.stopped = false;
+    std::erase_if(s.records, [&s](const std::shared_ptr<RoutineRecord>& r) {
+        if (r->running) return false;
+        // One stopped while on the stack goes at a later sweep.
+        if (r->executing) s.stopped = true;
+        return !r->executing;
+    });
 }
 
 void RoutineScheduler::StopAll() {
@@ -223,8 +263,10 @@ void RoutineScheduler::StopAll() {
         auto records = s.records;
         for (const auto& record : records) Stop(record.get());
     }
-    // One on the stack stays until Resume has released its frame.
+    // One on the stack stays until Resume has released its frame, and goes
+    // at a later sweep.
     std::erase_if(s.records, [](const std::shared_ptr<RoutineRecord>& r) { return !r->executing; });
+    s.stopped = !s.records.empty();
 }
 
 size_t RoutineScheduler::liveCount() {

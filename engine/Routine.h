@@ -117,12 +117,23 @@ struct WaitFor {
 struct WaitAwaiter {
     RoutineRecord* record;
     WaitFor until;  // what the routine waits for
-    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, float seconds = 0,
-                            std::function<bool()> condition = {}, RoutineHandle target = {}) {
+    // The frame and time waits carry no predicate or handle, so none is made
+    // or moved for them.
+    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, float seconds = 0) {
         WaitAwaiter awaiter{record, {}};
         awaiter.until.kind = kind;
         awaiter.until.seconds = seconds;
+        return awaiter;
+    }
+    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, std::function<bool()> condition) {
+        WaitAwaiter awaiter{record, {}};
+        awaiter.until.kind = kind;
         awaiter.until.condition = std::move(condition);
+        return awaiter;
+    }
+    static WaitAwaiter Make(RoutineRecord* record, RoutineHandle target) {
+        WaitAwaiter awaiter{record, {}};
+        awaiter.until.kind = WaitKind::Handle;
         awaiter.until.target = std::move(target);
         return awaiter;
     }
@@ -179,9 +190,9 @@ struct Routine::promise_type {
     Wait await_transform(EndOfFrame) { return Wait::Make(record, Kind::EndOfFrame); }
     Wait await_transform(Seconds s) { return Wait::Make(record, Kind::Seconds, s.seconds); }
     Wait await_transform(RealSeconds s) { return Wait::Make(record, Kind::RealSeconds, s.seconds); }
-    Wait await_transform(Until u) { return Wait::Make(record, Kind::Until, 0, std::move(u.condition)); }
-    Wait await_transform(While w) { return Wait::Make(record, Kind::While, 0, std::move(w.condition)); }
-    Wait await_transform(WaitDone d) { return Wait::Make(record, Kind::Done, 0, std::move(d.done)); }
+    Wait await_transform(Until u) { return Wait::Make(record, Kind::Until, std::move(u.condition)); }
+    Wait await_transform(While w) { return Wait::Make(record, Kind::While, std::move(w.condition)); }
+    Wait await_transform(WaitDone d) { return Wait::Make(record, Kind::Done, std::move(d.done)); }
     template <RoutineWaitable T>
     Wait await_transform(T&& operation) {
         return await_transform(WaitDone(operation.routineWait()));
@@ -198,7 +209,7 @@ struct Routine::promise_type {
     Wait await_transform(const Ref<T>& target) {
         return await_transform(WaitDone{[target] { return !target || bool(target->isDone()); }});
     }
-    Wait await_transform(const RoutineHandle& h) { return Wait::Make(record, Kind::Handle, 0, {}, h); }
+    Wait await_transform(const RoutineHandle& h) { return Wait::Make(record, h); }
     SubRoutineAwaiter await_transform(Routine&& child) { return {std::move(child), record}; }
 };
 

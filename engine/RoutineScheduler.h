@@ -23,17 +23,20 @@ struct RoutineRecord {
         if (root && !executing) root.destroy();
     }
 
-    Behaviour* owner = nullptr;
-    std::coroutine_handle<> root;  // owns the outermost frame
-    std::coroutine_handle<> leaf;  // the innermost frame, resumed next
-    WaitFor wait;
-    int waitFrame = 0;  // Time::frame() when the wait began
-    bool waitInEndStage = false;
-    float elapsed = 0;      // Seconds: deltas summed so far
-    double realTarget = 0;  // RealSeconds: realtime to reach
+    // What every stage reads of every routine comes first, so that a
+    // routine's readiness and resumption read the fewest cache lines.
     bool running = true;
     bool executing = false;  // on the stack right now
     bool finished = false;   // reached its end
+    bool waitInEndStage = false;
+    bool countedEndOfFrame = false;  // in the scheduler's count of end-of-frame waits
+    int waitFrame = 0;               // Time::frame() when the wait began
+    std::coroutine_handle<> leaf;    // the innermost frame, resumed next
+    WaitFor wait;
+    float elapsed = 0;      // Seconds: deltas summed so far
+    double realTarget = 0;  // RealSeconds: realtime to reach
+    Behaviour* owner = nullptr;
+    std::coroutine_handle<> root;  // owns the outermost frame
     std::exception_ptr error;
 };
 }  // namespace detail
@@ -51,7 +54,7 @@ struct RoutineScheduler {
 
 private:
     static void Resume(detail::RoutineRecord* record);
-    static bool Ready(detail::RoutineRecord* record, RoutineStage stage);
+    static bool Ready(detail::RoutineRecord* record, RoutineStage stage, int frame);
 };
 
 }  // namespace engine
