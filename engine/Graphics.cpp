@@ -1,6 +1,7 @@
 #include "engine/Graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Camera.h"
 #include "engine/FrameHooks.h"
@@ -21,8 +22,8 @@ void NullRenderDevice::BeginFrame() {
     m_clear = Color::black();
 }
 
-void NullRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const> visible) {
-    m_passes.push_back({camera.gameObjectName(), camera.depth, static_cast<int>(visible.size()), {}});
+void NullRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const>) {
+    m_passes.push_back({camera.gameObjectName(), camera.depth, {}});
     if (!m_cleared && !camera.targetTexture && camera.clearFlags == CameraClearFlags::SolidColor) {
         m_clear = camera.backgroundColor;
         m_cleared = true;
@@ -55,6 +56,14 @@ struct GraphicsState {
     // The render step's lists, kept to be refilled each frame.
     std::vector<Renderer*> renderers, visible, ordered;
     std::vector<Camera*> cameras;
+    // The cameras of the last render step, as they stood, when its device
+    // drew no renderers: visibility is then worked out when asked.
+    struct View {
+        ViewVolume volume;
+        std::uint32_t cullingMask;
+    };
+    std::vector<View> views;
+    bool viewsKept = false;
     std::vector<std::pair<int, int>> keys;  // drawing keys met this frame, in order
     std::vector<int> bucketOf, bucketPlace, bucketNext;
 };
@@ -147,6 +156,19 @@ struct RenderStep {
         int frame = Time::frame();
         state.lastFrame = frame;
         state.device->BeginFrame();
+        state.views.clear();
+        state.viewsKept = !state.device->drawsRenderers();
+        if (state.viewsKept) {
+            detail::CollectCameras(state.cameras);
+            for (Camera* camera : state.cameras) {
+                state.views.push_back({ViewVolume(*camera), camera->cullingMask});
+                state.device->DrawCamera(*camera, {});
+                RunEffects(*camera);
+            }
+            state.device->EndFrame();
+            state.readable = true;
+            return;
+        }
         auto& renderers = state.renderers;
         renderers.clear();
         for (Renderer* r : InstanceList<Renderer>::Items())
@@ -177,6 +199,17 @@ struct RenderStep {
 };
 
 namespace detail {
+bool SeenInLastRender(const Renderer& renderer) {
+    const auto& state = State();
+    if (!state.viewsKept || state.lastFrame < 0) return false;
+    if (!renderer.alive() || !renderer.isActiveAndEnabled()) return false;
+    const int layer = renderer.gameObject()->layer;
+    if (layer < 0 || layer >= 32) return false;
+    for (const auto& view : state.views)
+        if (((view.cullingMask >> layer) & 1u) && view.volume.Sees(renderer.bounds())) return true;
+    return false;
+}
+
 bool ReadScreenPixels(Rect source, std::vector<Color32>& out, int& width, int& height) {
     if (!Graphics::screenReadable()) return false;
     return State().device->ReadScreen(source, out, width, height);

@@ -3,7 +3,9 @@
 // drawn (cameras by depth, visible renderers, post effects in order); the
 // device draws it. The desktop backend installs an OpenGL device; headless
 // runs keep the null device, which draws nothing but remembers what each
-// frame asked for, so tests and screen reads still work.
+// frame asked for, so tests and screen reads still work. A device that draws
+// no renderers is handed none: what a camera saw is then worked out only
+// for the renderers asked about (Renderer::isVisible).
 
 #include <memory>
 #include <span>
@@ -27,6 +29,8 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
     virtual void BeginFrame() {}
+    // False for a device that draws no renderers: its passes get none.
+    virtual bool drawsRenderers() const { return true; }
     // One camera's pass: its visible renderers in drawing order.
     virtual void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) = 0;
     // One full-screen pass of a camera's image effects (material none: a copy).
@@ -43,10 +47,10 @@ public:
     struct Pass {
         std::string camera;
         float depth;
-        int renderers;
         std::vector<std::string> blits;  // material names, "copy" for none
     };
     void BeginFrame() override;
+    bool drawsRenderers() const override { return false; }
     void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override;
     void Blit(Texture& source, RenderTexture& destination, const Asset<Material>& material) override;
     bool ReadScreen(Rect source, std::vector<Color32>& out, int& width, int& height) override;
@@ -77,5 +81,11 @@ void BeginFrame();
 // Registers the render step with the frame loop (once; cameras do it).
 void Install();
 }  // namespace Graphics
+
+namespace detail {
+// With a device that draws no renderers: whether a camera of the last render
+// step, as it stood then, sees the renderer as it stands now.
+bool SeenInLastRender(const Renderer& renderer);
+}  // namespace detail
 
 }  // namespace engine

@@ -29,7 +29,8 @@ Asset<Material> Renderer::material() {
 }
 
 bool Renderer::isVisible() const {
-    return m_visibleFrame >= 0 && m_visibleFrame == Graphics::lastRenderFrame();
+    if (m_visibleFrame >= 0 && m_visibleFrame == Graphics::lastRenderFrame()) return true;
+    return detail::SeenInLastRender(*this);
 }
 
 Bounds Renderer::bounds() const {

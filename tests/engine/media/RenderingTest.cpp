@@ -22,9 +22,21 @@ using namespace engine;
 
 namespace {
 
+// Keeps the names of what each camera draws, in drawing order.
+class ListingDevice : public NullRenderDevice {
+public:
+    std::vector<std::string> drawn;
+    bool drawsRenderers() const override { return true; }
+    void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override {
+        NullRenderDevice::DrawCamera(camera, visible);
+        for (const Renderer* r : visible) drawn.push_back(r->gameObjectName());
+    }
+};
+
 class RenderingTest : public ::testing::Test {
 protected:
     void SetUp() override { Screen::Reset(); }
+    void TearDown() override { Graphics::SetDevice(nullptr); }
     // A unit cube at the position, drawn with the material.
     Ref<MeshRenderer> Cube(const char* path, Vector3 position, Asset<Material> material = {}) {
         auto go = tree.Add(path, {.position = position});
@@ -59,29 +71,45 @@ TEST_F(RenderingTest, InstanceMaterialIsMadeOnceSharedEditsShowEverywhere) {
     EXPECT_FLOAT_EQ(b->propertyBlock().GetFloat("_Ammount"), 1);
 }
 
+// The same answers whether the device is handed what each camera sees or,
+// drawing nothing, leaves it to be worked out when asked.
 TEST_F(RenderingTest, VisibilityAfterTheRenderStep) {
-    tree.Add("Main", {.tag = "MainCamera"});
-    auto cam = tree.Add<Camera>("Main");
-    auto front = Cube("Front", {0, 0, 10});
-    auto behind = Cube("Behind", {0, 0, -10});
-    auto aside = Cube("Aside", {100, 0, 10});
-    auto far = Cube("Far", {0, 0, 2000});
-    tree.Add("Masked", {.layer = 8, .position = {0, 0, 10}});
-    auto masked = tree["Masked"]->AddComponent<MeshFilter>();
-    masked->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
-    auto maskedRenderer = tree["Masked"]->AddComponent<MeshRenderer>();
-    cam->cullingMask = ~(1u << 8);
-    EXPECT_FALSE(front->isVisible());  // nothing rendered yet
-    tree.Frame();
-    EXPECT_TRUE(front->isVisible());
-    EXPECT_FALSE(behind->isVisible());
-    EXPECT_FALSE(aside->isVisible());
-    EXPECT_FALSE(far->isVisible());
-    EXPECT_FALSE(maskedRenderer->isVisible());
-    // A camera that is disabled sees nothing next frame.
-    cam->enabled = false;
-    tree.Frame();
-    EXPECT_FALSE(front->isVisible());
+    for (const bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "a device that draws" : "the null device");
+        test::TreeBuilder tree;
+        if (drawing)
+            Graphics::SetDevice(std::make_unique<ListingDevice>());
+        else
+            Graphics::SetDevice(nullptr);
+        tree.Add("Main", {.tag = "MainCamera"});
+        auto cam = tree.Add<Camera>("Main");
+        auto cube = [&](const char* path, Vector3 position) {
+            auto go = tree.Add(path, {.position = position});
+            go->AddComponent<MeshFilter>()->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
+            return go->AddComponent<MeshRenderer>();
+        };
+        auto front = cube("Front", {0, 0, 10});
+        auto behind = cube("Behind", {0, 0, -10});
+        auto aside = cube("Aside", {100, 0, 10});
+        auto far = cube("Far", {0, 0, 2000});
+        tree.Add("Masked", {.layer = 8, .position = {0, 0, 10}});
+        auto masked = tree["Masked"]->AddComponent<MeshFilter>();
+        masked->sharedMesh = MakeAsset<Mesh>(Mesh::Cube());
+        auto maskedRenderer = tree["Masked"]->AddComponent<MeshRenderer>();
+        cam->cullingMask = ~(1u << 8);
+        EXPECT_FALSE(front->isVisible());  // nothing rendered yet
+        tree.Frame();
+        EXPECT_TRUE(front->isVisible());
+        EXPECT_FALSE(behind->isVisible());
+        EXPECT_FALSE(aside->isVisible());
+        EXPECT_FALSE(far->isVisible());
+        EXPECT_FALSE(maskedRenderer->isVisible());
+        // A camera that is disabled sees nothing next frame.
+        cam->enabled = false;
+        tree.Frame();
+        EXPECT_FALSE(front->isVisible());
+        EXPECT_TRUE(Graphics::device().drawsRenderers() == drawing);
+    }
     ASSERT_TRUE(Graphics::nullDevice());
     EXPECT_TRUE(Graphics::nullDevice()->passes().empty());
 }
@@ -249,16 +277,6 @@ TEST_F(RenderingTest, BoxesAtTheFacesOfTheViewAreToldApart) {
             }
         }
 }
-
-// Keeps the names of what each camera draws, in drawing order.
-class ListingDevice : public NullRenderDevice {
-public:
-    std::vector<std::string> drawn;
-    void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override {
-        NullRenderDevice::DrawCamera(camera, visible);
-        for (const Renderer* r : visible) drawn.push_back(r->gameObjectName());
-    }
-};
 
 TEST_F(RenderingTest, DrawingGoesByQueueThenSortingOrderThenCreation) {
     auto device = std::make_unique<ListingDevice>();
