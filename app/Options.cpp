@@ -62,6 +62,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.steer = *text;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--after-run") {
             auto text = value();
             if (!text || text->empty())

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;      // PNG of the last frame run (--frames, default kScreenshotFrame)
     bool developerNode = false;  // non-release builds: the platform's developer switch on
+    bool verbose = false;        // the console shows the whole log, not only warnings and errors
     std::string adsMode;         // the advert stand-in's "ads.mode"; empty keeps its default
     std::string payMode;         // the pay stand-in's "pay.mode"; empty keeps its default
     int world = 0;               // enter this world from the menu at once; 0 leaves the menu to the player

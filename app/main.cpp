@@ -118,13 +118,19 @@ int main(int argc, char** argv) {
     // runs given folders of their own share no saved state.
     engine::Application::SetPersistentDataPath(options.dataDir);
     engine::Log::SetFileFolder(options.dataDir);
+    // The console shows what went wrong; the stand-in's calls and the
+    // developer lines are in the log file, and on the console too for a
+    // developer.
+    bool developer = options.verbose;
     if (options.developerNode) {
 #if ROLLING_RELEASE
         engine::Log::Warning("--developer-node is ignored in release builds");
 #else
         platform::Desktop::SetDeveloperNode(true);
+        developer = true;
 #endif
     }
+    if (!developer) engine::Log::SetConsole(engine::LogSeverity::Warning, false);
 
     if (options.world > 0) {
         const std::vector<int> worlds = ContentWorlds();

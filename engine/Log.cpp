@@ -25,6 +25,8 @@ namespace {
 struct LogState {
     test::LogCapture* capture = nullptr;
     bool quiet = false;
+    LogSeverity consoleLeast = LogSeverity::Info;
+    bool consoleDeveloper = true;
     std::ofstream file;
     std::function<void(const LogEntry&, std::string_view)> listener;
 };
@@ -57,17 +59,29 @@ bool LogCapture::Contains(std::string_view fragment) const {
 }
 }  // namespace test
 
-namespace Log {
-void Write(LogSeverity severity, std::string_view message, const LogContext& context) {
-    LogEntry entry{severity, std::string(message), context.name, Time::frame()};
+namespace {
+void WriteEntry(const LogEntry& entry) {
     auto& state = State();
     test::RecordEntry(entry);
-    std::string line = "[" + std::string(ToString(severity)) + "] ";
+    const bool console = !state.quiet && !state.capture && entry.severity >= state.consoleLeast &&
+                         (state.consoleDeveloper || !entry.developer);
+    if (!console && !state.file.is_open() && !state.listener) return;
+    std::string line = "[" + std::string(ToString(entry.severity)) + "] ";
     if (!entry.context.empty()) line += "(" + entry.context + ") ";
     line += entry.text;
-    if (!state.quiet && !state.capture) std::fprintf(stderr, "%s\n", line.c_str());
+    if (console) std::fprintf(stderr, "%s\n", line.c_str());
     if (state.file.is_open()) state.file << "f" << entry.frame << " " << line << "\n" << std::flush;
     if (state.listener) state.listener(entry, "f" + std::to_string(entry.frame) + " " + line);
+}
+}  // namespace
+
+namespace Log {
+void Write(LogSeverity severity, std::string_view message, const LogContext& context) {
+    WriteEntry(LogEntry{severity, std::string(message), context.name, Time::frame()});
+}
+
+void Developer(LogSeverity severity, std::string_view message, const LogContext& context) {
+    WriteEntry(LogEntry{severity, std::string(message), context.name, Time::frame(), true});
 }
 
 void Info(std::string_view message, const LogContext& context) { Write(LogSeverity::Info, message, context); }
@@ -162,6 +176,11 @@ void SetQuiet(bool quiet) { State().quiet = quiet; }
 
 void SetListener(std::function<void(const LogEntry&, std::string_view)> listener) {
     State().listener = std::move(listener);
+}
+
+void SetConsole(LogSeverity least, bool developer) {
+    State().consoleLeast = least;
+    State().consoleDeveloper = developer;
 }
 }  // namespace Log
 

@@ -2,7 +2,9 @@
 // The engine log: four severities, an optional context (the name of the scene
 // object a message is about) and raw text, colour tags kept. The default sink
 // writes to stderr and, once a folder is set, to logs/engine.log. Gating is
-// the game's: everything that reaches here is written.
+// the game's: everything that reaches here is written to the file. Developer
+// lines (the game's own diagnostics, the phone-side stand-in's calls) are
+// entries like any other that the console may leave out.
 
 #include <exception>
 #include <functional>
@@ -44,6 +46,7 @@ struct LogEntry {
     std::string text;
     std::string context;
     int frame;
+    bool developer = false;
 };
 
 namespace Log {
@@ -52,6 +55,9 @@ void Warning(std::string_view message, const LogContext& context = {});
 void Error(std::string_view message, const LogContext& context = {});
 void Exception(const std::exception& error, const LogContext& context = {});
 void Write(LogSeverity severity, std::string_view message, const LogContext& context = {});
+// A developer line: written as Write writes, shown on the console only where
+// SetConsole lets developer lines through.
+void Developer(LogSeverity severity, std::string_view message, const LogContext& context = {});
 
 // Also writes every entry to <folder>/logs/engine.log; an empty folder stops it.
 void SetFileFolder(const std::string& folder);
@@ -60,6 +66,9 @@ void SetQuiet(bool quiet);
 // Told every entry after it is written, with the line the file gets; one
 // listener at a time, an empty function removes it.
 void SetListener(std::function<void(const LogEntry& entry, std::string_view line)> listener);
+// What stderr shows: entries of `least` severity or above, developer lines
+// only with `developer`. The default shows everything.
+void SetConsole(LogSeverity least, bool developer);
 
 // Bytes from outside (a damaged file, a server's reply) as they may stand in
 // a log line: printable text and whole UTF-8 characters as they are, a

@@ -219,7 +219,7 @@ Value Invoke(std::string_view cls, std::string_view method, Bridge::Args args) {
     Record(state, cls, method, args);
     const Answer* entry = state.table.Find(cls, method);
     if (!entry) {
-        engine::Log::Info(CallText(cls, method, args, false));
+        engine::Log::Developer(engine::LogSeverity::Info, CallText(cls, method, args, false));
         std::string key = std::string(cls) + "." + std::string(method);
         if (state.reportedUnknown.insert(key).second)
             engine::Log::Warning("Platform: no desktop answer for " + key +
@@ -228,7 +228,7 @@ Value Invoke(std::string_view cls, std::string_view method, Bridge::Args args) {
     }
     // A copy: the effect or a receiver may script the table while this runs.
     const Answer answer = *entry;
-    engine::Log::Info(CallText(cls, method, args, answer.redact));
+    engine::Log::Developer(engine::LogSeverity::Info, CallText(cls, method, args, answer.redact));
     const DeviceFacts facts = FactsFor(state);
 
     if (EffectHandler run = EffectFor(state, answer.effect)) {

@@ -19,7 +19,7 @@ std::string ToString(BugType bt) {
 
 void QvLog::Log(std::string_view str) {
     if (!QvAndroid::isShowQvNode()) return;
-    engine::Log::Error(std::string("qv velkan : ").append(str));
+    engine::Log::Developer(engine::LogSeverity::Error, std::string("qv velkan : ").append(str));
 }
 
 void QvLog::Log(const StringBuffer& sb) {
@@ -34,7 +34,7 @@ void QvLog::Log(const std::exception& e) {
 void QvLog::LogOfTitle(std::string_view title, std::string_view str) {
     std::string line = "qv log " + StringBuffer::GetColorStringOfTitle(title);
     line.append(str).append(" : ").append(engine::text::FormatFloat(engine::Time::time()));
-    engine::Log::Error(line);
+    engine::Log::Developer(engine::LogSeverity::Error, line);
 }
 
 void QvLog::LogBug(BugType bt, std::string_view str) {

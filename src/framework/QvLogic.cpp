@@ -6,7 +6,8 @@
 namespace game {
 
 void QvLogic::Start() {
-    engine::Log::Error(std::string("跟随镜头逻辑") + (FOLLOW_ITEM_LOGIC ? "True" : "False"));
+    engine::Log::Developer(engine::LogSeverity::Error,
+                           std::string("跟随镜头逻辑") + (FOLLOW_ITEM_LOGIC ? "True" : "False"));
 }
 
 void QvLogic::HideFunction(const engine::Ref<engine::GameObject>& node, std::string_view text) {

@@ -21,9 +21,9 @@ ENGINE_COMPONENT(game::QvTest, "QvTest") {
 namespace game {
 
 void QvTest::Start() {
-    engine::Log::Error("测试" + StringBuffer::GetColorStringOfRed("红色") +
-                       StringBuffer::GetColorStringOfYellow("黄色") +
-                       StringBuffer::GetColorStringOfGreen("绿色"));
+    engine::Log::Developer(engine::LogSeverity::Error, "测试" + StringBuffer::GetColorStringOfRed("红色") +
+                                                           StringBuffer::GetColorStringOfYellow("黄色") +
+                                                           StringBuffer::GetColorStringOfGreen("绿色"));
 }
 
 bool QvTest::TestReturn(bool yn) const {

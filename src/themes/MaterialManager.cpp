@@ -332,7 +332,7 @@ void MaterialManager::TrySetup() {
         .append(usingLitShaders)
         .append(" : usingFullShaders =  ")
         .append(usingFullShaders);
-    engine::Log::Error(sb.getMessage());
+    engine::Log::Developer(engine::LogSeverity::Error, sb.getMessage());
     AssignBallShader();
 
     backgroundShader = ShaderPair(backgroundShaderNormal, backgroundShaderLerped);

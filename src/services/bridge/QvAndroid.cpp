@@ -20,7 +20,8 @@ bool QvAndroid::isShowQvNode() {
         // A disabled bridge answers no, like every bool call.
         isShowQvNodeSta =
             NativeUtils::m_IsEnable && platform::Bridge::CallBool(Class::Studio, "isShowQvNode") ? 1 : 0;
-        engine::Log::Error("qv isShowQvNode值为" + std::to_string(isShowQvNodeSta));
+        engine::Log::Developer(engine::LogSeverity::Error,
+                               "qv isShowQvNode值为" + std::to_string(isShowQvNodeSta));
     }
     return isShowQvNodeSta == 1;
 }
