@@ -20,6 +20,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
+#include "state/FinishManager.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -54,6 +55,14 @@ bool Finished() {
     if (!ball) return false;
     using State = game::Ball::State;
     return ball->state == State::Ending || ball->state == State::EndingJumping || ball->state == State::Ended;
+}
+
+// The run's score as its result shows it: the progress in per cent, or the
+// points of a smashing run.
+int RunScore() {
+    using game::GameManager;
+    if (GameManager::m_GameMode == game::GameMode::Smashed) return GameManager::ScoreThisScore;
+    return game::shared::FinishManager::ProgressPercentage();
 }
 
 engine::Vector2 Finger(float x) {
@@ -123,16 +132,14 @@ void SteerPlayer::ReportUnfinished() {
                         : !game::GameManager::GameStarted ? "not started"
                                                           : "still rolling";
     std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds\n", stage,
-                game::GameManager::BallRowNum(), game::GameManager::ScoreThisScore,
-                game::GameManager::GemsThisGame, game::GameManager::CrownsThisGame,
-                engine::text::FormatFixed(seconds, 2).c_str());
+                game::GameManager::BallRowNum(), RunScore(), game::GameManager::GemsThisGame,
+                game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str());
 }
 
 std::string SteerPlayer::OutcomeText() {
     using game::GameManager;
     return std::string("rollingbeat: run ") + (Finished() ? "finished" : "died") + ", row " +
-           std::to_string(GameManager::BallRowNum()) + ", score " +
-           std::to_string(GameManager::ScoreThisScore) + ", gems " +
+           std::to_string(GameManager::BallRowNum()) + ", score " + std::to_string(RunScore()) + ", gems " +
            std::to_string(GameManager::GemsThisGame) + ", crowns " +
            std::to_string(GameManager::CrownsThisGame) + ", after " + engine::text::FormatFixed(seconds, 2) +
            " seconds";
@@ -236,6 +243,16 @@ void SteerPlayer::OnResult() {
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
     if (!open && m_waited >= kResultSettleSeconds && DeclineContinueOffer()) {
         m_waited = 0;
+        return;
+    }
+    // A world's first pass shows its double reward before the main result.
+    if (!open && views.IsOpened(game::ViewsName::ResultDoubleRewardViewModule)) {
+        if (m_waited < kResultSettleSeconds) return;
+        std::printf(
+            "rollingbeat: double-reward screen (the world's first pass) instead of the main result\n");
+        if (!m_afterRun.empty())
+            std::printf("rollingbeat: the double-reward screen has no %s to tap\n", m_afterRun.c_str());
+        Stop();
         return;
     }
     if (!open) {
