@@ -15,6 +15,30 @@ float DivideOrZero(float a, float b) {
 Vector3 DivideOrZero(Vector3 a, Vector3 b) {
     return {DivideOrZero(a.x, b.x), DivideOrZero(a.y, b.y), DivideOrZero(a.z, b.z)};
 }
+
+// The quaternion products and inverse of engine/Quaternion.h, the same
+// operations in the same order (so the same floats), written here so that
+// the walks up the tree below inline them.
+inline Vector3 Rotated(const Quaternion& q, Vector3 v) {
+    const Vector3 axis{q.x, q.y, q.z};
+    const Vector3 t = Vector3::Cross(axis, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(axis, t);
+}
+
+inline Quaternion Times(const Quaternion& a, const Quaternion& o) {
+    return {a.w * o.x + a.x * o.w + a.y * o.z - a.z * o.y, a.w * o.y - a.x * o.z + a.y * o.w + a.z * o.x,
+            a.w * o.z + a.x * o.y - a.y * o.x + a.z * o.w, a.w * o.w - a.x * o.x - a.y * o.y - a.z * o.z};
+}
+
+inline Quaternion Inverted(const Quaternion& q) {
+    const float n = Quaternion::Dot(q, q);
+    if (n == 0.0f) return Quaternion::identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+// Ancestors held on the stack for a walk from the root down; a deeper tree
+// takes the rest by recursion.
+constexpr int kWalkDepth = 32;
 }  // namespace
 
 Vector3 Transform::position() const {
@@ -27,12 +51,20 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    // The parent's world rotation times the local one at every level, from
+    // the root down.
+    const Transform* chain[kWalkDepth];
+    int depth = 0;
+    const Transform* top = this;
+    for (; top && depth < kWalkDepth; top = top->m_parent) chain[depth++] = top;
+    Quaternion world = top ? top->rotation() : chain[--depth]->m_localRotation;
+    while (depth > 0) world = Times(world, chain[--depth]->m_localRotation);
+    return world;
 }
 
 void Transform::SetRotation(Quaternion q) {
     q = q.Sanitised();
-    m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).Sanitised() : q;
+    m_localRotation = m_parent ? Times(Inverted(m_parent->rotation()), q).Sanitised() : q;
     Touch();
 }
 
@@ -47,18 +79,29 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
     // Each level applies scale, then rotation, then translation, innermost first.
-    Vector3 local = m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
-    return m_parent ? m_parent->TransformPoint(local) : local;
+    for (const Transform* t = this; t; t = t->m_parent)
+        p = t->m_localPosition + Rotated(t->m_localRotation, Vector3::Scale(t->m_localScale, p));
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    return DivideOrZero(Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale);
+    // Each level undoes translation, rotation and scale, outermost first.
+    const Transform* chain[kWalkDepth];
+    int depth = 0;
+    const Transform* top = this;
+    for (; top && depth < kWalkDepth; top = top->m_parent) chain[depth++] = top;
+    if (top) p = top->InverseTransformPoint(p);
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        p = DivideOrZero(Rotated(Inverted(t->m_localRotation), p - t->m_localPosition), t->m_localScale);
+    }
+    return p;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-    Vector3 local = m_localRotation * Vector3::Scale(m_localScale, v);
-    return m_parent ? m_parent->TransformVector(local) : local;
+    for (const Transform* t = this; t; t = t->m_parent)
+        v = Rotated(t->m_localRotation, Vector3::Scale(t->m_localScale, v));
+    return v;
 }
 
 void Transform::StampSubtree(std::uint64_t stamp) {
