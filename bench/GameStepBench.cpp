@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchScene.h"
 #include "ball/Ball.h"
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
@@ -31,7 +32,6 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
-#include "engine/SceneGraph.h"
 #include "engine/Time.h"
 #include "engine/TreeBuilder.h"
 #include "framework/Debuger.h"
@@ -75,26 +75,6 @@ constexpr int kWorld = 1;
 constexpr int kWarmUpFrames = 240;
 // Frames measured: about 50 s of the run, well inside the first world.
 constexpr int kFrames = 3000;
-
-void PerFrame(benchmark::State& state) {
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                         benchmark::Counter::kInvert);
-}
-
-// Every active object of the scene, roots and children.
-int CountActive(const engine::Transform* node) {
-    if (!node || !node->gameObject()->activeSelf()) return 0;
-    int count = 1;
-    for (int i = 0; i < node->childCount(); ++i) count += CountActive(node->GetChild(i).get());
-    return count;
-}
-
-int CountActiveObjects() {
-    int count = 0;
-    for (const engine::Transform* root : engine::SceneGraph::state().roots) count += CountActive(root);
-    return count;
-}
 
 // Headless sound as the phone's device plays it: the sources move on, and
 // no call is kept.
@@ -203,7 +183,7 @@ void BM_GameStep(benchmark::State& state) {
         state.SkipWithError("the run did not start");
         return;
     }
-    const int activeObjects = gameSceneObjects = CountActiveObjects();
+    const int activeObjects = gameSceneObjects = bench::CountActiveObjects();
     int i = 0;
     bench::allocationCount = 0;
     for (auto _ : state) {
@@ -211,7 +191,7 @@ void BM_GameStep(benchmark::State& state) {
         scene.Frame(i++);
         bench::countingAllocations = false;
     }
-    PerFrame(state);
+    bench::PerFrame(state);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocationCount) / static_cast<double>(state.iterations());
     state.counters["active_objects"] = activeObjects;
@@ -221,29 +201,19 @@ void BM_GameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStep)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-struct Idle : engine::Behaviour {
-    void Update() override {}
-    void LateUpdate() override {}
-};
-
 // The floor: the engine frame over as many active objects as the game
 // scene holds, each with a behaviour that does nothing.
 void BM_RefEmptyFrame(benchmark::State& state) {
     if (gameSceneObjects == 0) {
         GameScene scene;
-        gameSceneObjects = CountActiveObjects();
+        gameSceneObjects = bench::CountActiveObjects();
     }
     const int activeObjects = gameSceneObjects;
     engine::test::TreeBuilder tree;
-    for (int r = 0; r * 100 < activeObjects; ++r) {
-        const auto root = engine::GameObject::Create("Row" + std::to_string(r));
-        root->AddComponent<Idle>();
-        for (int c = 1; c < 100 && r * 100 + c < activeObjects; ++c)
-            engine::GameObject::Create("Object", root->transform())->AddComponent<Idle>();
-    }
+    bench::MakeIdleObjects(activeObjects);
     engine::RunFrame(engine::Time::kDefaultStep);
     for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
-    PerFrame(state);
+    bench::PerFrame(state);
     state.counters["active_objects"] = activeObjects;
 }
 BENCHMARK(BM_RefEmptyFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);

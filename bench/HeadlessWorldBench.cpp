@@ -1,0 +1,201 @@
+// The whole game headless, as the launcher runs it: its scene with every
+// library, the menus and screens built, world 1 entered from the menu by the
+// headless player and rolled by its steering file, the HUD and the screens
+// that stay closed as in play, at the fixed step.
+//
+// BM_HeadlessWorldFrame times a frame of that run in steady state and counts
+// its heap allocations (allocs_per_frame); its floor, BM_RefEmptyFrame, is
+// the engine frame over as many active objects whose behaviours do nothing.
+// BM_HeadlessWorld plays the whole world in the game program itself, from
+// its start to the run's end, and reports the simulated seconds per wall
+// second (sim_per_wall_second).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "BenchScene.h"
+#include "HeadlessPlayer.h"
+#include "SteerPlayer.h"
+#include "engine/Application.h"
+#include "engine/ApplicationInfo.h"
+#include "engine/Files.h"
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/TreeBuilder.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "launcher/GameApp.h"
+#include "run/GameManager.h"
+
+namespace {
+
+// Frames measured in one repetition: ten seconds of the run. World 1 rolls
+// for about 87 seconds with its steering file, so a few repetitions fit.
+constexpr int kFrames = 600;
+// Frames played into the run before the first measurement: the rows ahead
+// fill and the pools reach their size.
+constexpr int kWarmUpFrames = 240;
+// Frames the menus and the run's set-up may take before the run must roll.
+constexpr int kStartFrames = 3000;
+
+std::string TempFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// The game, started once per process as the launcher starts it headless
+// with --world 1 --steer World1.steer: its state is the process's.
+struct HeadlessGame {
+    std::string dataDir = TempFolder("rollingbeat-bench");
+    std::unique_ptr<engine::headless::Backend> backend;
+    bool rolling = false;
+    int activeObjects = 0;
+
+    HeadlessGame() {
+        engine::Application::SetPersistentDataPath(dataDir);
+        engine::Log::SetFileFolder(dataDir);
+        engine::Log::SetConsole(engine::LogSeverity::Warning, false);
+        const auto text = engine::fs::ReadText(ROLLING_BENCH_STEERING);
+        auto steps = text ? app::ParseSteering(*text, nullptr) : std::nullopt;
+        if (!steps) return;
+        app::HeadlessPlayer::Install(1.0f, 1);
+        app::SteerPlayer::Install(std::move(*steps));
+        engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
+        backend = std::make_unique<engine::headless::Backend>(engine::Time::kDefaultStep);
+        for (int i = 0; i < kStartFrames && !game::GameManager::GameStarted; ++i) backend->Step();
+        if (!game::GameManager::GameStarted) return;
+        for (int i = 0; i < kWarmUpFrames; ++i) backend->Step();
+        rolling = !game::GameManager::GameOver;
+        activeObjects = bench::CountActiveObjects();
+    }
+    ~HeadlessGame() {
+        engine::Log::SetFileFolder("");
+        std::error_code error;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, error);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Never destroyed: the game's objects live until the process ends.
+    static HeadlessGame& Get() {
+        static auto* game = new HeadlessGame;
+        return *game;
+    }
+};
+
+void BM_HeadlessWorldFrame(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::Get();
+    if (!game.rolling) {
+        state.SkipWithError("world 1's run did not start");
+        return;
+    }
+    bench::allocationCount = 0;
+    for (auto _ : state) {
+        bench::countingAllocations = true;
+        game.backend->Step();
+        bench::countingAllocations = false;
+    }
+    bench::PerFrame(state);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount) / static_cast<double>(state.iterations());
+    state.counters["active_objects"] = game.activeObjects;
+    state.counters["rows"] = game::GameManager::BallRowNum();
+    if (game::GameManager::GameOver) state.SkipWithError("the run ended during the measurement");
+}
+BENCHMARK(BM_HeadlessWorldFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// The floor: the engine frame over as many active objects as the game's
+// scene holds, each with a behaviour that does nothing. It runs in a
+// process of its own (the game's scene is this one's for good).
+void BM_RefEmptyFrame(benchmark::State& state) {
+    const int activeObjects = static_cast<int>(state.range(0));
+    engine::test::TreeBuilder tree;
+    bench::MakeIdleObjects(activeObjects);
+    engine::RunFrame(engine::Time::kDefaultStep);
+    for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
+    bench::PerFrame(state);
+    state.counters["active_objects"] = activeObjects;
+}
+
+// The whole world: the game program from its start to the end of world 1's
+// run, each repetition a process of its own with a fresh data folder.
+void BM_HeadlessWorld(benchmark::State& state) {
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        const std::string dataDir = TempFolder("rollingbeat-bench-world");
+        const std::string command = std::string("'") + ROLLING_BENCH_GAME +
+                                    "' --headless --world 1 --steer '" + ROLLING_BENCH_STEERING +
+                                    "' --frames 9000 --data-dir '" + dataDir + "' 2>/dev/null";
+        const auto start = std::chrono::steady_clock::now();
+        FILE* out = popen(command.c_str(), "r");
+        if (!out) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        char line[512];
+        double seconds = -1;
+        while (std::fgets(line, sizeof line, out)) {
+            const std::string text = line;
+            const size_t at = text.find(" frames, ");
+            if (text.rfind("rollingbeat: headless run, ", 0) == 0 && at != std::string::npos)
+                seconds = std::atof(text.c_str() + at + 9);
+        }
+        const int status = pclose(out);
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::error_code error;
+        std::filesystem::remove_all(dataDir, error);
+        if (status != 0 || seconds <= 0) {
+            state.SkipWithError("the game's run failed");
+            return;
+        }
+        simulated += seconds;
+        wall += elapsed;
+        state.SetIterationTime(elapsed);
+    }
+    state.counters["sim_per_wall_second"] = wall > 0 ? simulated / wall : 0;
+    state.counters["simulated_seconds"] = simulated / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessWorld)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The floor's object count is the game's, counted in a child process: the
+// game's scene, once built, stays in this one.
+int main(int argc, char** argv) {
+    if (std::getenv("ROLLING_BENCH_COUNT")) {
+        const int objects = HeadlessGame::Get().activeObjects;
+        std::fflush(stdout);
+        std::fprintf(stderr, "%d\n", objects);
+        std::_Exit(0);
+    }
+    benchmark::Initialize(&argc, argv);
+    int objects = 0;
+    const std::string count = std::string("ROLLING_BENCH_COUNT=1 '") + argv[0] + "' 2>&1 >/dev/null";
+    if (FILE* child = popen(count.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, child)) objects = std::atoi(line);
+        pclose(child);
+    }
+    if (objects > 0)
+        benchmark::RegisterBenchmark("BM_RefEmptyFrame", BM_RefEmptyFrame)
+            ->Arg(objects)
+            ->Iterations(3000)
+            ->Unit(benchmark::kMicrosecond);
+    else
+        std::fprintf(stderr, "the game's scene could not be counted: no floor\n");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
