@@ -120,8 +120,12 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> suspended) {
     auto& wait = record->wait;
     SetWaitKind(record, until.kind);
     wait.seconds = until.seconds;
-    if (until.condition || wait.condition) wait.condition = std::move(until.condition);
-    if (until.target.valid() || wait.target.valid()) wait.target = std::move(until.target);
+    const bool holds = until.condition || until.target.valid();
+    if (holds || record->waitHolds) {
+        wait.condition = std::move(until.condition);
+        wait.target = std::move(until.target);
+        record->waitHolds = holds;
+    }
 }
 
 // ---- handles ----

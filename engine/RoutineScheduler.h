@@ -30,6 +30,7 @@ struct RoutineRecord {
     bool finished = false;   // reached its end
     bool waitInEndStage = false;
     bool countedEndOfFrame = false;  // in the scheduler's count of end-of-frame waits
+    bool waitHolds = false;          // the wait keeps a predicate or a handle
     int waitFrame = 0;               // Time::frame() when the wait began
     std::coroutine_handle<> leaf;    // the innermost frame, resumed next
     WaitFor wait;
