@@ -160,6 +160,19 @@ bool RoadPlayer::Run(const RoadStep& step) {
         case Kind::Report:
             for (const std::string& line : KeptState()) Say("kept " + line);
             return true;
+        case Kind::Open:
+#if ROLLING_RELEASE
+            Fail(step, "open is for developer builds");
+            return false;
+#else
+            if (!views.GetViewModule<game::ViewModule>(step.screen)) {
+                Fail(step, "no screen is registered as " + step.screen);
+                return false;
+            }
+            Say("opening " + step.screen);
+            views.OpenView(step.screen);
+            return true;
+#endif
         case Kind::Close:
             // As the window's close button: the application quits at the end
             // of this frame, and every behaviour hears OnApplicationQuit.

@@ -35,6 +35,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"expect", {Kind::Expect, 1, 2, "expect finished|died [ROW]"}},
         {"report", {Kind::Report, 0, 0, "report"}},
         {"close", {Kind::Close, 0, 0, "close"}},
+        {"open", {Kind::Open, 1, 1, "open SCREEN"}},
     };
     return commands;
 }
@@ -83,6 +84,9 @@ std::optional<RoadStep> StepOf(const std::vector<std::string>& words, std::strin
         case Kind::Tap:
             step.screen = args[0];
             step.object = args[1];
+            break;
+        case Kind::Open:
+            step.screen = args[0];
             break;
         case Kind::Touch:
         case Kind::Drag: {

@@ -22,6 +22,9 @@
 //   report                      prints what the player keeps: each world's
 //                               record, lives and items, the settings
 //   close                       closes the game, as closing its window does
+//   open SCREEN                 opens a screen by its name, as the game's
+//                               code does, with the data it holds then
+//                               (developer builds: the screens' gallery)
 
 #include <optional>
 #include <string>
@@ -32,10 +35,10 @@
 namespace app {
 
 struct RoadStep {
-    enum class Kind { Wait, Tap, Touch, Drag, Back, Sleep, Steer, Expect, Report, Close };
+    enum class Kind { Wait, Tap, Touch, Drag, Back, Sleep, Steer, Expect, Report, Close, Open };
     Kind kind = Kind::Sleep;
     int line = 0;            // the script line, from 1
-    std::string screen;      // wait, tap
+    std::string screen;      // wait, tap, open
     std::string object;      // tap
     std::string file;        // steer: the path as written
     engine::Vector2 from;    // touch, drag

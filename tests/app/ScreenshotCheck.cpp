@@ -15,6 +15,9 @@
 //           percentage and its sign in the upper middle, the gem count in red
 //           below them, the play button (a white plate with a dark sign) at
 //           the bottom, the track's ground still behind.
+//   over MENU.png  a screen opened over the menu (the screens' gallery): not
+//           one colour, and its panel or backdrop changes a good part of the
+//           menu's picture MENU.png of the same window.
 // Exit 0 when every check holds, 1 otherwise.
 
 #include <cmath>
@@ -98,6 +101,10 @@ public:
                      static_cast<uint8_t>(sum[2] / all), 255);
     }
 
+    int width() const { return m_picture.width(); }
+    int height() const { return m_picture.height(); }
+    Pixel At(int x, int y) const { return Pixel(m_picture.GetPixel(x, height() - 1 - y)); }
+
 private:
     engine::Texture2D m_picture{1, 1};
 };
@@ -172,11 +179,36 @@ void CheckResult(const Shot& shot) {
     ExpectShare(shot, "the dark sign on it", {0.46f, 0.89f, 0.54f, 0.92f}, Dark, 0.3f);
 }
 
+void CheckOverMenu(const Shot& shot, const Shot& menu) {
+    if (shot.width() != menu.width() || shot.height() != menu.height()) {
+        std::printf("FAIL: the picture and the menu's are not of one window size\n");
+        ++g_failures;
+        return;
+    }
+    int all = 0, changed = 0, likeFirst = 0;
+    const Pixel first = shot.At(0, 0);
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4) {
+            ++all;
+            if (Distance(shot.At(x, y), menu.At(x, y)) > 40) ++changed;
+            if (Distance(shot.At(x, y), first) < 8) ++likeFirst;
+        }
+    const float changedShare = static_cast<float>(changed) / static_cast<float>(all);
+    const float plainShare = static_cast<float>(likeFirst) / static_cast<float>(all);
+    const bool drawn = changedShare >= 0.05f, notPlain = plainShare < 0.98f;
+    std::printf("%s the screen's panel or backdrop over the menu: %.0f%% of the picture changed (want 5%% or more)\n",
+                drawn ? "ok  " : "FAIL", changedShare * 100);
+    std::printf("%s more than one colour: %.0f%% like the corner (want under 98%%)\n", notPlain ? "ok  " : "FAIL",
+                plainShare * 100);
+    if (!drawn) ++g_failures;
+    if (!notPlain) ++g_failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::printf("usage: screenshot_check SHOT.png menu|list|run|result [WORLD]\n");
+        std::printf("usage: screenshot_check SHOT.png menu|list|run|result [WORLD] | over MENU.png\n");
         return 1;
     }
     Shot shot;
@@ -193,6 +225,13 @@ int main(int argc, char** argv) {
         CheckRun(shot, argc > 3 && std::strcmp(argv[3], "2") == 0);
     } else if (screen == "result") {
         CheckResult(shot);
+    } else if (screen == "over" && argc > 3) {
+        Shot menu;
+        if (!menu.Load(argv[3])) {
+            std::printf("FAIL: %s is not a picture of the window\n", argv[3]);
+            return 1;
+        }
+        CheckOverMenu(shot, menu);
     } else {
         std::printf("FAIL: no checks for the screen %s\n", argv[2]);
         return 1;
