@@ -1,6 +1,7 @@
 #include "RoadPlayer.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "KeptState.h"
@@ -170,7 +171,14 @@ bool RoadPlayer::Run(const RoadStep& step) {
                 return false;
             }
             Say("opening " + step.screen);
-            views.OpenView(step.screen);
+            try {
+                views.OpenView(step.screen);
+            } catch (const std::exception& error) {
+                // Opened out of its place in the game, a screen may miss
+                // what it reads: the step fails, and is not tried again.
+                Fail(step, "opening " + step.screen + " failed: " + error.what());
+                return false;
+            }
             return true;
 #endif
         case Kind::Close:
