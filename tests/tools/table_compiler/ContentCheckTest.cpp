@@ -30,8 +30,6 @@ constexpr int kPlainBall = 1;
 const std::set<std::string> kEmptyTables = {
     // Its rows are the tie-in levels' trials; none of those worlds is made yet.
     "Levels_LevelExperience",
-    // The role collection's rows come with the roles' pictures.
-    "Balls_ballMessage",
 };
 
 // The products the screens buy or price by a fixed id.
