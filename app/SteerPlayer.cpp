@@ -38,6 +38,9 @@ constexpr float kAfterTapWaitSeconds = 30;
 // Seconds the menu is watched once the tap has led back to it: a player who
 // leaves a run for the menu stays there.
 constexpr float kMenuStaySeconds = 3;
+// A first press that a pop-up or a widget took starts no run: the finger
+// lifts after this long (real seconds) and presses again.
+constexpr float kPressAgainSeconds = 1;
 // The continue offers a failed run may open before its result; the player
 // declines each by its close button.
 const std::string* const kContinueOffers[] = {
@@ -169,7 +172,16 @@ Steering::Progress Steering::Step() {
                 m_progress = Progress::Over;
                 break;
             }
-            if (GameManager::GameStarted) SteerPlayer::seconds += engine::Time::delta();
+            if (!GameManager::GameStarted) {
+                m_unstartedFor += engine::Time::unscaledDelta();
+                if (m_unstartedFor >= kPressAgainSeconds) {
+                    engine::InputFeed::TouchUp(0, Finger(game::GameInput::screenWidth * 0.5f));
+                    m_unstartedFor = 0;
+                    m_progress = Progress::Waiting;
+                }
+                break;
+            }
+            SteerPlayer::seconds += engine::Time::delta();
             if (m_trace && GameManager::BallRowNum() != m_lastRow) {
                 m_lastRow = GameManager::BallRowNum();
                 std::string cells;

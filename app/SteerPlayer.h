@@ -57,6 +57,7 @@ private:
     int m_column = 2;
     bool m_finished = false;
     int m_row = 0;
+    float m_unstartedFor = 0;  // real seconds since a press that started no run
 };
 
 class SteerPlayer : public engine::Behaviour {
