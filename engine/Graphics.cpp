@@ -219,7 +219,11 @@ bool ReadScreenPixels(Rect source, std::vector<Color32>& out, int& width, int& h
 namespace Graphics {
 
 void SetDevice(std::unique_ptr<RenderDevice> device) {
-    State().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
+    auto& state = State();
+    state.device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
+    // What the last device's cameras saw says nothing of the new one's.
+    state.views.clear();
+    state.viewsKept = false;
 }
 RenderDevice& device() {
     return *State().device;

@@ -27,8 +27,10 @@ run "$restart" 2
 grep -q '^rollingbeat: kept world 1: progress 100,' "$work/kept1" || { echo "FAIL: world 1 is not finished"; exit 1; }
 grep -q '^rollingbeat: kept world 2: progress [1-9]' "$work/kept1" || { echo "FAIL: world 2 was not played"; exit 1; }
 grep -q '^rollingbeat: kept settings: music off,' "$work/kept1" || { echo "FAIL: the settings screen kept no change"; exit 1; }
-# The back key on the home page asks the phone's side to leave the game.
-grep -q 'Bridge Publisher.onGameExit()' "$work/err2" || { echo "FAIL: the back key did not leave the game"; exit 1; }
+# The back key on the home page asks the phone's side to leave the game (the
+# stand-in's call lines go to the engine log).
+grep -q 'Bridge Publisher.onGameExit()' "$work/data/logs/engine.log" ||
+  { echo "FAIL: the back key did not leave the game"; exit 1; }
 if ! cmp -s "$work/kept1" "$work/kept2"; then
   diff "$work/kept1" "$work/kept2"
   echo "FAIL: the second start kept other progress, items or settings"

@@ -83,6 +83,6 @@ TEST_F(TableCompilerTest, TheBuildCompilesEveryTableTheGameReadsWithTheFirstWorl
     EXPECT_EQ(cards.GetElementById(1)->level, 1) << "the first card is the first world";
     Levels_LevelListModel lists;
     ASSERT_NE(lists.GetElementById(1), nullptr);
-    EXPECT_EQ(std::string(lists.GetElementById(1)->levelNumber), "1-2") << "the first worlds are the easiest";
+    EXPECT_EQ(std::string(lists.GetElementById(1)->levelNumber), "1") << "the first group is the first world alone";
     ForgetTables();
 }
