@@ -211,7 +211,7 @@ void ReplaceController::OnArchive(const std::vector<uint8_t>* bytes, const OnFin
             FileManager::WriteAllBytes(archive, *bytes);
             written = true;
         });
-    auto extract = [this, archive, written, finishedEvent] {
+    auto extract = [archive, written, finishedEvent] {
         bool extracted = false;
         if (written)
             Tolerant("CopyRepositorys",

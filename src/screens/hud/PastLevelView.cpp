@@ -56,7 +56,7 @@ engine::Routine PastLevelView::UnAlpha() {
     Views().OpenView(ViewsName::TopViewModule);
     const int next = GameManager::GetNextWorldNum();
     if (auto* overlay = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule))
-        overlay->setTopViewModuleStatue(true, shared::LoginViewModule::GetLevelNumberByKey(next), [this] {
+        overlay->setTopViewModuleStatue(true, shared::LoginViewModule::GetLevelNumberByKey(next), [] {
             GameManager::EndGame(true);
             Views().CloseView(kClosedViewName);
             CoroutineManager::DestroyCoroutine(kSlot);
