@@ -83,7 +83,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(std::string_view text, std:
     };
     json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-    if (doc.value("format", std::string()) != "anim1") return fail("unknown format (expected \"anim1\")");
+    if (!jsontext::HasFormat(doc, "anim1")) return fail("unknown format (expected \"anim1\")");
 
     AnimationClip clip;
     try {

@@ -51,4 +51,10 @@ std::string Excerpt(const nlohmann::json& value) {
     return text + "...";
 }
 
+bool HasFormat(const nlohmann::json& doc, std::string_view format) {
+    if (!doc.is_object()) return false;
+    const auto found = doc.find("format");
+    return found != doc.end() && found->is_string() && found->get_ref<const std::string&>() == format;
+}
+
 }  // namespace engine::jsontext

@@ -25,4 +25,8 @@ nlohmann::json Parse(std::string_view text, std::string* reason = nullptr);
 // boundary) with "..." appended.
 std::string Excerpt(const nlohmann::json& value);
 
+// Whether the document is an object whose "format" is the text `format` (a
+// "format" of another type is no format: asking it for text would throw).
+bool HasFormat(const nlohmann::json& doc, std::string_view format);
+
 }  // namespace engine::jsontext

@@ -219,7 +219,7 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
     };
     json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-    if (doc.value("format", std::string()) != "mat1") return fail("unknown format (expected \"mat1\")");
+    if (!jsontext::HasFormat(doc, "mat1")) return fail("unknown format (expected \"mat1\")");
     Material material;
     try {
         material.name = doc.value("name", label);

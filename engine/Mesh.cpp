@@ -138,7 +138,7 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view fallb
     };
     json doc = jsontext::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-    if (doc.value("format", std::string()) != "mesh1") return fail("unknown format (expected \"mesh1\")");
+    if (!jsontext::HasFormat(doc, "mesh1")) return fail("unknown format (expected \"mesh1\")");
     Mesh m;
     try {
         m.name = doc.value("name", label);

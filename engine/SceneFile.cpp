@@ -22,7 +22,7 @@ int SceneFile::RegisterIndex() {
     auto index = Resources::Load<TextAsset>("Scenes/index");
     if (!index) return 0;
     auto json = jsontext::Parse(index->text());
-    if (json.is_discarded() || !json.is_object() || json.value("format", "") != kIndexFormat ||
+    if (json.is_discarded() || !json.is_object() || !jsontext::HasFormat(json, kIndexFormat) ||
         !json.contains("scenes") || !json["scenes"].is_array()) {
         Log::Error(std::string("Scenes/index is not a scene index of format ") + kIndexFormat);
         return 0;

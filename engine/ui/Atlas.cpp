@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -40,7 +41,7 @@ std::unique_ptr<Atlas> Atlas::Parse(std::string_view name, std::string_view json
         engine::Log::Error("Atlas " + std::string(name) + ": not JSON");
         return nullptr;
     }
-    if (doc.value("format", std::string()) != "atlas1") {
+    if (!engine::jsontext::HasFormat(doc, "atlas1")) {
         engine::Log::Error("Atlas " + std::string(name) + ": unknown format (expected \"atlas1\")");
         return nullptr;
     }

@@ -65,6 +65,7 @@ TEST(AnimationClipTest, RefusesMalformedFiles) {
         "not json",
         R"({ "name": "NoFormat", "length": 1 })",
         R"({ "format": "anim2", "length": 1 })",
+        R"({ "format": ["anim1"], "length": 1 })",
         R"({ "format": "anim1", "length": -1 })",
         R"({ "format": "anim1", "curves": [ { "property": "active", "keys": [[0]] } ] })",
         R"({ "format": "anim1", "curves": [ { "property": "active" } ] })",
