@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/Debuger.h"
+#include "framework/QvLog.h"
 #include "level/LevelDesigner.h"
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
@@ -238,8 +239,10 @@ void TallTree(Tile& t, bool slider) {
 }
 
 void Pillar(Tile& t) {
-    // A developer trace of the theme lookup, written on every call.
-    engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
+    // A developer trace of the theme lookup, written on every call while the
+    // error-trace switch is on (as the other developer traces are gated), so
+    // that a pillar world's log stays clean.
+    if (QvLog::LOG_ERROR_TRACE) engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
     const int theme = CurrentTheme();
     SetAddition(
         t, ForTheme(

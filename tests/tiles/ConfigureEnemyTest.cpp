@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Text.h"
+#include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"
 #include "tests/tiles/TileFixture.h"
 #include "tiles/EnemyRows.h"
@@ -624,13 +625,18 @@ TEST_F(ConfigureEnemyTest, MessagesOfRejectedTypesBinariesAndPillars) {
     EXPECT_EQ(binary->animType, Anim::BinaryHammer);
     EXPECT_EQ(binary->AdditionPrefabID.prefabName, game::PrefabName::Pounder);
 
-    // The pillar line is written with the game's log switch off too.
-    game::Debuger::EnableLog = false;
+    // The pillar's trace is written only while the error-trace switch is on,
+    // whatever the game's log switch says.
+    const char* trace = "LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID";
     log.Clear();
     Enemy({.danger = D::PillarSafe});
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
+    game::Debuger::EnableLog = false;
+    game::QvLog::LOG_ERROR_TRACE = true;
+    Enemy({.danger = D::PillarSafe});
     Enemy({.danger = D::Heat});
-    EXPECT_EQ(
-        log.Count(engine::LogSeverity::Error, "LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID"), 1);
+    game::QvLog::LOG_ERROR_TRACE = false;
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, trace), 1);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1);
 }
 

@@ -1,6 +1,8 @@
 #include "WorldTemplates.h"
 
 #include "RoleBodies.h"
+#include "StackTemplates.h"
+#include "TemplateParts.h"
 
 #include <functional>
 #include <map>
@@ -19,14 +21,11 @@ using game::PrefabName;
 using game::PrefabType;
 using V = engine::Vector3;
 
+}  // namespace
+
 // ---- parts shared by several templates ----
 
-// How an object's own frame lies: in track space (z down), or upright (y
-// up), for the obstacles whose set-up turns the whole object upright.
-enum class Frame { Track, Upright };
-
-// A flat part on the ground (a shadow, a marking).
-Node OnGround(std::string name, float size, std::string_view material, Frame frame = Frame::Track) {
+Node OnGround(std::string name, float size, std::string_view material, Frame frame) {
     Node node(std::move(name));
     if (frame == Frame::Upright)
         node.At({0, 0.01f, 0}).Turned({90, 0, 0});
@@ -35,7 +34,6 @@ Node OnGround(std::string name, float size, std::string_view material, Frame fra
     return std::move(node.Scaled({size, size, 1}).Drawn(Shape::Quad, material));
 }
 
-// A sound source playing one of the synthesised effects (Base/World/Sounds/).
 Node Sound(std::string name, std::string_view effect) {
     return std::move(Node(std::move(name))
                          .With("AudioSource", {{"clip", Node::Asset("Base/World/Sounds/" + std::string(effect))},
@@ -43,8 +41,6 @@ Node Sound(std::string name, std::string_view effect) {
                                                {"loop", false}}));
 }
 
-// The frames a switchable object steps through ("state01", "state02", ...);
-// the first shown.
 void AddStates(Node& node, Shape shape, V scale, std::string_view material, int count) {
     for (int i = 1; i <= count; ++i) {
         Node state("state0" + std::to_string(i));
@@ -54,10 +50,7 @@ void AddStates(Node& node, Shape shape, V scale, std::string_view material, int 
     }
 }
 
-// An obstacle: its moving parts under "anim" (always turned upright: y up,
-// z forward), its sounds, and a shadow on its tile (in the ground's
-// material, which the display gives it where the obstacle has a shadow).
-Node Obstacle(std::string name, Node anim, Frame frame = Frame::Track) {
+Node Obstacle(std::string name, Node anim, Frame frame) {
     Node root(std::move(name));
     root.Child(std::move(anim));
     root.Child(OnGround("shadow", 0.8f, "General", frame));
@@ -66,9 +59,11 @@ Node Obstacle(std::string name, Node anim, Frame frame = Frame::Track) {
     return root;
 }
 
-Node Part(std::string name, Shape shape, V position, V scale, std::string_view material = "Enemy") {
+Node Part(std::string name, Shape shape, V position, V scale, std::string_view material) {
     return std::move(Node(std::move(name)).At(position).Scaled(scale).Drawn(shape, material));
 }
+
+namespace {
 
 // ---- the templates by kind ----
 
@@ -221,6 +216,8 @@ Node SoundObject(std::string name) {
     return std::move(Node(std::move(name)).With("AudioSource", {{"playOnAwake", false}, {"loop", false}}));
 }
 
+}  // namespace
+
 Node Laser(std::string name) {
     Node anim("anim");
     anim.Child(Part("part1", Shape::Cube, {-0.45f, 0.4f, 0}, {0.1f, 0.8f, 0.1f}));
@@ -232,7 +229,6 @@ Node Laser(std::string name) {
     return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
-// Parts stacked upward, the riser's rise and the trees' growth.
 Node Stack(std::string name, int parts, float width, float height, Shape topShape) {
     Node anim("anim");
     for (int i = 1; i <= parts; ++i) {
@@ -255,7 +251,6 @@ Node Crusher(std::string name) {
     return root;
 }
 
-// A drum that rolls across the track.
 Node Roller(std::string name) {
     Node drum = Part("drum", Shape::Cylinder, {0, 0.4f, 0}, {0.8f, 0.4f, 0.8f});
     drum.Turned({90, 0, 0});
@@ -268,7 +263,6 @@ Node Roller(std::string name) {
     return root;
 }
 
-// A hammer on a post that strikes the tiles beside it.
 Node Hammer(std::string name) {
     Node head("head");
     head.At({0, 1.3f, 0})
@@ -279,7 +273,6 @@ Node Hammer(std::string name) {
     return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
-// A blade turning about its hub, sweeping the tile beside it.
 Node Slasher(std::string name) {
     Node blade("altAnim");
     blade.At({0, 0.35f, 0}).Child(Part("blade", Shape::Cube, {0.5f, 0, 0}, {1, 0.08f, 0.25f}));
@@ -288,9 +281,6 @@ Node Slasher(std::string name) {
     return Obstacle(std::move(name), std::move(anim), Frame::Upright);
 }
 
-// A lattice tower in four sections that rise one on another, the arms that
-// unfold from them (four for each of the three lower sections) and a head
-// on top that turns after the ball: its parts in that order.
 Node Tower(std::string name) {
     Node anim("anim");
     for (int i = 1; i <= 4; ++i)
@@ -307,7 +297,6 @@ Node Tower(std::string name) {
     return Obstacle(std::move(name), std::move(anim));
 }
 
-// A mast that sends out a pulse of sparks while the ball comes near.
 Node RadioTower(std::string name) {
     Node sparks("Particle System");
     sparks.At({0, 1.6f, 0})
@@ -358,6 +347,8 @@ Node Pyramid(std::string name) {
     root.Child(Node("altAnim"));
     return root;
 }
+
+namespace {
 
 Node Arrow(std::string name, std::string_view material) {
     Node root(std::move(name));
@@ -428,10 +419,7 @@ const std::vector<GroundShape>& GroundShapes() {
 
 namespace {
 
-struct Entry {
-    PrefabName name;
-    std::function<Node(std::string)> build;  // none: the template is made elsewhere
-};
+using Entry = TemplateEntry;
 
 std::vector<Entry> Entries() {
     using P = PrefabName;
@@ -491,6 +479,7 @@ std::vector<Entry> Entries() {
         entries.push_back({block, [height](std::string n) { return Block(std::move(n), height); }});
         height += 0.25f;
     }
+    for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
     return entries;
 }
 
@@ -557,6 +546,12 @@ bool IsDescribed(PrefabName name) {
     for (const Entry& entry : entries)
         if (entry.name == name) return true;
     return false;
+}
+
+std::optional<Node> DescribedTemplate(PrefabName name) {
+    for (const Entry& entry : Entries())
+        if (entry.name == name && entry.build) return entry.build(NameText(name));
+    return std::nullopt;
 }
 
 std::vector<PrefabName> ListedNames(const std::vector<int>& worlds) {

@@ -7,6 +7,7 @@
 // "sound"; a pickup's "pickup", a crown's "crownpart" and "boxpart"), and the
 // template path file that tells the catalogue where each one is.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 // name's template counts): the world writer places only kinds whose
 // templates are.
 bool IsDescribed(game::PrefabName name);
+// The template described for a name, its root named as the name; none for
+// a name without a description of its own.
+std::optional<Node> DescribedTemplate(game::PrefabName name);
 
 // "PrefabInfo/prefabNameToPath": one line "<name value>,<path>" per listed
 // name, names sharing a path each with their own line. A name without a

@@ -139,16 +139,19 @@ TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
         for (char cell : row) EXPECT_NE(cell, 'c');
     for (const auto& row : PlanOf(5, 1, [](game::PrefabName) { return false; }).rows)
         for (char cell : row) EXPECT_EQ(KindOf(cell), nullptr);
-    // The small trees of theme 3 (world 3's first) are described, those of
-    // theme 12 (world 8's second) are not.
-    const auto kinds = [](int world, int slot) {
+    // Theme 12 (world 8's second) turns risers into its own small trees:
+    // the riser is placed there only while both of them are described.
+    const auto kinds = [](int world, int slot, const DescribedQuery& described) {
         std::set<char> keys;
-        for (const Kind* kind : KindsFor(world, slot, {slot}, tools::templates::IsDescribed))
-            keys.insert(kind->key);
+        for (const Kind* kind : KindsFor(world, slot, {slot}, described)) keys.insert(kind->key);
         return keys;
     };
-    EXPECT_TRUE(kinds(3, 0).contains('i'));
-    EXPECT_FALSE(kinds(8, 1).contains('i'));
+    const auto withoutSecondTree = [](game::PrefabName name) {
+        return name != game::PrefabName::Lv8TreeSmall2 && tools::templates::IsDescribed(name);
+    };
+    EXPECT_TRUE(kinds(3, 0, tools::templates::IsDescribed).contains('i'));
+    EXPECT_TRUE(kinds(8, 1, tools::templates::IsDescribed).contains('i'));
+    EXPECT_FALSE(kinds(8, 1, withoutSecondTree).contains('i'));
 }
 
 TEST_F(WorldWriterTest, SteeringFollowsTheLaneInRisingTimes) {
