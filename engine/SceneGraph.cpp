@@ -180,6 +180,23 @@ void SceneGraph::Unlink(Transform* transform) {
     if (it != list.end()) list.erase(it);
 }
 
+// One pass over the running behaviours: the call goes to each one that has
+// started, is on and has not shown the call to be the base's; meeting one the
+// sweep would drop marks the list stale.
+template <bool Behaviour::*NoCall, void (Behaviour::*Call)()>
+void SceneGraph::CallRunning() {
+    auto& running = state().running;
+    running.walking = true;
+    for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
+        Behaviour* b = running.items[running.cursor];
+        if (b->m_started && !(b->*NoCall) && IsOn(b))
+            Guard(b, [b] { (b->*Call)(); });
+        else if (!StaysRunning(b))
+            running.stale = true;
+    }
+    running.walking = false;
+}
+
 // Both passes walk lists that hold every behaviour the test below can pass,
 // in creation order.
 void SceneGraph::RunStartsAndUpdates() {
@@ -203,32 +220,14 @@ void SceneGraph::RunStartsAndUpdates() {
             b->m_waitingStart = false;
             return false;
         });
-    auto& running = s.running;
-    running.walking = true;
-    for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
-        Behaviour* b = running.items[running.cursor];
-        if (b->m_started && !b->m_noUpdate && IsOn(b))
-            Guard(b, [b] { b->Update(); });
-        else if (!StaysRunning(b))
-            running.stale = true;
-    }
-    running.walking = false;
+    CallRunning<&Behaviour::m_noUpdate, &Behaviour::Update>();
 }
 
 void SceneGraph::RunLateUpdates() {
-    auto& running = state().running;
-    running.walking = true;
-    for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
-        Behaviour* b = running.items[running.cursor];
-        if (b->m_started && !b->m_noLateUpdate && IsOn(b))
-            Guard(b, [b] { b->LateUpdate(); });
-        else if (!StaysRunning(b))
-            running.stale = true;
-    }
-    running.walking = false;
+    CallRunning<&Behaviour::m_noLateUpdate, &Behaviour::LateUpdate>();
     // A behaviour whose Update or LateUpdate turned out to be the base's is
     // dropped too: it stays after its one call until it is met again.
-    if (running.stale) SweepRunning();
+    if (state().running.stale) SweepRunning();
 }
 
 // The last calls of a destroyed component: OnDisable if it was on, then

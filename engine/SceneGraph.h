@@ -136,6 +136,10 @@ private:
     static void Enlist(Behaviour* behaviour);
     // Drops what the frame no longer calls from the running list.
     static void SweepRunning();
+    // Calls Update or LateUpdate (`Call`, known to be the base's where
+    // `NoCall` is set) on the running behaviours, in order.
+    template <bool Behaviour::*NoCall, void (Behaviour::*Call)()>
+    static void CallRunning();
     // Whether the sweep keeps the running behaviour.
     static bool StaysRunning(const Behaviour* b) {
         return IsOn(b) && !(b->m_noUpdate && b->m_noLateUpdate);

@@ -21,21 +21,27 @@ struct Entry {
     std::string data;
 };
 
-// Clears the Unicode flag (bit 11 of the general purpose flags) of every
-// local and central header: the names stay the same bytes, as many zip
-// tools write UTF-8 names without saying so.
-void ClearUnicodeFlags(const std::string& path) {
+// Rewrites the archive's file with `patch(header, local)` applied at every
+// local and central header signature that has more than `reach` bytes after it.
+template <class Patch>
+void PatchHeaders(const std::string& path, size_t reach, Patch&& patch) {
     std::string bytes;
     {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    for (size_t at = 0; at + 10 < bytes.size(); ++at) {
+    for (size_t at = 0; at + reach < bytes.size(); ++at) {
         const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
-        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
-        if (local || central) bytes[at + (local ? 7 : 9)] &= ~0x08;
+        if (local || bytes.compare(at, 4, "PK\x01\x02") == 0) patch(bytes.data() + at, local);
     }
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Clears the Unicode flag (bit 11 of the general purpose flags) of every
+// local and central header: the names stay the same bytes, as many zip
+// tools write UTF-8 names without saying so.
+void ClearUnicodeFlags(const std::string& path) {
+    PatchHeaders(path, 10, [](char* header, bool local) { header[local ? 7 : 9] &= ~0x08; });
 }
 
 // An archive of the entries in their order. With unicodeFlag false the names
@@ -66,19 +72,9 @@ bool WriteArchive(const std::string& path, const std::vector<Entry>& entries, bo
 // Rewrites the uncompressed size every local and central header gives
 // (a one-entry archive's), so that the data no longer matches it.
 void DeclareSize(const std::string& path, uint32_t size) {
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    for (size_t at = 0; at + 28 < bytes.size(); ++at) {
-        const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
-        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
-        if (!local && !central) continue;
-        for (size_t i = 0; i < 4; ++i)
-            bytes[at + (local ? 22 : 24) + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-    }
-    std::ofstream(path, std::ios::binary) << bytes;
+    PatchHeaders(path, 28, [size](char* header, bool local) {
+        for (size_t i = 0; i < 4; ++i) header[(local ? 22 : 24) + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    });
 }
 
 class ZipTest : public ::testing::Test {
