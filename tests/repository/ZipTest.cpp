@@ -73,7 +73,8 @@ bool WriteArchive(const std::string& path, const std::vector<Entry>& entries, bo
 // (a one-entry archive's), so that the data no longer matches it.
 void DeclareSize(const std::string& path, uint32_t size) {
     PatchHeaders(path, 28, [size](char* header, bool local) {
-        for (size_t i = 0; i < 4; ++i) header[(local ? 22 : 24) + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+        for (size_t i = 0; i < 4; ++i)
+            header[(local ? 22 : 24) + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
     });
 }
 
