@@ -19,6 +19,15 @@ protected:
         platform::Desktop::SetAnswer(platform::AndroidClass::Publisher, "getPathMemory",
                                      platform::Answer{.returns = bytes});
     }
+    // The level's download by a controller as a fresh process has it (the
+    // description on the device read, the version's folder on the server not
+    // yet found); true once it has reported.
+    bool DownLoadAfresh(ReplaceController& controller, int level, Outcome& outcome) {
+        game::PathManager::m_httpBasePath.clear();
+        controller.OnRefreshLocalData();
+        DownLoad(controller, level, outcome);
+        return Finished(outcome);
+    }
     // The addresses the queues fetched, in order, as paths on the server.
     static Strings Fetched(const test::OpenLog& log, const std::string& prefix) {
         Strings paths;
@@ -99,13 +108,10 @@ TEST_F(LevelDownloadsTest, AFailedDownloadIsReportedAndStoresNothing) {
         SCOPED_TRACE(c.name);
         Publish();
         c.serve();
-        game::PathManager::m_httpBasePath.clear();
         ReplaceController controller;
-        controller.OnRefreshLocalData();
         test::OpenLog log;
         Outcome outcome;
-        DownLoad(controller, 3, outcome);
-        ASSERT_TRUE(Finished(outcome));
+        ASSERT_TRUE(DownLoadAfresh(controller, 3, outcome));
         tree.Frames(3);
         EXPECT_EQ(outcome.calls, Strings{"failed"});
         if (*c.error) {
@@ -131,12 +137,9 @@ TEST_F(LevelDownloadsTest, ServerTextsLongerThanTheirFormatsNeedAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Publish("1.2.3", "1.2.3", c.listPadding, c.descriptionPadding);
-        game::PathManager::m_httpBasePath.clear();
         ReplaceController controller;
-        controller.OnRefreshLocalData();
         Outcome outcome;
-        DownLoad(controller, 3, outcome);
-        ASSERT_TRUE(Finished(outcome));
+        ASSERT_TRUE(DownLoadAfresh(controller, 3, outcome));
         EXPECT_EQ(outcome.calls, Strings{c.arrives ? "ok" : "failed"});
         EXPECT_EQ(controller.m_httpData.has_value(), c.arrives);
         EXPECT_EQ(LevelPresent(controller, 3), c.arrives);
@@ -158,13 +161,10 @@ TEST_F(LevelDownloadsTest, AnEntryWithoutAPossibleSizeOrDigestIsRefused) {
         bundles[1].md5 = c.md5;
         bundles[1].scale = c.scale;
         Publish();
-        game::PathManager::m_httpBasePath.clear();
         ReplaceController controller;
-        controller.OnRefreshLocalData();
         test::OpenLog log;
         Outcome outcome;
-        DownLoad(controller, 3, outcome);
-        ASSERT_TRUE(Finished(outcome));
+        ASSERT_TRUE(DownLoadAfresh(controller, 3, outcome));
         EXPECT_EQ(outcome.calls, Strings{"failed"});
         EXPECT_FALSE(std::filesystem::exists(OnDevice(bundles[1], true)));
         EXPECT_EQ(controller.m_localData->m_version, "1.2.0");
