@@ -199,16 +199,14 @@ protected:
 // touches and the steering's state cleared before and after each test.
 class TouchRunFixture : public RunFixture {
 protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        engine::InputFeed::Install();
+    void ResetProcessState() override {
+        RunFixture::ResetProcessState();
         engine::InputFeed::Reset();
         game::GameInput::ResetForTests();
     }
-    void TearDown() override {
-        engine::InputFeed::Reset();
-        game::GameInput::ResetForTests();
-        RunFixture::TearDown();
+    void SetUp() override {
+        RunFixture::SetUp();
+        engine::InputFeed::Install();
     }
 };
 
