@@ -67,6 +67,8 @@ const char* ShapeName(Shape shape) {
             return "Quad";
         case Shape::Gem:
             return "Gem";
+        case Shape::Beam:
+            return "Beam";
     }
     return "Cube";
 }
@@ -80,11 +82,13 @@ std::string MeshPath(Shape shape) {
 std::vector<MeshFile> SharedMeshes() {
     engine::Mesh slab = Placed(engine::Mesh::Cube(), {1, 1, 0.3f}, {0, 0, 0.15f});
     slab.name = "Slab";
+    const engine::Mesh beam = Placed(engine::Mesh::Cube(), {0.1f, 0.1f, 1}, {0, 0, 0.5f});
     std::vector<MeshFile> files;
-    for (const auto& [shape, mesh] : {std::pair{Shape::Slab, slab}, std::pair{Shape::Cube, engine::Mesh::Cube()},
-                                      std::pair{Shape::Sphere, engine::Mesh::Sphere()},
-                                      std::pair{Shape::Cylinder, engine::Mesh::Cylinder()},
-                                      std::pair{Shape::Quad, engine::Mesh::Quad()}, std::pair{Shape::Gem, Octahedron()}}) {
+    for (const auto& [shape, mesh] :
+         {std::pair{Shape::Slab, slab}, std::pair{Shape::Cube, engine::Mesh::Cube()},
+          std::pair{Shape::Sphere, engine::Mesh::Sphere()},
+          std::pair{Shape::Cylinder, engine::Mesh::Cylinder()}, std::pair{Shape::Quad, engine::Mesh::Quad()},
+          std::pair{Shape::Gem, Octahedron()}, std::pair{Shape::Beam, beam}}) {
         engine::Mesh named = mesh;
         named.name = ShapeName(shape);
         files.push_back({MeshPath(shape), MeshJson(named)});

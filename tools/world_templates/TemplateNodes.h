@@ -29,6 +29,7 @@ enum class Shape {
     Cylinder,  // 2 high along y, 1 wide
     Quad,      // 1 x 1 in x-y, facing -z (up in track space)
     Gem,       // an octahedron 1 high along y, 0.7 wide
+    Beam,      // a bar 0.1 x 0.1 from z = 0 to z = 1, drawn out by its z scale
 };
 
 struct MeshFile {

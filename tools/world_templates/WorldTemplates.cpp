@@ -1,6 +1,7 @@
 #include "WorldTemplates.h"
 
 #include "RoleBodies.h"
+#include "MoverTemplates.h"
 #include "StackTemplates.h"
 #include "TemplateParts.h"
 
@@ -480,6 +481,7 @@ std::vector<Entry> Entries() {
         height += 0.25f;
     }
     for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
+    for (TemplateEntry& entry : MoverFormEntries()) entries.push_back(std::move(entry));
     return entries;
 }
 

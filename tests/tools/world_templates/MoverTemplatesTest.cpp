@@ -1,0 +1,124 @@
+// The theme forms that move or fire (tesla towers, flood lasers and lights,
+// turrets, the themes' lasers, floaters, crushers, masts, slashers and
+// rollers), each from its described template: a tile of a world and theme
+// that give the form is configured, shown from a pool of the template and
+// set up by the game's own recipe, and its routine runs as the ball comes
+// from 20 rows away to 5 rows past, with sounds on. Nothing throws, nothing
+// worse than information is logged, and the audible ones sound.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "FormFixture.h"
+
+namespace {
+
+using content_test::Form;
+using game::PrefabName;
+using game::TileVal;
+
+class MoverFormsTest : public content_test::FormFixture, public ::testing::WithParamInterface<Form> {};
+
+TEST_P(MoverFormsTest, TheFormIsSetUpAndRunsItsRoutineFromItsTemplate) {
+    game::Tile& tile = Shown(GetParam());
+    ASSERT_NO_THROW(tile.Display());
+    ASSERT_TRUE(tile.AdditionTransform());
+    ASSERT_TRUE(tile.IsAnimated) << "set up by its recipe";
+    for (float d = 20; d >= -5; d -= 0.125f) ASSERT_NO_THROW(PassAt(d, kRow)) << "at " << d;
+    if (tile.HasAudio || tile.HasAltAudio) {
+        EXPECT_GT(Plays("sound") + Plays("altSound"), 0);
+    }
+    ExpectNoProblemLogged();
+}
+
+using P = PrefabName;
+using T = TileVal;
+
+// World 7's first theme has teslas, world 6's flood lights; 17, 9, 10, 14
+// and 15 have their own lasers, floaters, crushers and masts.
+INSTANTIATE_TEST_SUITE_P(
+    Beams, MoverFormsTest,
+    ::testing::Values(
+        Form{7, 0, T::EnemyTallTree, P::TeslaTower}, Form{7, 0, T::EnemyTallTreeSliderLeft, P::TeslaTower},
+        Form{6, 0, T::EnemyLaser, P::FloodLaser}, Form{6, 0, T::EnemyLaserSliderLeft, P::FloodLaser},
+        Form{6, 0, T::EnemySpotlight, P::FloodLight}, Form{6, 0, T::EnemySpotlightSliderRight, P::FloodLight},
+        Form{1, 0, T::EnemyTurretLeft, P::Turret}, Form{1, 0, T::EnemyTurretRightOffsetLeft, P::Turret},
+        Form{1, 0, T::EnemyTurretDown, P::Turret}, Form{17, 0, T::EnemyLaser, P::LV17Laser},
+        Form{9, 0, T::EnemyFloaterGround, P::LV9_Floater}, Form{10, 0, T::EnemyCrusher, P::Lv10Crusher},
+        Form{14, 0, T::EnemyRadioTower, P::LV14RadioTower}, Form{15, 0, T::EnemyRadioTower, P::Lv15Bigtree},
+        Form{15, 0, T::EnemyBinaryLeft, P::Lv15Slasher}));
+
+// A world of each roller theme.
+INSTANTIATE_TEST_SUITE_P(Rollers, MoverFormsTest,
+                         ::testing::Values(Form{14, 0, T::EnemyRollerLeft, P::LV14EnemyRoller},
+                                           Form{15, 0, T::EnemyRollerRight, P::ChristmasManRoller},
+                                           Form{25, 0, T::EnemyRollerLeft, P::EnemyLv25GunLun},
+                                           Form{28, 0, T::EnemyRollerLeft, P::EnemyLv28GunLun},
+                                           Form{38, 0, T::EnemyRollerLeft, P::EnemyLv32GunLun},
+                                           Form{34, 0, T::EnemyRollerLeft, P::EnemyLv34GunLun},
+                                           Form{37, 0, T::EnemyRollerLeft, P::EnemyLv37GunLun},
+                                           Form{44, 0, T::EnemyRollerLeft, P::EnemyLv44GunLun},
+                                           Form{46, 0, T::EnemyRollerLeft, P::EnemyLv46GunLun},
+                                           Form{47, 0, T::EnemyRollerLeft, P::Enemy_579_Level48ClockRight},
+                                           Form{50, 0, T::EnemyRollerLeft, P::EnemyLv50GunLun},
+                                           Form{57, 0, T::EnemyRollerLeft, P::Enemy_715_Level57_gunlun},
+                                           Form{60, 0, T::EnemyRollerLeft, P::Enemy_748_Level60_gunlun},
+                                           Form{63, 0, T::EnemyRollerLeft, P::Enemy_766_Level63_gunlun},
+                                           Form{67, 0, T::EnemyRollerLeft, P::Enemy_Level67_gunlun},
+                                           Form{69, 0, T::EnemyRollerLeft, P::Enemy_Level69_gunlun},
+                                           Form{71, 0, T::EnemyRollerLeft, P::Enemy_841_Level71_gunlun_old},
+                                           Form{71, 0, T::Enemy_841_Level71_gunlun_L,
+                                                P::Enemy_841_Level71_gunlun},
+                                           Form{75, 0, T::EnemyRollerLeft, P::Enemy_900_Level75_gunlun},
+                                           Form{79, 0, T::EnemyRollerLeft, P::Enemy_Level79_gunlun},
+                                           Form{85, 0, T::EnemyRollerLeft, P::Enemy_Level85_gunlun},
+                                           Form{87, 0, T::EnemyRollerLeft, P::Enemy_Level87_gunlun},
+                                           Form{93, 0, T::EnemyRollerLeft, P::Enemy_Level93_gunlun}));
+
+class MoverLooksTest : public content_test::FormFixture {
+protected:
+    game::Tile* tile = nullptr;
+    engine::Vector3 At(std::string_view part, engine::Vector3 local = {}) const {
+        const auto found = tile->AdditionTransform()->Find(part);
+        EXPECT_TRUE(found) << part;
+        return found ? found->TransformPoint(local) : engine::Vector3();
+    }
+};
+
+// A turret's beam lies along its row toward the side it fires at (where its
+// danger spreads), at its barrel's height, the barrel pointing there too.
+TEST_F(MoverLooksTest, ATurretFiresAlongItsRowToTheSideItFaces) {
+    for (const TileVal value : {T::EnemyTurretLeft, T::EnemyTurretRight}) {
+        game::TileAnimator::ResetForTests();
+        tile = &Shown({1, 0, value, P::Turret});
+        // The builder's danger spread stops a beam at the next turret: here
+        // three tiles on.
+        tile->turret_laser_z_scale = 3;
+        tile->Display();
+        const float side = tile->direction == game::Direction::Right ? 1.0f : -1.0f;
+        const engine::Vector3 centre = tile->AdditionTransform()->position();
+        const engine::Vector3 end = At("anim/laser", {0, 0, 1});
+        EXPECT_NEAR((end.x - centre.x) * side, 3, 0.01f) << static_cast<int>(value);
+        EXPECT_NEAR(end.y, centre.y, 0.01f);
+        EXPECT_NEAR(end.z, -0.3f, 0.01f) << "above the ground";
+        EXPECT_GT((At("anim/turret_body/barrel", {0, -1, 0}).x - centre.x) * side, 0.4f);
+    }
+}
+
+// A tesla tower stands sunk under the floor far off, its coil's dome alone
+// showing, and risen once near.
+TEST_F(MoverLooksTest, ATeslaRisesOutOfTheFloor) {
+    tile = &Shown({7, 0, T::EnemyTallTree, P::TeslaTower});
+    tile->Display();
+    const auto coil = [&] { return At("anim/tesla_tower/coil").z; };
+    const auto ring = [&] { return At("anim/altAnim/ring3/band").z; };
+    PassAt(20, kRow);
+    EXPECT_GT(coil(), -0.3f);
+    EXPECT_GT(ring(), 0) << "under the floor";
+    PassAt(3, kRow);
+    EXPECT_LT(coil(), -1);
+    EXPECT_LT(ring(), -0.5f);
+}
+
+}  // namespace
