@@ -165,6 +165,14 @@ Node Turret(std::string name) {
     return Obstacle(std::move(name), std::move(anim));
 }
 
+}  // namespace
+
+Node Laser(std::string name) {
+    return Pylons(std::move(name), Shape::Cube, 0.8f, "Enemy");
+}
+
+namespace {
+
 // ---- movers ----
 
 enum class FloaterLook { Lantern, Scarab };

@@ -42,7 +42,7 @@ Node Part(std::string name, Shape shape, engine::Vector3 position, engine::Vecto
 
 // ---- the obstacle forms ----
 
-// Two posts and the beam between them, which fires.
+// Two posts and the beam between them, which fires (MoverTemplates.cpp).
 Node Laser(std::string name);
 // Parts stacked upward, the riser's rise and the trees' growth.
 Node Stack(std::string name, int parts, float width, float height, Shape topShape);

@@ -219,17 +219,6 @@ Node SoundObject(std::string name) {
 
 }  // namespace
 
-Node Laser(std::string name) {
-    Node anim("anim");
-    anim.Child(Part("part1", Shape::Cube, {-0.45f, 0.4f, 0}, {0.1f, 0.8f, 0.1f}));
-    anim.Child(Part("part2", Shape::Cube, {0.45f, 0.4f, 0}, {0.1f, 0.8f, 0.1f}));
-    Node beam = Part("altAnim", Shape::Cube, {0, 0.5f, 0}, {0.9f, 0.04f, 0.04f}, "Laser");
-    beam.With("ParticleEmitter", {{"emit", false}, {"minSize", 0.05f}, {"maxSize", 0.1f}})
-        .With("ParticleAnimator");
-    anim.Child(std::move(beam));
-    return Obstacle(std::move(name), std::move(anim), Frame::Upright);
-}
-
 Node Stack(std::string name, int parts, float width, float height, Shape topShape) {
     Node anim("anim");
     for (int i = 1; i <= parts; ++i) {

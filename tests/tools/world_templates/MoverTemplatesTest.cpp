@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "FormFixture.h"
@@ -119,6 +120,26 @@ TEST_F(MoverLooksTest, ATeslaRisesOutOfTheFloor) {
     PassAt(3, kRow);
     EXPECT_LT(coil(), -1);
     EXPECT_LT(ring(), -0.5f);
+}
+
+// A laser's two posts stand either side of the middle, where its set-up
+// puts its parts back.
+TEST_F(MoverLooksTest, ALasersPostsStandEitherSideOfItsBeam) {
+    for (const Form& form : {Form{1, 0, T::EnemyLaser, P::Laser}, Form{17, 0, T::EnemyLaser, P::LV17Laser}}) {
+        game::TileAnimator::ResetForTests();
+        tile = &Shown(form);
+        tile->Display();
+        PassAt(20, kRow);
+        const auto& parts = tile->AnimPartTransforms;
+        ASSERT_EQ(parts.size(), 2u) << form;
+        float left = 1000, right = -1000;
+        for (const auto& part : parts)
+            for (const auto& renderer : part->gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+                left = std::min(left, renderer->transform()->position().x);
+                right = std::max(right, renderer->transform()->position().x);
+            }
+        EXPECT_GT(right - left, 0.7f) << form;
+    }
 }
 
 }  // namespace
