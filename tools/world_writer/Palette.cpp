@@ -30,6 +30,10 @@ const std::vector<Kind>& Kinds() {
         {TileVal::EnemyCrusher, 'c', "a crusher falling on its tile"},
         {TileVal::EnemyCrusherSafe, 'k', "a crusher that stays up"},
         {TileVal::EnemyFloaterGround, 'F', "a floater rising from its tile"},
+        // A laser fires down its column: its own row and the 14 before it
+        // turn deadly.
+        {TileVal::EnemyLaser, 'b', "a laser firing down its column over the 14 rows before it", 0, 0, 14},
+        {TileVal::EnemySpotlight, 'v', "a spotlight swaying on its tile"},
         {TileVal::EnemyBinaryLeft, 'h', "a hammer (or a slasher) striking its two tiles to the left", 2, 0,
          0},
         {TileVal::EnemyBinaryRight, 'H', "... and to the right", 0, 2, 0},

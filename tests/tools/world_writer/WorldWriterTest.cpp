@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -193,6 +194,23 @@ TEST_F(WorldWriterTest, HandWrittenSourcesAndCommonPoolsAreLeftAlone) {
     bool ground = false;
     for (const Pool& pool : PoolsOf(plan)) ground = ground || pool.id.prefabName == game::PrefabName::TileOD;
     EXPECT_TRUE(ground);
+}
+
+// A laser lays its strip down its column over its row and the 14 before
+// it as it fires: the lane stays out of that column there.
+TEST_F(WorldWriterTest, TheLaneStaysOutOfALasersColumnWhereItFires) {
+    int lasers = 0;
+    for (int world : kWorlds) {
+        const Plan plan = PlanOf(world, 1);
+        for (int r = 0; r < plan.design.length; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                if (plan.rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != 'b') continue;
+                ++lasers;
+                for (int strip = std::max(0, r - 14); strip <= r; ++strip)
+                    EXPECT_FALSE(IsReserved(plan, strip, c)) << "world " << world << ", row " << strip;
+            }
+    }
+    EXPECT_GT(lasers, 0);
 }
 
 }  // namespace
