@@ -49,7 +49,7 @@ void AddBeamStates(Node& node, V from, float thickness, float length) {
     idle.Child(std::move(Part("glow", Shape::Beam, from, {scale * 0.5f, scale * 0.5f, length}, "Particle")
                              .Turned({0, 180, 0})));
     Node fired("state02");
-    fired.Inactive().Child(
+    fired.Child(
         std::move(Part("glow", Shape::Beam, from, {scale, scale, length}, "Laser").Turned({0, 180, 0})));
     node.Child(std::move(idle)).Child(std::move(fired));
 }
@@ -114,8 +114,7 @@ Node FloodLight(std::string name) {
     Node off("state01");
     off.Child(Part("lens", Shape::Cube, {0, 1.45f, -0.17f}, {0.7f, 0.22f, 0.02f}, "Props"));
     Node on("state02");
-    on.Inactive()
-        .Child(Part("lens", Shape::Cube, {0, 1.45f, -0.17f}, {0.7f, 0.22f, 0.02f}, "Pickup"))
+    on.Child(Part("lens", Shape::Cube, {0, 1.45f, -0.17f}, {0.7f, 0.22f, 0.02f}, "Pickup"))
         .Child(Part("light", Shape::Sphere, {0, 1.45f, -0.3f}, {0.5f, 0.2f, 0.2f}, "Particle"));
     anim.Child(std::move(off)).Child(std::move(on));
     return Obstacle(std::move(name), std::move(anim), Frame::Upright);

@@ -29,8 +29,9 @@ enum class Frame { Track, Upright };
 Node OnGround(std::string name, float size, std::string_view material, Frame frame = Frame::Track);
 // A sound source playing one of the synthesised effects (Base/World/Sounds/).
 Node Sound(std::string name, std::string_view effect);
-// The frames a switchable object steps through ("state01", "state02", ...);
-// the first shown.
+// The frames a switchable object steps through ("state01", "state02", ...),
+// all active: the display collects the active ones into the sequence that
+// shows the first and moves the others aside.
 void AddStates(Node& node, Shape shape, engine::Vector3 scale, std::string_view material, int count);
 // An obstacle: its moving parts under "anim" (always turned upright: y up,
 // z forward), its sounds, and a shadow on its tile (in the ground's

@@ -46,7 +46,6 @@ void AddStates(Node& node, Shape shape, V scale, std::string_view material, int 
     for (int i = 1; i <= count; ++i) {
         Node state("state0" + std::to_string(i));
         state.At({0, 0, -0.02f}).Scaled(scale).Drawn(shape, material);
-        if (i > 1) state.Inactive();
         node.Child(std::move(state));
     }
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "FormFixture.h"
+#include "scene_helpers/FrameAnimFrame.h"
 
 namespace {
 
@@ -140,6 +141,30 @@ TEST_F(MoverLooksTest, ALasersPostsStandEitherSideOfItsBeam) {
             }
         EXPECT_GT(right - left, 0.7f) << form;
     }
+}
+
+// An obstacle's frames are shown and hidden by the sequence its display
+// collects, which moves the frames it hides aside: the frame it steps to
+// shows. The plain crusher steps to its second frame as it is set up, the
+// flood laser as it fires.
+TEST_F(MoverLooksTest, TheFrameAnObstacleStepsToShows) {
+    const auto shown = [&](std::string_view frame) {
+        const auto found = tile->AdditionTransform()->Find(frame);
+        EXPECT_TRUE(found) << frame;
+        return found && found->gameObject()->activeInHierarchy() &&
+               found->localPosition().x > game::FrameAnim::hideCheckDistance;
+    };
+    tile = &Shown({10, 0, T::EnemyCrusher, P::Lv10Crusher});
+    tile->Display();
+    EXPECT_TRUE(shown("state02"));
+    EXPECT_FALSE(shown("state01"));
+    game::TileAnimator::ResetForTests();
+    tile = &Shown({6, 0, T::EnemyLaser, P::FloodLaser});
+    tile->Display();
+    EXPECT_TRUE(shown("anim/state01"));
+    for (float d = 20; d >= 4.75f; d -= 0.25f) PassAt(d, kRow);
+    EXPECT_TRUE(shown("anim/state02")) << "fired";
+    EXPECT_FALSE(shown("anim/state01"));
 }
 
 }  // namespace
