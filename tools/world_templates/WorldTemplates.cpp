@@ -538,6 +538,17 @@ bool IsDescribed(PrefabName name) {
     return false;
 }
 
+bool IsPlaceable(PrefabName name) {
+    return IsDescribed(name) && !game::BufferManager::prefabPathsNew().contains(name);
+}
+
+std::string TemplateFolder(PrefabName name) {
+    using game::BufferManager;
+    return std::string(BufferManager::prefabPathsNew().contains(name)
+                           ? BufferManager::Assets_Perfab_Folder_Name
+                           : BufferManager::Resource_Perfab_Folder_Name);
+}
+
 std::optional<Node> DescribedTemplate(PrefabName name) {
     for (const Entry& entry : Entries())
         if (entry.name == name && entry.build) return entry.build(NameText(name));

@@ -18,9 +18,14 @@ namespace tools::templates {
 
 struct WorldTemplate {
     game::PrefabName name;
-    std::string path;  // under Base/World/, without extension
+    std::string path;  // under its folder (TemplateFolder), without extension
     Node root;
 };
+
+// The folder the catalogue reads a template of that name from (the game
+// reads no level repository of templates): the bundle folder, "Pack/World/",
+// for the names of its bundle table, else the resources' "Base/World/".
+std::string TemplateFolder(game::PrefabName name);
 
 // A ground template's name and the outline of its mesh.
 struct GroundShape {
@@ -39,6 +44,13 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 // name's template counts): the world writer places only kinds whose
 // templates are.
 bool IsDescribed(game::PrefabName name);
+// Whether a run copies the described template of that name from the build's
+// own files: the catalogue reads the names of its bundle table from the
+// level repository's bundles instead while the game has no world pictures of
+// its own (MaterialManager::IsReadLum), so the world writer places only the
+// others.
+bool IsPlaceable(game::PrefabName name);
+
 // The template described for a name, its root named as the name; none for
 // a name without a description of its own.
 std::optional<Node> DescribedTemplate(game::PrefabName name);

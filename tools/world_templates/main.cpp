@@ -2,7 +2,8 @@
 // pool lists of the content worlds name (the common list and each world's,
 // read from the resources), their shared meshes and the template path files
 // into the resource folder OUT (the build's generated resources):
-//   Base/World/<path>.tpl.json        one per template (WorldTemplates.h)
+//   Base/World/<path>.tpl.json        one per template (WorldTemplates.h); under Pack/World/ for
+//                                     the names the catalogue reads from its bundle folder
 //   Base/World/Explosions/archivingGameobject.tpl.json  the checkpoint wall
 //   Base/World/Roles/<Role>.tpl.json  the roles' bodies (their Balls rows' paths)
 //   Base/World/Clips/Roles/<clip>.anim.json, Base/Materials/Roles/<name>.mat.json and
@@ -96,8 +97,9 @@ int main(int argc, char** argv) {
         for (const auto& clip : tools::templates::WorldClips())
             written = written && Write(out, clip.path + ".anim.json", clip.json.dump(1) + "\n");
         for (const auto& world : tools::templates::WorldTemplates(worlds))
-            written = written && Write(out, "Base/World/" + world.path + ".tpl.json",
-                                       world.root.TemplateJson().dump(1) + "\n");
+            written =
+                written && Write(out, tools::templates::TemplateFolder(world.name) + world.path + ".tpl.json",
+                                 world.root.TemplateJson().dump(1) + "\n");
         for (const auto& role : tools::templates::RoleTemplates())
             written = written && Write(out, role.path + ".tpl.json", role.root.TemplateJson().dump(1) + "\n");
         for (const auto& clip : tools::templates::RoleClips())

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
 
     const WorldDesign design = DesignOf(*world);
-    const KindsOfRow kinds = PaletteOf(design, tools::templates::IsDescribed);
+    const KindsOfRow kinds = PaletteOf(design, tools::templates::IsPlaceable);
     const Plan plan = MakePlan(design, static_cast<uint32_t>(*world) * 1000003u + seed, kinds);
     const std::string layout = LayoutText(plan, seed);
 
