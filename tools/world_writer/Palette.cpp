@@ -22,8 +22,10 @@ constexpr int kCoinTosses = 24;
 const std::vector<Kind>& Kinds() {
     // The reaches are the danger spreads the configuration gives each kind
     // (a hammer strikes two tiles to its side, a small blade one, a mast the
-    // four around it), and a tile either side of a tall tree, whose tower
-    // form swings its arms over its neighbours, and of a palm tree.
+    // four around it, a shrine gate its two neighbours), a tile either side
+    // of a tall tree, whose tower form swings its arms over its neighbours,
+    // of a palm tree and of a switcher, and the rows a toppled pillar lays
+    // its beam over.
     static const std::vector<Kind> kinds = {
         {TileVal::EnemyRiser, 'i', "a column (or a small tree) rising from its tile"},
         {TileVal::EnemyTallTree, 't', "a tall tree (a lattice tower in the tower themes)", 1, 1, 0},
@@ -41,6 +43,15 @@ const std::vector<Kind>& Kinds() {
         {TileVal::EnemyBinaryMiniRight, 'M', "... and to its right", 0, 1, 0},
         {TileVal::EnemyRadioTower, 'w', "a mast: its tile and the four around it are deadly", 1, 1, 1},
         {TileVal::EnemyPalmTree, 'P', "a palm tree, its fronds over its neighbours", 1, 1, 0},
+        {TileVal::EnemyPillar2, 'p', "a pillar rising two blocks from its tile"},
+        {TileVal::EnemyPillar4, 'l', "a pillar rising four blocks"},
+        {TileVal::EnemyPillar2Safe, 'o', "a pillar with a gap at the ground"},
+        {TileVal::EnemyPillarLaser, 'L', "a pillar that topples over the seven rows before it", 0, 0, 7},
+        {TileVal::EnemyShinto, 's', "a shrine gate rising over its tile, its posts on the tiles beside", 1, 1,
+         0},
+        {TileVal::EnemyShintoUnsafe, 'S', "a shrine gate falling on its tile and the tiles beside", 1, 1, 0},
+        {TileVal::SwitcherLeft, 'x', "a block sliding onto the tile to its left", 1, 1, 0},
+        {TileVal::SwitcherRight, 'X', "... and to its right", 1, 1, 0},
     };
     return kinds;
 }

@@ -30,7 +30,7 @@ struct Kind {
 
 // The kinds the writer chooses from: obstacles that stay on their tile or
 // strike a fixed reach beside it (no kind that crosses the track, slides or
-// fires a beam over it), so that a lane kept clear of their reach is safe.
+// fires a beam across it), so that a lane kept clear of their reach is safe.
 const std::vector<Kind>& Kinds();
 
 // The kind of a character; none for ground, pickups and holes.

@@ -21,15 +21,17 @@ namespace {
 using game::TileTypes;
 using Danger = TileTypes::DangerType;
 
-// The obstacle kinds of the early themes' worlds, each a danger type of the
+// The obstacle kinds of the shipped worlds, each a danger type of the
 // tile values a layout names; their templates (in the form each theme gives
 // them) are the world templates' obstacles.
 constexpr Danger kObstacleKinds[] = {
-    Danger::Crusher,     Danger::CrusherSafe,     Danger::Riser,         Danger::RiserSlider,
-    Danger::TallTree,    Danger::TallTreeSlider,  Danger::Roller,        Danger::FloaterGround,
-    Danger::FloaterAir,  Danger::RadioTower,      Danger::Binary,        Danger::BinaryOffset,
-    Danger::BinaryMini,  Danger::BinaryMiniOffset, Danger::Spotlight,    Danger::SpotlightSlider,
-    Danger::Laser,       Danger::LaserSlider,
+    Danger::Crusher,    Danger::CrusherSafe,      Danger::Riser,      Danger::RiserSlider,
+    Danger::TallTree,   Danger::TallTreeSlider,   Danger::Roller,     Danger::FloaterGround,
+    Danger::FloaterAir, Danger::RadioTower,       Danger::Binary,     Danger::BinaryOffset,
+    Danger::BinaryMini, Danger::BinaryMiniOffset, Danger::Spotlight,  Danger::SpotlightSlider,
+    Danger::Laser,      Danger::LaserSlider,      Danger::PalmTree,   Danger::Pillar,
+    Danger::PillarSafe, Danger::PillarLaser,      Danger::ShintoSafe, Danger::ShintoUnsafe,
+    Danger::Switcher,
 };
 
 // The danger types named by the shipped sources, with the worlds naming each.

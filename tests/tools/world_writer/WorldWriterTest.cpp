@@ -36,7 +36,7 @@ protected:
     }
 
     static Plan PlanOf(int world, uint32_t seed,
-                       const DescribedQuery& described = tools::templates::IsDescribed) {
+                       const DescribedQuery& described = tools::templates::IsPlaceable) {
         const WorldDesign design = DesignOf(world);
         return MakePlan(design, seed, PaletteOf(design, described));
     }
@@ -153,6 +153,11 @@ TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
     EXPECT_TRUE(kinds(3, 0, tools::templates::IsDescribed).contains('i'));
     EXPECT_TRUE(kinds(8, 1, tools::templates::IsDescribed).contains('i'));
     EXPECT_FALSE(kinds(8, 1, withoutSecondTree).contains('i'));
+    // Theme 52's columns (world 34's first) are described, but a run reads
+    // them from the level repository's bundles: the writer places no riser
+    // there.
+    EXPECT_TRUE(kinds(34, 0, tools::templates::IsDescribed).contains('i'));
+    EXPECT_FALSE(kinds(34, 0, tools::templates::IsPlaceable).contains('i'));
 }
 
 TEST_F(WorldWriterTest, SteeringFollowsTheLaneInRisingTimes) {
