@@ -14,23 +14,10 @@ server="$2"
 package="$3"
 roads="$(dirname "$0")"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$server" "$package" "$work/port" 600 >"$work/requests" 2>&1 &
-pid=$!
-tries=0
-while [ ! -s "$work/port" ]; do
-  tries=$((tries + 1))
-  [ $tries -le 100 ] || fail "the level server did not start"
-  sleep 0.1
-done
-url="http://127.0.0.1:$(cat "$work/port")/ov/"
+. "$(dirname "$0")/level_server.sh"
+serve_levels "$server" "$package" 600
 
 # play ROAD DATA [options...]: the road played to its end; its lines in
 # $work/ROAD.log.
