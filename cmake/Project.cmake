@@ -9,6 +9,9 @@
 # layouts) goes into a resource folder of its own under the build folder,
 # which the engine searches after resources/. Content tools write there.
 set(ROLLING_GENERATED_RESOURCES_DIR ${PROJECT_BINARY_DIR}/generated/resources)
+# The level repository's package of the worlds that are not shipped: the
+# resource server's files, which tools/level_package writes there.
+set(ROLLING_LEVEL_SERVER_DIR ${PROJECT_BINARY_DIR}/level_server)
 
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE

@@ -10,6 +10,7 @@
 #include "BuildSettings.h"
 #include "Render.h"
 #include "Score.h"
+#include "Vorbis.h"
 #include "persistence/SystemSafety.h"
 
 namespace tools::package {
@@ -108,23 +109,38 @@ bool WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std
     return true;
 }
 
-bool WriteMusicBundle(const fs::path& path, int world, const std::vector<uint8_t>& wav, std::string& error) {
+bool WriteMusicBundle(const fs::path& path, int world, const std::vector<uint8_t>& ogg, std::string& error) {
     const std::string name = "Music" + std::to_string(world);
     Json asset;
     asset["name"] = name;
     asset["type"] = "AudioClip";
-    asset["entry"] = "a/" + name + ".wav";
+    asset["entry"] = "a/" + name + ".ogg";
     Json manifest;
     manifest["format"] = "ab1";
     manifest["name"] = "Pack/Music/" + name;
     manifest["main"] = name;
     manifest["dependencies"] = Json::array();
     manifest["assets"] = Json::array({asset});
-    return WriteZip(path, {{"manifest.json", Bytes(manifest.dump())}, {"a/" + name + ".wav", wav}}, error);
+    return WriteZip(path, {{"manifest.json", Bytes(manifest.dump())}, {"a/" + name + ".ogg", ogg}}, error);
+}
+
+bool WriteWorldBundle(const fs::path& path, int world, std::string& error) {
+    auto score = tools::music::ScoreOf(world, error);
+    if (!score) return false;
+    const auto ogg = tools::music::EncodeOgg(tools::music::Render(*score), tools::music::kSampleRate, error);
+    if (ogg.empty()) return false;
+    // Written beside the target and moved into place, so that no reader sees
+    // half a bundle.
+    const fs::path partial = path.string() + ".partial";
+    if (!WriteMusicBundle(partial, world, ogg, error)) return false;
+    std::error_code moved;
+    fs::rename(partial, path, moved);
+    if (moved) error = "cannot write " + path.string() + ": " + moved.message();
+    return !moved;
 }
 
 bool WritePackage(const std::string& version, const fs::path& serverFolder, const fs::path& archive,
-                  const std::vector<int>& worlds, std::string& error) {
+                  const fs::path& bundleFolder, const std::vector<int>& worlds, std::string& error) {
     const fs::path versionFolder = serverFolder / Folder(version);
     const fs::path repository = versionFolder / "Repositorys" / "ANDROID";
     std::error_code removed;
@@ -132,15 +148,19 @@ bool WritePackage(const std::string& version, const fs::path& serverFolder, cons
 
     std::vector<BundleFile> files;
     for (int world : worlds) {
-        auto score = tools::music::ScoreOf(world, error);
-        if (!score) return false;
         BundleFile file;
-        file.path = "Pack/Music/Music" + std::to_string(world) + ".ab";
+        const std::string name = "Music" + std::to_string(world) + ".ab";
+        file.path = "Pack/Music/" + name;
         file.level = world;
         const fs::path bundle = repository / "Resources" / file.path;
-        if (!WriteMusicBundle(bundle, world, tools::music::EncodeWav(tools::music::Render(*score), tools::music::kSampleRate),
-                              error))
+        std::error_code failed;
+        fs::create_directories(bundle.parent_path(), failed);
+        if (!failed) fs::copy_file(bundleFolder / name, bundle, fs::copy_options::overwrite_existing, failed);
+        if (failed) {
+            error = "cannot put world " + std::to_string(world) + "'s bundle " + (bundleFolder / name).string() +
+                    " into the package: " + failed.message();
             return false;
+        }
         file.md5 = game::SystemSafety::PathEncryptToStringByMD5(bundle.string(), kChecksumBlock);
         file.size = static_cast<int64_t>(fs::file_size(bundle));
         files.push_back(std::move(file));

@@ -37,13 +37,19 @@ std::string VersionListJson(const std::string& version);
 bool WriteZip(const std::filesystem::path& path,
               const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries, std::string& error);
 
-// The music bundle of a world holding the given WAV track.
-bool WriteMusicBundle(const std::filesystem::path& path, int world, const std::vector<uint8_t>& wav,
+// The music bundle of a world holding the given Ogg Vorbis track.
+bool WriteMusicBundle(const std::filesystem::path& path, int world, const std::vector<uint8_t>& ogg,
                       std::string& error);
 
-// The whole package; the worlds' music is rendered by the synthesiser. The
-// version folder is written afresh. False with the reason on any failure.
+// A world's music bundle, its track rendered by the synthesiser: one world
+// at a time, so that a build makes the worlds' bundles side by side.
+bool WriteWorldBundle(const std::filesystem::path& path, int world, std::string& error);
+
+// The whole package of the worlds whose bundles (Music<N>.ab, written by
+// WriteWorldBundle) lie in the bundle folder. The version folder is written
+// afresh. False with the reason on any failure.
 bool WritePackage(const std::string& version, const std::filesystem::path& serverFolder,
-                  const std::filesystem::path& archive, const std::vector<int>& worlds, std::string& error);
+                  const std::filesystem::path& archive, const std::filesystem::path& bundleFolder,
+                  const std::vector<int>& worlds, std::string& error);
 
 }  // namespace tools::package

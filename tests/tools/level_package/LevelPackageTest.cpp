@@ -34,10 +34,11 @@ std::string WithoutBom(const std::string& text) {
 }
 
 TEST(LevelPackageTest, TheGameReadsWhatThePackageHolds) {
-    test::TempFolder server, installed, device;
+    test::TempFolder server, installed, device, bundles;
     const fs::path archive = installed / "Repositorys.mz";
     std::string error;
-    ASSERT_TRUE(tools::package::WritePackage("1.0.0", server.path(), archive, {3}, error)) << error;
+    ASSERT_TRUE(tools::package::WriteWorldBundle(bundles / "Music3.ab", 3, error)) << error;
+    ASSERT_TRUE(tools::package::WritePackage("1.0.0", server.path(), archive, bundles.path(), {3}, error)) << error;
 
     auto versions = game::VersionBase::GetVersionBaseByJson(WithoutBom(Read(server / "versionBase.maggic")));
     ASSERT_TRUE(versions);
@@ -74,15 +75,24 @@ TEST(LevelPackageTest, TheGameReadsWhatThePackageHolds) {
 
     // The same content gives the same bytes, so a rebuild changes no digest.
     test::TempFolder again;
-    ASSERT_TRUE(tools::package::WritePackage("1.0.0", again.path(), again / "Repositorys.mz", {3}, error)) << error;
+    ASSERT_TRUE(tools::package::WriteWorldBundle(again / "Music3.ab", 3, error)) << error;
+    EXPECT_EQ(Read(again / "Music3.ab"), Read(bundles / "Music3.ab"));
+    ASSERT_TRUE(tools::package::WritePackage("1.0.0", again.path(), again / "Repositorys.mz", again.path(), {3}, error))
+        << error;
     EXPECT_EQ(Read(again / "1_0_0/Repositorys/ANDROID/Repository.maggic"), Read(repository / "Repository.maggic"));
 }
 
-TEST(LevelPackageTest, AWorldWithoutAScoreWritesNoPackage) {
+TEST(LevelPackageTest, AWorldWithoutAScoreOrABundleWritesNothing) {
     test::TempFolder server;
     std::string error;
-    EXPECT_FALSE(tools::package::WritePackage("1.0.0", server.path(), server / "Repositorys.mz", {999}, error));
+    EXPECT_FALSE(tools::package::WriteWorldBundle(server / "Music999.ab", 999, error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(server / "Music999.ab"));
+    EXPECT_FALSE(fs::exists(server / "Music999.ab.partial"));
+    error.clear();
+    EXPECT_FALSE(tools::package::WritePackage("1.0.0", server.path(), server / "Repositorys.mz", server.path(), {4},
+                                              error));
+    EXPECT_NE(error.find("world 4"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(server / "versionBase.maggic"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Render.h"
 #include "Score.h"
+#include "Vorbis.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -96,6 +97,22 @@ TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
     ASSERT_TRUE(clip.is<engine::AudioClip>());
     EXPECT_EQ(clip.as<engine::AudioClip>()->frequency(), kSampleRate);
     EXPECT_NEAR(clip.as<engine::AudioClip>()->length(), score.length, 1e-3);
+
+    // As Ogg Vorbis: the same length and rate, far fewer bytes, the same
+    // bytes from the same samples, and the beats still strike.
+    std::string error;
+    const std::vector<uint8_t> ogg = EncodeOgg(samples, kSampleRate, error);
+    ASSERT_FALSE(ogg.empty()) << error;
+    EXPECT_LT(ogg.size() * 8, wav.size());
+    EXPECT_EQ(EncodeOgg(samples, kSampleRate, error), ogg);
+    auto decoded = engine::Resources::LoadFrom("AudioClip", engine::ResourceData{"Music", "Music", ogg});
+    ASSERT_TRUE(decoded.is<engine::AudioClip>());
+    const auto oggClip = decoded.as<engine::AudioClip>();
+    EXPECT_EQ(oggClip->frequency(), kSampleRate);
+    EXPECT_NEAR(oggClip->length(), score.length, 0.01);
+    const std::vector<float> heard(oggClip->data().begin(), oggClip->data().end());
+    for (double beat : score.beats)
+        EXPECT_GT(Level(heard, beat, beat + 0.03), 1.5 * Level(heard, beat - 0.06, beat - 0.02)) << beat;
 }
 
 TEST(MusicBuildTest, TheFirstWorldsTrackIsWhereTheMusicPlayerLoadsItAndCoversTheWorld) {
