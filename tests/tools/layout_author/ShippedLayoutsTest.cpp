@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "ContentWorlds.h"
 #include "LayoutSource.h"
 #include "level_builder/TileValTable.h"
 #include "numeric/EnumUtils.h"
@@ -62,8 +63,7 @@ TEST(ShippedLayoutsTest, EveryObstacleKindIsNamedByAShippedLayout) {
     const auto named = NamedDangers();
     std::set<int> worlds;
     for (const auto& [danger, in] : named) worlds.insert(in.begin(), in.end());
-    for (int world : {1, 2, 3})
-        EXPECT_TRUE(worlds.contains(world)) << "world " << world << " names no obstacle";
+    EXPECT_EQ(worlds, std::set<int>(content_worlds::kAll)) << "every content world names an obstacle";
     for (Danger kind : kObstacleKinds)
         EXPECT_TRUE(named.contains(kind)) << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
     // And no layout names an obstacle that the worlds have no template for.

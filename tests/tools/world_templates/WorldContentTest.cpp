@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ContentWorlds.h"
 #include "WorldContent.h"
 #include "WorldTemplates.h"
 #include "ball/Ball.h"
@@ -224,6 +225,23 @@ TEST_P(LaterWorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesInTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorldContentTest, ::testing::Values(2, 3));
+
+// Every world the build makes content for, shipped or downloaded: its pools
+// fill from their templates and its whole track is built, shown and set up
+// row by row with nothing worse than information logged.
+class EveryContentWorldTest : public LaterWorldContentTest {};
+
+TEST_P(EveryContentWorldTest, TheWholeTrackBuildsRowByRowWithNothingWorseThanInformationLogged) {
+    const std::map<std::string, int> setUp = ShowWholeWorld();
+    EXPECT_FALSE(setUp.empty()) << "no obstacle or pickup was set up";
+    for (const auto& [name, pool] : BufferManager::geoBuffers()) EXPECT_TRUE(pool->IsFilled) << NameText(name);
+    ExpectNoProblemLogged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryContentWorldTest, ::testing::ValuesIn(content_worlds::kAll),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "World" + std::to_string(info.param);
+                         });
 
 TEST_F(WorldContentTest, TheWorldsCheckpointHasItsWallWithThePartsAPassLightsUp) {
     // The shipped asset puts world 1's one checkpoint, marked on row 247 of
