@@ -75,9 +75,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.script = *text;
         } else if (arg == "--level-server") {
             auto text = value();
-            if (!text || !IsServerAddress(*text))
-                return {std::nullopt, "--level-server needs an http or https address"};
-            options.levelServer = text->ends_with('/') ? *text : *text + "/";
+            if (text == kNoLevelServer)
+                options.levelServer = *text;
+            else if (!text || !IsServerAddress(*text))
+                return {std::nullopt, "--level-server needs an http or https address, or none"};
+            else
+                options.levelServer = text->ends_with('/') ? *text : *text + "/";
         } else if (arg == "--soak") {
             auto text = value();
             auto runs = text ? engine::text::ParseInt(*text) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -25,10 +26,14 @@ struct Options {
     bool trace = false;          // with --steer: a line for every row the ball enters
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
     std::string script;          // a road script to play from the start (no automatic world entry)
-    std::string levelServer;     // the level repository's resource server (base address, ending in "/")
+    std::string levelServer;     // the level repository's resource server (base address, ending in "/"),
+                                 // kNoLevelServer for none, empty for the build's own package
     int soak = 0;                // play this many runs at random, back to back; 0: none
     uint32_t seed = 1;           // with --soak: the seed of its draws
 };
+
+// --level-server's word for no server at all.
+inline constexpr std::string_view kNoLevelServer = "none";
 
 // The frame a screenshot shows when --frames is not given: one second in.
 inline constexpr int kScreenshotFrame = 60;

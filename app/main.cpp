@@ -3,9 +3,12 @@
 // loop.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,6 +55,27 @@ std::string ReachedState() {
     if (const auto& state = game::GameApp::Instance().CurrentState())
         reached += ", state " + state->GetName();
     return reached;
+}
+
+// The build's own level package (tools/level_package) as the level
+// repository's server: a file:// address of its folder, which the downloads
+// read as they read a server's; none when the build has written no package.
+std::optional<std::string> OwnLevelPackage() {
+    const std::string folder = ROLLING_LEVEL_PACKAGE_DIR;
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(folder + "/versionBase.maggic", ignored)) return std::nullopt;
+    std::string address = "file://";
+    for (unsigned char c : folder) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            address += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 15];
+        }
+    }
+    return address + "/";
 }
 
 int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
@@ -142,7 +166,12 @@ int main(int argc, char** argv) {
     }
 
     // Read over the build's setting whenever the launcher reads its configuration.
-    if (!options.levelServer.empty()) game::ConfigManager::m_httpBasePathOverride = options.levelServer;
+    if (options.levelServer == app::kNoLevelServer)
+        game::ConfigManager::m_httpBasePathOverride = "";
+    else if (!options.levelServer.empty())
+        game::ConfigManager::m_httpBasePathOverride = options.levelServer;
+    else if (auto own = OwnLevelPackage())
+        game::ConfigManager::m_httpBasePathOverride = *own;
 
     // The stand-in's settings file names the modes it knows.
     for (const auto& [option, setting, mode] : {std::tuple{"--ads", "ads.mode", options.adsMode},

@@ -53,7 +53,7 @@ void ConfigManager::RefreshConfigManager() {
         RefreshConfigManager(text->text());
     else
         engine::Log::Error("ConfigManager: no configuration at " + kConfigAssetPath);
-    if (!m_httpBasePathOverride.empty()) m_httpBasePath = m_httpBasePathOverride;
+    if (m_httpBasePathOverride) m_httpBasePath = *m_httpBasePathOverride;
 }
 
 void ConfigManager::RefreshConfigManager(std::string_view text) {

@@ -4,6 +4,7 @@
 // needs and the release flag. The launcher fills it at start from the text
 // asset "Base/JsonData/ConfigManager" (RefreshConfigManager).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,11 @@ public:
     // each logged; an "isRelease" that is no integer reads as not release.
     static void RefreshConfigManager(std::string_view text);
 
-    // A resource server named at run time (the launcher's --level-server):
-    // when set, it replaces the configured base every time the
-    // configuration is read. Empty: the configuration's base stands.
-    static inline std::string m_httpBasePathOverride;
+    // A resource server named at run time (the launcher's --level-server,
+    // or the build's own level package): when set, it replaces the
+    // configured base every time the configuration is read; set to an empty
+    // text, no server is asked. Unset: the configuration's base stands.
+    static inline std::optional<std::string> m_httpBasePathOverride;
 };
 
 }  // namespace game

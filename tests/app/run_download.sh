@@ -9,7 +9,11 @@
 #            folder enters world 3 without the download screen and without
 #            fetching the bundle again; once the bundle on the device is
 #            damaged, the next start deletes it and offers the repair.
-#   none:    no server is configured: the download screen shows its retry
+#   own:     no server is named: the game reads the build's own package
+#            (PACKAGE, by a file:// address), and from a fresh data folder
+#            world 3 downloads from it (the package's bytes) and is played
+#            by STEER to its death on row 149.
+#   none:    no server (--level-server none): the download screen shows its retry
 #            state, the log says why and gives the download's offline text,
 #            nothing is left on the device (no bundle, no unfinished
 #            download), and world 3 is not entered.
@@ -80,9 +84,16 @@ served)
   [ ! -e "$work/data/$bundle" ] || fail "the damaged bundle was kept"
   grep -q '^rollingbeat: screen opened: MainViewModule' "$work/third" && fail "world 3 was entered with a damaged bundle"
   ;;
+own)
+  play "$work/first" --steer "$steer" --frames 4000
+  grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/first" || fail "no download screen"
+  cmp -s "$package$address" "$work/data/$bundle" || fail "the bundle on the device is not the package's"
+  grep -q '^rollingbeat: run died, row 149,' "$work/first" || fail "world 3 was not played to its slasher on row 149"
+  [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
+  ;;
 none)
   # The developer node opens the game's own log: the download's offline text.
-  play "$work/log" --frames 600 --developer-node
+  play "$work/log" --frames 600 --developer-node --level-server none
   grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/log" || fail "no download screen"
   grep -q '^rollingbeat: download screen: RETRY' "$work/log" || fail "the download screen did not offer a retry"
   grep -q 'no resource server is configured' "$work/log.err" || fail "the log does not say that no server is configured"

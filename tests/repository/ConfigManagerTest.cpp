@@ -29,6 +29,7 @@ protected:
         ConfigManager::m_version = "";
         ConfigManager::m_httpBasePath = "default/";
         ConfigManager::m_isRelease = false;
+        ConfigManager::m_httpBasePathOverride.reset();
     }
     using ResourcesManager = game::ResourcesManager;
 };
@@ -95,7 +96,13 @@ TEST_F(ConfigManagerTest, TheLauncherReadsTheBuiltInText) {
     ConfigManager::RefreshConfigManager();
     EXPECT_EQ(ConfigManager::m_httpBasePath, "http://127.0.0.1:8000/");
     EXPECT_EQ(ConfigManager::m_version, "2.0.1");
-    ConfigManager::m_httpBasePathOverride.clear();
+    // An empty one asks no server at all, whatever the text names.
+    ConfigManager::m_httpBasePathOverride = "";
+    ConfigManager::RefreshConfigManager();
+    EXPECT_EQ(ConfigManager::m_httpBasePath, "");
+    ConfigManager::m_httpBasePathOverride.reset();
+    ConfigManager::RefreshConfigManager();
+    EXPECT_EQ(ConfigManager::m_httpBasePath, "https://r/ov/");
 }
 
 TEST(PathManagerTest, FoldersFollowTheEngineAndTheRemoteBase) {
