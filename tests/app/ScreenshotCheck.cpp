@@ -11,6 +11,9 @@
 //   list    the menu a run's menu button leads to: the level list over the
 //           home page, its backdrop hiding the home page's white title, the
 //           tab bar's dark band in front of it.
+//   ground  a few seconds into world WORLD: the lower part is the ground of
+//           the world's first theme, of the hue of that theme's primary
+//           colour (from the theme's colour set), the sky shows above.
 //   result  the main result screen over the stopped run: the large white
 //           percentage and its sign in the upper middle, the gem count in red
 //           below them, the play button (a white plate with a dark sign) at
@@ -20,6 +23,7 @@
 //           menu's picture MENU.png of the same window.
 // Exit 0 when every check holds, 1 otherwise.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +35,8 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "level/LevelDesigner.h"
+#include "themes/MaterialManager.h"
 
 namespace {
 
@@ -168,6 +174,40 @@ void CheckRun(const Shot& shot, bool violet) {
     ExpectShare(shot, "the ball on the track", {1.0f / 3, 0.4f, 2.0f / 3, 0.9f}, NearWhite, 0.02f);
 }
 
+// Hue in degrees, saturation and value of a colour, each of its channels 0-255.
+struct Hsv {
+    float hue, saturation, value;
+};
+Hsv HsvOf(float r, float g, float b) {
+    const float top = std::max({r, g, b}), bottom = std::min({r, g, b}), range = top - bottom;
+    float hue = 0;
+    if (range > 0) {
+        if (top == r)
+            hue = 60 * std::fmod((g - b) / range + 6, 6.0f);
+        else if (top == g)
+            hue = 60 * ((b - r) / range + 2);
+        else
+            hue = 60 * ((r - g) / range + 4);
+    }
+    return {hue, top > 0 ? range / top : 0, top / 255};
+}
+
+void CheckGround(const Shot& shot, int world) {
+    const engine::Color primary =
+        game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1)).Primary()->color;
+    const Hsv want = HsvOf(primary.r * 255, primary.g * 255, primary.b * 255);
+    std::printf("world %d starts in colour set %d, its ground's hue %.0f degrees\n", world,
+                game::LevelDesigner::GetStartingThemeIndexFor(world - 1), want.hue);
+    const Test ground = [want](const Pixel& c) {
+        const Hsv seen = HsvOf(c.r, c.g, c.b);
+        const float apart = std::abs(seen.hue - want.hue);
+        return std::min(apart, 360 - apart) < 25 && seen.saturation > 0.25f && seen.value > 0.3f;
+    };
+    const Test sky = [&](const Pixel& c) { return !ground(c); };
+    ExpectShare(shot, "the ground of the world's first theme in the lower half", {0, 0.5f, 1, 1}, ground, 0.33f);
+    ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
+}
+
 void CheckResult(const Shot& shot) {
     ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
@@ -208,7 +248,7 @@ void CheckOverMenu(const Shot& shot, const Shot& menu) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::printf("usage: screenshot_check SHOT.png menu|list|run|result [WORLD] | over MENU.png\n");
+        std::printf("usage: screenshot_check SHOT.png menu|list|run|ground|result [WORLD] | over MENU.png\n");
         return 1;
     }
     Shot shot;
@@ -223,6 +263,9 @@ int main(int argc, char** argv) {
         CheckList(shot);
     } else if (screen == "run") {
         CheckRun(shot, argc > 3 && std::strcmp(argv[3], "2") == 0);
+    } else if (screen == "ground" && argc > 3 && std::atoi(argv[3]) >= 1 &&
+               std::atoi(argv[3]) <= game::LevelDesigner::WorldCount) {
+        CheckGround(shot, std::atoi(argv[3]));
     } else if (screen == "result") {
         CheckResult(shot);
     } else if (screen == "over" && argc > 3) {
