@@ -1,6 +1,5 @@
 #!/bin/sh
-# run_playthrough.sh GAME STEER WORLD FRAMES [OTHER_GAME]
-# (OTHER_GAME plays when GAME has not been built.)
+# run_playthrough.sh GAME STEER WORLD FRAMES
 # Plays a world headless by its steering file twice, side by side, each with
 # a data folder of its own. Both runs must reach the world's end with gems and
 # a crown taken on the way, play the same run (the trace of every row: the
@@ -13,10 +12,6 @@ game="$1"
 steer="$2"
 world="$3"
 frames="$4"
-if [ ! -x "$game" ] && [ -n "${5:-}" ]; then
-  echo "note: no $game: playing $5"
-  game="$5"
-fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do

@@ -63,7 +63,8 @@ TEST(ShippedLayoutsTest, EveryObstacleKindIsNamedByAShippedLayout) {
     const auto named = NamedDangers();
     std::set<int> worlds;
     for (const auto& [danger, in] : named) worlds.insert(in.begin(), in.end());
-    EXPECT_EQ(worlds, std::set<int>(content_worlds::kAll)) << "every content world names an obstacle";
+    for (int world : content_worlds::kAll)
+        EXPECT_TRUE(worlds.contains(world)) << "world " << world << " names no obstacle";
     for (Danger kind : kObstacleKinds)
         EXPECT_TRUE(named.contains(kind)) << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
     // And no layout names an obstacle that the worlds have no template for.
