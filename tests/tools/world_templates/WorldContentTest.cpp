@@ -79,6 +79,9 @@ protected:
         for (int row = 0; row < LevelDesigner::WorldLength(); ++row) {
             game::shared::Ball::TilePosition.y = row;
             board.UpdateCurrentSegment(row);
+            // The ball's colour theme moves on as in a run: some forms are
+            // asked of the theme under the ball.
+            LevelDesigner::ShouldRecolorWorld(row);
             BufferManager::DisplayRow();
             for (int column = 0; column < 5; ++column)
                 if (const auto tile = board.Item(row, column).As<Tile>()) {
