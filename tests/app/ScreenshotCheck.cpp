@@ -203,7 +203,8 @@ void CheckGround(const Shot& shot, int world) {
         const float apart = std::abs(seen.hue - want.hue);
         return std::min(apart, 360 - apart) < 25 && seen.saturation > 0.25f && seen.value > 0.3f;
     };
-    const Test sky = [&](const Pixel& c) { return !ground(c); };
+    // The sky of a theme can share its ground's hue: it is far darker.
+    const Test sky = [&](const Pixel& c) { return !ground(c) || HsvOf(c.r, c.g, c.b).value < want.value * 0.7f; };
     ExpectShare(shot, "the ground of the world's first theme in the lower half", {0, 0.5f, 1, 1}, ground, 0.33f);
     ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
 }
