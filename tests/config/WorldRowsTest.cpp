@@ -9,7 +9,8 @@ using WorldRowsTest = test::ConfigTableFixture;
 namespace {
 
 constexpr std::string_view kTotals = R"({"format": "world-totals", "version": 1, "worlds": [
-    {"world": 1, "gems": 62, "crowns": 3}, {"world": 2, "gems": 75, "crowns": 3}, {"world": 5, "gems": 9, "crowns": 0}]})";
+    {"world": 1, "gems": 62, "crowns": 3}, {"world": 2, "gems": 75, "crowns": 3}, {"world": 5, "gems": 9, "crowns": 0},
+    {"world": 95, "gems": 40, "crowns": 3}]})";
 
 std::string Source(std::string_view worlds) {
     return R"({"format": "world-rows", "version": 1,
@@ -33,8 +34,10 @@ TEST_F(WorldRowsTest, EveryWorldOfTheTotalsGetsItsCountedRowsWithItsOwnCellsOver
     ASSERT_TRUE(results) << error;
     for (const auto& result : *results) PutTable(result.file, result.bytes);
 
+    // A world past the game's world records has its level-table row only.
     Levels_levelTableModel levels;
-    ASSERT_EQ(levels.GetAllElements().size(), 3u);
+    ASSERT_EQ(levels.GetAllElements().size(), 4u);
+    ASSERT_NE(levels.GetElementById(95), nullptr);
     const auto* first = levels.GetElementById(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->diamonds, 62);
@@ -56,6 +59,7 @@ TEST_F(WorldRowsTest, EveryWorldOfTheTotalsGetsItsCountedRowsWithItsOwnCellsOver
     EXPECT_EQ(third->LanguageID, 1005);
     EXPECT_EQ(third->LevelDifficulty, 2);
     EXPECT_EQ(third->HideLanguage, -1);
+    EXPECT_EQ(cards.GetAllElements().size(), 3u);
 
     // The level list's groups by difficulty, in world order.
     Levels_LevelListModel groups;
@@ -66,6 +70,7 @@ TEST_F(WorldRowsTest, EveryWorldOfTheTotalsGetsItsCountedRowsWithItsOwnCellsOver
     Levels_LevelUnlimitedModel unlimited;
     EXPECT_EQ(unlimited.GetElementById(1)->diamond_price, 60);
     EXPECT_EQ(unlimited.GetElementById(5)->diamond_price, 120);
+    EXPECT_EQ(unlimited.GetElementById(95), nullptr);
 }
 
 TEST_F(WorldRowsTest, RefusesWhatWouldNotFollowTheLayouts) {

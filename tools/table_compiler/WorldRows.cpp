@@ -135,6 +135,7 @@ std::optional<std::vector<Result>> CompileWorlds(std::string_view source, std::s
                           {"diamonds", total.gems},
                           {"crowns", total.crowns}});
         levelRows.push_back(std::move(level));
+        if (world > kRecordedWorlds) continue;
         json card = cardDefault;
         card.update(cardCells);
         card.update(json{{"id", ++position}, {"level", world}, {"LanguageID", kWorldNameTexts + world}});

@@ -30,6 +30,10 @@ namespace tools::TableCompiler {
 
 inline constexpr std::string_view kWorldRowsFormat = "world-rows";
 inline constexpr int kWorldNameTexts = 1000;
+// The worlds the game keeps a record of, its world count: a content world
+// past them gets its level-table row but no card, no place in the level
+// list and no unlimited offer (the menu could keep no progress of it).
+inline constexpr int kRecordedWorlds = 94;
 
 // The four tables; none, with the reason in `error`, when refused.
 std::optional<std::vector<Result>> CompileWorlds(std::string_view source, std::string_view totals,
