@@ -63,9 +63,7 @@ Node Column(std::string name, const ColumnLook& look) {
 Node ToppledColumn(std::string name, const ColumnLook& look) {
     Node root = Column(std::move(name), look);
     root.Child(Part("state01", Shape::Quad, {0, 0, -0.02f}, {0.3f, 0.3f, 1}, "Laser"));
-    Node fallen = Part("state02", Shape::Quad, {0, -3.5f, -0.02f}, {0.35f, 8, 1}, "Laser");
-    fallen.Inactive();
-    root.Child(std::move(fallen));
+    root.Child(Part("state02", Shape::Quad, {0, -3.5f, -0.02f}, {0.35f, 8, 1}, "Laser"));
     return root;
 }
 

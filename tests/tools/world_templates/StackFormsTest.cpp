@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "scene_helpers/FrameAnimFrame.h"
 
 namespace {
 
@@ -85,5 +86,26 @@ INSTANTIATE_TEST_SUITE_P(PalmsBuildingsPyramids, StackFormsTest,
                          ::testing::Values(Form{4, 0, TileVal::EnemyPalmTree, PrefabName::TreePalm},
                                            Form{6, 0, TileVal::EnemyTallTree, PrefabName::Building},
                                            Form{9, 0, TileVal::EnemyRiser, PrefabName::PyramidSmall}));
+
+// A toppling pillar stands with its first frame shown and, once it has
+// toppled, shows the beam it lays over the rows before it (its display
+// steps the frames, moving the ones it hides aside).
+class StackLooksTest : public content_test::FormFixture {};
+
+TEST_F(StackLooksTest, AToppledPillarShowsItsBeam) {
+    const auto shown = [](game::Tile& tile, std::string_view frame) {
+        const auto found = tile.AdditionTransform()->Find(frame);
+        EXPECT_TRUE(found) << frame;
+        return found && found->gameObject()->activeInHierarchy() &&
+               found->localPosition().x > game::FrameAnim::hideCheckDistance;
+    };
+    game::Tile& tile = Shown({4, 0, TileVal::EnemyPillarLaser, PrefabName::PillarLaser});
+    tile.Display();
+    EXPECT_TRUE(shown(tile, "state01"));
+    EXPECT_FALSE(shown(tile, "state02"));
+    for (float d = 20; d >= 4.75f; d -= 0.25f) PassAt(d, kRow);
+    EXPECT_TRUE(shown(tile, "state02")) << "toppled";
+    EXPECT_FALSE(shown(tile, "state01"));
+}
 
 }  // namespace
