@@ -198,29 +198,40 @@ Node ThemeFloater(std::string name, FloaterLook look) {
     return root;
 }
 
-// A weight that climbs and slams on its tile with spikes under it; its jaw
-// (the part) pushes out as it rises and the wheel on top ("altAnim") spins.
-Node GearCrusher(std::string name) {
-    Node wheel("altAnim");
-    wheel.At({0, 2.3f, 0});
-    for (int i = 0; i < 3; ++i)
-        wheel.Child(
-            std::move(Part("spoke" + std::to_string(i + 1), Shape::Cube, {}, {0.9f, 0.1f, 0.1f}, "Props")
-                          .Turned({0, 60.0f * static_cast<float>(i), 0})));
+enum class CrusherLook { Plain, Gear };
+
+// A weight resting on its tile that climbs as the ball comes near and
+// slams back down. The routine lifts "anim" along its parent's y, so it
+// hangs from an upright frame ("lift"); the jaw (the part) pushes out as it
+// rises and the cap on top ("altAnim") spins.
+Node ThemeCrusher(std::string name, CrusherLook look) {
+    Node cap("altAnim");
     Node anim("anim");
-    anim.Child(Part("weight", Shape::Cylinder, {0, 1.6f, 0}, {0.9f, 0.25f, 0.9f}))
-        .Child(Part("shaft", Shape::Cylinder, {0, 2.1f, 0}, {0.2f, 0.3f, 0.2f}, "Props"))
-        .Child(std::move(wheel));
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? -0.25f : 0.25f, z = i < 2 ? -0.25f : 0.25f;
-        anim.Child(std::move(
-            Part("spike" + std::to_string(i + 1), Shape::Gem, {x, 1.25f, z}, {0.16f, 0.3f, 0.16f}, "Props")
-                .Turned({180, 0, 0})));
+    if (look == CrusherLook::Gear) {
+        cap.At({0, 1.45f, 0});
+        for (int i = 0; i < 3; ++i)
+            cap.Child(
+                std::move(Part("spoke" + std::to_string(i + 1), Shape::Cube, {}, {0.9f, 0.1f, 0.1f}, "Props")
+                              .Turned({0, 60.0f * static_cast<float>(i), 0})));
+        anim.Child(Part("weight", Shape::Cylinder, {0, 0.55f, 0}, {0.9f, 0.25f, 0.9f}))
+            .Child(Part("shaft", Shape::Cylinder, {0, 1.1f, 0}, {0.2f, 0.3f, 0.2f}, "Props"));
+        for (int i = 0; i < 4; ++i) {
+            const float x = i % 2 == 0 ? -0.25f : 0.25f, z = i < 2 ? -0.25f : 0.25f;
+            anim.Child(std::move(Part("spike" + std::to_string(i + 1), Shape::Gem, {x, 0.15f, z},
+                                      {0.16f, 0.3f, 0.16f}, "Props")
+                                     .Turned({180, 0, 0})));
+        }
+    } else {
+        cap.At({0, 1.25f, 0}).Child(Part("bar", Shape::Cube, {}, {0.5f, 0.1f, 0.1f}, "Props"));
+        anim.Child(Part("weight", Shape::Cube, {0, 0.2f, 0}, {0.9f, 0.4f, 0.9f}))
+            .Child(Part("post", Shape::Cylinder, {0, 0.8f, 0}, {0.2f, 0.4f, 0.2f}));
     }
     Node jaw = Pivot("part1");
-    jaw.Child(Part("plate", Shape::Cube, {0, 1.6f, 0.47f}, {0.6f, 0.3f, 0.04f}, "Props"));
-    anim.Child(std::move(jaw));
-    Node root = Obstacle(std::move(name), std::move(anim));
+    jaw.Child(Part("plate", Shape::Cube, {0, 0.4f, 0.47f}, {0.6f, 0.3f, 0.04f}, "Props"));
+    anim.Child(std::move(cap)).Child(std::move(jaw));
+    Node lift("lift");
+    lift.Turned({270, 0, 0}).Child(std::move(anim));
+    Node root = Obstacle(std::move(name), std::move(lift));
     AddStates(root, Shape::Quad, {0.5f, 0.5f, 1}, "Enemy", 2);
     return root;
 }
@@ -274,50 +285,52 @@ Node CaneSlasher(std::string name) {
 
 enum class RollerLook { Drum, Wheel, Snowman, Clock, Log };
 
-// What rolls across the track: the body under "altAnim" (which turns as it
-// rolls) inside "anim" (which the routine slides), and the two frames the
-// roller steps through.
+// What rolls across the track: the body under "altAnim", which the routine
+// turns about its forward axis as it rolls, so it stands at the body's
+// middle (`centre` high) with the parts around it; inside "anim", which the
+// routine slides; and the two frames the roller steps through.
 Node ThemeRoller(std::string name, RollerLook look) {
     Node body("altAnim");
+    float centre = 0.45f;
     switch (look) {
         case RollerLook::Drum:
+            centre = 0.4f;
+            body.Child(std::move(Part("drum", Shape::Cylinder, {}, {0.8f, 0.4f, 0.8f}).Turned({90, 0, 0})));
             body.Child(std::move(
-                Part("drum", Shape::Cylinder, {0, 0.4f, 0}, {0.8f, 0.4f, 0.8f}).Turned({90, 0, 0})));
-            body.Child(std::move(Part("band", Shape::Cylinder, {0, 0.4f, 0}, {0.84f, 0.06f, 0.84f}, "Props")
-                                     .Turned({90, 0, 0})));
+                Part("band", Shape::Cylinder, {}, {0.84f, 0.06f, 0.84f}, "Props").Turned({90, 0, 0})));
             break;
         case RollerLook::Wheel:
-            body.Child(std::move(
-                Part("tyre", Shape::Cylinder, {0, 0.45f, 0}, {0.9f, 0.15f, 0.9f}).Turned({90, 0, 0})));
+            body.Child(std::move(Part("tyre", Shape::Cylinder, {}, {0.9f, 0.15f, 0.9f}).Turned({90, 0, 0})));
             for (int i = 0; i < 3; ++i)
-                body.Child(std::move(Part("spoke" + std::to_string(i + 1), Shape::Cube, {0, 0.45f, 0},
-                                          {0.08f, 0.8f, 0.34f}, "Props")
-                                         .Turned({0, 0, 60.0f * static_cast<float>(i)})));
+                body.Child(std::move(
+                    Part("spoke" + std::to_string(i + 1), Shape::Cube, {}, {0.08f, 0.8f, 0.34f}, "Props")
+                        .Turned({0, 0, 60.0f * static_cast<float>(i)})));
             break;
         case RollerLook::Snowman:
-            body.Child(Part("lower", Shape::Sphere, {0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, "Props"))
-                .Child(Part("upper", Shape::Sphere, {0, 0.78f, 0}, {0.42f, 0.42f, 0.42f}, "Props"))
-                .Child(Part("hat", Shape::Cylinder, {0, 1.05f, 0}, {0.26f, 0.1f, 0.26f}))
-                .Child(Part("scarf", Shape::Cylinder, {0, 0.58f, 0}, {0.36f, 0.05f, 0.36f}));
+            centre = 0.55f;
+            body.Child(Part("lower", Shape::Sphere, {0, -0.25f, 0}, {0.6f, 0.6f, 0.6f}, "Props"))
+                .Child(Part("upper", Shape::Sphere, {0, 0.23f, 0}, {0.42f, 0.42f, 0.42f}, "Props"))
+                .Child(Part("hat", Shape::Cylinder, {0, 0.5f, 0}, {0.26f, 0.1f, 0.26f}))
+                .Child(Part("scarf", Shape::Cylinder, {0, 0.03f, 0}, {0.36f, 0.05f, 0.36f}));
             break;
         case RollerLook::Clock:
-            body.Child(std::move(Part("face", Shape::Cylinder, {0, 0.45f, 0}, {0.9f, 0.1f, 0.9f}, "Props")
-                                     .Turned({90, 0, 0})));
-            body.Child(std::move(
-                Part("rim", Shape::Cylinder, {0, 0.45f, 0}, {0.96f, 0.07f, 0.96f}).Turned({90, 0, 0})));
+            body.Child(
+                std::move(Part("face", Shape::Cylinder, {}, {0.9f, 0.1f, 0.9f}, "Props").Turned({90, 0, 0})));
+            body.Child(std::move(Part("rim", Shape::Cylinder, {}, {0.96f, 0.07f, 0.96f}).Turned({90, 0, 0})));
             // The hands on both faces.
             for (const float z : {-0.11f, 0.11f}) {
-                body.Child(Part("hourHand", Shape::Cube, {0, 0.56f, z}, {0.05f, 0.22f, 0.02f}));
-                body.Child(Part("minuteHand", Shape::Cube, {0.15f, 0.45f, z}, {0.3f, 0.04f, 0.02f}));
+                body.Child(Part("hourHand", Shape::Cube, {0, 0.11f, z}, {0.05f, 0.22f, 0.02f}));
+                body.Child(Part("minuteHand", Shape::Cube, {0.15f, 0, z}, {0.3f, 0.04f, 0.02f}));
             }
             break;
         case RollerLook::Log:
+            centre = 0.3f;
+            body.Child(std::move(Part("log", Shape::Cylinder, {}, {0.6f, 0.45f, 0.6f}).Turned({90, 0, 0})));
             body.Child(std::move(
-                Part("log", Shape::Cylinder, {0, 0.3f, 0}, {0.6f, 0.45f, 0.6f}).Turned({90, 0, 0})));
-            body.Child(std::move(Part("rings", Shape::Cylinder, {0, 0.3f, 0}, {0.5f, 0.46f, 0.5f}, "Props")
-                                     .Turned({90, 0, 0})));
+                Part("rings", Shape::Cylinder, {}, {0.5f, 0.46f, 0.5f}, "Props").Turned({90, 0, 0})));
             break;
     }
+    body.At({0, centre, 0});
     Node anim("anim");
     anim.Child(std::move(body));
     Node root = Obstacle(std::move(name), std::move(anim));
@@ -331,6 +344,14 @@ TemplateEntry Rolls(PrefabName name, RollerLook look) {
 
 }  // namespace
 
+Node Crusher(std::string name) {
+    return ThemeCrusher(std::move(name), CrusherLook::Plain);
+}
+
+Node Roller(std::string name) {
+    return ThemeRoller(std::move(name), RollerLook::Drum);
+}
+
 std::vector<TemplateEntry> MoverFormEntries() {
     using P = PrefabName;
     using R = RollerLook;
@@ -341,7 +362,7 @@ std::vector<TemplateEntry> MoverFormEntries() {
         {P::Turret, Turret},
         {P::LV17Laser, [](std::string n) { return Pylons(std::move(n), Shape::Cylinder, 0.9f, "Enemy"); }},
         {P::LV9_Floater, [](std::string n) { return ThemeFloater(std::move(n), FloaterLook::Scarab); }},
-        {P::Lv10Crusher, GearCrusher},
+        {P::Lv10Crusher, [](std::string n) { return ThemeCrusher(std::move(n), CrusherLook::Gear); }},
         {P::LV14RadioTower, [](std::string n) { return Mast(std::move(n), MastLook::Antenna); }},
         {P::Lv15Bigtree, [](std::string n) { return Mast(std::move(n), MastLook::Firtree); }},
         {P::Lv15Slasher, CaneSlasher},

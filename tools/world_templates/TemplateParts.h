@@ -47,8 +47,9 @@ Node Part(std::string name, Shape shape, engine::Vector3 position, engine::Vecto
 Node Laser(std::string name);
 // Parts stacked upward, the riser's rise and the trees' growth.
 Node Stack(std::string name, int parts, float width, float height, Shape topShape);
+// A weight that climbs off its tile and slams back (MoverTemplates.cpp).
 Node Crusher(std::string name);
-// A drum that rolls across the track.
+// A drum that rolls across the track (MoverTemplates.cpp).
 Node Roller(std::string name);
 // A hammer on a post that strikes the tiles beside it.
 Node Hammer(std::string name);

@@ -230,28 +230,6 @@ Node Stack(std::string name, int parts, float width, float height, Shape topShap
     return Obstacle(std::move(name), std::move(anim));
 }
 
-Node Crusher(std::string name) {
-    Node anim("anim");
-    anim.Child(Part("part1", Shape::Cube, {0, 1.6f, 0}, {0.9f, 0.4f, 0.9f}));
-    anim.Child(Part("part2", Shape::Cylinder, {0, 2.4f, 0}, {0.2f, 0.5f, 0.2f}));
-    Node root = Obstacle(std::move(name), std::move(anim));
-    root.Child(Node("altAnim"));
-    AddStates(root, Shape::Quad, {0.5f, 0.5f, 1}, "Enemy", 2);
-    return root;
-}
-
-Node Roller(std::string name) {
-    Node drum = Part("drum", Shape::Cylinder, {0, 0.4f, 0}, {0.8f, 0.4f, 0.8f});
-    drum.Turned({90, 0, 0});
-    Node alt("altAnim");
-    alt.Child(std::move(drum));
-    Node anim("anim");
-    anim.Child(std::move(alt));
-    Node root = Obstacle(std::move(name), std::move(anim));
-    AddStates(root, Shape::Quad, {0.3f, 0.3f, 1}, "Enemy", 2);
-    return root;
-}
-
 Node Hammer(std::string name) {
     Node head("head");
     head.At({0, 1.3f, 0})

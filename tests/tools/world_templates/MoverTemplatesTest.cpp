@@ -143,6 +143,33 @@ TEST_F(MoverLooksTest, ALasersPostsStandEitherSideOfItsBeam) {
     }
 }
 
+// A crusher rests on its tile far off, climbs as the ball comes near and
+// slams back down; a roller rolls across the track above the ground, its
+// body turning about its own middle.
+TEST_F(MoverLooksTest, ACrusherRisesOffItsTileAndARollerRollsAboveTheGround) {
+    for (const Form& form : {Form{1, 0, T::EnemyCrusher, P::Crusher}, Form{10, 0, T::EnemyCrusher, P::Lv10Crusher}}) {
+        game::TileAnimator::ResetForTests();
+        tile = &Shown(form);
+        tile->Display();
+        const auto lifted = [&] { return -tile->AnimTransform->position().z; };
+        PassAt(14, kRow);
+        EXPECT_NEAR(lifted(), 0, 0.01f) << form;
+        PassAt(2, kRow);
+        EXPECT_GT(lifted(), 1.5f) << form;
+    }
+    for (const Form& form :
+         {Form{1, 0, T::EnemyRollerLeft, P::Roller}, Form{25, 0, T::EnemyRollerLeft, P::EnemyLv25GunLun},
+          Form{15, 0, T::EnemyRollerRight, P::ChristmasManRoller}}) {
+        game::TileAnimator::ResetForTests();
+        tile = &Shown(form);
+        tile->Display();
+        for (float d = 14; d >= 0; d -= 0.5f) {
+            PassAt(d, kRow);
+            EXPECT_GT(Height(tile->AdditionTransform()), 0.3f) << form << " at " << d;
+        }
+    }
+}
+
 // An obstacle's frames are shown and hidden by the sequence its display
 // collects, which moves the frames it hides aside: the frame it steps to
 // shows. The plain crusher steps to its second frame as it is set up, the
