@@ -26,27 +26,10 @@ package="$3"
 steer="$4"
 mode="$5"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 bundle="Repositorys/ANDROID/Resources/Pack/Music/Music3.ab"
 address="/1_0_0/$bundle"  # in the package; the server has it under /ov
 fail() { echo "FAIL: $*"; exit 1; }
-
-start_server() {
-  "$server" "$1" "$work/port" 600 >"$work/requests" 2>&1 &
-  pid=$!
-  tries=0
-  while [ ! -s "$work/port" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the level server did not start"
-    sleep 0.1
-  done
-  url="http://127.0.0.1:$(cat "$work/port")/ov/"
-}
+. "$(dirname "$0")/level_server.sh"
 
 # play LOG [options...]: one headless start of world 3 with the data folder.
 play() {
@@ -63,7 +46,7 @@ leftovers() { find "$work/data" -name '*.download' | head -1; }
 
 case "$mode" in
 served)
-  start_server "$package"
+  serve_levels "$server" "$package" 600
   play "$work/first" --level-server "$url" --steer "$steer" --frames 4000
   grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/first" || fail "no download screen"
   grep -q '^rollingbeat: download screen: PAUSESLOAD' "$work/first" || fail "the download screen showed no progress"
@@ -107,7 +90,7 @@ damaged)
   # The same size, other bytes: only the digest tells.
   cp -R "$package" "$work/package"
   printf 'damaged' | dd of="$work/package$address" bs=1 seek=4096 conv=notrunc 2>/dev/null
-  start_server "$work/package"
+  serve_levels "$server" "$work/package" 600
   play "$work/first" --level-server "$url" --frames 900
   grep -q '^rollingbeat: download screen: RETRY' "$work/first" || fail "a damaged bundle did not end in a retry"
   grep -q 'checksum' "$work/first.err" || fail "the log does not name the checksum"
