@@ -8,6 +8,9 @@
 //           the lower part in the world's own look (the warm ground of world
 //           1's first theme, the violet of world 2's), the sky shows above
 //           and the ball stands on the track (near-white in the middle).
+//   first   a new player's first menu: the card of the world chosen for new
+//           players fills the middle with its picture, of many colours (a
+//           sky and a track of other hues), not one plain square.
 //   list    the menu a run's menu button leads to: the level list over the
 //           home page, its backdrop hiding the home page's white title, the
 //           tab bar's dark band in front of it.
@@ -192,6 +195,25 @@ Hsv HsvOf(float r, float g, float b) {
     return {hue, top > 0 ? range / top : 0, top / 255};
 }
 
+void CheckFirst(const Shot& shot) {
+    // The card's picture, inside its frame.
+    const Region picture{0.12f, 0.32f, 0.88f, 0.72f};
+    const Pixel mean = shot.Mean(picture);
+    ExpectShare(
+        shot, "the card's picture is not one plain colour", picture,
+        [mean](const Pixel& c) { return Distance(c, mean) < 30; }, 0, 0.6f);
+    ExpectShare(
+        shot, "the card's picture is in colour", picture,
+        [](const Pixel& c) { return HsvOf(c.r, c.g, c.b).saturation > 0.25f; }, 0.5f);
+    // Its sky above and its track below differ in hue.
+    const Pixel sky = shot.Mean({0.12f, 0.32f, 0.88f, 0.4f}), track = shot.Mean({0.3f, 0.66f, 0.7f, 0.72f});
+    const float apart = std::abs(HsvOf(sky.r, sky.g, sky.b).hue - HsvOf(track.r, track.g, track.b).hue);
+    const bool twoHues = std::min(apart, 360 - apart) > 30;
+    std::printf("%s a sky and a track of other hues: mean colours %d,%d,%d and %d,%d,%d\n",
+                twoHues ? "ok  " : "FAIL", sky.r, sky.g, sky.b, track.r, track.g, track.b);
+    if (!twoHues) ++g_failures;
+}
+
 void CheckGround(const Shot& shot, int world) {
     const engine::Color primary =
         game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1)).Primary()->color;
@@ -249,7 +271,8 @@ void CheckOverMenu(const Shot& shot, const Shot& menu) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::printf("usage: screenshot_check SHOT.png menu|list|run|ground|result [WORLD] | over MENU.png\n");
+        std::printf(
+            "usage: screenshot_check SHOT.png menu|first|list|run|ground|result [WORLD] | over MENU.png\n");
         return 1;
     }
     Shot shot;
@@ -260,6 +283,8 @@ int main(int argc, char** argv) {
     const std::string screen = argv[2];
     if (screen == "menu") {
         CheckMenu(shot);
+    } else if (screen == "first") {
+        CheckFirst(shot);
     } else if (screen == "list") {
         CheckList(shot);
     } else if (screen == "run") {

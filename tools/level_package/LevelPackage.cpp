@@ -81,8 +81,7 @@ std::string VersionListJson(const std::string& version) {
     return root.dump();
 }
 
-bool WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries,
-              std::string& error) {
+bool WriteZip(const fs::path& path, const std::vector<ArchiveFile>& entries, std::string& error) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     int code = 0;
@@ -140,7 +139,8 @@ bool WriteWorldBundle(const fs::path& path, int world, std::string& error) {
 }
 
 bool WritePackage(const std::string& version, const fs::path& serverFolder, const fs::path& archive,
-                  const fs::path& bundleFolder, const std::vector<int>& worlds, std::string& error) {
+                  const fs::path& bundleFolder, const std::vector<int>& worlds, std::string& error,
+                  const std::vector<ArchiveFile>& archiveFiles) {
     const fs::path versionFolder = serverFolder / Folder(version);
     const fs::path repository = versionFolder / "Repositorys" / "ANDROID";
     std::error_code removed;
@@ -166,9 +166,11 @@ bool WritePackage(const std::string& version, const fs::path& serverFolder, cons
         files.push_back(std::move(file));
     }
     const std::string description = Enciphered(DescriptionJson(version, files));
+    std::vector<ArchiveFile> entries = {{"Repositorys/ANDROID/Repository.maggic", Bytes(description)}};
+    entries.insert(entries.end(), archiveFiles.begin(), archiveFiles.end());
     return WriteFile(repository / "Repository.maggic", kBom + description, error) &&
            WriteFile(serverFolder / "versionBase.maggic", kBom + VersionListJson(version), error) &&
-           WriteZip(archive, {{"Repositorys/ANDROID/Repository.maggic", Bytes(description)}}, error);
+           WriteZip(archive, entries, error);
 }
 
 }  // namespace tools::package

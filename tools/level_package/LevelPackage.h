@@ -11,14 +11,21 @@
 //                                         each world's music bundle
 // and the built-in archive (Repositorys.mz): the same description under
 // Repositorys/ANDROID/, without the worlds' files, so that a fresh start
-// knows what each world needs and finds it missing. Both server documents
-// begin with the UTF-8 byte-order mark, as the game expects of them.
+// knows what each world needs and finds it missing, and the files the
+// caller adds (the worlds' card pictures), unpacked with it into the
+// player's data folder. Both server documents begin with the UTF-8
+// byte-order mark, as the game expects of them.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools::package {
+
+// A file of the built-in archive: its path there and its bytes.
+using ArchiveFile = std::pair<std::string, std::vector<uint8_t>>;
 
 struct BundleFile {
     std::string path;  // relative to the bundle folder: Pack/Music/Music3.ab
@@ -34,8 +41,7 @@ std::string VersionListJson(const std::string& version);
 
 // Writes a zip archive of the entries (name, bytes) with a fixed time stamp,
 // so that the same content gives the same bytes.
-bool WriteZip(const std::filesystem::path& path,
-              const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries, std::string& error);
+bool WriteZip(const std::filesystem::path& path, const std::vector<ArchiveFile>& entries, std::string& error);
 
 // The music bundle of a world holding the given Ogg Vorbis track.
 bool WriteMusicBundle(const std::filesystem::path& path, int world, const std::vector<uint8_t>& ogg,
@@ -50,6 +56,7 @@ bool WriteWorldBundle(const std::filesystem::path& path, int world, std::string&
 // afresh. False with the reason on any failure.
 bool WritePackage(const std::string& version, const std::filesystem::path& serverFolder,
                   const std::filesystem::path& archive, const std::filesystem::path& bundleFolder,
-                  const std::vector<int>& worlds, std::string& error);
+                  const std::vector<int>& worlds, std::string& error,
+                  const std::vector<ArchiveFile>& archiveFiles = {});
 
 }  // namespace tools::package

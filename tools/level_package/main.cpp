@@ -1,8 +1,10 @@
 // level_package --bundle <world> <bundle>: writes one world's music bundle.
-// level_package <version> <server folder> <archive> <bundle folder> <world>...:
+// level_package <version> <server folder> <archive> <bundle folder> <world>...
+//               [--cards <world>...]:
 // writes the resource server's files of the worlds that are not shipped,
 // from their bundles in the bundle folder, and the repository archive built
-// into the game (see LevelPackage.h). Exit status 1 when something cannot be
+// into the game (see LevelPackage.h), with the card pictures of the worlds
+// after --cards (WorldCards.h). Exit status 1 when something cannot be
 // written, 2 on a bad command line.
 
 #include <charconv>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "LevelPackage.h"
+#include "WorldCards.h"
 
 namespace {
 std::optional<int> WorldOf(std::string_view text) {
@@ -25,7 +28,8 @@ std::optional<int> WorldOf(std::string_view text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: level_package --bundle <world> <bundle>\n"
-                 "       level_package <version> <server folder> <archive> <bundle folder> <world>...\n");
+                 "       level_package <version> <server folder> <archive> <bundle folder> <world>... "
+                 "[--cards <world>...]\n");
     return 2;
 }
 }  // namespace
@@ -41,14 +45,22 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::vector<int> worlds;
+    std::vector<int> worlds, cardWorlds;
+    bool cards = false;
     for (int i = 5; i < argc; ++i) {
+        if (!cards && std::string_view(argv[i]) == "--cards") {
+            cards = true;
+            continue;
+        }
         const auto world = WorldOf(argv[i]);
         if (!world) return Usage();
-        worlds.push_back(*world);
+        (cards ? cardWorlds : worlds).push_back(*world);
     }
     if (argc < 5) return Usage();
-    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error)) {
+    std::vector<tools::package::ArchiveFile> pictures;
+    for (auto& card : tools::templates::WorldCards(cardWorlds))
+        pictures.emplace_back(card.path + ".png", std::move(card.png));
+    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error, pictures)) {
         std::fprintf(stderr, "level_package: %s\n", error.c_str());
         return 1;
     }

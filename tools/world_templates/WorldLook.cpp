@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "WorldCards.h"
 #include "engine/Texture.h"
 #include "themes/MaterialManager.h"
 #include "themes/ThemeShaders.h"
@@ -96,7 +97,7 @@ std::vector<TextureFile> StartupTextures() {
     return files;
 }
 
-Node MaterialManagerTemplate() {
+Node MaterialManagerTemplate(const std::vector<int>& worlds) {
     Json fields = Json::object();
     const std::pair<const char*, const char*> materials[] = {
         {"generalMasterMaterial", "General"},
@@ -143,13 +144,18 @@ Node MaterialManagerTemplate() {
         {"basicBallInnerShader", S::basicBallInnerShader},
     };
     for (const auto& [field, shader] : shaders) fields[field] = std::string(shader);
-    // The built-in textures; the file lists stay empty (the repository's
-    // texture files are the native loader's, which the desktop has not).
+    // The built-in textures; the texture file lists stay empty (the
+    // repository's texture files are the native loader's, which the desktop
+    // has not). The world pictures are files of the repository: the built-in
+    // picture arrays stay empty, as they must for the game to read worlds
+    // from the repository.
     for (const Kind& kind : Kinds()) {
         Json list = Json::array();
         for (int set = 0; set < MaterialManager::ColorSetCount; ++set) list.push_back(Node::Asset(TexturePath(kind, set)));
         fields[kind.field] = std::move(list);
     }
+    fields["strWorldShowTextures"] = WorldCardEntries(worlds, false);
+    fields["strWorldThumbnailTextures"] = WorldCardEntries(worlds, true);
     return std::move(Node("MaterialManager").With("MaterialManager", std::move(fields)));
 }
 

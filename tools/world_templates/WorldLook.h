@@ -4,7 +4,8 @@
 // from the theme's colour set (the ground from its primary colour, fragile
 // ground from its secondary, movers from its light colours, the background
 // from its camera colour down to its fog), and the manager's template, which
-// names the shared master materials, the shaders by name and those textures.
+// names the shared master materials, the shaders by name, those textures and
+// the files of the worlds' card pictures (WorldCards.h).
 // The game scene includes the template ("Prefab/Game/MaterialManager").
 
 #include <cstdint>
@@ -29,8 +30,9 @@ std::vector<TextureFile> ThemeTextures();
 // changes nothing the player sees.
 std::vector<TextureFile> StartupTextures();
 
-// The material manager's object, written as Prefab/Game/MaterialManager.
-Node MaterialManagerTemplate();
+// The material manager's object, written as Prefab/Game/MaterialManager;
+// its world picture lists name the card pictures of the given worlds.
+Node MaterialManagerTemplate(const std::vector<int>& worlds);
 inline constexpr const char* kMaterialManagerTemplate = "Prefab/Game/MaterialManager";
 
 }  // namespace tools::templates

@@ -14,6 +14,7 @@
 //   Base/Texture/Fragile1.png, Background1.png  the start-up textures of set 0
 //   Icon/<name>.png                   the screens' pictures no art ships (ScreenIcons.h)
 //   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
+//   world94.png                       the new level card's picture (WorldCards.h)
 //   Prefab/Game/GameScene.tpl.json    the game side: run manager, camera rig and the run's HUD
 //   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
@@ -31,6 +32,7 @@
 #include "RoleBodies.h"
 #include "ScreenIcons.h"
 #include "TemplateNodes.h"
+#include "WorldCards.h"
 #include "WorldLook.h"
 #include "WorldTemplates.h"
 #include "engine/Files.h"
@@ -86,10 +88,13 @@ int main(int argc, char** argv) {
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
         for (const auto& texture : tools::templates::StartupTextures())
             written = written && WriteBytes(out, texture.path + ".png", texture.png);
+        written = written && WriteBytes(out, std::string(tools::templates::kNewLevelPicture) + ".png",
+                                        tools::templates::WorldCardPicture(94, false));
         for (const auto& icon : tools::templates::ScreenIcons())
             written = written && WriteBytes(out, icon.path + ".png", icon.png);
-        written = written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
-                                   tools::templates::MaterialManagerTemplate().TemplateJson().dump(1) + "\n");
+        written =
+            written && Write(out, std::string(tools::templates::kMaterialManagerTemplate) + ".tpl.json",
+                             tools::templates::MaterialManagerTemplate(worlds).TemplateJson().dump(1) + "\n");
         written = written && Write(out, std::string(tools::templates::kGameSceneTemplate) + ".tpl.json",
                                    tools::templates::GameSceneTemplate().TemplateJson().dump(1) + "\n");
         for (const auto& icon : tools::templates::MoveIconTemplates())
