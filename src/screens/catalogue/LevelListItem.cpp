@@ -44,6 +44,23 @@ std::shared_ptr<LumPathData> Record(const std::shared_ptr<ArrayUtils::Array<std:
     if (!paths || index < 0 || index >= paths->Length()) return nullptr;
     return paths->Item(index);
 }
+// A picture of another shape than its slot fills the slot cropped about its
+// middle, never stretched (the worlds' pictures are square, the slot wide).
+void FitToSlot(ui::TextureWidget& icon) {
+    icon.uvRect = {0, 0, 1, 1};
+    const auto& texture = icon.mainTexture;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0 || icon.width() <= 0 || icon.height() <= 0)
+        return;
+    const float picture = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
+    const float slot = static_cast<float>(icon.width()) / static_cast<float>(icon.height());
+    if (picture < slot) {
+        const float height = picture / slot;
+        icon.uvRect = {0, (1 - height) / 2, 1, height};
+    } else if (picture > slot) {
+        const float width = slot / picture;
+        icon.uvRect = {(1 - width) / 2, 0, width, 1};
+    }
+}
 engine::Asset<engine::Texture> BuiltIn(const MaterialManager::TextureArray& pictures, int index) {
     return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[index]
                                                                        : engine::Asset<engine::Texture>();
@@ -125,9 +142,11 @@ void LevelListItem::ShowPicture(int level) {
         Debuger::LogError("强制使用94图片" + std::to_string(level));
         auto forced = ResourcesManager::Load<engine::Texture>(kWorld94Texture);
         mLevel_Icon->mainTexture = forced ? forced : m_texture;
+        FitToSlot(*mLevel_Icon);
         return;
     }
     mLevel_Icon->mainTexture = ImageTools::GetLevelPicture(level, m_texture);
+    FitToSlot(*mLevel_Icon);
 }
 
 void LevelListItem::UnloadPicture() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "screens/catalogue/LevelListItem.h"
 #include "screens/catalogue/LevelListTitileItem.h"
@@ -8,6 +9,7 @@
 #include "screens/menu/SelectView.h"
 #include "state/MoveInfo.h"
 #include "state/SelectView.h"
+#include "themes/MaterialManager.h"
 
 namespace catalogue_test {
 
@@ -150,6 +152,31 @@ TEST_F(LevelListViewTest, RowsAndHeadersShowTheRecords) {
     EXPECT_FALSE(last->progressSpriteR->gameObject()->activeSelf());
     EXPECT_EQ(screen->m_starItem[1]->startLabel->text(), "2");
     EXPECT_EQ(screen->m_starItem[1]->endLabel->text(), "3");
+}
+
+TEST_F(LevelListViewTest, ARowsPictureFillsItsWideSlotCroppedAboutItsMiddle) {
+    // Square built-in pictures of the listed worlds.
+    auto holder = engine::GameObject::Create("Materials");
+    auto manager = holder->AddComponent<game::MaterialManager>();
+    game::MaterialManager::m_materialManager = manager;
+    for (int level = 1; level <= 13; ++level) {
+        manager->WorldShowTextures.push_back(engine::MakeAsset<engine::Texture2D>(8, 8));
+        manager->WorldThumbnailTextures.push_back(engine::MakeAsset<engine::Texture2D>(4, 4));
+    }
+    Raise(game::LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, 13);
+    Open();
+    ASSERT_FALSE(InUse().empty());
+    const auto& icon = *screen->m_openItem[0]->mLevel_Icon;
+    const auto picture = icon.mainTexture;
+    game::MaterialManager::m_materialManager = {};
+    engine::Destroy(holder);
+    ASSERT_TRUE(picture);
+    ASSERT_GT(icon.width(), icon.height()) << "a wide slot";
+    const float shown = static_cast<float>(icon.height()) / static_cast<float>(icon.width());
+    EXPECT_FLOAT_EQ(icon.uvRect.width, 1);
+    EXPECT_FLOAT_EQ(icon.uvRect.height, shown);
+    EXPECT_FLOAT_EQ(icon.uvRect.y, (1 - shown) / 2);
+    EXPECT_FLOAT_EQ(icon.uvRect.x, 0);
 }
 
 TEST_F(LevelListViewTest, ARowTapMovesTheMenuToTheLevelAndReportsIt) {
