@@ -31,8 +31,11 @@ const Decline kDeclines[] = {
     {&game::ViewsName::StartWelfareViewModule, "close"},
     {&game::ViewsName::ClimbTowerRetainViewModule, "play"},
     {&game::ViewsName::PlayPackageViewModule, "btn_quit"},
-    // The pre-run tips of the speed worlds and the small levels.
+    // The pre-run tips of the speed worlds and the small levels; a speed
+    // world's goal reached, its success pop-up moves on to the next mode,
+    // whose run starts again from the world's start.
     {&game::ViewsName::SpeedModeTipsViewModule, "goal_btn"},
+    {&game::ViewsName::SpeedModeTipsViewModule, "success_yes_btn"},
     {&game::ViewsName::SmallTipViewModule, "btn_Try"},
     // A locked world, opened for a while by the unlock offer's video, as a
     // player without keys does.
@@ -79,8 +82,9 @@ bool HeadlessPlayer::DeclineOffer() {
         if (!views.IsOpened(*decline.screen)) continue;
         const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*decline.screen));
         const auto button = game::ViewTools::GetObjectOf(objects, decline.button);
-        if (!button) continue;
-        std::printf("rollingbeat: declined %s\n", decline.screen->c_str());
+        // A player taps only what the screen shows.
+        if (!button || !button->activeInHierarchy()) continue;
+        std::printf("rollingbeat: %s: tapped %s\n", decline.screen->c_str(), decline.button);
         // What a tap released over the button delivers.
         ui::EventCamera::Notify(button, [](ui::PointerHandler& handler) { handler.OnClick(); });
         return true;
