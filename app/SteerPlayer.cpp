@@ -68,6 +68,13 @@ int RunScore() {
     return game::shared::FinishManager::ProgressPercentage();
 }
 
+// Where a small level is played rather than the whole world, the outcome
+// line names it: a small level carries no crowns.
+std::string SmallLevelText() {
+    const int small = game::GameManager::WorldSmallNum;
+    return small == -1 ? std::string() : ", small level " + std::to_string(small);
+}
+
 engine::Vector2 Finger(float x) {
     return engine::Vector2(x, static_cast<float>(engine::Screen::height()) * 0.5f);
 }
@@ -134,9 +141,10 @@ void SteerPlayer::ReportUnfinished() {
     const char* stage = !game::GameManager::isInitialized ? "not set up"
                         : !game::GameManager::GameStarted ? "not started"
                                                           : "still rolling";
-    std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds\n", stage,
+    std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds%s\n", stage,
                 game::GameManager::BallRowNum(), RunScore(), game::GameManager::GemsThisGame,
-                game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str());
+                game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str(),
+                SmallLevelText().c_str());
 }
 
 std::string SteerPlayer::OutcomeText() {
@@ -145,7 +153,7 @@ std::string SteerPlayer::OutcomeText() {
            std::to_string(GameManager::BallRowNum()) + ", score " + std::to_string(RunScore()) + ", gems " +
            std::to_string(GameManager::GemsThisGame) + ", crowns " +
            std::to_string(GameManager::CrownsThisGame) + ", after " + engine::text::FormatFixed(seconds, 2) +
-           " seconds";
+           " seconds" + SmallLevelText();
 }
 
 Steering::Progress Steering::Step() {
@@ -157,6 +165,11 @@ Steering::Progress Steering::Step() {
             if (!game::GameInput::m_isListen || game::GameInput::screenWidth <= 0) break;
             engine::InputFeed::TouchDown(0, Finger(game::GameInput::screenWidth * 0.5f));
             m_progress = Progress::Rolling;
+            // A run started again in place (a speed world's next mode) is
+            // steered from its first step again.
+            m_next = 0;
+            m_column = 2;
+            m_lastRow = -1;
             SteerPlayer::seconds = 0;
             SteerPlayer::reported = false;
             break;
@@ -264,6 +277,15 @@ void SteerPlayer::OnResult() {
             "rollingbeat: double-reward screen (the world's first pass) instead of the main result\n");
         if (!m_afterRun.empty())
             std::printf("rollingbeat: the double-reward screen has no %s to tap\n", m_afterRun.c_str());
+        Stop();
+        return;
+    }
+    // A small level ends on the tower's own result screen.
+    if (!open && views.IsOpened(game::ViewsName::ResultSmallLevelViewModule)) {
+        if (m_waited < kResultSettleSeconds) return;
+        std::printf("rollingbeat: small-level result screen instead of the main result\n");
+        if (!m_afterRun.empty())
+            std::printf("rollingbeat: the small-level result screen has no %s to tap\n", m_afterRun.c_str());
         Stop();
         return;
     }

@@ -1,13 +1,15 @@
 #!/bin/sh
 # run_playthrough.sh GAME STEER WORLD FRAMES
 # Plays a world headless by its steering file twice, side by side, each with
-# a data folder of its own. Both runs must reach the world's end with gems and
-# a crown taken on the way, play the same run (the trace of every row: the
-# ball's x and time, the cells ahead; and the outcome line: row, score, gems,
-# crowns and the run's seconds), and keep their saved settings in their own
-# folder (a run that read another's saved games could meet the controls
-# tutorial over the track). World 1 takes about 5,600 frames, world 2 about
-# 6,700; the cap makes a run that never starts fail soon.
+# a data folder of its own. Both runs must reach the world's end (a speed
+# world's in its next mode once the first reached its goal; a tower world's
+# first small level) with gems and, outside a small level, a crown taken on
+# the way, play the same run (the trace of every row: the ball's x and time,
+# the cells ahead; and the outcome line: row, score, gems, crowns and the
+# run's seconds), and keep their saved settings in their own folder (a run
+# that read another's saved games could meet the controls tutorial over the
+# track). World 1 takes about 5,600 frames, world 2 about 6,700; the cap
+# makes a run that never starts fail soon.
 game="$1"
 steer="$2"
 world="$3"
@@ -40,8 +42,14 @@ if ! grep -q '^rollingbeat: run finished' "$work/outcome1"; then
   echo "FAIL: the steering does not finish world $world"
   exit 1
 fi
-if grep -q ', gems 0,\|, crowns 0,' "$work/outcome1"; then
-  echo "FAIL: the run took no gem or no crown on its way"
+if grep -q ', gems 0,' "$work/outcome1"; then
+  echo "FAIL: the run took no gem on its way"
+  exit 1
+fi
+# A small level (the tower's worlds play their first) carries no crowns: the
+# game drops those of its track.
+if grep -q ', crowns 0,' "$work/outcome1" && ! grep -q ', small level [0-9]*$' "$work/outcome1"; then
+  echo "FAIL: the run took no crown on its way"
   exit 1
 fi
 if ! cmp -s "$work/trace1" "$work/trace2"; then
