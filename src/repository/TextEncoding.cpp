@@ -1,5 +1,7 @@
 #include "repository/TextEncoding.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "persistence/Utf8Text.h"
@@ -34,6 +36,7 @@ void PutUtf16(std::vector<uint8_t>& out, char16_t unit, bool bigEndian) {
         out.push_back(high);
     }
 }
+constexpr std::array<uint8_t, 3> kUtf8Mark = {0xEF, 0xBB, 0xBF};
 }  // namespace
 
 std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding) {
@@ -41,11 +44,14 @@ std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding) {
     std::vector<uint8_t> out;
     switch (encoding) {
         case TextEncoding::Utf8:
-            out = {0xEF, 0xBB, 0xBF};
-            [[fallthrough]];
-        case TextEncoding::Utf8WithoutMark:
-            out.insert(out.end(), valid.begin(), valid.end());
+        case TextEncoding::Utf8WithoutMark: {
+            const bool marked = encoding == TextEncoding::Utf8;
+            out.resize((marked ? kUtf8Mark.size() : 0) + valid.size());
+            auto end = out.begin();
+            if (marked) end = std::copy(kUtf8Mark.begin(), kUtf8Mark.end(), end);
+            std::copy(valid.begin(), valid.end(), end);
             return out;
+        }
         case TextEncoding::Utf16LittleEndian:
         case TextEncoding::Utf16BigEndian: {
             const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
