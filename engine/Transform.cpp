@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/SceneGraph.h"
@@ -39,10 +40,18 @@ inline Quaternion Inverted(const Quaternion& q) {
 // Ancestors held on the stack for a walk from the root down; a deeper tree
 // takes the rest by recursion.
 constexpr int kWalkDepth = 32;
+
+// The same floats, bit for bit: a point of -0 or NaN is its own.
+inline bool SameFloats(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
 }  // namespace
 
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (Kept(m_positionReading)) return m_worldPosition;
+    m_worldPosition = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    m_positionReading = TakeReading();
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -52,13 +61,30 @@ void Transform::SetPosition(Vector3 p) {
 
 Quaternion Transform::rotation() const {
     // The parent's world rotation times the local one at every level, from
-    // the root down.
+    // the root down; each level keeps its own, so the walk starts below the
+    // nearest ancestor whose rotation is kept.
+    if (Kept(m_rotationReading)) return m_worldRotation;
     const Transform* chain[kWalkDepth];
     int depth = 0;
     const Transform* top = this;
-    for (; top && depth < kWalkDepth; top = top->m_parent) chain[depth++] = top;
-    Quaternion world = top ? top->rotation() : chain[--depth]->m_localRotation;
-    while (depth > 0) world = Times(world, chain[--depth]->m_localRotation);
+    for (; top && !top->Kept(top->m_rotationReading) && depth < kWalkDepth; top = top->m_parent)
+        chain[depth++] = top;
+    const std::uint64_t reading = TakeReading();
+    Quaternion world;
+    if (top) {
+        world = top->rotation();
+    } else {
+        const Transform* root = chain[--depth];
+        world = root->m_localRotation;
+        root->m_worldRotation = world;
+        root->m_rotationReading = reading;
+    }
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        world = Times(world, t->m_localRotation);
+        t->m_worldRotation = world;
+        t->m_rotationReading = reading;
+    }
     return world;
 }
 
@@ -85,17 +111,23 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    // Each level undoes translation, rotation and scale, outermost first.
-    const Transform* chain[kWalkDepth];
-    int depth = 0;
-    const Transform* top = this;
-    for (; top && depth < kWalkDepth; top = top->m_parent) chain[depth++] = top;
-    if (top) p = top->InverseTransformPoint(p);
-    while (depth > 0) {
-        const Transform* t = chain[--depth];
-        p = DivideOrZero(Rotated(Inverted(t->m_localRotation), p - t->m_localPosition), t->m_localScale);
+    // Each level undoes translation, rotation and scale, outermost first,
+    // and keeps its last two answers: the tiles under one parent take the
+    // same point through it, and a transform takes the same points frame
+    // after frame.
+    for (unsigned char i = 0; i < 2; ++i) {
+        const LocalPoint& kept = m_localPoints[i];
+        if (Kept(kept.reading) && SameFloats(kept.world, p)) {
+            m_newestPoint = i;
+            return kept.local;
+        }
     }
-    return p;
+    const Vector3 outer = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    const Vector3 local =
+        DivideOrZero(Rotated(Inverted(m_localRotation), outer - m_localPosition), m_localScale);
+    m_newestPoint ^= 1;
+    m_localPoints[m_newestPoint] = {p, local, TakeReading()};
+    return local;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -149,6 +181,7 @@ void Transform::SetParent(Ref<Transform> parentRef, bool worldStays) {
         SetRotation(worldRotation);
         SetPosition(worldPosition);
         m_localScale = DivideOrZero(worldScale, next ? next->lossyScale() : Vector3::one());
+        Touch();
     }
     SceneGraph::PropagateActive(m_gameObject);
 }

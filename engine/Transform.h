@@ -91,6 +91,8 @@ public:
     // Change stamps, for world values kept across frames. A value worked out
     // after TakeReading() holds while UnchangedSince(that reading) is true: no
     // local value or parent of this transform or of an ancestor changed since.
+    // The transform keeps its own world position and rotation, and the last
+    // two points it took back into local space, that way.
     static std::uint64_t TakeReading() { return s_lastReading = s_changeClock; }
     bool UnchangedSince(std::uint64_t reading) const { return m_worldStamp <= reading; }
 
@@ -106,6 +108,13 @@ private:
         if (m_worldStamp <= s_lastReading) StampSubtree(++s_changeClock);
     }
     void StampSubtree(std::uint64_t stamp);
+    bool Kept(std::uint64_t reading) const { return m_worldStamp <= reading; }
+
+    // A world point taken into this transform's local space, kept.
+    struct LocalPoint {
+        Vector3 world, local;
+        std::uint64_t reading = 0;
+    };
 
     inline static std::uint64_t s_changeClock = 1, s_lastReading = 0;
 
@@ -115,6 +124,12 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;  // live children in sibling order
     std::uint64_t m_worldStamp = ++s_changeClock;
+    // World values kept while Kept(their reading); a reading of 0 keeps none.
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable std::uint64_t m_positionReading = 0, m_rotationReading = 0;
+    mutable LocalPoint m_localPoints[2];
+    mutable unsigned char m_newestPoint = 0;
 };
 
 }  // namespace engine

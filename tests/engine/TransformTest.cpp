@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -234,4 +238,75 @@ TEST(QuaternionTest, BlendsAndConstructions) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), quarter), 90.0f, 1e-4f);
     EXPECT_EQ(Quaternion::Angle(quarter, quarter), 0.0f);
     ExpectNear(Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Vector3{0, 0, 1}, {0, 0, -1}, 1e-6f);
+}
+
+// World values are kept between changes: after each change below, a tree
+// whose values were read before it answers as a twin built and changed the
+// same way but read only afterwards, bit for bit.
+TEST(TransformTest, KeptWorldValuesFollowEveryChange) {
+    struct Change {
+        const char* what;
+        void (*apply)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
+    };
+    const Change changes[] = {
+        {"root moved",
+         [](Transform& r, Transform&, Transform&, Transform&) {
+             r.SetLocalPosition({4, -1, 2});
+         }},
+        {"root turned",
+         [](Transform& r, Transform&, Transform&, Transform&) {
+             r.SetLocalEulerAngles({0, 45, 10});
+         }},
+        {"root scaled",
+         [](Transform& r, Transform&, Transform&, Transform&) {
+             r.SetLocalScale({1, 3, 0.5f});
+         }},
+        {"middle set in world",
+         [](Transform&, Transform& m, Transform&, Transform&) {
+             m.SetPositionAndRotation({1, 1, 1}, Quaternion::Euler(20, 0, 70));
+         }},
+        {"leaf moved",
+         [](Transform&, Transform&, Transform& l, Transform&) {
+             l.SetLocalPosition({0, 2, 0});
+         }},
+        {"leaf reparented",
+         [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(Ref<Transform>(&o)); }},
+        {"middle reparented, local kept",
+         [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Ref<Transform>(&o), false); }},
+    };
+    for (const Change& change : changes) {
+        TreeBuilder tree;
+        Transform* sides[2][4];
+        for (int side = 0; side < 2; ++side) {
+            const std::string name = "R" + std::to_string(side);
+            sides[side][0] = tree.Add(name, {.position = {1, 2, 3}, .euler = {0, 90, 0}, .scale = {2, 2, 2}})
+                                 ->transform()
+                                 .get();
+            sides[side][1] =
+                tree.Add(name + "/M", {.position = {0, 1, 1}, .euler = {30, 0, 0}})->transform().get();
+            sides[side][2] =
+                tree.Add(name + "/M/L", {.position = {1, 0, 0}, .euler = {0, 0, 15}})->transform().get();
+            sides[side][3] =
+                tree.Add("O" + std::to_string(side), {.position = {-2, 0, 5}, .euler = {5, 6, 7}})
+                    ->transform()
+                    .get();
+        }
+        const Vector3 point{0.5f, -2, 7};
+        auto read = [&](Transform* const* t) {
+            std::vector<float> values;
+            for (int i = 0; i < 4; ++i) {
+                const Vector3 p = t[i]->position(), local = t[i]->InverseTransformPoint(point);
+                const Quaternion q = t[i]->rotation();
+                values.insert(values.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, local.x, local.y, local.z});
+            }
+            return values;
+        };
+        read(sides[0]);  // the first tree keeps what it read
+        for (auto& side : sides) change.apply(*side[0], *side[1], *side[2], *side[3]);
+        const std::vector<float> kept = read(sides[0]), fresh = read(sides[1]);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept[i]), std::bit_cast<std::uint32_t>(fresh[i]))
+                << change.what << ", value " << i;
+    }
 }
