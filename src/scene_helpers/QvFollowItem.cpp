@@ -1,5 +1,7 @@
 #include "scene_helpers/QvFollowItem.h"
 
+#include <cstring>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -26,6 +28,12 @@ namespace {
 // carries it: rotating node, pivot, follow item, root.
 constexpr int carriedDepth = 4;
 const char* const carrierName = "rotateNodeTilePos";
+
+// The same floats, bit for bit (a zero's sign included).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
 engine::Vector3 QvFollowItem::getBall() const {
@@ -48,13 +56,14 @@ void QvFollowItem::check() {
     pivot->SetLocalRotation(engine::Quaternion::identity());
     setMoveNodeSrc();
     const float d = pivot->localPosition().y;
+    float angle = 0;
     if (d < distanceValue) {
-        float angle = (d - distanceValue) * angle_value * scaleAngle;
+        angle = (d - distanceValue) * angle_value * scaleAngle;
         if (angle < max_angle_valule) angle = max_angle_valule;
-        pivot->SetLocalEulerAngles(engine::Vector3(angle, 0, 0));
-    } else {
-        pivot->SetLocalEulerAngles(engine::Vector3());
     }
+    if (!m_tilt.kept || !SameBits(m_tilt.angle, angle))
+        m_tilt = {angle, engine::Quaternion::Euler(engine::Vector3(angle, 0, 0)), true};
+    pivot->SetLocalRotation(m_tilt.turn);
     if (QvLog::LOG_QV_FOLLOW_EFFECT) {
         StringBuffer sb;
         sb.append("ballpos = " + p.ToString());
@@ -74,8 +83,12 @@ void QvFollowItem::setMoveNodeSrc() {
         carrier->SetPosition(moveNodeSrcPos->transform()->position());
     }
     // The pivot's tilt is then the geometry's only turn about x.
-    const engine::Vector3 euler = moveNodeSrc->eulerAngles();
-    moveNodeSrc->SetEulerAngles(engine::Vector3(0, euler.y, euler.z));
+    const engine::Quaternion world = moveNodeSrc->rotation();
+    if (!m_level.kept || !SameBits(m_level.world, world)) {
+        const engine::Vector3 euler = world.eulerAngles();
+        m_level = {world, engine::Quaternion::Euler(engine::Vector3(0, euler.y, euler.z)), true};
+    }
+    moveNodeSrc->SetRotation(m_level.turn);
 }
 
 void QvFollowItem::stopLogic() {

@@ -11,6 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector.h"
 
 namespace game {
@@ -41,6 +42,22 @@ public:
     static void ReleaseOfFirstHasTile(const engine::Ref<engine::Transform>& tf);
 
     void Update() override;
+
+private:
+    // The turns of the last step, worked out again only when what they are
+    // made from changes: most tiles keep their tilt and their geometry's turn
+    // from frame to frame.
+    struct KeptTilt {
+        float angle = 0;
+        engine::Quaternion turn;
+        bool kept = false;
+    };
+    struct KeptLevel {
+        engine::Quaternion world, turn;  // the geometry's world rotation, levelled
+        bool kept = false;
+    };
+    KeptTilt m_tilt;
+    KeptLevel m_level;
 };
 
 }  // namespace game
