@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
-#include "BenchScene.h"
+#include "RunFrames.h"
 #include "ball/Ball.h"
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
@@ -183,20 +182,9 @@ void BM_GameStep(benchmark::State& state) {
         state.SkipWithError("the run did not start");
         return;
     }
-    const int activeObjects = gameSceneObjects = bench::CountActiveObjects();
+    gameSceneObjects = bench::CountActiveObjects();
     int i = 0;
-    bench::allocationCount = 0;
-    for (auto _ : state) {
-        bench::countingAllocations = true;
-        scene.Frame(i++);
-        bench::countingAllocations = false;
-    }
-    bench::PerFrame(state);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocationCount) / static_cast<double>(state.iterations());
-    state.counters["active_objects"] = activeObjects;
-    state.counters["rows"] = GameManager::BallRowNum();
-    if (GameManager::GameOver) state.SkipWithError("the run ended during the measurement");
+    bench::MeasureRunFrames(state, gameSceneObjects, [&] { scene.Frame(i++); });
     GameManager::Not_Death = false;
 }
 BENCHMARK(BM_GameStep)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
@@ -208,13 +196,7 @@ void BM_RefEmptyFrame(benchmark::State& state) {
         GameScene scene;
         gameSceneObjects = bench::CountActiveObjects();
     }
-    const int activeObjects = gameSceneObjects;
-    engine::test::TreeBuilder tree;
-    bench::MakeIdleObjects(activeObjects);
-    engine::RunFrame(engine::Time::kDefaultStep);
-    for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
-    bench::PerFrame(state);
-    state.counters["active_objects"] = activeObjects;
+    bench::MeasureEmptyFrames(state, gameSceneObjects);
 }
 BENCHMARK(BM_RefEmptyFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

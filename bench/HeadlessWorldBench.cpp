@@ -20,19 +20,16 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
-#include "BenchScene.h"
 #include "HeadlessPlayer.h"
+#include "RunFrames.h"
 #include "SteerPlayer.h"
 #include "engine/Application.h"
 #include "engine/ApplicationInfo.h"
 #include "engine/Files.h"
-#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/TreeBuilder.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "launcher/GameApp.h"
 #include "run/GameManager.h"
@@ -100,18 +97,7 @@ void BM_HeadlessWorldFrame(benchmark::State& state) {
         state.SkipWithError("world 1's run did not start");
         return;
     }
-    bench::allocationCount = 0;
-    for (auto _ : state) {
-        bench::countingAllocations = true;
-        game.backend->Step();
-        bench::countingAllocations = false;
-    }
-    bench::PerFrame(state);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocationCount) / static_cast<double>(state.iterations());
-    state.counters["active_objects"] = game.activeObjects;
-    state.counters["rows"] = game::GameManager::BallRowNum();
-    if (game::GameManager::GameOver) state.SkipWithError("the run ended during the measurement");
+    bench::MeasureRunFrames(state, game.activeObjects, [&] { game.backend->Step(); });
 }
 BENCHMARK(BM_HeadlessWorldFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
@@ -119,13 +105,7 @@ BENCHMARK(BM_HeadlessWorldFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosec
 // scene holds, each with a behaviour that does nothing. It runs in a
 // process of its own (the game's scene is this one's for good).
 void BM_RefEmptyFrame(benchmark::State& state) {
-    const int activeObjects = static_cast<int>(state.range(0));
-    engine::test::TreeBuilder tree;
-    bench::MakeIdleObjects(activeObjects);
-    engine::RunFrame(engine::Time::kDefaultStep);
-    for (auto _ : state) engine::RunFrame(engine::Time::kDefaultStep);
-    bench::PerFrame(state);
-    state.counters["active_objects"] = activeObjects;
+    bench::MeasureEmptyFrames(state, static_cast<int>(state.range(0)));
 }
 
 // The whole world: the game program from its start to the end of world 1's
