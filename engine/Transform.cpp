@@ -41,6 +41,10 @@ inline Quaternion Inverted(const Quaternion& q) {
 // takes the rest by recursion.
 constexpr int kWalkDepth = 32;
 
+inline bool IsOne(const Vector3& v) {
+    return v.x == 1.0f && v.y == 1.0f && v.z == 1.0f;
+}
+
 // The same floats, bit for bit: a point of -0 or NaN is its own.
 inline bool SameFloats(const Vector3& a, const Vector3& b) {
     return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
@@ -123,8 +127,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
         }
     }
     const Vector3 outer = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    const Vector3 local =
-        DivideOrZero(Rotated(Inverted(m_localRotation), outer - m_localPosition), m_localScale);
+    const Vector3 turned = Rotated(Inverted(m_localRotation), outer - m_localPosition);
+    // A division by one is the value itself: most transforms are not scaled.
+    const Vector3 local = IsOne(m_localScale) ? turned : DivideOrZero(turned, m_localScale);
     m_newestPoint ^= 1;
     m_localPoints[m_newestPoint] = {p, local, TakeReading()};
     return local;

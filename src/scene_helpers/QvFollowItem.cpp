@@ -82,13 +82,18 @@ void QvFollowItem::setMoveNodeSrc() {
     } else {
         carrier->SetPosition(moveNodeSrcPos->transform()->position());
     }
-    // The pivot's tilt is then the geometry's only turn about x.
-    const engine::Quaternion world = moveNodeSrc->rotation();
-    if (!m_level.kept || !SameBits(m_level.world, world)) {
-        const engine::Vector3 euler = world.eulerAngles();
-        m_level = {world, engine::Quaternion::Euler(engine::Vector3(0, euler.y, euler.z)), true};
+    // The pivot's tilt is then the geometry's only turn about x. The levelled
+    // local turn follows from the carrier's world turn and the local turn
+    // alone, so the pair of the last step gives that step's answer again.
+    const engine::Quaternion carrierTurn = carrier->rotation();
+    const engine::Quaternion local = moveNodeSrc->localRotation();
+    if (m_level.kept && SameBits(m_level.carrier, carrierTurn) && SameBits(m_level.local, local)) {
+        if (!SameBits(local, m_level.levelled)) moveNodeSrc->SetLocalRotation(m_level.levelled);
+        return;
     }
-    moveNodeSrc->SetRotation(m_level.turn);
+    const engine::Vector3 euler = moveNodeSrc->eulerAngles();
+    moveNodeSrc->SetEulerAngles(engine::Vector3(0, euler.y, euler.z));
+    m_level = {carrierTurn, local, moveNodeSrc->localRotation(), true};
 }
 
 void QvFollowItem::stopLogic() {

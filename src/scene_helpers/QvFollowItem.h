@@ -53,7 +53,7 @@ private:
         bool kept = false;
     };
     struct KeptLevel {
-        engine::Quaternion world, turn;  // the geometry's world rotation, levelled
+        engine::Quaternion carrier, local, levelled;  // the carrier's world turn, the geometry's local turn
         bool kept = false;
     };
     KeptTilt m_tilt;
