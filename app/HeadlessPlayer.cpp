@@ -78,16 +78,19 @@ engine::Ref<HeadlessPlayer> HeadlessPlayer::Install(float menuSeconds, int world
 
 bool HeadlessPlayer::DeclineOffer() {
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
-    for (const Decline& decline : kDeclines) {
-        if (!views.IsOpened(*decline.screen)) continue;
-        const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*decline.screen));
-        const auto button = game::ViewTools::GetObjectOf(objects, decline.button);
-        // A player taps only what the screen shows.
-        if (!button || !button->activeInHierarchy()) continue;
-        std::printf("rollingbeat: %s: tapped %s\n", decline.screen->c_str(), decline.button);
-        // What a tap released over the button delivers.
-        ui::EventCamera::Notify(button, [](ui::PointerHandler& handler) { handler.OnClick(); });
-        return true;
+    // A button the screen shows first (a pop-up of two panels shows one of
+    // them), else the named button shown or not.
+    for (const bool shownOnly : {true, false}) {
+        for (const Decline& decline : kDeclines) {
+            if (!views.IsOpened(*decline.screen)) continue;
+            const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*decline.screen));
+            const auto button = game::ViewTools::GetObjectOf(objects, decline.button);
+            if (!button || (shownOnly && !button->activeInHierarchy())) continue;
+            std::printf("rollingbeat: %s: tapped %s\n", decline.screen->c_str(), decline.button);
+            // What a tap released over the button delivers.
+            ui::EventCamera::Notify(button, [](ui::PointerHandler& handler) { handler.OnClick(); });
+            return true;
+        }
     }
     return false;
 }
