@@ -1,21 +1,25 @@
 // level_package --bundle <world> <bundle>: writes one world's music bundle.
 // level_package <version> <server folder> <archive> <bundle folder> <world>...
-//               [--cards <world>...]:
+//               [--files <folder>]:
 // writes the resource server's files of the worlds that are not shipped,
 // from their bundles in the bundle folder, and the repository archive built
-// into the game (see LevelPackage.h), with the card pictures of the worlds
-// after --cards (WorldCards.h). Exit status 1 when something cannot be
-// written, 2 on a bad command line.
+// into the game (see LevelPackage.h), which also holds every file under the
+// folder after --files at its path there (the worlds' card pictures). Exit
+// status 1 when something cannot be read or written, 2 on a bad command
+// line.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "LevelPackage.h"
-#include "WorldCards.h"
 
 namespace {
 std::optional<int> WorldOf(std::string_view text) {
@@ -25,11 +29,34 @@ std::optional<int> WorldOf(std::string_view text) {
     return world;
 }
 
+// Every file under the folder, at its path relative to it, in path order.
+bool FilesUnder(const std::filesystem::path& folder, std::vector<tools::package::ArchiveFile>& files,
+                std::string& error) {
+    std::error_code failed;
+    for (std::filesystem::recursive_directory_iterator it(folder, failed), end; !failed && it != end;
+         it.increment(failed)) {
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.good() && !in.eof()) {
+            error = "cannot read " + it->path().string();
+            return false;
+        }
+        files.emplace_back(std::filesystem::relative(it->path(), folder).generic_string(), std::move(bytes));
+    }
+    if (failed) {
+        error = "cannot read the folder " + folder.string() + ": " + failed.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: level_package --bundle <world> <bundle>\n"
                  "       level_package <version> <server folder> <archive> <bundle folder> <world>... "
-                 "[--cards <world>...]\n");
+                 "[--files <folder>]\n");
     return 2;
 }
 }  // namespace
@@ -45,22 +72,23 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::vector<int> worlds, cardWorlds;
-    bool cards = false;
+    std::vector<int> worlds;
+    std::vector<tools::package::ArchiveFile> files;
     for (int i = 5; i < argc; ++i) {
-        if (!cards && std::string_view(argv[i]) == "--cards") {
-            cards = true;
+        if (std::string_view(argv[i]) == "--files") {
+            if (++i == argc) return Usage();
+            if (!FilesUnder(argv[i], files, error)) {
+                std::fprintf(stderr, "level_package: %s\n", error.c_str());
+                return 1;
+            }
             continue;
         }
         const auto world = WorldOf(argv[i]);
         if (!world) return Usage();
-        (cards ? cardWorlds : worlds).push_back(*world);
+        worlds.push_back(*world);
     }
     if (argc < 5) return Usage();
-    std::vector<tools::package::ArchiveFile> pictures;
-    for (auto& card : tools::templates::WorldCards(cardWorlds))
-        pictures.emplace_back(card.path + ".png", std::move(card.png));
-    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error, pictures)) {
+    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error, files)) {
         std::fprintf(stderr, "level_package: %s\n", error.c_str());
         return 1;
     }
