@@ -109,6 +109,8 @@ void BufferManager::GeoBuffer::Fill() {
         return;
     }
     for (int i = 0; i < Size; ++i) CreateGeo();
+    // Room for every copy given back at once, made while the pool fills.
+    givenBack.reserve(static_cast<size_t>(Size));
     IsFilled = true;
     FewestAvailable = TotalAvailable;
 }
@@ -161,7 +163,8 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
     // Parking deactivated it; it is handed out for use.
     if (copy) {
         copy->gameObject()->SetActive(true);
-        givenBack.erase(copy);
+        const auto given = std::lower_bound(givenBack.begin(), givenBack.end(), copy.key());
+        if (given != givenBack.end() && *given == copy.key()) givenBack.erase(given);
     }
     TryToggle(copy, true);
     ++TotalActive;
@@ -194,13 +197,15 @@ bool BufferManager::GeoBuffer::Give(const engine::Ref<engine::Transform>& geoToA
     }
     // A copy given back twice with no take between is the caller's fault:
     // said, and the second give does nothing.
-    if (!givenBack.insert(geoToAdd).second) {
+    const auto given = std::lower_bound(givenBack.begin(), givenBack.end(), geoToAdd.key());
+    if (given != givenBack.end() && *given == geoToAdd.key()) {
         Debuger::LogWarning(
             "BFMN: Geo Buffer Warning: Attempt to give back geometry already given back to "
             "geoBuffer: " +
             ToString() + " (" + geoToAdd->gameObject()->name + ")");
         return false;
     }
+    givenBack.insert(given, geoToAdd.key());
     HoldGeo(geoToAdd, hideGeo);
     --TotalActive;
     ++TotalAvailable;

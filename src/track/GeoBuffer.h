@@ -6,9 +6,9 @@
 // keeps count. A copy never leaves its slot, so the available count is
 // bookkeeping only and may go negative.
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -82,9 +82,10 @@ private:
     std::vector<engine::Ref<engine::Transform>>& Slots();
 
     std::optional<std::vector<engine::Ref<engine::Transform>>> storedGeo;
-    // The copies given back since their last take.
-    std::unordered_set<engine::Ref<engine::Transform>, std::hash<engine::Ref<engine::Transform>>, SameHandle>
-        givenBack;
+    // The handle keys of the copies given back since their last take, in
+    // order: the list keeps its room, so gives and takes make no allocation
+    // once it has held as many.
+    std::vector<uint64_t> givenBack;
     MathUtils::Index currentIndex{0, -1, 0};
     MathUtils::Index returnedIndex{0, -1, 0};
 };
