@@ -34,7 +34,13 @@ void CollectionTextAnimator::Initialize(engine::Vector3 targetPosition, const Pr
     endPosition = startPosition - engine::Vector3(0, 0, riseDistance);
     riseTimer = TimePeices::Timer(riseTime);
 
-    collectionText = gameObject()->GetComponentInChildren<engine::TextMesh>(true);
+    // The first text mesh of the tree, found without the list of them all.
+    collectionText = {};
+    gameObject()->ForEachComponentInChildren<engine::TextMesh>(
+        [&](engine::TextMesh& mesh) {
+            if (!collectionText) collectionText = engine::Ref<engine::TextMesh>(&mesh);
+        },
+        true);
     collectionTextColor = engine::Color::white();
     std::string shown = "+" + std::to_string(oneUpAmmount);
     if (oneUpAmmount < 0) {
