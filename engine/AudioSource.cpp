@@ -117,6 +117,8 @@ bool AudioSource::Move(Voice& voice, double frames, bool looping) {
 }
 
 void AudioSource::Advance(double seconds) {
+    // A source with nothing playing has nothing to move (most of a scene's).
+    if (!m_playing && m_oneShots.empty()) return;
     if (!alive() || !isActiveAndEnabled() || seconds <= 0) return;
     // A clip swapped under a playing source ends its playback.
     if (m_playing && !(m_positionClip == clip)) m_playing = m_paused = false;

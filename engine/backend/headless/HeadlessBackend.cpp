@@ -1,20 +1,34 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include <cmath>
+#include <memory>
 
+#include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/Log.h"
 
 namespace engine::headless {
 
+namespace {
+// The sound device of a headless run: it moves every source on as the fake
+// device does, and keeps no record of the calls, which a long run would
+// pile up (the fake device's record is for tests that ask for it).
+class SilentAudioDevice : public AudioDevice {
+public:
+    void Update(double seconds) override { Audio::Advance(seconds); }
+};
+}  // namespace
+
 Backend::Backend(double step) : m_step(step) {
+    Audio::SetDevice(std::make_unique<SilentAudioDevice>());
     m_mediaHook =
         FrameHooks::Add(FrameStage::Media, "headless audio", [this] { m_audioSeconds += m_lastRaw; });
     m_renderHook = FrameHooks::Add(FrameStage::Render, "headless renderer", [this] { ++m_renderedFrames; });
 }
 
 Backend::~Backend() {
+    Audio::SetDevice(nullptr);
     FrameHooks::Remove(m_mediaHook);
     FrameHooks::Remove(m_renderHook);
     if (m_clockScripted) ClockControl::UseSystem();

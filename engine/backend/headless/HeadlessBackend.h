@@ -2,8 +2,10 @@
 // The null backend: runs the frame loop with a fixed raw interval (1/60 s
 // unless set), or with intervals scripted per frame, a scripted clock, and
 // actions scripted for given frames (queued input, pause and focus changes).
-// Nothing is drawn or played: a null renderer and audio device only count
-// what they were asked to do. A run is reproducible bit for bit.
+// Nothing is drawn or played: a null renderer only counts the frames, and
+// while the backend lives a silent audio device moves the sources on as the
+// fake one does without keeping a record of their calls. A run is
+// reproducible bit for bit.
 
 #include <cstdint>
 #include <deque>

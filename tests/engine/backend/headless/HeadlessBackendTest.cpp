@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/TreeBuilder.h"
@@ -52,4 +53,27 @@ TEST(HeadlessBackendTest, StopsAtQuit) {
     EXPECT_FALSE(backend.Step());
     EXPECT_EQ(backend.framesRun(), 3);
     EXPECT_FLOAT_EQ(Time::time(), 0.06f);
+}
+
+// A long headless run plays sounds all along: its device moves them on as the
+// fake one does but keeps no record of the calls, which would grow without
+// end; the fake device is back once the backend goes.
+TEST(HeadlessBackendTest, SoundsMoveOnWithoutARecordOfTheirCalls) {
+    test::TreeBuilder tree;
+    auto source = tree.Add<AudioSource>("Music");
+    Audio::fakeDevice()->ClearCalls();
+    {
+        headless::Backend backend(0.1);
+        EXPECT_EQ(Audio::fakeDevice(), nullptr);
+        source->clip = MakeAsset<AudioClip>("Song", 10'000, 1, 1000);
+        source->Play();
+        source->PlayOneShot(MakeAsset<AudioClip>("Jump", 150, 1, 1000));
+        backend.Run(3);
+        EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
+        EXPECT_TRUE(source->isPlaying());
+    }
+    ASSERT_NE(Audio::fakeDevice(), nullptr);
+    EXPECT_TRUE(Audio::fakeDevice()->calls().empty());
+    source->Stop();
+    EXPECT_EQ(Audio::fakeDevice()->calls().size(), 1u);
 }
