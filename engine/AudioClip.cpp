@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/Log.h"
 
@@ -18,6 +19,7 @@ AudioClip::AudioClip(std::string name_, int samples, int channels, int frequency
       m_data(static_cast<size_t>(m_samples) * static_cast<size_t>(m_channels), 0.0f) {}
 
 bool AudioClip::SetData(std::span<const float> interleaved, int offset) {
+    if (!m_encoded.empty()) DecodeNow();
     if (offset < 0 || m_channels == 0 || offset >= m_samples) return false;
     size_t start = static_cast<size_t>(offset) * static_cast<size_t>(m_channels);
     size_t count = std::min(interleaved.size(), m_data.size() - start);
@@ -112,7 +114,56 @@ std::optional<AudioClip> DecodeOgg(std::span<const uint8_t> b, std::string_view 
     return clip;
 }
 
+// The layout and length an Ogg Vorbis stream states, without decoding it;
+// none when it cannot be opened or states no length.
+struct OggLayout {
+    int channels = 0, rate = 0, frames = 0;
+};
+std::optional<OggLayout> ReadOggLayout(std::span<const uint8_t> b) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
+    if (!stream) return std::nullopt;
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const unsigned int length = stb_vorbis_stream_length_in_samples(stream);
+    stb_vorbis_close(stream);
+    constexpr unsigned int kUnknown = 0xffffffffu;
+    if (info.channels <= 0 || info.sample_rate == 0 || length == 0 || length == kUnknown ||
+        length > static_cast<unsigned int>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return OggLayout{info.channels, static_cast<int>(info.sample_rate), static_cast<int>(length)};
+}
+
 }  // namespace
+
+void AudioClip::DecodeNow() const {
+    std::vector<uint8_t> encoded = std::move(m_encoded);
+    m_encoded.clear();
+    std::string error;
+    const auto decoded = DecodeOgg(encoded, name, error);
+    m_data.assign(static_cast<size_t>(m_samples) * static_cast<size_t>(m_channels), 0.0f);
+    if (!decoded) {
+        Log::Error("AudioClip '" + name + "': " + error + "; it plays as silence");
+        return;
+    }
+    if (decoded->m_samples != m_samples || decoded->m_channels != m_channels)
+        Log::Error("AudioClip '" + name + "': the stream holds " + std::to_string(decoded->m_samples) +
+                   " frames where it states " + std::to_string(m_samples) + "; the stated length is kept");
+    const size_t count = std::min(m_data.size(), decoded->m_data.size());
+    std::copy_n(decoded->m_data.begin(), count, m_data.begin());
+}
+
+std::optional<AudioClip> AudioClip::DecodeOnUse(std::span<const uint8_t> bytes, std::string_view name) {
+    if (bytes.size() < 4 || std::memcmp(bytes.data(), "OggS", 4) != 0) return Decode(bytes, name);
+    const auto layout = ReadOggLayout(bytes);
+    if (!layout) return Decode(bytes, name);
+    AudioClip clip;
+    clip.name = std::string(name);
+    clip.m_frequency = layout->rate;
+    clip.m_channels = layout->channels;
+    clip.m_samples = layout->frames;
+    clip.m_encoded.assign(bytes.begin(), bytes.end());
+    return clip;
+}
 
 std::optional<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std::string_view name) {
     std::string error;

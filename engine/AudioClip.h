@@ -2,7 +2,9 @@
 // Decoded sound: interleaved float PCM in -1..1 with its rate and channel
 // count. Clips are decoded once, when loaded (WAV: PCM 8/16/24/32-bit or
 // 32-bit float; Ogg Vorbis), so that the engine's mixer can place every
-// source to the sample and read its position back exactly.
+// source to the sample and read its position back exactly. For a device that
+// never mixes, an Ogg Vorbis clip may instead be read for its layout and
+// length alone and decoded on the first read of its samples.
 
 #include <cstdint>
 #include <optional>
@@ -32,16 +34,28 @@ public:
     }
 
     // Interleaved frames; SetData writes from frame `offset` on (clipped to the clip).
-    std::span<const float> data() const { return m_data; }
+    std::span<const float> data() const {
+        if (!m_encoded.empty()) DecodeNow();
+        return m_data;
+    }
     bool SetData(std::span<const float> interleaved, int offset);
 
     // Decodes a WAV or Ogg Vorbis file; none and one error when it is neither
     // or is damaged.
     static std::optional<AudioClip> Decode(std::span<const uint8_t> bytes, std::string_view name);
+    // As Decode, but an Ogg Vorbis stream that states its length is only read
+    // for its layout and length, and its samples are decoded on their first
+    // read: for a device that never mixes, which never reads them.
+    static std::optional<AudioClip> DecodeOnUse(std::span<const uint8_t> bytes, std::string_view name);
 
 private:
+    // Decodes the kept stream into the samples, to the length stated.
+    void DecodeNow() const;
+
     int m_frequency = 0, m_channels = 0, m_samples = 0;
-    std::vector<float> m_data;
+    mutable std::vector<float> m_data;
+    // The Ogg Vorbis stream of a clip not decoded yet.
+    mutable std::vector<uint8_t> m_encoded;
 };
 
 }  // namespace engine

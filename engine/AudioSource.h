@@ -84,6 +84,9 @@ public:
     virtual void Update(double seconds) = 0;
     // Whether the device keeps the sources' calls: only then are they made.
     virtual bool KeepsCalls() const { return false; }
+    // Whether the device reads the clips' samples; for one that never does,
+    // clips are decoded only when something else reads them.
+    virtual bool ReadsSamples() const { return true; }
     virtual void Record(const AudioCall&) {}
 };
 
@@ -92,6 +95,7 @@ class FakeAudioDevice : public AudioDevice {
 public:
     void Update(double seconds) override;
     bool KeepsCalls() const override { return true; }
+    bool ReadsSamples() const override { return false; }
     void Record(const AudioCall& call) override { m_calls.push_back(call); }
     const std::vector<AudioCall>& calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }

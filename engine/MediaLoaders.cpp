@@ -5,6 +5,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AssetBundle.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MediaComponents.h"
@@ -57,7 +58,11 @@ std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders() {
         {"Mesh", [](const ResourceData& d) { return Adopt(Mesh::FromJson(TextOf(d), d.name)); }},
         {"AnimationClip",
          [](const ResourceData& d) { return Adopt(AnimationClip::FromJson(TextOf(d), d.name)); }},
-        {"AudioClip", [](const ResourceData& d) { return Adopt(AudioClip::Decode(d.bytes, d.name)); }},
+        {"AudioClip",
+         [](const ResourceData& d) {
+             return Adopt(Audio::device().ReadsSamples() ? AudioClip::Decode(d.bytes, d.name)
+                                                         : AudioClip::DecodeOnUse(d.bytes, d.name));
+         }},
     };
 }
 

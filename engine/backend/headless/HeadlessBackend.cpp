@@ -17,6 +17,7 @@ namespace {
 class SilentAudioDevice : public AudioDevice {
 public:
     void Update(double seconds) override { Audio::Advance(seconds); }
+    bool ReadsSamples() const override { return false; }
 };
 }  // namespace
 

@@ -97,10 +97,14 @@ TEST(AudioClipTest, RefusesDamagedFiles) {
         Wav(2, 1, 8000, 4, {1}),   // ADPCM
         Wav(1, 0, 8000, 16, {1}),  // no channels
     };
-    for (const auto& file : bad) {
-        test::LogCapture log;
-        EXPECT_FALSE(AudioClip::Decode(file, "Broken"));
-        EXPECT_EQ(log.Count(LogSeverity::Error, "Broken"), 1);
+    // Read only for its length, a file that is not a whole Ogg Vorbis stream
+    // is decoded at once, and refused the same way.
+    for (auto decode : {AudioClip::Decode, AudioClip::DecodeOnUse}) {
+        for (const auto& file : bad) {
+            test::LogCapture log;
+            EXPECT_FALSE(decode(file, "Broken"));
+            EXPECT_EQ(log.Count(LogSeverity::Error, "Broken"), 1);
+        }
     }
 }
 

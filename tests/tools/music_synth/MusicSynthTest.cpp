@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Render.h"
@@ -113,6 +114,17 @@ TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
     const std::vector<float> heard(oggClip->data().begin(), oggClip->data().end());
     for (double beat : score.beats)
         EXPECT_GT(Level(heard, beat, beat + 0.03), 1.5 * Level(heard, beat - 0.06, beat - 0.02)) << beat;
+
+    // Read for its layout and length alone, as for a device that never
+    // mixes, the stream states the length its decoding gives (which the
+    // run's clock follows), and its samples are the same once read.
+    const auto now = engine::AudioClip::Decode(ogg, "Music");
+    const auto later = engine::AudioClip::DecodeOnUse(ogg, "Music");
+    ASSERT_TRUE(now && later);
+    EXPECT_EQ(later->samples(), now->samples());
+    EXPECT_EQ(later->channels(), now->channels());
+    EXPECT_EQ(later->frequency(), now->frequency());
+    EXPECT_TRUE(std::ranges::equal(later->data(), now->data()));
 }
 
 TEST(MusicBuildTest, TheFirstWorldsTrackIsWhereTheMusicPlayerLoadsItAndCoversTheWorld) {
