@@ -83,6 +83,12 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// A test run: ROLLING_TESTING set, in a developer build only (a player's
+// build keeps its data wherever the environment says).
+bool TestRun() {
+    return !isRelease() && !Environment("ROLLING_TESTING").empty();
+}
+
 // A test that never sets the folder must still not write into the player's
 // data: it gets one folder per process, removed when the process exits.
 const std::string& TestingFolder() {
@@ -113,7 +119,7 @@ std::string version() {
 std::string persistentDataPath() {
     const auto& set = State().persistent;
     if (!set.empty()) return set;
-    if (!Environment("ROLLING_TESTING").empty()) return TestingFolder();
+    if (TestRun()) return TestingFolder();
     if (auto xdg = Environment("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/" + identifier();
     if (auto home = Environment("HOME"); !home.empty()) return home + "/.local/share/" + identifier();
     return "." + identifier();
@@ -137,7 +143,7 @@ void SetStreamingAssetsPath(std::string folder) {
 }
 
 std::string temporaryCachePath() {
-    if (!Environment("ROLLING_TESTING").empty()) return persistentDataPath() + "/cache";
+    if (TestRun()) return persistentDataPath() + "/cache";
     if (auto xdg = Environment("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/" + identifier();
     if (auto home = Environment("HOME"); !home.empty()) return home + "/.cache/" + identifier();
     return (std::filesystem::temp_directory_path() / (identifier() + "-cache")).string();

@@ -48,8 +48,9 @@ std::string version();
 
 // Where the player's data lives (the key-value store, downloads): the folder
 // set last, else $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>.
-// A test run (ROLLING_TESTING set) that sets none gets a private temporary
-// folder, removed at exit, so tests never touch the player's real data.
+// A test run (ROLLING_TESTING set, in a build that is not a release) that
+// sets none gets a private temporary folder, removed at exit, so tests never
+// touch the player's real data.
 std::string persistentDataPath();
 void SetPersistentDataPath(std::string folder);
 
