@@ -1,6 +1,6 @@
 #include "engine/Routine.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -11,54 +11,110 @@
 
 namespace engine {
 
-using detail::RoutineRecord;
+using detail::RoutineCore;
 using detail::WaitKind;
 
 namespace {
+struct Slot {
+    RoutineCore* core = nullptr;  // null while free
+    std::uint32_t generation = 1;
+};
+
 struct SchedulerState {
-    std::vector<std::shared_ptr<RoutineRecord>> records;  // start order
-    bool inEndStage = false;
+    // Start order; a place turns null when its routine's frames are released
+    // and goes at the next sweep.
+    std::vector<RoutineCore*> routines;
+    // What handles name: a place per running routine, reused once it ends.
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
     size_t live = 0;
-    // Running records waiting for the end of a frame: with none, that stage
-    // has nothing to look at.
-    size_t endOfFrameWaits = 0;
-    // A stopped record may still be listed: the list is swept after a stage.
-    bool stopped = false;
 };
 
 SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+    // Never destroyed: handles may still be asked about at exit.
+    static auto* state = new SchedulerState;
+    return *state;
 }
 
-// The record's wait becomes `kind`, kept count of when it is the end of a
+bool inEndStage = false;
+// Running routines waiting for the end of a frame: with none, that stage has
+// nothing to look at.
+size_t endOfFrameWaits = 0;
+// A released routine may still be listed: the list is swept after a stage,
+// never while one walks it.
+bool released = false;
+int walks = 0;
+
+// The routine's wait becomes `kind`, kept count of when it is the end of a
 // frame.
-void SetWaitKind(RoutineRecord* record, WaitKind kind) {
-    auto& state = State();
-    if (record->wait.kind == WaitKind::EndOfFrame && record->countedEndOfFrame) {
-        --state.endOfFrameWaits;
-        record->countedEndOfFrame = false;
+void SetWaitKind(RoutineCore* core, WaitKind kind) {
+    if (core->countedEndOfFrame) {
+        --endOfFrameWaits;
+        core->countedEndOfFrame = false;
     }
-    record->wait.kind = kind;
-    if (kind == WaitKind::EndOfFrame && record->running) {
-        ++state.endOfFrameWaits;
-        record->countedEndOfFrame = true;
+    core->kind = kind;
+    if (kind == WaitKind::EndOfFrame && !core->stopped) {
+        ++endOfFrameWaits;
+        core->countedEndOfFrame = true;
     }
 }
 
-LogContext OwnerContext(const RoutineRecord* record) {
-    return record->owner ? LogContext(record->owner->gameObjectName()) : LogContext();
+// A new wait begins now.
+void BeginWait(RoutineCore* core, std::coroutine_handle<> suspended, WaitKind kind, float seconds) {
+    core->leaf = suspended;
+    core->waitFrame = Time::frame();
+    core->waitInEndStage = inEndStage;
+    core->elapsed = 0;
+    core->seconds = seconds;
+    SetWaitKind(core, kind);
+}
+
+LogContext OwnerContext(const RoutineCore* core) {
+    return core->owner ? LogContext(core->owner->gameObjectName()) : LogContext();
 }
 
 // Runs a wait predicate; one that throws ends the routine.
-bool Test(RoutineRecord* record, const std::function<bool()>& condition) {
+bool Test(RoutineCore* core, const std::function<bool()>& condition) {
     try {
         return condition ? condition() : true;
     } catch (const std::exception& error) {
-        Log::Exception(error, OwnerContext(record));
-        RoutineScheduler::Stop(record);
+        Log::Exception(error, OwnerContext(core));
+        RoutineScheduler::Stop(core);
         return false;
     }
+}
+
+// Frees the frames of a routine that has stopped and is not on the stack, and
+// takes it off the stages' list.
+void Release(RoutineCore* core) {
+    State().routines[core->place] = nullptr;
+    released = true;
+    core->root.destroy();  // the core goes with it
+}
+
+// Drops the released routines from the list, keeping the order.
+void Sweep() {
+    auto& list = State().routines;
+    released = false;
+    size_t kept = 0;
+    for (RoutineCore* core : list) {
+        if (!core) continue;
+        core->place = static_cast<std::uint32_t>(kept);
+        list[kept++] = core;
+    }
+    list.resize(kept);
+}
+
+// How far ahead the stages ask for routines' frames, which lie apart in
+// memory, while the routine in hand runs.
+constexpr size_t kFetchAhead = 8;
+// The core and the lines after it, where a small frame keeps its locals and
+// its resume point.
+inline void Fetch(const RoutineCore* core) {
+    const char* at = reinterpret_cast<const char*>(core);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
 }
 }  // namespace
 
@@ -78,67 +134,71 @@ Routine::~Routine() {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
     auto& promise = finished.promise();
-    RoutineRecord* record = promise.record;
-    if (promise.continuation && record && !record->error) {
-        record->leaf = promise.continuation;
+    RoutineCore* core = promise.core;
+    if (promise.continuation && core && !core->failed) {
+        core->leaf = promise.continuation;
         return promise.continuation;
     }
-    if (record && !promise.continuation) record->finished = true;
+    if (core && !promise.continuation) core->done = true;
     return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
-    if (record) record->error = std::current_exception();
+    if (!core) return;
+    core->error = std::current_exception();
+    core->failed = core->done = true;
 }
 
 std::coroutine_handle<> SubRoutineAwaiter::await_suspend(std::coroutine_handle<> parent) {
     auto& promise = child.m_handle.promise();
-    promise.record = record;
+    promise.core = core;
     promise.continuation = parent;
-    record->leaf = child.m_handle;
+    core->leaf = child.m_handle;
     return child.m_handle;
 }
 
 // ---- waits ----
 
+void detail::TimedWait::await_suspend(std::coroutine_handle<> suspended) noexcept {
+    if (kind == WaitKind::RealSeconds) core->realTarget = Time::realtime() + seconds;
+    core->held = nullptr;
+    BeginWait(core, suspended, kind, seconds);
+}
+
 bool detail::WaitAwaiter::await_ready() {
     // A routine stopped from inside itself ends at its next wait.
-    if (!record->running) return false;
-    if (until.kind == WaitKind::Handle) return !until.target.running();
-    if (until.kind == WaitKind::Done) return Test(record, until.condition);
+    if (core->stopped) return false;
+    if (kind == WaitKind::Handle) return !target.running();
+    if (kind == WaitKind::Done) return Test(core, condition);
     return false;
 }
 
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> suspended) {
-    record->leaf = suspended;
-    record->waitFrame = Time::frame();
-    record->waitInEndStage = State().inEndStage;
-    record->elapsed = 0;
-    if (until.kind == WaitKind::RealSeconds) record->realTarget = Time::realtime() + until.seconds;
-    // Only a wait that has a predicate or a handle, or one that replaces
-    // them, moves them: most waits are frames and times.
-    auto& wait = record->wait;
-    SetWaitKind(record, until.kind);
-    wait.seconds = until.seconds;
-    const bool holds = until.condition || until.target.valid();
-    if (holds || record->waitHolds) {
-        wait.condition = std::move(until.condition);
-        wait.target = std::move(until.target);
-        record->waitHolds = holds;
-    }
+    core->held = this;
+    BeginWait(core, suspended, kind, 0);
 }
 
 // ---- handles ----
 
 bool RoutineHandle::running() const {
-    return m_record && m_record->running;
+    return RoutineScheduler::Find(m_slot, m_generation) != nullptr;
 }
 
 void RoutineHandle::Stop() {
-    if (m_record) RoutineScheduler::Stop(m_record.get());
+    if (auto* core = RoutineScheduler::Find(m_slot, m_generation)) RoutineScheduler::Stop(core);
 }
 
 // ---- scheduler ----
+
+RoutineCore* RoutineScheduler::Find(std::uint32_t slot, std::uint32_t generation) {
+    const auto& slots = State().slots;
+    if (slot >= slots.size() || slots[slot].generation != generation) return nullptr;
+    return slots[slot].core;
+}
+
+RoutineHandle RoutineScheduler::HandleOf(const RoutineCore* core) {
+    return RoutineHandle(core->slot, State().slots[core->slot].generation);
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.m_handle) return {};
@@ -148,129 +208,159 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
                    LogContext(owner->gameObjectName()));
         return {};
     }
-    auto record = std::make_shared<RoutineRecord>();
-    record->owner = owner;
-    record->root = std::exchange(routine.m_handle, {});
-    record->leaf = record->root;
-    Routine::Handle::from_address(record->root.address()).promise().record = record.get();
-    State().records.push_back(record);
-    ++State().live;
+    auto& s = State();
+    const auto root = std::exchange(routine.m_handle, {});
+    RoutineCore* core = &root.promise().own;
+    root.promise().core = core;
+    core->root = root;
+    core->leaf = root;
+    core->owner = owner;
+    core->place = static_cast<std::uint32_t>(s.routines.size());
+    s.routines.push_back(core);
+    if (s.freeSlots.empty()) {
+        core->slot = static_cast<std::uint32_t>(s.slots.size());
+        s.slots.emplace_back();
+    } else {
+        core->slot = s.freeSlots.back();
+        s.freeSlots.pop_back();
+    }
+    s.slots[core->slot].core = core;
+    const RoutineHandle handle = HandleOf(core);
+    ++s.live;
     SceneGraph::CountRoutine(owner, +1);
-    Resume(record.get());
-    return RoutineHandle(record);
+    Resume(core);
+    return handle;
 }
 
-void RoutineScheduler::Stop(RoutineRecord* record) {
-    if (!record->running) return;
-    SetWaitKind(record, WaitKind::None);
-    record->running = false;
-    State().stopped = true;
-    --State().live;
-    if (record->owner) SceneGraph::CountRoutine(record->owner, -1);
-    // One on the stack is released by Resume once it suspends.
-    if (record->executing) return;
-    if (auto root = std::exchange(record->root, {})) root.destroy();
+void RoutineScheduler::Stop(RoutineCore* core) {
+    if (core->stopped) return;
+    auto& s = State();
+    SetWaitKind(core, WaitKind::None);
+    core->stopped = true;
+    // Its handles read it as ended from now on; the place serves a later one.
+    Slot& slot = s.slots[core->slot];
+    slot.core = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    s.freeSlots.push_back(core->slot);
+    --s.live;
+    if (core->owner) SceneGraph::CountRoutine(core->owner, -1);
+    // One on the stack is released once it is off it.
+    if (!core->executing) Release(core);
 }
 
 void RoutineScheduler::StopOwnedBy(Behaviour* owner) {
     // Collected first: stopping runs destructors, which may start or stop
     // routines.
-    std::vector<std::shared_ptr<RoutineRecord>> owned;
-    for (const auto& record : State().records)
-        if (record->owner == owner && record->running) owned.push_back(record);
-    for (const auto& record : owned)
-        if (record->running) Stop(record.get());
+    std::vector<RoutineHandle> owned;
+    for (const RoutineCore* core : State().routines)
+        if (core && !core->stopped && core->owner == owner) owned.push_back(HandleOf(core));
+    for (auto& handle : owned) handle.Stop();
 }
 
-void RoutineScheduler::Resume(RoutineRecord* record) {
-    record->executing = true;
-    // The old wait's predicate and target go when the next wait replaces them.
-    SetWaitKind(record, WaitKind::None);
-    record->leaf.resume();
-    record->executing = false;
-    if (record->error) {
-        auto error = std::exchange(record->error, {});
+void RoutineScheduler::Resume(RoutineCore* core) {
+    core->executing = true;
+    SetWaitKind(core, WaitKind::None);
+    core->leaf.resume();
+    core->executing = false;
+    if (core->done || core->stopped) [[unlikely]]
+        Finish(core);
+}
+
+void RoutineScheduler::Finish(RoutineCore* core) {
+    if (core->error) {
+        auto error = std::exchange(core->error, {});
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            Log::Exception(e, OwnerContext(record));
+            Log::Exception(e, OwnerContext(core));
         } catch (...) {
-            Log::Error("a routine threw a non-standard exception", OwnerContext(record));
+            Log::Error("a routine threw a non-standard exception", OwnerContext(core));
         }
-        Stop(record);
-    } else if (record->finished) {
-        Stop(record);
     }
-    if (!record->running)
-        if (auto root = std::exchange(record->root, {})) root.destroy();
+    if (core->stopped)
+        Release(core);
+    else
+        Stop(core);  // it ended: stopped and released
 }
 
-bool RoutineScheduler::Ready(RoutineRecord* record, RoutineStage stage, int frame) {
-    const auto& wait = record->wait;
+bool RoutineScheduler::Ready(RoutineCore* core, RoutineStage stage, int frame) {
     if (stage == RoutineStage::EndOfFrame) {
-        if (wait.kind != WaitKind::EndOfFrame) return false;
-        return frame > record->waitFrame || (frame == record->waitFrame && !record->waitInEndStage);
+        if (core->kind != WaitKind::EndOfFrame) return false;
+        return frame > core->waitFrame || (frame == core->waitFrame && !core->waitInEndStage);
     }
-    if (wait.kind == WaitKind::Handle) return !wait.target.running();
-    if (wait.kind == WaitKind::EndOfFrame || wait.kind == WaitKind::None) return false;
-    if (frame <= record->waitFrame) return false;
-    switch (wait.kind) {
+    switch (core->kind) {
+        case WaitKind::Handle:
+            return !core->held->target.running();
+        case WaitKind::None:
+        case WaitKind::EndOfFrame:
+            return false;
+        default:
+            break;
+    }
+    if (frame <= core->waitFrame) return false;
+    switch (core->kind) {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Seconds:
             // Summed in float, as clips advance, so a wait of a clip's length
             // ends with the clip's last frame.
-            record->elapsed += Time::delta();
-            return record->elapsed >= wait.seconds;
+            core->elapsed += Time::delta();
+            return core->elapsed >= core->seconds;
         case WaitKind::RealSeconds:
-            return Time::realtime() >= record->realTarget;
-        case WaitKind::Until:
-        case WaitKind::Done:
-            return Test(record, wait.condition) && record->running;
-        case WaitKind::While:
-            return !Test(record, wait.condition) && record->running;
+            return Time::realtime() >= core->realTarget;
         default:
-            return false;
+            break;
     }
+    // The predicate lives in the routine's frame: while it runs, the routine
+    // counts as on the stack, so stopping it (from the predicate, or by the
+    // predicate throwing) releases the frame only after.
+    const bool wantsTrue = core->kind != WaitKind::While;
+    core->executing = true;
+    const bool holds = Test(core, core->held->condition);
+    core->executing = false;
+    if (core->stopped) {
+        Release(core);
+        return false;
+    }
+    return holds == wantsTrue;
 }
 
 void RoutineScheduler::RunStage(RoutineStage stage) {
     auto& s = State();
     const bool endStage = stage == RoutineStage::EndOfFrame;
-    if (!endStage || s.endOfFrameWaits > 0) {
-        s.inEndStage = endStage;
+    if (!endStage || endOfFrameWaits > 0) {
+        ++walks;
+        inEndStage = endStage;
         const int frame = Time::frame();
         // Routines started during the stage ran their first step already.
-        size_t count = s.records.size();
+        const size_t count = s.routines.size();
         for (size_t i = 0; i < count; ++i) {
-            RoutineRecord* record = s.records[i].get();
-            if (!record->running || record->executing) continue;
-            if (Ready(record, stage, frame)) Resume(record);
+            if (i + kFetchAhead < count) Fetch(s.routines[i + kFetchAhead]);
+            RoutineCore* core = s.routines[i];
+            if (!core || core->executing) continue;
+            if (Ready(core, stage, frame)) Resume(core);
         }
-        s.inEndStage = false;
+        inEndStage = false;
+        --walks;
     }
-    if (!s.stopped) return;
-    s.stopped = false;
-    std::erase_if(s.records, [&s](const std::shared_ptr<RoutineRecord>& r) {
-        if (r->running) return false;
-        // One stopped while on the stack goes at a later sweep.
-        if (r->executing) s.stopped = true;
-        return !r->executing;
-    });
+    if (released && walks == 0) Sweep();
 }
 
 void RoutineScheduler::StopAll() {
     auto& s = State();
-    auto isRunning = [](const std::shared_ptr<RoutineRecord>& r) { return r->running; };
-    // Copied: stopping runs destructors, which may start or stop routines.
-    while (std::any_of(s.records.begin(), s.records.end(), isRunning)) {
-        auto records = s.records;
-        for (const auto& record : records) Stop(record.get());
+    // Collected first, and again: stopping runs destructors, which may start
+    // or stop routines.
+    std::vector<RoutineHandle> running;
+    while (true) {
+        running.clear();
+        for (const RoutineCore* core : s.routines)
+            if (core && !core->stopped) running.push_back(HandleOf(core));
+        if (running.empty()) break;
+        for (auto& handle : running) handle.Stop();
     }
     // One on the stack stays until Resume has released its frame, and goes
     // at a later sweep.
-    std::erase_if(s.records, [](const std::shared_ptr<RoutineRecord>& r) { return !r->executing; });
-    s.stopped = !s.records.empty();
+    if (walks == 0) Sweep();
 }
 
 size_t RoutineScheduler::liveCount() {
@@ -278,7 +368,7 @@ size_t RoutineScheduler::liveCount() {
 }
 
 bool RoutineScheduler::inEndOfFrameStage() {
-    return State().inEndStage;
+    return inEndStage;
 }
 
 void StopEveryRoutine() {

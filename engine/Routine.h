@@ -38,6 +38,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -47,10 +48,6 @@
 namespace engine {
 
 class Behaviour;
-
-namespace detail {
-struct RoutineRecord;
-}
 
 // Stops every routine of every behaviour now, and any their destructors
 // start. For the end of a run that stops without a quit (a headless run of a
@@ -95,48 +92,67 @@ public:
     bool running() const;
     void Stop();
     // Refers to a routine (one that may have ended since).
-    bool valid() const { return m_record != nullptr; }
-    bool operator==(const RoutineHandle& other) const { return m_record == other.m_record; }
+    bool valid() const { return m_generation != 0; }
+    bool operator==(const RoutineHandle& other) const = default;
 
 private:
     friend struct RoutineScheduler;
-    explicit RoutineHandle(std::shared_ptr<detail::RoutineRecord> record) : m_record(std::move(record)) {}
-    std::shared_ptr<detail::RoutineRecord> m_record;
+    // A place in the scheduler's table of running routines, and the count of
+    // routines that place has held: a place is used again once its routine
+    // has ended, so an old handle never reaches a newer routine.
+    RoutineHandle(std::uint32_t slot, std::uint32_t generation) : m_slot(slot), m_generation(generation) {}
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_generation = 0;  // 0: empty
 };
 
 namespace detail {
-enum class WaitKind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Done, Handle };
+enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Done, Handle };
 
-struct WaitFor {
+struct WaitAwaiter;
+
+// A routine as the scheduler keeps it. It lives in the promise of the
+// routine's outermost frame, so a routine takes no memory of its own beside
+// its frames, and what the stages read on every resumption comes first, next
+// to the frame's resume pointer.
+struct RoutineCore {
+    std::coroutine_handle<> leaf;  // the innermost frame, resumed next
+    int waitFrame = 0;             // Time::frame() when the wait began
+    float elapsed = 0;             // Seconds: deltas summed so far
+    float seconds = 0;             // Seconds: the wait's length
     WaitKind kind = WaitKind::None;
-    float seconds = 0;
-    std::function<bool()> condition;
-    RoutineHandle target;
+    bool executing = false;  // on the stack right now (or its wait's predicate is)
+    bool stopped = false;
+    bool done = false;    // reached its end or threw
+    bool failed = false;  // threw: `error` holds it
+    bool waitInEndStage = false;
+    bool countedEndOfFrame = false;  // in the scheduler's count of end-of-frame waits
+    double realTarget = 0;           // RealSeconds: realtime to reach
+    WaitAwaiter* held = nullptr;     // a wait on a predicate or a handle, in the leaf's frame
+    std::coroutine_handle<> root;    // the outermost frame, holding this
+    Behaviour* owner = nullptr;
+    std::exception_ptr error;
+    std::uint32_t place = 0;  // in the scheduler's start-ordered list
+    std::uint32_t slot = 0;   // in its table, which handles name
 };
 
+// A wait on frames or time carries nothing but its kind and length.
+struct TimedWait {
+    RoutineCore* core;
+    WaitKind kind;
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> suspended) noexcept;
+    void await_resume() const noexcept {}
+};
+
+// A wait on a predicate, an operation or another routine's handle; the
+// awaiter stays in the routine's frame while it waits, and the stages read
+// the predicate or handle there.
 struct WaitAwaiter {
-    RoutineRecord* record;
-    WaitFor until;  // what the routine waits for
-    // The frame and time waits carry no predicate or handle, so none is made
-    // or moved for them.
-    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, float seconds = 0) {
-        WaitAwaiter awaiter{record, {}};
-        awaiter.until.kind = kind;
-        awaiter.until.seconds = seconds;
-        return awaiter;
-    }
-    static WaitAwaiter Make(RoutineRecord* record, WaitKind kind, std::function<bool()> condition) {
-        WaitAwaiter awaiter{record, {}};
-        awaiter.until.kind = kind;
-        awaiter.until.condition = std::move(condition);
-        return awaiter;
-    }
-    static WaitAwaiter Make(RoutineRecord* record, RoutineHandle target) {
-        WaitAwaiter awaiter{record, {}};
-        awaiter.until.kind = WaitKind::Handle;
-        awaiter.until.target = std::move(target);
-        return awaiter;
-    }
+    RoutineCore* core;
+    WaitKind kind;
+    std::function<bool()> condition;
+    RoutineHandle target;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> suspended);
     void await_resume() {}
@@ -163,14 +179,17 @@ private:
 
 struct SubRoutineAwaiter {
     Routine child;
-    detail::RoutineRecord* record;
+    detail::RoutineCore* core;
     bool await_ready() { return false; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent);
     void await_resume() {}
 };
 
 struct Routine::promise_type {
-    detail::RoutineRecord* record = nullptr;
+    detail::RoutineCore own;  // used when this is the routine's outermost frame
+    // The routine's core: its own one in the outermost frame, the parent's in
+    // one awaited inline.
+    detail::RoutineCore* core = nullptr;
     std::coroutine_handle<> continuation;  // the routine awaiting this one inline
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -184,15 +203,16 @@ struct Routine::promise_type {
     void return_void() {}
     void unhandled_exception();
 
+    using Timed = detail::TimedWait;
     using Wait = detail::WaitAwaiter;
     using Kind = detail::WaitKind;
-    Wait await_transform(NextFrame) { return Wait::Make(record, Kind::NextFrame); }
-    Wait await_transform(EndOfFrame) { return Wait::Make(record, Kind::EndOfFrame); }
-    Wait await_transform(Seconds s) { return Wait::Make(record, Kind::Seconds, s.seconds); }
-    Wait await_transform(RealSeconds s) { return Wait::Make(record, Kind::RealSeconds, s.seconds); }
-    Wait await_transform(Until u) { return Wait::Make(record, Kind::Until, std::move(u.condition)); }
-    Wait await_transform(While w) { return Wait::Make(record, Kind::While, std::move(w.condition)); }
-    Wait await_transform(WaitDone d) { return Wait::Make(record, Kind::Done, std::move(d.done)); }
+    Timed await_transform(NextFrame) { return {core, Kind::NextFrame, 0}; }
+    Timed await_transform(EndOfFrame) { return {core, Kind::EndOfFrame, 0}; }
+    Timed await_transform(Seconds s) { return {core, Kind::Seconds, s.seconds}; }
+    Timed await_transform(RealSeconds s) { return {core, Kind::RealSeconds, s.seconds}; }
+    Wait await_transform(Until u) { return {core, Kind::Until, std::move(u.condition), {}}; }
+    Wait await_transform(While w) { return {core, Kind::While, std::move(w.condition), {}}; }
+    Wait await_transform(WaitDone d) { return {core, Kind::Done, std::move(d.done), {}}; }
     template <RoutineWaitable T>
     Wait await_transform(T&& operation) {
         return await_transform(WaitDone(operation.routineWait()));
@@ -209,8 +229,8 @@ struct Routine::promise_type {
     Wait await_transform(const Ref<T>& target) {
         return await_transform(WaitDone{[target] { return !target || bool(target->isDone()); }});
     }
-    Wait await_transform(const RoutineHandle& h) { return Wait::Make(record, h); }
-    SubRoutineAwaiter await_transform(Routine&& child) { return {std::move(child), record}; }
+    Wait await_transform(const RoutineHandle& h) { return {core, Kind::Handle, {}, h}; }
+    SubRoutineAwaiter await_transform(Routine&& child) { return {std::move(child), core}; }
 };
 
 }  // namespace engine

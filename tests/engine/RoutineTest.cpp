@@ -238,6 +238,38 @@ TEST(RoutineTest, StopEndsAtOnceAndSelfStopRunsToTheNextWait) {
     EXPECT_FALSE(b.running());
 }
 
+// A handle names its own routine only: a routine started in the place of one
+// that ended does not run under the old handle. A predicate may stop its own
+// routine: the frame holding the predicate goes only once it has returned.
+TEST(RoutineTest, OldHandlesNameNothingAndPredicatesMayStopTheirOwnRoutine) {
+    TreeBuilder tree;
+    auto host = tree.Add<Host>("H");
+    Trace trace;
+    auto first = host->StartRoutine(WaitSeconds(trace, 1));
+    first.Stop();
+    auto second = host->StartRoutine(WaitSeconds(trace, 1));
+    EXPECT_FALSE(first.running());
+    EXPECT_TRUE(second.running());
+    EXPECT_FALSE(first == second);
+    first.Stop();
+    EXPECT_TRUE(second.running());
+
+    RoutineHandle self;
+    bool destroyed = false;
+    auto stopsItself = [](RoutineHandle& me, bool& d) -> Routine {
+        Sentinel s{&d};
+        co_await Until{[&me, calls = 0]() mutable {
+            me.Stop();
+            return ++calls > 0;  // reads the predicate's own state after the stop
+        }};
+        ADD_FAILURE() << "resumed after stopping itself";
+    };
+    self = host->StartRoutine(stopsItself(self, destroyed));
+    tree.Frame();
+    EXPECT_FALSE(self.running());
+    EXPECT_TRUE(destroyed);
+}
+
 // The end of a run that did not quit: every routine stops with its frames
 // destroyed, inner ones too, and so does one a destructor starts on the way.
 TEST(RoutineTest, StopEveryRoutineEndsAllOfThemAndWhatTheirDestructorsStart) {
@@ -329,7 +361,7 @@ TEST(RoutineTest, RefusedOnInactiveObjectsAndExceptionsEndOnlyThatRoutine) {
         throw std::runtime_error("routine failed");
     };
     auto bad = host->StartRoutine(throwing());
-    auto good = host->StartRoutine(WaitSeconds(trace, 0.02f));
+    host->StartRoutine(WaitSeconds(trace, 0.02f));
     tree.Frames(2);
     EXPECT_FALSE(bad.running());
     EXPECT_EQ(log.Count(LogSeverity::Exception, "routine failed"), 1);
