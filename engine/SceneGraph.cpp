@@ -135,7 +135,10 @@ void SceneGraph::UpdateFlags(GameObject* go, bool parentActive, std::vector<Game
 // behaviours whose routines must stop.
 void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines) {
     for (const auto& c : go->m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->m_routines > 0) withRoutines.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->m_destroyed = true;
+            if (b->m_routines > 0) withRoutines.push_back(b);
+        }
         ObjectSlots::MarkDead(*c);
     }
     for (Transform* child : go->m_transform->m_children) MarkDead(child->m_gameObject, withRoutines);
@@ -159,6 +162,7 @@ void SceneGraph::DestroyComponent(Component* component) {
         return;
     }
     auto* b = dynamic_cast<Behaviour*>(component);
+    if (b) b->m_destroyed = true;
     ObjectSlots::MarkDead(*component);
     ++go->m_componentsVersion;
     auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
@@ -180,6 +184,15 @@ void SceneGraph::Unlink(Transform* transform) {
     if (it != list.end()) list.erase(it);
 }
 
+namespace {
+constexpr size_t kFetchAhead = 8;
+inline void Fetch(const Behaviour* b) {
+    const char* at = reinterpret_cast<const char*>(b);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+}
+}  // namespace
+
 // One pass over the running behaviours: the call goes to each one that has
 // started, is on and has not shown the call to be the base's; meeting one the
 // sweep would drop marks the list stale.
@@ -188,6 +201,9 @@ void SceneGraph::CallRunning() {
     auto& running = state().running;
     running.walking = true;
     for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
+        // Behaviours lie apart in memory, each over two lines: those a few
+        // places on are asked for while this one runs.
+        if (running.cursor + kFetchAhead < running.items.size()) Fetch(running.items[running.cursor + kFetchAhead]);
         Behaviour* b = running.items[running.cursor];
         if (b->m_started && !(b->*NoCall) && IsOn(b))
             Guard(b, [b] { (b->*Call)(); });

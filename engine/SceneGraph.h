@@ -122,8 +122,8 @@ struct SceneGraph {
     // not destroyed. Outside a behaviour's own life-cycle calls this is
     // IsActiveAndEnabled (Refresh sends those calls as soon as the state
     // changes, and destruction sends OnDisable only at the frame's end), read
-    // from the behaviour alone.
-    static bool IsOn(const Behaviour* b) { return b->m_enableSent && b->alive(); }
+    // from the behaviour alone, without the slot table.
+    static bool IsOn(const Behaviour* b) { return b->m_enableSent && !b->m_destroyed; }
     static bool IsActiveAndEnabled(const Behaviour* b) {
         return b->enabled.m_value && b->m_gameObject->m_activeInHierarchy && b->alive();
     }
