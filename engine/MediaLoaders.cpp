@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MediaComponents.h"
@@ -29,7 +30,10 @@ AssetAny Adopt(std::optional<T> value) {
 AssetAny LoadTexture(const ResourceData& data) {
     auto texture = std::make_unique<Texture2D>(2, 2);
     texture->name = data.name;
-    if (!texture->LoadImage(data.bytes)) return {};
+    // A device that draws nothing never uses the pixels of most pictures.
+    const bool loaded = Graphics::device().drawsRenderers() ? texture->LoadImage(data.bytes)
+                                                            : texture->LoadImageOnUse(data.bytes);
+    if (!loaded) return {};
     return Asset<Texture2D>::Adopt(std::move(texture));
 }
 

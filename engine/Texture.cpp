@@ -80,19 +80,20 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
       m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32(0, 0, 0, 0)) {}
 
 Color Texture2D::GetPixel(int x, int y) const {
-    if (m_pixels.empty()) return Color::clear();
+    const auto& pixels = Pixels();
+    if (pixels.empty()) return Color::clear();
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
-    return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-    m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)] = Color32(color);
+    Pixels()[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)] = Color32(color);
 }
 
 bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
-    if (pixels.size() != m_pixels.size()) {
+    if (pixels.size() != Pixels().size()) {
         Log::Error("Texture2D '" + name + "': SetPixels32 with " + std::to_string(pixels.size()) +
                    " pixels for " + std::to_string(m_width) + "x" + std::to_string(m_height));
         return false;
@@ -112,14 +113,18 @@ void Texture2D::Apply(bool) {
 
 bool Texture2D::Resize(int width, int height) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
+    m_encoded.clear();
     m_width = width;
     m_height = height;
     m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
     return true;
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
-    int w = 0, h = 0, channels = 0;
+namespace {
+// The size a picture's header states; false with one error when it is not a
+// PNG or JPEG image or is past what LoadImage decodes.
+bool ImageHeaderPasses(std::span<const uint8_t> bytes, const std::string& name, int& w, int& h) {
+    int channels = 0;
     if (bytes.empty() ||
         !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
         Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");
@@ -128,39 +133,82 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     // Judged before decoding: four channels of one or two bytes a pixel.
     const bool wide = stbi_is_16_bit_from_memory(bytes.data(), static_cast<int>(bytes.size())) != 0;
     const size_t decoded = static_cast<size_t>(w) * static_cast<size_t>(h) * 4 * (wide ? 2 : 1);
-    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || decoded > kMaxImageBytes) {
+    if (w <= 0 || h <= 0 || w > Texture2D::kMaxImageSide || h > Texture2D::kMaxImageSide ||
+        decoded > Texture2D::kMaxImageBytes) {
         Log::Error("Texture2D '" + name + "': a picture of " + std::to_string(w) + "x" + std::to_string(h) +
                    (wide ? " with 16-bit channels" : "") + " is refused: at most " +
-                   std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImageBytes) +
-                   " bytes decoded");
+                   std::to_string(Texture2D::kMaxImageSide) + " pixels a side and " +
+                   std::to_string(Texture2D::kMaxImageBytes) + " bytes decoded");
         return false;
     }
+    return true;
+}
+
+// The picture's pixels, four bytes each, top row first (stbi_image_free
+// releases them); none with one error when its data is damaged.
+stbi_uc* DecodeImage(std::span<const uint8_t> bytes, const std::string& name, int& w, int& h) {
+    int channels = 0;
     t_allocationRefused = false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         if (t_allocationRefused)
             Log::Error("Texture2D '" + name + "': the picture's data decodes past " +
-                       std::to_string(kMaxImageBytes) + " bytes; refused");
+                       std::to_string(Texture2D::kMaxImageBytes) + " bytes; refused");
         else
             Log::Error("Texture2D '" + name + "': damaged image (" + std::string(stbi_failure_reason()) +
                        ")");
-        return false;
     }
-    Resize(w, h);
-    // Images are stored top row first; textures bottom row first.
+    return data;
+}
+
+// Images are stored top row first; textures bottom row first.
+void CopyRowsBottomUp(const stbi_uc* data, int w, int h, std::vector<Color32>& pixels) {
     for (int y = 0; y < h; ++y) {
         const stbi_uc* row = data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        std::memcpy(&m_pixels[static_cast<size_t>(y) * static_cast<size_t>(w)], row,
+        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(w)], row,
                     static_cast<size_t>(w) * 4);
     }
+}
+}  // namespace
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0;
+    if (!ImageHeaderPasses(bytes, name, w, h)) return false;
+    stbi_uc* data = DecodeImage(bytes, name, w, h);
+    if (!data) return false;
+    Resize(w, h);
+    CopyRowsBottomUp(data, w, h, m_pixels);
     stbi_image_free(data);
     Apply();
     return true;
 }
 
+bool Texture2D::LoadImageOnUse(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0;
+    if (!ImageHeaderPasses(bytes, name, w, h)) return false;
+    m_width = w;
+    m_height = h;
+    m_pixels.clear();
+    m_encoded.assign(bytes.begin(), bytes.end());
+    Apply();
+    return true;
+}
+
+void Texture2D::DecodeEncoded() const {
+    const std::vector<uint8_t> encoded = std::move(m_encoded);
+    m_encoded.clear();
+    m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32(0, 0, 0, 0));
+    int w = 0, h = 0;
+    stbi_uc* data = DecodeImage(encoded, name, w, h);
+    if (!data) return;
+    if (w == m_width && h == m_height) CopyRowsBottomUp(data, w, h, m_pixels);
+    stbi_image_free(data);
+}
+
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
-    if (m_pixels.empty()) return out;
+    const auto& pixels = Pixels();
+    if (pixels.empty()) return out;
     // RGB24 textures (screen captures) are written without alpha.
     const int channels = m_format == TextureFormat::RGB24 ? 3 : 4;
     const auto stride = static_cast<size_t>(m_width) * static_cast<size_t>(channels);
@@ -169,7 +217,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
         uint8_t* row = &rows[static_cast<size_t>(m_height - 1 - y) * stride];
         for (int x = 0; x < m_width; ++x) {
             const Color32& p =
-                m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+                pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
             const uint8_t rgba[4] = {p.r, p.g, p.b, p.a};
             std::memcpy(row + static_cast<size_t>(x) * static_cast<size_t>(channels), rgba,
                         static_cast<size_t>(channels));
@@ -192,11 +240,12 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
         Log::Error("Texture2D.ReadPixels: the screen can only be read once the frame has rendered");
         return false;
     }
+    auto& pixels = Pixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int tx = destX + x, ty = destY + y;
             if (tx < 0 || ty < 0 || tx >= m_width || ty >= m_height) continue;
-            m_pixels[static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)] =
+            pixels[static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)] =
                 screen[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
         }
     return true;

@@ -60,11 +60,11 @@ public:
 
     Color GetPixel(int x, int y) const;  // clamped to the edges
     void SetPixel(int x, int y, Color color);
-    std::vector<Color32> GetPixels32() const { return m_pixels; }
+    std::vector<Color32> GetPixels32() const { return Pixels(); }
     // Exactly width x height pixels, else refused with one error.
     bool SetPixels32(std::span<const Color32> pixels);
     bool SetPixels(std::span<const Color> pixels);
-    std::span<const Color32> pixels() const { return m_pixels; }
+    std::span<const Color32> pixels() const { return Pixels(); }
     // Marks the pixels for upload; the backend compares versions.
     void Apply(bool updateMipmaps = true);
     int version() const { return m_version; }
@@ -75,16 +75,30 @@ public:
     // false (content kept, one error) when they are neither, damaged or past
     // kMaxImageSide or kMaxImageBytes.
     bool LoadImage(std::span<const uint8_t> bytes);
+    // As LoadImage, but a picture whose header passes is only read for its
+    // size, and its pixels are decoded when first used: for a graphics device
+    // that draws nothing, which never uses them. A picture damaged past its
+    // header then reads as clear pixels, with one error, from that first use.
+    bool LoadImageOnUse(std::span<const uint8_t> bytes);
     std::vector<uint8_t> EncodeToPNG() const;
     // Copies screen pixels into this texture at (destX, destY); only valid
     // once the frame has rendered (end-of-frame routines), else refused.
     bool ReadPixels(Rect source, int destX, int destY);
 
 private:
+    // The pixels, decoded first when a picture waits for its first use.
+    std::vector<Color32>& Pixels() const {
+        if (!m_encoded.empty()) DecodeEncoded();
+        return m_pixels;
+    }
+    void DecodeEncoded() const;
+
     TextureFormat m_format;
     bool m_mipmaps;
     int m_version = 0;
-    std::vector<Color32> m_pixels;  // row 0 is the bottom
+    mutable std::vector<Color32> m_pixels;  // row 0 is the bottom
+    // The picture of LoadImageOnUse until its pixels are first used.
+    mutable std::vector<uint8_t> m_encoded;
 };
 
 class RenderTexture : public Texture {

@@ -93,6 +93,44 @@ TEST(TextureTest, PngRoundTripKeepsRowsBottomUp) {
     EXPECT_EQ(Color32(loaded.GetPixel(0, 0)), Color32(255, 0, 0, 255));
 }
 
+// Read on use, a picture takes its size at once and the same pixels on their
+// first use; data damaged past a sound header reads as clear pixels with one
+// error, and a picture LoadImage refuses is refused as it is.
+TEST(TextureTest, PicturesReadOnUseDecodeWhenFirstUsed) {
+    Texture2D source(3, 2);
+    source.SetPixel(0, 0, Color::red());
+    source.SetPixel(2, 1, Color::blue());
+    const std::vector<uint8_t> png = source.EncodeToPNG();
+
+    Texture2D later(1, 1);
+    later.name = "Atlas";
+    const int version = later.version();
+    ASSERT_TRUE(later.LoadImageOnUse(png));
+    EXPECT_EQ(later.width(), 3);
+    EXPECT_EQ(later.height(), 2);
+    EXPECT_GT(later.version(), version);
+    EXPECT_EQ(later.GetPixels32(), source.GetPixels32());
+    later.SetPixel(1, 0, Color::green());
+    EXPECT_EQ(later.GetPixel(1, 0), Color::green());
+
+    std::vector<uint8_t> damaged = png;
+    damaged.resize(40);  // the header and the start of the data
+    Texture2D broken(1, 1);
+    broken.name = "Torn";
+    test::LogCapture log;
+    ASSERT_TRUE(broken.LoadImageOnUse(damaged));
+    EXPECT_EQ(log.Count(LogSeverity::Error), 0);
+    EXPECT_EQ(broken.GetPixel(2, 1), Color::clear());
+    EXPECT_EQ(broken.pixels().size(), 6u);
+    EXPECT_EQ(log.Count(LogSeverity::Error, "Torn"), 1);
+
+    Texture2D refused(2, 2);
+    refused.name = "Junk";
+    EXPECT_FALSE(refused.LoadImageOnUse(std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "Junk"), 1);
+    EXPECT_EQ(refused.width(), 2);
+}
+
 TEST(TextureTest, RefusesBadImagesAndKeepsContent) {
     Texture2D t(2, 2);
     t.name = "Icon";
