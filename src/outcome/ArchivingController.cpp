@@ -28,6 +28,21 @@ PoolItem* WallPool() {
     return pool.get();
 }
 
+void LastNamed(const engine::Transform& node, std::string_view name, engine::Ref<engine::GameObject>& found) {
+    if (node.gameObject()->name == name) found = node.gameObject();
+    for (int i = 0; i < node.childCount(); ++i) LastNamed(*node.GetChild(i), name, found);
+}
+
+// The part of that name of a wall, as the wall's table of parts by name has
+// it (of two named alike, the last in the walk), without making the table:
+// a wall is reached during the run. None, logged, when the wall has none.
+engine::Ref<engine::GameObject> PartOf(const engine::Ref<engine::GameObject>& wall, std::string_view name) {
+    engine::Ref<engine::GameObject> found;
+    LastNamed(*wall->transform(), name, found);
+    if (!found) ViewTools::detail::LogMissing(name, "is missing");
+    return found;
+}
+
 }  // namespace
 
 ArchivingController::ArchivingController(int levelNumber, const std::vector<int>& ignoreLevelNumbers)
@@ -49,9 +64,8 @@ std::shared_ptr<ArchivingData> ArchivingController::GetNextArchiving() const {
 
 void ArchivingController::RewindLines(const engine::Ref<engine::GameObject>& wall, bool play) {
     if (!wall) return;
-    const auto parts = ViewTools::CollectAllGameObjects(wall);
     for (const char* line : {"line (1)", "line (2)"}) {
-        const auto object = ViewTools::GetObjectOf(parts, line);
+        const auto object = PartOf(wall, line);
         if (!object) continue;
         const auto tween = object->GetComponent<ui::TweenScale>();
         if (!tween) continue;
@@ -123,16 +137,16 @@ void ArchivingController::Reach() {
         m_currentArchivingData = std::make_shared<ArchivingData>(record);
 
         if (next < m_objects.size() && m_objects[next]) {
-            const auto parts = ViewTools::CollectAllGameObjects(m_objects[next]);
-            if (const auto marker = ViewTools::GetObjectOf(parts, "tx_chenkpoint_after")) {
+            const auto& wall = m_objects[next];
+            if (const auto marker = PartOf(wall, "tx_chenkpoint_after")) {
                 auto local = marker->transform()->localPosition();
                 local.x = std::trunc(GameManager::BallPosition().x) - 2.0f;
                 marker->transform()->SetLocalPosition(local);
             }
-            if (const auto sparks = ViewTools::GetObjectOf(parts, "lizi"))
+            if (const auto sparks = PartOf(wall, "lizi"))
                 if (const auto particles = sparks->GetComponent<engine::ParticleSystem>()) particles->Play();
             if (UserSettings::IsSoundOn() && !GameManager::DisableSounds && GameManager::GameStarted)
-                if (const auto sound = ViewTools::GetObjectOf(parts, "sound"))
+                if (const auto sound = PartOf(wall, "sound"))
                     if (const auto source = sound->GetComponent<engine::AudioSource>()) source->Play();
         }
     }
