@@ -11,6 +11,17 @@
 
 namespace engine {
 
+namespace {
+// The sources that may sound: every one playing or holding a one-shot, and
+// some that stopped since the last advance. The rest advance by nothing, so
+// the device's step walks these alone; the pools' many silent sources cost it
+// nothing.
+std::vector<AudioSource*>& Sounding() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
+}  // namespace
+
 // ---- AudioSource ----
 
 AudioSource::AudioSource() {
@@ -20,6 +31,13 @@ AudioSource::AudioSource() {
 }
 AudioSource::~AudioSource() {
     InstanceList<AudioSource>::Remove(this);
+    if (m_sounding) std::erase(Sounding(), this);
+}
+
+void AudioSource::MarkSounding() {
+    if (m_sounding) return;
+    m_sounding = true;
+    Sounding().push_back(this);
 }
 
 float AudioSource::time() const {
@@ -73,6 +91,7 @@ void AudioSource::Play() {
     }
     m_playing = true;
     m_paused = false;
+    MarkSounding();
 }
 
 void AudioSource::Stop() {
@@ -98,6 +117,7 @@ void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
     Record("PlayOneShot", shot, volumeScale);
     if (!shot || shot->frequency() <= 0 || shot->samples() <= 0) return;
     m_oneShots.push_back({std::move(shot), 0, volumeScale});
+    MarkSounding();
 }
 
 void AudioSource::OnEnable() {
@@ -221,7 +241,14 @@ FakeAudioDevice* fakeDevice() {
 
 // Moving and mixing call no game code, so no source comes or goes meanwhile.
 void Advance(double seconds) {
-    for (AudioSource* s : InstanceList<AudioSource>::Items()) s->Advance(seconds);
+    // A source left silent by its advance leaves the list; the order of the
+    // rest does not matter, as each moves only itself.
+    std::erase_if(Sounding(), [seconds](AudioSource* s) {
+        s->Advance(seconds);
+        if (s->m_playing || !s->m_oneShots.empty()) return false;
+        s->m_sounding = false;
+        return true;
+    });
 }
 
 void Mix(std::span<float> out, int channels, int rate) {

@@ -22,6 +22,10 @@
 
 namespace engine {
 
+namespace Audio {
+void Advance(double seconds);
+}
+
 class AudioSource : public Behaviour {
 public:
     AudioSource();
@@ -61,6 +65,9 @@ private:
     // Moves a voice by `frames` of its clip; false once a non-looping voice ended.
     static bool Move(Voice& voice, double frames, bool looping);
     void Record(const char* action, const Asset<AudioClip>& what, float volumeScale = 1);
+    // Lists the source among those the device's step advances.
+    void MarkSounding();
+    friend void Audio::Advance(double seconds);
 
     double m_position = 0;
     float m_setTime = 0;
@@ -68,6 +75,7 @@ private:
     bool m_playing = false, m_paused = false;
     Asset<AudioClip> m_positionClip;  // the clip m_position belongs to
     std::vector<Voice> m_oneShots;
+    bool m_sounding = false;  // in the list the device's step walks
 };
 
 // One request made of the device, for tests and logs.

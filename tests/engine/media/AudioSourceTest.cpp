@@ -80,6 +80,26 @@ TEST_F(AudioSourceTest, StopPauseLoopAndEnd) {
     EXPECT_NEAR(source->time(), 0.1f, 1e-4f);
 }
 
+TEST_F(AudioSourceTest, SourcesDestroyedOrSwitchedOffWhileSoundingLeaveTheOthersMoving) {
+    const Ref<AudioSource> other = tree.Add<AudioSource>("Other"), shots = tree.Add<AudioSource>("Shots");
+    source->clip = other->clip = Clip("Long", 10);
+    source->Play();
+    other->Play();
+    shots->PlayOneShot(Clip("Pickup", 0.2f));
+    tree.Frame(0.1);
+    Destroy(shots->gameObject());
+    other->gameObject()->SetActive(false);
+    tree.Frames(2, 0.1);
+    EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
+    // A switched-off source stands still and moves on once back.
+    other->gameObject()->SetActive(true);
+    tree.Frame(0.1);
+    EXPECT_NEAR(other->time(), 0.2f, 1e-4f);
+    Destroy(source->gameObject());
+    tree.Frame(0.1);
+    EXPECT_NEAR(other->time(), 0.3f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, OneShotsLeaveClipAndTimeAndTheDeviceRecordsCalls) {
     auto music = Clip("Music36", 10);
     source->clip = music;
