@@ -45,6 +45,15 @@ inline bool IsOne(const Vector3& v) {
     return v.x == 1.0f && v.y == 1.0f && v.z == 1.0f;
 }
 
+// A point of the parent's space in the space of a level with these local
+// values: translation, rotation and scale undone.
+inline Vector3 IntoLevel(Vector3 outer, const Vector3& position, const Quaternion& rotation,
+                         const Vector3& scale) {
+    const Vector3 turned = Rotated(Inverted(rotation), outer - position);
+    // A division by one is the value itself: most transforms are not scaled.
+    return IsOne(scale) ? turned : DivideOrZero(turned, scale);
+}
+
 // The same floats, bit for bit: a point of -0 or NaN is its own.
 inline bool SameFloats(const Vector3& a, const Vector3& b) {
     return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
@@ -59,7 +68,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    m_localPosition = LocalPositionFor(p);
     Touch();
 }
 
@@ -126,13 +135,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
             return kept.local;
         }
     }
-    const Vector3 outer = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    const Vector3 turned = Rotated(Inverted(m_localRotation), outer - m_localPosition);
-    // A division by one is the value itself: most transforms are not scaled.
-    const Vector3 local = IsOne(m_localScale) ? turned : DivideOrZero(turned, m_localScale);
+    const Vector3 local = IntoLevel(LocalPositionFor(p), m_localPosition, m_localRotation, m_localScale);
     m_newestPoint ^= 1;
     m_localPoints[m_newestPoint] = {p, local, TakeReading()};
     return local;
+}
+
+Vector3 Transform::InverseTransformPointAt(Vector3 p, Vector3 localPosition, Quaternion localRotation) const {
+    return IntoLevel(LocalPositionFor(p), localPosition, localRotation.Sanitised(), m_localScale);
+}
+
+Quaternion Transform::RotationAt(Quaternion localRotation) const {
+    // The walk of rotation() with this level's turn replaced.
+    localRotation = localRotation.Sanitised();
+    return m_parent ? Times(m_parent->rotation(), localRotation) : localRotation;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {

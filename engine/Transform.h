@@ -74,6 +74,15 @@ public:
 
     Vector3 TransformPoint(Vector3 p) const;
     Vector3 InverseTransformPoint(Vector3 p) const;
+    // What SetPosition(p) would store as the local position.
+    Vector3 LocalPositionFor(Vector3 p) const { return m_parent ? m_parent->InverseTransformPoint(p) : p; }
+    // InverseTransformPoint(p) and rotation() as they would be once the local
+    // position and rotation were these (the scale staying), worked out without
+    // setting them: a caller that places a child from its parent's coming pose
+    // then sets the parent once.
+    Vector3 InverseTransformPointAt(Vector3 p, Vector3 localPosition, Quaternion localRotation) const;
+    Quaternion RotationAt(Quaternion localRotation) const;
+    bool ParentIs(const Transform& t) const { return m_parent == &t; }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
     // Scale and rotation, no position.

@@ -51,11 +51,15 @@ void QvFollowItem::check() {
     if (!rotateNodeTilePos || !moveNodeSrc || !targetTile || !moveNodeSrcPos) return;
     // The pivot does not follow a falling ball deeper than this.
     if (p.z > 1) p.z = 1;
-    const auto pivot = targetTile->transform();
-    pivot->SetPosition(p);
-    pivot->SetLocalRotation(engine::Quaternion::identity());
-    setMoveNodeSrc();
-    const float d = pivot->localPosition().y;
+    engine::Transform& pivot = *targetTile->transform();
+    SteadyPlaces places;
+    const bool steady = steadyPlaces(pivot, p, places);
+    if (!steady) {
+        pivot.SetPosition(p);
+        pivot.SetLocalRotation(engine::Quaternion::identity());
+        setMoveNodeSrc();
+    }
+    const float d = steady ? places.pivot.y : pivot.localPosition().y;
     float angle = 0;
     if (d < distanceValue) {
         angle = (d - distanceValue) * angle_value * scaleAngle;
@@ -63,13 +67,36 @@ void QvFollowItem::check() {
     }
     if (!m_tilt.kept || !SameBits(m_tilt.angle, angle))
         m_tilt = {angle, engine::Quaternion::Euler(engine::Vector3(angle, 0, 0)), true};
-    pivot->SetLocalRotation(m_tilt.turn);
+    if (steady) pivot.SetLocalPosition(places.pivot);
+    pivot.SetLocalRotation(m_tilt.turn);
+    if (steady) rotateNodeTilePos->transform()->SetLocalPosition(places.carrier);
     if (QvLog::LOG_QV_FOLLOW_EFFECT) {
         StringBuffer sb;
         sb.append("ballpos = " + p.ToString());
         sb.append("距离" + engine::text::FormatFloat(d));
         engine::Log::Error(sb.getMessage());
     }
+}
+
+bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, engine::Vector3 ball, SteadyPlaces& places) {
+    if (!m_level.kept) return false;
+    const engine::Transform& carrier = *rotateNodeTilePos->transform();
+    engine::Transform& geometry = *moveNodeSrc;
+    const engine::Ref<engine::Transform> marker = moveNodeSrcPos->transform();
+    // The chain as the last step left it, and a marker whose place does not
+    // hang on the pivot's.
+    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || marker->IsChildOf(targetTile->transform()))
+        return false;
+    // The carrier's world turn once the pivot stands unturned.
+    const engine::Quaternion carrierTurn =
+        pivot.RotationAt(engine::Quaternion::identity()) * carrier.localRotation();
+    const engine::Quaternion local = geometry.localRotation();
+    if (!SameBits(m_level.carrier, carrierTurn) || !SameBits(m_level.local, local)) return false;
+    places.pivot = pivot.LocalPositionFor(ball);
+    places.carrier =
+        pivot.InverseTransformPointAt(marker->position(), places.pivot, engine::Quaternion::identity());
+    if (!SameBits(local, m_level.levelled)) geometry.SetLocalRotation(m_level.levelled);
+    return true;
 }
 
 void QvFollowItem::setMoveNodeSrc() {

@@ -58,6 +58,18 @@ private:
     };
     KeptTilt m_tilt;
     KeptLevel m_level;
+
+    // The local positions a step gives the pivot and the carrier.
+    struct SteadyPlaces {
+        engine::Vector3 pivot, carrier;
+    };
+    // A step whose levelled turn of the geometry is the last step's, with the
+    // chain in place: the pivot's and the carrier's places are worked out from
+    // the pivot's coming pose (the same floats as placing them one after the
+    // other), so the step then sets them together and the tile's nodes take
+    // one change stamp instead of one per write. False for any other step,
+    // which places them in turn.
+    bool steadyPlaces(const engine::Transform& pivot, engine::Vector3 ball, SteadyPlaces& places);
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 #include "ball/Ball.h"
 #include "engine/Log.h"
 #include "engine/TreeBuilder.h"
@@ -91,6 +95,88 @@ TEST_F(QvFollowItemTest, StepsEveryFrameOrOncePerStart) {
     follow->startRun();
     tree.Frame();
     EXPECT_FALSE(follow->runUpdate);
+}
+
+namespace {
+// Bit for bit: the step's writes must be the floats of the writes in turn.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The chain of a tile under a turned, scaled track parent, so that every
+// level of the chain rounds.
+struct ChainTile {
+    Ref<Transform> pivot, carrier, marker, geometry;
+    Ref<QvFollowItem> follow;
+
+    ChainTile(engine::test::TreeBuilder& tree, const std::string& name) {
+        tree.Add(name, {.position = {0.3f, 1.7f, -0.2f}, .euler = {3, 11, 7}, .scale = {1.5f, 1, 0.5f}});
+        tree.Add(name + "/Tile", {.position = {2.25f, 13.1f, 0.4f}});
+        follow = tree.Add<QvFollowItem>(name + "/Tile/FollowItem");
+        follow->targetTile = tree.Add(name + "/Tile/FollowItem/Pivot");
+        follow->rotateNodeTilePos = tree.Add(name + "/Tile/FollowItem/Pivot/rotateNodeTilePos");
+        follow->moveNodeSrcPos = tree.Add(name + "/Tile/FollowItem/Marker");
+        geometry = tree.Add(name + "/Tile/Geometry", {.position = {0.1f, 0.2f, 0.3f}, .euler = {30, 20, 5}})
+                       ->transform();
+        tree.Add(name + "/Tile/Geometry/Part", {.position = {0.5f, 0, 0}});
+        pivot = follow->targetTile->transform();
+        carrier = follow->rotateNodeTilePos->transform();
+        marker = follow->moveNodeSrcPos->transform();
+        marker->SetPosition(geometry->position());
+        follow->moveNodeSrc = geometry;
+    }
+
+    // The step as its writes come one after the other.
+    void StepInTurn(Vector3 ball) const {
+        if (ball.z > 1) ball.z = 1;
+        pivot->SetPosition(ball);
+        pivot->SetLocalRotation(engine::Quaternion::identity());
+        if (geometry->parent() != carrier) {
+            geometry->SetParent(carrier, true);
+            carrier->SetPosition(marker->position());
+            geometry->SetLocalPosition(Vector3());
+        } else {
+            carrier->SetPosition(marker->position());
+        }
+        const Vector3 euler = geometry->eulerAngles();
+        geometry->SetEulerAngles(Vector3(0, euler.y, euler.z));
+        const float d = pivot->localPosition().y;
+        float angle = 0;
+        if (d < follow->distanceValue) {
+            angle = (d - follow->distanceValue) * follow->angle_value * follow->scaleAngle;
+            if (angle < follow->max_angle_valule) angle = follow->max_angle_valule;
+        }
+        pivot->SetLocalRotation(engine::Quaternion::Euler(Vector3(angle, 0, 0)));
+    }
+};
+}  // namespace
+
+TEST_F(QvFollowItemTest, StepsSetTheFloatsOfTheWritesInTurn) {
+    const ChainTile stepped(tree, "A"), inTurn(tree, "B");
+    // The ball rolls up to the tile and past it (the tilt goes from clamped
+    // to none); once the geometry is turned by someone else between steps.
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 ball(0.37f * static_cast<float>(i % 3), -9.0f + 0.61f * static_cast<float>(i), 1.3f);
+        game::Ball::Position = ball;
+        if (i == 20) {
+            stepped.geometry->SetLocalEulerAngles({10, 40, 2});
+            inTurn.geometry->SetLocalEulerAngles({10, 40, 2});
+        }
+        stepped.follow->check();
+        inTurn.StepInTurn(ball);
+        for (auto [a, b] : {std::pair{stepped.pivot, inTurn.pivot},
+                            {stepped.carrier, inTurn.carrier},
+                            {stepped.geometry, inTurn.geometry}}) {
+            EXPECT_TRUE(SameBits(a->localPosition(), b->localPosition()))
+                << i << " " << a->gameObject()->name;
+            EXPECT_TRUE(SameBits(a->localRotation(), b->localRotation()))
+                << i << " " << a->gameObject()->name;
+        }
+        const Ref<Transform> part = stepped.geometry->GetChild(0), partInTurn = inTurn.geometry->GetChild(0);
+        EXPECT_TRUE(SameBits(part->position(), partInTurn->position())) << i;
+        EXPECT_TRUE(SameBits(part->rotation(), partInTurn->rotation())) << i;
+    }
 }
 
 TEST_F(QvFollowItemTest, ReleaseGivesTheGeometryBackToTheTile) {
