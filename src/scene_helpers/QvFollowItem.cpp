@@ -51,9 +51,10 @@ void QvFollowItem::check() {
     if (!rotateNodeTilePos || !moveNodeSrc || !targetTile || !moveNodeSrcPos) return;
     // The pivot does not follow a falling ball deeper than this.
     if (p.z > 1) p.z = 1;
-    engine::Transform& pivot = *targetTile->transform();
+    engine::Transform& pivot = TransformOf(targetTile, m_pivot);
+    engine::Transform& carrier = TransformOf(rotateNodeTilePos, m_carrier);
     SteadyPlaces places;
-    const bool steady = steadyPlaces(pivot, p, places);
+    const bool steady = steadyPlaces(pivot, carrier, TransformOf(moveNodeSrcPos, m_marker), p, places);
     if (!steady) {
         pivot.SetPosition(p);
         pivot.SetLocalRotation(engine::Quaternion::identity());
@@ -69,7 +70,7 @@ void QvFollowItem::check() {
         m_tilt = {angle, engine::Quaternion::Euler(engine::Vector3(angle, 0, 0)), true};
     if (steady) pivot.SetLocalPosition(places.pivot);
     pivot.SetLocalRotation(m_tilt.turn);
-    if (steady) rotateNodeTilePos->transform()->SetLocalPosition(places.carrier);
+    if (steady) carrier.SetLocalPosition(places.carrier);
     if (QvLog::LOG_QV_FOLLOW_EFFECT) {
         StringBuffer sb;
         sb.append("ballpos = " + p.ToString());
@@ -78,14 +79,22 @@ void QvFollowItem::check() {
     }
 }
 
-bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, engine::Vector3 ball, SteadyPlaces& places) {
+engine::Transform& QvFollowItem::TransformOf(const engine::Ref<engine::GameObject>& object,
+                                             NodeTransform& node) {
+    // An object's transform is its own for life, and a handle's key names
+    // one object for good.
+    if (node.key != object.key() || !node.transform) node = {object.key(), object->transform()};
+    return *node.transform;
+}
+
+bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
+                                const engine::Transform& marker, engine::Vector3 ball, SteadyPlaces& places) {
     if (!m_level.kept) return false;
-    const engine::Transform& carrier = *rotateNodeTilePos->transform();
     engine::Transform& geometry = *moveNodeSrc;
-    const engine::Ref<engine::Transform> marker = moveNodeSrcPos->transform();
-    // The chain as the last step left it, and a marker whose place does not
-    // hang on the pivot's.
-    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || marker->IsChildOf(targetTile->transform()))
+    // The chain as the last step left it, and a marker beside the pivot, so
+    // that its place does not hang on the pivot's.
+    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || &marker == &pivot ||
+        marker.parent() != pivot.parent())
         return false;
     // The carrier's world turn once the pivot stands unturned.
     const engine::Quaternion carrierTurn =
@@ -94,7 +103,7 @@ bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, engine::Vector3 
     if (!SameBits(m_level.carrier, carrierTurn) || !SameBits(m_level.local, local)) return false;
     places.pivot = pivot.LocalPositionFor(ball);
     places.carrier =
-        pivot.InverseTransformPointAt(marker->position(), places.pivot, engine::Quaternion::identity());
+        pivot.InverseTransformPointAt(marker.position(), places.pivot, engine::Quaternion::identity());
     if (!SameBits(local, m_level.levelled)) geometry.SetLocalRotation(m_level.levelled);
     return true;
 }

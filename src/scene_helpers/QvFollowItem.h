@@ -9,6 +9,8 @@
 // node (rotateNodeTilePos), under which the carried geometry hangs, so the
 // tile's root is the geometry's fourth ancestor.
 
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -69,7 +71,18 @@ private:
     // other), so the step then sets them together and the tile's nodes take
     // one change stamp instead of one per write. False for any other step,
     // which places them in turn.
-    bool steadyPlaces(const engine::Transform& pivot, engine::Vector3 ball, SteadyPlaces& places);
+    bool steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
+                      const engine::Transform& marker, engine::Vector3 ball, SteadyPlaces& places);
+
+    // The transform of a node of the chain, kept with the key of the object's
+    // handle it was found through: a step reaches it without the object.
+    struct NodeTransform {
+        std::uint64_t key = 0;
+        engine::Ref<engine::Transform> transform;
+    };
+    NodeTransform m_pivot, m_carrier, m_marker;
+    // The transform of a live object.
+    static engine::Transform& TransformOf(const engine::Ref<engine::GameObject>& object, NodeTransform& node);
 };
 
 }  // namespace game
