@@ -58,6 +58,7 @@ void SceneGraph::Refresh(Behaviour* b) {
     if (want && !b->m_running) Enlist(b);
     if (want && !b->m_enableSent) {
         b->m_enableSent = true;
+        if (!b->m_started) state().startDue = true;
         Guard(b, [b] { b->OnEnable(); });
     } else if (!want && b->m_enableSent && b->alive()) {
         b->m_enableSent = false;
@@ -220,6 +221,15 @@ void SceneGraph::RunStartsAndUpdates() {
     // Behaviours added from here on start next frame; those that wait on an
     // inactive object stay in the list for later.
     const std::uint64_t addedFrom = s.nextOrder;
+    // Those waiting on an inactive object (most of the pools') are not
+    // walked again until one is switched on.
+    if (s.startDue) StartDue(addedFrom);
+    CallRunning<&Behaviour::m_noUpdate, &Behaviour::Update>();
+}
+
+void SceneGraph::StartDue(std::uint64_t addedFrom) {
+    auto& s = state();
+    s.startDue = false;
     auto& unstarted = s.unstarted;
     bool started = false;
     unstarted.walking = true;
@@ -236,7 +246,6 @@ void SceneGraph::RunStartsAndUpdates() {
             b->m_waitingStart = false;
             return false;
         });
-    CallRunning<&Behaviour::m_noUpdate, &Behaviour::Update>();
 }
 
 void SceneGraph::RunLateUpdates() {

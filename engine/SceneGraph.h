@@ -48,6 +48,9 @@ struct SceneGraph {
         // and enabled is among them), and those of them not started yet.
         OrderedBehaviours running;
         OrderedBehaviours unstarted;
+        // A behaviour not started yet was switched on since the last walk of
+        // those not started: only then can that walk start one.
+        bool startDue = false;
         std::uint64_t nextOrder = 0;
         std::vector<GameObject*> pendingObjects;           // destroyed roots of subtrees
         std::vector<std::unique_ptr<Component>> pendingComponents;
@@ -86,6 +89,9 @@ struct SceneGraph {
     static void Unlink(Transform* transform);
 
     static void RunStartsAndUpdates();
+    // Start for each behaviour not started that is on, in creation order,
+    // except those made from the order addedFrom on (they start next frame).
+    static void StartDue(std::uint64_t addedFrom);
     static void RunLateUpdates();
     // OnDisable/OnDestroy for everything destroyed, children first, then the
     // memory goes. Repeats while those calls destroy more.
