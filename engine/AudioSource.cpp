@@ -137,8 +137,7 @@ bool AudioSource::Move(Voice& voice, double frames, bool looping) {
 }
 
 void AudioSource::Advance(double seconds) {
-    // A source with nothing playing has nothing to move (most of a scene's).
-    if (!m_playing && m_oneShots.empty()) return;
+    if (!Sounds()) return;
     if (!alive() || !isActiveAndEnabled() || seconds <= 0) return;
     // A clip swapped under a playing source ends its playback.
     if (m_playing && !(m_positionClip == clip)) m_playing = m_paused = false;
@@ -245,7 +244,7 @@ void Advance(double seconds) {
     // rest does not matter, as each moves only itself.
     std::erase_if(Sounding(), [seconds](AudioSource* s) {
         s->Advance(seconds);
-        if (s->m_playing || !s->m_oneShots.empty()) return false;
+        if (s->Sounds()) return false;
         s->m_sounding = false;
         return true;
     });

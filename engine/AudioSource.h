@@ -67,6 +67,8 @@ private:
     void Record(const char* action, const Asset<AudioClip>& what, float volumeScale = 1);
     // Lists the source among those the device's step advances.
     void MarkSounding();
+    // Playing, or holding a one-shot: a source that does not has nothing to move.
+    bool Sounds() const { return m_playing || !m_oneShots.empty(); }
     friend void Audio::Advance(double seconds);
 
     double m_position = 0;
