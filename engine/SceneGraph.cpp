@@ -58,7 +58,7 @@ void SceneGraph::Refresh(Behaviour* b) {
     if (want && !b->m_running) Enlist(b);
     if (want && !b->m_enableSent) {
         b->m_enableSent = true;
-        if (!b->m_started) state().startDue = true;
+        if (!b->m_started) state().startDue.push_back(b);
         Guard(b, [b] { b->OnEnable(); });
     } else if (!want && b->m_enableSent && b->alive()) {
         b->m_enableSent = false;
@@ -90,10 +90,6 @@ void SceneGraph::Enlist(Behaviour* b) {
     auto& s = state();
     b->m_running = true;
     s.running.Insert(b);
-    if (!b->m_started && !b->m_waitingStart) {
-        b->m_waitingStart = true;
-        s.unstarted.Insert(b);
-    }
 }
 
 void SceneGraph::SweepRunning() {
@@ -222,30 +218,46 @@ void SceneGraph::RunStartsAndUpdates() {
     // inactive object stay in the list for later.
     const std::uint64_t addedFrom = s.nextOrder;
     // Those waiting on an inactive object (most of the pools') are not
-    // walked again until one is switched on.
-    if (s.startDue) StartDue(addedFrom);
+    // walked: only those switched on since the last walk can start.
+    if (!s.startDue.empty()) StartDue(addedFrom);
     CallRunning<&Behaviour::m_noUpdate, &Behaviour::Update>();
 }
 
 void SceneGraph::StartDue(std::uint64_t addedFrom) {
     auto& s = state();
-    s.startDue = false;
-    auto& unstarted = s.unstarted;
-    bool started = false;
-    unstarted.walking = true;
-    for (unstarted.cursor = 0; unstarted.cursor < unstarted.items.size(); ++unstarted.cursor) {
-        Behaviour* b = unstarted.items[unstarted.cursor];
-        if (b->m_order >= addedFrom || b->m_started || !IsOn(b)) continue;
-        b->m_started = started = true;
+    std::vector<Behaviour*>& walk = s.startWalk;
+    // Sorts the walk's list from `from` on into creation order, each once.
+    const auto sortFrom = [&walk](size_t from) {
+        const auto first = walk.begin() + static_cast<std::ptrdiff_t>(from);
+        std::sort(first, walk.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_order < b->m_order; });
+        walk.erase(std::unique(first, walk.end()), walk.end());
+    };
+    walk.swap(s.startDue);
+    sortFrom(0);
+    // What is met in the walk goes, but for those made from addedFrom on;
+    // those the walk's Starts switch on join it when they come later in
+    // creation order than the one that switched them on, and otherwise
+    // wait in the list for the next walk.
+    std::vector<Behaviour*>& due = s.startDue;
+    size_t kept = 0;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        Behaviour* b = walk[i];
+        if (b->m_started || !IsOn(b)) continue;
+        if (b->m_order >= addedFrom) {
+            walk[kept++] = b;
+            continue;
+        }
+        b->m_started = true;
         Guard(b, [b] { b->Start(); });
+        const auto ahead = std::partition(due.begin(), due.end(),
+                                          [b](const Behaviour* other) { return other->m_order <= b->m_order; });
+        if (ahead == due.end()) continue;
+        walk.insert(walk.end(), ahead, due.end());
+        due.erase(ahead, due.end());
+        sortFrom(i + 1);
     }
-    unstarted.walking = false;
-    if (started)
-        unstarted.Retain([](Behaviour* b) {
-            if (!b->m_started) return true;
-            b->m_waitingStart = false;
-            return false;
-        });
+    due.insert(due.end(), walk.begin(), walk.begin() + static_cast<std::ptrdiff_t>(kept));
+    walk.clear();
 }
 
 void SceneGraph::RunLateUpdates() {
@@ -293,7 +305,7 @@ void SceneGraph::ProcessDestruction() {
         for (GameObject* go : objects) FinishTree(go, released);
         // The frame's lists drop every dead behaviour before any memory goes.
         std::erase_if(s.behaviours, [](Behaviour* b) { return !b->alive(); });
-        s.unstarted.Retain([](Behaviour* b) { return b->alive(); });
+        std::erase_if(s.startDue, [](Behaviour* b) { return !b->alive(); });
         if (!s.running.items.empty()) SweepRunning();
         components.clear();
         if (released.empty()) continue;

@@ -45,12 +45,15 @@ struct SceneGraph {
         std::vector<Behaviour*> behaviours;                // creation order, compacted at frame end
         // What the frame walks: the behaviours that have been active and
         // enabled since they were last swept out (every one that is active
-        // and enabled is among them), and those of them not started yet.
+        // and enabled is among them).
         OrderedBehaviours running;
-        OrderedBehaviours unstarted;
-        // A behaviour not started yet was switched on since the last walk of
-        // those not started: only then can that walk start one.
-        bool startDue = false;
+        // The behaviours not started yet that were switched on since the
+        // last walk of those due to start, in the order they were switched
+        // on (one may be there twice, or off again), and those that walk
+        // left for the next one: every behaviour that is on and not started
+        // is among them.
+        std::vector<Behaviour*> startDue;
+        std::vector<Behaviour*> startWalk;  // the walk's own list, kept for its room
         std::uint64_t nextOrder = 0;
         std::vector<GameObject*> pendingObjects;           // destroyed roots of subtrees
         std::vector<std::unique_ptr<Component>> pendingComponents;
@@ -91,6 +94,8 @@ struct SceneGraph {
     static void RunStartsAndUpdates();
     // Start for each behaviour not started that is on, in creation order,
     // except those made from the order addedFrom on (they start next frame).
+    // One switched on by a Start is started in the same walk when it comes
+    // later in creation order than that one, else in the next walk.
     static void StartDue(std::uint64_t addedFrom);
     static void RunLateUpdates();
     // OnDisable/OnDestroy for everything destroyed, children first, then the

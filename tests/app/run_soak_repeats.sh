@@ -22,7 +22,7 @@ done
 wait $soaks
 for soak in 1 2; do
   rc=$(cat "$work/rc$soak")
-  [ "$rc" -eq 0 ] || { tail -20 "$work/out$soak" "$work/err$soak"; echo "FAIL: soak $soak exited with $rc"; exit 1; }
+  [ "$rc" -eq 0 ] || { tail -n 20 "$work/out$soak"; tail -n 20 "$work/err$soak"; echo "FAIL: soak $soak exited with $rc"; exit 1; }
   grep '^rollingbeat: soak run ' "$work/out$soak" >"$work/runs$soak"
 done
 cat "$work/runs1"
