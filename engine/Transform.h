@@ -83,6 +83,8 @@ public:
     Vector3 InverseTransformPointAt(Vector3 p, Vector3 localPosition, Quaternion localRotation) const;
     Quaternion RotationAt(Quaternion localRotation) const;
     bool ParentIs(const Transform& t) const { return m_parent == &t; }
+    // The same parent, or both roots.
+    bool SiblingOf(const Transform& t) const { return m_parent == t.m_parent; }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
     // Scale and rotation, no position.

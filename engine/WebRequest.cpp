@@ -121,8 +121,11 @@ struct WebPoller {
         static WebPoller poller;
         return poller;
     }
+    // Made by the first request: nothing else starts the web layer.
+    inline static bool made = false;
 
     WebPoller() {
+        made = true;
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         FrameHooks::Add(FrameStage::Services, "WebRequest", [] { Get().Poll(); });
@@ -496,6 +499,12 @@ int WebRequest::activeCount() {
     int count = 0;
     for (const auto& request : WebPoller::Get().active) count += request->m_transfer != nullptr;
     return count;
+}
+
+void WebRequest::AwaitTransfers(double seconds) {
+    if (!WebPoller::made || seconds <= 0 || activeCount() == 0) return;
+    const int ms = static_cast<int>(std::min(seconds, 60.0) * 1000);
+    curl_multi_poll(WebPoller::Get().multi, nullptr, 0, ms, nullptr);
 }
 
 }  // namespace engine

@@ -98,6 +98,12 @@ public:
     static void SetExtraCertificates(std::string pemPath);
     // Requests still running.
     static int activeCount();
+    // Waits until a running transfer has news (data, its end, a timer of its
+    // own), `seconds` of real time at most; the next poll delivers it. With
+    // nothing running it returns at once. A frame loop that runs faster than
+    // real time waits here, so that a transfer takes as many frames as it
+    // would on a device.
+    static void AwaitTransfers(double seconds);
 
 private:
     struct Transfer;

@@ -146,11 +146,12 @@ std::array<Vector3, 4> RectCornersOf(const Transform& target) {
 }
 
 void Widget::UpdateAnchors() {
-    auto t = transform();
-    if (!t) return;
+    // Most widgets are anchored to nothing: that is asked first.
     bool any = false;
     for (const auto& a : m_anchors) any = any || bool(a.target);
     if (!any) return;
+    auto t = transform();
+    if (!t) return;
     auto parent = t->parent();
     auto toParent = [&](Vector3 world) { return parent ? parent->InverseTransformPoint(world) : world; };
     // The present edges in the parent's space.

@@ -48,13 +48,19 @@ void QvFollowItem::Update() {
 
 void QvFollowItem::check() {
     engine::Vector3 p = getBall();
-    if (!rotateNodeTilePos || !moveNodeSrc || !targetTile || !moveNodeSrcPos) return;
+    // Each handle is looked up once a step.
+    const engine::GameObject* carrierObject = rotateNodeTilePos.get();
+    engine::Transform* geometry = moveNodeSrc.get();
+    const engine::GameObject* pivotObject = targetTile.get();
+    const engine::GameObject* markerObject = moveNodeSrcPos.get();
+    if (!carrierObject || !geometry || !pivotObject || !markerObject) return;
     // The pivot does not follow a falling ball deeper than this.
     if (p.z > 1) p.z = 1;
-    engine::Transform& pivot = TransformOf(targetTile, m_pivot);
-    engine::Transform& carrier = TransformOf(rotateNodeTilePos, m_carrier);
+    engine::Transform& pivot = TransformOf(*pivotObject, targetTile, m_pivot);
+    engine::Transform& carrier = TransformOf(*carrierObject, rotateNodeTilePos, m_carrier);
     SteadyPlaces places;
-    const bool steady = steadyPlaces(pivot, carrier, TransformOf(moveNodeSrcPos, m_marker), p, places);
+    const bool steady =
+        steadyPlaces(pivot, carrier, TransformOf(*markerObject, moveNodeSrcPos, m_marker), *geometry, p, places);
     if (!steady) {
         pivot.SetPosition(p);
         pivot.SetLocalRotation(engine::Quaternion::identity());
@@ -79,22 +85,19 @@ void QvFollowItem::check() {
     }
 }
 
-engine::Transform& QvFollowItem::TransformOf(const engine::Ref<engine::GameObject>& object,
-                                             NodeTransform& node) {
-    // An object's transform is its own for life, and a handle's key names
-    // one object for good.
-    if (node.key != object.key() || !node.transform) node = {object.key(), object->transform()};
+engine::Transform& QvFollowItem::TransformOf(const engine::GameObject& object,
+                                             const engine::Ref<engine::GameObject>& handle, NodeTransform& node) {
+    if (node.key != handle.key() || !node.transform) node = {handle.key(), object.transform().get()};
     return *node.transform;
 }
 
 bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
-                                const engine::Transform& marker, engine::Vector3 ball, SteadyPlaces& places) {
+                                const engine::Transform& marker, engine::Transform& geometry, engine::Vector3 ball,
+                                SteadyPlaces& places) {
     if (!m_level.kept) return false;
-    engine::Transform& geometry = *moveNodeSrc;
     // The chain as the last step left it, and a marker beside the pivot, so
     // that its place does not hang on the pivot's.
-    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || &marker == &pivot ||
-        marker.parent() != pivot.parent())
+    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || &marker == &pivot || !marker.SiblingOf(pivot))
         return false;
     // The carrier's world turn once the pivot stands unturned.
     const engine::Quaternion carrierTurn =

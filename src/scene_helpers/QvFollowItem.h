@@ -72,17 +72,21 @@ private:
     // one change stamp instead of one per write. False for any other step,
     // which places them in turn.
     bool steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
-                      const engine::Transform& marker, engine::Vector3 ball, SteadyPlaces& places);
+                      const engine::Transform& marker, engine::Transform& geometry, engine::Vector3 ball,
+                      SteadyPlaces& places);
 
     // The transform of a node of the chain, kept with the key of the object's
-    // handle it was found through: a step reaches it without the object.
+    // handle it was found through: a step reaches it without the object. An
+    // object's transform is its own for life, and a key names one object for
+    // good, so the transform is live while that object is.
     struct NodeTransform {
         std::uint64_t key = 0;
-        engine::Ref<engine::Transform> transform;
+        engine::Transform* transform = nullptr;
     };
     NodeTransform m_pivot, m_carrier, m_marker;
-    // The transform of a live object.
-    static engine::Transform& TransformOf(const engine::Ref<engine::GameObject>& object, NodeTransform& node);
+    // The transform of the live object the handle names.
+    static engine::Transform& TransformOf(const engine::GameObject& object,
+                                          const engine::Ref<engine::GameObject>& handle, NodeTransform& node);
 };
 
 }  // namespace game

@@ -191,9 +191,11 @@ void ViewModuleManager::CloseAllTips() {
 }
 
 bool ViewModuleManager::IsOpened(const std::string& viewName) const {
-    if (!GetByKey(viewName) || !m_panelRoots.contains(viewName)) return false;
+    // The open state first: most screens asked about are closed, and the
+    // registry is searched in turn.
     auto state = m_viewStates.find(viewName);
-    return state != m_viewStates.end() && state->second;
+    if (state == m_viewStates.end() || !state->second) return false;
+    return m_panelRoots.contains(viewName) && GetByKey(viewName);
 }
 
 std::string ViewModuleManager::FrontView() const {

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,10 +8,15 @@
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/Log.h"
+#include "engine/WebRequest.h"
 
 namespace engine::headless {
 
 namespace {
+// The longest a frame waits for a running transfer: a frame's raw interval,
+// but no scripted leap of time.
+constexpr double kLongestTransferWait = 0.1;
+
 // The sound device of a headless run: it moves every source on as the fake
 // device does, and keeps no record of the calls, which a long run would
 // pile up (the fake device's record is for tests that ask for it).
@@ -76,6 +82,9 @@ bool Backend::Step() {
     if (m_clockScripted)
         ClockControl::Advance(static_cast<int64_t>(std::llround(raw * DateTime::TicksPerSecond)));
     m_lastRaw = raw;
+    // The frames run faster than real time; while a transfer runs they keep
+    // to it at most, so the transfer takes the frames it would on a device.
+    WebRequest::AwaitTransfers(std::min(raw, kLongestTransferWait));
     bool running = RunFrame(raw);
     if (Time::frame() == frame) ++m_framesRun;
     return running;

@@ -5,7 +5,9 @@
 // Nothing is drawn or played: a null renderer only counts the frames, and
 // while the backend lives a silent audio device moves the sources on as the
 // fake one does without keeping a record of their calls. A run is
-// reproducible bit for bit.
+// reproducible bit for bit, but for web transfers: while one runs, a frame
+// waits for its news up to its raw interval of real time, so a transfer
+// takes about the frames it would on a device.
 
 #include <cstdint>
 #include <deque>

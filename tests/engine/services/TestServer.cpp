@@ -78,6 +78,11 @@ void TestServer::AddRoutes() {
                                      return false;
                                  });
     });
+    // Answers after a fifth of a second.
+    s.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
+        Nap(200);
+        res.set_content("late", "text/plain");
+    });
     // Sends one byte, then nothing until the client gives up or the server stops.
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {

@@ -134,6 +134,23 @@ TEST(WebRequestTest, ASilentTransferTimesOutAndAnAbortEndsItQuietly) {
     EXPECT_EQ(calls, before) << "nothing of an aborted request runs";
 }
 
+// Frames that wait for a transfer's news see a late answer within a few of
+// them; frames that do not would run out long before it came.
+TEST(WebRequestTest, AFrameLoopAwaitingTransfersMeetsALateAnswer) {
+    ::test::TestServer server;
+    WebRequest::AwaitTransfers(0.05);  // nothing runs: back at once
+    auto request = WebRequest::Get(server.Url("/late"));
+    bool done = false;
+    request->OnDone([&](WebRequest&) { done = true; });
+    request->Send();
+    for (int frame = 0; frame < 200 && !done; ++frame) {
+        WebRequest::AwaitTransfers(0.05);
+        FrameHooks::Run(FrameStage::Services);
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(request->text(), "late");
+}
+
 TEST(WebRequestTest, ALargeDownloadStreamsIntoAFileWithProgress) {
     ::test::TestServer server;
     ::test::TempFolder folder;
