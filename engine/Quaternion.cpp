@@ -227,26 +227,6 @@ Quaternion Quaternion::normalized() const {
     return ToFloat({x / n, y / n, z / n, w / n});
 }
 
-Quaternion Quaternion::Sanitised() const {
-    double n2 = static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z +
-                static_cast<double>(w) * w;
-    if (!std::isfinite(n2) || n2 == 0) return identity();
-    if (std::fabs(n2 - 1.0) > 1e-5) return normalized();
-    return *this;
-}
-
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v + w·t + q×t with t = 2·(q×v), in this order.
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 bool Quaternion::operator==(Quaternion o) const {
     return Mathf::Abs(Dot(*this, o)) > 1.0f - 1e-6f;
 }

@@ -5,6 +5,7 @@
 // fixed axes; as quaternions Euler(v) = qy·qx·qz. So +90 about y takes +z to
 // +x, +90 about x takes +z to -y and +90 about z takes +x to +y.
 
+#include <cmath>
 #include <string>
 
 #include "engine/Vector.h"
@@ -48,5 +49,28 @@ struct Quaternion {
     bool operator==(Quaternion o) const;
     std::string ToString() const;
 };
+
+// The products and the stored form are inline: every transform step takes
+// them, and the build contracts no float operation, so the floats are the
+// same wherever they are worked out.
+inline Quaternion Quaternion::Sanitised() const {
+    double n2 = static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z +
+                static_cast<double>(w) * w;
+    if (!std::isfinite(n2) || n2 == 0) return identity();
+    if (std::fabs(n2 - 1.0) > 1e-5) return normalized();
+    return *this;
+}
+
+inline Quaternion Quaternion::operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vector3 Quaternion::operator*(Vector3 v) const {
+    // v + w·t + q×t with t = 2·(q×v), in this order.
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+}
 
 }  // namespace engine

@@ -91,13 +91,15 @@ damaged)
   cp -R "$package" "$work/package"
   printf 'damaged' | dd of="$work/package$address" bs=1 seek=4096 conv=notrunc 2>/dev/null
   serve_levels "$server" "$work/package" 600
-  play "$work/first" --level-server "$url" --frames 900
+  # The repository's checks before the download starts take more frames on
+  # a busy machine (up to about 800 here): the runs leave room for them.
+  play "$work/first" --level-server "$url" --frames 2400
   grep -q '^rollingbeat: download screen: RETRY' "$work/first" || fail "a damaged bundle did not end in a retry"
   grep -q 'checksum' "$work/first.err" || fail "the log does not name the checksum"
   grep -q '^rollingbeat: screen opened: MainViewModule' "$work/first" && fail "world 3 was entered with a damaged bundle"
   [ ! -e "$work/data/$bundle" ] || fail "the damaged bundle was put in place"
   [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
-  play "$work/second" --level-server "$url" --frames 600
+  play "$work/second" --level-server "$url" --frames 1800
   grep -q '^rollingbeat: download screen: PAUSESLOAD' "$work/second" || fail "the next start did not offer the download again"
   ;;
 *)
