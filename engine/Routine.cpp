@@ -27,7 +27,6 @@ struct SchedulerState {
     // What handles name: a place per running routine, reused once it ends.
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
-    size_t live = 0;
 };
 
 SchedulerState& State() {
@@ -226,7 +225,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     }
     s.slots[core->slot].core = core;
     const RoutineHandle handle = HandleOf(core);
-    ++s.live;
     SceneGraph::CountRoutine(owner, +1);
     Resume(core);
     return handle;
@@ -242,7 +240,6 @@ void RoutineScheduler::Stop(RoutineCore* core) {
     slot.core = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     s.freeSlots.push_back(core->slot);
-    --s.live;
     if (core->owner) SceneGraph::CountRoutine(core->owner, -1);
     // One on the stack is released once it is off it.
     if (!core->executing) Release(core);
@@ -364,7 +361,8 @@ void RoutineScheduler::StopAll() {
 }
 
 size_t RoutineScheduler::liveCount() {
-    return State().live;
+    // Every place in use holds a running routine.
+    return State().slots.size() - State().freeSlots.size();
 }
 
 bool RoutineScheduler::inEndOfFrameStage() {
