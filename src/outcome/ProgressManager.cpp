@@ -17,6 +17,7 @@
 #include "level/LevelDesigner.h"
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/PlayerPrefences.h"
 #include "run/GameManager.h"
 #include "state/RewardDataModule.h"
 
@@ -135,6 +136,8 @@ void ProgressManager::TryInitialize() {
     if (state.initialized) return;
     state.progress.clear();
     state.progress.reserve(GameManager::TotalWorlds);
+    // A first start writes every record's start values: one transaction.
+    PlayerPrefences::Group together;
     for (int n = 0; n < GameManager::TotalWorlds; ++n) state.progress.emplace_back(n);
     state.initialized = true;
 }
@@ -144,6 +147,7 @@ void ProgressManager::TryInitializeWeek() {
     if (state.initializedWeek) return;
     state.weekProgress.clear();
     state.weekProgress.reserve(GameManager::TotalWorlds);
+    PlayerPrefences::Group together;
     for (int n = 0; n < GameManager::TotalWorlds; ++n) state.weekProgress.emplace_back(n);
     state.initializedWeek = true;
 }
@@ -155,6 +159,7 @@ void ProgressManager::TryInitializeSamll(int worldNum) {
     if (!levels) return;
 
     std::vector<Progress> records;
+    PlayerPrefences::Group together;
     for (int i = 0; i < static_cast<int>(levels->size()); ++i) {
         const auto number = SmallRecordNumber((*levels)[static_cast<size_t>(i)].Version, worldNum, i);
         if (!number) {

@@ -125,6 +125,8 @@ int SaturatedSum(int count, int change) {
 
 void PropUtil::TryInitialize() {
     if (m_Is_Init) return;
+    // A first start seeds every prop: one transaction.
+    PlayerPrefences::Group together;
     for (const Prop_prop& row :
          Singleton<LocalModelManager>::GetSingleton().GetProp_propModelInstance().GetAllElements()) {
         if (PlayerPrefences::GetInt(row.back_up_key, kUnseeded) != kUnseeded) continue;

@@ -12,6 +12,7 @@
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
+#include "persistence/PlayerPrefences.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewPool.h"
 #include "services/bridge/CloudUtils.h"
@@ -104,6 +105,7 @@ std::vector<int> LoginDataModule::GetLevelNumbersByCondition(bool isShowHideList
 }
 
 void LoginDataModule::LoadBuildLevels() {
+    PlayerPrefences::Group together;
     for (int level : m_buildLevels()) SetIsPerfectForLevelNumber(level, true);
 }
 
