@@ -159,9 +159,9 @@ bool ListBackdrop(const Pixel& c) {
 }
 
 void CheckList(const Shot& shot) {
-    // Where the home page shows its title: the list's header leaves it to
-    // the backdrop.
-    const Region title{0.23f, 0.19f, 0.35f, 0.23f};
+    // Where the home page shows its title, between the star buttons and the
+    // list's rows: the backdrop hides it.
+    const Region title{0.23f, 0.17f, 0.35f, 0.205f};
     ExpectShare(shot, "no home-page title through the level list", title, NearWhite, 0, 0.01f);
     ExpectShare(shot, "the level list's backdrop where the title would be", title, ListBackdrop, 0.8f);
     ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);

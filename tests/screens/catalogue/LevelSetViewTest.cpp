@@ -129,8 +129,8 @@ TEST_F(LevelSetViewTest, HeadersAndItemsShowTheSetsStates) {
 
     const auto item = Item("HalloWeen_1");
     EXPECT_TRUE(Shown(item, "unlock"));
-    EXPECT_EQ(TextOf(item, "unlock/progress"), "100%");
-    EXPECT_EQ(engine::Color32(item->transform()->Find("unlock/progress")->gameObject()->GetComponent<ui::Label>()->color),
+    EXPECT_EQ(TextOf(item, "unlock/stats/progress"), "100%");
+    EXPECT_EQ(engine::Color32(item->transform()->Find("unlock/stats/progress")->gameObject()->GetComponent<ui::Label>()->color),
               engine::Color32(127, 65, 215, 255));
     EXPECT_EQ(TextOf(item, "angle_label"), "2/8");
     EXPECT_FALSE(Shown(item, "lockIcon"));
