@@ -17,12 +17,17 @@
 #include <future>
 #include <utility>
 
+#include "engine/BackgroundWork.h"
+
 namespace game {
 
 template <class T>
 class OffFrame {
 public:
-    explicit OffFrame(std::function<T()> work) : m_result(std::async(std::launch::async, std::move(work))) {}
+    // The work is counted as background work (engine/BackgroundWork.h) from
+    // its start until it has returned, so a frame loop that outruns real time
+    // waits for it.
+    explicit OffFrame(std::function<T()> work) : m_result(Start(std::move(work))) {}
     OffFrame(const OffFrame&) = delete;
     OffFrame& operator=(const OffFrame&) = delete;
 
@@ -31,6 +36,21 @@ public:
     T take() { return m_result.get(); }
 
 private:
+    static std::future<T> Start(std::function<T()> work) {
+        engine::BackgroundWork::Begin();
+        try {
+            return std::async(std::launch::async, [work = std::move(work)] {
+                struct Ended {
+                    ~Ended() { engine::BackgroundWork::End(); }
+                } ended;
+                return work();
+            });
+        } catch (...) {
+            engine::BackgroundWork::End();
+            throw;
+        }
+    }
+
     std::future<T> m_result;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
 #include "engine/AudioSource.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/Log.h"
@@ -13,9 +15,9 @@
 namespace engine::headless {
 
 namespace {
-// The longest a frame waits for a running transfer: a frame's raw interval,
-// but no scripted leap of time.
-constexpr double kLongestTransferWait = 0.1;
+// The longest a frame waits for a running transfer or worker: a frame's raw
+// interval, but no scripted leap of time.
+constexpr double kLongestWait = 0.1;
 
 // The sound device of a headless run: it moves every source on as the fake
 // device does, and keeps no record of the calls, which a long run would
@@ -82,12 +84,20 @@ bool Backend::Step() {
     if (m_clockScripted)
         ClockControl::Advance(static_cast<int64_t>(std::llround(raw * DateTime::TicksPerSecond)));
     m_lastRaw = raw;
-    // The frames run faster than real time; while a transfer runs they keep
-    // to it at most, so the transfer takes the frames it would on a device.
-    WebRequest::AwaitTransfers(std::min(raw, kLongestTransferWait));
+    // The frames run faster than real time; while a transfer or a worker's
+    // job runs they keep to it at most, so it takes the frames it would on a
+    // device.
+    AwaitWork(std::min(raw, kLongestWait));
     bool running = RunFrame(raw);
     if (Time::frame() == frame) ++m_framesRun;
     return running;
+}
+
+void Backend::AwaitWork(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    WebRequest::AwaitTransfers(seconds);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    BackgroundWork::Await(seconds - waited);
 }
 
 int Backend::Run(int frames) {

@@ -50,6 +50,10 @@ public:
     double audioSeconds() const { return m_audioSeconds; }
 
 private:
+    // Waits for running transfers, then for workers' jobs, `seconds` of real
+    // time in all at most.
+    static void AwaitWork(double seconds);
+
     double m_step;
     std::deque<double> m_scripted;
     std::multimap<int, std::function<void()>> m_actions;

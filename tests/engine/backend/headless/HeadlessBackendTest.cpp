@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/TreeBuilder.h"
@@ -42,6 +47,34 @@ TEST(HeadlessBackendTest, StepsScriptedIntervalsClockAndActions) {
     EXPECT_EQ(backend.renderedFrames(), 4);
     EXPECT_DOUBLE_EQ(backend.audioSeconds(), 0.5 + 0.01 + 2 * double(1.0f / 60.0f));
     EXPECT_EQ(Time::frame(), 4);
+}
+
+// Frames outrun real time, but not a worker's job: while one runs, each frame
+// waits up to its interval, so a job of a tenth of a second spans a few
+// frames (about six at 1/60 s), not the thousands an empty frame loop would
+// run meanwhile; with no job running nothing waits.
+TEST(HeadlessBackendTest, FramesWaitForAWorkersJob) {
+    test::TreeBuilder tree;
+    headless::Backend backend;
+    BackgroundWork::Await(10);  // nothing runs: back at once
+    EXPECT_EQ(BackgroundWork::running(), 0);
+    std::atomic<bool> done = false;
+    BackgroundWork::Begin();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        done = true;
+        BackgroundWork::End();
+    });
+    int frames = 0;
+    while (!done && frames < 100'000) {
+        backend.Step();
+        ++frames;
+    }
+    worker.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(BackgroundWork::running(), 0);
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 600) << "the frames ran past the job";
 }
 
 TEST(HeadlessBackendTest, StopsAtQuit) {
