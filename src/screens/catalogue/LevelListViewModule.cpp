@@ -204,7 +204,12 @@ void LevelListViewModule::SetItemPool() {
             m_closeItem.push_back(item);
         }
     }
-    if (m_starItem.size() != static_cast<size_t>(m_starNumber) && DifficultyLevel) {
+    // One header per group: a table of other than six groups gets as many,
+    // made once, not another set at each opening.
+    if (DifficultyLevel && m_starItem.size() != DifficultyLevel->size()) {
+        for (const auto& header : m_starItem)
+            if (header) engine::Destroy(header->gameObject());
+        m_starItem.clear();
         auto source = ResourcesManager::Load<engine::Template>(kTitleTemplate);
         int i = 0;
         for (const auto& [group, levels] : *DifficultyLevel) {

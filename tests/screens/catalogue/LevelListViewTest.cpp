@@ -216,3 +216,26 @@ TEST_F(LevelListViewTest, EnteringAWorldFromTheSelectionDestroysTheRowsAndHeader
 }
 
 }  // namespace catalogue_test
+namespace catalogue_test {
+
+// A table of fewer groups than the six star buttons gets one header per group,
+// made at the first opening and kept: opening again adds none over them.
+TEST_F(LevelListViewTest, EachGroupHasOneHeaderWhateverTheOpenings) {
+    PutRows(std::vector<game::Levels_LevelList>{Group(1, "1-2"), Group(2, "3-4"), Group(3, "5")});
+    // The tables read so far are let go before they are forgotten, so the
+    // groups are read again from the rows just put.
+    game::Singleton<game::LocalModelManager>::GetSingleton().ResetForTests();
+    ForgetTables();
+    list->CreateDifficulty();
+    Open();
+    Reopen();
+    Reopen();
+    ASSERT_EQ(screen->m_starItem.size(), 3u);
+    int headers = 0;
+    for (int i = 0; i < screen->m_group->transform()->childCount(); ++i)
+        headers += screen->m_group->transform()->GetChild(i)->gameObject()->name.starts_with("Star_");
+    EXPECT_EQ(headers, 3);
+    EXPECT_EQ(screen->m_starItem[2]->transform()->localPosition(), screen->m_positions_star[2]);
+}
+
+}  // namespace catalogue_test
