@@ -139,7 +139,8 @@ void CheckMenu(const Shot& shot) {
     // each about a sixth of its width; the middle one is the world in view.
     const Region cards[] = {{0.23f, 0.44f, 0.37f, 0.51f}, {0.43f, 0.44f, 0.57f, 0.51f}, {0.63f, 0.44f, 0.77f, 0.51f}};
     const Test notBackground = [](const Pixel& c) { return !MenuBackground(c); };
-    for (const Region& card : cards) ExpectShare(shot, "a world card of the strip", card, notBackground, 0.9f);
+    // A card's picture may hold a little of the background's blue in its sky.
+    for (const Region& card : cards) ExpectShare(shot, "a world card of the strip", card, notBackground, 0.8f);
     for (const Region& gap : {Region{0.395f, 0.44f, 0.405f, 0.51f}, Region{0.595f, 0.44f, 0.605f, 0.51f}})
         ExpectShare(shot, "the background between two cards", gap, MenuBackground, 0.8f);
     const Pixel a = shot.Mean(cards[0]), b = shot.Mean(cards[1]), c = shot.Mean(cards[2]);

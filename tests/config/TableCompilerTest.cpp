@@ -83,6 +83,9 @@ TEST_F(TableCompilerTest, TheBuildCompilesEveryTableTheGameReadsWithTheFirstWorl
     EXPECT_EQ(cards.GetElementById(1)->level, 1) << "the first card is the first world";
     Levels_LevelListModel lists;
     ASSERT_NE(lists.GetElementById(1), nullptr);
-    EXPECT_EQ(std::string(lists.GetElementById(1)->levelNumber), "1") << "the first group is the first world alone";
+    EXPECT_TRUE(std::string(lists.GetElementById(1)->levelNumber).starts_with("1-"))
+        << "the first group starts with the first world";
+    ASSERT_NE(lists.GetElementById(6), nullptr) << "six difficulty groups";
+    EXPECT_EQ(lists.GetElementById(7), nullptr);
     ForgetTables();
 }
