@@ -1,5 +1,6 @@
 #include "engine/BackgroundWork.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -10,7 +11,9 @@ namespace {
 struct Count {
     std::mutex mutex;
     std::condition_variable ended;
-    int running = 0;
+    // Changed under the mutex; read without it by running(), so a frame
+    // with nothing to wait for takes no lock.
+    std::atomic<int> running = 0;
 };
 Count& State() {
     static Count count;
@@ -34,13 +37,11 @@ void End() {
 }
 
 int running() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.running;
+    return State().running.load();
 }
 
 void Await(double seconds) {
-    if (seconds <= 0) return;
+    if (seconds <= 0 || running() == 0) return;
     auto& state = State();
     std::unique_lock lock(state.mutex);
     state.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return state.running == 0; });

@@ -91,8 +91,8 @@ damaged)
   cp -R "$package" "$work/package"
   printf 'damaged' | dd of="$work/package$address" bs=1 seek=4096 conv=notrunc 2>/dev/null
   serve_levels "$server" "$work/package" 600
-  # The repository's checks before the download starts take more frames on
-  # a busy machine (up to about 800 here): the runs leave room for them.
+  # The runs leave room for the repository's checks before the download
+  # starts.
   play "$work/first" --level-server "$url" --frames 2400
   grep -q '^rollingbeat: download screen: RETRY' "$work/first" || fail "a damaged bundle did not end in a retry"
   grep -q 'checksum' "$work/first.err" || fail "the log does not name the checksum"

@@ -94,6 +94,10 @@ bool Backend::Step() {
 }
 
 void Backend::AwaitWork(double seconds) {
+    if (BackgroundWork::running() == 0) {
+        WebRequest::AwaitTransfers(seconds);
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     WebRequest::AwaitTransfers(seconds);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,9 +5,9 @@
 // Nothing is drawn or played: a null renderer only counts the frames, and
 // while the backend lives a silent audio device moves the sources on as the
 // fake one does without keeping a record of their calls. A run is
-// reproducible bit for bit, but for web transfers: while one runs, a frame
-// waits for its news up to its raw interval of real time, so a transfer
-// takes about the frames it would on a device.
+// reproducible bit for bit, but for web transfers and worker threads' jobs:
+// while one runs, a frame waits for it up to its raw interval of real time,
+// so it takes about the frames it would on a device.
 
 #include <cstdint>
 #include <deque>

@@ -207,9 +207,7 @@ void LevelListViewModule::SetItemPool() {
     // One header per group: a table of other than six groups gets as many,
     // made once, not another set at each opening.
     if (DifficultyLevel && m_starItem.size() != DifficultyLevel->size()) {
-        for (const auto& header : m_starItem)
-            if (header) engine::Destroy(header->gameObject());
-        m_starItem.clear();
+        DestroyHeaders();
         auto source = ResourcesManager::Load<engine::Template>(kTitleTemplate);
         int i = 0;
         for (const auto& [group, levels] : *DifficultyLevel) {
@@ -242,10 +240,14 @@ void LevelListViewModule::DestroyAllItem() {
     };
     for (const auto& item : m_openItem) dismantle(item, true);
     for (const auto& item : m_closeItem) dismantle(item, item && item->m_index >= 0);
-    for (const auto& header : m_starItem)
-        if (header) engine::Destroy(header->gameObject());
     m_openItem.clear();
     m_closeItem.clear();
+    DestroyHeaders();
+}
+
+void LevelListViewModule::DestroyHeaders() {
+    for (const auto& header : m_starItem)
+        if (header) engine::Destroy(header->gameObject());
     m_starItem.clear();
 }
 

@@ -65,6 +65,7 @@ public:
     void Load(engine::Ref<LevelListItem> item);
     void SetItemPool();
     void DestroyAllItem();
+    void DestroyHeaders();
     void OnOpenShowDefaultItem();
     void ToggleGroup(int group);
     void OnClicTopBtn(engine::Ref<engine::GameObject> button);

@@ -215,8 +215,6 @@ TEST_F(LevelListViewTest, EnteringAWorldFromTheSelectionDestroysTheRowsAndHeader
     EXPECT_FALSE(header);
 }
 
-}  // namespace catalogue_test
-namespace catalogue_test {
 
 // A table of fewer groups than the six star buttons gets one header per group,
 // made at the first opening and kept: opening again adds none over them.
