@@ -50,13 +50,20 @@ game::ViewModuleManager& Views() {
 
 const char* NameOf(State state) {
     switch (state) {
-        case State::PERFECT: return "PERFECT";
-        case State::LOAD: return "LOAD";
-        case State::WAITLOAD: return "WAITLOAD";
-        case State::PAUSESLOAD: return "PAUSESLOAD";
-        case State::PAUSESLOADCONFIRM: return "PAUSESLOADCONFIRM";
-        case State::FILEDAMAGE: return "FILEDAMAGE";
-        case State::RETRY: return "RETRY";
+        case State::PERFECT:
+            return "PERFECT";
+        case State::LOAD:
+            return "LOAD";
+        case State::WAITLOAD:
+            return "WAITLOAD";
+        case State::PAUSESLOAD:
+            return "PAUSESLOAD";
+        case State::PAUSESLOADCONFIRM:
+            return "PAUSESLOADCONFIRM";
+        case State::FILEDAMAGE:
+            return "FILEDAMAGE";
+        case State::RETRY:
+            return "RETRY";
     }
     return "?";
 }
@@ -83,7 +90,8 @@ bool HeadlessPlayer::DeclineOffer() {
     for (const bool shownOnly : {true, false}) {
         for (const Decline& decline : kDeclines) {
             if (!views.IsOpened(*decline.screen)) continue;
-            const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*decline.screen));
+            const auto objects =
+                game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(*decline.screen));
             const auto button = game::ViewTools::GetObjectOf(objects, decline.button);
             if (!button || (shownOnly && !button->activeInHierarchy())) continue;
             std::printf("rollingbeat: %s: tapped %s\n", decline.screen->c_str(), decline.button);
@@ -110,7 +118,8 @@ void HeadlessPlayer::Update() {
     m_started = true;
     m_entered = true;
     auto& events = game::Singleton<game::EventSystem>::GetSingleton();
-    events.DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));
+    events.DispatchEvent(
+        game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));
     if (!game::shared::LoginDataModule::IsBuildLevelByLevelNumber(m_world)) {
         auto* login = Views().GetViewModule<game::LoginViewModule>(game::ViewsName::LoginViewModule);
         if (login && login->m_selectView) login->m_selectView->OnClickLevelButton();
@@ -130,7 +139,9 @@ void HeadlessPlayer::ReportDownloadScreen() {
     m_downloadState = state;
     std::string texts;
     switch (state) {
-        case State::LOAD: texts = Quoted(screen->m_loadbuttonLabel); break;
+        case State::LOAD:
+            texts = Quoted(screen->m_loadbuttonLabel);
+            break;
         case State::WAITLOAD:
         case State::PAUSESLOAD:
         case State::PAUSESLOADCONFIRM:
@@ -141,9 +152,11 @@ void HeadlessPlayer::ReportDownloadScreen() {
             texts = Quoted(screen->m_retryLabel) + " " + Quoted(screen->m_retryTipLabel) + " " +
                     Quoted(screen->m_retryloadTipLabel);
             break;
-        case State::PERFECT: break;
+        case State::PERFECT:
+            break;
     }
-    std::printf("rollingbeat: download screen: %s%s%s\n", NameOf(state), texts.empty() ? "" : " ", texts.c_str());
+    std::printf("rollingbeat: download screen: %s%s%s\n", NameOf(state), texts.empty() ? "" : " ",
+                texts.c_str());
 }
 
 }  // namespace app

@@ -119,7 +119,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return {options, ""};
 }
 
-std::string UsageText() { return kUsageText; }
+std::string UsageText() {
+    return kUsageText;
+}
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rollingbeat";

@@ -176,9 +176,9 @@ void SoakPlayer::OnPlaying() {
         return;
     }
     if (m_waited >= kStepWaitSeconds)
-        Fail(progress == Steering::Progress::Waiting ? "no run of world " + std::to_string(m_world) + " was set up"
-                                                     : "the run of world " + std::to_string(m_world) +
-                                                           " did not start");
+        Fail(progress == Steering::Progress::Waiting
+                 ? "no run of world " + std::to_string(m_world) + " was set up"
+                 : "the run of world " + std::to_string(m_world) + " did not start");
 }
 
 void SoakPlayer::EndRun() {

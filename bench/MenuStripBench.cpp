@@ -90,8 +90,8 @@ void BM_MenuStripDrag(benchmark::State& state) {
         }
     }
     state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(kFrames), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(kFrames),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 BENCHMARK(BM_MenuStripDrag)->Unit(benchmark::kMillisecond);
@@ -114,7 +114,8 @@ struct Reference {
         tween = move->AddComponent<ui::TweenPosition>();
         auto source = engine::Resources::Load<engine::Template>(game::LoginViewModule::kWorldNodeTemplate);
         for (int i = 0; i < 3; ++i) {
-            cards.push_back(engine::Instantiate(source, move->transform())->GetComponent<game::WorldNodeScript>());
+            cards.push_back(
+                engine::Instantiate(source, move->transform())->GetComponent<game::WorldNodeScript>());
             // The look the strip gives a card of a plain world, set once.
             auto& card = *cards.back();
             card.UpdateUITransform(game::WorldNodeScript::TryMusicType::NotTry,
@@ -157,8 +158,8 @@ void BM_MenuStripDragReference(benchmark::State& state) {
         }
     }
     state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(kFrames), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(kFrames),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 BENCHMARK(BM_MenuStripDragReference)->Unit(benchmark::kMillisecond);

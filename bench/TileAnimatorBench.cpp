@@ -282,7 +282,8 @@ void BM_RoutinesReference(benchmark::State& state) {
         if (tile.IsHidden || !tile.IsInUse) return;
         switch (e % game::SmartBoard::Width) {
             case 0: {
-                float x = distance / 20 - (static_cast<float>(e % game::SmartBoard::Width) - 2) * 0.1f + 0.0125f;
+                float x =
+                    distance / 20 - (static_cast<float>(e % game::SmartBoard::Width) - 2) * 0.1f + 0.0125f;
                 engine::Vector3 p = tile.SliderTransform->position();
                 p.x = 2.5f - 2 * game::FloatAnim::Wave11(x);
                 tile.SliderTransform->SetPosition(p);
@@ -378,7 +379,8 @@ void BM_StandingObstacles(benchmark::State& state) {
     beatLength = worldBeat;
     // Every entry still registered: none finishes, and none fails.
     int entries = 0;
-    for (int32_t r = 0; r < TileAnimator::animatedRows.Length(); ++r) entries += TileAnimator::animatedRows[r]->Length();
+    for (int32_t r = 0; r < TileAnimator::animatedRows.Length(); ++r)
+        entries += TileAnimator::animatedRows[r]->Length();
     state.counters["entries"] = entries;
 }
 

@@ -73,8 +73,8 @@ private:
     bool m_started = false;
     bool m_enableSent = false;  // OnEnable sent, OnDisable not yet
     bool m_noUpdate = false, m_noLateUpdate = false;
-    bool m_running = false;    // in the frame's running list
-    bool m_destroyed = false;  // its handles read none: the passes read it here, not in the slot table
+    bool m_running = false;     // in the frame's running list
+    bool m_destroyed = false;   // its handles read none: the passes read it here, not in the slot table
     int m_routines = 0;         // live routines owned by this behaviour
     std::uint64_t m_order = 0;  // creation order among behaviours
 };

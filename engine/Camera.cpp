@@ -150,9 +150,12 @@ ViewVolume::ViewVolume(const Camera& camera) {
     float side = m_orthographic ? 0.0f : 1.0f;
     float sideBiasX = m_orthographic ? -hx : 0.0f, sideBiasY = m_orthographic ? -hy : 0.0f;
     const std::pair<Vector3, float> faces[6] = {
-        {{0, 0, -1}, m_near},          {{0, 0, 1}, -m_far},
-        {{1, 0, -hx * side}, sideBiasX}, {{-1, 0, -hx * side}, sideBiasX},
-        {{0, 1, -hy * side}, sideBiasY}, {{0, -1, -hy * side}, sideBiasY},
+        {{0, 0, -1}, m_near},
+        {{0, 0, 1}, -m_far},
+        {{1, 0, -hx * side}, sideBiasX},
+        {{-1, 0, -hx * side}, sideBiasX},
+        {{0, 1, -hy * side}, sideBiasY},
+        {{0, -1, -hy * side}, sideBiasY},
     };
     for (int i = 0; i < 6; ++i) {
         auto [along, bias] = faces[i];
@@ -186,7 +189,8 @@ bool ViewVolume::SeesCorners(const Bounds& world) const {
     Vector3 lo = world.min(), hi = world.max();
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
-        corners[i] = m_toView * (Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z} - m_position);
+        corners[i] =
+            m_toView * (Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z} - m_position);
     auto allOutside = [&](auto outside) {
         for (const Vector3& c : corners)
             if (!outside(c)) return false;

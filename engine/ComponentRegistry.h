@@ -39,8 +39,23 @@
 namespace engine {
 
 enum class FieldKind {
-    Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Color, Quaternion, Enum, Ref, RefList,
-    Asset, AssetList, Other };
+    Bool,
+    Int,
+    Float,
+    Double,
+    String,
+    Vector2,
+    Vector3,
+    Vector4,
+    Color,
+    Quaternion,
+    Enum,
+    Ref,
+    RefList,
+    Asset,
+    AssetList,
+    Other
+};
 
 // Originals to copies while a subtree is instantiated; objects outside the
 // subtree map to themselves.
@@ -120,25 +135,42 @@ std::string AssetKindOf() {
 
 template <class M>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<M>) return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<M>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<M, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<M, Vector2>) return FieldKind::Vector2;
-    else if constexpr (std::is_same_v<M, Vector3>) return FieldKind::Vector3;
-    else if constexpr (std::is_same_v<M, Vector4>) return FieldKind::Vector4;
-    else if constexpr (std::is_same_v<M, Color>) return FieldKind::Color;
-    else if constexpr (std::is_same_v<M, Quaternion>) return FieldKind::Quaternion;
-    else if constexpr (IsRef<M>::value) return FieldKind::Ref;
-    else if constexpr (IsRefList<M>::value) return FieldKind::RefList;
-    else if constexpr (IsAsset<M>::value) return FieldKind::Asset;
-    else if constexpr (IsAssetList<M>::value) return FieldKind::AssetList;
-    else return FieldKind::Other;
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<M>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<M>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<M, Vector2>)
+        return FieldKind::Vector2;
+    else if constexpr (std::is_same_v<M, Vector3>)
+        return FieldKind::Vector3;
+    else if constexpr (std::is_same_v<M, Vector4>)
+        return FieldKind::Vector4;
+    else if constexpr (std::is_same_v<M, Color>)
+        return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, Quaternion>)
+        return FieldKind::Quaternion;
+    else if constexpr (IsRef<M>::value)
+        return FieldKind::Ref;
+    else if constexpr (IsRefList<M>::value)
+        return FieldKind::RefList;
+    else if constexpr (IsAsset<M>::value)
+        return FieldKind::Asset;
+    else if constexpr (IsAssetList<M>::value)
+        return FieldKind::AssetList;
+    else
+        return FieldKind::Other;
 }
 
-ComponentType& RegisterType(std::string name, std::type_index type, std::function<Component*(GameObject&)> add);
+ComponentType& RegisterType(std::string name, std::type_index type,
+                            std::function<Component*(GameObject&)> add);
 }  // namespace detail
 
 template <class T>
@@ -156,7 +188,8 @@ public:
 
     // A value behind a getter and a setter (an accessor pair).
     template <class M>
-    ComponentTypeBuilder& Field(std::string name, std::function<M(const T&)> get, std::function<void(T&, M)> set) {
+    ComponentTypeBuilder& Field(std::string name, std::function<M(const T&)> get,
+                                std::function<void(T&, M)> set) {
         FieldInfo field;
         field.name = std::move(name);
         field.kind = detail::KindOf<M>();
@@ -258,8 +291,8 @@ namespace ComponentRegistry {
 template <class T>
 ComponentTypeBuilder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T> && !std::is_abstract_v<T>, "a concrete component type");
-    auto& type = detail::RegisterType(std::move(name), typeid(T),
-                                      [](GameObject& go) -> Component* { return go.AddComponent<T>().get(); });
+    auto& type = detail::RegisterType(
+        std::move(name), typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>().get(); });
     return ComponentTypeBuilder<T>(type);
 }
 const ComponentType* Find(std::string_view name);
@@ -288,8 +321,10 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::FieldsOf() {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers T under NAME; the braces that follow receive `type`, a
 // ComponentTypeBuilder<T>, to register fields.
-#define ENGINE_COMPONENT(T, NAME)                                                                   \
-    static void ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentTypeBuilder<T> type); \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                  \
-        (ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentRegistry::Register<T>(NAME)), true); \
-    static void ENGINE_CONCAT(engineRegisterFields_, __LINE__)([[maybe_unused]] ::engine::ComponentTypeBuilder<T> type)
+#define ENGINE_COMPONENT(T, NAME)                                                                        \
+    static void ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentTypeBuilder<T> type);  \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                      \
+        (ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentRegistry::Register<T>(NAME)), \
+         true);                                                                                          \
+    static void ENGINE_CONCAT(engineRegisterFields_,                                                     \
+                              __LINE__)([[maybe_unused]] ::engine::ComponentTypeBuilder<T> type)

@@ -13,10 +13,14 @@ namespace engine {
 
 std::string_view ToString(LogSeverity severity) {
     switch (severity) {
-        case LogSeverity::Info: return "Info";
-        case LogSeverity::Warning: return "Warning";
-        case LogSeverity::Error: return "Error";
-        case LogSeverity::Exception: return "Exception";
+        case LogSeverity::Info:
+            return "Info";
+        case LogSeverity::Warning:
+            return "Warning";
+        case LogSeverity::Error:
+            return "Error";
+        case LogSeverity::Exception:
+            return "Exception";
     }
     return "Info";
 }
@@ -42,8 +46,12 @@ void RecordEntry(const LogEntry& entry) {
     if (auto* capture = State().capture) capture->m_entries.push_back(entry);
 }
 
-LogCapture::LogCapture() : m_outer(State().capture) { State().capture = this; }
-LogCapture::~LogCapture() { State().capture = m_outer; }
+LogCapture::LogCapture() : m_outer(State().capture) {
+    State().capture = this;
+}
+LogCapture::~LogCapture() {
+    State().capture = m_outer;
+}
 
 int LogCapture::Count(LogSeverity severity, std::string_view fragment) const {
     int count = 0;
@@ -84,11 +92,15 @@ void Developer(LogSeverity severity, std::string_view message, const LogContext&
     WriteEntry(LogEntry{severity, std::string(message), context.name, Time::frame(), true});
 }
 
-void Info(std::string_view message, const LogContext& context) { Write(LogSeverity::Info, message, context); }
+void Info(std::string_view message, const LogContext& context) {
+    Write(LogSeverity::Info, message, context);
+}
 void Warning(std::string_view message, const LogContext& context) {
     Write(LogSeverity::Warning, message, context);
 }
-void Error(std::string_view message, const LogContext& context) { Write(LogSeverity::Error, message, context); }
+void Error(std::string_view message, const LogContext& context) {
+    Write(LogSeverity::Error, message, context);
+}
 void Exception(const std::exception& error, const LogContext& context) {
     Write(LogSeverity::Exception, error.what(), context);
 }
@@ -172,7 +184,9 @@ void SetFileFolder(const std::string& folder) {
     state.file.open(std::filesystem::path(folder) / "logs" / "engine.log", std::ios::app);
 }
 
-void SetQuiet(bool quiet) { State().quiet = quiet; }
+void SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 void SetListener(std::function<void(const LogEntry&, std::string_view)> listener) {
     State().listener = std::move(listener);

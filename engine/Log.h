@@ -26,7 +26,7 @@ struct LogContext {
     LogContext(std::string_view n) : name(n) {}
     LogContext(const char* n) : name(n ? n : "") {}
     template <class Handle>
-        requires requires(const Handle& h) { h.get(); }
+    requires requires(const Handle& h) { h.get(); }
     LogContext(const Handle& handle) {
         if (auto* target = handle.get()) name = ContextName(*target);
     }

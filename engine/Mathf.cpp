@@ -9,7 +9,9 @@ int SaturateToInt(double value) {
     return static_cast<int>(value);
 }
 
-int SaturateToInt(float value) { return SaturateToInt(static_cast<double>(value)); }
+int SaturateToInt(float value) {
+    return SaturateToInt(static_cast<double>(value));
+}
 
 int64_t SaturateToInt64(double value) {
     if (std::isnan(value)) return 0;

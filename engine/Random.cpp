@@ -7,9 +7,17 @@ Rng& Shared() {
     return shared;
 }
 
-void Seed(int seed) { Shared().Seed(seed); }
-float value() { return Shared().value(); }
-float Range(float min, float max) { return Shared().Range(min, max); }
-int Range(int min, int max) { return Shared().Range(min, max); }
+void Seed(int seed) {
+    Shared().Seed(seed);
+}
+float value() {
+    return Shared().value();
+}
+float Range(float min, float max) {
+    return Shared().Range(min, max);
+}
+int Range(int min, int max) {
+    return Shared().Range(min, max);
+}
 
 }  // namespace engine::Random

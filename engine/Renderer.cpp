@@ -54,8 +54,8 @@ Bounds MeshRenderer::bounds() const {
     if (!mesh) return Renderer::bounds();
     const Bounds& local = mesh->bounds();
     const Transform& t = *owner->transform();
-    if (m_boxKept && SameFloats(local.center, m_localBox.center) && SameFloats(local.extents, m_localBox.extents) &&
-        t.UnchangedSince(m_boxStamp))
+    if (m_boxKept && SameFloats(local.center, m_localBox.center) &&
+        SameFloats(local.extents, m_localBox.extents) && t.UnchangedSince(m_boxStamp))
         return m_worldBox;
     m_boxStamp = Transform::TakeReading();
     m_localBox = local;

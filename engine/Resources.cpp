@@ -120,7 +120,8 @@ CacheKey KeyOf(std::string_view path, const ResourceKind& kind) {
 }
 
 // The kind's loader on the bytes of the path's file; a loaded asset is cached.
-AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key, std::vector<uint8_t> bytes) {
+AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key,
+                   std::vector<uint8_t> bytes) {
     ResourceData data{std::string(path), StemOf(path), std::move(bytes), nullptr};
     AssetAny asset = LoadFrom(kind.name, std::move(data));
     if (asset) Get().cache[std::move(key)] = asset;

@@ -106,7 +106,17 @@ private:
 };
 
 namespace detail {
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Done, Handle };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    EndOfFrame,
+    Until,
+    While,
+    Done,
+    Handle
+};
 
 struct WaitAwaiter;
 

@@ -200,7 +200,8 @@ void SceneGraph::CallRunning() {
     for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
         // Behaviours lie apart in memory, each over two lines: those a few
         // places on are asked for while this one runs.
-        if (running.cursor + kFetchAhead < running.items.size()) Fetch(running.items[running.cursor + kFetchAhead]);
+        if (running.cursor + kFetchAhead < running.items.size())
+            Fetch(running.items[running.cursor + kFetchAhead]);
         Behaviour* b = running.items[running.cursor];
         if (b->m_started && !(b->*NoCall) && IsOn(b))
             Guard(b, [b] { (b->*Call)(); });
@@ -229,7 +230,8 @@ void SceneGraph::StartDue(std::uint64_t addedFrom) {
     // Sorts the walk's list from `from` on into creation order, each once.
     const auto sortFrom = [&walk](size_t from) {
         const auto first = walk.begin() + static_cast<std::ptrdiff_t>(from);
-        std::sort(first, walk.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_order < b->m_order; });
+        std::sort(first, walk.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->m_order < b->m_order; });
         walk.erase(std::unique(first, walk.end()), walk.end());
     };
     walk.swap(s.startDue);
@@ -249,8 +251,8 @@ void SceneGraph::StartDue(std::uint64_t addedFrom) {
         }
         b->m_started = true;
         Guard(b, [b] { b->Start(); });
-        const auto ahead = std::partition(due.begin(), due.end(),
-                                          [b](const Behaviour* other) { return other->m_order <= b->m_order; });
+        const auto ahead = std::partition(
+            due.begin(), due.end(), [b](const Behaviour* other) { return other->m_order <= b->m_order; });
         if (ahead == due.end()) continue;
         walk.insert(walk.end(), ahead, due.end());
         due.erase(ahead, due.end());

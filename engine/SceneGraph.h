@@ -55,7 +55,7 @@ struct SceneGraph {
         std::vector<Behaviour*> startDue;
         std::vector<Behaviour*> startWalk;  // the walk's own list, kept for its room
         std::uint64_t nextOrder = 0;
-        std::vector<GameObject*> pendingObjects;           // destroyed roots of subtrees
+        std::vector<GameObject*> pendingObjects;  // destroyed roots of subtrees
         std::vector<std::unique_ptr<Component>> pendingComponents;
     };
     static State& state();
@@ -152,9 +152,7 @@ private:
     template <bool Behaviour::*NoCall, void (Behaviour::*Call)()>
     static void CallRunning();
     // Whether the sweep keeps the running behaviour.
-    static bool StaysRunning(const Behaviour* b) {
-        return IsOn(b) && !(b->m_noUpdate && b->m_noLateUpdate);
-    }
+    static bool StaysRunning(const Behaviour* b) { return IsOn(b) && !(b->m_noUpdate && b->m_noLateUpdate); }
     static void UpdateFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
     static void SendDisable(Component* c);
     static void SendDestroy(Component* c);

@@ -123,7 +123,8 @@ void ApplyValue(const TemplateValue& value, Component& target, const Scope& scop
 
 // The template a node includes, in the scope of the template holding it;
 // none (logged) when it cannot be had.
-Asset<Template> ResolveInclude(const TemplateNode& node, const std::string& holder, const std::string& bundle) {
+Asset<Template> ResolveInclude(const TemplateNode& node, const std::string& holder,
+                               const std::string& bundle) {
     if (!node.includeInBundle) return Resources::Load<Template>(node.include);
     if (auto loaded = AssetBundle::FindLoaded(bundle))
         return loaded->Resolve(node.include, Template::kResourceKind).as<Template>();
@@ -194,10 +195,11 @@ struct Plan {
                const std::string& bundle) {
         if (source) including.push_back(source);
         int objects = 0;
-        for (const TemplateNode* root : roots) objects = std::min(objects + OfNode(*root, name, bundle).objects,
-                                                                  kMaxObjects + 1);
+        for (const TemplateNode* root : roots)
+            objects = std::min(objects + OfNode(*root, name, bundle).objects, kMaxObjects + 1);
         if (objects > kMaxObjects)
-            Refuse("Template " + name + ": a copy makes more than " + std::to_string(kMaxObjects) + " objects");
+            Refuse("Template " + name + ": a copy makes more than " + std::to_string(kMaxObjects) +
+                   " objects");
         if (refused.empty()) return true;
         Log::Error(refused + "; nothing is built");
         return false;

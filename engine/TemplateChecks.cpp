@@ -75,8 +75,8 @@ void CollectPaths(const detail::TemplateNode& node, const std::string& path, Exp
                 return;
             }
             if (expansion.includeDepth >= Template::kMaxIncludeDepth) {
-                expansion.stopped = "includes nest deeper than " + std::to_string(Template::kMaxIncludeDepth) +
-                                    " at " + child.include;
+                expansion.stopped = "includes nest deeper than " +
+                                    std::to_string(Template::kMaxIncludeDepth) + " at " + child.include;
                 return;
             }
             included = expansion.Included(child.include);
@@ -155,8 +155,8 @@ std::vector<std::string> Check(std::string_view path, std::string_view text) {
         return problems;
     }
     std::set<std::string> paths;
-    if (CollectAllPaths(source->root(), Expansion{{std::string(path)}, 0, 0, {}, {}}, std::string(path), paths,
-                        problems))
+    if (CollectAllPaths(source->root(), Expansion{{std::string(path)}, 0, 0, {}, {}}, std::string(path),
+                        paths, problems))
         CheckNode(source->root(), "", std::string(path), paths, problems);
     return problems;
 }
@@ -192,7 +192,8 @@ std::vector<std::string> CheckAll() {
             for (const auto& file : *listed) {
                 std::string path = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
                 auto [it, added] = files.try_emplace(path, file);
-                if (!added) problems.push_back(file + ": hidden by " + it->second + ", which has the same path");
+                if (!added)
+                    problems.push_back(file + ": hidden by " + it->second + ", which has the same path");
             }
         }
         for (const auto& [path, file] : files) {

@@ -433,8 +433,7 @@ namespace {
 std::optional<Json> OpenDocument(std::string_view text, const char* kind, const char* format,
                                  std::string* reason) {
     Json json = jsontext::Parse(text, reason);
-    if (json.is_discarded())
-        return std::nullopt;
+    if (json.is_discarded()) return std::nullopt;
     if (!json.is_object())
         *reason = std::string("not a ") + kind + " object";
     else if (!json.contains("format") || !json["format"].is_string())

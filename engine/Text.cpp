@@ -21,7 +21,9 @@ std::string FormatGeneral(double value, int digits) {
     return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 template <class T>
 std::optional<T> ParseIntegral(std::string_view text) {
@@ -55,7 +57,8 @@ std::optional<T> ParseFloating(std::string_view text) {
               c == '-'))
             return std::nullopt;
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (end != text.data() + text.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Overflow reads as infinity, underflow as zero, like the usual parsers.
@@ -68,9 +71,15 @@ std::optional<T> ParseFloating(std::string_view text) {
 }
 }  // namespace
 
-std::string FormatFloat(float value) { return FormatGeneral(static_cast<double>(value), 7); }
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
-std::string FormatBool(bool value) { return value ? "True" : "False"; }
+std::string FormatFloat(float value) {
+    return FormatGeneral(static_cast<double>(value), 7);
+}
+std::string FormatDouble(double value) {
+    return FormatGeneral(value, 15);
+}
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
@@ -128,10 +137,18 @@ void SplitInto(std::string_view text, char separator, std::vector<std::string_vi
     }
 }
 
-std::optional<int32_t> ParseInt(std::string_view text) { return ParseIntegral<int32_t>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseIntegral<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+std::optional<int32_t> ParseInt(std::string_view text) {
+    return ParseIntegral<int32_t>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseIntegral<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     text = Trim(text);

@@ -26,8 +26,12 @@ TimeState& State() {
 }  // namespace
 
 namespace Time {
-float delta() { return State().delta; }
-float unscaledDelta() { return State().unscaledDelta; }
+float delta() {
+    return State().delta;
+}
+float unscaledDelta() {
+    return State().unscaledDelta;
+}
 float smoothDelta() {
     const auto& s = State();
     if (s.recentCount == 0) return 0;
@@ -35,16 +39,36 @@ float smoothDelta() {
     for (int i = 0; i < s.recentCount; ++i) sum += s.recent[i];
     return sum / static_cast<float>(s.recentCount);
 }
-float time() { return static_cast<float>(State().time); }
-float unscaledTime() { return static_cast<float>(State().unscaledTime); }
-double realtime() { return State().realtime; }
-int frame() { return State().frame; }
-float scale() { return State().scale; }
-void setScale(float scale) { State().scale = std::max(0.0f, scale); }
-float maxDelta() { return State().maxDelta; }
-void setMaxDelta(float maxDelta) { State().maxDelta = maxDelta; }
-float fixedStep() { return State().fixedStep; }
-void setFixedStep(float step) { State().fixedStep = step; }
+float time() {
+    return static_cast<float>(State().time);
+}
+float unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+double realtime() {
+    return State().realtime;
+}
+int frame() {
+    return State().frame;
+}
+float scale() {
+    return State().scale;
+}
+void setScale(float scale) {
+    State().scale = std::max(0.0f, scale);
+}
+float maxDelta() {
+    return State().maxDelta;
+}
+void setMaxDelta(float maxDelta) {
+    State().maxDelta = maxDelta;
+}
+float fixedStep() {
+    return State().fixedStep;
+}
+void setFixedStep(float step) {
+    State().fixedStep = step;
+}
 }  // namespace Time
 
 namespace TimeControl {
@@ -62,7 +86,9 @@ void BeginFrame(double raw) {
     s.recentCount = std::min(s.recentCount + 1, kSmoothWindow);
 }
 
-void Reset() { State() = TimeState{}; }
+void Reset() {
+    State() = TimeState{};
+}
 }  // namespace TimeControl
 
 }  // namespace engine

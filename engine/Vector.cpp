@@ -9,18 +9,26 @@ constexpr float kEqualSqr = 1e-10f;
 constexpr float kNormaliseMin = 1e-5f;
 }  // namespace
 
-bool Vector2::operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < kEqualSqr; }
+bool Vector2::operator==(Vector2 o) const {
+    return (*this - o).sqrMagnitude() < kEqualSqr;
+}
 Vector2 Vector2::normalized() const {
     float m = magnitude();
     return m > kNormaliseMin ? *this / m : zero();
 }
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 std::string Vector2::ToString() const {
     return "(" + text::FormatFixed(x, 1) + ", " + text::FormatFixed(y, 1) + ")";
 }
 
-bool Vector3::operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < kEqualSqr; }
+bool Vector3::operator==(Vector3 o) const {
+    return (*this - o).sqrMagnitude() < kEqualSqr;
+}
 Vector3 Vector3::normalized() const {
     float m = magnitude();
     return m > kNormaliseMin ? *this / m : zero();
@@ -31,7 +39,9 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return Mathf::Acos(dot) * Mathf::Rad2Deg;
 }
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
@@ -57,15 +67,16 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance)
     if (distance <= maxDistance || distance == 0) return target;
     return current + d / distance * maxDistance;
 }
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                            float maxSpeed) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime, float maxSpeed) {
     Vector3 out;
     for (int i = 0; i < 3; ++i)
         out[i] = Mathf::SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
     return out;
 }
 std::string Vector3::ToString() const {
-    return "(" + text::FormatFixed(x, 1) + ", " + text::FormatFixed(y, 1) + ", " + text::FormatFixed(z, 1) + ")";
+    return "(" + text::FormatFixed(x, 1) + ", " + text::FormatFixed(y, 1) + ", " + text::FormatFixed(z, 1) +
+           ")";
 }
 
 bool Vector4::operator==(Vector4 o) const {
@@ -73,17 +84,19 @@ bool Vector4::operator==(Vector4 o) const {
     return d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w < kEqualSqr;
 }
 std::string Vector4::ToString() const {
-    return "(" + text::FormatFixed(x, 1) + ", " + text::FormatFixed(y, 1) + ", " + text::FormatFixed(z, 1) + ", " +
-           text::FormatFixed(w, 1) + ")";
+    return "(" + text::FormatFixed(x, 1) + ", " + text::FormatFixed(y, 1) + ", " + text::FormatFixed(z, 1) +
+           ", " + text::FormatFixed(w, 1) + ")";
 }
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color a, Color b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 Color Color::LerpUnclamped(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 std::string Color::ToString() const {
-    return "RGBA(" + text::FormatFixed(r, 3) + ", " + text::FormatFixed(g, 3) + ", " + text::FormatFixed(b, 3) + ", " +
-           text::FormatFixed(a, 3) + ")";
+    return "RGBA(" + text::FormatFixed(r, 3) + ", " + text::FormatFixed(g, 3) + ", " +
+           text::FormatFixed(b, 3) + ", " + text::FormatFixed(a, 3) + ")";
 }
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
@@ -116,7 +129,9 @@ std::string Color::ToHexRGB() const {
 }
 
 Color32::Color32(Color c) {
-    auto channel = [](float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f));
+    };
     r = channel(c.r);
     g = channel(c.g);
     b = channel(c.b);

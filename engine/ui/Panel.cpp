@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Screen.h"
-#include "engine/ui/Registry.h"
 #include "engine/ui/Registration.h"
+#include "engine/ui/Registry.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 

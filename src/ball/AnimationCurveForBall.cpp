@@ -16,7 +16,8 @@ std::optional<engine::AnimationCurve> ReadCurve(std::string_view text) {
     if (!json.is_array()) return std::nullopt;
     std::vector<engine::Keyframe> keys;
     for (const auto& key : json) {
-        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) return std::nullopt;
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+            return std::nullopt;
         keys.push_back({key[0].get<float>(), key[1].get<float>(), 0, 0});
     }
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Linear);
@@ -29,7 +30,9 @@ ENGINE_COMPONENT(game::AnimationCurveForBall, "AnimationCurveForBall") {
     type.Field("mAnimationCurve", &game::AnimationCurveForBall::mAnimationCurve);
 }
 
-ENGINE_COMPONENT(game::AnimationEvt, "AnimationEvt") { type.Field("m_Effect", &game::AnimationEvt::m_Effect); }
+ENGINE_COMPONENT(game::AnimationEvt, "AnimationEvt") {
+    type.Field("m_Effect", &game::AnimationEvt::m_Effect);
+}
 
 namespace game {
 

@@ -48,10 +48,10 @@ ENGINE_COMPONENT(game::Ball, "Ball") {
     // The shared half's sounds and shock wave, set on the same template.
     type.Field("PickupSound",
                static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(&game::shared::Ball::PickupSound));
-    type.Field("TeleportingSound",
-               static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(&game::shared::Ball::TeleportingSound));
-    type.Field("ShockWave",
-               static_cast<engine::Ref<engine::ParticleSystem> game::Ball::*>(&game::shared::Ball::ShockWave));
+    type.Field("TeleportingSound", static_cast<engine::Ref<engine::AudioSource> game::Ball::*>(
+                                       &game::shared::Ball::TeleportingSound));
+    type.Field("ShockWave", static_cast<engine::Ref<engine::ParticleSystem> game::Ball::*>(
+                                &game::shared::Ball::ShockWave));
 }
 
 namespace game {

@@ -67,7 +67,8 @@ BallBase::Fragment::Fragment(engine::Ref<engine::Renderer> renderer, MaterialNam
 }
 
 void BallBase::Fragment::UpdateExploding() {
-    if (transform) transform->SetLocalPosition(transform->localPosition() + moveVector * engine::Time::smoothDelta());
+    if (transform)
+        transform->SetLocalPosition(transform->localPosition() + moveVector * engine::Time::smoothDelta());
 }
 
 void BallBase::Fragment::SetPos(float newPosZ) {
@@ -96,10 +97,17 @@ engine::Ref<engine::GameObject> BallBase::Poly() {
     if (m_poly || !m_ball) return m_poly;
     using Quality = DeviceQualityChecker::Quality;
     switch (m_quality) {
-        case Quality::Pour: m_poly = ObjectOf(m_ball->GeoQuad); break;
-        case Quality::Low: m_poly = ObjectOf(m_ball->GeoLowPoly); break;
-        case Quality::High: m_poly = ObjectOf(m_ball->GeoHighPoly); break;
-        default: break;
+        case Quality::Pour:
+            m_poly = ObjectOf(m_ball->GeoQuad);
+            break;
+        case Quality::Low:
+            m_poly = ObjectOf(m_ball->GeoLowPoly);
+            break;
+        case Quality::High:
+            m_poly = ObjectOf(m_ball->GeoHighPoly);
+            break;
+        default:
+            break;
     }
     return m_poly;
 }
@@ -135,7 +143,8 @@ void BallBase::OnBallRotationUpdate(engine::Vector3 ballPostion, engine::Vector3
         const float sense = mIsForwardRotation ? -SpinPerUnit : SpinPerUnit;
         const float angle = sense * ballVelocity.y * m_rotationSpeed;
         const auto body = poly->transform();
-        body->SetLocalRotation(body->localRotation() * engine::Quaternion::AngleAxis(angle, engine::Vector3::right()));
+        body->SetLocalRotation(body->localRotation() *
+                               engine::Quaternion::AngleAxis(angle, engine::Vector3::right()));
         if (m_CloneBall) m_CloneBall->transform()->SetLocalRotation(body->localRotation());
     }
     const auto heading = parent->transform();
@@ -166,7 +175,8 @@ engine::Quaternion BallBase::ClampRotation(engine::Quaternion roation, float min
 
 // ---- the clone ball ----
 
-void BallBase::CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::Ref<engine::GameObject> flyObj) {
+void BallBase::CloneBall(engine::Ref<engine::GameObject> superJumpObj,
+                         engine::Ref<engine::GameObject> flyObj) {
     if (!m_CloneBall) {
         const auto poly = Poly();
         if (!poly) {
@@ -186,7 +196,8 @@ void BallBase::CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::R
             m_CloneBallFly->transform()->SetParent(m_CloneBall->transform());
         }
         for (const auto& [name, object] : ViewTools::CollectAllGameObjects(m_CloneBall)) {
-            const auto renderer = object ? object->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
+            const auto renderer =
+                object ? object->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
             if (!UsesRoleShader(renderer)) continue;
             const auto material = renderer->material();
             material->SetFloat("_Alpha", CloneAlpha);
@@ -200,8 +211,10 @@ void BallBase::CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::R
 void BallBase::UpdateCloneBall(engine::Vector3 ballPostion, shared::Ball::JumpState jumpState,
                                shared::Ball::State state) {
     if (!m_CloneBall) return;
-    m_CloneBall->transform()->SetLocalPosition(engine::Vector3(TrackWidth - ballPostion.x, ballPostion.y, ballPostion.z));
-    if (m_CloneBallSuperJump) m_CloneBallSuperJump->SetActive(jumpState == shared::Ball::JumpState::SuperJump);
+    m_CloneBall->transform()->SetLocalPosition(
+        engine::Vector3(TrackWidth - ballPostion.x, ballPostion.y, ballPostion.z));
+    if (m_CloneBallSuperJump)
+        m_CloneBallSuperJump->SetActive(jumpState == shared::Ball::JumpState::SuperJump);
     if (m_CloneBallFly) {
         using State = shared::Ball::State;
         m_CloneBallFly->SetActive(state == State::StartFlyBall || state == State::FlyBalling ||

@@ -62,7 +62,8 @@ public:
         engine::Vector3 moveVector;
         MaterialName m_materialBall = MaterialName::Ball;
         MaterialName m_materialInner = MaterialName::BallInner;
-        Fragment(engine::Ref<engine::Renderer> renderer, MaterialName materialBall, MaterialName materialInner);
+        Fragment(engine::Ref<engine::Renderer> renderer, MaterialName materialBall,
+                 MaterialName materialInner);
         void UpdateExploding();
         void SetPos(float newPosZ);
         void Energize();
@@ -147,7 +148,8 @@ public:
     void CloneBall(engine::Ref<engine::GameObject> superJumpObj, engine::Ref<engine::GameObject> flyObj);
     // The clone mirrored across the middle of the track, with its effect
     // copies shown in a super jump and in flight.
-    void UpdateCloneBall(engine::Vector3 ballPostion, shared::Ball::JumpState jumpState, shared::Ball::State state);
+    void UpdateCloneBall(engine::Vector3 ballPostion, shared::Ball::JumpState jumpState,
+                         shared::Ball::State state);
     void DestoryCloneBall();
     // Whether the renderer's shared material uses one of the role shaders,
     // whose alpha can animate.
@@ -160,7 +162,8 @@ public:
 
     using BallType = shared::BallManager::BallType;
     // The object of that name among the collected ones; none when absent.
-    static engine::Ref<engine::GameObject> Named(const ViewTools::GameObjectsByName& objects, std::string_view name);
+    static engine::Ref<engine::GameObject> Named(const ViewTools::GameObjectsByName& objects,
+                                                 std::string_view name);
 
 protected:
     // Collects the body's objects by name and gives the ball its six body

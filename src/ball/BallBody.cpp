@@ -16,7 +16,9 @@ namespace game {
 namespace {
 using BallType = shared::BallManager::BallType;
 
-bool PreparesRoles(int world) { return world == 75 || world == 76; }
+bool PreparesRoles(int world) {
+    return world == 75 || world == 76;
+}
 }  // namespace
 
 Ball::Ball() : m_triggerMoves(*this) {}
@@ -28,14 +30,16 @@ Ball::~Ball() {
 const std::vector<Ball::BallManagerType>& Ball::PreparedRoleTypes() {
     // Types 4 to 13 but the football: numbers 0 to 8 of the role-switch tile.
     static const std::vector<BallManagerType> types = {
-        BallType::MummyBall, BallType::EyeBall,   BallType::MechanicsBall, BallType::SnowBall,   BallType::SoundBall,
-        BallType::FloatBall, BallType::ClownBall, BallType::WystraBall,    BallType::NanguaBall,
+        BallType::MummyBall, BallType::EyeBall,    BallType::MechanicsBall,
+        BallType::SnowBall,  BallType::SoundBall,  BallType::FloatBall,
+        BallType::ClownBall, BallType::WystraBall, BallType::NanguaBall,
     };
     return types;
 }
 
 FrameAnim::Sequence Ball::BodyLevels() const {
-    return FrameAnim::Sequence(std::vector<engine::Ref<engine::Transform>>{QuadGroup, GeoLowPoly, GeoHighPoly});
+    return FrameAnim::Sequence(
+        std::vector<engine::Ref<engine::Transform>>{QuadGroup, GeoLowPoly, GeoHighPoly});
 }
 
 void Ball::DropRole(const engine::Ref<BallBase>& role) {

@@ -30,7 +30,9 @@ void SetHideScale(Ball& ball) {
 }
 }  // namespace
 
-void Ball::SetHideInfo() { startHidePosY = TempHidePosY = Position.y; }
+void Ball::SetHideInfo() {
+    startHidePosY = TempHidePosY = Position.y;
+}
 
 void Ball::StartBallHide() {
     AinmTime = std::min(AinmTime + HideRate * engine::Time::delta(), 1.0f);
@@ -43,7 +45,9 @@ void Ball::EndBallHide() {
     SetHideScale(*this);
 }
 
-void Ball::SetRoleStateInfo() { startRoleStatePosY = Position.y; }
+void Ball::SetRoleStateInfo() {
+    startRoleStatePosY = Position.y;
+}
 
 void Ball::SetColorState(ColorState colorState) {
     mColorState = colorState;

@@ -23,7 +23,9 @@ constexpr float GiftTilt = 50.0f;
 constexpr float TrackWidth = 5.0f;
 const engine::Vector3 GiftParked(1000, 0, 0);
 
-bool HasGift(int theme) { return theme == 52 || theme == 53; }
+bool HasGift(int theme) {
+    return theme == 52 || theme == 53;
+}
 }  // namespace
 
 void Ball::initGift() {
@@ -33,7 +35,8 @@ void Ball::initGift() {
             figure->SetPosition(engine::Vector3());
             mGiftX = engine::Vector3();
             const auto clips = figure->Find("Offset/level_33_shengdanlaoren002");
-            m_GiftAnimation = clips ? clips->gameObject()->GetComponent<engine::Animation>() : engine::Ref<engine::Animation>();
+            m_GiftAnimation = clips ? clips->gameObject()->GetComponent<engine::Animation>()
+                                    : engine::Ref<engine::Animation>();
         }
     }
     mGiftTileNum = -1;
@@ -52,7 +55,8 @@ void Ball::ShowGift(bool isShow) {
     mIsGiftRever = false;
     if (m_08Gift) m_08Gift->SetActive(true);
     if (m_GiftAnimation) {
-        if (engine::AnimationState* clip = (*m_GiftAnimation)["anim1"]) clip->wrapMode = engine::WrapMode::Loop;
+        if (engine::AnimationState* clip = (*m_GiftAnimation)["anim1"])
+            clip->wrapMode = engine::WrapMode::Loop;
         m_GiftAnimation->Play("anim1");
     }
 }
@@ -79,7 +83,8 @@ void Ball::updateGift(engine::Vector3 ballVelocity) {
             mCanShowGift = false;
         }
     } else {
-        drawnY = GiftArrivalRows - mGiftTemp <= GiftAhead ? p.y + GiftAhead : p.y + GiftArrivalRows - mGiftTemp;
+        drawnY =
+            GiftArrivalRows - mGiftTemp <= GiftAhead ? p.y + GiftAhead : p.y + GiftArrivalRows - mGiftTemp;
     }
     m_GiftVector3 = engine::Vector3(m_GiftPos.x, drawnY, GroundHeight);
     if (!m_08Gift) return;

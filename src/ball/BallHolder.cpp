@@ -47,7 +47,8 @@ void BallHolder::ShowBalls(int totalToShow) {
 
 void BallHolder::TakeBall() {
     if (!isInitialized) {
-        Debuger::LogError("BLHD: ERROR: Attempt to TakeBall() from BallHolder BEFORE Initialize() was called");
+        Debuger::LogError(
+            "BLHD: ERROR: Attempt to TakeBall() from BallHolder BEFORE Initialize() was called");
         return;
     }
     if (balls.empty()) return;

@@ -9,16 +9,27 @@
 
 namespace game {
 
-void Ball::ShowFloating() { ShowGroup(FloatingGroup, true); }
-void Ball::HideFloating() { ShowGroup(FloatingGroup, false); }
-void Ball::ShowFloatingEnd() { ShowGroup(FloatingEndGroup, true); }
-void Ball::HideFloatingEnd() { ShowGroup(FloatingEndGroup, false); }
-void Ball::ShowXunYunEffects(bool isShow) { ShowGroup(XunYunGroup, isShow); }
+void Ball::ShowFloating() {
+    ShowGroup(FloatingGroup, true);
+}
+void Ball::HideFloating() {
+    ShowGroup(FloatingGroup, false);
+}
+void Ball::ShowFloatingEnd() {
+    ShowGroup(FloatingEndGroup, true);
+}
+void Ball::HideFloatingEnd() {
+    ShowGroup(FloatingEndGroup, false);
+}
+void Ball::ShowXunYunEffects(bool isShow) {
+    ShowGroup(XunYunGroup, isShow);
+}
 
 void Ball::ShowInvincibleBreathe(float time) {
     if (!m_curveInvincible && InvincibleGroup) {
         m_curveInvincible = InvincibleGroup->GetComponent<AnimationCurveForBall>();
-        if (const auto renderer = InvincibleGroup->GetComponent<engine::Renderer>()) m_matInvincible = renderer->material();
+        if (const auto renderer = InvincibleGroup->GetComponent<engine::Renderer>())
+            m_matInvincible = renderer->material();
     }
     if (m_curveInvincible && m_matInvincible)
         m_matInvincible->SetFloat("_AllPower", m_curveInvincible->mAnimationCurve.Evaluate(time));

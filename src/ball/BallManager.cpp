@@ -23,9 +23,13 @@ constexpr size_t HiddenBallRows = 2;
 constexpr size_t HiddenFragmentRows = 1;
 constexpr std::string_view NoLevel = "-1";
 
-std::string CurrentUserBallKey() { return EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL); }
+std::string CurrentUserBallKey() {
+    return EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL);
+}
 
-LocalModelManager& Tables() { return Singleton<LocalModelManager>::GetSingleton(); }
+LocalModelManager& Tables() {
+    return Singleton<LocalModelManager>::GetSingleton();
+}
 
 }  // namespace
 
@@ -47,14 +51,16 @@ std::vector<Balls_ballMessage> BallManager::SortFragments(std::vector<Balls_ball
         return a.unlocknum != b.unlocknum ? a.unlocknum < b.unlocknum : a.id < b.id;
     });
     if (rows.size() < HiddenFragmentRows + 1) {
-        engine::Log::Error("BallManager: the fragment table has no rows past the first; the fragment list is empty");
+        engine::Log::Error(
+            "BallManager: the fragment table has no rows past the first; the fragment list is empty");
         return {};
     }
     rows.erase(rows.begin(), rows.begin() + HiddenFragmentRows);
     return rows;
 }
 
-std::map<std::string, std::string, std::less<>> BallManager::Level2BallDicOf(const std::vector<Balls_ballsTable>& rows) {
+std::map<std::string, std::string, std::less<>> BallManager::Level2BallDicOf(
+    const std::vector<Balls_ballsTable>& rows) {
     std::map<std::string, std::string, std::less<>> levels;
     for (const auto& row : rows) {
         if (row.level_num == NoLevel) continue;
@@ -62,15 +68,16 @@ std::map<std::string, std::string, std::less<>> BallManager::Level2BallDicOf(con
             if (level.empty()) continue;
             const auto [it, added] = levels.emplace(std::string(level), std::to_string(row.id));
             if (!added)
-                engine::Log::Warning("BallManager: level " + it->first + " offers roles " + it->second + " and " +
-                                     std::to_string(row.id) + "; the first is kept");
+                engine::Log::Warning("BallManager: level " + it->first + " offers roles " + it->second +
+                                     " and " + std::to_string(row.id) + "; the first is kept");
         }
     }
     return levels;
 }
 
 const std::vector<Balls_ballsTable>& BallManager::GetBallsSortetList() {
-    static const std::vector<Balls_ballsTable> list = SortBalls(Tables().GetBalls_ballsTableModelInstance().GetAllElements());
+    static const std::vector<Balls_ballsTable> list =
+        SortBalls(Tables().GetBalls_ballsTableModelInstance().GetAllElements());
     return list;
 }
 
@@ -126,7 +133,8 @@ BallManager::BallTestType BallManager::IsCanTestBall(BallType type) {
 
 void BallManager::RecordTestBallNumber(const Balls_ballsTable& row) {
     if (row.testkey.empty()) {
-        engine::Log::Error("BallManager: role " + std::to_string(row.id) + " has no trial key; the death is not counted");
+        engine::Log::Error("BallManager: role " + std::to_string(row.id) +
+                           " has no trial key; the death is not counted");
         return;
     }
     const int c = TestCounter(row) + 1;
@@ -135,7 +143,8 @@ void BallManager::RecordTestBallNumber(const Balls_ballsTable& row) {
         return;
     }
     PlayerPrefences::SetString(row.testkey, std::to_string(row.testnum + 1));
-    if (!PropUtil::HasBall(row.prop_id)) PlayerPrefences::SetString(CurrentUserBallKey(), std::to_string(GetNewestBallId()));
+    if (!PropUtil::HasBall(row.prop_id))
+        PlayerPrefences::SetString(CurrentUserBallKey(), std::to_string(GetNewestBallId()));
 }
 
 bool BallManager::CanAnyRoleBeTried(BallType& type) {
@@ -144,7 +153,8 @@ bool BallManager::CanAnyRoleBeTried(BallType& type) {
     const int chosenItem = ItemIdOf(static_cast<BallType>(chosen));
     if (chosen != static_cast<int>(BallType::DefaultBall) && !PropUtil::HasBall(chosenItem)) return false;
     for (const auto& row : GetBallsSortetList()) {
-        if (TestCounter(row) > row.testnum || PropUtil::HasBall(row.prop_id) || row.prop_id == chosenItem) continue;
+        if (TestCounter(row) > row.testnum || PropUtil::HasBall(row.prop_id) || row.prop_id == chosenItem)
+            continue;
         type = static_cast<BallType>(row.prop_id - ItemIdOf(BallType::DefaultBall) + 1);
         return true;
     }

@@ -46,7 +46,8 @@ public:
     // level_num but "-1" (a level listed twice keeps its first role).
     static std::vector<Balls_ballsTable> SortBalls(std::vector<Balls_ballsTable> rows);
     static std::vector<Balls_ballMessage> SortFragments(std::vector<Balls_ballMessage> rows);
-    static std::map<std::string, std::string, std::less<>> Level2BallDicOf(const std::vector<Balls_ballsTable>& rows);
+    static std::map<std::string, std::string, std::less<>> Level2BallDicOf(
+        const std::vector<Balls_ballsTable>& rows);
 
     // ---- the trial rules ----
     // The first role of the sorted list the player owns; 1 when none.
@@ -88,7 +89,8 @@ public:
     // The showcase model of the role inside the screen component, under its
     // group and held by it; none for a type without a model (ChidouBall, a
     // type outside 1..13) or without a body.
-    static DisplayBall* CreateBall(BallType type, DeviceQualityChecker::Quality quality, DisplayBallMono& mono);
+    static DisplayBall* CreateBall(BallType type, DeviceQualityChecker::Quality quality,
+                                   DisplayBallMono& mono);
     // The chosen role's model; m_currentBallType becomes that role.
     static DisplayBall* CreateBall(DeviceQualityChecker::Quality quality, DisplayBallMono& mono);
     // Whether a type has a role class.

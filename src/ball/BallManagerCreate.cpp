@@ -37,18 +37,20 @@ engine::Ref<BallBase> Make(const engine::Ref<engine::GameObject>& host) {
 // The role class of each type that has one.
 const std::map<BallType, RoleFactory>& RoleClasses() {
     static const std::map<BallType, RoleFactory> classes = {
-        {BallType::DefaultBall, &Make<DefaultBall>},   {BallType::ShieldBall, &Make<ShieldBall>},
-        {BallType::Basketball, &Make<Basketball>},     {BallType::MummyBall, &Make<MummyBall>},
-        {BallType::EyeBall, &Make<EyeBall>},           {BallType::MechanicsBall, &Make<MechanicsBall>},
-        {BallType::SnowBall, &Make<SnowBall>},         {BallType::SoundBall, &Make<SoundBall>},
-        {BallType::FloatBall, &Make<FloatingBall>},    {BallType::ClownBall, &Make<ClownBall>},
-        {BallType::FootBall, &Make<Football>},         {BallType::WystraBall, &Make<WystraBall>},
-        {BallType::NanguaBall, &Make<NanguaBall>},     {BallType::ChidouBall, &Make<ChidouBall>},
+        {BallType::DefaultBall, &Make<DefaultBall>}, {BallType::ShieldBall, &Make<ShieldBall>},
+        {BallType::Basketball, &Make<Basketball>},   {BallType::MummyBall, &Make<MummyBall>},
+        {BallType::EyeBall, &Make<EyeBall>},         {BallType::MechanicsBall, &Make<MechanicsBall>},
+        {BallType::SnowBall, &Make<SnowBall>},       {BallType::SoundBall, &Make<SoundBall>},
+        {BallType::FloatBall, &Make<FloatingBall>},  {BallType::ClownBall, &Make<ClownBall>},
+        {BallType::FootBall, &Make<Football>},       {BallType::WystraBall, &Make<WystraBall>},
+        {BallType::NanguaBall, &Make<NanguaBall>},   {BallType::ChidouBall, &Make<ChidouBall>},
     };
     return classes;
 }
 
-std::string TypeText(BallType type) { return std::to_string(static_cast<int>(type)); }
+std::string TypeText(BallType type) {
+    return std::to_string(static_cast<int>(type));
+}
 
 std::optional<BallWithLevel>& BallInItsLevelCache() {
     static std::optional<BallWithLevel> record;
@@ -56,12 +58,15 @@ std::optional<BallWithLevel>& BallInItsLevelCache() {
 }
 
 void StoreChosen(int type) {
-    PlayerPrefences::SetString(EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL), std::to_string(type));
+    PlayerPrefences::SetString(EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL),
+                               std::to_string(type));
 }
 
 }  // namespace
 
-bool BallManager::HasRoleClass(BallType type) { return RoleClasses().contains(type); }
+bool BallManager::HasRoleClass(BallType type) {
+    return RoleClasses().contains(type);
+}
 
 engine::Ref<BallBase> BallManager::CreateBall(BallType type, DeviceQualityChecker::Quality quality,
                                               engine::Ref<Ball> ball) {
@@ -72,12 +77,13 @@ engine::Ref<BallBase> BallManager::CreateBall(BallType type, DeviceQualityChecke
     const Balls_ballsTable* row = RowOf(type);
     const auto factory = RoleClasses().find(type);
     if (type != BallType::DefaultBall && (!row || factory == RoleClasses().end())) {
-        engine::Log::Error("BallManager: role " + TypeText(type) + (row ? " has no role class" : " has no Balls row") +
+        engine::Log::Error("BallManager: role " + TypeText(type) +
+                           (row ? " has no role class" : " has no Balls row") +
                            "; the ball wears DefaultBall");
         return CreateBall(BallType::DefaultBall, quality, ball);
     }
-    const engine::Ref<BallBase> role = (factory != RoleClasses().end() ? factory->second : &Make<DefaultBall>)(
-        ball->gameObject());
+    const engine::Ref<BallBase> role =
+        (factory != RoleClasses().end() ? factory->second : &Make<DefaultBall>)(ball->gameObject());
     role->m_ball = ball;
     role->m_quality = quality;
     role->m_data.m_type = type;
@@ -88,7 +94,8 @@ engine::Ref<BallBase> BallManager::CreateBall(BallType type, DeviceQualityChecke
     role->m_data.m_ballData = *row;
     const auto body = ResourcesManager::Load<engine::Template>(row->path);
     if (!body) {
-        engine::Log::Error("BallManager: no body template at \"" + row->path + "\" for role " + TypeText(type));
+        engine::Log::Error("BallManager: no body template at \"" + row->path + "\" for role " +
+                           TypeText(type));
         return role;
     }
     const auto parent = ball->DisplayGroup ? ball->DisplayGroup : ball->transform();
@@ -137,10 +144,13 @@ BallWithLevel& BallManager::GetBallInItsLevel() {
 }
 
 void BallManager::StoreBallInItsLevel() {
-    EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_BALL_TAG), GetBallInItsLevel().ToJson());
+    EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_BALL_TAG),
+                            GetBallInItsLevel().ToJson());
 }
 
-void BallManager::ResetForTests() { BallInItsLevelCache().reset(); }
+void BallManager::ResetForTests() {
+    BallInItsLevelCache().reset();
+}
 
 void BallManager::ChangeUseSwitchBall(BallType ballType) {
     auto& events = Singleton<EventSystem>::GetSingleton();
@@ -159,7 +169,9 @@ void BallManager::ChangeUseSwitchBall(BallType ballType) {
     }
 }
 
-std::string BallManager::GetName() { return std::string(DataNames::BallDataModule); }
+std::string BallManager::GetName() {
+    return std::string(DataNames::BallDataModule);
+}
 
 void BallManager::SubscribeEvents(EventSystem& eventSystem) {
     eventSystem.SubscribeEvent(LocalMessageType::CC_CHANGE_BALL, this);

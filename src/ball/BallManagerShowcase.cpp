@@ -20,18 +20,26 @@ using ModelFactory = std::function<std::unique_ptr<DisplayBall>(engine::Ref<engi
 
 template <class Model>
 ModelFactory Make() {
-    return [](engine::Ref<engine::GameObject> model, Quality quality) { return std::make_unique<Model>(model, quality); };
+    return [](engine::Ref<engine::GameObject> model, Quality quality) {
+        return std::make_unique<Model>(model, quality);
+    };
 }
 
 // The showcase class of each type that has one (every role but ChidouBall).
 const std::map<BallType, ModelFactory>& ModelClasses() {
     static const std::map<BallType, ModelFactory> classes = {
-        {BallType::DefaultBall, Make<DisplayDefault>()},      {BallType::ShieldBall, Make<DisplayShield>()},
-        {BallType::Basketball, Make<DisplayBasketball>()},    {BallType::MummyBall, Make<DisplayMummy>()},
-        {BallType::EyeBall, Make<DisplayEye>()},              {BallType::MechanicsBall, Make<DisplayMechanics>()},
-        {BallType::SnowBall, Make<DisplaySnow>()},            {BallType::SoundBall, Make<DisplaySoundBall>()},
-        {BallType::FloatBall, Make<DisplayFloatBall>()},      {BallType::ClownBall, Make<DisplayClown>()},
-        {BallType::FootBall, Make<DisplayFootball>()},        {BallType::WystraBall, Make<DisplayWystraBall>()},
+        {BallType::DefaultBall, Make<DisplayDefault>()},
+        {BallType::ShieldBall, Make<DisplayShield>()},
+        {BallType::Basketball, Make<DisplayBasketball>()},
+        {BallType::MummyBall, Make<DisplayMummy>()},
+        {BallType::EyeBall, Make<DisplayEye>()},
+        {BallType::MechanicsBall, Make<DisplayMechanics>()},
+        {BallType::SnowBall, Make<DisplaySnow>()},
+        {BallType::SoundBall, Make<DisplaySoundBall>()},
+        {BallType::FloatBall, Make<DisplayFloatBall>()},
+        {BallType::ClownBall, Make<DisplayClown>()},
+        {BallType::FootBall, Make<DisplayFootball>()},
+        {BallType::WystraBall, Make<DisplayWystraBall>()},
         {BallType::NanguaBall, Make<DisplayNanguaBall>()},
     };
     return classes;
@@ -47,9 +55,11 @@ DisplayBall* BallManager::CreateBall(BallType type, Quality quality, DisplayBall
     const auto factory = ModelClasses().find(type);
     if (factory == ModelClasses().end()) return nullptr;
     const Balls_ballsTable* row = RowOf(type);
-    const auto source = row ? ResourcesManager::Load<engine::Template>(row->path) : engine::Asset<engine::Template>();
+    const auto source =
+        row ? ResourcesManager::Load<engine::Template>(row->path) : engine::Asset<engine::Template>();
     if (!source) {
-        engine::Log::Error("BallManager: no showcase body for role " + std::to_string(static_cast<int>(type)));
+        engine::Log::Error("BallManager: no showcase body for role " +
+                           std::to_string(static_cast<int>(type)));
         return nullptr;
     }
     const auto instance = engine::Instantiate(source, mono.mGroup);
@@ -62,9 +72,15 @@ DisplayBall* BallManager::CreateBall(BallType type, Quality quality, DisplayBall
     model.mBallGameObj = instance;
     // The two bodies the quality does not show stand aside.
     switch (quality) {
-        case Quality::Pour: MoveAside(model.mGeoLowPoly), MoveAside(model.mGeoHighPoly); break;
-        case Quality::Low: MoveAside(model.mGeoQuad), MoveAside(model.mGeoHighPoly); break;
-        case Quality::High: MoveAside(model.mGeoQuad), MoveAside(model.mGeoLowPoly); break;
+        case Quality::Pour:
+            MoveAside(model.mGeoLowPoly), MoveAside(model.mGeoHighPoly);
+            break;
+        case Quality::Low:
+            MoveAside(model.mGeoQuad), MoveAside(model.mGeoHighPoly);
+            break;
+        case Quality::High:
+            MoveAside(model.mGeoQuad), MoveAside(model.mGeoLowPoly);
+            break;
     }
     return &model;
 }

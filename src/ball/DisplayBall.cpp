@@ -8,7 +8,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 
-ENGINE_COMPONENT(game::DisplayBallMono, "DisplayBallMono") { type.Field("mGroup", &game::DisplayBallMono::mGroup); }
+ENGINE_COMPONENT(game::DisplayBallMono, "DisplayBallMono") {
+    type.Field("mGroup", &game::DisplayBallMono::mGroup);
+}
 
 namespace game {
 
@@ -28,8 +30,8 @@ DisplayBall::DisplayBall(engine::Ref<engine::GameObject> model, Quality quality,
     mGeoQuad = NodeOf(Object("BallQuad"));
     mGeoLowPoly = NodeOf(Object("BallGeo_LowPoly"));
     mGeoHighPoly = NodeOf(Object("BallGeo_HighPoly"));
-    mBallGeo.emplace(std::vector<engine::Ref<engine::Transform>>{flatIsQuad ? mGeoQuad : mQuadGroup, mGeoLowPoly,
-                                                                 mGeoHighPoly});
+    mBallGeo.emplace(std::vector<engine::Ref<engine::Transform>>{flatIsQuad ? mGeoQuad : mQuadGroup,
+                                                                 mGeoLowPoly, mGeoHighPoly});
 }
 
 engine::Ref<engine::GameObject> DisplayBall::Object(std::string_view name) const {
@@ -40,16 +42,24 @@ engine::Ref<engine::GameObject> DisplayBall::Object(std::string_view name) const
 engine::Ref<engine::GameObject> DisplayBall::Poly() {
     if (mPoly) return mPoly;
     switch (mQuality) {
-        case Quality::Pour: mPoly = Object("BallQuad"); break;
-        case Quality::Low: mPoly = Object("BallGeo_LowPoly"); break;
-        case Quality::High: mPoly = Object("BallGeo_HighPoly"); break;
-        default: break;
+        case Quality::Pour:
+            mPoly = Object("BallQuad");
+            break;
+        case Quality::Low:
+            mPoly = Object("BallGeo_LowPoly");
+            break;
+        case Quality::High:
+            mPoly = Object("BallGeo_HighPoly");
+            break;
+        default:
+            break;
     }
     return mPoly;
 }
 
 engine::Ref<engine::GameObject> DisplayBall::PolyParent() {
-    if (!mPolyParent && Poly() && Poly()->transform()->parent()) mPolyParent = Poly()->transform()->parent()->gameObject();
+    if (!mPolyParent && Poly() && Poly()->transform()->parent())
+        mPolyParent = Poly()->transform()->parent()->gameObject();
     return mPolyParent;
 }
 
@@ -89,11 +99,15 @@ void DisplayBall::Place(engine::Vector3 position, engine::Vector3 angles) {
 // ---- the component ----
 
 int DisplayBallMono::BallGeoNumber() {
-    mBallGeoNumber = !DeviceQualityChecker::QualityIsNotPour() ? 0 : DeviceQualityChecker::QualityIsHigh() ? 2 : 1;
+    mBallGeoNumber = !DeviceQualityChecker::QualityIsNotPour() ? 0
+                     : DeviceQualityChecker::QualityIsHigh()   ? 2
+                                                               : 1;
     return mBallGeoNumber;
 }
 
-void DisplayBallMono::Start() { mViewModule = ViewSource ? ViewSource() : nullptr; }
+void DisplayBallMono::Start() {
+    mViewModule = ViewSource ? ViewSource() : nullptr;
+}
 
 void DisplayBallMono::Update() {
     if (IsCenterOn) {

@@ -32,7 +32,8 @@ public:
     // The model: the role's template instance.
     engine::Ref<engine::GameObject> mBallGameObj;
     Quality mQuality;
-    engine::Ref<engine::Transform> mQuadGroup, mFragmentsGroup, mGeoGroup, mGeoQuad, mGeoLowPoly, mGeoHighPoly;
+    engine::Ref<engine::Transform> mQuadGroup, mFragmentsGroup, mGeoGroup, mGeoQuad, mGeoLowPoly,
+        mGeoHighPoly;
     // Turning speed, the role row's rotationspeed (set by the registry).
     float mRotateSpeed = 0;
     // The bodies by level: 0 the flat body, 1 low poly, 2 high poly.
@@ -179,7 +180,8 @@ public:
 
 class DisplayClown : public DisplayBall {
 public:
-    DisplayClown(engine::Ref<engine::GameObject> model, Quality quality) : DisplayBall(model, quality, true) {}
+    DisplayClown(engine::Ref<engine::GameObject> model, Quality quality)
+        : DisplayBall(model, quality, true) {}
     void OnStart() override;
     void OnUpdate() override {}
 };

@@ -108,8 +108,10 @@ void DisplayEye::OnStart() {
     if (eye) eye->gameObject()->SetActive(false);
     Place(Vector3(0, 0, 1.4f));
     if (const auto parent = PolyParent()) parent->transform()->SetLocalEulerAngles(Vector3(90, 0, 0));
-    const auto clips = body ? body->transform()->Find("level_29_yanjing_ani") : engine::Ref<engine::Transform>();
-    if (clips) BallBase::PlayClip(clips->gameObject()->GetComponent<engine::Animation>(), "1", WrapMode::Loop, 1);
+    const auto clips =
+        body ? body->transform()->Find("level_29_yanjing_ani") : engine::Ref<engine::Transform>();
+    if (clips)
+        BallBase::PlayClip(clips->gameObject()->GetComponent<engine::Animation>(), "1", WrapMode::Loop, 1);
 }
 
 void DisplayMechanics::OnStart() {
@@ -164,7 +166,8 @@ void DisplayFloatBall::OnUpdate() {
     const auto clips = Component<engine::Animation>("level40_shengjiachong");
     if (!clips || clips->isPlaying()) return;
     BallBase::PlayClip(clips, "7", WrapMode::Once, 1);
-    if (const auto glow = Component<engine::ParticleSystem>("lv40_glow_05"); glow && mQuality == Quality::High)
+    if (const auto glow = Component<engine::ParticleSystem>("lv40_glow_05");
+        glow && mQuality == Quality::High)
         glow->Play();
 }
 
@@ -193,7 +196,8 @@ void DisplayNanguaBall::OnUpdate() {
 
 // ---- DisplayMummy ----
 
-DisplayMummy::DisplayMummy(engine::Ref<engine::GameObject> model, Quality quality) : DisplayBall(model, quality) {}
+DisplayMummy::DisplayMummy(engine::Ref<engine::GameObject> model, Quality quality)
+    : DisplayBall(model, quality) {}
 
 void DisplayMummy::OnStart() {
     DisplayBall::OnStart();
@@ -219,7 +223,8 @@ void DisplayMummy::OnUpdate() {
             const auto curve = Component<AnimationCurveForBall>("AnimationCurveForOffset");
             const auto cloth = Component<engine::Renderer>("tx_bengdai");
             if (curve && cloth && cloth->material())
-                cloth->material()->setMainTextureOffset(engine::Vector2(curve->mAnimationCurve.Evaluate(mStartTime), 0));
+                cloth->material()->setMainTextureOffset(
+                    engine::Vector2(curve->mAnimationCurve.Evaluate(mStartTime), 0));
             mStartTime += engine::Time::delta();
             return;
         }

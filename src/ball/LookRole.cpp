@@ -15,7 +15,9 @@ namespace game {
 
 // ---- the knock-away death ----
 
-void KnockAwayRole::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(Type(), AnalyticsScene()); }
+void KnockAwayRole::OnDeathEnter(DeathType /*deathType*/) {
+    ReportDeath(Type(), AnalyticsScene());
+}
 
 void KnockAwayRole::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || !m_ball) return;
@@ -26,8 +28,8 @@ void KnockAwayRole::OnDeathUpdate(DeathType deathType) {
         mBallVector3 = mDeathObj->localPosition() + engine::Vector3(side, KnockAwayForward, 0);
     }
     if (!mDeathObj) return;
-    mDeathObj->SetLocalPosition(
-        engine::Vector3::MoveTowards(mDeathObj->localPosition(), mBallVector3, KnockAwaySpeed * engine::Time::delta()));
+    mDeathObj->SetLocalPosition(engine::Vector3::MoveTowards(mDeathObj->localPosition(), mBallVector3,
+                                                             KnockAwaySpeed * engine::Time::delta()));
 }
 
 }  // namespace game

@@ -29,7 +29,6 @@ public:
     void InitProp() override {}
     void ChangeProp() override {}
     void HandleProp(std::string_view /*name*/, PropState /*state*/) override {}
-
 };
 
 class DefaultBall : public LookRole {

@@ -22,8 +22,10 @@ void MechanicsBall::Initialize() {
     m_isCanRotation = false;
     // Its own nodes sit under the body node of the quality.
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
-    if (const auto clips = Named(objects, BodyClipsNode)) m_Animation = clips->GetComponent<engine::Animation>();
-    if (const auto weiqi = Named(objects, "tx_weiqi 01")) m_weiqi = weiqi->GetComponent<engine::ParticleSystem>();
+    if (const auto clips = Named(objects, BodyClipsNode))
+        m_Animation = clips->GetComponent<engine::Animation>();
+    if (const auto weiqi = Named(objects, "tx_weiqi 01"))
+        m_weiqi = weiqi->GetComponent<engine::ParticleSystem>();
     if (m_Animation) {
         Play("1", engine::WrapMode::Loop);
         mAnimationNum = 1;
@@ -49,7 +51,9 @@ void MechanicsBall::OnJumpEnter(engine::Ref<shared::Tile> /*tile*/, bool isSuper
     }
 }
 
-void MechanicsBall::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(BallType::MechanicsBall, 5); }
+void MechanicsBall::OnDeathEnter(DeathType /*deathType*/) {
+    ReportDeath(BallType::MechanicsBall, 5);
+}
 
 void MechanicsBall::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;
@@ -61,7 +65,8 @@ void MechanicsBall::OnDeathUpdate(DeathType deathType) {
 void MechanicsBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     BallBase::ShowCloneBall(obj);
     const auto node = obj ? obj->transform()->Find(CloneClipsPath) : engine::Ref<engine::Transform>();
-    mCloneAnimation = node ? node->gameObject()->GetComponent<engine::Animation>() : engine::Ref<engine::Animation>();
+    mCloneAnimation =
+        node ? node->gameObject()->GetComponent<engine::Animation>() : engine::Ref<engine::Animation>();
 }
 
 void MechanicsBall::CloseCloneBall() {

@@ -78,7 +78,9 @@ void MummyBall::ShowLooks() {
     SetShown(m_RoleDie, !mIsUseSheild);
 }
 
-void MummyBall::PlayStart() { ShowAndPlay(mIsUseSheild ? m_StartSuccess : m_StartFail); }
+void MummyBall::PlayStart() {
+    ShowAndPlay(mIsUseSheild ? m_StartSuccess : m_StartFail);
+}
 
 void MummyBall::OnRollingWating() {
     if (LivesManager::OutOfLives()) return;
@@ -86,7 +88,8 @@ void MummyBall::OnRollingWating() {
         PlayStart();
     } else if (mStartTime <= ShowSeconds) {
         const auto material = mIsUseSheild ? mSuccessBengdaiMaterial : mFailBengdaiMaterial;
-        const float offset = mAnimationCurveForScale ? mAnimationCurveForScale->mAnimationCurve.Evaluate(mStartTime) : 0;
+        const float offset =
+            mAnimationCurveForScale ? mAnimationCurveForScale->mAnimationCurve.Evaluate(mStartTime) : 0;
         if (material) material->SetTextureOffset("_MainTex", engine::Vector2(offset, 0));
     } else if (!mIsWaitEnd) {
         mIsWaitEnd = true;
@@ -111,7 +114,9 @@ void MummyBall::OnRollingEnter() {
     }
 }
 
-void MummyBall::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(BallType::MummyBall, 4); }
+void MummyBall::OnDeathEnter(DeathType /*deathType*/) {
+    ReportDeath(BallType::MummyBall, 4);
+}
 
 void MummyBall::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || mIsUseSheild || mIsPlayDeadAnimation) return;

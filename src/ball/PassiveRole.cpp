@@ -43,12 +43,14 @@ void PassiveRole::Arm(const std::string& trialText, EncodeConfig::Key rollKey) {
 
 int PassiveRole::ProbabilityOf(const Balls_ballsTable& row) {
     if (const auto percent = engine::text::ParseInt(row.probability)) return *percent;
-    engine::Log::Error("BallBase: role " + std::to_string(row.id) + " has the probability \"" + row.probability +
-                       "\"; its power is armed only on a draw of 0");
+    engine::Log::Error("BallBase: role " + std::to_string(row.id) + " has the probability \"" +
+                       row.probability + "\"; its power is armed only on a draw of 0");
     return 0;
 }
 
-void PassiveRole::ForgetRoll(EncodeConfig::Key rollKey) { EncodeConfig::SetConfigUnecode(rollKey, std::string(NoRoll)); }
+void PassiveRole::ForgetRoll(EncodeConfig::Key rollKey) {
+    EncodeConfig::SetConfigUnecode(rollKey, std::string(NoRoll));
+}
 
 void PassiveRole::Register(bool keepFloating) {
     if (keepFloating)
@@ -58,13 +60,20 @@ void PassiveRole::Register(bool keepFloating) {
     shared::PropManager::AddProp(PropName(), m_duration);
 }
 
-void PassiveRole::InitProp() { Register(false); }
-void PassiveRole::ChangeProp() { Register(true); }
+void PassiveRole::InitProp() {
+    Register(false);
+}
+void PassiveRole::ChangeProp() {
+    Register(true);
+}
 
-void PassiveRole::Vibrate() { NativeUtils::Call("shakePhone"); }
+void PassiveRole::Vibrate() {
+    NativeUtils::Call("shakePhone");
+}
 
 void PassiveRole::PlayIfSound(const engine::Ref<engine::AudioSource>& sound, bool evenWhenDisabled) {
-    if (sound && UserSettings::IsSoundOn() && (evenWhenDisabled || !shared::GameManager::DisableSounds)) sound->Play();
+    if (sound && UserSettings::IsSoundOn() && (evenWhenDisabled || !shared::GameManager::DisableSounds))
+        sound->Play();
 }
 
 // ---- the body clips ----

@@ -12,16 +12,16 @@
 #include <string>
 #include <string_view>
 
-#include "ball/BallBase.h"
 #include "ball/AnimationCurveForBall.h"
+#include "ball/BallBase.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
-#include "persistence/EncodeConfigKeys.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/EncodeConfigKeys.h"
 
 namespace game {
 
@@ -99,8 +99,8 @@ public:
     engine::Ref<engine::Renderer> mShieldMaterial;
     engine::Ref<engine::AudioSource> mFailerAudioSource, mXingAudioSource, mBrokenAudioSource;
     engine::Ref<engine::ParticleSystem> mTx_Xing;
-    engine::Ref<AnimationCurveForBall> mAnimationCurveForAlpha, mAnimationCurveForScale, mAnimationCurveForBroken,
-        mAnimationCurveForCollision;
+    engine::Ref<AnimationCurveForBall> mAnimationCurveForAlpha, mAnimationCurveForScale,
+        mAnimationCurveForBroken, mAnimationCurveForCollision;
     BodyClips m_Car;
     bool mIsShow = false;
     float mStartTime = 0, mBrokenTime = 0;
@@ -146,7 +146,8 @@ protected:
 
 class MummyBall : public PassiveRole {
 public:
-    engine::Ref<engine::ParticleSystem> m_DeadParticle, m_ClothParticle, m_HitParticle, m_StartSuccess, m_StartFail;
+    engine::Ref<engine::ParticleSystem> m_DeadParticle, m_ClothParticle, m_HitParticle, m_StartSuccess,
+        m_StartFail;
     engine::Ref<AnimationCurveForBall> mAnimationCurveForScale;
     engine::Asset<engine::Material> mSuccessBengdaiMaterial, mFailBengdaiMaterial;
     engine::Ref<engine::GameObject> m_RoleLife, m_RoleDie;
@@ -184,7 +185,6 @@ public:
     void ShowCloneBall(engine::Ref<engine::GameObject> obj) override;
     void CloseCloneBall() override;
 };
-
 
 // The sound ball: a body that wears the skin of world themes 55, 56 and 57,
 // with a shield shown by its own animation "dun_1".

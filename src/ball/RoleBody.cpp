@@ -27,7 +27,8 @@ void Bind(H& node, const ViewTools::GameObjectsByName& objects, std::string_view
 
 }  // namespace
 
-engine::Ref<engine::GameObject> BallBase::Named(const ViewTools::GameObjectsByName& objects, std::string_view name) {
+engine::Ref<engine::GameObject> BallBase::Named(const ViewTools::GameObjectsByName& objects,
+                                                std::string_view name) {
     const auto found = objects.find(name);
     return found == objects.end() ? engine::Ref<engine::GameObject>() : found->second;
 }

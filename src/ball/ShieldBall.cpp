@@ -50,7 +50,8 @@ void ShieldBall::Initialize() {
     mAnimationCurveForAlpha = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForAlpha"));
     mAnimationCurveForScale = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForScale"));
     mAnimationCurveForBroken = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForBroken"));
-    mAnimationCurveForCollision = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForCollision"));
+    mAnimationCurveForCollision =
+        ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForCollision"));
     mTx_Xing = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_xing"));
     mXingAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "tx_xing"));
     mBrokenAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "Broken_Sound"));
@@ -74,7 +75,8 @@ void ShieldBall::OnRollingWating() {
     const float dt = engine::Time::delta();
     if (mStartTime <= FadeSeconds) {
         mStartTime += dt;
-        SetShield(2 * Evaluate(mAnimationCurveForAlpha, mStartTime), Evaluate(mAnimationCurveForScale, mStartTime));
+        SetShield(2 * Evaluate(mAnimationCurveForAlpha, mStartTime),
+                  Evaluate(mAnimationCurveForScale, mStartTime));
     } else if (!mIsShow) {
         mIsShow = true;
         if (mIsUseSheild && mTx_Xing) {
@@ -195,7 +197,9 @@ void WystraBall::HandleProp(std::string_view name, PropState state) {
     if (mCloneHunDun) mCloneHunDun->SetActive(false);
 }
 
-void WystraBall::CountDeath() { ReportDeath(BallType::WystraBall, 3); }
+void WystraBall::CountDeath() {
+    ReportDeath(BallType::WystraBall, 3);
+}
 
 void WystraBall::FindCloneParts(const engine::Ref<engine::GameObject>& clone) {
     clone->transform()->SetRotation(engine::Quaternion::Euler(CloneAngles));

@@ -79,10 +79,14 @@ engine::Ref<engine::GameObject> RoleChangeMode::LoadResource() {
 
 engine::Ref<engine::GameObject> RoleChangeMode::BodyOf(RoleState state) const {
     switch (state) {
-        case RoleState::Square: return obj01;
-        case RoleState::Triangle: return obj02;
-        case RoleState::Pentagon: return obj03;
-        default: return m_ChildBall;
+        case RoleState::Square:
+            return obj01;
+        case RoleState::Triangle:
+            return obj02;
+        case RoleState::Pentagon:
+            return obj03;
+        default:
+            return m_ChildBall;
     }
 }
 
@@ -99,9 +103,13 @@ void RoleChangeMode::ChangeRoleMode(bool isChange) {
     Swap(m_ChildBall, m_ballBase, isChange);
 }
 
-void RoleChangeMode::RoleChangeAnimation(RoleState /*roleMode*/) { PlayChangeEffect(m_ChangeModeObj); }
+void RoleChangeMode::RoleChangeAnimation(RoleState /*roleMode*/) {
+    PlayChangeEffect(m_ChangeModeObj);
+}
 
-void RoleChangeMode::LoadChildResource(RoleState state) { m_ChildBall = BodyOf(state); }
+void RoleChangeMode::LoadChildResource(RoleState state) {
+    m_ChildBall = BodyOf(state);
+}
 
 void RoleChangeMode::Destory() {
     if (m_ball) m_ball->Rolestate = RoleState::Null;
@@ -130,7 +138,8 @@ void SnowMode::GetSnowMode() {
     shared::PropManager::RemoveProp(SnowManShield);
     shared::PropManager::AddProp(SnowManShield, SnowManShieldDuration);
     ChangeSnowMode(true);
-    m_SnowManAnim = m_ChildBall ? m_ChildBall->GetComponent<engine::Animation>() : engine::Ref<engine::Animation>();
+    m_SnowManAnim =
+        m_ChildBall ? m_ChildBall->GetComponent<engine::Animation>() : engine::Ref<engine::Animation>();
     if (BallBase::PlayClip(m_SnowManAnim, "anim1", engine::WrapMode::Loop, 1)) m_AnimationNumber = 1;
 }
 

@@ -37,7 +37,8 @@ struct SoundSkin {
 const SoundSkin SoundSkins[] = {
     {55, "Base/Role/jueseqiu_yinxiang", engine::Color(167 / 255.0f, 1, 0, 170 / 255.0f)},
     {56, "Base/Role/jueseqiu_yinxiang1", engine::Color(1, 32 / 255.0f, 230 / 255.0f, 170 / 255.0f)},
-    {57, "Base/Role/jueseqiu_yinxiang2", engine::Color(248 / 255.0f, 86 / 255.0f, 165 / 255.0f, 170 / 255.0f)},
+    {57, "Base/Role/jueseqiu_yinxiang2",
+     engine::Color(248 / 255.0f, 86 / 255.0f, 165 / 255.0f, 170 / 255.0f)},
 };
 const engine::Vector3 CloneAngles(40, 180, 0);
 constexpr float CloneScale = 0.75f;
@@ -151,10 +152,12 @@ void SoundBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     root->SetLocalScale(engine::Vector3(CloneScale, CloneScale, CloneScale));
     root->SetLocalRotation(engine::Quaternion::Euler(CloneAngles));
     const auto body = root->Find("level_37_juseqiu");
-    mRoleAnimation.clone = body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
+    mRoleAnimation.clone =
+        body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
     if (PlayClip(mRoleAnimation.clone, "1", engine::WrapMode::Loop, 1) && mRoleAnimation.body) {
         const engine::AnimationState* present = (*mRoleAnimation.body)["1"];
-        if (engine::AnimationState* copy = (*mRoleAnimation.clone)["1"]; present && copy) copy->time = present->time;
+        if (engine::AnimationState* copy = (*mRoleAnimation.clone)["1"]; present && copy)
+            copy->time = present->time;
     }
     const auto hunDun = root->Find("level_37_juseqiu/jueseqiu37010/hudun");
     mCloneHunDun = hunDun ? hunDun->gameObject() : engine::Ref<engine::GameObject>();
@@ -223,7 +226,9 @@ void FloatingBall::ChangeProp() {
     if (DebugConfig::RoleDebug) shared::PropManager::AddProp(PassiveShield, m_duration);
 }
 
-bool FloatingBall::IsCanKillBall() { return mIsUseSheild && DebugConfig::RoleDebug; }
+bool FloatingBall::IsCanKillBall() {
+    return mIsUseSheild && DebugConfig::RoleDebug;
+}
 
 void FloatingBall::OnRollingWating() {
     if (mIsPlayRollingWatingParticleSystem) return;
@@ -261,8 +266,8 @@ void FloatingBall::OnRollingUpdate(engine::Vector3 /*ballPostion*/, shared::Ball
                                    engine::Ref<shared::Tile> /*tile*/) {
     using State = shared::Ball::State;
     const int number = mRoleAnimation.number;
-    if ((ballState == State::Rolling || ballState == State::SecondFloorRolling) && number != 1 && number != 2 &&
-        number != 5) {
+    if ((ballState == State::Rolling || ballState == State::SecondFloorRolling) && number != 1 &&
+        number != 2 && number != 5) {
         PlayClip(mRoleAnimation.body, "1", engine::WrapMode::Loop, 1);
         PlayClip(mRoleAnimation.clone, "1", engine::WrapMode::Loop, 1);
         Play(mSmokeParticleSystem);
@@ -311,8 +316,10 @@ void FloatingBall::HandleProp(std::string_view name, PropState state) {
 
 void FloatingBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     BallBase::ShowCloneBall(obj);
-    const auto body = obj ? obj->transform()->Find("role/level40_shengjiachong") : engine::Ref<engine::Transform>();
-    mRoleAnimation.clone = body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
+    const auto body =
+        obj ? obj->transform()->Find("role/level40_shengjiachong") : engine::Ref<engine::Transform>();
+    mRoleAnimation.clone =
+        body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
 }
 
 void FloatingBall::CloseCloneBall() {

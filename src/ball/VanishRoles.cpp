@@ -17,7 +17,8 @@ engine::Ref<engine::ParticleSystem> HiddenParticles(const ViewTools::GameObjects
     return object->GetComponent<engine::ParticleSystem>();
 }
 
-void Vanish(const engine::Ref<engine::GameObject>& body, const engine::Ref<engine::ParticleSystem>& particles) {
+void Vanish(const engine::Ref<engine::GameObject>& body,
+            const engine::Ref<engine::ParticleSystem>& particles) {
     if (body) body->SetActive(false);
     if (!particles) return;
     particles->gameObject()->SetActive(true);
@@ -27,8 +28,8 @@ void Vanish(const engine::Ref<engine::GameObject>& body, const engine::Ref<engin
 // The states in which the ball is out of sight: teleports and pipes.
 bool OutOfSight(shared::Ball::State state) {
     using State = shared::Ball::State;
-    return state == State::TeleportingStart || state == State::Teleportinging || state == State::TeleportingEnd ||
-           state == State::ChangeXPos || state == State::ChangeSecondXPos;
+    return state == State::TeleportingStart || state == State::Teleportinging ||
+           state == State::TeleportingEnd || state == State::ChangeXPos || state == State::ChangeSecondXPos;
 }
 }  // namespace
 
@@ -48,7 +49,9 @@ void EyeBall::OnRollingUpdate(engine::Vector3 /*ballPostion*/, shared::Ball::Sta
     mTailing->SetActive(!OutOfSight(ballState) && !snowman);
 }
 
-void EyeBall::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(BallType::EyeBall, 5); }
+void EyeBall::OnDeathEnter(DeathType /*deathType*/) {
+    ReportDeath(BallType::EyeBall, 5);
+}
 
 void EyeBall::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;
@@ -64,7 +67,9 @@ void SnowBall::Initialize() {
     ScaleParticlesWithHierarchy();
 }
 
-void SnowBall::OnDeathEnter(DeathType /*deathType*/) { ReportDeath(BallType::SnowBall, 3); }
+void SnowBall::OnDeathEnter(DeathType /*deathType*/) {
+    ReportDeath(BallType::SnowBall, 3);
+}
 
 void SnowBall::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "collections/Lists.h"
-#include "numeric/TypeUtils.h"
 #include "engine/Mathf.h"
 #include "framework/Debuger.h"
+#include "numeric/TypeUtils.h"
 
 namespace game::ArrayUtils {
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+// clang-format off
 // CONFIG_TABLES(TABLE): TABLE(row type, file name under "Base/ExcelData/").
 // Language_cntable reads the file of LanguageCn_languagetable.
 #define CONFIG_TABLES(TABLE)                                    \
@@ -139,3 +140,4 @@
 
 #define CONFIG_FIELDS_CountryList_country(FIELD) \
     FIELD(int32_t, id) FIELD(std::string, note) FIELD(std::string, code)
+// clang-format on

@@ -279,8 +279,9 @@ protected:
         size_t wide = 0;
         const auto endRun = [&] {
             if (runStart && inPlace && !reader.failed())
-                inPlace = wide == 0 && batch->AddInPlace({runStart, static_cast<size_t>(runEnd - runStart)},
-                                                         static_cast<size_t>(runEnd - runStart) + reader.remaining());
+                inPlace = wide == 0 &&
+                          batch->AddInPlace({runStart, static_cast<size_t>(runEnd - runStart)},
+                                            static_cast<size_t>(runEnd - runStart) + reader.remaining());
             runStart = nullptr;
         };
         row.VisitFields([&](std::string_view, auto& field) {
@@ -314,7 +315,8 @@ public:
     // that the whole row decodes in the caller's loop.
     template <class Row>
     [[nodiscard]] static std::optional<int32_t> ReadRow(Row& row, std::span<const std::uint8_t> fileBytes,
-                                                        int32_t startPos, RowText text, Utf8Text::Batch* texts) {
+                                                        int32_t startPos, RowText text,
+                                                        Utf8Text::Batch* texts) {
         const int32_t next = ReadRowEnd(row, fileBytes, startPos, text, texts);
         if (next < 0) return std::nullopt;
         return next;

@@ -42,7 +42,8 @@ void FPSManager::Step(int64_t nowMilliseconds) {
     }
     const int64_t elapsed = nowMilliseconds - mLastFrameTime;
     if (elapsed < WindowMilliseconds) return;
-    mLastFps = static_cast<int64_t>(static_cast<double>(mFrameCount) / (static_cast<double>(elapsed) / 1000.0));
+    mLastFps =
+        static_cast<int64_t>(static_cast<double>(mFrameCount) / (static_cast<double>(elapsed) / 1000.0));
     mFrameCount = 0;
     mLastFrameTime = nowMilliseconds;
 }

@@ -40,7 +40,8 @@ engine::Ref<engine::GameObject> DialogAllScreenTipsViewModule::OnCreate() {
     mIcon = ViewTools::GetComponentOf<ui::Sprite>(mObjects, "Leaderboard");
     mTipsOk = ViewTools::GetComponentOf<ui::Button>(mObjects, "Button_OK");
     mTipsOkLabel = ViewTools::GetComponentOf<ui::Label>(mObjects, "Label_ok");
-    if (mTipsOk) ViewTools::subscribeButtonEvent(mTipsOk->gameObject(), [this] { Views().CloseView(GetName()); });
+    if (mTipsOk)
+        ViewTools::subscribeButtonEvent(mTipsOk->gameObject(), [this] { Views().CloseView(GetName()); });
     return mGo;
 }
 

@@ -22,7 +22,8 @@ engine::Ref<engine::GameObject> ProcessingViewModule::OnCreate() {
     auto pool = Views().GetViewPool();
     engine::Ref<engine::GameObject> root = pool ? pool->m_processView : engine::Ref<engine::GameObject>();
     if (!root) return {};
-    m_tweenRotation = ViewTools::GetComponentOf<ui::TweenRotation>(ViewTools::CollectAllGameObjects(root), "rotate");
+    m_tweenRotation =
+        ViewTools::GetComponentOf<ui::TweenRotation>(ViewTools::CollectAllGameObjects(root), "rotate");
     return root;
 }
 

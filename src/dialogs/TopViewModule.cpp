@@ -95,7 +95,8 @@ bool TopViewModule::LoadLevelComplete() const {
 
 void TopViewModule::refreshLoadLevel() {
     const int offset = m_random.Range(0, 9);
-    const int percent = std::min(engine::Mathf::FloorToInt(mFillAmount * 100 + static_cast<float>(offset)), 99);
+    const int percent =
+        std::min(engine::Mathf::FloorToInt(mFillAmount * 100 + static_cast<float>(offset)), 99);
     if (mLabel_process) mLabel_process->SetText(std::to_string(percent) + "%");
 }
 

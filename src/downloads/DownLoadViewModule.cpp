@@ -205,7 +205,8 @@ ReplaceController& DownLoadViewModule::GetReplaceController() const {
 }
 
 LoginDataModule* DownLoadViewModule::GetLoginDataModule() const {
-    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(
+        DataNames::LoginDataModule);
 }
 
 bool DownLoadViewModule::IsOnWorldCard() const {
@@ -245,8 +246,8 @@ std::string DownLoadViewModule::HttpVersion() const {
 
 void DownLoadViewModule::Report(int level, const std::string& tail, const std::string& version) const {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UPDATE,
-                              "level=" + std::to_string(level) +
-                                  "&scenes=" + std::to_string(static_cast<int>(SelectType())) + tail + version,
+                              "level=" + std::to_string(level) + "&scenes=" +
+                                  std::to_string(static_cast<int>(SelectType())) + tail + version,
                               true);
 }
 
@@ -257,7 +258,8 @@ void DownLoadViewModule::OnClickLoadButton() {
     loading.worldNode = CurrentWorldNode();
     if (!loading.worldNode) {
         // No world entry stands for the level: nothing can be fetched.
-        Debuger::LogError("DownLoadViewModule: no world entry for level " + std::to_string(m_LevelIDData.levelId));
+        Debuger::LogError("DownLoadViewModule: no world entry for level " +
+                          std::to_string(m_LevelIDData.levelId));
         SetWindowActive(State::RETRY);
         return;
     }
@@ -287,8 +289,8 @@ void DownLoadViewModule::OnLoadSuccess(const LoadingLevel& loading) {
     Views().CloseView(GetName());
     LoginViewModule* login = GetLoginViewModule();
     if (!login) return;
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(
-        EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(login->m_currentKey, false, 0.3f, false)));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(
+        LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(login->m_currentKey, false, 0.3f, false)));
     if (login->m_selectView) login->m_selectView->OnLevel(false, -1);
 }
 
@@ -331,14 +333,32 @@ void DownLoadViewModule::OnClickPausesLoadConfirmCancelButton() {
 
 // ---- captions ----
 
-void DownLoadViewModule::SetLoadButtonLabel(const std::string& text) { SetText(m_loadbuttonLabel, text); }
-void DownLoadViewModule::SetPausesLoadButtonLabel(const std::string& text) { SetText(m_pausesloadbuttonLabel, text); }
-void DownLoadViewModule::SetPausesLoadTipLabel(const std::string& text) { SetText(m_pausesloadLoadTipLabel, text); }
-void DownLoadViewModule::SetPausesLoadCancelLabel(const std::string& text) { SetText(m_pauseCancelLabel, text); }
-void DownLoadViewModule::SetPausesLoadWaitLabel(const std::string& text) { SetText(m_pauseWaitLabel, text); }
-void DownLoadViewModule::SetRetryButtonLabel(const std::string& text) { SetText(m_retryLabel, text); }
-void DownLoadViewModule::SetRetryCancelLabel(const std::string& text) { SetText(m_retryCancelLabel, text); }
-void DownLoadViewModule::SetRetryTipLabel(const std::string& text) { SetText(m_retryTipLabel, text); }
-void DownLoadViewModule::SetRetryLoadTipLabel(const std::string& text) { SetText(m_retryloadTipLabel, text); }
+void DownLoadViewModule::SetLoadButtonLabel(const std::string& text) {
+    SetText(m_loadbuttonLabel, text);
+}
+void DownLoadViewModule::SetPausesLoadButtonLabel(const std::string& text) {
+    SetText(m_pausesloadbuttonLabel, text);
+}
+void DownLoadViewModule::SetPausesLoadTipLabel(const std::string& text) {
+    SetText(m_pausesloadLoadTipLabel, text);
+}
+void DownLoadViewModule::SetPausesLoadCancelLabel(const std::string& text) {
+    SetText(m_pauseCancelLabel, text);
+}
+void DownLoadViewModule::SetPausesLoadWaitLabel(const std::string& text) {
+    SetText(m_pauseWaitLabel, text);
+}
+void DownLoadViewModule::SetRetryButtonLabel(const std::string& text) {
+    SetText(m_retryLabel, text);
+}
+void DownLoadViewModule::SetRetryCancelLabel(const std::string& text) {
+    SetText(m_retryCancelLabel, text);
+}
+void DownLoadViewModule::SetRetryTipLabel(const std::string& text) {
+    SetText(m_retryTipLabel, text);
+}
+void DownLoadViewModule::SetRetryLoadTipLabel(const std::string& text) {
+    SetText(m_retryloadTipLabel, text);
+}
 
 }  // namespace game

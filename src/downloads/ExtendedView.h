@@ -51,8 +51,10 @@ std::shared_ptr<WorldNode> GetWorldNodeByRewardLevelNumber(const WorldNodes& wor
 // home page), in the map's order: the node of the first entry whose level is
 // `levelNumber`, or null; its key, or 0.
 template <class KeyedNodes>
-std::shared_ptr<WorldNode> GetWorldNodeByLevelNumber(const KeyedNodes& worldNodes, int levelNumber)
-    requires requires { worldNodes.begin()->second; }
+std::shared_ptr<WorldNode> GetWorldNodeByLevelNumber(const KeyedNodes& worldNodes,
+                                                     int levelNumber) requires requires {
+    worldNodes.begin()->second;
+}
 {
     for (const auto& [key, node] : worldNodes)
         if (node && node->m_levelNumber == levelNumber) return node;

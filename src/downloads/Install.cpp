@@ -20,7 +20,8 @@ DownLoadViewModule* Screen() {
 }  // namespace
 
 void InstallDownloads() {
-    shared::ReplaceController::CheckLevelSource = [](int level, const ReplaceController::OnFinishedEvent& onfinished) {
+    shared::ReplaceController::CheckLevelSource = [](int level,
+                                                     const ReplaceController::OnFinishedEvent& onfinished) {
         Repository().CheckLevel(level, onfinished);
     };
     shared::ReplaceController::UnDownLoadHandler = [] { Repository().UnDownLoad(); };

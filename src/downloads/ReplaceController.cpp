@@ -81,8 +81,8 @@ std::vector<CheckFileData> Failing(const std::vector<FileData>& data, bool isHtt
     std::vector<CheckFileData> failing;
     for (const FileData& file : data) {
         const std::string local = localBase + file.m_path;
-        const bool fails =
-            checksum ? ReplaceController::ChecksumOf(local) != file.m_md5 || file.m_md5.empty() : !engine::fs::IsFile(local);
+        const bool fails = checksum ? ReplaceController::ChecksumOf(local) != file.m_md5 || file.m_md5.empty()
+                                    : !engine::fs::IsFile(local);
         if (fails)
             failing.emplace_back(isHttpPath ? httpBase + file.m_path : local, file.m_scale, file.m_md5);
     }

@@ -120,9 +120,9 @@ public:
     // One job for the files (server addresses with their checksums) on the
     // queue under the key. With isWriteTabal the job's success first stores
     // _httpInfo as the local description and reads it again.
-    void DownLoadFile(const std::string& _httpInfo, const std::vector<CheckFileData>& _paths, bool isWriteTabal,
-                      OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress, int downloadQueueName,
-                      int key);
+    void DownLoadFile(const std::string& _httpInfo, const std::vector<CheckFileData>& _paths,
+                      bool isWriteTabal, OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress,
+                      int downloadQueueName, int key);
     // One pass of the background work: missing thumbnails, three a job,
     // then (with the remote switch on) the first level not downloaded.
     void LoadThumbnails();

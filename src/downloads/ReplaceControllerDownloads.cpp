@@ -41,7 +41,8 @@ constexpr const char* kRewardLevelGuideFolder = "RewardLevelGuide/";
 // The text after a leading byte-order mark. The server's documents begin
 // with one; a document without it is taken whole rather than cut.
 std::string DocumentText(const std::vector<uint8_t>& bytes) {
-    return std::string(engine::fs::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    return std::string(
+        engine::fs::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 std::vector<CheckFileData> Joined(std::vector<CheckFileData> first, std::vector<CheckFileData> second) {
@@ -116,7 +117,8 @@ void ReplaceController::LoadHttpData(int key, const std::string& user,
         };
         auto onRead = [this, key, user, arrived, failed, listText](ListReading reading) {
             if (!reading.list) {
-                engine::Log::Error("VersionBase.maggic 解析错误！！！" + engine::Log::Excerpt(reading.error, 200));
+                engine::Log::Error("VersionBase.maggic 解析错误！！！" +
+                                   engine::Log::Excerpt(reading.error, 200));
                 failed(HttpFailure::UnreadableList);
                 return;
             }
@@ -212,8 +214,8 @@ void ReplaceController::DownLoad(int level, WWWManager::WWWEvent wwwEvent, OnSuc
 void ReplaceController::DownLoadWithHttpData(int level, OnSuccess onSuccess, OnFailure onFailure,
                                              OnProgress onProgress, bool isShowMemWindow) {
     if (!IsCompatible(ComparisonVersion(m_httpData->m_version, ConfigManager::m_version))) {
-        ViewTools::ShowYesDialog(TextById(kOldBuildText), TextById(kOkButtonText), [level] { AbandonLevel(level); },
-                                 false);
+        ViewTools::ShowYesDialog(
+            TextById(kOldBuildText), TextById(kOkButtonText), [level] { AbandonLevel(level); }, false);
         return;
     }
     std::vector<CheckFileData> needed =
@@ -221,8 +223,8 @@ void ReplaceController::DownLoadWithHttpData(int level, OnSuccess onSuccess, OnF
                CheckAssetBundlePath(m_httpData->m_assetBundleData.GetFileDatasByLevel(level), true));
     CheckMem(needed, [&](bool can, int64_t needMem) {
         if (can) {
-            DownLoadFile(m_httpJson, needed, true, std::move(onSuccess), std::move(onFailure), std::move(onProgress),
-                         static_cast<int>(DownloadQueueName::DOWNLOADLEVELS), level);
+            DownLoadFile(m_httpJson, needed, true, std::move(onSuccess), std::move(onFailure),
+                         std::move(onProgress), static_cast<int>(DownloadQueueName::DOWNLOADLEVELS), level);
             return;
         }
         const std::string version = m_httpData ? m_httpData->m_version : VersionOf(m_localData);
@@ -238,10 +240,11 @@ void ReplaceController::DownLoadWithHttpData(int level, OnSuccess onSuccess, OnF
 
 void ReplaceController::AbandonLevel(int level) {
     auto& events = Singleton<EventSystem>::GetSingleton();
-    events.DispatchEvent(EventObject(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
-                                     WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE)));
     events.DispatchEvent(
-        EventObject(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, shared::DownLoadViewModule::WindowState::RETRY));
+        EventObject(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
+                    WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE)));
+    events.DispatchEvent(EventObject(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE,
+                                     shared::DownLoadViewModule::WindowState::RETRY));
 }
 
 void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::vector<CheckFileData>& _paths,
@@ -304,7 +307,8 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
 
 // ---- the background work ----
 
-std::vector<FileData> ReplaceController::GetThumbnailFileDatasByPriority(const std::vector<FileData>& fileData) {
+std::vector<FileData> ReplaceController::GetThumbnailFileDatasByPriority(
+    const std::vector<FileData>& fileData) {
     std::vector<FileData> ordered;
     for (const FileData& file : fileData)
         if (file.m_path.find(kRewardLevelGuideFolder) != std::string::npos) ordered.push_back(file);
@@ -340,14 +344,16 @@ void ReplaceController::LoadThumbnailsWithHttpData(bool firstPass) {
     }
     std::vector<CheckFileData> theme =
         CheckPath(m_httpData->m_themeData.GetThumbnailFileDatasByLevels(kBackgroundLevels), true);
-    std::vector<FileData> bundleFiles = m_httpData->m_assetBundleData.GetThumbnailFileDatasByLevels(kBackgroundLevels);
+    std::vector<FileData> bundleFiles =
+        m_httpData->m_assetBundleData.GetThumbnailFileDatasByLevels(kBackgroundLevels);
     if (firstPass) bundleFiles = GetThumbnailFileDatasByPriority(bundleFiles);
     std::vector<CheckFileData> bundles = CheckAssetBundlePath(bundleFiles, true);
-    std::vector<CheckFileData> missing =
-        firstPass ? Joined(std::move(bundles), std::move(theme)) : Joined(std::move(theme), std::move(bundles));
+    std::vector<CheckFileData> missing = firstPass ? Joined(std::move(bundles), std::move(theme))
+                                                   : Joined(std::move(theme), std::move(bundles));
 
     if (!missing.empty()) {
-        if (missing.size() > kThumbnailsPerJob) missing.erase(missing.begin() + kThumbnailsPerJob, missing.end());
+        if (missing.size() > kThumbnailsPerJob)
+            missing.erase(missing.begin() + kThumbnailsPerJob, missing.end());
         DownLoadFile(
             m_httpJson, missing, false,
             [this] {
@@ -360,8 +366,8 @@ void ReplaceController::LoadThumbnailsWithHttpData(bool firstPass) {
     if (CloudUtils::Get_Cloud_Start_Download_Level() == "0") {
         Debuger::Log("ReplaceController.LoadThumbnails: every thumbnail is here; silent downloads are off");
         if (m_isLoadOver) {
-            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESTORE, "action=3&dataver=" + m_httpData->m_version,
-                                      true);
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESTORE,
+                                      "action=3&dataver=" + m_httpData->m_version, true);
             m_isLoadOver = false;
         }
         return;
@@ -394,15 +400,15 @@ void ReplaceController::OnCheckHttpLoad() {
         std::vector<int> background;
         for (int level : levels)
             if (level >= 1 && level <= kBackgroundLevels) background.push_back(level);
-        const std::vector<CheckFileData> changed = CheckCopyRepositorysMd5(
-            Joined(CheckMd5(m_httpData->m_themeData.GetFileDatasByLevels(background), true),
-                   CheckAssetBundleMd5(m_httpData->m_assetBundleData.GetFileDatasByLevels(background), true)));
+        const std::vector<CheckFileData> changed = CheckCopyRepositorysMd5(Joined(
+            CheckMd5(m_httpData->m_themeData.GetFileDatasByLevels(background), true),
+            CheckAssetBundleMd5(m_httpData->m_assetBundleData.GetFileDatasByLevels(background), true)));
         if (changed.empty()) {
             Debuger::Log("预现在更新以及损坏的文件 -> 数据未被修改，进入游戏！！！");
             return;
         }
-        TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESTORE, "action=1&dataver=" + VersionOf(m_localData),
-                                  true);
+        TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESTORE,
+                                  "action=1&dataver=" + VersionOf(m_localData), true);
         DownLoadFile(
             m_httpJson, changed, true,
             [this] {

@@ -66,7 +66,8 @@ Json WriteList(const std::vector<VersionData>& versions) {
 std::optional<VersionBase> VersionBase::GetVersionBaseByJson(std::string_view jsonInfo) {
     std::string error;
     auto versionBase = ReadVersionBase(jsonInfo, error);
-    if (!versionBase) engine::Log::Error("VersionBase.maggic 解析错误！！！" + engine::Log::Excerpt(error, 200));
+    if (!versionBase)
+        engine::Log::Error("VersionBase.maggic 解析错误！！！" + engine::Log::Excerpt(error, 200));
     return versionBase;
 }
 

@@ -17,8 +17,6 @@ year_month_day CivilDate(int64_t ticks) {
     return year_month_day(sys_days(days(ticks / TimeSpan::TicksPerDay - kDaysBeforeUnixEpoch)));
 }
 
-
-
 }  // namespace
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
@@ -55,13 +53,18 @@ namespace SystemClock {
 
 // The engine's clock is the one reader of the wall clock; headless runs and
 // tests script it, and every date the game computes follows.
-DateTime NowUtc() { return {engine::Clock::UtcTicks(), DateTimeKind::Utc}; }
+DateTime NowUtc() {
+    return {engine::Clock::UtcTicks(), DateTimeKind::Utc};
+}
 
-DateTime NowLocal() { return {engine::Clock::NowLocal().ticks, DateTimeKind::Local}; }
+DateTime NowLocal() {
+    return {engine::Clock::NowLocal().ticks, DateTimeKind::Local};
+}
 
 void SetFixedNowForTests(std::optional<DateTime> utc, TimeSpan localOffset) {
     if (utc)
-        engine::ClockControl::SetFixed(utc->ticks, static_cast<int>(localOffset.ticks / (TimeSpan::TicksPerSecond * 60)));
+        engine::ClockControl::SetFixed(utc->ticks,
+                                       static_cast<int>(localOffset.ticks / (TimeSpan::TicksPerSecond * 60)));
     else
         engine::ClockControl::UseSystem();
 }

@@ -7,7 +7,9 @@
 namespace game {
 
 namespace {
-int64_t NowTicks() { return engine::Clock::UtcTicks(); }
+int64_t NowTicks() {
+    return engine::Clock::UtcTicks();
+}
 }  // namespace
 
 void StringUtils::StartRecordTime(std::string_view methonName) {

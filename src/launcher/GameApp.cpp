@@ -59,7 +59,9 @@ void InstallShell() {
     // A level that never got ready leaves the level entry for the world
     // selection, from the menu and from a run alike.
     TopViewModule::LoadLevelFailedHandler = &GameApp::OnLevelNeverReady;
-    ExceptionManager::StopDownloadsHandler = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
+    ExceptionManager::StopDownloadsHandler = [] {
+        Singleton<ReplaceController>::GetSingleton().UnHttpsDownload();
+    };
     // The start-up check's free-space window before the menu has opened.
     ReplaceController::NativeUnCanMemHandler = [](int64_t needMem) {
         Singleton<ExceptionManager>::GetSingleton().ShowUnCanMemWindow(needMem);
@@ -70,7 +72,9 @@ void InstallShell() {
         auto menu = Singleton<StateContainer>::GetSingleton().GetState<MenuState>(StatesNames::Menu);
         return menu ? menu->GetMenuController() : engine::Ref<MenuController>();
     };
-    LoginViewModule::HasMenuControllerSource = [menuController] { return static_cast<bool>(menuController()); };
+    LoginViewModule::HasMenuControllerSource = [menuController] {
+        return static_cast<bool>(menuController());
+    };
     LoginViewModule::StartLerpHandler = [menuController](int start, int end, float time) {
         if (auto controller = menuController()) controller->StartLerp(start, end, time);
     };
@@ -81,7 +85,8 @@ void InstallShell() {
     Main3DDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     RoleFragCollectDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     auto strip = [] {
-        return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+        return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
+            ViewsName::LoginViewModule);
     };
     MenuController::LoginCurrentKeySource = [strip] { return strip() ? strip()->m_currentKey : 0; };
     MenuController::LoginMoveToRightHandler = [strip](float duration) {
@@ -103,10 +108,12 @@ void InstallShell() {
     // The level sets for the loading sequence's first refresh and the
     // notification jump.
     auto levelSets = [] {
-        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(
+            "LevelSetDataModule");
     };
     LoadingController::RefreshLevelStateInSetHandler = [levelSets](int set) {
-        if (auto* sets = levelSets()) sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
+        if (auto* sets = levelSets())
+            sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
     };
     MenuController::LevelSetsSource = [levelSets] {
         std::vector<MenuController::LevelSet> lists;
@@ -145,7 +152,9 @@ void InstallStartUpPopUps() {
     LoadingController::LocalPlovinSetShowedHandler = [promotion] {
         if (auto* data = promotion()) data->SetShowed();
     };
-    LoadingController::JumpToIPLevelSetHandler = [] { GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP); };
+    LoadingController::JumpToIPLevelSetHandler = [] {
+        GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP);
+    };
     LoadingController::DailyRewardCanShowSource = DailyRewardDataModule::CanShow;
     LoadingController::PlovinIsShowSource = [] {
         auto* plovin = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlovinDataModule>(

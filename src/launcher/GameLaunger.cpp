@@ -132,8 +132,8 @@ void GameLaunger::Start() {
         boards.ResetServerTime();
         boards.SendChangeStatue(LeaderboardDataManager::LeaderboardRewardStatue::Out_Time);
     }
-    if (EncodeConfig::GetConfigUnecode(kRankRewardKey + std::to_string(shared::RewardDataModule::mRewardLevel),
-                                       "0") != "0")
+    if (EncodeConfig::GetConfigUnecode(
+            kRankRewardKey + std::to_string(shared::RewardDataModule::mRewardLevel), "0") != "0")
         Singleton<EventSystem>::GetSingleton().DispatchEvent(
             EventObject(LocalMessageType::CC_LEADERBOARD_REWARD_GET));
     TesselSDKScript::ChangeGameLanguage(language.GetLogogram());
@@ -178,8 +178,9 @@ void GameLaunger::RefreshVersionAndLogin() {
     }
     if (stored.empty() || stored != m_appVersion) {
         player->SetAppVersion(m_appVersion);
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME,
-                                       DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd HH:mm:ss"));
+        EncodeConfig::SetConfigUnecode(
+            EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME,
+            DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd HH:mm:ss"));
     }
     player->SetLoginTimes(player->LoginTimes() + 1);
 }

@@ -54,7 +54,8 @@ void GameLaunger::RefreshLevelData() {
     const auto& rows =
         Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements();
     if (QvLog::LOG_WORLD_COUNT)
-        Debuger::LogError(StringBuffer::GetColorStringOfRed("RefreshLevelData()共有" + std::to_string(rows.size()) + "个关"));
+        Debuger::LogError(StringBuffer::GetColorStringOfRed("RefreshLevelData()共有" +
+                                                            std::to_string(rows.size()) + "个关"));
     auto& worlds = m_viewPool->m_worlds;
     worlds.clear();
     int index = 0;

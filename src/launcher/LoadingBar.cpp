@@ -17,7 +17,8 @@ void LoadingBar::Start() {
     renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
     if (renderers.empty()) {
         engine::Log::Error(TextFormat::Format(
-            "LDBR: ERROR: LoadingBar was unable to find any renderers on {0} or it's children", {gameObject()->name}));
+            "LDBR: ERROR: LoadingBar was unable to find any renderers on {0} or it's children",
+            {gameObject()->name}));
         valid = false;
         return;
     }

@@ -135,8 +135,8 @@ void LoadingController::UpdateMainMenu() {
     loadingTimer -= engine::Time::smoothDelta();
     if (loadingTimer > 0) {
         const float elapsed = 1.0f - loadingTimer / loadingTime;
-        Events().DispatchEvent(
-            EventObject(LocalMessageType::CC_LOADING_AMMOUNT, BarProgress(loadingTimer, loadingStageInterval)));
+        Events().DispatchEvent(EventObject(LocalMessageType::CC_LOADING_AMMOUNT,
+                                           BarProgress(loadingTimer, loadingStageInterval)));
         const int due = static_cast<int>(elapsed / loadingStageInterval);
         if (static_cast<int>(loadingStage) < due) {
             DisplayLoadingStage(loadingStage);
@@ -195,8 +195,9 @@ void LoadingController::SetupAll() {
 
 void LoadingController::DisplayLoadingStage(LoadingStage /*stage*/) {
     if (!setupComplete)
-        Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADING_TXT,
-                                           Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kLoadingText, "", "LoadingController")));
+        Events().DispatchEvent(EventObject(
+            LocalMessageType::CC_REFRESH_LOADING_TXT,
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kLoadingText, "", "LoadingController")));
     else
         Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADING_TXT));
 }
@@ -211,7 +212,8 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
         case 2:
             if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
             Views().OpenView(ViewsName::WeekCompetitionViewModule);
-            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6", true);
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6",
+                                      true);
             break;
         case 3:
             if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
@@ -248,7 +250,8 @@ engine::Routine LoadingController::WaitForRefreshTime() {
         const std::string last = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "");
         const auto now = DateTimeTool::NowTime();
         if (!last.empty()) {
-            if (auto recorded = DateTimeTool::StringToDateTime(last, kTimePattern); recorded && now < *recorded)
+            if (auto recorded = DateTimeTool::StringToDateTime(last, kTimePattern);
+                recorded && now < *recorded)
                 Events().DispatchEvent(EventObject(LocalMessageType::CC_CHANGE_TIME_FORWARD));
         }
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME,
@@ -275,26 +278,29 @@ void LoadingController::SendDailySummary(bool isSameDay, int loginTimes) {
                      "&gemuses=" + std::to_string(StoredInt(EncodeConfig::Key::KEY_DIAMOND_CONSUME)),
                  true);
     ReportTabrel(TabrelTable::ORVANTA_GAMES_SHEILDOWN,
-                 "sheild_own=" + std::to_string(shared::PropsShield::ShieldLeft()) + "&" + "ballown=" +
-                     (PlayerProfiler::HavePurchasedPremium() ? "1" : "2") + "&" + "ticketown=0&" + "actiown=0",
+                 "sheild_own=" + std::to_string(shared::PropsShield::ShieldLeft()) + "&" +
+                     "ballown=" + (PlayerProfiler::HavePurchasedPremium() ? "1" : "2") + "&" +
+                     "ticketown=0&" + "actiown=0",
                  true);
     int roles = 1;
     using BallType = shared::BallManager::BallType;
     for (int v = shared::BallManager::kFirstBallType; v <= shared::BallManager::kLastBallType; ++v) {
         const auto type = static_cast<BallType>(v);
-        if (shared::BallManager::IsBuiltInRole(type) || !PropUtil::HasBall(shared::BallManager::ItemIdOf(type)))
+        if (shared::BallManager::IsBuiltInRole(type) ||
+            !PropUtil::HasBall(shared::BallManager::ItemIdOf(type)))
             continue;
         ++roles;
-        if (!isSameDay) ReportTabrel(TabrelTable::ORVANTA_GAMES_RESOURCEVALUE, "role=" + std::to_string(v), true);
+        if (!isSameDay)
+            ReportTabrel(TabrelTable::ORVANTA_GAMES_RESOURCEVALUE, "role=" + std::to_string(v), true);
     }
     ReportTabrel(TabrelTable::ORVANTA_GAMES_DAYSCORE,
                  "allscore=" + std::to_string(ProgressManager::GetAllProgress()) +
                      "&alldiamond=" + std::to_string(ProgressManager::GetAllDiamonds()) +
                      "&allcrown=" + std::to_string(ProgressManager::GetAllCrowns()) +
                      "&allkey=" + std::to_string(PropUtil::Get_YaoShi()) +
-                     "&allshield=" + std::to_string(PropUtil::Get_Shield()) +
-                     "&allheart=" + std::to_string(PropUtil::Get_Fuhuo()) +
-                     "&allcharacter=" + std::to_string(roles) + "&fragscarab=" + std::to_string(PropUtil::Role_Fragment()),
+                     "&allshield=" + std::to_string(PropUtil::Get_Shield()) + "&allheart=" +
+                     std::to_string(PropUtil::Get_Fuhuo()) + "&allcharacter=" + std::to_string(roles) +
+                     "&fragscarab=" + std::to_string(PropUtil::Role_Fragment()),
                  true);
 }
 

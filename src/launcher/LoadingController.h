@@ -17,7 +17,15 @@ namespace game {
 
 class LoadingController {
 public:
-    enum class LoadingStage { Reading = 0, Loading = 1, Configuring = 2, Creating = 3, Spooling = 4, Extending = 5, Grooving = 6 };
+    enum class LoadingStage {
+        Reading = 0,
+        Loading = 1,
+        Configuring = 2,
+        Creating = 3,
+        Spooling = 4,
+        Extending = 5,
+        Grooving = 6
+    };
     static constexpr int kStageCount = 7;
     static constexpr float loadingTime = 3.0f;
     // The clock watch: a pass every 30 s of real time, event 85 every tenth.

@@ -86,7 +86,8 @@ void MenuController::SwitchGameType(GameType gametype) {
             LoadingController& loading = M_loadingcontroller();
             // On later visits the loading raises Ready inside Start, which
             // sets the menu step: the hook is set before Start runs.
-            if (loading.IsUpdateMainMenu) m_gameTypeEvent = [this] { M_loadingcontroller().UpdateMainMenu(); };
+            if (loading.IsUpdateMainMenu)
+                m_gameTypeEvent = [this] { M_loadingcontroller().UpdateMainMenu(); };
             MaterialManager::bIgnoreApplyTexture = true;
             loading.Start();
             break;
@@ -137,9 +138,10 @@ void MenuController::HandleNotificationJump() {
 
 void MenuController::MenuStep() {
     if (auto camera = engine::Camera::main())
-        TransformUtils::SpeedY(camera->transform(), LevelDesigner::GlobalVelocityRange().Min() * m_time, false,
-                               false);
-    if (auto camera = engine::Camera::main()) MidgroundManager::UpdateMidground(camera->transform()->position().y);
+        TransformUtils::SpeedY(camera->transform(), LevelDesigner::GlobalVelocityRange().Min() * m_time,
+                               false, false);
+    if (auto camera = engine::Camera::main())
+        MidgroundManager::UpdateMidground(camera->transform()->position().y);
     m_time += kLerpSpeed * engine::Time::smoothDelta();
     if (m_time < 1) {
         MaterialManager::UpdateLerping(m_time);

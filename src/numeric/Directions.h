@@ -28,10 +28,10 @@ template <>
 struct EnumTraits<Direction> {
     static constexpr std::string_view Name = "Direction";
     static constexpr EnumMember<Direction> Members[] = {
-        {Direction::Top, "Top"},         {Direction::TopRight, "TopRight"},
-        {Direction::Right, "Right"},     {Direction::BottomRight, "BottomRight"},
-        {Direction::Bottom, "Bottom"},   {Direction::BottomLeft, "BottomLeft"},
-        {Direction::Left, "Left"},       {Direction::TopLeft, "TopLeft"},
+        {Direction::Top, "Top"},       {Direction::TopRight, "TopRight"},
+        {Direction::Right, "Right"},   {Direction::BottomRight, "BottomRight"},
+        {Direction::Bottom, "Bottom"}, {Direction::BottomLeft, "BottomLeft"},
+        {Direction::Left, "Left"},     {Direction::TopLeft, "TopLeft"},
         {Direction::Null, "Null"}};
 };
 
@@ -77,7 +77,6 @@ inline bool IsNotCorner(int directionIndex) {
 inline bool IsNotCorner(Direction direction) {
     return !IsCorner(direction);
 }
-
 
 MathUtils::IntPair ToOffset(Direction direction);
 // Adds the offset to the two ints (a caller steps from a position).

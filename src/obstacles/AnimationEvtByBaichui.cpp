@@ -18,8 +18,8 @@ AnimationEvtByBaichui::AnimationEvtByBaichui() {
 void AnimationEvtByBaichui::Execute() {
     constexpr float impactVolume = 0.25f;
     constexpr float impactShake = 0.5f;
-    if (UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds && shared::GameManager::GameStarted &&
-        sound) {
+    if (UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds &&
+        shared::GameManager::GameStarted && sound) {
         sound->volume = impactVolume;
         sound->Play();
     }

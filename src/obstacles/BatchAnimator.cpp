@@ -27,7 +27,8 @@ floatTriBool BatchAnimator::GetBatchedRiser(int boardNum, int rowNum) const {
 
 void BatchAnimator::BatchRiser(int boardNum, int rowNum, float riserPart0Height, float riserPart1Height,
                                float riserPart2Height, bool allRisen) {
-    BatchRiser(boardNum, rowNum, floatTriBool(riserPart0Height, riserPart1Height, riserPart2Height, allRisen));
+    BatchRiser(boardNum, rowNum,
+               floatTriBool(riserPart0Height, riserPart1Height, riserPart2Height, allRisen));
 }
 
 void BatchAnimator::BatchRiser(int boardNum, int rowNum, floatTriBool animValues) {
@@ -35,7 +36,8 @@ void BatchAnimator::BatchRiser(int boardNum, int rowNum, floatTriBool animValues
     MathUtils::IntPair key(boardNum, rowNum);
     if (riserAnims->contains(key)) {
         Debuger::LogError(
-            "Error BRS_RAE - attempt to redundantly batch already existing riser anim values for tile index: " +
+            "Error BRS_RAE - attempt to redundantly batch already existing riser anim values for tile "
+            "index: " +
             key.ToString());
         return;
     }

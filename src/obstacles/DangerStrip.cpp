@@ -15,7 +15,8 @@ void Lay(MathUtils::IntTrio source, int32_t rows, DangerType dangerType, BackInd
     for (int32_t n = 0; n < rows; ++n) {
         MathUtils::IntTrio cell(source.x, source.y - n, source.z);
         if (!board.IsValid(cell)) continue;
-        if (!board.Item(cell)) board.SetItem(cell, shared::LevelConstructor::CreateFakeGroundTile(source, cell));
+        if (!board.Item(cell))
+            board.SetItem(cell, shared::LevelConstructor::CreateFakeGroundTile(source, cell));
         Tile* tile = TileAnimator::TileAt(cell);
         if (!tile) continue;
         std::optional<MathUtils::IntTrio> back;

@@ -272,11 +272,16 @@ void AddBreakableRows(AnimDispatch& table) {
 // gliding clubs and tiles. TileMoveLeft and TileMoveRight start from the
 // side opposite to their names (the direction is the offset they start at).
 void AddShiftingTileRows(AnimDispatch& table) {
-    Row(table, {A::EnemyLv37Forward1Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 1, false); });
-    Row(table, {A::EnemyLv37Forward2Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 2, false); });
-    Row(table, {A::EnemyLv37Forward3Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 3, false); });
-    Row(table, {A::EnemyLv37Forward4Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 4, false); });
-    Row(table, {A::EnemyLv37Forward5Tile}, [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 5, false); });
+    Row(table, {A::EnemyLv37Forward1Tile},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 1, false); });
+    Row(table, {A::EnemyLv37Forward2Tile},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 2, false); });
+    Row(table, {A::EnemyLv37Forward3Tile},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 3, false); });
+    Row(table, {A::EnemyLv37Forward4Tile},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 4, false); });
+    Row(table, {A::EnemyLv37Forward5Tile},
+        [](int32_t r, int32_t t, int32_t) { T::MoveTile(r, t, 5, false); });
     Row(table, {A::EnemyLv44_RightBottom, A::EnemyLv44_RightTop},
         [](int32_t r, int32_t t, int32_t) { T::RotateTile(r, t, -180); });
     Row(table, {A::EnemyLv44_LeftBottom, A::EnemyLv44_LeftTop},
@@ -304,8 +309,8 @@ void AddRandomJumpRows(AnimDispatch& table) {
     Row(table, {A::Random_Jump_Diamond}, Run<&T::RandomJumpDiamond>);
     Row(table, {A::Jump_737_Level58_Random}, Run<&T::MoveRandomJump>);
     Row(table,
-        {A::Move_738_Level60_End1, A::Move_739_Level60_End2, A::Move_740_Level60_End3, A::Move_741_Level60_End4,
-         A::Move_742_Level60_End5},
+        {A::Move_738_Level60_End1, A::Move_739_Level60_End2, A::Move_740_Level60_End3,
+         A::Move_741_Level60_End4, A::Move_742_Level60_End5},
         Run<&T::MoveSpecialEndGround>);
 }
 

@@ -738,7 +738,8 @@ public:
     // ball closes from a = 15 rows (world 42; 12 elsewhere) to the row,
     // playing "anim1" from a and "anim2" from a / 2; hidden and finished 5
     // rows behind. isMoveToLeft is not read.
-    static void MoveLv42Monocycle(int32_t animRowNum, int32_t animTileNum, bool isMoveToLeft, int32_t moveNum);
+    static void MoveLv42Monocycle(int32_t animRowNum, int32_t animTileNum, bool isMoveToLeft,
+                                  int32_t moveNum);
     // World 42's door: shown with a burst of its particles within 15 rows,
     // "anim1" and the particles' scale tween once beyond 8 rows, its clip
     // part hidden more than 10 rows behind.
@@ -765,12 +766,12 @@ public:
     //
     // Suiji: one of six clips; one of its three columns snow, the other two
     // deadly.
-    static void PlayLevel57SuijiAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
-                                     float dis4, bool sound, AnimType animType);
+    static void PlayLevel57SuijiAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                     float dis3, float dis4, bool sound, AnimType animType);
     // Qiuyuan: one of nine places, its own cell or one around it, that holds
     // no other qiuyuan.
-    static void PlayLv62QiuYuanAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2, float dis3,
-                                    float dis4, bool sound);
+    static void PlayLv62QiuYuanAnim(int32_t animRowNum, int32_t animTileNum, float dis1, float dis2,
+                                    float dis3, float dis4, bool sound);
     // WuShi: one of five patterns of three cells, never the number of the
     // last one drawn (nLv91WuShiRandom), the first that fits from there on.
     // Where none fits (a WuShi at the track's edge) the drawn pattern is

@@ -81,14 +81,12 @@ void TileAnimator::RiseShinto(int32_t animRowNum, int32_t animTileNum) {
         }
     } catch (const std::exception& failure) {
         using engine::text::FormatBool;
-        throw std::runtime_error("===>TileAnimator.RiseShinto==>" + std::to_string(step) +
-                                 "==> ifPart1Null:" + FormatBool(part1Missing) +
-                                 "==>ifPart2Null:" + FormatBool(part2Missing) +
-                                 "==>ifFirstCheck:" + FormatBool(firstFired) +
-                                 "==>iSecondCheck:" + FormatBool(secondFired) + "==>param:(" +
-                                 std::to_string(animRowNum) + "," + std::to_string(animTileNum) +
-                                 ")==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" +
-                                 failure.what());
+        throw std::runtime_error(
+            "===>TileAnimator.RiseShinto==>" + std::to_string(step) +
+            "==> ifPart1Null:" + FormatBool(part1Missing) + "==>ifPart2Null:" + FormatBool(part2Missing) +
+            "==>ifFirstCheck:" + FormatBool(firstFired) + "==>iSecondCheck:" + FormatBool(secondFired) +
+            "==>param:(" + std::to_string(animRowNum) + "," + std::to_string(animTileNum) +
+            ")==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" + failure.what());
     }
 }
 

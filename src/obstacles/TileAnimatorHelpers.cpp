@@ -107,11 +107,11 @@ void TileAnimator::AnimationPause(bool isPause) {
                 }
                 step = 6;
             } catch (const std::exception& failure) {
-                Debuger::LogError(
-                    "==>TileAnimator.AnimationPause==>" + std::to_string(step) +
-                    "==>isPause:" + engine::text::FormatBool(isPause) + "==>IntTrio:" + index.ToString() +
-                    "==>animatedRows[" + std::to_string(rowNum) + "][" + std::to_string(tileNum) +
-                    "]==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" + failure.what());
+                Debuger::LogError("==>TileAnimator.AnimationPause==>" + std::to_string(step) +
+                                  "==>isPause:" + engine::text::FormatBool(isPause) +
+                                  "==>IntTrio:" + index.ToString() + "==>animatedRows[" +
+                                  std::to_string(rowNum) + "][" + std::to_string(tileNum) + "]==>worldNum:" +
+                                  std::to_string(shared::GameManager::WorldNum()) + "==>" + failure.what());
             }
         }
     }

@@ -130,8 +130,8 @@ void TileAnimator::RisePyramid(int32_t animRowNum, int32_t animTileNum) {
         const float g = 1.0f / static_cast<float>(n - 1);
         for (size_t k = 1; k < n; ++k) {
             float f = static_cast<float>(k);
-            TransformUtils::SetY(parts[k], popped * MathUtils::ToPercent01(b.value / 0.4f, g * f, g * (f + 1)),
-                                 true);
+            TransformUtils::SetY(parts[k],
+                                 popped * MathUtils::ToPercent01(b.value / 0.4f, g * f, g * (f + 1)), true);
         }
     } else if (b.value < 0.8f) {
         setSteps(MathUtils::FromPercent(MathUtils::ToPercent(b.value, 0.4f, 0.8f), popped, build.stepHeight));

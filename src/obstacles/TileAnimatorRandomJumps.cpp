@@ -95,7 +95,8 @@ void TileAnimator::MoveRandomJump(int32_t animRowNum, int32_t animTileNum) {
     AnimatedTile& entry = row[animTileNum];
     Tile& tile = BoardTile(animRowNum, animTileNum);
     if (entry.GetRecordCount() == 0 && distance < chooseAhead) {
-        tile.RandomJumpTileNum = RandomTile::mRandomJumpLoop[static_cast<size_t>(RandomTile::mRandomJumpIndex)];
+        tile.RandomJumpTileNum =
+            RandomTile::mRandomJumpLoop[static_cast<size_t>(RandomTile::mRandomJumpIndex)];
         RandomTile::NextRandomJumpTile();
         entry.RecordCount();
     }
@@ -103,8 +104,8 @@ void TileAnimator::MoveRandomJump(int32_t animRowNum, int32_t animTileNum) {
     float middle = distance + 0.5f;
     auto offset = static_cast<float>(tile.RandomJumpTileNum - tile.TileIndex());
     if (middle >= slideTo && middle <= slideFrom) {
-        TransformUtils::SetX(tile.GeoTransform(), engine::Mathf::Lerp(offset, 0.0f, (middle - slideTo) * 0.5f),
-                             true);
+        TransformUtils::SetX(tile.GeoTransform(),
+                             engine::Mathf::Lerp(offset, 0.0f, (middle - slideTo) * 0.5f), true);
     } else if (middle < slideTo && entry.GetRecordCount() == 1) {
         TransformUtils::SetX(tile.GeoTransform(), offset, true);
         MoveOnBoard(entry, tile, tile.RandomJumpTileNum);

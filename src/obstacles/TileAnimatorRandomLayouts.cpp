@@ -184,7 +184,8 @@ std::string WuShiLayout(Tile& tile) {
                             "; pattern " + std::to_string(drawn) + " is used with the cells it has");
     }
     const WuShiPattern& pattern = wuShiPatterns[static_cast<size_t>(chosen - 1)];
-    for (const auto& [row, column] : pattern.cells) Mark(CellAt(tile, row, column), DangerType::Enemy_1084_Level91);
+    for (const auto& [row, column] : pattern.cells)
+        Mark(CellAt(tile, row, column), DangerType::Enemy_1084_Level91);
     if (pattern.clearsOwnCell) tile.dangerType = DangerType::Null;
     TileAnimator::nLv91WuShiRandom = chosen;
     return std::string(pattern.clip);

@@ -35,7 +35,8 @@ void GlideHome(engine::Transform& part) {
 
 }  // namespace
 
-void TileAnimator::MoveTile(int32_t animRowNum, int32_t animTileNum, int32_t MoveTileNum, bool isLeftOrRight) {
+void TileAnimator::MoveTile(int32_t animRowNum, int32_t animTileNum, int32_t MoveTileNum,
+                            bool isLeftOrRight) {
     constexpr float band = 5;
     TakeRow(animRowNum);
     float distance = m_distanceCycle;
@@ -64,7 +65,8 @@ void TileAnimator::RotateTile(int32_t animRowNum, int32_t animTileNum, float Rot
         piece.SetRotation(engine::Quaternion::Euler(0, 0, 0));
         entry.RecordCount();
     } else {
-        piece.SetRotation(engine::Quaternion::Euler(0, 0, (distance - turnTo) / (turnFrom - turnTo) * RotateEulerAngles));
+        piece.SetRotation(
+            engine::Quaternion::Euler(0, 0, (distance - turnTo) / (turnFrom - turnTo) * RotateEulerAngles));
     }
 }
 

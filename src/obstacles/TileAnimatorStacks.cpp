@@ -95,11 +95,11 @@ void TileAnimator::RiseRiser(int32_t animRowNum, int32_t animTileNum) {
             tile.SwitchAddition(false);
         }
     } catch (const std::exception& failure) {
-        throw std::runtime_error("===>TileAnimator.RiseRiser==>" + std::to_string(step) +
-                                 "==>cycleIndex:" + std::to_string(partIndex) + "==>IntTrio:" + index.ToString() +
-                                 "=>param(" + std::to_string(animRowNum) + "," + std::to_string(animTileNum) +
-                                 ")==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" +
-                                 failure.what());
+        throw std::runtime_error(
+            "===>TileAnimator.RiseRiser==>" + std::to_string(step) +
+            "==>cycleIndex:" + std::to_string(partIndex) + "==>IntTrio:" + index.ToString() + "=>param(" +
+            std::to_string(animRowNum) + "," + std::to_string(animTileNum) +
+            ")==>worldNum:" + std::to_string(shared::GameManager::WorldNum()) + "==>" + failure.what());
     }
 }
 
@@ -125,7 +125,8 @@ void TileAnimator::RiseTree(int32_t animRowNum, int32_t animTileNum) {
         const int n = static_cast<int>(parts.size());
         const float c = 1.0f / static_cast<float>(n + 2);
         for (int i = 0; i < n; ++i) {
-            float grown = MathUtils::ToPercent01(p.value, c * static_cast<float>(i), c * static_cast<float>(i + 1));
+            float grown =
+                MathUtils::ToPercent01(p.value, c * static_cast<float>(i), c * static_cast<float>(i + 1));
             SetHeight(parts[static_cast<size_t>(i)], 0.3f * FloatAnim::Overshoot(grown, 1.1666666f, 0.5f));
         }
         bool within = false;
@@ -216,9 +217,10 @@ void TileAnimator::RiseTower(int32_t animRowNum, int32_t animTileNum) {
     // The top looks at the ball, also once the ball has passed.
     if (parts.size() > top) {
         const engine::Ref<engine::Transform>& head = parts[top];
-        float angle = MathUtils::Clamp(
-            TransformUtils::GetLookAtAngle(shared::GameManager::BallPosition().x - head->position().x, -distance),
-            -90.0f, 90.0f);
+        float angle =
+            MathUtils::Clamp(TransformUtils::GetLookAtAngle(
+                                 shared::GameManager::BallPosition().x - head->position().x, -distance),
+                             -90.0f, 90.0f);
         head->SetLocalEulerAngles(engine::Vector3(0, angle, 0));
     }
 }

@@ -34,7 +34,8 @@ std::vector<engine::Ref<engine::Transform>> FindParts(const Tile& tile, std::str
     return TransformUtils::FindAll(prefix, addition, sortByNumber).value_or(TransformUtils::TransformList{});
 }
 
-void FindParts(const Tile& tile, std::string_view prefix, std::vector<engine::Ref<engine::Transform>>& parts) {
+void FindParts(const Tile& tile, std::string_view prefix,
+               std::vector<engine::Ref<engine::Transform>>& parts) {
     parts.clear();
     TransformUtils::VisitSubtree(tile.AdditionTransform(), [&](const engine::Ref<engine::Transform>& t) {
         if (TransformUtils::StartsWith(t->gameObject()->name, prefix)) parts.push_back(t);

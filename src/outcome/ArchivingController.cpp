@@ -47,9 +47,10 @@ engine::Ref<engine::GameObject> PartOf(const engine::Ref<engine::GameObject>& wa
 
 ArchivingController::ArchivingController(int levelNumber, const std::vector<int>& ignoreLevelNumbers)
     : shared::ArchivingController(levelNumber, ignoreLevelNumbers) {
-    const bool ignored =
-        std::find(ignoreLevelNumbers.begin(), ignoreLevelNumbers.end(), levelNumber) != ignoreLevelNumbers.end();
-    if (!shared::ClimbingTowerDataModule::IsClimbing && !ignored && GameManager::m_GameMode != GameMode::Smashed) {
+    const bool ignored = std::find(ignoreLevelNumbers.begin(), ignoreLevelNumbers.end(), levelNumber) !=
+                         ignoreLevelNumbers.end();
+    if (!shared::ClimbingTowerDataModule::IsClimbing && !ignored &&
+        GameManager::m_GameMode != GameMode::Smashed) {
         if (const auto* list = ArchivingManager::GetArchivingDatasByLevelNumber(levelNumber))
             m_archivingDatas = *list;
     }

@@ -27,8 +27,8 @@ public:
     // Frames of every cushion so far: never reset.
     int m_interval = 0;
     static constexpr std::array<engine::Color, 7> m_colors{
-        engine::Color::blue(), engine::Color::yellow(), engine::Color::black(), engine::Color::gray(),
-        engine::Color::green(), engine::Color::grey(),  engine::Color::red(),
+        engine::Color::blue(),  engine::Color::yellow(), engine::Color::black(), engine::Color::gray(),
+        engine::Color::green(), engine::Color::grey(),   engine::Color::red(),
     };
 };
 

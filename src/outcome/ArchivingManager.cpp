@@ -24,13 +24,15 @@ float Number(const nlohmann::json& object, const char* key, float fallback) {
 // the logging gate says, and the worlds it cannot give have no checkpoints.
 std::optional<ArchivingScriptable> ArchivingScriptable::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") || !json["m_datas"].is_array()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") ||
+        !json["m_datas"].is_array()) {
         engine::Log::Error("ArchivingManager: the checkpoint asset is not a list of worlds");
         return std::nullopt;
     }
     ArchivingScriptable scriptable;
     for (const auto& entry : json["m_datas"]) {
-        if (!entry.is_object() || !entry.contains("m_levelNumber") || !entry["m_levelNumber"].is_number_integer()) {
+        if (!entry.is_object() || !entry.contains("m_levelNumber") ||
+            !entry["m_levelNumber"].is_number_integer()) {
             engine::Log::Error("ArchivingManager: a checkpoint entry without its world is skipped");
             continue;
         }
@@ -55,18 +57,18 @@ std::optional<ArchivingScriptable> ArchivingScriptable::FromJson(std::string_vie
 
 float ArchivingManager::AuthoringRows(int levelNumber) {
     switch (levelNumber) {
-    case 46:
-    case 47:
-    case 48:
-    case 58:
-    case 62:
-        return 1699.0f;
-    case 57:
-        return 1999.0f;
-    case 60:
-        return 1799.0f;
-    default:
-        return 1199.0f;
+        case 46:
+        case 47:
+        case 48:
+        case 58:
+        case 62:
+            return 1699.0f;
+        case 57:
+            return 1999.0f;
+        case 60:
+            return 1799.0f;
+        default:
+            return 1199.0f;
     }
 }
 

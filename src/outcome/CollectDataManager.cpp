@@ -38,7 +38,8 @@ void Reseed() {
 // every number is taken.
 std::optional<int> Pick(const std::vector<int>& candidates, int nodeCount, const std::vector<int>& chosen) {
     auto free = [&](int number) {
-        return number >= 1 && number <= nodeCount && std::find(chosen.begin(), chosen.end(), number) == chosen.end();
+        return number >= 1 && number <= nodeCount &&
+               std::find(chosen.begin(), chosen.end(), number) == chosen.end();
     };
     std::vector<int> open;
     for (const int number : candidates)
@@ -56,7 +57,8 @@ std::optional<int> Pick(const std::vector<int>& candidates, int nodeCount, const
 // A damaged asset is logged whatever the logging gate says.
 std::optional<Collect::CollectDataTable> Collect::CollectDataTable::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") || !json["m_datas"].is_array()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("m_datas") ||
+        !json["m_datas"].is_array()) {
         engine::Log::Error("CollectDataManager: the collectible asset is not a list of worlds");
         return std::nullopt;
     }
@@ -68,7 +70,8 @@ std::optional<Collect::CollectDataTable> Collect::CollectDataTable::FromJson(std
             table.m_Number = std::to_string(number->get<int64_t>());
     }
     for (const auto& entry : json["m_datas"]) {
-        if (!entry.is_object() || !entry.contains("m_levelNumber") || !entry["m_levelNumber"].is_number_integer()) {
+        if (!entry.is_object() || !entry.contains("m_levelNumber") ||
+            !entry["m_levelNumber"].is_number_integer()) {
             engine::Log::Error("CollectDataManager: a collectible entry without its world is skipped");
             continue;
         }
@@ -77,9 +80,11 @@ std::optional<Collect::CollectDataTable> Collect::CollectDataTable::FromJson(std
         if (entry.contains("m_nodes") && entry["m_nodes"].is_array()) {
             for (const auto& node : entry["m_nodes"]) {
                 Node converted;
-                if (node.is_object() && node.contains("m_CollectPosition") && node["m_CollectPosition"].is_object()) {
+                if (node.is_object() && node.contains("m_CollectPosition") &&
+                    node["m_CollectPosition"].is_object()) {
                     const auto& p = node["m_CollectPosition"];
-                    converted.m_CollectPosition = engine::Vector3(Number(p, "x"), Number(p, "y"), Number(p, "z"));
+                    converted.m_CollectPosition =
+                        engine::Vector3(Number(p, "x"), Number(p, "y"), Number(p, "z"));
                 }
                 level.m_nodes.push_back(converted);
             }
@@ -128,7 +133,8 @@ std::map<int, std::vector<std::shared_ptr<CollectData>>> CollectDataManager::Get
     const Collect::CollectDataTable* scripttable) {
     std::map<int, std::vector<std::shared_ptr<CollectData>>> datas;
     if (!scripttable) return datas;
-    if (scripttable->m_Number != EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, "")) {
+    if (scripttable->m_Number !=
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, "")) {
         for (int level = 1; level <= kWorlds; ++level) EncodeConfig::setConfig(LevelKey(level), "0");
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, scripttable->m_Number);
     }

@@ -82,7 +82,8 @@ public:
     void Init();
     // The map of an asset's worlds; a new activity number first resets every
     // world's stored value.
-    std::map<int, std::vector<std::shared_ptr<CollectData>>> GetAllCollectData(const Collect::CollectDataTable* scripttable);
+    std::map<int, std::vector<std::shared_ptr<CollectData>>> GetAllCollectData(
+        const Collect::CollectDataTable* scripttable);
     // The three drawn collectibles of the world (the map's own objects);
     // empty for a world without any.
     std::vector<std::shared_ptr<CollectData>> GetCollectDatasByLevelNumber(int levelNumber);

@@ -44,7 +44,8 @@ void CollectViewManager::CreateCollectObject(int levelNumber) {
 
 int CollectViewManager::IsEatCollect(engine::Vector3 pos) const {
     for (size_t i = 0; i < mLevelCollectData.size(); ++i)
-        if (engine::Vector3::Distance(mLevelCollectData[i]->m_position, pos) <= kReach) return static_cast<int>(i);
+        if (engine::Vector3::Distance(mLevelCollectData[i]->m_position, pos) <= kReach)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -73,7 +74,8 @@ void CollectViewManager::SaveCollectData(int level) {
         if (data->mIsEat) ++count;
     }
     EncodeConfig::setConfig(CollectDataManager::LevelKey(level), text);
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_COLLECT_DATA, count));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_COLLECT_DATA, count));
 }
 
 void CollectViewManager::UnloadResource() {

@@ -61,11 +61,13 @@ void EndGameBase::EndGameUnFinsh() {
 
     // "flag,count": the super-heart offer bought, and its closes without
     // buying. A count that is not a number counts as none.
-    const std::string offer = EncodeConfig::GetConfigUnecode(Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE, "0,0");
+    const std::string offer =
+        EncodeConfig::GetConfigUnecode(Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE, "0,0");
     const size_t comma = offer.find(',');
     isPurchase = offer.substr(0, comma) == "1";
     closeNum = 0;
-    const auto count = comma == std::string::npos ? std::nullopt : engine::text::ParseInt(offer.substr(comma + 1));
+    const auto count =
+        comma == std::string::npos ? std::nullopt : engine::text::ParseInt(offer.substr(comma + 1));
     if (count) {
         closeNum = *count;
     } else {
@@ -94,7 +96,8 @@ std::optional<float> EndGameBase::PercentPastCheckpoint() {
 
 bool EndGameBase::CheckpointContinueAllowed() const {
     if (!hasArchiving) return false;
-    if (archiving_count != -1 && GameManager::m_Archiving_Time >= archiving_count && !GameManager::Not_Archiving)
+    if (archiving_count != -1 && GameManager::m_Archiving_Time >= archiving_count &&
+        !GameManager::Not_Archiving)
         return false;
     return shared::ArchivePointResurrectionDataModule::CanShow();
 }
@@ -113,7 +116,8 @@ bool EndGameBase::IsFirstPass(int WorldNum) const {
 bool EndGameBase::IsInArchivingPopView() const {
     if (PropUtil::Get_Fuhuo() > 0) return false;
     const bool trial = PlayerProfiler::IsInExperienceSource && PlayerProfiler::IsInExperienceSource();
-    return !trial && EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_PURCHASE_NORMAL_HEART_GUIDANCE, "0") == "0";
+    return !trial &&
+           EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_PURCHASE_NORMAL_HEART_GUIDANCE, "0") == "0";
 }
 
 void EndGameBase::ShowHeartGuidanceView() {
@@ -126,7 +130,9 @@ bool EndGameBase::IsInSituResurrectionView() const {
     return shared::InSituResurrectionDataModule::CanUsePrivilege();
 }
 
-bool EndGameBase::IsInPurchaseSuperHeartView() const { return isPurchase || closeNum < 3; }
+bool EndGameBase::IsInPurchaseSuperHeartView() const {
+    return isPurchase || closeNum < 3;
+}
 
 int EndGameBase::LastRunPercent() {
     if (GameManager::m_GameMode == GameMode::Smashed) return ProgressManager::GetLastWeekProgress();

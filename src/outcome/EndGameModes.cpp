@@ -26,8 +26,9 @@ using Situ = shared::ResurrectionSituDataModule;
 // The first completion of the world opens the double-reward screen, later
 // ones the main result screen.
 void OpenFinishResult(const EndGameBase& endGame) {
-    EndGameBase::OpenViewByName(endGame.IsFirstPass(GameManager::WorldNum()) ? ViewsName::ResultDoubleRewardViewModule
-                                                                            : ViewsName::ResultNormalViewModule);
+    EndGameBase::OpenViewByName(endGame.IsFirstPass(GameManager::WorldNum())
+                                    ? ViewsName::ResultDoubleRewardViewModule
+                                    : ViewsName::ResultNormalViewModule);
 }
 
 // The failure steps of the main game; the four-tower mode runs them without
@@ -58,7 +59,7 @@ void NormalFailure(EndGameBase& endGame, bool countDeaths) {
         } else {
             Situ::ShowView(endGame.showResurrectionSitu,
                            open(endGame.IsInPurchaseSuperHeartView() ? ViewsName::PurchaseSuperHeartViewModule
-                                                                      : ViewsName::ResultNormalViewModule));
+                                                                     : ViewsName::ResultNormalViewModule));
         }
         return;
     }
@@ -86,10 +87,13 @@ void NormalEndGame::EndGameUnFinsh() {
 
 // ---- IP ----
 
-bool IPEndGame::IsHalloWeenLv() const { return shared::LevelSetDataModule::IsHalloweenLevel(GameManager::WorldNum()); }
+bool IPEndGame::IsHalloWeenLv() const {
+    return shared::LevelSetDataModule::IsHalloweenLevel(GameManager::WorldNum());
+}
 
 void IPEndGame::SetUnLockState() const {
-    shared::UnlockDataModule::SetLockState(GameManager::WorldNum(), shared::UnlockDataModule::eLockState::UNLOCK);
+    shared::UnlockDataModule::SetLockState(GameManager::WorldNum(),
+                                           shared::UnlockDataModule::eLockState::UNLOCK);
 }
 
 bool IPEndGame::IsInIPResultViewModuleView() const {
@@ -144,11 +148,17 @@ void SmallLvFinish::EndGameFinsh() {
     }
 }
 
-bool SmallLvTowerEndGame::IsInAllPass() const { return shared::SmallLevelDataModule::IsAllPass(GameManager::WorldNum()); }
+bool SmallLvTowerEndGame::IsInAllPass() const {
+    return shared::SmallLevelDataModule::IsAllPass(GameManager::WorldNum());
+}
 
-bool SmallLvTowerEndGame::IsInInfiniteColorBall() const { return PropUtil::getPropCount(14) > 0; }
+bool SmallLvTowerEndGame::IsInInfiniteColorBall() const {
+    return PropUtil::getPropCount(14) > 0;
+}
 
-bool SmallLvTowerEndGame::IsInHasColorBall() const { return PlayerDataModule().GetTowerLevelBall() > 0; }
+bool SmallLvTowerEndGame::IsInHasColorBall() const {
+    return PlayerDataModule().GetTowerLevelBall() > 0;
+}
 
 std::string SmallLvTowerEndGame::GetSmallLvVersionNum() const {
     auto& table = LevelDesigner::SmallLevel();

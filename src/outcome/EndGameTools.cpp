@@ -11,22 +11,22 @@ namespace game {
 
 EndGameBase* EndGameTools::ForMode(int gameMode) {
     switch (gameMode) {
-    case static_cast<int>(GameMode::Normal):
-        return &Singleton<NormalEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::IP):
-        return &Singleton<IPEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::SmallLvTower):
-        return &Singleton<SmallLvTowerEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::SmallLv):
-        return &Singleton<SmallLvEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::Speed):
-        return &Singleton<SpeedEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::FourTower):
-        return &Singleton<ClimbingFourEndGame>::GetSingleton();
-    case static_cast<int>(GameMode::Smashed):
-        return &Singleton<WeekCompetitionEndGame>::GetSingleton();
-    default:
-        return nullptr;
+        case static_cast<int>(GameMode::Normal):
+            return &Singleton<NormalEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::IP):
+            return &Singleton<IPEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::SmallLvTower):
+            return &Singleton<SmallLvTowerEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::SmallLv):
+            return &Singleton<SmallLvEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::Speed):
+            return &Singleton<SpeedEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::FourTower):
+            return &Singleton<ClimbingFourEndGame>::GetSingleton();
+        case static_cast<int>(GameMode::Smashed):
+            return &Singleton<WeekCompetitionEndGame>::GetSingleton();
+        default:
+            return nullptr;
     }
 }
 

@@ -103,7 +103,8 @@ void FinishManager::SaveProgress(bool isProgress, bool record) {
                  " ProgressPercentage = " + std::to_string(ProgressPercentage) +
                  " : GameManager.GemsThisGame = " + std::to_string(GameManager::GemsThisGame));
     if (isProgress) {
-        Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_LAST_MAX_SCORE));
+        Singleton<EventSystem>::GetSingleton().DispatchEvent(
+            EventObject(LocalMessageType::CC_LAST_MAX_SCORE));
         ProgressManager::SetProgressFor(GameManager::WorldIndex(), ProgressPercentage, record);
     } else {
         ProgressManager::SetProgressFor(GameManager::WorldIndex(), GameManager::GemsThisGame,

@@ -22,7 +22,9 @@ namespace {
 const PrefabID finishLinePrefabID{PrefabType::General, PrefabName::FinishLine};
 
 // The ease-in the tiles rise by.
-float EaseIn(float value) { return FloatAnim::Smooth(value, true, false, 1); }
+float EaseIn(float value) {
+    return FloatAnim::Smooth(value, true, false, 1);
+}
 
 bool BallIsJumping() {
     const auto ball = GameManager::TheBall();
@@ -33,7 +35,8 @@ bool BallIsJumping() {
 
 // ---- WallTile ----
 
-FinishManager::WallTile::WallTile(engine::Ref<engine::Transform> tileTransform, int tileNumber, bool isHighscore)
+FinishManager::WallTile::WallTile(engine::Ref<engine::Transform> tileTransform, int tileNumber,
+                                  bool isHighscore)
     : transform(tileTransform), block(tileTransform) {
     startPosition = transform->localPosition();
     startRotation = transform->localRotation();
@@ -145,20 +148,21 @@ void FinishManager::GoalWall::Update() {
     }
     if (!IsShown) return;
     switch (state) {
-    case State::Waiting:
-        if (distance <= static_cast<float>(highlightRangeMax)) state = State::Visible;
-        break;
-    case State::Visible:
-        if ((distance - highlightRangeMin) / (highlightRangeMax - highlightRangeMin) <= 0.0f) state = State::Ready;
-        break;
-    case State::Ready:
-        if (distance <= 0.0f && !ballDead) StartShattering();
-        break;
-    case State::Shattering:
-        UpdateShattering();
-        break;
-    case State::Offscreen:
-        break;
+        case State::Waiting:
+            if (distance <= static_cast<float>(highlightRangeMax)) state = State::Visible;
+            break;
+        case State::Visible:
+            if ((distance - highlightRangeMin) / (highlightRangeMax - highlightRangeMin) <= 0.0f)
+                state = State::Ready;
+            break;
+        case State::Ready:
+            if (distance <= 0.0f && !ballDead) StartShattering();
+            break;
+        case State::Shattering:
+            UpdateShattering();
+            break;
+        case State::Offscreen:
+            break;
     }
 }
 

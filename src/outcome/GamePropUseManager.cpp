@@ -12,8 +12,12 @@
 
 namespace game {
 
-bool GamePropUseManager::CheckShield() const { return PropUtil::Get_Shield() > 0; }
-bool GamePropUseManager::CheckLevitate() const { return PropUtil::Get_Levitate() > 0; }
+bool GamePropUseManager::CheckShield() const {
+    return PropUtil::Get_Shield() > 0;
+}
+bool GamePropUseManager::CheckLevitate() const {
+    return PropUtil::Get_Levitate() > 0;
+}
 
 bool GamePropUseManager::UseShield() {
     if (PropsShield::IsUseingShield()) return false;
@@ -39,7 +43,8 @@ void GamePropUseManager::ADWithShield(int scene) {
 
 void GamePropUseManager::ADWithLevitate(int scene) {
     if (scene == 1) {
-        ADUtils::NewShowAd(ADUtils::SENCE_SELECTPROP_LEVITATE_1, ADUtils::TYPE_AD_VIDEO, kLevitateBeforeRunCode);
+        ADUtils::NewShowAd(ADUtils::SENCE_SELECTPROP_LEVITATE_1, ADUtils::TYPE_AD_VIDEO,
+                           kLevitateBeforeRunCode);
     } else {
         ADUtils::NewShowAd(ADUtils::SENCE_SELECTPROP_LEVITATE_2, ADUtils::TYPE_AD_VIDEO, kLevitateInRunCode);
     }

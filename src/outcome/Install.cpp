@@ -9,13 +9,13 @@
 #include "outcome/EndGameBase.h"
 #include "outcome/EndGameTools.h"
 #include "outcome/FinishManager.h"
+#include "outcome/ProgressManager.h"
+#include "outcome/ProgressPassStreak.h"
 #include "outcome/PropItems.h"
 #include "outcome/PropLevitate.h"
 #include "outcome/PropManager.h"
 #include "outcome/PropReviveHeart.h"
 #include "outcome/PropsShield.h"
-#include "outcome/ProgressManager.h"
-#include "outcome/ProgressPassStreak.h"
 #include "run/GameManager.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/online/LeaderboardDataManager.h"
@@ -28,7 +28,9 @@ namespace game {
 
 namespace {
 
-PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
+PropManager& Props() {
+    return Singleton<PropManager>::GetSingleton();
+}
 
 void InstallItems() {
     shared::PropManager::GetStateSource = [](std::string_view name) -> std::optional<PropState> {
@@ -41,7 +43,8 @@ void InstallItems() {
     };
     shared::PropManager::IsArmedSource = [](std::string_view name) {
         const auto prop = Props().GetProp(name);
-        if (const auto floating = std::dynamic_pointer_cast<PropFloating>(prop)) return floating->mIsUseSheild;
+        if (const auto floating = std::dynamic_pointer_cast<PropFloating>(prop))
+            return floating->mIsUseSheild;
         return prop != nullptr;
     };
     shared::PropManager::OnUpdateHandler = [] { Props().OnUpdate(); };
@@ -77,7 +80,8 @@ void InstallItems() {
 
 void InstallCheckpoints() {
     shared::ArchivingController::CreateHandler =
-        [](int levelNumber, const std::vector<int>& ignoreLevelNumbers) -> std::unique_ptr<shared::ArchivingController> {
+        [](int levelNumber,
+           const std::vector<int>& ignoreLevelNumbers) -> std::unique_ptr<shared::ArchivingController> {
         return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
     };
     shared::ArchivingCushion::CreateHandler = []() -> std::unique_ptr<shared::ArchivingCushion> {
@@ -95,8 +99,12 @@ void InstallCollectibles() {
     shared::CollectViewManager::IsEatCollectSource = [](engine::Vector3 position) {
         return CollectViewManager::GetInstance().IsEatCollect(position);
     };
-    shared::CollectViewManager::EatCollectHandler = [](int index) { CollectViewManager::GetInstance().EatCollect(index); };
-    shared::CollectViewManager::UnloadResourceHandler = [] { CollectViewManager::GetInstance().UnloadResource(); };
+    shared::CollectViewManager::EatCollectHandler = [](int index) {
+        CollectViewManager::GetInstance().EatCollect(index);
+    };
+    shared::CollectViewManager::UnloadResourceHandler = [] {
+        CollectViewManager::GetInstance().UnloadResource();
+    };
     shared::PropReviveHeart::StopPropCountDownHandler = [](int world) {
         PropReviveHeart::PropFuHuo().StopPropCountDown(world);
     };
@@ -111,14 +119,20 @@ void InstallOutcome() {
     shared::EndGameTools::EndGameHandler = [] { EndGameTools::EndGame(); };
     shared::GameHud::LastRunPercentSource = [] { return EndGameBase::LastRunPercent(); };
     shared::PropFloating::ResetFloatingHandler = [] { PropFloating::ResetFloating(); };
-    shared::FinishManager::InitializeHandler = [](float worldCenterX) { FinishManager::Initialize(worldCenterX); };
-    shared::FinishManager::ShowFinishAtHandler = [](int tileDistance) { FinishManager::ShowFinishAt(tileDistance); };
+    shared::FinishManager::InitializeHandler = [](float worldCenterX) {
+        FinishManager::Initialize(worldCenterX);
+    };
+    shared::FinishManager::ShowFinishAtHandler = [](int tileDistance) {
+        FinishManager::ShowFinishAt(tileDistance);
+    };
     shared::FinishManager::UpdateGoalsHandler = [] { FinishManager::UpdateGoals(); };
     shared::FinishManager::ClearHandler = [] { FinishManager::Clear(); };
     shared::FinishManager::OnDeathHandler = [] { FinishManager::OnDeath(); };
     shared::FinishManager::ProgressPercentSource = [] { return FinishManager::ProgressPercent; };
     shared::FinishManager::ProgressPercentageSource = [] { return FinishManager::ProgressPercentage; };
-    shared::FinishManager::SetStartingDistanceHandler = [](float distance) { FinishManager::StartingDistance = distance; };
+    shared::FinishManager::SetStartingDistanceHandler = [](float distance) {
+        FinishManager::StartingDistance = distance;
+    };
     shared::FinishManager::SaveProgressHandler = [](bool isProgress, bool record) {
         FinishManager::SaveProgress(isProgress, record);
     };

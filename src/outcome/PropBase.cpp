@@ -11,25 +11,25 @@ void PropBase::SwitchPropState(PropState state) {
     m_state = state;
     PropManager::RefreshViewForProp(GetName(), state);
     switch (state) {
-    case PropState::Reste:
-        m_time = 0;
-        OnRest();
-        break;
-    case PropState::Using:
-        m_time = 0;
-        OnUsing();
-        break;
-    case PropState::TriggerEnter:
-        m_time = 0;
-        OnEnterTrigger();
-        SwitchPropState(PropState::TriggerStay);
-        break;
-    case PropState::TriggerStay:
-        break;
-    case PropState::TriggerExit:
-        OnExitTrigger();
-        m_time = 0;
-        break;
+        case PropState::Reste:
+            m_time = 0;
+            OnRest();
+            break;
+        case PropState::Using:
+            m_time = 0;
+            OnUsing();
+            break;
+        case PropState::TriggerEnter:
+            m_time = 0;
+            OnEnterTrigger();
+            SwitchPropState(PropState::TriggerStay);
+            break;
+        case PropState::TriggerStay:
+            break;
+        case PropState::TriggerExit:
+            OnExitTrigger();
+            m_time = 0;
+            break;
     }
 }
 

@@ -74,7 +74,8 @@ std::shared_ptr<PropTime> PropElementBase::GetPropItem(int level, int) const {
 }
 
 void PropElementBase::SetPropTimeWithLevel(int level, int, int64_t time) {
-    if (!propTimeWithLevelDic.contains(level)) propTimeWithLevelDic[level] = std::make_shared<PropTime>(level, time);
+    if (!propTimeWithLevelDic.contains(level))
+        propTimeWithLevelDic[level] = std::make_shared<PropTime>(level, time);
 }
 
 void PropElementBase::OnSecond(int level, int64_t time) {

@@ -67,7 +67,9 @@ public:
     // Adds an unstarted count-down, not relayed, when the level has none.
     void SetPropTimeWithLevel(int level, int smalllevel, int64_t time);
 
-    PropTimeSubscription ADDDelegate(const PropTimeHandlers& handlers) { return callbacks.ADDDelegate(handlers); }
+    PropTimeSubscription ADDDelegate(const PropTimeHandlers& handlers) {
+        return callbacks.ADDDelegate(handlers);
+    }
     void ReDelegate(PropTimeSubscription& subscription) { callbacks.ReDelegate(subscription); }
 
 private:

@@ -25,8 +25,12 @@ void PropFloating::OnExitTrigger() {
     mIsUseSheild = false;
 }
 
-void PropFloating::ResetFloating() { Singleton<PropManager>::GetSingleton().RemoveProp(Name); }
+void PropFloating::ResetFloating() {
+    Singleton<PropManager>::GetSingleton().RemoveProp(Name);
+}
 
-bool PropFloating::HasFloating() { return Singleton<PropManager>::GetSingleton().GetProp(Name) != nullptr; }
+bool PropFloating::HasFloating() {
+    return Singleton<PropManager>::GetSingleton().GetProp(Name) != nullptr;
+}
 
 }  // namespace game

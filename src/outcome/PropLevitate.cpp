@@ -9,7 +9,9 @@
 
 namespace game {
 
-int PropLevitate::LevitateLeft() { return PropUtil::Get_Levitate(); }
+int PropLevitate::LevitateLeft() {
+    return PropUtil::Get_Levitate();
+}
 
 void PropLevitate::AddLevitate(int numToAdd) {
     PropUtil::Set_Levitate(PropUtil::Get_Levitate() + numToAdd);

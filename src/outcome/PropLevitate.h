@@ -22,7 +22,9 @@ public:
     static void LevitateVideoCallback(bool rewardEarned);
     static void TakeLevitate();
     static void UseLevitate() { State = LevitateState::Useing; }
-    static bool IsUseingLevitate() { return State == LevitateState::Useing || State == LevitateState::Trigger; }
+    static bool IsUseingLevitate() {
+        return State == LevitateState::Useing || State == LevitateState::Trigger;
+    }
     static bool IsTrigger() { return State == LevitateState::Trigger; }
     static void UpdateProps() {}
 };

@@ -81,7 +81,8 @@ PropDataModel PropReviveHeart::GetPropDataModel(int worldNumber, int smallWorldN
          shared::UnlockDataModule::GetLockState(worldNumber) == LockState::UNLOCK) ||
         BoughtOff(worldNumber))
         return {PropUseState::Infinite, {}};
-    if (PropUtil::Unlimited_Revive() >= 1 || (PlayerProfiler::IsInExperienceSource && PlayerProfiler::IsInExperienceSource()))
+    if (PropUtil::Unlimited_Revive() >= 1 ||
+        (PlayerProfiler::IsInExperienceSource && PlayerProfiler::IsInExperienceSource()))
         return {PropUseState::Global, {}};
     if (auto propTime = GetPropItem(worldNumber, smallWorldNumber))
         return {PropUseState::Time, std::move(propTime)};

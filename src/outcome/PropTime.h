@@ -85,7 +85,9 @@ public:
     void ClearTime();
     // Only stops a running count-down.
     void ClearTimeWithOUtCallBack();
-    PropTimeSubscription ADDDelegate(const PropTimeHandlers& handlers) { return callbacks.ADDDelegate(handlers); }
+    PropTimeSubscription ADDDelegate(const PropTimeHandlers& handlers) {
+        return callbacks.ADDDelegate(handlers);
+    }
     void ReDelegate(PropTimeSubscription& subscription) { callbacks.ReDelegate(subscription); }
     // Unsubscribes from events 111 and 112.
     void Destroy();

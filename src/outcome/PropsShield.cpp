@@ -18,7 +18,9 @@ namespace game {
 
 namespace {
 
-std::string ShieldUseKey(int world) { return std::string(PropsShield::ShieldKey) + std::to_string(world); }
+std::string ShieldUseKey(int world) {
+    return std::string(PropsShield::ShieldKey) + std::to_string(world);
+}
 
 }  // namespace
 
@@ -31,8 +33,12 @@ bool PropsShield::ShowsShieldWhenArmed(int world) {
     return false;
 }
 
-int PropsShield::ShieldLeft() { return PropUtil::Get_Shield(); }
-bool PropsShield::OutOfShield() { return PropUtil::Get_Shield() == 0; }
+int PropsShield::ShieldLeft() {
+    return PropUtil::Get_Shield();
+}
+bool PropsShield::OutOfShield() {
+    return PropUtil::Get_Shield() == 0;
+}
 
 void PropsShield::UseShield() {
     if (State == ShieldState::None || State == ShieldState::Over) {
@@ -114,7 +120,9 @@ void PropsShield::SaveShieldUse() {
     engine::PlayerPrefs::SetInt(key, uses == INT32_MAX ? uses : uses + 1);
 }
 
-int PropsShield::GetShieldUse(int num) { return engine::PlayerPrefs::GetInt(ShieldUseKey(num), 0); }
+int PropsShield::GetShieldUse(int num) {
+    return engine::PlayerPrefs::GetInt(ShieldUseKey(num), 0);
+}
 
 void PropsShield::ResetForTests() {
     resetShield();

@@ -106,26 +106,55 @@ constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoContinuations;
 
 // The classes a pair can be in, looked up by the high nibble of the byte
 // before, by that byte's low nibble, and by the high nibble of the byte.
-alignas(16) constexpr std::uint8_t kByte1High[16] = {
-    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
-    kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
-    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
-    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
-alignas(16) constexpr std::uint8_t kByte1Low[16] = {
-    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
-    kCarry | kTooLarge | kTooLarge1000};
+alignas(16) constexpr std::uint8_t kByte1High[16] = {kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTooLong,
+                                                     kTwoContinuations,
+                                                     kTwoContinuations,
+                                                     kTwoContinuations,
+                                                     kTwoContinuations,
+                                                     kTooShort | kOverlong2,
+                                                     kTooShort,
+                                                     kTooShort | kOverlong3 | kSurrogate,
+                                                     kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+alignas(16) constexpr std::uint8_t kByte1Low[16] = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+                                                    kCarry | kOverlong2,
+                                                    kCarry,
+                                                    kCarry,
+                                                    kCarry | kTooLarge,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000};
 alignas(16) constexpr std::uint8_t kByte2High[16] = {
-    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
     kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge1000 | kOverlong4,
     kTooLong | kOverlong2 | kTwoContinuations | kOverlong3 | kTooLarge,
     kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
     kTooLong | kOverlong2 | kTwoContinuations | kSurrogate | kTooLarge,
-    kTooShort, kTooShort, kTooShort, kTooShort};
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort};
 
 #define UTF8_TARGET __attribute__((target("avx2")))
 #define B(x) static_cast<char>(x)
@@ -166,7 +195,8 @@ struct Checker {
         const __m256i prev2 = _mm256_alignr_epi8(input, before, 14);
         const __m256i prev3 = _mm256_alignr_epi8(input, before, 13);
         const __m256i byte1High = _mm256_shuffle_epi8(Table(kByte1High), HighNibbles(prev1));
-        const __m256i byte1Low = _mm256_shuffle_epi8(Table(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+        const __m256i byte1Low =
+            _mm256_shuffle_epi8(Table(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
         const __m256i byte2High = _mm256_shuffle_epi8(Table(kByte2High), HighNibbles(input));
         const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
         // A continuation after a continuation is right only two or three
@@ -202,13 +232,16 @@ struct Checker {
 UTF8_TARGET inline void AddText(Checker& checker, const std::uint8_t* data, size_t size, size_t readable) {
     checker.Start();
     size_t i = 0;
-    for (; size - i >= 32; i += 32) checker.Add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
+    for (; size - i >= 32; i += 32)
+        checker.Add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
     if (const size_t rest = size - i; rest > 0) {
         if (readable - i >= 32) {
-            const __m256i lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                   18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+            const __m256i lanes =
+                _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
             const __m256i kept = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(rest)), lanes);
-            checker.Add(_mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)), kept));
+            checker.Add(
+                _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)), kept));
         } else {
             alignas(32) std::uint8_t padded[32] = {};
             std::memcpy(padded, data + i, rest);
@@ -303,7 +336,8 @@ struct Checker {
         const __m512i prev2 = _mm512_alignr_epi8(input, before, 14);
         const __m512i prev3 = _mm512_alignr_epi8(input, before, 13);
         const __m512i byte1High = _mm512_shuffle_epi8(Table(kByte1High), HighNibbles(prev1));
-        const __m512i byte1Low = _mm512_shuffle_epi8(Table(kByte1Low), _mm512_and_si512(prev1, _mm512_set1_epi8(0x0F)));
+        const __m512i byte1Low =
+            _mm512_shuffle_epi8(Table(kByte1Low), _mm512_and_si512(prev1, _mm512_set1_epi8(0x0F)));
         const __m512i byte2High = _mm512_shuffle_epi8(Table(kByte2High), HighNibbles(input));
         const __m512i special = _mm512_and_si512(_mm512_and_si512(byte1High, byte1Low), byte2High);
         const __m512i thirdByte = _mm512_subs_epu8(prev2, _mm512_set1_epi8(B(0xE0 - 0x80)));
@@ -313,8 +347,8 @@ struct Checker {
         error = _mm512_or_si512(error, _mm512_xor_si512(must23, special));
         // Leads in the last three bytes that want more than is left (the
         // highest 32 bits hold bytes 60 to 63: FF, F0 - 1, E0 - 1, C0 - 1).
-        incomplete = _mm512_subs_epu8(input, _mm512_set_epi32(static_cast<int>(0xBFDFEFFFu), -1, -1, -1, -1, -1,
-                                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        incomplete = _mm512_subs_epu8(input, _mm512_set_epi32(static_cast<int>(0xBFDFEFFFu), -1, -1, -1, -1,
+                                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
         previous = input;
     }
 
@@ -425,7 +459,8 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
 bool AreValidUtf8Within(std::span<const std::uint8_t> buffer, std::span<const std::string_view> texts) {
 #ifdef UTF8_VECTOR_CHECK
     if (ChosenWidth() == Width::Vector64) return vector_check64::AreValidUtf8(texts);
-    if (ChosenWidth() == Width::Vector32) return vector_check::AreValidUtf8(texts, buffer.data() + buffer.size());
+    if (ChosenWidth() == Width::Vector32)
+        return vector_check::AreValidUtf8(texts, buffer.data() + buffer.size());
 #endif
     (void)buffer;
     for (const std::string_view text : texts)

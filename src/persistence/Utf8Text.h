@@ -67,7 +67,8 @@ public:
     // many as it can (room() counts them apart). `readable` as for Add.
     bool AddInPlace(std::string_view text, size_t readable) noexcept {
         if (m_inPlaceCount == kInPlaceCapacity) return false;
-        m_inPlace[m_inPlaceCount++] = {reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), readable};
+        m_inPlace[m_inPlaceCount++] = {reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                                       readable};
         return true;
     }
     // The bytes still free: a text fits when it is shorter.

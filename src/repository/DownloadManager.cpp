@@ -112,16 +112,15 @@ void Download::Transfer(const PathData& pathData, const Done& success, const Fai
     request->idleTimeout = seconds;
     request->totalTimeout = DeadlineOf(pathData);
     request->maxBytes = pathData.m_size > 0 ? pathData.m_size : pathData.m_maxBytes;
-    if (progress)
-        request->OnProgress([progress](float received) { progress(received * 100.0f); });
+    if (progress) request->OnProgress([progress](float received) { progress(received * 100.0f); });
     std::weak_ptr<Download> weak = weak_from_this();
     request->OnDone([weak, pathData, temporary, success, failure](engine::WebRequest& done) {
         auto self = weak.lock();
         if (!self || self->m_isPause) return;
         self->m_currentHttpRequest.reset();
         const DownloadData& data = self->m_downloadData;
-        std::string error = done.result() == engine::WebResult::Success ? self->Place(pathData, temporary)
-                                                                         : FailureOf(done);
+        std::string error =
+            done.result() == engine::WebResult::Success ? self->Place(pathData, temporary) : FailureOf(done);
         if (!error.empty()) {
             (void)engine::fs::Delete(temporary);
             engine::Log::Warning("Download: " + Named(data, pathData) + " failed: " + error);
@@ -148,7 +147,8 @@ std::string Download::Place(const PathData& pathData, const std::string& tempora
         if (pathData.m_size > 0) {
             const auto size = static_cast<int64_t>(std::filesystem::file_size(temporary));
             if (size != pathData.m_size)
-                return "size " + std::to_string(size) + " is not the expected " + std::to_string(pathData.m_size);
+                return "size " + std::to_string(size) + " is not the expected " +
+                       std::to_string(pathData.m_size);
         }
         if (!pathData.m_md5.empty()) {
             const std::string md5 = SystemSafety::PathEncryptToStringByMD5(temporary, kChecksumBlock);

@@ -49,7 +49,8 @@ enum class DownloadQueueName {
 // One file of a job.
 struct PathData {
     PathData() = default;
-    PathData(std::string url, std::string savePath) : m_url(std::move(url)), m_savePath(std::move(savePath)) {}
+    PathData(std::string url, std::string savePath)
+        : m_url(std::move(url)), m_savePath(std::move(savePath)) {}
     PathData(std::string url, std::string savePath, std::string reservePath)
         : m_url(std::move(url)), m_savePath(std::move(savePath)), m_reservePath(std::move(reservePath)) {}
 

@@ -33,7 +33,8 @@ engine::Asset<engine::AssetBundle> BundleOf(const KeyValue& record) {
 std::string QvGameBundle::filePath() {
     // The package's assets are the game's resources folder, which holds the
     // streaming assets.
-    const std::string package = std::filesystem::path(engine::Application::streamingAssetsPath()).parent_path().string();
+    const std::string package =
+        std::filesystem::path(engine::Application::streamingAssetsPath()).parent_path().string();
     return "jar:" + FileUrl(package) + "!/assets/";
 }
 
@@ -74,7 +75,7 @@ engine::Asset<engine::AudioClip> QvGameBundle::getAudioOfName(std::string_view n
 }
 
 engine::Asset<engine::AudioClip> QvGameBundle::GetAudioOfBundle(const engine::Asset<engine::AssetBundle>& ab,
-                                                                 std::string_view name) {
+                                                                std::string_view name) {
     if (!ab) {
         engine::Log::Warning("QvGameBundle: no bundle for the clip " + std::string(name));
         return {};

@@ -59,7 +59,8 @@ void SaveFile::Update() {
 }
 
 std::string SaveFile::getTempSavePath(const std::string& name) const {
-    return (pathType == SavePath::SP_CACHE ? UtilPath::getPathOfCachePath() : UtilPath::getPathOfPersistentDataPath()) +
+    return (pathType == SavePath::SP_CACHE ? UtilPath::getPathOfCachePath()
+                                           : UtilPath::getPathOfPersistentDataPath()) +
            name;
 }
 

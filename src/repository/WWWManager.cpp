@@ -112,10 +112,11 @@ engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManage
         // gives only its kind and status.
         const std::string where = limits.privateAddress ? std::string("a request") : path;
         const std::string why =
-            tooLarge                ? "the reply is larger than " + std::to_string(limits.maxBytes) + " bytes"
-            : limits.privateAddress ? std::string(engine::ToString(www->result())) +
-                                          (www->status() ? " (HTTP " + std::to_string(www->status()) + ")" : "")
-                                    : www->error();
+            tooLarge ? "the reply is larger than " + std::to_string(limits.maxBytes) + " bytes"
+            : limits.privateAddress
+                ? std::string(engine::ToString(www->result())) +
+                      (www->status() ? " (HTTP " + std::to_string(www->status()) + ")" : "")
+                : www->error();
         // A failed download is no debug chatter: logged whatever the gate.
         engine::Log::Warning("WWWManager: " + where + " failed: " + engine::Log::Excerpt(why, 200));
         if (error) error(path);

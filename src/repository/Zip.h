@@ -50,8 +50,8 @@ public:
 
     // One entry of an archive as its central directory declares it.
     struct Entry {
-        std::string name;   // UTF-8, "\\" read as "/"; a folder's ends in "/"
-        uint64_t size = 0;  // uncompressed bytes
+        std::string name;     // UTF-8, "\\" read as "/"; a folder's ends in "/"
+        uint64_t size = 0;    // uncompressed bytes
         bool isLink = false;  // a symbolic link recorded by a Unix archiver
     };
     // The archive's entries in their order, without extracting anything, so

@@ -62,7 +62,9 @@ public:
     static void TryDebugSecondsTimed();
     static void TryDebugSecondsTimed(std::string_view debugPrefix);
     static void TryDebugSecondsTimed(float totalEventsCounted);
-    static void TryDebugSecondsTimed(int totalEventsCounted) { TryDebugSecondsTimed(static_cast<float>(totalEventsCounted)); }
+    static void TryDebugSecondsTimed(int totalEventsCounted) {
+        TryDebugSecondsTimed(static_cast<float>(totalEventsCounted));
+    }
     static void TryDebugSecondsTimed(std::string_view debugPrefix, float totalEventsCounted);
     static void TryDebugSecondsTimed(std::string_view debugPrefix, int totalEventsCounted) {
         TryDebugSecondsTimed(debugPrefix, static_cast<float>(totalEventsCounted));

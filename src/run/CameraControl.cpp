@@ -51,7 +51,8 @@ float Signed(float angle) {
 }
 
 Vector3 LerpVector(Vector3 a, Vector3 b, float t) {
-    return {engine::Mathf::Lerp(a.x, b.x, t), engine::Mathf::Lerp(a.y, b.y, t), engine::Mathf::Lerp(a.z, b.z, t)};
+    return {engine::Mathf::Lerp(a.x, b.x, t), engine::Mathf::Lerp(a.y, b.y, t),
+            engine::Mathf::Lerp(a.z, b.z, t)};
 }
 
 // The role the ball wears; none without one.
@@ -90,14 +91,14 @@ float CameraControl::BodyScaleAfterTopDown() {
     if (!role) return 1;
     using Type = shared::BallManager::BallType;
     switch (role->m_data.m_type) {
-    case Type::ClownBall:
-    case Type::SnowBall:
-    case Type::SoundBall:
-        return 0.75f;
-    case Type::NanguaBall:
-        return 0.85f;
-    default:
-        return 1;
+        case Type::ClownBall:
+        case Type::SnowBall:
+        case Type::SoundBall:
+            return 0.75f;
+        case Type::NanguaBall:
+            return 0.85f;
+        default:
+            return 1;
     }
 }
 
@@ -110,12 +111,13 @@ void CameraControl::Initialize(bool portalStart) {
     const auto camera = MainCamera();
     mainCamShaker = camera ? camera->transform()->parent() : engine::Ref<engine::Transform>();
     mainCamGroup = mainCamShaker ? mainCamShaker->parent() : engine::Ref<engine::Transform>();
-    postEffectManager = camera ? camera->GetComponent<CameraPostEffectManager>()
-                               : engine::Ref<CameraPostEffectManager>();
+    postEffectManager =
+        camera ? camera->GetComponent<CameraPostEffectManager>() : engine::Ref<CameraPostEffectManager>();
     ActivatePostEffectHandler = [] {
         if (postEffectManager) postEffectManager->ActivateEffect();
     };
-    if (!mainCamGroup) engine::Log::Error("CMCT: ERROR: mainCameraGroup NULL passed to CameraControl.Initialize()");
+    if (!mainCamGroup)
+        engine::Log::Error("CMCT: ERROR: mainCameraGroup NULL passed to CameraControl.Initialize()");
     camPosX.ForceSetTarget(kCentre);
     camPosZStart = portalStart ? kPortalStartHeight : GameManager::GetCameraPosZEnd();
     camPosTimer = 1;
@@ -203,8 +205,8 @@ void CameraControl::AdvanceShake() {
         isShaking = false;
     }
     shakePercent = shakeTimerStarting > 0 ? shakeTimer / shakeTimerStarting : 0;
-    shakeAmmount = engine::Mathf::Sin(2 * engine::Mathf::PI * kShakeOscillations * shakePercent) * kShakeAmplitude *
-                   shakePercentStarting;
+    shakeAmmount = engine::Mathf::Sin(2 * engine::Mathf::PI * kShakeOscillations * shakePercent) *
+                   kShakeAmplitude * shakePercentStarting;
 }
 
 void CameraControl::SwitchCameraState(CameraState state) {
@@ -274,114 +276,115 @@ void CameraControl::UpdatePose() {
     Vector3& angles = CameraOriginalEulerAngles;
     Vector3& position = CameraOriginalPosition;
     switch (mCameraState) {
-    case CameraState::Normal:
-        return;
-    case CameraState::OpenDoubleBall:
-    case CameraState::CloseDoubleBall: {
-        const auto camera = MainCamera();
-        if (!camera) return;
-        const bool opening = mCameraState == CameraState::OpenDoubleBall;
-        const float step = kFieldOfViewSpeed * engine::Time::delta();
-        camera->fieldOfView += opening ? step : -step;
-        ScaleBackdrop(opening ? 1.0f : -1.0f, opening);
-        const bool done = opening ? camera->fieldOfView >= mChangeFieldOfViewValues
-                                  : camera->fieldOfView <= mChangeFieldOfViewValues;
-        if (done) {
-            camera->fieldOfView = mChangeFieldOfViewValues;
-            mCameraState = CameraState::Normal;
-        }
-        return;
-    }
-    case CameraState::Incline_Start_Right:
-    case CameraState::Incline_Start_Left: {
-        if (travelled >= FinshY) {
-            SetVal();
-            EndPose(CameraState::Incline_End);
+        case CameraState::Normal:
+            return;
+        case CameraState::OpenDoubleBall:
+        case CameraState::CloseDoubleBall: {
+            const auto camera = MainCamera();
+            if (!camera) return;
+            const bool opening = mCameraState == CameraState::OpenDoubleBall;
+            const float step = kFieldOfViewSpeed * engine::Time::delta();
+            camera->fieldOfView += opening ? step : -step;
+            ScaleBackdrop(opening ? 1.0f : -1.0f, opening);
+            const bool done = opening ? camera->fieldOfView >= mChangeFieldOfViewValues
+                                      : camera->fieldOfView <= mChangeFieldOfViewValues;
+            if (done) {
+                camera->fieldOfView = mChangeFieldOfViewValues;
+                mCameraState = CameraState::Normal;
+            }
             return;
         }
-        const float side = mCameraState == CameraState::Incline_Start_Right ? 1.0f : -1.0f;
-        mChangeProgress += delta;
-        angles.x = Lerp(normalEuler.x, mChangeCameraEulerAnglesX, mChangeProgress);
-        angles.y = Lerp(0, side * mChangeCameraEulerAnglesY, mChangeProgress);
-        position.x = Lerp(0, side * mChangeCameraPosX, mChangeProgress);
-        if (mChangeProgress >= 1) {
-            angles = {mChangeCameraEulerAnglesX, side * mChangeCameraEulerAnglesY, 0};
-            position = {side * mChangeCameraPosX, 0, 0};
-        }
-        ApplyOriginal();
-        return;
-    }
-    case CameraState::Incline_End:
-        mChangeEndProgress += delta;
-        angles.x = Lerp(mCurrCameraEulerAnglesX, normalEuler.x, mChangeEndProgress);
-        angles.y = Lerp(mCurrCameraEulerAnglesY, 0, mChangeEndProgress);
-        position.x = Lerp(mCurrCameraPosX, 0, mChangeEndProgress);
-        if (mChangeEndProgress >= 1) {
-            angles = normalEuler;
-            position = Vector3();
-            if (GameManager::WorldNum() != kEndlessInclineWorld) mCameraState = CameraState::Normal;
-        }
-        ApplyOriginal();
-        return;
-    case CameraState::MoveWall_Start_Right:
-    case CameraState::MoveWall_Start_Left: {
-        if (travelled >= FinshWallY) {
-            SetWallVal();
-            EndPose(CameraState::MoveWall_End);
+        case CameraState::Incline_Start_Right:
+        case CameraState::Incline_Start_Left: {
+            if (travelled >= FinshY) {
+                SetVal();
+                EndPose(CameraState::Incline_End);
+                return;
+            }
+            const float side = mCameraState == CameraState::Incline_Start_Right ? 1.0f : -1.0f;
+            mChangeProgress += delta;
+            angles.x = Lerp(normalEuler.x, mChangeCameraEulerAnglesX, mChangeProgress);
+            angles.y = Lerp(0, side * mChangeCameraEulerAnglesY, mChangeProgress);
+            position.x = Lerp(0, side * mChangeCameraPosX, mChangeProgress);
+            if (mChangeProgress >= 1) {
+                angles = {mChangeCameraEulerAnglesX, side * mChangeCameraEulerAnglesY, 0};
+                position = {side * mChangeCameraPosX, 0, 0};
+            }
+            ApplyOriginal();
             return;
         }
-        // The left wall turns and rolls the other way and shifts the other
-        // side; both rise the same.
-        const float side = mCameraState == CameraState::MoveWall_Start_Right ? -1.0f : 1.0f;
-        mChangeProgress += 2 * delta;
-        angles.y = Lerp(0, side * mChangeCameraWallEulerAnglesY, mChangeProgress);
-        angles.z = Lerp(0, side * mChangeCameraWallEulerAnglesZ, mChangeProgress);
-        position.x = Lerp(0, side * mChangeCameraWallPosX, mChangeProgress);
-        position.y = Lerp(0, mChangeCameraWallPosY, mChangeProgress);
-        if (mChangeProgress >= 1) {
-            angles = {normalEuler.x, side * mChangeCameraWallEulerAnglesY, side * mChangeCameraWallEulerAnglesZ};
-            position = {side * mChangeCameraWallPosX, mChangeCameraWallPosY, 0};
-        }
-        ApplyOriginal();
-        return;
-    }
-    case CameraState::MoveWall_End:
-        mChangeEndProgress += 2 * delta;
-        angles.y = Lerp(mCurrCameraEulerAnglesY, 0, mChangeEndProgress);
-        angles.z = Lerp(mCurrCameraEulerAnglesX, 0, mChangeEndProgress);
-        position.x = Lerp(mCurrCameraPosX, 0, mChangeEndProgress);
-        position.y = Lerp(mCurrCameraPosY, 0, mChangeEndProgress);
-        if (mChangeEndProgress >= 1) {
-            angles = normalEuler;
-            position = Vector3();
-            mCameraState = CameraState::Normal;
-        }
-        ApplyOriginal();
-        return;
-    case CameraState::Horizontally_Start: {
-        if (travelled >= FinshHorizontallyY) {
-            EndPose(CameraState::Horizontally_End);
+        case CameraState::Incline_End:
+            mChangeEndProgress += delta;
+            angles.x = Lerp(mCurrCameraEulerAnglesX, normalEuler.x, mChangeEndProgress);
+            angles.y = Lerp(mCurrCameraEulerAnglesY, 0, mChangeEndProgress);
+            position.x = Lerp(mCurrCameraPosX, 0, mChangeEndProgress);
+            if (mChangeEndProgress >= 1) {
+                angles = normalEuler;
+                position = Vector3();
+                if (GameManager::WorldNum() != kEndlessInclineWorld) mCameraState = CameraState::Normal;
+            }
+            ApplyOriginal();
+            return;
+        case CameraState::MoveWall_Start_Right:
+        case CameraState::MoveWall_Start_Left: {
+            if (travelled >= FinshWallY) {
+                SetWallVal();
+                EndPose(CameraState::MoveWall_End);
+                return;
+            }
+            // The left wall turns and rolls the other way and shifts the other
+            // side; both rise the same.
+            const float side = mCameraState == CameraState::MoveWall_Start_Right ? -1.0f : 1.0f;
+            mChangeProgress += 2 * delta;
+            angles.y = Lerp(0, side * mChangeCameraWallEulerAnglesY, mChangeProgress);
+            angles.z = Lerp(0, side * mChangeCameraWallEulerAnglesZ, mChangeProgress);
+            position.x = Lerp(0, side * mChangeCameraWallPosX, mChangeProgress);
+            position.y = Lerp(0, mChangeCameraWallPosY, mChangeProgress);
+            if (mChangeProgress >= 1) {
+                angles = {normalEuler.x, side * mChangeCameraWallEulerAnglesY,
+                          side * mChangeCameraWallEulerAnglesZ};
+                position = {side * mChangeCameraWallPosX, mChangeCameraWallPosY, 0};
+            }
+            ApplyOriginal();
             return;
         }
-        const Vector3 topDown = QvFixIphoneScreenScale::getFixPos(mCameraState, LilliputPos);
-        mChangeProgress += 2 * delta;
-        angles = LerpVector(normalEuler, LilliputEuler, mChangeProgress);
-        position = LerpVector(Vector3(), topDown, mChangeProgress);
-        ScaleBody(Lerp(1, kTopDownBodyScale, mChangeProgress));
-        ApplyOriginal();
-        return;
-    }
-    case CameraState::Horizontally_End: {
-        const Vector3 topDown = QvFixIphoneScreenScale::getFixPos(mCameraState, LilliputPos);
-        const float finalScale = BodyScaleAfterTopDown();
-        mChangeEndProgress += 2 * delta;
-        angles = LerpVector(LilliputEuler, normalEuler, mChangeEndProgress);
-        position = LerpVector(topDown, Vector3(), mChangeEndProgress);
-        ScaleBody(Lerp(kTopDownBodyScale, finalScale, mChangeEndProgress));
-        if (mChangeEndProgress >= 1) mCameraState = CameraState::Normal;
-        ApplyOriginal();
-        return;
-    }
+        case CameraState::MoveWall_End:
+            mChangeEndProgress += 2 * delta;
+            angles.y = Lerp(mCurrCameraEulerAnglesY, 0, mChangeEndProgress);
+            angles.z = Lerp(mCurrCameraEulerAnglesX, 0, mChangeEndProgress);
+            position.x = Lerp(mCurrCameraPosX, 0, mChangeEndProgress);
+            position.y = Lerp(mCurrCameraPosY, 0, mChangeEndProgress);
+            if (mChangeEndProgress >= 1) {
+                angles = normalEuler;
+                position = Vector3();
+                mCameraState = CameraState::Normal;
+            }
+            ApplyOriginal();
+            return;
+        case CameraState::Horizontally_Start: {
+            if (travelled >= FinshHorizontallyY) {
+                EndPose(CameraState::Horizontally_End);
+                return;
+            }
+            const Vector3 topDown = QvFixIphoneScreenScale::getFixPos(mCameraState, LilliputPos);
+            mChangeProgress += 2 * delta;
+            angles = LerpVector(normalEuler, LilliputEuler, mChangeProgress);
+            position = LerpVector(Vector3(), topDown, mChangeProgress);
+            ScaleBody(Lerp(1, kTopDownBodyScale, mChangeProgress));
+            ApplyOriginal();
+            return;
+        }
+        case CameraState::Horizontally_End: {
+            const Vector3 topDown = QvFixIphoneScreenScale::getFixPos(mCameraState, LilliputPos);
+            const float finalScale = BodyScaleAfterTopDown();
+            mChangeEndProgress += 2 * delta;
+            angles = LerpVector(LilliputEuler, normalEuler, mChangeEndProgress);
+            position = LerpVector(topDown, Vector3(), mChangeEndProgress);
+            ScaleBody(Lerp(kTopDownBodyScale, finalScale, mChangeEndProgress));
+            if (mChangeEndProgress >= 1) mCameraState = CameraState::Normal;
+            ApplyOriginal();
+            return;
+        }
     }
 }
 
@@ -395,7 +398,8 @@ void CameraControl::TurnOffFog() {
 
 engine::Ref<CameraPostEffectManager> CameraControl::FindPostEffects() {
     if (!postEffectManager) {
-        if (const auto camera = MainCamera()) postEffectManager = camera->GetComponent<CameraPostEffectManager>();
+        if (const auto camera = MainCamera())
+            postEffectManager = camera->GetComponent<CameraPostEffectManager>();
     }
     return postEffectManager;
 }
@@ -414,10 +418,10 @@ void CameraControl::TurnOffPostEffects() {
         // without them.
         const auto camera = MainCamera();
         const int children = camera ? camera->transform()->childCount() : 0;
-        engine::Log::Error("==>CameraControl.TurnOffPostEffects==>" + std::to_string(step) + "==>have camera?" +
-                           engine::text::FormatBool(static_cast<bool>(camera)) + ":" + std::to_string(children) +
-                           "==>postEffectManagerNull:" + engine::text::FormatBool(!postEffectManager) + "==>" +
-                           e.what());
+        engine::Log::Error(
+            "==>CameraControl.TurnOffPostEffects==>" + std::to_string(step) + "==>have camera?" +
+            engine::text::FormatBool(static_cast<bool>(camera)) + ":" + std::to_string(children) +
+            "==>postEffectManagerNull:" + engine::text::FormatBool(!postEffectManager) + "==>" + e.what());
     }
 }
 

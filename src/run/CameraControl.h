@@ -61,7 +61,8 @@ public:
     // The double ball's target field of view, and the pose targets of the
     // incline and the wall poses.
     static inline float mChangeFieldOfViewValues = 60;
-    static inline float mChangeCameraEulerAnglesX = -52, mChangeCameraEulerAnglesY = 15, mChangeCameraPosX = -1.2f;
+    static inline float mChangeCameraEulerAnglesX = -52, mChangeCameraEulerAnglesY = 15,
+                        mChangeCameraPosX = -1.2f;
     static inline float mChangeCameraWallEulerAnglesY = -60, mChangeCameraWallEulerAnglesZ = 60,
                         mChangeCameraWallPosX = 4, mChangeCameraWallPosY = -2.2f;
     // The camera's local angles and position that a pose transition builds.

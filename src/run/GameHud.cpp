@@ -55,8 +55,9 @@ void Raise(LocalMessageType type) {
 }
 
 void ShowCountdown(float seconds) {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(
-        LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN, NumberText::FormatPattern(seconds, kCountdownPattern)));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN,
+                    NumberText::FormatPattern(seconds, kCountdownPattern)));
 }
 
 ButtonUtils::ButtonRef PauseButton() {
@@ -178,33 +179,33 @@ void GameHud::Resume() {
 
 void GameHud::UpdateHud() {
     switch (state) {
-    case State::GameplayUnpausing:
-        unpauseTimer -= engine::Time::delta();
-        if (unpauseTimer > 0) {
-            isCountdown = true;
-            ShowCountdown(unpauseTimer);
+        case State::GameplayUnpausing:
+            unpauseTimer -= engine::Time::delta();
+            if (unpauseTimer > 0) {
+                isCountdown = true;
+                ShowCountdown(unpauseTimer);
+                return;
+            }
+            isCountdown = false;
+            unpauseTimer = 0;
+            GameManager::UnpauseGame();
+            Raise(LocalMessageType::UNPAUSE_GAME);
             return;
-        }
-        isCountdown = false;
-        unpauseTimer = 0;
-        GameManager::UnpauseGame();
-        Raise(LocalMessageType::UNPAUSE_GAME);
-        return;
-    case State::GetLivesAppearing:
-    case State::GetLivesShown:
-        if (getLivesClockUtils) getLivesClockUtils->UpdateClock();
-        return;
-    case State::TutorialShown:
-        if (tutorialDismissable) return;
-        tutorialCooldownTimer -= engine::Time::delta();
-        if (tutorialCooldownTimer <= 0) {
-            tutorialCooldownTimer = 0;
-            tutorialDismissable = true;
-            Raise(LocalMessageType::CC_TUORIAL_BUTTON_SHOW);
-        }
-        return;
-    default:
-        return;
+        case State::GetLivesAppearing:
+        case State::GetLivesShown:
+            if (getLivesClockUtils) getLivesClockUtils->UpdateClock();
+            return;
+        case State::TutorialShown:
+            if (tutorialDismissable) return;
+            tutorialCooldownTimer -= engine::Time::delta();
+            if (tutorialCooldownTimer <= 0) {
+                tutorialCooldownTimer = 0;
+                tutorialDismissable = true;
+                Raise(LocalMessageType::CC_TUORIAL_BUTTON_SHOW);
+            }
+            return;
+        default:
+            return;
     }
 }
 

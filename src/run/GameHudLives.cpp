@@ -46,9 +46,11 @@ void GameHud::CheckBallsHaveRecharged() {
     if (IsFirstSessionPlay() || !LivesManager::OutOfLives()) return;
     float seconds = PlayerPrefences::HasKey(RLRecSecs) ? PlayerPrefences::GetFloat(RLRecSecs) : 0;
     if (seconds <= 0)
-        seconds = DeviceQualityChecker::CanShowVideoAdsOnDevice() ? GameManager::SecondsPerRecharge
-                                                                  : GameManager::SecsPerRechargePoorQualityDevice;
-    if (LivesManager::HasCompletedRecharge(seconds)) LivesManager::RechargeLives(GameManager::LivesPerRecharge);
+        seconds = DeviceQualityChecker::CanShowVideoAdsOnDevice()
+                      ? GameManager::SecondsPerRecharge
+                      : GameManager::SecsPerRechargePoorQualityDevice;
+    if (LivesManager::HasCompletedRecharge(seconds))
+        LivesManager::RechargeLives(GameManager::LivesPerRecharge);
 }
 
 void GameHud::ConfigureGetLivesMenu() {

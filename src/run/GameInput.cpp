@@ -32,8 +32,8 @@ const std::string kPauseClearsOn = "1";
 
 void WarnUnhandled(GameInput::InputState state, const char* where) {
     Debuger::LogWarning(std::string("GMIN: ERROR: Received unhandled inputState case of '") +
-                        std::string(EnumUtils::ToString(state, false)) + "' in GameInput.UpdateInputs()'s " + where +
-                        ".  Check logic");
+                        std::string(EnumUtils::ToString(state, false)) + "' in GameInput.UpdateInputs()'s " +
+                        where + ".  Check logic");
 }
 
 bool IsHoldToPlayWorld() {
@@ -71,7 +71,8 @@ bool GameInput::IsListening() {
     if (!m_isListen) return false;
     if (IsOverAWidget()) return false;
     const auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    return std::ranges::none_of(kBlockingScreens, [&views](const std::string* name) { return views.IsOpened(*name); });
+    return std::ranges::none_of(kBlockingScreens,
+                                [&views](const std::string* name) { return views.IsOpened(*name); });
 }
 
 bool GameInput::IsOverAWidget() {
@@ -94,63 +95,63 @@ void GameInput::UpdateInputs() {
     if (inputState == InputState::None || inputState == InputState::Depressed) return;
     m_pressedPosition = m_IsReverse ? screenWidth - touch.position.x : touch.position.x;
     switch (inputState) {
-    case InputState::FirstPress:
-        OnFirstPress();
-        break;
-    case InputState::Holding:
-        OnHolding();
-        break;
-    case InputState::Depressing:
-        OnDepressing();
-        break;
-    default:
-        WarnUnhandled(inputState, "case statement");
-        break;
+        case InputState::FirstPress:
+            OnFirstPress();
+            break;
+        case InputState::Holding:
+            OnHolding();
+            break;
+        case InputState::Depressing:
+            OnDepressing();
+            break;
+        default:
+            WarnUnhandled(inputState, "case statement");
+            break;
     }
 }
 
 void GameInput::ApplyPhase(engine::TouchPhase phase) {
     switch (phase) {
-    case engine::TouchPhase::Began:
-        inputState = InputState::FirstPress;
-        HoldOnScreen(true);
-        return;
-    case engine::TouchPhase::Ended:
-        if (inputState == InputState::None) return;
-        inputState = InputState::Depressing;
-        HoldOnScreen(false);
-        return;
-    case engine::TouchPhase::Moved:
-    case engine::TouchPhase::Stationary:
-        switch (inputState) {
-        case InputState::None:
-        case InputState::Holding:
-            return;
-        case InputState::FirstPress:
-            inputState = InputState::Holding;
-            return;
-        case InputState::Depressing:
-        case InputState::Depressed:
+        case engine::TouchPhase::Began:
             inputState = InputState::FirstPress;
+            HoldOnScreen(true);
             return;
-        }
-        WarnUnhandled(inputState, "first case statement");
-        inputState = InputState::Holding;
-        return;
-    case engine::TouchPhase::Canceled:
-        switch (inputState) {
-        case InputState::None:
-        case InputState::Depressed:
+        case engine::TouchPhase::Ended:
+            if (inputState == InputState::None) return;
+            inputState = InputState::Depressing;
+            HoldOnScreen(false);
             return;
-        case InputState::FirstPress:
-        case InputState::Holding:
-        case InputState::Depressing:
+        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Stationary:
+            switch (inputState) {
+                case InputState::None:
+                case InputState::Holding:
+                    return;
+                case InputState::FirstPress:
+                    inputState = InputState::Holding;
+                    return;
+                case InputState::Depressing:
+                case InputState::Depressed:
+                    inputState = InputState::FirstPress;
+                    return;
+            }
+            WarnUnhandled(inputState, "first case statement");
             inputState = InputState::Holding;
             return;
-        }
-        WarnUnhandled(inputState, "second case statement");
-        inputState = InputState::Depressed;
-        return;
+        case engine::TouchPhase::Canceled:
+            switch (inputState) {
+                case InputState::None:
+                case InputState::Depressed:
+                    return;
+                case InputState::FirstPress:
+                case InputState::Holding:
+                case InputState::Depressing:
+                    inputState = InputState::Holding;
+                    return;
+            }
+            WarnUnhandled(inputState, "second case statement");
+            inputState = InputState::Depressed;
+            return;
     }
 }
 

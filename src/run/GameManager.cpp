@@ -30,8 +30,8 @@ ENGINE_COMPONENT(game::GameManager, "GameManager") {
     type.Field("jumpSound", &game::GameManager::jumpSound);
     type.Field("fragileSound", &game::GameManager::fragileSound);
     // The shared half's camera, set on the same template.
-    type.Field("m_mainCamera",
-               static_cast<engine::Ref<engine::Camera> game::GameManager::*>(&game::shared::GameManager::m_mainCamera));
+    type.Field("m_mainCamera", static_cast<engine::Ref<engine::Camera> game::GameManager::*>(
+                                   &game::shared::GameManager::m_mainCamera));
 }
 
 namespace game {
@@ -43,7 +43,8 @@ bool Lists(const std::vector<int>& levels, int world) {
 }  // namespace
 
 int GameManager::EnterLevelNum() {
-    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0");
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0");
     int value = 0;
     if (ParseUtils::CanParseToInt(text, value)) return value;
     Debuger::LogError("GameManager: the day's run count '" + text + "' is no number; it reads as 0");

@@ -82,7 +82,9 @@ int WindowStartRow(float y) {
 }
 
 const char* KindName(EArchivingType type) {
-    return type == EArchivingType::InSitu ? "in place" : type == EArchivingType::ArchivingPoint ? "checkpoint" : "none";
+    return type == EArchivingType::InSitu           ? "in place"
+           : type == EArchivingType::ArchivingPoint ? "checkpoint"
+                                                    : "none";
 }
 }  // namespace
 
@@ -90,12 +92,12 @@ const ArchivingData* GameManager::ResumedRecord() {
     const auto& controller = m_archivingController;
     if (!controller) return nullptr;
     switch (archivingType) {
-    case EArchivingType::ArchivingPoint:
-        return controller->m_currentArchivingData.get();
-    case EArchivingType::InSitu:
-        return controller->m_archivingInSituData.get();
-    case EArchivingType::None:
-        break;
+        case EArchivingType::ArchivingPoint:
+            return controller->m_currentArchivingData.get();
+        case EArchivingType::InSitu:
+            return controller->m_archivingInSituData.get();
+        case EArchivingType::None:
+            break;
     }
     return nullptr;
 }
@@ -103,7 +105,8 @@ const ArchivingData* GameManager::ResumedRecord() {
 void GameManager::UpdateArchivingInSituData(bool isForce) {
     const auto& controller = m_archivingController;
     if (!controller) return;
-    if (!controller->m_currentArchivingData && shared::FinishManager::ProgressPercentage() < kSnapshotFromPercent)
+    if (!controller->m_currentArchivingData &&
+        shared::FinishManager::ProgressPercentage() < kSnapshotFromPercent)
         return;
     if (GameOver || !currentTile) return;
     const auto ball = TheBall();
@@ -187,7 +190,8 @@ void GameManager::ArchivingInitialize() {
     const auto* snapshot = inSitu ? m_archivingController->m_archivingInSituData.get() : nullptr;
     const int world = WorldNum();
 
-    if (shared::LevelInformationDataModule::CanShowFragWall() && levelFragManager) levelFragManager->HidePassWall();
+    if (shared::LevelInformationDataModule::CanShowFragWall() && levelFragManager)
+        levelFragManager->HidePassWall();
     if (shared::ClimbingTowerDataModule::IsClimbing) {
         if (climbingTowerManager) climbingTowerManager->HidePassWall();
     } else if (!inSitu) {
@@ -238,7 +242,8 @@ void GameManager::ArchivingInitialize() {
     const auto ball = TheBall();
     if ((world == 75 || world == 76) && ball) ball->CreateAllRandomBall();
     const bool secondFloor = snapshot && snapshot->m_floor == InSitu::EFloor::Two;
-    if (ball) ball->Initialize(record.m_position.x, record.m_position.y, secondFloor ? Ball::SecondHeight : 0.0f);
+    if (ball)
+        ball->Initialize(record.m_position.x, record.m_position.y, secondFloor ? Ball::SecondHeight : 0.0f);
     ballActive = true;
     lastBallRowNum = BallRowNum();
     shared::FinishManager::Initialize(WorldCenterX);
@@ -262,7 +267,8 @@ void GameManager::ArchivingInitialize() {
 
     ParticleManager::Initialize(ball ? ball->gameObject() : engine::Ref<engine::GameObject>());
     OpenOrCloseBallFlyTx(true);
-    mBallFlyRenderer = mBallFlyTx ? mBallFlyTx->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
+    mBallFlyRenderer =
+        mBallFlyTx ? mBallFlyTx->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
     if (mBallFlyRenderer) MaterialTool::SetMaterialFloat(*mBallFlyRenderer, "_AlPha", 0);
 
     // The weekly score goes on (unlike a build, ScoreThisScore stays).
@@ -280,7 +286,8 @@ void GameManager::ArchivingInitialize() {
                 if (!onBoard || !onBoard->newAnimTrasFromAnimation) continue;
                 const auto& anim = onBoard->newAnimTrasFromAnimation;
                 anim->Stop();
-                const float time = snapshot->m_animationTime[static_cast<size_t>(r)][static_cast<size_t>(column)];
+                const float time =
+                    snapshot->m_animationTime[static_cast<size_t>(r)][static_cast<size_t>(column)];
                 if (time == 0) continue;
                 for (auto& clip : anim->states()) clip.time = time;
             }
@@ -336,7 +343,8 @@ void GameManager::OnArchivingInitialize() {
     const auto texts = GetTabrelMessage();
     const int action = archivingType == EArchivingType::InSitu ? 2 : 1;
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_REVIVE,
-                              "minilevel=" + texts[0] + "&level=" + texts[1] + "&action=" + std::to_string(action) +
+                              "minilevel=" + texts[0] + "&level=" + texts[1] +
+                                  "&action=" + std::to_string(action) +
                                   "&score=" + std::to_string(shared::FinishManager::ProgressPercentage()),
                               true);
     showTutorial();

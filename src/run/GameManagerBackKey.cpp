@@ -114,7 +114,8 @@ bool WalkPopUps() {
         {V::BuyDiamondViewModule, Act::Close},
         {V::BuyDiamondSuccessViewModule, Act::Close},
         {V::IPResultViewModule, Act::Own, CloseAllAndLeave},
-        {V::ResultSmallLevelViewModule, Act::Own, [] { Own(V::ResultSmallLevelViewModule, CloseAllAndLeave); }},
+        {V::ResultSmallLevelViewModule, Act::Own,
+         [] { Own(V::ResultSmallLevelViewModule, CloseAllAndLeave); }},
         {V::AddColoursBallViewModule, Act::Own, [] { Own(V::AddColoursBallViewModule, CloseAllAndLeave); }},
         {V::SmallResurrectionViewModule, Act::Own, OwnOrClose(V::SmallResurrectionViewModule)},
         {V::InSituResurrectionViewModule, Act::Own,
@@ -182,7 +183,8 @@ bool WalkLaterPopUps() {
 // Row 50: leaves the level, granting a pending double reward first.
 void EndGameByKey() {
     Debuger::Log("----->end game esc!!");
-    if (Views().IsOpened(V::ResultDoubleRewardViewModule)) shared::ResultDoubleRewardViewModule::AddProp(true);
+    if (Views().IsOpened(V::ResultDoubleRewardViewModule))
+        shared::ResultDoubleRewardViewModule::AddProp(true);
     if (shared::ResultDataModule::IsOpenResult())
         Raise(EventObject(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN));
     LeaveForTheMenus();

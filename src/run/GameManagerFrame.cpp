@@ -85,7 +85,8 @@ void GameManager::Update() {
 void GameManager::LateUpdate() {
     if (isInitialized && !GamePaused && GameStarted && !GameOver) UpdateVelocity();
     CameraControl::UpdateCamera();
-    if (CameraControl::mainCamGroup) MidgroundManager::UpdateMidground(CameraControl::mainCamGroup->position().y);
+    if (CameraControl::mainCamGroup)
+        MidgroundManager::UpdateMidground(CameraControl::mainCamGroup->position().y);
     OnGUI();
 }
 

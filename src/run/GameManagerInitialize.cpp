@@ -61,7 +61,8 @@ engine::Ref<Ball> GameManager::TakeBallFromPool() {
         if (auto ball = geo ? geo->gameObject()->GetComponent<Ball>() : engine::Ref<Ball>()) return ball;
         Debuger::LogError("GameManager: ERROR: the general pool gave no ball; the run has no ball");
     } catch (const std::exception& e) {
-        Debuger::LogError(std::string("GameManager: ERROR: no ball could be taken from the pools: ") + e.what());
+        Debuger::LogError(std::string("GameManager: ERROR: no ball could be taken from the pools: ") +
+                          e.what());
     }
     return {};
 }
@@ -131,7 +132,8 @@ void GameManager::Initialize() {
         levelFragManager = std::make_unique<LevelFragManager>(WorldNum());
         levelFragManager->CreateLevelFragWall();
     }
-    if (shared::ClimbingTowerDataModule::IsClimbing) climbingTowerManager = shared::ClimbingTowerWallManager::Create();
+    if (shared::ClimbingTowerDataModule::IsClimbing)
+        climbingTowerManager = shared::ClimbingTowerWallManager::Create();
     shared::CollectViewManager::CreateCollectObject(WorldNum());
 
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_ENTER_LEVEL));
@@ -191,7 +193,8 @@ void GameManager::Initialize() {
     ParticleManager::Initialize(ball ? ball->gameObject() : engine::Ref<engine::GameObject>());
 
     OpenOrCloseBallFlyTx(true);
-    mBallFlyRenderer = mBallFlyTx ? mBallFlyTx->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
+    mBallFlyRenderer =
+        mBallFlyTx ? mBallFlyTx->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
     if (mBallFlyRenderer) MaterialTool::SetMaterialFloat(*mBallFlyRenderer, "_AlPha", 0);
 
     GemsThisGame = CrownsThisGame = ScoreThisScore = BallThisGame = ShieldThisGame = 0;
@@ -263,7 +266,9 @@ void GameManager::OnInitialize() {
 }
 
 std::optional<int> GameManager::FirstWorldOfTheGame() {
-    const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(1);
+    const auto* row =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(
+            1);
     if (!row) return std::nullopt;
     return row->level;
 }

@@ -96,7 +96,8 @@ void OnCountedRow() {
     if (trialOver) Raise(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     if (shared::SpeedModeDataModule::IsInEasyMode(world) && shared::SpeedModeDataModule::End(world, progress))
         Raise(LocalMessageType::CC_EASY_SPEED_MODE_OVER);
-    if (shared::SpeedModeDataModule::IsInNormalMode(world) && shared::SpeedModeDataModule::End(world, progress))
+    if (shared::SpeedModeDataModule::IsInNormalMode(world) &&
+        shared::SpeedModeDataModule::End(world, progress))
         Raise(LocalMessageType::CC_NORMAL_SPEED_MODE_OVER);
 }
 }  // namespace
@@ -111,7 +112,8 @@ void GameManager::UpdateCurrentTile() {
     }
     currentTile = ShownTileAt(BallTilePosition());
     const auto ball = TheBall();
-    cloneCurrentTile = ball && ball->m_IsCloneMode ? ShownTileAt(Ball::CloneTilePosition) : engine::Ref<shared::Tile>();
+    cloneCurrentTile =
+        ball && ball->m_IsCloneMode ? ShownTileAt(Ball::CloneTilePosition) : engine::Ref<shared::Tile>();
 }
 
 void GameManager::UpdateProps() {
@@ -123,7 +125,8 @@ void GameManager::UpdateCollisions(const engine::Ref<shared::Tile>& tile, bool i
     if (full && full->CanKillBall() && !full->IsHidden) {
         const auto ball = TheBall();
         DangerType danger{};
-        if (full->ShouldKillBall(ball && ball->IsJumping(), BallPosition(), danger)) KillBall(danger, isClone);
+        if (full->ShouldKillBall(ball && ball->IsJumping(), BallPosition(), danger))
+            KillBall(danger, isClone);
     }
     if (full) {
         if (full->type == Tile::Type::LaserTrigger && !full->isTrigger) {

@@ -46,8 +46,10 @@ void GameManager::setDesignContentScale() {
         const float ratio = static_cast<float>(screenWidth) / static_cast<float>(engine::Screen::height());
         int width = kDesignWidth;
         int height = kDesignHeight;
-        if (ratio > kDesignRatio) width = static_cast<int>(std::floor(ratio * static_cast<float>(kDesignHeight)));
-        if (ratio < kDesignRatio) height = static_cast<int>(std::floor(static_cast<float>(kDesignWidth) / ratio));
+        if (ratio > kDesignRatio)
+            width = static_cast<int>(std::floor(ratio * static_cast<float>(kDesignHeight)));
+        if (ratio < kDesignRatio)
+            height = static_cast<int>(std::floor(static_cast<float>(kDesignWidth) / ratio));
         // Only a screen wider than the design size is drawn smaller.
         if (width >= screenWidth) return;
         scaleWidth = width;
@@ -72,8 +74,8 @@ void GameManager::operateKongNiuInfoOnStart() {
         SetNodeActive(kongniuCamera, false);
         return;
     }
-    renderTexture = engine::MakeAsset<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height(), 16,
-                                                             engine::TextureFormat::ARGB32);
+    renderTexture = engine::MakeAsset<engine::RenderTexture>(
+        engine::Screen::width(), engine::Screen::height(), 16, engine::TextureFormat::ARGB32);
     if (kongniuCamera) {
         SetNodeActive(kongniuCamera, true);
         kongniuCamera->targetTexture = renderTexture;
@@ -107,10 +109,10 @@ void GameManager::ChangeWindowTxSize() {
     if (!m_mainCamera || !mBallFlyTx) return;
     const engine::Camera& camera = *m_mainCamera;
     const auto cameraTransform = camera.transform();
-    const engine::Vector3 lowerLeft =
-        cameraTransform->InverseTransformPoint(camera.ViewportToWorldPoint(engine::Vector3(0, 0, kFlyTxDepth)));
-    const engine::Vector3 upperRight =
-        cameraTransform->InverseTransformPoint(camera.ViewportToWorldPoint(engine::Vector3(1, 1, kFlyTxDepth)));
+    const engine::Vector3 lowerLeft = cameraTransform->InverseTransformPoint(
+        camera.ViewportToWorldPoint(engine::Vector3(0, 0, kFlyTxDepth)));
+    const engine::Vector3 upperRight = cameraTransform->InverseTransformPoint(
+        camera.ViewportToWorldPoint(engine::Vector3(1, 1, kFlyTxDepth)));
     const float width = upperRight.x - lowerLeft.x;
     const float height = upperRight.y - lowerLeft.y;
     const auto overlay = mBallFlyTx->transform();

@@ -19,9 +19,8 @@ void GameStopRunManager::SetDrapFrameFlag() {
 }
 
 int GameStopRunManager::getCloudDrapFrameFlag() {
-    return NativeUtils::Call_int("getIntValue",
-                                 {int32_t{3}, std::string("drapFrame_cloud_setting"),
-                                  std::string("drapFrame_prepare_retry_times"), int32_t{0}});
+    return NativeUtils::Call_int("getIntValue", {int32_t{3}, std::string("drapFrame_cloud_setting"),
+                                                 std::string("drapFrame_prepare_retry_times"), int32_t{0}});
 }
 
 void GameStopRunManager::RunTimerUpdate() {

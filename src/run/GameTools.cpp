@@ -56,7 +56,8 @@ std::string LevelKey(EncodeConfig::Key key, int level) {
 std::optional<shared::UnlockDataModule::UnlockCondition> UnlockConditionOf(int level) {
     if (shared::UnlockDataModule::GetUnlockConditionSource)
         return shared::UnlockDataModule::GetUnlockConditionSource(level);
-    for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetAllElements())
+    for (const auto& row :
+         Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetAllElements())
         if (ParseUtils::ListsWholeNumber(row.level, level))
             return shared::UnlockDataModule::UnlockCondition{row.unlock_level, row.unlock_process};
     return std::nullopt;
@@ -78,8 +79,8 @@ void ShowUnfinishedLevelDialog(int level) {
                                       "level=" + std::to_string(level) + "&action=6", true);
         },
         [] {}, false, false);
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_PRIZELEVEL, "level=" + std::to_string(level) + "&action=5",
-                              true);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_PRIZELEVEL,
+                              "level=" + std::to_string(level) + "&action=5", true);
 }
 
 bool WorldTexturesFromRepository() {
@@ -94,41 +95,42 @@ void GameTools::EnterLevelInMenuImmediately(int level, int smallLevel) {
 }
 
 void GameTools::EnterLevelInMenuByState(int levelNumber, int smallLevel) {
-    const Lock state = GameManager::m_GameMode == GameMode::Smashed ? Lock::UNLOCK
-                                                                     : shared::UnlockDataModule::GetLockState(levelNumber);
+    const Lock state = GameManager::m_GameMode == GameMode::Smashed
+                           ? Lock::UNLOCK
+                           : shared::UnlockDataModule::GetLockState(levelNumber);
     switch (state) {
-    case Lock::UNLOCK:
-    case Lock::VIDEO_TEMPORARY_UNLOCK:
-        EnterLevelInMenuImmediately(levelNumber, smallLevel);
-        return;
-    case Lock::FREE_PLAY_ONCE: {
-        const std::string key = LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, levelNumber);
-        if (EncodeConfig::GetConfigUnecode(key, "") == "1") EncodeConfig::SetConfigUnecode(key, "0");
-        if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "") ==
-            std::to_string(levelNumber))
-            shared::RecommendLevelDataModule::canEnter = false;
-        EnterLevelInMenuImmediately(levelNumber, smallLevel);
-        return;
-    }
-    case Lock::REWARD_TEMPORARY_UNLOCK:
-        TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UNLOCK,
-                                  "level=" + std::to_string(levelNumber) + "&action=8", true);
-        EnterLevelInMenuImmediately(levelNumber, -1);
-        return;
-    case Lock::UNFIFISH_lEVEL_LOCK:
-        ShowUnfinishedLevelDialog(levelNumber);
-        return;
-    case Lock::ACCUMULATE_BUY:
-        if (GameManager::EnterLevelNum() > AccumulateRunsToEnter)
-            EnterLevelInMenuImmediately(AccumulateLevel, -1);
-        else
-            Views().OpenView(std::string(ViewsName::AccumulateUnlockViewModule));
-        return;
-    case Lock::TICKETS_BUY:
-        Raise(EventObject(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, levelNumber));
-        break;
-    default:
-        break;
+        case Lock::UNLOCK:
+        case Lock::VIDEO_TEMPORARY_UNLOCK:
+            EnterLevelInMenuImmediately(levelNumber, smallLevel);
+            return;
+        case Lock::FREE_PLAY_ONCE: {
+            const std::string key = LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, levelNumber);
+            if (EncodeConfig::GetConfigUnecode(key, "") == "1") EncodeConfig::SetConfigUnecode(key, "0");
+            if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "") ==
+                std::to_string(levelNumber))
+                shared::RecommendLevelDataModule::canEnter = false;
+            EnterLevelInMenuImmediately(levelNumber, smallLevel);
+            return;
+        }
+        case Lock::REWARD_TEMPORARY_UNLOCK:
+            TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UNLOCK,
+                                      "level=" + std::to_string(levelNumber) + "&action=8", true);
+            EnterLevelInMenuImmediately(levelNumber, -1);
+            return;
+        case Lock::UNFIFISH_lEVEL_LOCK:
+            ShowUnfinishedLevelDialog(levelNumber);
+            return;
+        case Lock::ACCUMULATE_BUY:
+            if (GameManager::EnterLevelNum() > AccumulateRunsToEnter)
+                EnterLevelInMenuImmediately(AccumulateLevel, -1);
+            else
+                Views().OpenView(std::string(ViewsName::AccumulateUnlockViewModule));
+            return;
+        case Lock::TICKETS_BUY:
+            Raise(EventObject(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, levelNumber));
+            break;
+        default:
+            break;
     }
     Raise(EventObject(LocalMessageType::CC_OPEN_UNLOCK_VIEW, LevelIDData(levelNumber, smallLevel)));
 }
@@ -203,7 +205,8 @@ void GameTools::JumpToLevelInMenu(int level, bool isVertical) {
         Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
         return;
     }
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, shared::LoginViewModule::SelectType::ListIn));
+    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                      shared::LoginViewModule::SelectType::ListIn));
     Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
                       MoveInfo(shared::LoginViewModule::getIndexByLevelNumber(level), false, 0.3f)));
     Raise(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
@@ -211,15 +214,15 @@ void GameTools::JumpToLevelInMenu(int level, bool isVertical) {
 
 void GameTools::JumpToLevelSet(LevelSets::ELevelSetName name) {
     switch (name) {
-    case LevelSets::ELevelSetName::IP:
-        LevelSets::SpecialLevelIndex = 200;
-        break;
-    case LevelSets::ELevelSetName::Christmas:
-        LevelSets::SpecialLevelIndex = 100;
-        break;
-    default:
-        LevelSets::SpecialLevelIndex = 0;
-        break;
+        case LevelSets::ELevelSetName::IP:
+            LevelSets::SpecialLevelIndex = 200;
+            break;
+        case LevelSets::ELevelSetName::Christmas:
+            LevelSets::SpecialLevelIndex = 100;
+            break;
+        default:
+            LevelSets::SpecialLevelIndex = 0;
+            break;
     }
     LevelSets::m_openType = LevelSets::ELevelSetOpenType::Special;
     Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));

@@ -57,7 +57,8 @@ void ShowStartOffers() {
         return;
     }
     if (!shared::ClimbingTowerDataModule::IsClimbing && GameManager::m_GameMode != GameMode::Smashed) {
-        if (shared::RoleFragCollectDataModule::mOpenType == shared::RoleFragCollectDataModule::EOpenType::OutOfTest) {
+        if (shared::RoleFragCollectDataModule::mOpenType ==
+            shared::RoleFragCollectDataModule::EOpenType::OutOfTest) {
             Open(std::string(ViewsName::RoleFragCollectViewModule));
         } else if (shared::StartWelfareDataModule::CanShowView()) {
             shared::StartWelfareDataModule::mOpenType = 0;
@@ -72,7 +73,8 @@ void ShowStartOffers() {
 
 bool GameTools::ShowsStartPrompt(int world) {
     if (GameManager::PromptStart) return true;
-    const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelListModelInstance().GetElementById(1);
+    const auto* row =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelListModelInstance().GetElementById(1);
     return row && ParseUtils::ListsWholeNumber(row->levelNumber, world);
 }
 
@@ -94,16 +96,20 @@ void GameTools::OnStart() {
     }
     if (shared::UnlockDataModule::IsIPLevel(world) &&
         shared::UnlockDataModule::GetLockState(world) == shared::UnlockDataModule::eLockState::UNLOCK)
-        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_IP_unLock_Tip, world), std::string(ViewsName::IPWelfareViewModule));
-    if (shared::SmallLevelDataModule::SmallLevelByBigLevel.contains(world) && GameManager::WorldSmallNum == -1)
-        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_Small_Level_Tip, world), std::string(ViewsName::SmallTipViewModule));
+        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_IP_unLock_Tip, world),
+                    std::string(ViewsName::IPWelfareViewModule));
+    if (shared::SmallLevelDataModule::SmallLevelByBigLevel.contains(world) &&
+        GameManager::WorldSmallNum == -1)
+        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_Small_Level_Tip, world),
+                    std::string(ViewsName::SmallTipViewModule));
     if (!GameManager::showTutorial()) ShowStartOffers();
     shared::ClimbingTowerDataModule::ShowToast();
     if (shared::LevelPrivilegeDataModule::HasPrivilege(world))
         Singleton<EventSystem>::GetSingleton().DispatchEvent(
             EventObject(LocalMessageType::CC_USE_SHIELD_ON_GAME_START));
     if (GameManager::m_GameMode == GameMode::Smashed)
-        ShowTipOnce(EncodeConfig::KeyName(EncodeConfig::Key::KEY_Week_Tip), std::string(ViewsName::WeekExplainViewModule));
+        ShowTipOnce(EncodeConfig::KeyName(EncodeConfig::Key::KEY_Week_Tip),
+                    std::string(ViewsName::WeekExplainViewModule));
 }
 
 }  // namespace game

@@ -163,7 +163,8 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, float skip, bool /*isGohea
     NewRequest();
     mTryPlayMusic = -1;
     // A locked tie-in level's track is not played in the menu.
-    if (shared::LevelSetDataModule::GetLevelState(trackNumber) == shared::LevelSetDataModule::ELevelSetName::IP &&
+    if (shared::LevelSetDataModule::GetLevelState(trackNumber) ==
+            shared::LevelSetDataModule::ELevelSetName::IP &&
         shared::UnlockDataModule::GetLockState(trackNumber) != shared::UnlockDataModule::eLockState::UNLOCK)
         trackNumber = defaultMusicID;
     LogMusic("PlaySceneMenuMusic " + std::to_string(trackNumber));
@@ -260,7 +261,8 @@ void MusicPlayer::loadGameMusic(int Number) {
                         return;
                     }
                     mGameMusic = clip ? clip : mDefaultMusic;
-                    if (Number != mLastComeInNumber && mLastComeInNumber > 1) ReleasePackTrack(mLastComeInNumber);
+                    if (Number != mLastComeInNumber && mLastComeInNumber > 1)
+                        ReleasePackTrack(mLastComeInNumber);
                     mLastComeInNumber = Number;
                 },
                 ReportProgress, Number);
@@ -282,7 +284,9 @@ void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipS
     mTryPlayMusic = -1;
     if (trackNumber != mLastComeInNumber || isPlayAssetBundle(trackNumber)) {
         mLastComeInNumber = trackNumber;
-        if (!mGameMusic) engine::Log::Error("MusicPlayer: track " + std::to_string(trackNumber) + " has no clip; the run plays without music");
+        if (!mGameMusic)
+            engine::Log::Error("MusicPlayer: track " + std::to_string(trackNumber) +
+                               " has no clip; the run plays without music");
         PlayClip(mGameMusic, SkipSecond);
     } else if (m_Player) {
         m_Player->RePlayMusic(SkipSecond.value_or(0));

@@ -331,7 +331,8 @@ void SequenceAuto::Collect(const engine::Ref<engine::Transform>& parentTransform
     // A stable insertion sort: the lists are a handful long, and
     // std::stable_sort would take a buffer from the heap.
     for (size_t i = 1; i < found.size(); ++i)
-        for (size_t j = i; j > 0 && found[j].Number < found[j - 1].Number; --j) std::swap(found[j], found[j - 1]);
+        for (size_t j = i; j > 0 && found[j].Number < found[j - 1].Number; --j)
+            std::swap(found[j], found[j - 1]);
     for (const auto& n : found) ordered.push_back(n.Transform);
     InitializeSequence(ordered, false, 0, 0);
     found.clear();

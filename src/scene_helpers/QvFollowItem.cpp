@@ -59,8 +59,8 @@ void QvFollowItem::check() {
     engine::Transform& pivot = TransformOf(*pivotObject, targetTile, m_pivot);
     engine::Transform& carrier = TransformOf(*carrierObject, rotateNodeTilePos, m_carrier);
     SteadyPlaces places;
-    const bool steady =
-        steadyPlaces(pivot, carrier, TransformOf(*markerObject, moveNodeSrcPos, m_marker), *geometry, p, places);
+    const bool steady = steadyPlaces(pivot, carrier, TransformOf(*markerObject, moveNodeSrcPos, m_marker),
+                                     *geometry, p, places);
     if (!steady) {
         pivot.SetPosition(p);
         pivot.SetLocalRotation(engine::Quaternion::identity());
@@ -86,18 +86,20 @@ void QvFollowItem::check() {
 }
 
 engine::Transform& QvFollowItem::TransformOf(const engine::GameObject& object,
-                                             const engine::Ref<engine::GameObject>& handle, NodeTransform& node) {
+                                             const engine::Ref<engine::GameObject>& handle,
+                                             NodeTransform& node) {
     if (node.key != handle.key() || !node.transform) node = {handle.key(), object.transform().get()};
     return *node.transform;
 }
 
 bool QvFollowItem::steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
-                                const engine::Transform& marker, engine::Transform& geometry, engine::Vector3 ball,
-                                SteadyPlaces& places) {
+                                const engine::Transform& marker, engine::Transform& geometry,
+                                engine::Vector3 ball, SteadyPlaces& places) {
     if (!m_level.kept) return false;
     // The chain as the last step left it, and a marker beside the pivot, so
     // that its place does not hang on the pivot's.
-    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || &marker == &pivot || !marker.SiblingOf(pivot))
+    if (!geometry.ParentIs(carrier) || !carrier.ParentIs(pivot) || &marker == &pivot ||
+        !marker.SiblingOf(pivot))
         return false;
     // The carrier's world turn once the pivot stands unturned.
     const engine::Quaternion carrierTurn =

@@ -33,7 +33,8 @@ engine::Ref<engine::GameObject> SceneSwitcher::CreateFromResource(const std::str
     // The copy keeps the template's name, so later finds by name work.
     if (copy) {
         constexpr std::string_view kCloneSuffix = "(Clone)";
-        if (auto at = copy->name.find(kCloneSuffix); at != std::string::npos) copy->name.erase(at, kCloneSuffix.size());
+        if (auto at = copy->name.find(kCloneSuffix); at != std::string::npos)
+            copy->name.erase(at, kCloneSuffix.size());
     }
     return copy;
 }

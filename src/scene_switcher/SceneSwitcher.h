@@ -67,7 +67,8 @@ private:
     engine::Routine SwitchToSceneMainEnd();
     engine::Routine ReLoadSceneMainEnd();
     void DestroyNamed(const std::vector<std::string>& names);
-    static void HideNamed(const std::vector<std::string>& names, std::vector<engine::Ref<engine::GameObject>>& hidden);
+    static void HideNamed(const std::vector<std::string>& names,
+                          std::vector<engine::Ref<engine::GameObject>>& hidden);
     static void ShowStillAlive(const std::vector<engine::Ref<engine::GameObject>>& hidden);
     static void LoadAll(const std::vector<std::string>& paths);
 };

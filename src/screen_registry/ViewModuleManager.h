@@ -123,7 +123,7 @@ public:
     static inline const engine::Vector3 m_positionMaxDepth{0, 0, 3000};
     // Each layer's first depth.
     static inline const std::map<ViewLayer, int> m_viewLayerBaseDepth{{ViewLayer::VL_BOTTOM, 1},
-                                                                       {ViewLayer::VL_NORMAL, 10000}};
+                                                                      {ViewLayer::VL_NORMAL, 10000}};
 
 private:
     void RegisterByName(ViewHandle handle, const std::string& name, MutexType mutexType);

@@ -14,7 +14,8 @@ GameObjectsByName CollectAllGameObjects(const engine::Ref<engine::GameObject>& r
 
 void CollectAllGameObject(GameObjectsByName& objectMap, engine::Ref<engine::GameObject> object) {
     // The toolkit lists the subtree in the walk's own order.
-    for (const auto& visited : ui::CollectDescendants(object)) objectMap.insert_or_assign(visited->name, visited);
+    for (const auto& visited : ui::CollectDescendants(object))
+        objectMap.insert_or_assign(visited->name, visited);
 }
 
 engine::Ref<engine::GameObject> GetObjectOf(const GameObjectsByName& objectMap, std::string_view name) {

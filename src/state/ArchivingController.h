@@ -23,10 +23,11 @@ public:
     virtual ~ArchivingController() = default;
 
     // The controller of a level's run.
-    using Maker = std::function<std::unique_ptr<ArchivingController>(int levelNumber,
-                                                                     const std::vector<int>& ignoreLevelNumbers)>;
+    using Maker = std::function<std::unique_ptr<ArchivingController>(
+        int levelNumber, const std::vector<int>& ignoreLevelNumbers)>;
     static inline Maker CreateHandler;
-    static std::unique_ptr<ArchivingController> Create(int levelNumber, const std::vector<int>& ignoreLevelNumbers) {
+    static std::unique_ptr<ArchivingController> Create(int levelNumber,
+                                                       const std::vector<int>& ignoreLevelNumbers) {
         if (CreateHandler) return CreateHandler(levelNumber, ignoreLevelNumbers);
         return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
     }

@@ -38,7 +38,8 @@ public:
 
     // Keeps a state once; drops it when kept.
     static void AddState(EBallState state) {
-        if (std::find(stateList.begin(), stateList.end(), state) == stateList.end()) stateList.push_back(state);
+        if (std::find(stateList.begin(), stateList.end(), state) == stateList.end())
+            stateList.push_back(state);
     }
     static void RemoveState(EBallState state) {
         const auto found = std::find(stateList.begin(), stateList.end(), state);

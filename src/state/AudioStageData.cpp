@@ -27,8 +27,8 @@ bool Refuse(const std::string& reason) {
 
 // The number after the header's colon.
 bool Header(std::string_view line, std::string_view name, int& value) {
-    if (line.substr(0, name.size()) != name) return Refuse("a line \"" + std::string(line) + "\" where " +
-                                                          std::string(name) + " was expected");
+    if (line.substr(0, name.size()) != name)
+        return Refuse("a line \"" + std::string(line) + "\" where " + std::string(name) + " was expected");
     if (!ParseUtils::CanParseToInt(line.substr(name.size()), value))
         return Refuse("no number after " + std::string(name));
     return true;
@@ -50,8 +50,8 @@ std::optional<AudioStageData> AudioStageData::ReadTxt(std::string_view info) {
         return std::nullopt;
     }
     if (data.m_indexsCount < 0 || static_cast<size_t>(data.m_indexsCount) > lines.size() - 3) {
-        Refuse("it counts " + std::to_string(data.m_indexsCount) + " beats on " + std::to_string(lines.size() - 3) +
-               " lines");
+        Refuse("it counts " + std::to_string(data.m_indexsCount) + " beats on " +
+               std::to_string(lines.size() - 3) + " lines");
         return std::nullopt;
     }
     for (int i = 0; i < data.m_indexsCount; ++i) {

@@ -31,6 +31,7 @@ class BallTriggerMoves;
 
 // The ball's states in value order, 0 to 51: one list for the enum and its
 // names (EnumTraits), which the diagnostic lines print.
+// clang-format off
 #define GAME_BALL_STATES(X) \
     X(Waiting) X(Rolling) X(Jumping) X(Landing) X(Stopped) X(Falling) X(Flying) X(Crushed) \
     X(Sliding) X(Exploding) X(Exploded) X(Ending) X(EndingJumping) X(Ended) X(BrideUp) \
@@ -41,6 +42,7 @@ class BallTriggerMoves;
     X(ChangeXPos) X(ChangeSecondXPos) X(ChangToLittleManMode) X(SecondJumping) X(MoveRight) \
     X(MoveLeft) X(Jump_01) X(Jump_02) X(Jump_03) X(Jump_04) X(Jump_Rolling) X(MoveRightWall) \
     X(MoveLeftWall) X(MoveRightWallS) X(MoveLeftWallS) X(MoveWallEnd)
+// clang-format on
 
 namespace game::shared {
 
@@ -89,7 +91,9 @@ public:
     static inline float Velocity = 0;
     // The follow camera stops following the ball while set.
     static inline bool IsNotTrackable = false;
-    static bool IsTrackable() { return !IsNotTrackable; }
+    static bool IsTrackable() {
+        return !IsNotTrackable;
+    }
     // The hidden-track mode, switched by trigger tiles.
     static inline bool IsLv4OHiddenMode = false;
     // The break-through window: while breakEnable is set, destroyable
@@ -143,9 +147,9 @@ public:
     // second jumps, and the four jumps of a jump-tile chain.
     bool IsJumping() const {
         return state == State::Jumping || state == State::StartFlyBall || state == State::FlyBalling ||
-               state == State::EndFlyBall || state == State::SecondFloorJumping || state == State::SecondJumping ||
-               state == State::Jump_01 || state == State::Jump_02 || state == State::Jump_03 ||
-               state == State::Jump_04;
+               state == State::EndFlyBall || state == State::SecondFloorJumping ||
+               state == State::SecondJumping || state == State::Jump_01 || state == State::Jump_02 ||
+               state == State::Jump_03 || state == State::Jump_04;
     }
     // The moves and effects trigger tiles start on the run's ball
     // (state/BallTriggerMoves.h); the ball sets it once it is set up, and

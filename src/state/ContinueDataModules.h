@@ -45,7 +45,9 @@ public:
     // The super hearts the next in-place continue costs: 2 to the power of
     // the in-place continues taken, 1 before the first.
     static inline std::function<int()> CalculateRequiredNumSource;
-    static int CalculateRequiredNum() { return CalculateRequiredNumSource ? CalculateRequiredNumSource() : 1; }
+    static int CalculateRequiredNum() {
+        return CalculateRequiredNumSource ? CalculateRequiredNumSource() : 1;
+    }
     // Privilege uses remain and the revive privilege is active.
     static inline std::function<bool()> CanUsePrivilegeSource;
     static bool CanUsePrivilege() { return CanUsePrivilegeSource && CanUsePrivilegeSource(); }

@@ -48,7 +48,9 @@ template <>
 struct game::EnumTraits<game::shared::GameInput::InputState> {
     static constexpr std::string_view Name = "InputState";
     using S = game::shared::GameInput::InputState;
-    static constexpr game::EnumMember<S> Members[] = {
-        {S::None, "None"}, {S::FirstPress, "FirstPress"}, {S::Holding, "Holding"},
-        {S::Depressing, "Depressing"}, {S::Depressed, "Depressed"}};
+    static constexpr game::EnumMember<S> Members[] = {{S::None, "None"},
+                                                      {S::FirstPress, "FirstPress"},
+                                                      {S::Holding, "Holding"},
+                                                      {S::Depressing, "Depressing"},
+                                                      {S::Depressed, "Depressed"}};
 };

@@ -63,7 +63,8 @@ std::string GetBallCurrentTileByAudio::RowsText(const std::vector<int>& rows) {
 
 std::string GetBallCurrentTileByAudio::TemplateText(const std::vector<int>& rows) {
     std::vector<std::string> lines(TemplateRows);
-    for (int i = 0; i < TemplateRows; ++i) lines[static_cast<size_t>(i)] = i % TemplateBlockEvery == 0 ? kBlockRow : kPlainRow;
+    for (int i = 0; i < TemplateRows; ++i)
+        lines[static_cast<size_t>(i)] = i % TemplateBlockEvery == 0 ? kBlockRow : kPlainRow;
     for (int row : rows) {
         const int line = TemplateRows - 1 - row;
         // A row outside the template has no line to mark.

@@ -37,7 +37,8 @@ public:
     static inline std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex,
                                                   MathUtils::IntTrio newTileIndex)>
         CreateFakeTileSource;
-    static engine::Ref<Tile> CreateFakeTile(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
+    static engine::Ref<Tile> CreateFakeTile(MathUtils::IntTrio oldTileIndex,
+                                            MathUtils::IntTrio newTileIndex) {
         return CreateFakeTileSource ? CreateFakeTileSource(oldTileIndex, newTileIndex) : engine::Ref<Tile>();
     }
     // The board indices of the tiles connected to the board tile at

@@ -33,7 +33,9 @@ public:
     // How the world selection was entered. Without the menu there is no
     // other way in than the default one.
     static inline std::function<SelectType()> SelectTypeSource;
-    static SelectType GetSelectType() { return SelectTypeSource ? SelectTypeSource() : SelectType::DefaultIn; }
+    static SelectType GetSelectType() {
+        return SelectTypeSource ? SelectTypeSource() : SelectType::DefaultIn;
+    }
 
     // The strip key of the card of a level. The strip answers through this
     // source once it exists; without it every level is at key 0, the home page.

@@ -157,10 +157,12 @@ public:
     // screen's receive item, which moves them into the inventory. Stored
     // under KEY_NOT_RECEIVED_ROLE_FRAG_NUM as a decimal text.
     static int CanReceivedRoleFragNum() {
-        return ParseInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM, "0"), 0);
+        return ParseInt(
+            EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM, "0"), 0);
     }
     static void SetCanReceivedRoleFragNum(int value) {
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM, std::to_string(value));
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM,
+                                       std::to_string(value));
     }
     // The role offer may follow a role's used-up trials; without the rewards
     // it may not.

@@ -19,7 +19,8 @@ public:
     // The rewards answer once installed; without them it is the clock's.
     static inline std::function<int64_t()> CurrTimeSource;
     static int64_t CurrTime() {
-        return CurrTimeSource ? CurrTimeSource() : DateTimeTool::GetGreenSpane(DateTimeTool::NowGreenTime()) * 1000;
+        return CurrTimeSource ? CurrTimeSource()
+                              : DateTimeTool::GetGreenSpane(DateTimeTool::NowGreenTime()) * 1000;
     }
 };
 

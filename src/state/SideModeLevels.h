@@ -40,7 +40,8 @@ public:
         return std::find(SpeedLevels.begin(), SpeedLevels.end(), level) != SpeedLevels.end();
     }
     static bool IsNormalMaxLevel(int level) {
-        return std::find(NormalIsMaxLevels.begin(), NormalIsMaxLevels.end(), level) != NormalIsMaxLevels.end();
+        return std::find(NormalIsMaxLevels.begin(), NormalIsMaxLevels.end(), level) !=
+               NormalIsMaxLevels.end();
     }
 
     // The highest mode unlocked on a world, and the mode last played there.

@@ -36,18 +36,18 @@ void CameraPostEffectManager::TurnOnRetro() {
 std::optional<CameraPostEffectManager::ColorMonitorSettings> CameraPostEffectManager::ColorMonitorSettingsFor(
     int themeNumber) {
     switch (themeNumber) {
-    case 16:
-        return ColorMonitorSettings{{1, 189 / 255.0f, 0, 1}, 0.43f, 0, 0.679f};
-    case 17:
-        return ColorMonitorSettings{{1, 0, 0, 1}, 0.43f, 0, 0.679f};
-    case 19:
-        return ColorMonitorSettings{{1, 142 / 255.0f, 0, 1}, 0.43f, 0, 0.679f};
-    case 20:
-        return ColorMonitorSettings{{1, 79 / 255.0f, 0, 1}, 0.43f, 0, 0.75f};
-    case 22:
-        return ColorMonitorSettings{{1, 207 / 255.0f, 122 / 255.0f, 1}, 0.5f, 0.054f, 0.5f};
-    default:
-        return std::nullopt;
+        case 16:
+            return ColorMonitorSettings{{1, 189 / 255.0f, 0, 1}, 0.43f, 0, 0.679f};
+        case 17:
+            return ColorMonitorSettings{{1, 0, 0, 1}, 0.43f, 0, 0.679f};
+        case 19:
+            return ColorMonitorSettings{{1, 142 / 255.0f, 0, 1}, 0.43f, 0, 0.679f};
+        case 20:
+            return ColorMonitorSettings{{1, 79 / 255.0f, 0, 1}, 0.43f, 0, 0.75f};
+        case 22:
+            return ColorMonitorSettings{{1, 207 / 255.0f, 122 / 255.0f, 1}, 0.5f, 0.054f, 0.5f};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -9,7 +9,8 @@ namespace game {
 
 void QvTestChangeTheme::SetThemeCursor(int index) {
     LevelDesigner::CurrentWorldTheme().themeIndexCurrent = index;
-    QvLog::Log("改变主题index逻辑 " + std::to_string(index) + " '''''注意改的是当关的index 也就是 0，1，2，3");
+    QvLog::Log("改变主题index逻辑 " + std::to_string(index) +
+               " '''''注意改的是当关的index 也就是 0，1，2，3");
 }
 
 void QvTestChangeTheme::Recolor() {

@@ -28,7 +28,7 @@ bool Within(int index, size_t size) {
 
 const std::map<int, std::vector<float>>& LevelFragManager::levelFragProgressData() {
     static const std::map<int, std::vector<float>> table = {
-        {1, {0.4f, 0.8f}},      {2, {0.4f, 0.8f}},      {3, {0.4f, 0.8f}},
+        {1, {0.4f, 0.8f}},       {2, {0.4f, 0.8f}},       {3, {0.4f, 0.8f}},
         {4, {0.3f, 0.6f, 0.9f}}, {5, {0.3f, 0.6f, 0.9f}}, {6, {0.3f, 0.6f, 0.9f}},
     };
     return table;

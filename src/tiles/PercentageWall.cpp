@@ -30,9 +30,11 @@ void PlayPass(const engine::Ref<engine::GameObject>& wall) {
     if (!wall) return;
     const auto parts = ViewTools::CollectAllGameObjects(wall);
     if (const auto marker = ViewTools::GetObjectOf(parts, "tx_chenkpoint_after"))
-        marker->transform()->SetLocalPosition(engine::Vector3(std::trunc(shared::Ball::Position.x) - 2.0f, 0, 0));
+        marker->transform()->SetLocalPosition(
+            engine::Vector3(std::trunc(shared::Ball::Position.x) - 2.0f, 0, 0));
     if (const auto sparks = ViewTools::GetComponentOf<engine::ParticleSystem>(parts, "lizi")) sparks->Play();
-    if (UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds && shared::GameManager::GameStarted) {
+    if (UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds &&
+        shared::GameManager::GameStarted) {
         if (const auto sound = ViewTools::GetComponentOf<engine::AudioSource>(parts, "sound")) sound->Play();
         if (QvLog::LOG_SOUND) engine::Log::Error("播放声音");
     }

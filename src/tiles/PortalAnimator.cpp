@@ -35,7 +35,8 @@ engine::Vector3 WithY(engine::Vector3 v, float y) {
 
 // ---- parts ----
 
-PortalAnimator::PortalPart::PortalPart(const engine::Ref<engine::Transform>& part, int number, float ringsTotal)
+PortalAnimator::PortalPart::PortalPart(const engine::Ref<engine::Transform>& part, int number,
+                                       float ringsTotal)
     : Transform(part), Number(number) {
     if (number > 0) {
         Ring = (number - 1) / PartsPerRing + 1;
@@ -58,7 +59,8 @@ void PortalAnimator::PortalPart::SetHeight(float height) {
 void PortalAnimator::PortalPart::Height(bool endPortal, std::optional<float> factor, float cycle) {
     float height;
     if (endPortal) {
-        height = startingHeight + ActiveAnimAmnt * FloatAnim::Wave01(2.0f * (RingPercent + cycle + RingOffset)) *
+        height = startingHeight + ActiveAnimAmnt *
+                                      FloatAnim::Wave01(2.0f * (RingPercent + cycle + RingOffset)) *
                                       FloatAnim::Smooth(RingOffset, false, true);
     } else {
         height = PassiveAnimAmnt * FloatAnim::Wave01(RingOffset + cycle);
@@ -68,7 +70,8 @@ void PortalAnimator::PortalPart::Height(bool endPortal, std::optional<float> fac
 }
 
 float PortalAnimator::PortalPart::LowWave(float progress) const {
-    return kLowWaveAmount * FloatAnim::Wave01(MathUtils::ToPercent01(progress, 0, ActivateSwitchPoint) * RingOffset);
+    return kLowWaveAmount *
+           FloatAnim::Wave01(MathUtils::ToPercent01(progress, 0, ActivateSwitchPoint) * RingOffset);
 }
 
 void PortalAnimator::PortalPart::ActivationStep(float progress, float cycle) {
@@ -93,8 +96,8 @@ void PortalAnimator::PortalPart::DeactivationStep(float progress, float cycle) {
 
 std::string PortalAnimator::PortalPart::ToString() const {
     const std::string name = Transform ? Transform->gameObject()->name : std::string();
-    return name + ": " + std::to_string(Number) + " " + std::to_string(Ring) + " " + std::to_string(RingPos) + " " +
-           engine::text::FormatFloat(RingPercent);
+    return name + ": " + std::to_string(Number) + " " + std::to_string(Ring) + " " + std::to_string(RingPos) +
+           " " + engine::text::FormatFloat(RingPercent);
 }
 
 // ---- dials ----
@@ -157,7 +160,8 @@ void PortalAnimator::FindParts() {
     const float ringsTotal = static_cast<float>(std::max(1, static_cast<int>(parts.size()) / PartsPerRing));
     PortalPart::DepthPerRing = 1.0f / ringsTotal;
     portalParts.reserve(parts.size());
-    for (size_t n = 0; n < parts.size(); ++n) portalParts.emplace_back(parts[n], static_cast<int>(n), ringsTotal);
+    for (size_t n = 0; n < parts.size(); ++n)
+        portalParts.emplace_back(parts[n], static_cast<int>(n), ringsTotal);
 }
 
 void PortalAnimator::ConfigurePortal(bool endingPortal, bool isAnimated) {
@@ -281,46 +285,47 @@ void PortalAnimator::UpdatePortal() {
     const bool withParts = usingAnimParts;
 
     switch (state) {
-    case State::Waiting:
-        break;
-    case State::Dialing:
-        for (auto& dial : portalDials) dial.Update(progress);
-        if (phaseEnded) StartPhase(State::Activating, ActivateAnimTime);
-        break;
-    case State::Activating:
-        if (withParts) {
-            for (auto& part : portalParts) part.ActivationStep(progress, progress * ActivateToSlowRatio);
-        } else {
-            Turn(PortalStaticPassive, 360.0f * FloatAnim::PowerSmooth(progress, true, false, 3));
+        case State::Waiting:
+            break;
+        case State::Dialing:
+            for (auto& dial : portalDials) dial.Update(progress);
+            if (phaseEnded) StartPhase(State::Activating, ActivateAnimTime);
+            break;
+        case State::Activating:
+            if (withParts) {
+                for (auto& part : portalParts) part.ActivationStep(progress, progress * ActivateToSlowRatio);
+            } else {
+                Turn(PortalStaticPassive, 360.0f * FloatAnim::PowerSmooth(progress, true, false, 3));
+            }
+            if (phaseEnded) {
+                animTime = SlowActiveAnimTime;
+                state = State::Active;
+                if (!withParts && portalStatic) portalStatic->ShowFirst();
+                animTimer = SlowActiveAnimTime - ActivateAnimTime;
+            }
+            break;
+        case State::Active:
+            if (withParts) {
+                for (auto& part : portalParts) part.Height(isEndPortal(), std::nullopt, progress);
+            } else {
+                Turn(PortalStaticActive, 360.0f * progress);
+            }
+            break;
+        case State::Deactivating: {
+            const float remaining = 1.0f - progress;
+            if (withParts) {
+                for (auto& part : portalParts)
+                    part.DeactivationStep(remaining, remaining * ActivateToSlowRatio);
+            } else {
+                Turn(PortalStaticPassive, 360.0f * FloatAnim::PowerSmooth(remaining, true, false, 3));
+            }
+            if (phaseEnded) {
+                state = State::Waiting;
+                animTime = SlowActiveAnimTime;
+                animTimer = SlowActiveAnimTime - ActivateAnimTime;
+            }
+            break;
         }
-        if (phaseEnded) {
-            animTime = SlowActiveAnimTime;
-            state = State::Active;
-            if (!withParts && portalStatic) portalStatic->ShowFirst();
-            animTimer = SlowActiveAnimTime - ActivateAnimTime;
-        }
-        break;
-    case State::Active:
-        if (withParts) {
-            for (auto& part : portalParts) part.Height(isEndPortal(), std::nullopt, progress);
-        } else {
-            Turn(PortalStaticActive, 360.0f * progress);
-        }
-        break;
-    case State::Deactivating: {
-        const float remaining = 1.0f - progress;
-        if (withParts) {
-            for (auto& part : portalParts) part.DeactivationStep(remaining, remaining * ActivateToSlowRatio);
-        } else {
-            Turn(PortalStaticPassive, 360.0f * FloatAnim::PowerSmooth(remaining, true, false, 3));
-        }
-        if (phaseEnded) {
-            state = State::Waiting;
-            animTime = SlowActiveAnimTime;
-            animTimer = SlowActiveAnimTime - ActivateAnimTime;
-        }
-        break;
-    }
     }
 }
 

@@ -136,7 +136,9 @@ public:
     void Activate();
     void Deactivate();
     void DialTo(int dialedNumber) { StartDialing(dialedNumber, std::nullopt); }
-    void DialTo(int dialedNumber, int startingDialedNumber) { StartDialing(dialedNumber, startingDialedNumber); }
+    void DialTo(int dialedNumber, int startingDialedNumber) {
+        StartDialing(dialedNumber, startingDialedNumber);
+    }
     // Sets every dial, then dials at once on the next step.
     void StartDialing(int dialedNumber, std::optional<int> startingDialedNumber);
     // Toggles the frame shown between 0 and 1.

@@ -641,12 +641,14 @@ public:
     // The obstacle animation's registry (TileAnimator, above the tiles). The
     // registry sets these handlers once it is installed (InstallObstacles);
     // without them no tile is animated, so nothing is registered.
-    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType)> AddAnimationHandler;
+    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType)>
+        AddAnimationHandler;
     static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
                                      MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
                                      std::optional<float> tileAnimOffset)>
         AddTimedAnimationHandler;
-    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType newAnimType)> AlterAnimationHandler;
+    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType newAnimType)>
+        AlterAnimationHandler;
     static inline std::function<void(AnimType tileAnimType)> AddSpecialAnimationHandler;
     static void AddAnimation(MathUtils::IntTrio tileIndex, AnimType tileAnimType) {
         if (AddAnimationHandler) AddAnimationHandler(tileIndex, tileAnimType);
@@ -681,7 +683,6 @@ private:
     bool saidTriggerPartMissing = false;
 
 public:
-
     // Frees the tile for the next use of its root: clears its frame switches,
     // takes it out of the obstacle animation and resets the per-use fields.
     // False, and nothing but the mirror trigger (and in the Smashed mode the

@@ -242,7 +242,8 @@ void Pillar(Tile& t) {
     // A developer trace of the theme lookup, written on every call while the
     // error-trace switch is on (as the other developer traces are gated), so
     // that a pillar world's log stays clean.
-    if (QvLog::LOG_ERROR_TRACE) engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
+    if (QvLog::LOG_ERROR_TRACE)
+        engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
     const int theme = CurrentTheme();
     SetAddition(
         t, ForTheme(

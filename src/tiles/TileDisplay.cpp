@@ -93,7 +93,6 @@ void ShareMaterial(const engine::Ref<engine::Transform>& node, MaterialName name
     if (auto material = (*MaterialManager::Materials)[name]) renderer->sharedMaterial = material;
 }
 
-
 void Tile::Display() {
     if (IsGeoDisplayed) return;
     IsGeoDisplayed = true;
@@ -212,8 +211,7 @@ void Tile::DisplayAddition(const engine::Ref<engine::Transform>&) {
         if (d != g) m_AdditionTransform->Rotate(engine::Vector3(0, 0, -90.0f * (d - g)));
         IsAdditionSwitchable = true;
     }
-    if (IsAdditionSwitchable)
-        FrameAnim::CollectInto(tileAdditionSwitch, m_AdditionTransform, "state");
+    if (IsAdditionSwitchable) FrameAnim::CollectInto(tileAdditionSwitch, m_AdditionTransform, "state");
     if (shared::GameManager::DisableMaterialSwitching) return;
     const MaterialRow* row = MaterialRowFor(MaterialName);
     if (HasAdditionShadow)

@@ -32,14 +32,18 @@ using J = shared::Ball::JumpState;
 using Cam = shared::CameraControl::CameraState;
 using GM = shared::GameManager;
 
-constexpr int V(TileVal value) { return static_cast<int>(value); }
+constexpr int V(TileVal value) {
+    return static_cast<int>(value);
+}
 
 shared::BallTriggerMoves& Moves() {
     static shared::BallTriggerMoves none;
     return shared::Ball::triggerMoves ? *shared::Ball::triggerMoves : none;
 }
 
-bool EffectsSoundOn() { return UserSettings::IsSoundOn() && !GM::DisableSounds; }
+bool EffectsSoundOn() {
+    return UserSettings::IsSoundOn() && !GM::DisableSounds;
+}
 }  // namespace
 
 engine::Ref<engine::Transform> Tile::TriggerPart(std::string_view path) {
@@ -101,8 +105,14 @@ void Tile::EatBean() {
 
     switch (TypeVal) {
         // --- ball movement and jump tiles ---
-        case V(TileVal::BeanLv25BrigdeUp): ball.state = S::BrideUp; isEat = true; break;
-        case V(TileVal::BeanLv25BrigdeDown): ball.state = S::BrideDown; isEat = true; break;
+        case V(TileVal::BeanLv25BrigdeUp):
+            ball.state = S::BrideUp;
+            isEat = true;
+            break;
+        case V(TileVal::BeanLv25BrigdeDown):
+            ball.state = S::BrideDown;
+            isEat = true;
+            break;
         case V(TileVal::BeanLv48Fly):
             ball.state = S::StartFlyBall;
             rowMark();
@@ -129,7 +139,12 @@ void Tile::EatBean() {
             isEat = true;
             break;
         }
-        case V(TileVal::JumpTile_01): rowMark(); ball.state = S::Jump_01; AdditionStep(); isEat = true; break;
+        case V(TileVal::JumpTile_01):
+            rowMark();
+            ball.state = S::Jump_01;
+            AdditionStep();
+            isEat = true;
+            break;
         case V(TileVal::JumpTile_02):
         case V(TileVal::JumpTile_03):
         case V(TileVal::JumpTile_04): {
@@ -206,7 +221,10 @@ void Tile::EatBean() {
             }
             isEat = true;
             break;
-        case V(TileVal::EnemySimulationDie): GM::FallToDeath(false); isEat = true; break;
+        case V(TileVal::EnemySimulationDie):
+            GM::FallToDeath(false);
+            isEat = true;
+            break;
         case V(TileVal::BeanLv28Button): {
             const int theme = LevelDesigner::CurrentWorldThemeNumber();
             if (theme == 50 || theme == 51)
@@ -221,10 +239,10 @@ void Tile::EatBean() {
         case V(TileVal::SimulationAirKillBall):
             if (ball.IsJumping()) {
                 auto left = BoardTile(Index.x, Index.y, Index.z - 1);
-                const bool leftObstacle =
-                    left && (left->TypeVal == V(TileVal::EnemyLv42Circle) ||
-                             left->TypeVal == V(TileVal::EnemyLv44Scoreboard));
-                if (leftObstacle ? pos.x <= centre : pos.x >= centre) GM::KillBall(DangerType::EnemyLv42Door, false);
+                const bool leftObstacle = left && (left->TypeVal == V(TileVal::EnemyLv42Circle) ||
+                                                   left->TypeVal == V(TileVal::EnemyLv44Scoreboard));
+                if (leftObstacle ? pos.x <= centre : pos.x >= centre)
+                    GM::KillBall(DangerType::EnemyLv42Door, false);
             }
             isEat = true;
             break;
@@ -330,7 +348,8 @@ void Tile::EatBean() {
                     ball.state = S::Rolling;
                 }
                 if (auto manager = GM::thisScript; manager && manager->m_mainCamera)
-                    manager->m_mainCamera->transform()->SetLocalPosition(shared::CameraControl::SecondFloorPos);
+                    manager->m_mainCamera->transform()->SetLocalPosition(
+                        shared::CameraControl::SecondFloorPos);
                 IsJump = true;
                 shared::GameInput::ChangeMouseXPos(false);
                 GM::Game_Not_Death = false;
@@ -360,8 +379,8 @@ void Tile::EatBean() {
             if (jumping) break;
             const bool left = TypeVal == V(TileVal::Enemy_882_Level73_spring_L);
             ball.state = left ? S::MoveRightWall : S::MoveLeftWall;
-            const auto partner =
-                QueryBackTile(left ? V(TileVal::Enemy_883_Level73_spring_R) : V(TileVal::Enemy_882_Level73_spring_L));
+            const auto partner = QueryBackTile(left ? V(TileVal::Enemy_883_Level73_spring_R)
+                                                    : V(TileVal::Enemy_882_Level73_spring_L));
             moves.SetMoveMessageByLR(static_cast<float>(Index.z), partner ? -1.0f : -0.5f, !left);
             isEat = true;
             moves.StartWallAnimator();
@@ -404,7 +423,11 @@ void Tile::EatBean() {
             shared::CameraControl::ResetTime();
             cameraMode(Cam::Horizontally_Start);
             break;
-        case V(TileVal::EnemyLv46door2): moves.ShowCloneBall(); cameraMode(Cam::OpenDoubleBall); isEat = true; break;
+        case V(TileVal::EnemyLv46door2):
+            moves.ShowCloneBall();
+            cameraMode(Cam::OpenDoubleBall);
+            isEat = true;
+            break;
         case V(TileVal::EnemyLv46door2MergeBall):
             moves.DestroyCloneBall();
             cameraMode(Cam::CloseDoubleBall);
@@ -452,16 +475,28 @@ void Tile::EatBean() {
             if (EffectsSoundOn()) PlayTriggerSound();
             isEat = true;
             break;
-        case V(TileVal::BeanLv34FatherChristmaShow): moves.ShowGift(true); isEat = true; break;
-        case V(TileVal::BeanLv34FatherChristmaHide): moves.ShowGift(false); isEat = true; break;
+        case V(TileVal::BeanLv34FatherChristmaShow):
+            moves.ShowGift(true);
+            isEat = true;
+            break;
+        case V(TileVal::BeanLv34FatherChristmaHide):
+            moves.ShowGift(false);
+            isEat = true;
+            break;
         case V(TileVal::BeanLv40ShowButton):
             PlayTriggerEmitter("state01/tx_button");
             PlayTriggerClip("state01/level40_anniu", "anim1");
             shared::Ball::IsLv4OHiddenMode = true;
             isEat = true;
             break;
-        case V(TileVal::BeanLv40HideButton): shared::Ball::IsLv4OHiddenMode = false; isEat = true; break;
-        case V(TileVal::Enemy_980_Level81): PlayOwnClip("Take 002"); isEat = true; break;
+        case V(TileVal::BeanLv40HideButton):
+            shared::Ball::IsLv4OHiddenMode = false;
+            isEat = true;
+            break;
+        case V(TileVal::Enemy_980_Level81):
+            PlayOwnClip("Take 002");
+            isEat = true;
+            break;
         default:
             break;
     }

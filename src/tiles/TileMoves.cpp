@@ -25,7 +25,9 @@ namespace {
 // precision.
 constexpr float kChainDelay = 0.35f;
 
-engine::Ref<Tile> BoardTileAt(MathUtils::IntTrio index) { return BoardTile(index.x, index.y, index.z); }
+engine::Ref<Tile> BoardTileAt(MathUtils::IntTrio index) {
+    return BoardTile(index.x, index.y, index.z);
+}
 
 MathUtils::IntTrio LandingCell(MathUtils::IntTrio index, MathUtils::IntPair step) {
     return {index.x, index.y + step.y, index.z + step.x};
@@ -143,7 +145,8 @@ void Tile::Move(float animOffset) {
                 if (!board.Item(dest))
                     board.SetItem(dest, shared::LevelConstructor::CreateFakeTile(idx, dest));
                 else
-                    deferred.push_back(IndexedType{dest, member->type, member->dangerType, member->HasPickup});
+                    deferred.push_back(
+                        IndexedType{dest, member->type, member->dangerType, member->HasPickup});
                 if (auto there = BoardTileAt(dest)) {
                     there->SetAsMoved(step, member->HasPickup);
                     there->mBackIndex = idx;
@@ -205,8 +208,12 @@ void Tile::SetHeight(float newHeight) {
     transform()->SetPosition({position.x, position.y, newHeight});
 }
 
-void Tile::Offset(engine::Vector3 ammount) { transform()->SetPosition(position + ammount); }
+void Tile::Offset(engine::Vector3 ammount) {
+    transform()->SetPosition(position + ammount);
+}
 
-void Tile::AnimateSaveTile() { AddSpecialAnimation(AnimType::Save); }
+void Tile::AnimateSaveTile() {
+    AddSpecialAnimation(AnimType::Save);
+}
 
 }  // namespace game

@@ -18,8 +18,8 @@
 namespace game {
 
 namespace {
-constexpr int kChestTile = 978;      // Enemy_977_Level81
-constexpr int kTreasureTile = 789;   // Enemy_788_Level65_baoxiang_show
+constexpr int kChestTile = 978;     // Enemy_977_Level81
+constexpr int kTreasureTile = 789;  // Enemy_788_Level65_baoxiang_show
 constexpr int kStarJumpSliderA = 265;
 constexpr int kStarJumpSliderB = 266;
 constexpr int kRandomObjectA = 672;  // Enemy_705_Level57_suiji
@@ -34,7 +34,8 @@ bool IsCrownKind(TileTypes::PickupType kind) {
 
 void Tile::ConfigurePickup() {
     using P = PickupType;
-    if (shared::GameManager::HasSmallLevelSource && shared::GameManager::HasSmallLevelSource(shared::GameManager::WorldNum()) &&
+    if (shared::GameManager::HasSmallLevelSource &&
+        shared::GameManager::HasSmallLevelSource(shared::GameManager::WorldNum()) &&
         shared::GameManager::WorldSmallNum != -1 && IsCrownKind(pickupType))
         return;
     CanHaveMiniPickup = false;
@@ -42,19 +43,44 @@ void Tile::ConfigurePickup() {
 
     PrefabName name = PrefabName::PickupBig;
     switch (pickupType) {
-        case P::Big: animType = AnimType::Pickup; IsCrown = false; break;
-        case P::BigFloater: animType = AnimType::PickupFloater; IsCrown = false; break;
-        case P::BigSlider: animType = AnimType::PickupSlider; IsCrown = false; IsSlider = true; break;
-        case P::Star: animType = AnimType::Star; IsCrown = true; name = PrefabName::pickupCrown; break;
-        case P::StarFloater: animType = AnimType::StarFloater; IsCrown = true; name = PrefabName::pickupCrown; break;
+        case P::Big:
+            animType = AnimType::Pickup;
+            IsCrown = false;
+            break;
+        case P::BigFloater:
+            animType = AnimType::PickupFloater;
+            IsCrown = false;
+            break;
+        case P::BigSlider:
+            animType = AnimType::PickupSlider;
+            IsCrown = false;
+            IsSlider = true;
+            break;
+        case P::Star:
+            animType = AnimType::Star;
+            IsCrown = true;
+            name = PrefabName::pickupCrown;
+            break;
+        case P::StarFloater:
+            animType = AnimType::StarFloater;
+            IsCrown = true;
+            name = PrefabName::pickupCrown;
+            break;
         case P::StarSlider:
             animType = AnimType::StarSlider;
             IsCrown = true;
             IsSlider = true;
             name = PrefabName::pickupCrown;
             break;
-        case P::AirBig: animType = AnimType::PickupAirBig; IsCrown = false; break;
-        case P::AirCrown: animType = AnimType::PickupAirBig; IsCrown = true; name = PrefabName::pickupCrown; break;
+        case P::AirBig:
+            animType = AnimType::PickupAirBig;
+            IsCrown = false;
+            break;
+        case P::AirCrown:
+            animType = AnimType::PickupAirBig;
+            IsCrown = true;
+            name = PrefabName::pickupCrown;
+            break;
         case P::Key_Test:
             animType = AnimType::Pickup_KEY_1111_Level93_TEST;
             IsCrown = false;
@@ -96,8 +122,8 @@ bool Tile::TryPickup(bool ballIsRolling, bool ballIsJumping, engine::Ref<engine:
         auto source = BoardTile(Index.x, Index.y - movedOffset.y, Index.z - movedOffset.x);
         if (!source) {
             if (Debuger::EnableLog)
-                Debuger::LogWarning("TILE: WARNING: No tile at the source cell of the pickup that slid onto " +
-                                    ToString());
+                Debuger::LogWarning(
+                    "TILE: WARNING: No tile at the source cell of the pickup that slid onto " + ToString());
             return IsScored;
         }
         IsScored = source->TryPickup(ballIsRolling, ballIsJumping, target);
@@ -122,8 +148,12 @@ void Tile::Pickup(engine::Ref<engine::Transform> /*target*/) {
     std::optional<AnimType> collect;
     if (!IsJump && !IsFragile) {
         switch (animType) {
-            case AnimType::Pickup: collect = AnimType::PickupCollect; break;
-            case AnimType::Star: collect = AnimType::StarCollect; break;
+            case AnimType::Pickup:
+                collect = AnimType::PickupCollect;
+                break;
+            case AnimType::Star:
+                collect = AnimType::StarCollect;
+                break;
             case AnimType::Pickup_KEY_1111_Level93_TEST:
                 if (QvLog::LOG_TILE_PICKUP) engine::Log::Error("产生碰撞");
                 if (auto keys = QvGameStageKey::Instance()) keys->setKeys(0, 1);

@@ -77,14 +77,16 @@ void Tile::HideTile() {
         } else {
             step = 2;
         }
-        if (covered && covered->m_AdditionTransform) covered->m_AdditionTransform->gameObject()->SetActive(false);
+        if (covered && covered->m_AdditionTransform)
+            covered->m_AdditionTransform->gameObject()->SetActive(false);
         if (IsHideTile) return;
         step = 3;
         ParticleManager::Detonate(PrefabName::newplay_Particle);
         shared::GameManager::ShowScoreFor(1);
         shared::GameManager::ScoreThisScore += 1;
         shared::GameHud::DisplaySmashedProgress(shared::GameManager::ScoreThisScore);
-        if (auto ball = shared::GameManager::theBall; ball && ball->m_ballBase) ball->m_ballBase->PlayLeftAnimation();
+        if (auto ball = shared::GameManager::theBall; ball && ball->m_ballBase)
+            ball->m_ballBase->PlayLeftAnimation();
         StartShake();
         IsHideTile = true;
     } catch (const std::exception&) {

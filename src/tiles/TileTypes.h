@@ -188,15 +188,9 @@ struct game::EnumTraits<game::TileTypes::PickupType> {
     using T = game::TileTypes::PickupType;
     static constexpr std::string_view Name = "PickupType";
     static constexpr game::EnumMember<T> Members[] = {
-        {T::Big, "Big"},
-        {T::BigFloater, "BigFloater"},
-        {T::BigSlider, "BigSlider"},
-        {T::Star, "Star"},
-        {T::StarFloater, "StarFloater"},
-        {T::StarSlider, "StarSlider"},
-        {T::AirBig, "AirBig"},
-        {T::AirCrown, "AirCrown"},
-        {T::Key_Test, "Key_Test"},
+        {T::Big, "Big"},       {T::BigFloater, "BigFloater"},   {T::BigSlider, "BigSlider"},
+        {T::Star, "Star"},     {T::StarFloater, "StarFloater"}, {T::StarSlider, "StarSlider"},
+        {T::AirBig, "AirBig"}, {T::AirCrown, "AirCrown"},       {T::Key_Test, "Key_Test"},
         {T::Null, "Null"},
     };
 };

@@ -229,7 +229,8 @@ void BufferManager::ApplyPrefabMaterials(Template& prefab) {
 
 PrefabType BufferManager::GetPrefabTypeForPrefabName(PrefabName name) {
     if (!TongjiBuffers)
-        TongjiBuffers = std::make_unique<GeoBufferSet>(GetLevelBufferByLevel(shared::GameManager::WorldNum()));
+        TongjiBuffers =
+            std::make_unique<GeoBufferSet>(GetLevelBufferByLevel(shared::GameManager::WorldNum()));
     if (const auto* pool = TongjiBuffers->find(name)) return (*pool)->Type.prefabType;
     return PrefabType::Enemy;
 }

@@ -22,9 +22,13 @@ engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::GameObject>
 }
 }  // namespace
 
-void ParticleManager::Detonate(PrefabName explosionType) { DetonateExplosion(explosionType, TransformOf(defaultTarget)); }
+void ParticleManager::Detonate(PrefabName explosionType) {
+    DetonateExplosion(explosionType, TransformOf(defaultTarget));
+}
 
-void ParticleManager::Detonate(PrefabName explosionType, engine::Color /*color*/) { Detonate(explosionType); }
+void ParticleManager::Detonate(PrefabName explosionType, engine::Color /*color*/) {
+    Detonate(explosionType);
+}
 
 void ParticleManager::Detonate(PrefabName explosionType, const engine::Ref<engine::Transform>& target) {
     DetonateExplosion(explosionType, target);
@@ -50,7 +54,8 @@ bool ParticleManager::ExplosionIsValid(PrefabName explosionType) {
     return (*BufferManager::Prefabs)[PrefabType::Particles].contains(explosionType);
 }
 
-void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::Ref<engine::Transform>& target) {
+void ParticleManager::DetonateExplosion(PrefabName explosionType,
+                                        const engine::Ref<engine::Transform>& target) {
     // The type's name goes only into log texts: it is made for them alone.
     const auto name = [explosionType] { return EnumUtils::ToString(explosionType, false); };
     if (QvLog::LOG_EFFECT) engine::Log::Error("播放特效 explosionType =" + name());
@@ -91,8 +96,9 @@ void ParticleManager::DetonateExplosion(PrefabName explosionType, const engine::
 
     // PickupBig names the pickup's own template, not the pickup burst
     // (Particles_PickupBig), so no burst takes the pickup colours; kept so.
-    const auto& colors = explosionType == PrefabName::PickupBig ? MaterialManager::GetCurrentPickupParticleColors()
-                                                                : MaterialManager::GetCurrentEnergyParticleColors();
+    const auto& colors = explosionType == PrefabName::PickupBig
+                             ? MaterialManager::GetCurrentPickupParticleColors()
+                             : MaterialManager::GetCurrentEnergyParticleColors();
     if (colors)
         object->ForEachComponentInChildren<engine::ParticleAnimator>(
             [&](auto& animator) { animator.colorAnimation = *colors; });

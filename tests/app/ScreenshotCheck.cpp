@@ -137,10 +137,12 @@ int Distance(const Pixel& a, const Pixel& b) {
 void CheckMenu(const Shot& shot) {
     // The cards stand side by side across the middle of the portrait window,
     // each about a sixth of its width; the middle one is the world in view.
-    const Region cards[] = {{0.23f, 0.44f, 0.37f, 0.51f}, {0.43f, 0.44f, 0.57f, 0.51f}, {0.63f, 0.44f, 0.77f, 0.51f}};
+    const Region cards[] = {
+        {0.23f, 0.44f, 0.37f, 0.51f}, {0.43f, 0.44f, 0.57f, 0.51f}, {0.63f, 0.44f, 0.77f, 0.51f}};
     const Test notBackground = [](const Pixel& c) { return !MenuBackground(c); };
     // A card's picture may hold a little of the background's blue in its sky.
-    for (const Region& card : cards) ExpectShare(shot, "a world card of the strip", card, notBackground, 0.8f);
+    for (const Region& card : cards)
+        ExpectShare(shot, "a world card of the strip", card, notBackground, 0.8f);
     for (const Region& gap : {Region{0.395f, 0.44f, 0.405f, 0.51f}, Region{0.595f, 0.44f, 0.605f, 0.51f}})
         ExpectShare(shot, "the background between two cards", gap, MenuBackground, 0.8f);
     const Pixel a = shot.Mean(cards[0]), b = shot.Mean(cards[1]), c = shot.Mean(cards[2]);
@@ -149,7 +151,8 @@ void CheckMenu(const Shot& shot) {
                 distinct ? "ok  " : "FAIL", a.r, a.g, a.b, b.r, b.g, b.b, c.r, c.g, c.b);
     if (!distinct) ++g_failures;
     ExpectShare(shot, "the white title above the strip", {0.2f, 0.17f, 0.8f, 0.24f}, NearWhite, 0.08f);
-    ExpectShare(shot, "the plain background in the upper corner", {0, 0.1f, 0.15f, 0.2f}, MenuBackground, 0.8f);
+    ExpectShare(shot, "the plain background in the upper corner", {0, 0.1f, 0.15f, 0.2f}, MenuBackground,
+                0.8f);
     ExpectShare(shot, "no track's ground in the lower half", {0, 0.5f, 1, 1}, WarmGround, 0, 0.1f);
     ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);
 }
@@ -217,7 +220,9 @@ void CheckFirst(const Shot& shot) {
 
 void CheckGround(const Shot& shot, int world) {
     const engine::Color primary =
-        game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1)).Primary()->color;
+        game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1))
+            .Primary()
+            ->color;
     const Hsv want = HsvOf(primary.r * 255, primary.g * 255, primary.b * 255);
     std::printf("world %d starts in colour set %d, its ground's hue %.0f degrees\n", world,
                 game::LevelDesigner::GetStartingThemeIndexFor(world - 1), want.hue);
@@ -227,8 +232,11 @@ void CheckGround(const Shot& shot, int world) {
         return std::min(apart, 360 - apart) < 25 && seen.saturation > 0.25f && seen.value > 0.3f;
     };
     // The sky of a theme can share its ground's hue: it is far darker.
-    const Test sky = [&](const Pixel& c) { return !ground(c) || HsvOf(c.r, c.g, c.b).value < want.value * 0.7f; };
-    ExpectShare(shot, "the ground of the world's first theme in the lower half", {0, 0.5f, 1, 1}, ground, 0.33f);
+    const Test sky = [&](const Pixel& c) {
+        return !ground(c) || HsvOf(c.r, c.g, c.b).value < want.value * 0.7f;
+    };
+    ExpectShare(shot, "the ground of the world's first theme in the lower half", {0, 0.5f, 1, 1}, ground,
+                0.33f);
     ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
 }
 
@@ -236,10 +244,11 @@ void CheckResult(const Shot& shot) {
     ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
     ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
-    ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1}, DimmedWarmGround,
-                0.1f);
+    ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1},
+                DimmedWarmGround, 0.1f);
     ExpectShare(shot, "the result's dark background", {0, 0, 1, 1}, Dark, 0.5f);
-    ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite, 0.3f);
+    ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite,
+                0.3f);
     ExpectShare(shot, "the dark sign on it", {0.46f, 0.89f, 0.54f, 0.92f}, Dark, 0.3f);
 }
 
@@ -260,10 +269,11 @@ void CheckOverMenu(const Shot& shot, const Shot& menu) {
     const float changedShare = static_cast<float>(changed) / static_cast<float>(all);
     const float plainShare = static_cast<float>(likeFirst) / static_cast<float>(all);
     const bool drawn = changedShare >= 0.05f, notPlain = plainShare < 0.98f;
-    std::printf("%s the screen's panel or backdrop over the menu: %.0f%% of the picture changed (want 5%% or more)\n",
-                drawn ? "ok  " : "FAIL", changedShare * 100);
-    std::printf("%s more than one colour: %.0f%% like the corner (want under 98%%)\n", notPlain ? "ok  " : "FAIL",
-                plainShare * 100);
+    std::printf(
+        "%s the screen's panel or backdrop over the menu: %.0f%% of the picture changed (want 5%% or more)\n",
+        drawn ? "ok  " : "FAIL", changedShare * 100);
+    std::printf("%s more than one colour: %.0f%% like the corner (want under 98%%)\n",
+                notPlain ? "ok  " : "FAIL", plainShare * 100);
     if (!drawn) ++g_failures;
     if (!notPlain) ++g_failures;
 }

@@ -40,7 +40,9 @@ float Heading(Quaternion q) {
     return z > 180 ? z - 360 : z;
 }
 
-float AngleBetween(Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); }
+float AngleBetween(Quaternion a, Quaternion b) {
+    return Quaternion::Angle(a, b);
+}
 
 class BallBaseTest : public ::testing::Test {
 protected:
@@ -127,11 +129,13 @@ TEST_F(BallBaseTest, HeadingIsStraightWithoutSidewaysStepAndNeverPastSixtyDegree
 TEST_F(BallBaseTest, ClampRotationKeepsTheHeadingWithinBounds) {
     const struct {
         float z, clamped;
-    } cases[] = {{30, 30}, {60, 60}, {90, 60}, {170, 60}, {330, 330}, {300, 300}, {270, 300}, {190, 300}, {0, 0}};
+    } cases[] = {{30, 30},   {60, 60},   {90, 60},   {170, 60}, {330, 330},
+                 {300, 300}, {270, 300}, {190, 300}, {0, 0}};
     for (const auto& c : cases) {
         const Quaternion q = BallBase::ClampRotation(Quaternion::Euler(10, 20, c.z), -60, 60);
         const Vector3 e = q.eulerAngles();
-        EXPECT_NEAR(AngleBetween(q, Quaternion::Euler(10, 20, c.clamped)), 0, 0.05f) << c.z << " gave " << e.z;
+        EXPECT_NEAR(AngleBetween(q, Quaternion::Euler(10, 20, c.clamped)), 0, 0.05f)
+            << c.z << " gave " << e.z;
         // The other sign of the same rotation clamps the same way.
         const Quaternion r = Quaternion::Euler(10, 20, c.z);
         const Quaternion flipped(-r.x, -r.y, -r.z, -r.w);

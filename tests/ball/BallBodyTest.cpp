@@ -106,7 +106,8 @@ TEST_F(BallBodyTest, TheDetailLevelAndTheQualityGuardedEffectsFollowTheDevice) {
         int level;
         bool aura;
     };
-    for (const Case& c : {Case{Quality::Pour, 0, false}, Case{Quality::Low, 1, true}, Case{Quality::High, 2, true}}) {
+    for (const Case& c :
+         {Case{Quality::Pour, 0, false}, Case{Quality::Low, 1, true}, Case{Quality::High, 2, true}}) {
         DeviceQualityChecker::SetQuality(c.quality);
         ball->ResetByQuality();
         EXPECT_EQ(ball->ballGeoNumber, c.level);

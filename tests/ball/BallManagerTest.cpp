@@ -40,7 +40,8 @@ protected:
 };
 
 TEST(BallManagerListsTest, RolesSortStablyBySortidAndIdWithoutTheTwoHighest) {
-    const auto sorted = BallManager::SortBalls({Row(5, 3), Row(2, 1), Row(9, 7), Row(4, 3), Row(3, 1), Row(8, 6)});
+    const auto sorted =
+        BallManager::SortBalls({Row(5, 3), Row(2, 1), Row(9, 7), Row(4, 3), Row(3, 1), Row(8, 6)});
     std::vector<int> ids;
     for (const auto& row : sorted) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5}));
@@ -62,7 +63,8 @@ TEST(BallManagerListsTest, FragmentsSortByUnlocknumWithoutTheFirst) {
 }
 
 TEST(BallManagerListsTest, LevelMapListsEveryLevelOfEveryRole) {
-    const auto levels = BallManager::Level2BallDicOf({Row(4, 1, "3,12"), Row(5, 2), Row(6, 3, "7"), Row(7, 4, "12")});
+    const auto levels =
+        BallManager::Level2BallDicOf({Row(4, 1, "3,12"), Row(5, 2), Row(6, 3, "7"), Row(7, 4, "12")});
     const std::map<std::string, std::string, std::less<>> expected{{"3", "4"}, {"12", "4"}, {"7", "6"}};
     EXPECT_EQ(levels, expected);
 }
@@ -72,7 +74,8 @@ TEST_F(BallManagerTest, ATrialOfThreeDeathsCountsOneTwoThenUsesTheTrialsUp) {
     const struct {
         int counter;
         TestType answer;
-    } states[] = {{0, TestType::CAN_TEST}, {1, TestType::CAN_TEST}, {2, TestType::CAN_TEST}, {4, TestType::NOT_TEST}};
+    } states[] = {
+        {0, TestType::CAN_TEST}, {1, TestType::CAN_TEST}, {2, TestType::CAN_TEST}, {4, TestType::NOT_TEST}};
     EXPECT_EQ(BallManager::IsCanTestBall(row), TestType::CAN_TEST);  // nothing stored reads as 0
     std::vector<std::string> stored;
     for (int death = 0; death < 3; ++death) {

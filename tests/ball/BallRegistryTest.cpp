@@ -28,7 +28,9 @@ using BallType = BallManager::BallType;
 using Quality = DeviceQualityChecker::Quality;
 using test::BallTables;
 
-std::string BallTag() { return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_BALL_TAG), ""); }
+std::string BallTag() {
+    return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_BALL_TAG), "");
+}
 void Choose(const std::string& type) {
     PlayerPrefences::SetString(EncodeConfig::KeyName(EncodeConfig::Key::KEY_CURRENT_USER_BALL), type);
 }
@@ -84,8 +86,8 @@ TEST_F(BallRegistryTest, ARoleIsMadeOnTheBallWithItsRowAndItsBodyUnderTheDisplay
 }
 
 TEST_F(BallRegistryTest, ARoleWithoutAClassOrARowIsWornAsDefaultBall) {
-    for (const BallType type :
-         {static_cast<BallType>(BallTables::kRowWithoutClass), BallType::NanguaBall, static_cast<BallType>(40)}) {
+    for (const BallType type : {static_cast<BallType>(BallTables::kRowWithoutClass), BallType::NanguaBall,
+                                static_cast<BallType>(40)}) {
         const int errors = log.Errors("the ball wears DefaultBall");
         const auto role = BallManager::CreateBall(type, Quality::High, ball);
         ASSERT_TRUE(role.As<DefaultBall>()) << static_cast<int>(type);
@@ -145,7 +147,8 @@ TEST_F(BallRegistryTest, AnUnreadableTrialRecordReadsAsEmpty) {
         BallManager::ResetForTests();
         EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_BALL_TAG), stored);
         const auto& given = BallManager::GetBallInItsLevel().ballDic;
-        EXPECT_EQ(given.size(), std::string_view(stored).find("\"5\"") == std::string_view::npos ? 0u : 1u) << stored;
+        EXPECT_EQ(given.size(), std::string_view(stored).find("\"5\"") == std::string_view::npos ? 0u : 1u)
+            << stored;
     }
 }
 
@@ -206,10 +209,11 @@ TEST_F(BallRegistryTest, ARoleThatCanBeWornIsChangedToAndOneWithoutTrialsOpensTh
     PlayerPrefences::SetString("TEST_EYE", "1");
     BallManager::ChangeUseSwitchBall(BallType::EyeBall);
     EXPECT_TRUE(views.IsOpened(ViewsName::ShoppingViewModule));
-    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{
-                                 EventLog::Entry(LocalMessageType::CC_CHANGE_BALL, 1),
-                                 EventLog::Entry(LocalMessageType::CC_CHANGE_BALL, 6),
-                                 EventLog::Entry(LocalMessageType::CC_SHOP_LOCATE, BallManager::ShopRolesLocation)}));
+    EXPECT_EQ(events.events,
+              (std::vector<std::pair<int, int>>{
+                  EventLog::Entry(LocalMessageType::CC_CHANGE_BALL, 1),
+                  EventLog::Entry(LocalMessageType::CC_CHANGE_BALL, 6),
+                  EventLog::Entry(LocalMessageType::CC_SHOP_LOCATE, BallManager::ShopRolesLocation)}));
     views.Clear();
 }
 
@@ -224,19 +228,22 @@ protected:
         holder = tree.Add<BallHolder>("Holder");
         tree.Add("Holder/part_ring");
         for (int i = 0; i < BallHolder::ballsPerRing; ++i)
-            tree.Add("Holder/part_ring/part" + std::to_string(i))->transform()->SetPosition(
-                engine::Vector3(0, static_cast<float>(6 - i), 0));
+            tree.Add("Holder/part_ring/part" + std::to_string(i))
+                ->transform()
+                ->SetPosition(engine::Vector3(0, static_cast<float>(6 - i), 0));
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
-        for (const auto& ball : holder->balls) shown.push_back(ball->position().x > FrameAnim::hideCheckDistance);
+        for (const auto& ball : holder->balls)
+            shown.push_back(ball->position().x > FrameAnim::hideCheckDistance);
         return shown;
     }
 };
 
 TEST_F(BallHolderTest, ShowsOneBallPerLifeAndTakesTheLowest) {
     holder->TakeBall();
-    EXPECT_EQ(log.Errors("BLHD: ERROR: Attempt to TakeBall() from BallHolder BEFORE Initialize() was called"), 1);
+    EXPECT_EQ(log.Errors("BLHD: ERROR: Attempt to TakeBall() from BallHolder BEFORE Initialize() was called"),
+              1);
 
     holder->rings.clear();
     holder->Initialize(8);

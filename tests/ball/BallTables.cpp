@@ -23,8 +23,8 @@ namespace {
 
 using BallType = game::shared::BallManager::BallType;
 
-game::Balls_ballsTable Row(BallType type, int sortid, const char* testkey, int testnum, const char* levels = "-1",
-                           int testType = 1) {
+game::Balls_ballsTable Row(BallType type, int sortid, const char* testkey, int testnum,
+                           const char* levels = "-1", int testType = 1) {
     game::Balls_ballsTable row;
     row.id = static_cast<int>(type);
     row.path = BallTables::kBodyPath;
@@ -78,12 +78,13 @@ public:
             const auto bytes = game::ConfigTableWriter::WriteTable(rows);
             ASSERT_TRUE(bytes);
             using Row = typename std::decay_t<decltype(rows)>::value_type;
-            put("Base/ExcelData/" + std::string(Row::data_file) + ".bytes", std::string(bytes->begin(), bytes->end()));
+            put("Base/ExcelData/" + std::string(Row::data_file) + ".bytes",
+                std::string(bytes->begin(), bytes->end()));
         };
         table(BallTables::Rows());
         std::vector<game::Prop_prop> items;
-        for (int type = game::shared::BallManager::kFirstBallType; type <= game::shared::BallManager::kLastBallType;
-             ++type) {
+        for (int type = game::shared::BallManager::kFirstBallType;
+             type <= game::shared::BallManager::kLastBallType; ++type) {
             game::Prop_prop item;
             item.id = BallTables::Item(static_cast<BallType>(type));
             item.key = "prop_role_" + std::to_string(item.id);
@@ -138,7 +139,9 @@ std::vector<game::Balls_ballsTable> BallTables::Rows() {
     };
 }
 
-void BallTables::Own(BallType type) { game::PropUtil::AddBall(Item(type)); }
+void BallTables::Own(BallType type) {
+    game::PropUtil::AddBall(Item(type));
+}
 
 std::string BallTables::Chosen() {
     return game::PlayerPrefences::GetString(

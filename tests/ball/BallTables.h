@@ -5,12 +5,11 @@
 // body and the shape and snowman objects); its folder stays a resource root.
 // Each test starts from an empty store.
 //
-// The items: the lives (1) and each role's. The roles: DefaultBall 1, ShieldBall 2 (a row without a role class),
-// Basketball 3 (the trial role of world 12), EyeBall 5 (no trial deaths,
-// merged offer, the trial role of worlds 14 and 15), MechanicsBall 6 (two
-// trial deaths), SnowBall 7, Football 11, and two rows the list hides:
-// WystraBall 12 and ChidouBall 14, and a row 15 of no role type. MummyBall 4
-// and NanguaBall 13 have no row.
+// The items: the lives (1) and each role's. The roles: DefaultBall 1, ShieldBall 2 (a row without a role
+// class), Basketball 3 (the trial role of world 12), EyeBall 5 (no trial deaths, merged offer, the trial role
+// of worlds 14 and 15), MechanicsBall 6 (two trial deaths), SnowBall 7, Football 11, and two rows the list
+// hides: WystraBall 12 and ChidouBall 14, and a row 15 of no role type. MummyBall 4 and NanguaBall 13 have no
+// row.
 
 #include <string>
 #include <vector>
@@ -30,7 +29,9 @@ struct BallTables {
 
     static std::vector<game::Balls_ballsTable> Rows();
     // The role's item id in the inventory.
-    static int Item(game::shared::BallManager::BallType type) { return game::shared::BallManager::ItemIdOf(type); }
+    static int Item(game::shared::BallManager::BallType type) {
+        return game::shared::BallManager::ItemIdOf(type);
+    }
     // The player now owns the role.
     static void Own(game::shared::BallManager::BallType type);
     // The stored chosen role ("" when none).

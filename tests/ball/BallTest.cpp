@@ -223,8 +223,10 @@ TEST_F(BallTest, AnInclineSpeedsTheMoveTowardsItsSideAndDriftsTheBallWhileNoFing
     struct Case {
         CameraState camera;
         float target, speed;
-    } cases[] = {{CameraState::Incline_Start_Right, 3.5f, 8},  {CameraState::Incline_Start_Left, 3.5f, 2},
-                 {CameraState::Incline_Start_Right, 1.5f, -2}, {CameraState::Incline_Start_Left, 1.5f, -8},
+    } cases[] = {{CameraState::Incline_Start_Right, 3.5f, 8},
+                 {CameraState::Incline_Start_Left, 3.5f, 2},
+                 {CameraState::Incline_Start_Right, 1.5f, -2},
+                 {CameraState::Incline_Start_Left, 1.5f, -8},
                  {CameraState::Normal, 3.5f, 4}};
     for (const Case& c : cases) {
         shared::CameraControl::mCameraState = c.camera;

@@ -112,7 +112,9 @@ TEST_F(DisplayBallTest, TheComponentCentresTheListOnceAndScalesItWhileItMoves) {
     view.moving = true;
     tree.Frame();
     EXPECT_EQ(view.dragged, 1);
-    EXPECT_EQ(mono->BallGeoNumber(), DeviceQualityChecker::QualityIsHigh() ? 2 : DeviceQualityChecker::QualityIsNotPour() ? 1 : 0);
+    EXPECT_EQ(mono->BallGeoNumber(), DeviceQualityChecker::QualityIsHigh()      ? 2
+                                     : DeviceQualityChecker::QualityIsNotPour() ? 1
+                                                                                : 0);
 }
 
 }  // namespace

@@ -111,10 +111,11 @@ TEST_F(LookRolesTest, TheBodyGivesTheBallItsSixNodesAndEachRoleItsSpin) {
     plain->m_ballObject = tree[Body()];
     plain->m_data.m_ballData.rotationspeed = test::BallTables::kDefaultSpin;
     plain->Initialize();
-    for (const Case& c : {Case{football, true, 2}, Case{Role<Basketball>(Body()), true, 2},
-                          Case{Role<EyeBall>(Body()), true, 2}, Case{Role<SnowBall>(Body()), true, 2},
-                          Case{plain, true, test::BallTables::kDefaultSpin}, Case{Role<MechanicsBall>(Body()), false, 1},
-                          Case{Role<ChidouBall>(Body()), false, 1}}) {
+    for (const Case& c :
+         {Case{football, true, 2}, Case{Role<Basketball>(Body()), true, 2},
+          Case{Role<EyeBall>(Body()), true, 2}, Case{Role<SnowBall>(Body()), true, 2},
+          Case{plain, true, test::BallTables::kDefaultSpin}, Case{Role<MechanicsBall>(Body()), false, 1},
+          Case{Role<ChidouBall>(Body()), false, 1}}) {
         EXPECT_EQ(c.role->m_isCanRotation, c.spins);
         EXPECT_FLOAT_EQ(c.role->m_rotationSpeed, c.factor);
     }
@@ -133,8 +134,8 @@ TEST_F(LookRolesTest, EveryDeathButDefaultBallsCountsAsATrialAndSendsItsRow) {
             EventLog events({LocalMessageType::CC_RECORD_TEST_BALL});
             platform::Desktop::ClearCalls();
             c.role->OnDeathEnter(death);
-            EXPECT_EQ(events.events,
-                      (std::vector<std::pair<int, int>>{EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.type)}));
+            EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{
+                                         EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.type)}));
             EXPECT_TRUE(Reported("scenes=" + std::to_string(c.scene) + "&sheild_use=1")) << c.type;
             EXPECT_TRUE(c.role->DeadToNotDrop());
         }
@@ -154,8 +155,9 @@ TEST_F(LookRolesTest, AKnockedAwayBodyFliesForwardToTheSideOfTheTrackTheBallIsOn
         const char* node;
         float side;
     };
-    for (const Case& c : {Case{2.5f, Quality::High, "/GeoGroup", 5}, Case{2.4f, Quality::Low, "/GeoGroup", -5},
-                          Case{0.5f, Quality::Pour, "/QuadGroup", -5}}) {
+    for (const Case& c :
+         {Case{2.5f, Quality::High, "/GeoGroup", 5}, Case{2.4f, Quality::Low, "/GeoGroup", -5},
+          Case{0.5f, Quality::Pour, "/QuadGroup", -5}}) {
         const std::string body = Body();
         const auto role = Role<Football>(body, c.quality);
         const auto node = tree[body + c.node]->transform();
@@ -208,8 +210,8 @@ TEST_F(LookRolesTest, TheEyesTrailHidesWhileTheBallIsOutOfSightOrASnowman) {
     const std::string body = Body();
     const auto trail = tree.Add(body + "/Trail");
     const auto eye = Role<EyeBall>(body);
-    for (const State state : {State::TeleportingStart, State::Teleportinging, State::TeleportingEnd, State::ChangeXPos,
-                              State::ChangeSecondXPos}) {
+    for (const State state : {State::TeleportingStart, State::Teleportinging, State::TeleportingEnd,
+                              State::ChangeXPos, State::ChangeSecondXPos}) {
         eye->OnRollingUpdate(Ball::Position, state, {});
         EXPECT_FALSE(trail->activeSelf()) << static_cast<int>(state);
         eye->OnRollingUpdate(Ball::Position, State::Rolling, {});
@@ -256,7 +258,8 @@ TEST_F(LookRolesTest, ChidouWalksJumpsAndTurnsLeftUntilTheTurnIsNineTenthsThroug
 
 TEST_F(LookRolesTest, TheClockworkBallRollsJumpsOnceAndDiesByItsClipsOnTheCloneToo) {
     const std::string body = Body();
-    const auto clips = Clips(tree.Add(body + "/GeoGroup/BallGeo_HighPoly/level_32_jixieqiu"), {"1", "2", "3", "4"});
+    const auto clips =
+        Clips(tree.Add(body + "/GeoGroup/BallGeo_HighPoly/level_32_jixieqiu"), {"1", "2", "3", "4"});
     const auto weiqi = tree.Add<engine::ParticleSystem>(body + "/GeoGroup/BallGeo_HighPoly/tx_weiqi 01");
     const auto mechanics = Role<MechanicsBall>(body);
     EXPECT_TRUE(clips->IsPlaying("1"));
@@ -303,7 +306,8 @@ TEST_F(LookRolesTest, TheDefaultBallExplodesIntoThePiecesOfItsFragmentsGroup) {
     plain->OnDeathEnter(DeathType::COLLIDE);
     EXPECT_TRUE(plain->m_ballFragments->IsShown());
     plain->OnDeathUpdate(DeathType::COLLIDE);
-    EXPECT_NEAR(c->transform()->localPosition().z, BallBase::ExplodeSpeed * engine::Time::smoothDelta(), 1e-5);
+    EXPECT_NEAR(c->transform()->localPosition().z, BallBase::ExplodeSpeed * engine::Time::smoothDelta(),
+                1e-5);
 }
 
 TEST_F(LookRolesTest, TheSnowBallsCloneIsSmallerAndParticlesScaleWithTheBodyInWorlds79And80) {

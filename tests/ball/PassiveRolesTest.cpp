@@ -61,10 +61,12 @@ protected:
 
     // A role of type R over a body with the six nodes, its row given.
     template <class R>
-    engine::Ref<R> Role(BallType type, const char* testkey, const char* probability = "50", float duration = 3) {
+    engine::Ref<R> Role(BallType type, const char* testkey, const char* probability = "50",
+                        float duration = 3) {
         const std::string root = "Ball/Display/Body" + std::to_string(++bodies);
         // A test may have put parts under the body first.
-        for (const char* node : {"/QuadGroup/BallQuad", "/GeoGroup/BallGeo_LowPoly", "/GeoGroup/BallGeo_HighPoly"})
+        for (const char* node :
+             {"/QuadGroup/BallQuad", "/GeoGroup/BallGeo_LowPoly", "/GeoGroup/BallGeo_HighPoly"})
             if (!tree[root + node]) tree.Add(root + node);
         auto role = ball->gameObject()->AddComponent<R>();
         role->m_ball = ball;
@@ -129,8 +131,9 @@ TEST_F(PassiveRolesTest, ThePassiveItemIsRegisteredForTheRolesDurationAndItsTrig
     const auto wystra = Role<WystraBall>(BallType::WystraBall, "TEST_WYSTRA", "0", 2.5f);
     wystra->InitProp();
     wystra->ChangeProp();
-    EXPECT_EQ(itemCalls, (std::vector<std::string>{"remove all", "add PropPassiveShield 2.5",
-                                                   "remove all but PropFloating", "add PropPassiveShield 2.5"}));
+    EXPECT_EQ(itemCalls,
+              (std::vector<std::string>{"remove all", "add PropPassiveShield 2.5",
+                                        "remove all but PropFloating", "add PropPassiveShield 2.5"}));
     ASSERT_TRUE(wystra->IsCanKillBall());
     wystra->HandleProp("PropPassiveShield", PropState::Using);
     wystra->HandleProp("PropPassiveFloating", PropState::TriggerEnter);
@@ -158,8 +161,8 @@ TEST_F(PassiveRolesTest, EachDeathIsReportedAndOnlyTheShieldWystraAndPumpkinDisa
             EventLog events({LocalMessageType::CC_RECORD_TEST_BALL});
             platform::Desktop::ClearCalls();
             c.role->OnDeathEnter(death);
-            EXPECT_EQ(events.events,
-                      (std::vector<std::pair<int, int>>{EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.event)}));
+            EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{
+                                         EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.event)}));
             EXPECT_TRUE(Reported("scenes=" + std::to_string(c.scene) + "&sheild_use=1")) << c.event;
             EXPECT_EQ(c.role->IsCanKillBall(), !c.disarms) << c.event;
         }
@@ -213,13 +216,14 @@ TEST_F(PassiveRolesTest, TheFloatTakesAFallTheSoundBallsShieldLastsAFixedTimeAnd
         int event;
         const char* row;
     };
-    for (const Case& c : {Case{floating, 9, nullptr}, Case{Role<ClownBall>(BallType::ClownBall, ""), 10, nullptr},
-                          Case{sound, 8, "scenes=3&sheild_use=1"}}) {
+    for (const Case& c :
+         {Case{floating, 9, nullptr}, Case{Role<ClownBall>(BallType::ClownBall, ""), 10, nullptr},
+          Case{sound, 8, "scenes=3&sheild_use=1"}}) {
         EventLog events({LocalMessageType::CC_RECORD_TEST_BALL});
         platform::Desktop::ClearCalls();
         c.role->OnDeathEnter(DeathType::COLLIDE);
-        EXPECT_EQ(events.events,
-                  (std::vector<std::pair<int, int>>{EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.event)}));
+        EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{
+                                     EventLog::Entry(LocalMessageType::CC_RECORD_TEST_BALL, c.event)}));
         if (c.row)
             EXPECT_TRUE(Reported(c.row));
         else

@@ -326,7 +326,8 @@ TEST_F(LocalModelTest, TextsSideBySideAreEachCheckedWhateverLiesAroundThem) {
                 const char* hold = expected == written[k] ? "view" : "owned";
                 if (read[k] != expected || held[k] != hold) {
                     ++wrong;
-                    ADD_FAILURE() << "row " << i << " text " << k << ": " << held[k] << " \"" << read[k] << "\"";
+                    ADD_FAILURE() << "row " << i << " text " << k << ": " << held[k] << " \"" << read[k]
+                                  << "\"";
                 }
             }
         }

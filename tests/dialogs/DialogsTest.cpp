@@ -26,7 +26,8 @@ TEST_F(DialogsTest, TheYesOrNoDialogIsFilledAfterItOpensInEitherLayout) {
         bool isBig;
         Vector3 yes, no;
         int messageHeight, backgroundHeight;
-    } layouts[] = {{false, {160, -80, 0}, {-160, -80, 0}, 130, 300}, {true, {160, -220, 0}, {-160, -220, 0}, 430, 600}};
+    } layouts[] = {{false, {160, -80, 0}, {-160, -80, 0}, 130, 300},
+                   {true, {160, -220, 0}, {-160, -220, 0}, 430, 600}};
     for (const auto& layout : layouts) {
         ViewTools::ShowYesOrNoDialog("m", "y", "n", nullptr, nullptr, true, layout.isBig);
         EXPECT_EQ(LocalPosition(dialog->yesBtn), layout.yes);
@@ -49,8 +50,8 @@ TEST_F(DialogsTest, TheLastRequestsCallbacksRunBeforeTheDialogCloses) {
     test::ClosedViews closed;
     std::string calls;
     bool openWhileCalled = false;
-    ViewTools::ShowYesOrNoDialog("first", "y", "n", [&] { calls += "first-yes "; }, [&] { calls += "first-no "; },
-                                 true, false);
+    ViewTools::ShowYesOrNoDialog(
+        "first", "y", "n", [&] { calls += "first-yes "; }, [&] { calls += "first-no "; }, true, false);
     ViewTools::ShowYesOrNoDialog(
         "second", "y", "n",
         [&] {
@@ -83,13 +84,15 @@ TEST_F(DialogsTest, TheLastRequestsCallbacksRunBeforeTheDialogCloses) {
 
 TEST_F(DialogsTest, TheYesDialogShowsNothingBeforeTheMainMenuHasOpenedOnce) {
     int presses = 0;
-    ViewTools::ShowYesDialog("during loading", "ok", [&] { ++presses; }, false);
+    ViewTools::ShowYesDialog(
+        "during loading", "ok", [&] { ++presses; }, false);
     EXPECT_FALSE(views.IsOpened(game::ViewsName::DialogYesViewModule));
     EXPECT_EQ(dialogYes->m_message->text(), "during loading");  // filled all the same
     EXPECT_FALSE(GameManager::isDialogShow);
 
     game::shared::LoginViewModule::mIsOpenLoginView = true;
-    ViewTools::ShowYesDialog("later", "ok", [&] { ++presses; }, true);
+    ViewTools::ShowYesDialog(
+        "later", "ok", [&] { ++presses; }, true);
     ASSERT_TRUE(views.IsOpened(game::ViewsName::DialogYesViewModule));
     EXPECT_EQ(dialogYes->m_bg->height(), 750);
     EXPECT_EQ(dialogYes->m_message->height(), 500);

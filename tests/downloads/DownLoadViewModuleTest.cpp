@@ -48,7 +48,9 @@ protected:
         ASSERT_TRUE(button);
         ui::Listener::Get(button)->onClick();
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     // Which of the three panels is shown: "load", "pause", "retry" or "".
     std::string Panel() const {
         std::string shown;
@@ -128,8 +130,8 @@ TEST_F(DownLoadViewModuleTest, ADownloadStartedOnACardCompletesClosesTheScreenAn
     EXPECT_TRUE(game::shared::LoginDataModule::GetIsPerfectForLevelNumber(3));
     EXPECT_TRUE(LevelPresent(repository, 3));
     EXPECT_EQ(RowsOf("orvanta_games_update"), (Strings{"level=3&scenes=1&action=1&reason=0&dataver=1.2.0",
-                                                      "level=3&scenes=1&action=2&reason=0&dataver=1.2.0",
-                                                      "level=3&scenes=1&action=5&reason=0&dataver=1.2.3"}));
+                                                       "level=3&scenes=1&action=2&reason=0&dataver=1.2.0",
+                                                       "level=3&scenes=1&action=5&reason=0&dataver=1.2.3"}));
     EXPECT_EQ(events.seen, Strings{"1:1/jump"});
     EXPECT_FALSE(screen->m_root) << "the screen is rebuilt at its next opening";
 }

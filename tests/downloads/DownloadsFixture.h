@@ -75,7 +75,9 @@ protected:
         for (const RepoFile& file : theme) server.Put(folder + file.path, file.content);
         for (const RepoFile& file : bundles) server.Put(folder + BundleOnServer(file), file.content);
     }
-    static std::string BundleOnServer(const RepoFile& file) { return "Repositorys/ANDROID/Resources/" + file.path; }
+    static std::string BundleOnServer(const RepoFile& file) {
+        return "Repositorys/ANDROID/Resources/" + file.path;
+    }
 
     // The outcome of a download: "ok" or "failed", in order, and its progress.
     struct Outcome {
@@ -91,7 +93,8 @@ protected:
             return [this](float value) { progress.push_back(value); };
         }
     };
-    void DownLoad(game::ReplaceController& controller, int level, Outcome& outcome, bool isShowMemWindow = true) {
+    void DownLoad(game::ReplaceController& controller, int level, Outcome& outcome,
+                  bool isShowMemWindow = true) {
         controller.DownLoad(level, nullptr, outcome.Success(), outcome.Failure(), outcome.Progress(),
                             isShowMemWindow);
     }
@@ -138,7 +141,8 @@ protected:
             seen.push_back(text);
         }
         static std::vector<game::LocalMessageType> Types() {
-            return {game::LocalMessageType::CC_REFRESH_LOGINKEY, game::LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
+            return {game::LocalMessageType::CC_REFRESH_LOGINKEY,
+                    game::LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
                     game::LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE};
         }
         static game::EventSystem& Bus() { return game::Singleton<game::EventSystem>::GetSingleton(); }

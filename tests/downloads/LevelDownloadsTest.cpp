@@ -89,20 +89,24 @@ TEST_F(LevelDownloadsTest, AFailedDownloadIsReportedAndStoresNothing) {
         {"no version list", [&] { server.Put("/ov/versionBase.maggic", "not found", 404); }, ""},
         {"an empty version list", [&] { server.Put("/ov/versionBase.maggic", ""); },
          "ReplaceController.DownLoad www 下载到的数据为空"},
-        {"an unreadable version list", [&] { server.Put("/ov/versionBase.maggic", std::string(kBom) + "{oops"); },
+        {"an unreadable version list",
+         [&] { server.Put("/ov/versionBase.maggic", std::string(kBom) + "{oops"); },
          "VersionBase.maggic 解析错误！！！--->下载关卡文件失败，下载取消"},
         {"no compatible version",
          [&] {
-             server.Put("/ov/versionBase.maggic", R"({"androidversions":[{"version":"1.3.0"}],"iosversions":[]})");
+             server.Put("/ov/versionBase.maggic",
+                        R"({"androidversions":[{"version":"1.3.0"}],"iosversions":[]})");
          },
          "DownLoad new versionData == null ---->"},
-        {"the description fails", [&] { server.Put(folder + "Repositorys/ANDROID/Repository.maggic", "", 500); },
+        {"the description fails",
+         [&] { server.Put(folder + "Repositorys/ANDROID/Repository.maggic", "", 500); },
          "下载关卡文件 -> 断网无法更新"},
         {"an unreadable description",
-         [&] { server.Put(folder + "Repositorys/ANDROID/Repository.maggic", std::string(kBom) + "garbage"); }, ""},
-        {"a file is gone", [&] { server.Put(folder + theme[2].path, "not found", 404); }, ""},
-        {"a file does not match its checksum", [&] { server.Put(folder + BundleOnServer(bundles[1]), "tampered"); },
+         [&] { server.Put(folder + "Repositorys/ANDROID/Repository.maggic", std::string(kBom) + "garbage"); },
          ""},
+        {"a file is gone", [&] { server.Put(folder + theme[2].path, "not found", 404); }, ""},
+        {"a file does not match its checksum",
+         [&] { server.Put(folder + BundleOnServer(bundles[1]), "tampered"); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +195,8 @@ TEST_F(LevelDownloadsTest, WithoutAConfiguredServerTheDownloadFailsAtOnceAndSays
     EXPECT_EQ(outcome.calls, Strings{"failed"});
     EXPECT_EQ(log.Warnings("ReplaceController.DownLoad: no resource server is configured"), 1);
     EXPECT_EQ(log.Errors("下载关卡文件 -> 断网无法更新，请联网！！！继续游戏"), 1);  // as offline
-    repository.LoadThumbnails();  // the background pass asks nobody either, and says so only in the gate's log
+    repository
+        .LoadThumbnails();  // the background pass asks nobody either, and says so only in the gate's log
     tree.Frames(3);
     EXPECT_EQ(log.Warnings("no resource server"), 1);
     EXPECT_EQ(server.Requests("/ov/versionBase.maggic"), 0);
@@ -227,8 +232,7 @@ TEST_F(LevelDownloadsTest, AnUnusableServerOrTooLittleSpaceEndsInADialogAndTheRe
     EXPECT_EQ(dialogYes->m_message->text(), "space 1MB");
     dialogYes->m_yesCallback();
     EXPECT_EQ(events.seen, (Strings{"25:3/1", "40:6"}));
-    EXPECT_EQ(RowsOf("orvanta_games_update"),
-              Strings(2, "level=3&scenes=1&action=6&reason=3&dataver=1.2.3"));
+    EXPECT_EQ(RowsOf("orvanta_games_update"), Strings(2, "level=3&scenes=1&action=6&reason=3&dataver=1.2.3"));
     EXPECT_TRUE(outcome.calls.empty());
     EXPECT_TRUE(silent.calls.empty());
 }
@@ -239,9 +243,10 @@ TEST_F(LevelDownloadsTest, BackgroundPassesFetchThumbnailsThreeAtATimeThenSilent
     theme.push_back({5, "Repositorys/ANDROID/Texture/Thumb4.png", "thumb four", 4, true});
     theme.push_back({6, "Repositorys/ANDROID/Texture/Thumb5.png", "thumb five", 5, true});
     for (int level = 5; level <= 8; ++level)
-        bundles.push_back({level - 1,
-                           level == 8 ? "Pack/RewardLevelGuide/Guide.ab" : "Pack/Thumb/B" + std::to_string(level) + ".ab",
-                           "bundle thumb " + std::to_string(level), level, true});
+        bundles.push_back(
+            {level - 1,
+             level == 8 ? "Pack/RewardLevelGuide/Guide.ab" : "Pack/Thumb/B" + std::to_string(level) + ".ab",
+             "bundle thumb " + std::to_string(level), level, true});
     Publish();
     test::OpenLog log;
     repository.LoadThumbnails();
@@ -251,9 +256,9 @@ TEST_F(LevelDownloadsTest, BackgroundPassesFetchThumbnailsThreeAtATimeThenSilent
     // The first pass puts the bundles first, the guide's at their head; later
     // passes the theme files first.
     EXPECT_EQ(Fetched(log, server.Url("")),
-              (Strings{resources + "RewardLevelGuide/Guide.ab", resources + "Thumb/B5.ab", resources + "Thumb/B6.ab",
-                       textures + "Thumb3.png", textures + "Thumb4.png", textures + "Thumb5.png",
-                       resources + "Thumb/B7.ab"}));
+              (Strings{resources + "RewardLevelGuide/Guide.ab", resources + "Thumb/B5.ab",
+                       resources + "Thumb/B6.ab", textures + "Thumb3.png", textures + "Thumb4.png",
+                       textures + "Thumb5.png", resources + "Thumb/B7.ab"}));
     EXPECT_EQ(RowsOf("orvanta_games_restore"), Strings{"action=3&dataver=1.2.3"});
     // Thumbnails do not change the stored description.
     EXPECT_EQ(repository.m_localData->m_version, "1.2.0");
@@ -290,7 +295,8 @@ TEST_F(LevelDownloadsTest, StopsDropTheirJobsWithoutCallbacks) {
     Outcome second;
     DownLoad(repository, 3, second);
     repository.UnDownLoad(3);
-    EXPECT_FALSE(game::DownloadManager::Contains(static_cast<int>(game::DownloadQueueName::DOWNLOADLEVELS), 3));
+    EXPECT_FALSE(
+        game::DownloadManager::Contains(static_cast<int>(game::DownloadQueueName::DOWNLOADLEVELS), 3));
     tree.Frames(10);
     EXPECT_TRUE(outcome.calls.empty());
     EXPECT_TRUE(second.calls.empty());
@@ -310,7 +316,8 @@ TEST_F(LevelDownloadsTest, TheRepairFetchesOnlyChangedFilesNotParkedAlready) {
     EXPECT_EQ(RowsOf("orvanta_games_restore"), (Strings{"action=1&dataver=1.2.0", "action=2&dataver=1.2.3"}));
     // The file in use stays until the next start moves the parked one over it.
     EXPECT_EQ(ReadFile(OnDevice(theme[2], false)), "world three");
-    EXPECT_EQ(ReadFile(device.path() / "CopyRepositorys/ANDROID/Texture/World3.png"), "world three, repainted");
+    EXPECT_EQ(ReadFile(device.path() / "CopyRepositorys/ANDROID/Texture/World3.png"),
+              "world three, repainted");
     EXPECT_EQ(server.Requests(Folder("1.2.3") + BundleOnServer(bundles[1])), 0);
 }
 

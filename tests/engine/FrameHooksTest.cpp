@@ -24,7 +24,8 @@ TEST(FrameHooksTest, HooksChangedWhileAStageRunsTakeEffectInTheirTurn) {
         FrameHooks::Remove(second);
     });
     second = FrameHooks::Add(FrameStage::EndOfFrame, "Second", [&] { ran.push_back("second"); });
-    const auto thrower = FrameHooks::Add(FrameStage::EndOfFrame, "Thrower", [] { throw std::runtime_error("x"); });
+    const auto thrower =
+        FrameHooks::Add(FrameStage::EndOfFrame, "Thrower", [] { throw std::runtime_error("x"); });
     {
         engine::test::LogCapture log;
         FrameHooks::Run(FrameStage::EndOfFrame);

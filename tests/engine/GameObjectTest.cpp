@@ -151,8 +151,7 @@ TEST(GameObjectTest, ComponentQueries) {
     // The walk in place visits the same components in the same order.
     for (const bool inactive : {false, true}) {
         std::vector<Ref<Shape>> walked;
-        root->ForEachComponentInChildren<Shape>([&](Shape& shape) { walked.emplace_back(&shape); },
-                                                inactive);
+        root->ForEachComponentInChildren<Shape>([&](Shape& shape) { walked.emplace_back(&shape); }, inactive);
         EXPECT_EQ(walked, root->GetComponentsInChildren<Shape>(inactive)) << inactive;
     }
     EXPECT_EQ(FindFirstOfType<Triangle>(), b);

@@ -191,7 +191,8 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Close();
     }
-    EXPECT_EQ(FilesStartingWith("prefs.sqlite.corrupt-"), 3) << "each spoilt file kept under a name of its own";
+    EXPECT_EQ(FilesStartingWith("prefs.sqlite.corrupt-"), 3)
+        << "each spoilt file kept under a name of its own";
 }
 
 namespace {
@@ -218,8 +219,9 @@ TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
         const char* name;
         const char* sql;
     } cases[] = {
-        {"another program's database", "CREATE TABLE scores(name TEXT, points INTEGER);"
-                                       "INSERT INTO scores VALUES('a', 1)"},
+        {"another program's database",
+         "CREATE TABLE scores(name TEXT, points INTEGER);"
+         "INSERT INTO scores VALUES('a', 1)"},
         {"our mark without a table", "PRAGMA application_id=1380076374; PRAGMA user_version=1"},
         {"our mark on another table",
          "PRAGMA application_id=1380076374; PRAGMA user_version=1; CREATE TABLE prefs(other TEXT)"},
@@ -246,7 +248,8 @@ TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
         std::vector<std::filesystem::path> added;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             std::string name = entry.path().filename().string();
-            if (name.starts_with("prefs.sqlite.corrupt-") && aside.insert(name).second) added.push_back(entry);
+            if (name.starts_with("prefs.sqlite.corrupt-") && aside.insert(name).second)
+                added.push_back(entry);
         }
         ASSERT_EQ(added.size(), 1u);
         EXPECT_TRUE(Bytes(added[0]) == original);

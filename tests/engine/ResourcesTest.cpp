@@ -188,7 +188,8 @@ TEST_F(ResourcesTest, FoldersAreSearchedInOrderAndTheFirstWithTheFileAnswers) {
 
     EXPECT_EQ(Resources::Load<TextAsset>("Both/Text")->text(), "first");
     EXPECT_EQ(Resources::Load<TextAsset>("Made/Table")->text(), "made");
-    EXPECT_EQ(Resources::Load<TextAsset>("Kinds/Mixed")->text(), "text") << "a later folder's file of the kind";
+    EXPECT_EQ(Resources::Load<TextAsset>("Kinds/Mixed")->text(), "text")
+        << "a later folder's file of the kind";
     EXPECT_TRUE(Resources::Load<FakeTexture>("Kinds/Mixed"));
     EXPECT_EQ(Resources::Locate("Made"), generated.str() + "/Made");
     EXPECT_EQ(Resources::Locate("Both/Text.txt"), folder.str() + "/Both/Text.txt");
@@ -232,9 +233,8 @@ TEST(ResourcesLookupTest, TheFileThatAnsweredLastNeverOvertakesAnEarlierOne) {
     };
     // In this order: each load is tried first as the one before answered.
     const Case cases[] = {
-        {"Tables/A", "a"},       {"Tables/D", "d csv"}, {"Tables/E", "e"},
-        {"Tables/B", "b text"},  {"Tables/F", "f"},     {"Tables/C", "c csv"},
-        {"Tables/Gone", nullptr}, {"Tables/A", "a"},
+        {"Tables/A", "a"}, {"Tables/D", "d csv"}, {"Tables/E", "e"},        {"Tables/B", "b text"},
+        {"Tables/F", "f"}, {"Tables/C", "c csv"}, {"Tables/Gone", nullptr}, {"Tables/A", "a"},
     };
     engine::test::LogCapture log;
     std::vector<Asset<TextAsset>> held;

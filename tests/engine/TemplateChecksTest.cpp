@@ -70,8 +70,9 @@ TEST(TemplateChecksTest, IncludeCyclesAndBlowUpsAreOneProblemEach) {
     folder.Put("Prefab/Loop3.tpl.json",
                Tpl(R"({"name":"Loop3","children":[)" + includes("Prefab/Loop3", 3) + "]}"));
     for (int level = 0; level < 5; ++level)
-        folder.Put("Fan/F" + std::to_string(level) + ".tpl.json",
-                   Tpl(R"({"name":"Fan","children":[)" + includes("Fan/F" + std::to_string(level + 1), 8) + "]}"));
+        folder.Put(
+            "Fan/F" + std::to_string(level) + ".tpl.json",
+            Tpl(R"({"name":"Fan","children":[)" + includes("Fan/F" + std::to_string(level + 1), 8) + "]}"));
     folder.Put("Fan/F5.tpl.json", Tpl(R"({"name":"Leaf"})"));
     folder.Put("Scenes/Loop.scene.json",
                R"({"format":"scene1","roots":[{"name":"A","children":[{"template":"Prefab/Loop3"}]}]})");

@@ -265,10 +265,10 @@ TEST_F(TemplateTest, DeepOrHugeValuesGiveShortErrors) {
     for (const std::string& value : {wide, nested}) {
         std::string error;
         std::vector<std::string> problems;
-        auto source = Template::Read(
-            Wrap(R"({"id":1,"layer":)" + value + R"(,"components":[{"type":"test::Probe","fields":{"count":)" +
-                 value + R"(,"peer":{"$ref":1,"index":)" + value + "}}}]}"),
-            "T", &error, &problems);
+        auto source = Template::Read(Wrap(R"({"id":1,"layer":)" + value +
+                                          R"(,"components":[{"type":"test::Probe","fields":{"count":)" +
+                                          value + R"(,"peer":{"$ref":1,"index":)" + value + "}}}]}"),
+                                     "T", &error, &problems);
         ASSERT_TRUE(source) << error;
         ASSERT_EQ(problems.size(), 3u);
         for (const auto& problem : problems) EXPECT_LT(problem.size(), 200u) << problem.substr(0, 200);
@@ -287,7 +287,8 @@ TEST_F(TemplateTest, ReferenceIdsBeyondTheIntRangeNameNoNode) {
             "T", nullptr, &problems);
         ASSERT_TRUE(source);
         ASSERT_EQ(problems.size(), 2u);
-        EXPECT_NE(problems[0].find(std::string("no node has the id ") + id), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(std::string("no node has the id ") + id), std::string::npos)
+            << problems[0];
         auto root = Instantiate(Asset<Template>::Adopt(std::move(source)));
         ASSERT_TRUE(root);
         auto probe = root->GetComponent<Probe>();
@@ -306,14 +307,16 @@ TEST_F(TemplateTest, IncludesThatCycleOrExplodeAreRefusedWhole) {
         return children;
     };
     Put("Prefab/Loop.tpl.json", Wrap(R"({"name":"Loop","children":[)" + includes("Prefab/Loop", 1) + "]}"));
-    Put("Prefab/Loop3.tpl.json", Wrap(R"({"name":"Loop3","children":[)" + includes("Prefab/Loop3", 3) + "]}"));
+    Put("Prefab/Loop3.tpl.json",
+        Wrap(R"({"name":"Loop3","children":[)" + includes("Prefab/Loop3", 3) + "]}"));
     Put("Prefab/Ping.tpl.json", Wrap(R"({"name":"Ping","children":[{"name":"Inner","children":[)" +
                                      includes("Prefab/Pong", 1) + "]}]}"));
     Put("Prefab/Pong.tpl.json", Wrap(R"({"name":"Pong","children":[)" + includes("Prefab/Ping", 1) + "]}"));
     // Eight of the next level at each of five levels: 8^5 leaves.
     for (int level = 0; level < 5; ++level)
         Put("Prefab/Fan" + std::to_string(level) + ".tpl.json",
-            Wrap(R"({"name":"Fan","children":[)" + includes("Prefab/Fan" + std::to_string(level + 1), 8) + "]}"));
+            Wrap(R"({"name":"Fan","children":[)" + includes("Prefab/Fan" + std::to_string(level + 1), 8) +
+                 "]}"));
     Put("Prefab/Fan5.tpl.json", Wrap(R"({"name":"Leaf"})"));
     // A chain of distinct templates: Chain0 includes Chain1 ... up to Chain17.
     for (int link = 0; link < 17; ++link)
@@ -346,8 +349,8 @@ TEST_F(TemplateTest, IncludesThatCycleOrExplodeAreRefusedWhole) {
     EXPECT_TRUE(sixteen->transform()->Find(endPath + "End"));
 
     std::string error;
-    auto scene = SceneFile::Read(R"({"format":"scene1","roots":[{"name":"Menu"},{"template":"Prefab/Loop"}]})",
-                                 "Scene", &error);
+    auto scene = SceneFile::Read(
+        R"({"format":"scene1","roots":[{"name":"Menu"},{"template":"Prefab/Loop"}]})", "Scene", &error);
     ASSERT_TRUE(scene) << error;
     engine::test::LogCapture log;
     EXPECT_TRUE(scene->Build().empty());

@@ -87,7 +87,8 @@ TEST(QuaternionTest, SetThenReadBackTable) {
                 Vector3 set{x, y, z};
                 Vector3 read = Quaternion::Euler(set).eulerAngles();
                 for (float angle : {read.x, read.y, read.z})
-                    EXPECT_EQ(std::fmod(angle, 90.0f), 0.0f) << set.ToString() << " reads " << read.ToString();
+                    EXPECT_EQ(std::fmod(angle, 90.0f), 0.0f)
+                        << set.ToString() << " reads " << read.ToString();
                 EXPECT_EQ(Quaternion::Euler(read), Quaternion::Euler(set)) << set.ToString();
             }
 }

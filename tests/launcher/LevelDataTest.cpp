@@ -35,7 +35,9 @@ TEST(HexColorTest, AShortOrNonHexTextIsAFormatError) {
 
 TEST(HexColorTest, WritesUpperCaseWithHalvesToEven) {
     EXPECT_EQ(GameLaunger::ColorToHex(engine::Color(1, 0.5f, 0, 1)), "FF8000FF");
-    EXPECT_EQ(GameLaunger::ColorToHex(engine::Color(2.5f / 255, 3.5f / 255, 0.2f, 0)), "0204330" "0");
+    EXPECT_EQ(GameLaunger::ColorToHex(engine::Color(2.5f / 255, 3.5f / 255, 0.2f, 0)),
+              "0204330"
+              "0");
     // Out of range channels stay within a byte.
     EXPECT_EQ(GameLaunger::ColorToHex(engine::Color(-1, 2, 0, 1)), "00FF00FF");
 }

@@ -79,9 +79,10 @@ protected:
         game::GameLaunger::m_Is_New_User = false;
         views.Clear();
         views.SetUIRoot(ui::Root::Create()->gameObject());
-        for (const std::string& name : {game::ViewsName::LocalPlovinViewModule, game::ViewsName::WeekCompetitionViewModule,
-                                        game::ViewsName::RecommendLevelViewModule,
-                                        game::ViewsName::DailyRewardViewModule, game::ViewsName::KelvattViewModule})
+        for (const std::string& name :
+             {game::ViewsName::LocalPlovinViewModule, game::ViewsName::WeekCompetitionViewModule,
+              game::ViewsName::RecommendLevelViewModule, game::ViewsName::DailyRewardViewModule,
+              game::ViewsName::KelvattViewModule})
             views.RegisterViewModule(std::make_shared<game::PendingViewModule>(name));
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
         LoadingController::RecommendLevelCanShowSource = [] { return true; };

@@ -154,7 +154,8 @@ TEST(ClockWatchTest, AClockSetBackRaisesEvent82AndEveryTenthPassEvent85) {
                                             game::LoadingController::WaitForRefreshTime());
     ASSERT_EQ(events.events.size(), 1u);
     EXPECT_EQ(events.events[0], test::EventLog::Entry(LocalMessageType::CC_CHANGE_TIME_FORWARD));
-    EXPECT_NE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""), "2999-01-01 00:00:00");
+    EXPECT_NE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""),
+              "2999-01-01 00:00:00");
     // Nine more passes of 30 s raise nothing; the tenth after the first
     // raises event 85.
     for (int pass = 1; pass <= 9; ++pass) tree.Frames(30, 1.0);

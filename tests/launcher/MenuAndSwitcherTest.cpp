@@ -49,7 +49,8 @@ protected:
     engine::test::TreeBuilder tree;
     game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     engine::Ref<MenuController> controller;
-    test::EventLog tabs{{game::LocalMessageType::CC_REFRESH_TABNAME, game::LocalMessageType::CC_REFRESH_LOGINKEY}};
+    test::EventLog tabs{
+        {game::LocalMessageType::CC_REFRESH_TABNAME, game::LocalMessageType::CC_REFRESH_LOGINKEY}};
 };
 
 TEST_F(BackKeyTest, TheTableOrderDecidesNotTheZOrder) {

@@ -62,7 +62,8 @@ TEST(StartupOrderTest, StarupRegistersEveryNameAndTheTwoStates) {
         EXPECT_NE(modules.GetByKey(std::string(name)), nullptr) << name;
     for (const char* absent : {"MainDataModule", "Main3DDataModule", "ReceiveCollectionRewardDataModule"})
         EXPECT_EQ(modules.GetByKey(absent), nullptr) << absent;
-    EXPECT_NE(modules.GetDataModule<game::PlayerDataModule>(std::string(game::DataNames::PlayerDataModule)), nullptr);
+    EXPECT_NE(modules.GetDataModule<game::PlayerDataModule>(std::string(game::DataNames::PlayerDataModule)),
+              nullptr);
     for (std::string_view name : GameApp::ViewModuleOrder())
         EXPECT_TRUE(views.GetByKey(std::string(name))) << name;
     EXPECT_NE(GameApp::Instance().GetState<game::MenuState>(game::StatesNames::Menu), nullptr);

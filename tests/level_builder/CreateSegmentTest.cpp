@@ -322,7 +322,8 @@ TEST_F(CreateSegmentTest, ReplacementTilesCopyTheBoardTile) {
     EXPECT_EQ(ground->MaterialName, MaterialName::General);
     EXPECT_FALSE(ground->IsSecondFloor);
     // The obstacles below the builder reach the same through its shared half.
-    const auto shared = game::shared::LevelConstructor::CreateFakeGroundTile(IntTrio(0, 1, 0), IntTrio(0, 0, 4));
+    const auto shared =
+        game::shared::LevelConstructor::CreateFakeGroundTile(IntTrio(0, 1, 0), IntTrio(0, 0, 4));
     ASSERT_TRUE(shared.As<Tile>());
     EXPECT_EQ(shared.As<Tile>()->PrefabID, PrefabID(PrefabType::Ground, PrefabName::TileX));
 

@@ -18,7 +18,8 @@ TEST(AnimDispatchTest, EveryKindHasExactlyOnePlace) {
         auto animType = static_cast<AnimType>(kind);
         EXPECT_NE(table.PlaceOf(animType), Place::Unset) << game::EnumUtils::ToString(animType, false);
         if (table.PlaceOf(animType) == Place::Routine) {
-            EXPECT_NE(table.ActionOf(animType).routine, nullptr) << game::EnumUtils::ToString(animType, false);
+            EXPECT_NE(table.ActionOf(animType).routine, nullptr)
+                << game::EnumUtils::ToString(animType, false);
         }
     }
 }

@@ -35,9 +35,10 @@ TEST_F(BatchAnimatorTest, RisersAreStoredForTheFrameOnlyAndOncePerPair) {
 
     // A second value for the pair in the frame is refused; the first stays.
     store->BatchRiser(2, 7, game::floatTriBool(9, 9, 9, false));
-    EXPECT_EQ(log.Errors("Error BRS_RAE - attempt to redundantly batch already existing riser anim values for "
-                         "tile index: "),
-              1);
+    EXPECT_EQ(
+        log.Errors("Error BRS_RAE - attempt to redundantly batch already existing riser anim values for "
+                   "tile index: "),
+        1);
     EXPECT_EQ(store->GetBatchedRiser(2, 7).i, 0.1f);
 
     store->LateUpdate();
@@ -46,8 +47,8 @@ TEST_F(BatchAnimatorTest, RisersAreStoredForTheFrameOnlyAndOncePerPair) {
 
 TEST_F(BatchAnimatorTest, ThePendulumsImpactSoundsOnlyInAStartedRunWithSoundOnButAlwaysShakes) {
     auto pendulum = tree.Add<game::AnimationEvtByBaichui>("pendulum");
-    pendulum->sound = engine::GameObject::Create("impact", pendulum->transform())
-                          ->AddComponent<engine::AudioSource>();
+    pendulum->sound =
+        engine::GameObject::Create("impact", pendulum->transform())->AddComponent<engine::AudioSource>();
     pendulum->sound->clip = sound;
     struct Case {
         bool soundOn;

@@ -243,7 +243,8 @@ TEST_F(BeamRoutinesTest, TheAimingBeamTurnsTowardTheCameraGroupAboutItsOwnYAxis)
     PassAt(11);
     group->SetPosition(Vector3(0, 3, 4));
     PassAt(12);
-    EXPECT_TRUE(Turned(beam->localRotation(), Vector3(10, -180, 20))) << "outside its window it keeps its aim";
+    EXPECT_TRUE(Turned(beam->localRotation(), Vector3(10, -180, 20)))
+        << "outside its window it keeps its aim";
 }
 
 TEST_F(BeamRoutinesTest, ARadioTowerPulsesFromAfarAndSoundsAndFinishesWithinTenRows) {
@@ -306,7 +307,8 @@ TEST_F(TurretTest, TheTurretAimsAtTheCameraGroupByTheWayItFaces) {
         float scaleY;
     };
     // Right-facing values turn by 36.87 - 180; the others are mirrored.
-    const Case cases[] = {{123, 36.87f - 180, 1}, {134, 36.87f - 180, 1}, {121, -36.87f, -1}, {129, -36.87f, -1}};
+    const Case cases[] = {
+        {123, 36.87f - 180, 1}, {134, 36.87f - 180, 1}, {121, -36.87f, -1}, {129, -36.87f, -1}};
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
         Turret turret = TurretOf(c.tileValue);
@@ -371,9 +373,12 @@ TEST_F(TeslaTest, TheTeslaRisesTelescopesOutWhileItDischargesAndFinishesBehindTh
         int altSounds;
     };
     const Step steps[] = {
-        {15, -1.1f, -0.2f, -0.55f, -0.9f, false, 0},       {14, -1.1f, -0.2f, -0.55f, -0.9f, false, 0},
-        {11, -0.77782f, -0.2f, -0.55f, -0.9f, false, 1},   {8, 0, -0.2f, -0.55f, -0.9f, false, 1},
-        {7, 0, -0.1f, -0.275f, -0.45f, true, 2},           {6, 0, 0, 0, 0, true, 2},
+        {15, -1.1f, -0.2f, -0.55f, -0.9f, false, 0},
+        {14, -1.1f, -0.2f, -0.55f, -0.9f, false, 0},
+        {11, -0.77782f, -0.2f, -0.55f, -0.9f, false, 1},
+        {8, 0, -0.2f, -0.55f, -0.9f, false, 1},
+        {7, 0, -0.1f, -0.275f, -0.45f, true, 2},
+        {6, 0, 0, 0, 0, true, 2},
         {3, 0, 0, 0, 0, true, 2},
     };
     for (const Step& s : steps) {

@@ -136,7 +136,8 @@ TEST_F(LandingRoutinesTest, APillarSinksByItsOffsetAndComesBackOnceTheBallHasPas
     };
     // Untouched while the curve stays above 0 (2 and 1.236 at 13 and 10
     // rows); held at -2 from 3 rows to 0.5.
-    const Step steps[] = {{16, 7}, {13, 7}, {10, 7}, {6, -1.58189f}, {3, -2}, {1, -2}, {-1, -1.32588f}, {-2.1f, -0.0895f}};
+    const Step steps[] = {{16, 7}, {13, 7}, {10, 7},         {6, -1.58189f},
+                          {3, -2}, {1, -2}, {-1, -1.32588f}, {-2.1f, -0.0895f}};
     for (const Step& s : steps) {
         PassAt(s.d);
         EXPECT_NEAR(Z(part), s.z, 1e-3f) << s.d;

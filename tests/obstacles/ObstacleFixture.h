@@ -100,7 +100,9 @@ protected:
 
     static bool Switched(game::Tile& tile) { return tile.IsAdditionSwitched(); }
     static float Height(const TransformRef& part) { return part->localPosition().y; }
-    static bool Registered(int column) { return TileAnimator::animatedRows.Length() > 0 && EntryOf(column) >= 0; }
+    static bool Registered(int column) {
+        return TileAnimator::animatedRows.Length() > 0 && EntryOf(column) >= 0;
+    }
     // The strength the camera was last asked to shake with.
     static float Shake() { return game::shared::CameraControl::shakePercent; }
     static void Calm() { game::shared::CameraControl::shakePercent = 0; }

@@ -90,8 +90,10 @@ TEST_F(RandomJumpRoutinesTest, TheDiamondsLandingFollowsTheSequenceAndOffTheBoar
     };
     // A leap two rows past the segment's end, or off the track's side,
     // marks nothing; the clip still plays and the sequence moves on.
-    const Case cases[] = {{2, {0, 3, 1}, 1, {0, 3, 2}}, {3, {0, 3, 1}, 1, {0, 3, 0}},
-                          {2, {0, 3, 4}, 0, {}},        {3, {0, 3, 0}, 0, {}},
+    const Case cases[] = {{2, {0, 3, 1}, 1, {0, 3, 2}},
+                          {3, {0, 3, 1}, 1, {0, 3, 0}},
+                          {2, {0, 3, 4}, 0, {}},
+                          {3, {0, 3, 0}, 0, {}},
                           {1, {0, 8, 2}, 0, {}}};
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();

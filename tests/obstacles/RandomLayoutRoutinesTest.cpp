@@ -52,7 +52,9 @@ protected:
         return parts;
     }
     static DangerType DangerAt(IntTrio index) { return TileOf(index).dangerType; }
-    static std::string DefaultOf(const Parts& parts) { return parts.clip->clip ? parts.clip->clip->name : ""; }
+    static std::string DefaultOf(const Parts& parts) {
+        return parts.clip->clip ? parts.clip->clip->name : "";
+    }
 };
 
 TEST_F(RandomLayoutRoutinesTest, TheSuijiLeavesOneOfItsThreeColumnsSafeByItsClip) {
@@ -215,7 +217,8 @@ TEST_F(RandomLayoutRoutinesTest, TheWuShiWritesItsPatternAndNeverDrawsTheLastNum
         PassAt(30, 3);
         EXPECT_TRUE(draws.empty()) << c.clip;
         EXPECT_EQ(DefaultOf(parts), c.clip);
-        for (const IntTrio& cell : c.cells) EXPECT_EQ(DangerAt(cell), DangerType::Enemy_1084_Level91) << c.clip;
+        for (const IntTrio& cell : c.cells)
+            EXPECT_EQ(DangerAt(cell), DangerType::Enemy_1084_Level91) << c.clip;
         EXPECT_EQ(DangerAt(own), c.own) << c.clip;
         EXPECT_EQ(TileAnimator::nLv91WuShiRandom, c.pattern);
     }

@@ -155,7 +155,8 @@ TEST_F(SetPieceRoutinesTest, TheNetGlowsAsTheBallComesNear) {
     Parts parts = Piece(AnimType::BeanLv44_Net, {"anim1"});
     auto nani = engine::GameObject::Create("nani", parts.addition);
     auto part1 = engine::GameObject::Create("part1", nani->transform());
-    auto net = engine::GameObject::Create("qiumen002", part1->transform())->AddComponent<engine::MeshRenderer>();
+    auto net =
+        engine::GameObject::Create("qiumen002", part1->transform())->AddComponent<engine::MeshRenderer>();
     auto shared = engine::MakeAsset<engine::Material>();
     shared->SetFloat("_InnerColorPower", 0.7f);
     net->sharedMaterial = shared;
@@ -198,10 +199,14 @@ TEST_F(SetPieceRoutinesTest, TheSeesawGrowsItsPlankAndTipsOneWayThenTheOther) {
         };
         // The quarter swings take 4 rows, except the one of -1.5 < e < 0.
         auto quarter = [](float e) { return 45 * std::sin(2 * e * 0.0625f * std::numbers::pi_v<float>); };
-        const Step steps[] = {{7.5f, quarter(7.5f), 0.17f}, {6, quarter(6), 0.17f},
-                              {5, quarter(5), 0.17f + 0.83f * 0.5f}, {4, 45, 1},
-                              {0, 0, 1}, {-0.75f, -45 * std::sin(std::numbers::pi_v<float> / 4), 1},
-                              {-1.5f, -45, 1}, {-3.5f, quarter(-3.5f + 13.5f), 1}};
+        const Step steps[] = {{7.5f, quarter(7.5f), 0.17f},
+                              {6, quarter(6), 0.17f},
+                              {5, quarter(5), 0.17f + 0.83f * 0.5f},
+                              {4, 45, 1},
+                              {0, 0, 1},
+                              {-0.75f, -45 * std::sin(std::numbers::pi_v<float> / 4), 1},
+                              {-1.5f, -45, 1},
+                              {-3.5f, quarter(-3.5f + 13.5f), 1}};
         for (const Step& step : steps) {
             PassAt(step.e - 0.5f);
             EXPECT_TRUE(Turned(parts.addition->rotation(), Vector3(0, 180 + sign * step.tilt, 0)))

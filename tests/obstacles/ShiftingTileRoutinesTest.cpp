@@ -128,7 +128,8 @@ TEST_F(ShiftingTileRoutinesTest, AWorld46TilePieceJumpsToItsOffsetOnceAndGlidesH
         TileAnimator::ResetForTests();
         Parts each = Shifting(k.kind);
         FramePassAt(11);
-        EXPECT_TRUE(Near(each.addition->localPosition(), k.start)) << game::EnumUtils::ToString(k.kind, false);
+        EXPECT_TRUE(Near(each.addition->localPosition(), k.start))
+            << game::EnumUtils::ToString(k.kind, false);
     }
 }
 

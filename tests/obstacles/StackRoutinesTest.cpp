@@ -132,8 +132,12 @@ TEST_F(StackRoutinesTest, ATreeGrowsPartByPartThenItsCrownLandsWithTheSound) {
     // Two parts: windows of a quarter of the progress each (12.65 to 2.65
     // rows), each overshooting to 0.35 halfway; the crown lands from p 0.5.
     const Step steps[] = {
-        {13, 0, 0, 0, 0},          {11.4f, 0.35f, 0, 0, 0},  {8.9f, 0.3f, 0.35f, 0, 0},
-        {7.6f, 0.3f, 0.3f, 0.00079f, 1}, {5.15f, 0.3f, 0.3f, 0.36536f, 1}, {2.65f, 0.3f, 0.3f, 0.4f, 1},
+        {13, 0, 0, 0, 0},
+        {11.4f, 0.35f, 0, 0, 0},
+        {8.9f, 0.3f, 0.35f, 0, 0},
+        {7.6f, 0.3f, 0.3f, 0.00079f, 1},
+        {5.15f, 0.3f, 0.3f, 0.36536f, 1},
+        {2.65f, 0.3f, 0.3f, 0.4f, 1},
     };
     for (const Step& s : steps) {
         PassAt(s.d);
@@ -233,7 +237,8 @@ TEST_F(StackRoutinesTest, ATowerLandsItsSectionsUnfoldsItsArmsAndKeepsLookingAtT
     };
     // Level with the row: 90 with the ball to the left of the top or level,
     // -90 to its right; behind the ball the look stays within 90.
-    const Look looks[] = {{4, 0, 26.565f}, {4, 4, -26.565f}, {0, 0, 90}, {0, 2, 90}, {0, 3, -90}, {-4, 0, 90}};
+    const Look looks[] = {{4, 0, 26.565f}, {4, 4, -26.565f}, {0, 0, 90},
+                          {0, 2, 90},      {0, 3, -90},      {-4, 0, 90}};
     for (const Look& l : looks) {
         game::shared::Ball::Position = Vector3(l.ballX, 0, 0);
         PassAt(l.d);
@@ -283,10 +288,14 @@ TEST_F(StackRoutinesTest, TheRisingGateLowersItsFirstPartThenRaisesItsSecondWith
     const Vector3 far1(0, 0, 0.6f), far2(0, -1, 0), rest;
     // d = 7 and 4.5..5 lie in no band: nothing is set there.
     const Step steps[] = {
-        {8, far1, far2, 0, 0},           {7, untouched, untouched, 0, 0},
-        {6.25f, {0, 0, 0.3f}, untouched, 1, 0}, {5.2f, rest, untouched, 1, 0},
-        {4.8f, untouched, untouched, 1, 0},     {3.75f, rest, {0, -0.5f, 0}, 1, 1},
-        {2, rest, rest, 1, 1},                  {-3, rest, rest, 1, 1},
+        {8, far1, far2, 0, 0},
+        {7, untouched, untouched, 0, 0},
+        {6.25f, {0, 0, 0.3f}, untouched, 1, 0},
+        {5.2f, rest, untouched, 1, 0},
+        {4.8f, untouched, untouched, 1, 0},
+        {3.75f, rest, {0, -0.5f, 0}, 1, 1},
+        {2, rest, rest, 1, 1},
+        {-3, rest, rest, 1, 1},
     };
     for (const Step& s : steps) {
         part1->SetLocalPosition(untouched);

@@ -47,8 +47,8 @@ protected:
     // A ball of the run with its pickup sound.
     void GiveBall() {
         auto ball = tree.Add<game::shared::Ball>("ball");
-        ball->PickupSound = engine::GameObject::Create("pickupSound", ball->transform())
-                                ->AddComponent<engine::AudioSource>();
+        ball->PickupSound =
+            engine::GameObject::Create("pickupSound", ball->transform())->AddComponent<engine::AudioSource>();
         ball->PickupSound->clip = sound;
         game::shared::GameManager::theBall = ball;
     }

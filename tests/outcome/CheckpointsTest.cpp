@@ -105,7 +105,8 @@ TEST_F(CheckpointsTest, WorldsWithSmallLevelsHaveNoCheckpointsWhileTheirContinue
     game::shared::SmallLevelDataModule::SmallLevelByBigLevel[32] = {1, 2};
     UseAsset();
     EXPECT_EQ(ArchivingManager::GetArchivingDatasByLevelNumber(32), nullptr);
-    platform::Desktop::SetRemoteValue(3, "game_cloud_setting", "key_small_level_resurrection", std::string("0"));
+    platform::Desktop::SetRemoteValue(3, "game_cloud_setting", "key_small_level_resurrection",
+                                      std::string("0"));
     game::NativeUtils::m_IsEnable = true;
     game::NativeUtils::Instance();
     UseAsset();

@@ -54,13 +54,13 @@ protected:
             std::string text = R"({"m_levelNumber": )" + std::to_string(level) + R"(, "m_nodes": [)";
             for (int i = 1; i <= nodes; ++i) {
                 if (i > 1) text += ",";
-                text += R"({"m_CollectPosition": {"x": )" + std::to_string(i) + R"(, "y": )" + std::to_string(100 + i) +
-                        "}}";
+                text += R"({"m_CollectPosition": {"x": )" + std::to_string(i) + R"(, "y": )" +
+                        std::to_string(100 + i) + "}}";
             }
             return text + "]}";
         };
-        auto asset = game::Collect::CollectDataTable::FromJson(R"({"m_Number": ")" + number + R"(", "m_datas": [)" +
-                                                               world(7, 10) + "," + world(8, 4) + "]}");
+        auto asset = game::Collect::CollectDataTable::FromJson(
+            R"({"m_Number": ")" + number + R"(", "m_datas": [)" + world(7, 10) + "," + world(8, 4) + "]}");
         ASSERT_TRUE(asset);
         Data().m_scriptable = asset;
         CollectDataManager::m_CollectDatas = Data().GetAllCollectData(&*asset);
@@ -81,7 +81,8 @@ TEST_F(CollectiblesTest, SpotsTurnIntoTrackPositionsAndANewActivityResetsEveryWo
     UseAsset("5");
     EXPECT_EQ(Stored(1), "0");
     EXPECT_EQ(Stored(94), "0");
-    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, ""), "5");
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, ""),
+              "5");
     EXPECT_EQ(Data().GetActivityNumber(), "5");
     const auto& world7 = CollectDataManager::m_CollectDatas[7];
     ASSERT_EQ(world7.size(), 10u);
@@ -105,16 +106,17 @@ TEST_F(CollectiblesTest, TheTierOfTheStoredValueChoosesTheCandidates) {
         std::vector<std::set<int>> sets;
     };
     // A saved list does not read as a number: tier 0.
-    for (const Case& c : {Case{"0", {{1}, {2}, normal}}, Case{"1,0,1", {{1}, {2}, normal}},
-                          Case{"50", {easy, normal, hard}}, Case{"150", {normal, normal, hard}},
-                          Case{"151", {max, max, max}}}) {
+    for (const Case& c :
+         {Case{"0", {{1}, {2}, normal}}, Case{"1,0,1", {{1}, {2}, normal}}, Case{"50", {easy, normal, hard}},
+          Case{"150", {normal, normal, hard}}, Case{"151", {max, max, max}}}) {
         Store(7, c.stored);
         for (unsigned seed = 1; seed <= 20; ++seed) {
             CollectDataManager::SeedForTests = seed;
             const auto numbers = Data().GetRandomThreeNumber(7);
             ASSERT_EQ(numbers.size(), 3u) << c.stored;
             EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 3u) << c.stored;
-            for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(c.sets[i].contains(numbers[i])) << c.stored << " " << i;
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_TRUE(c.sets[i].contains(numbers[i])) << c.stored << " " << i;
         }
     }
 }
@@ -156,7 +158,8 @@ TEST_F(CollectiblesTest, ARunPicksUpWithinReachAndTheResultStoresTheFlags) {
     EventLog log({LocalMessageType::CC_COLLECT_DATA});
     View().SaveCollectData(7);
     EXPECT_EQ(Stored(7), "1,0,1");
-    EXPECT_EQ(log.events, (std::vector<std::pair<int, int>>{EventLog::Entry(LocalMessageType::CC_COLLECT_DATA, 2)}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::pair<int, int>>{EventLog::Entry(LocalMessageType::CC_COLLECT_DATA, 2)}));
     EXPECT_EQ(Data().CollectPropNumber(7), 0);
 
     // The next run keeps the picked-up flag on the shared objects: a picked-up
@@ -176,8 +179,9 @@ TEST_F(CollectiblesTest, WithoutTheActivityNothingIsPlacedPickedOrStored) {
     game::shared::PresentGiftDataModule::IsInActivitySource = nullptr;
     game::shared::CollectViewManager::CreateCollectObject(7);
     EXPECT_TRUE(View().mAllCollectObjects.empty());
-    EXPECT_EQ(game::shared::CollectViewManager::IsEatCollect(CollectDataManager::m_CollectDatas[7][0]->m_position),
-              -1);
+    EXPECT_EQ(
+        game::shared::CollectViewManager::IsEatCollect(CollectDataManager::m_CollectDatas[7][0]->m_position),
+        -1);
     EventLog log({LocalMessageType::CC_COLLECT_DATA});
     View().SaveCollectData(7);
     EXPECT_TRUE(log.events.empty());

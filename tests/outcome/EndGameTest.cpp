@@ -75,7 +75,8 @@ protected:
         game::FinishManager::ProgressPercentage = percent;
         GameManager::m_archivingController = std::make_unique<game::shared::ArchivingController>(kWorld);
         if (checkpoint) {
-            GameManager::m_archivingController->m_currentArchivingData = std::make_shared<game::ArchivingData>();
+            GameManager::m_archivingController->m_currentArchivingData =
+                std::make_shared<game::ArchivingData>();
             GameManager::m_archivingController->m_currentArchivingData->m_progress = *checkpoint;
         }
         if (snapshot)
@@ -130,22 +131,70 @@ TEST_F(EndGameTest, ANormalFailureChoosesItsOfferByTheRulesInOrder) {
         Strings opened;
     };
     const Case cases[] = {
-        {"near the end with the video activity, 12 past the checkpoint, hearts enough", 96, 0.84f, true, true, 1,
-         "0,0", {"InSituResurrectionViewModule"}},
-        {"near the end with the video activity, no hearts", 96, 0.84f, true, true, 0, "0,0",
-         {"ResurrectionSituViewModule"}},
-        {"at 94 the checkpoint rule decides", 94, 0.9f, true, true, 0, "0,0",
-         {"ArchivePointResurrectionViewModule"}},
-        {"ten past the checkpoint with the offer bought", 40, 0.25f, false, false, 0, "1,0",
-         {"ResultNormalViewModule"}},
-        {"ten past the checkpoint with three unbought closes", 40, 0.25f, false, false, 0, "0,3",
-         {"ArchivePointResurrectionViewModule"}},
-        {"no checkpoint, a snapshot and hearts", 40, std::nullopt, true, false, 1, "0,0",
+        {"near the end with the video activity, 12 past the checkpoint, hearts enough",
+         96,
+         0.84f,
+         true,
+         true,
+         1,
+         "0,0",
          {"InSituResurrectionViewModule"}},
-        {"no checkpoint, a snapshot, no hearts, the offer not closed three times", 40, std::nullopt, true, false, 0,
-         "0,2", {"PurchaseSuperHeartViewModule"}},
-        {"no checkpoint, a snapshot, no hearts, the offer closed three times", 40, std::nullopt, true, false, 0,
-         "0,3", {"ResultNormalViewModule"}},
+        {"near the end with the video activity, no hearts",
+         96,
+         0.84f,
+         true,
+         true,
+         0,
+         "0,0",
+         {"ResurrectionSituViewModule"}},
+        {"at 94 the checkpoint rule decides",
+         94,
+         0.9f,
+         true,
+         true,
+         0,
+         "0,0",
+         {"ArchivePointResurrectionViewModule"}},
+        {"ten past the checkpoint with the offer bought",
+         40,
+         0.25f,
+         false,
+         false,
+         0,
+         "1,0",
+         {"ResultNormalViewModule"}},
+        {"ten past the checkpoint with three unbought closes",
+         40,
+         0.25f,
+         false,
+         false,
+         0,
+         "0,3",
+         {"ArchivePointResurrectionViewModule"}},
+        {"no checkpoint, a snapshot and hearts",
+         40,
+         std::nullopt,
+         true,
+         false,
+         1,
+         "0,0",
+         {"InSituResurrectionViewModule"}},
+        {"no checkpoint, a snapshot, no hearts, the offer not closed three times",
+         40,
+         std::nullopt,
+         true,
+         false,
+         0,
+         "0,2",
+         {"PurchaseSuperHeartViewModule"}},
+        {"no checkpoint, a snapshot, no hearts, the offer closed three times",
+         40,
+         std::nullopt,
+         true,
+         false,
+         0,
+         "0,3",
+         {"ResultNormalViewModule"}},
         {"nothing to continue from", 40, std::nullopt, false, false, 0, "0,0", {"ResultNormalViewModule"}},
     };
     CheckpointOfferAvailable();
@@ -230,7 +279,8 @@ TEST_F(EndGameTest, AFailedSmallLevelAlwaysOpensAScreen) {
     GameManager::WorldSmallNum = 1;
     RunEndedAt(30, std::nullopt, true);
     EXPECT_EQ(EndTheRun(), Strings{"ResultNormalViewModule"});  // 0 % stored for it
-    platform::Desktop::SetRemoteValue(3, "game_cloud_setting", "key_small_level_resurrection", std::string("0"));
+    platform::Desktop::SetRemoteValue(3, "game_cloud_setting", "key_small_level_resurrection",
+                                      std::string("0"));
     game::NativeUtils::m_IsEnable = true;
     game::NativeUtils::Instance();
     EXPECT_EQ(EndTheRun(), Strings{"ResultNormalViewModule"});

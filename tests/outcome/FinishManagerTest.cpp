@@ -105,9 +105,9 @@ TEST_F(FinishManagerTest, ProgressIsAFractionOfTheStartingDistanceAndItsWholePer
         {99.5f, 0.5f, 50, false},
         {50.0f, 1.0f - 149.0f / 199.0f, 50, false},  // a step back keeps the percent
         {197.0f, 1.0f - 2.0f / 199.0f, 98, false},
-        {198.0f, 1.0f - 1.0f / 199.0f, 99, false},   // 99.49 shows 99
+        {198.0f, 1.0f - 1.0f / 199.0f, 99, false},  // 99.49 shows 99
         {199.0f, 1.0f, 100, true},
-        {199.5f, 1.0f + 0.5f / 199.0f, 100, true},   // frozen once reached
+        {199.5f, 1.0f + 0.5f / 199.0f, 100, true},  // frozen once reached
     };
     for (const auto& c : cases) {
         Step(c.ballY);

@@ -26,8 +26,8 @@
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::LocalMessageType;
-using game::PropState;
 using game::PropsShield;
+using game::PropState;
 using Shared = game::shared::PropManager;
 
 namespace {

@@ -36,9 +36,13 @@ struct Host : engine::Behaviour {};
 struct Heard {
     std::vector<std::string> lines;
     game::PropTimeHandlers Handlers() {
-        return {[this](int lv, int64_t t) { lines.push_back("second " + std::to_string(lv) + " " + std::to_string(t)); },
+        return {[this](int lv, int64_t t) {
+                    lines.push_back("second " + std::to_string(lv) + " " + std::to_string(t));
+                },
                 [this](int lv) { lines.push_back("finish " + std::to_string(lv)); },
-                [this](int lv, int64_t t) { lines.push_back("stop " + std::to_string(lv) + " " + std::to_string(t)); },
+                [this](int lv, int64_t t) {
+                    lines.push_back("stop " + std::to_string(lv) + " " + std::to_string(t));
+                },
                 [this](int lv) { lines.push_back("clear " + std::to_string(lv)); }};
     }
     size_t Count(const std::string& prefix) const {
@@ -83,7 +87,8 @@ protected:
             {"m_levelNumber": 12, "m_nodes": [{"m_archivingPosition": {"x": 3, "y": 1000, "z": 0}}]},
             {"m_levelNumber": 20, "m_nodes": [{"m_archivingPosition": {"x": 3, "y": 1000, "z": 0}}]}]})");
         game::ArchivingManager::m_scriptable = asset;
-        game::ArchivingManager::m_archivingDatas = game::ArchivingManager::GetDatasByArchivingScriptable(*asset);
+        game::ArchivingManager::m_archivingDatas =
+            game::ArchivingManager::GetDatasByArchivingScriptable(*asset);
     }
     static void Remote(const std::string& key, const std::string& value) {
         platform::Desktop::SetRemoteValue(3, "game_cloud_setting", key, value);

@@ -96,7 +96,9 @@ int Disagreements(const std::vector<uint8_t>& text) {
 class Utf8CheckTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { game::Utf8Text::detail::UseCheckWidth(GetParam()); }
-    void TearDown() override { game::Utf8Text::detail::UseCheckWidth(game::Utf8Text::detail::CheckWidths().back()); }
+    void TearDown() override {
+        game::Utf8Text::detail::UseCheckWidth(game::Utf8Text::detail::CheckWidths().back());
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Widths, Utf8CheckTest, ::testing::ValuesIn(game::Utf8Text::detail::CheckWidths()));
@@ -161,12 +163,12 @@ TEST_P(Utf8CheckTest, TextsInPlaceNearEachOtherAreStillCheckedApart) {
     };
     const std::vector<std::vector<Piece>> layouts = {
         {{"name " + jp, "\x01\x10"}, {jp + " 12", "\xE6"}, {"ok", ""}},
-        {{"a" + lead, "\x80\x80"}, {"b", ""}},                      // cut before a gap of tails
-        {{"a", "\xE6\x97"}, {tail + "b", ""}},                      // a tail after a gap of leads
-        {{"ab" + lead, ""}, {tail + "c", ""}},                        // touching: a character split in two
+        {{"a" + lead, "\x80\x80"}, {"b", ""}},                           // cut before a gap of tails
+        {{"a", "\xE6\x97"}, {tail + "b", ""}},                           // a tail after a gap of leads
+        {{"ab" + lead, ""}, {tail + "c", ""}},                           // touching: a character split in two
         {{std::string(60, 'x') + jp, "\x01"}, {jp, "\x02"}, {"z", ""}},  // across 64 bytes
         {{std::string(70, 'y') + jp, "\x03"}, {"q" + lead, "\xA5"}, {"r", ""}},
-        {{std::string(63, 'w') + "\xE6", "\x97\xA5"}, {"s", ""}},   // a lead as the 64th byte
+        {{std::string(63, 'w') + "\xE6", "\x97\xA5"}, {"s", ""}},  // a lead as the 64th byte
     };
     for (size_t l = 0; l < layouts.size(); ++l) {
         std::string buffer;
@@ -179,7 +181,8 @@ TEST_P(Utf8CheckTest, TextsInPlaceNearEachOtherAreStillCheckedApart) {
         Batch batch;
         for (const auto& [offset, size] : at) {
             const std::string_view text(buffer.data() + offset, size);
-            expected = expected && IsValidUtf8(std::span(reinterpret_cast<const uint8_t*>(text.data()), size));
+            expected =
+                expected && IsValidUtf8(std::span(reinterpret_cast<const uint8_t*>(text.data()), size));
             ASSERT_TRUE(batch.AddInPlace(text, buffer.size() - offset));
         }
         EXPECT_EQ(batch.Valid(), expected) << "layout " << l;
@@ -195,7 +198,8 @@ TEST_P(Utf8CheckTest, TheCheckAgreesWithTheDefinitionAtEveryPlaceOfABlock) {
     std::vector<uint8_t> text;
     auto check = [&](std::initializer_list<uint8_t> sequence) {
         // Alone, ending a block, and across the end of a block.
-        for (auto [before, after] : {std::pair<size_t, size_t>{0, 0}, {block - 2, 0}, {block - 1, block + 1}}) {
+        for (auto [before, after] :
+             {std::pair<size_t, size_t>{0, 0}, {block - 2, 0}, {block - 1, block + 1}}) {
             text.assign(before, 'a');
             text.insert(text.end(), sequence);
             text.insert(text.end(), after, 'z');

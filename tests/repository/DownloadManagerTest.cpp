@@ -29,12 +29,15 @@ protected:
     void TearDown() override { DownloadManager::UnloadAll(); }
 
     // A one-file job that records its outcome in `events`.
-    DownloadData Job(int key, const std::string& path, const std::string& save, const std::string& reserve = {}) {
+    DownloadData Job(int key, const std::string& path, const std::string& save,
+                     const std::string& reserve = {}) {
         DownloadData job(key);
         job.m_pathDatas.emplace_back(server.Url(path), save, reserve);
         job.m_timeOut = 500;
         job.m_onSuccess = [this, key] { events.push_back("ok " + std::to_string(key)); };
-        job.m_onFailure = [this, key](const std::string&) { events.push_back("failed " + std::to_string(key)); };
+        job.m_onFailure = [this, key](const std::string&) {
+            events.push_back("failed " + std::to_string(key));
+        };
         job.m_onProgress = [this](float progress) { this->progress.push_back(progress); };
         return job;
     }
@@ -132,7 +135,8 @@ TEST_F(DownloadManagerTest, ABatchReportsItsProgressByFileAndStopsAtTheFirstFail
     auto batch = [&](int key, std::vector<std::string> paths) {
         DownloadData job = Job(key, paths.front(), (folder / paths.front().substr(1)).string());
         job.m_pathDatas.clear();
-        for (const auto& path : paths) job.m_pathDatas.emplace_back(server.Url(path), (folder / path.substr(1)).string());
+        for (const auto& path : paths)
+            job.m_pathDatas.emplace_back(server.Url(path), (folder / path.substr(1)).string());
         return job;
     };
 
@@ -317,7 +321,8 @@ TEST_F(DownloadManagerTest, AFullQueueRunsItsJobsInArrivalOrderOneAtATime) {
     std::vector<int> runningAtSuccess;
     std::vector<float> largeProgress;
     for (int key = 1; key <= 6; ++key) {
-        DownloadData job = Job(key, key == 3 ? "/large.ab" : "/small", (folder / ("f" + std::to_string(key))).string());
+        DownloadData job =
+            Job(key, key == 3 ? "/large.ab" : "/small", (folder / ("f" + std::to_string(key))).string());
         job.m_onSuccess = [&, key] {
             events.push_back("ok " + std::to_string(key));
             runningAtSuccess.push_back(engine::WebRequest::activeCount());

@@ -19,7 +19,8 @@ protected:
     }
     static std::vector<std::string> Cached() {
         std::vector<std::string> names;
-        for (const auto& record : game::QvGameBundle::bundleMap) names.push_back(record.getKey().value_or(""));
+        for (const auto& record : game::QvGameBundle::bundleMap)
+            names.push_back(record.getKey().value_or(""));
         return names;
     }
     engine::test::TreeBuilder tree;

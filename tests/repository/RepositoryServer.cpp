@@ -1,6 +1,5 @@
 #include "RepositoryServer.h"
 
-
 namespace test {
 
 namespace {
@@ -89,7 +88,8 @@ void RepositoryServer::Answer(const httplib::Request& request, httplib::Response
             response.set_chunked_content_provider(
                 "application/octet-stream", [this, body](size_t offset, httplib::DataSink& sink) {
                     if (offset == 0) return sink.write(body->data(), 1);
-                    for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i) m_runner->Nap(50);
+                    for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i)
+                        m_runner->Nap(50);
                     return false;
                 });
             break;

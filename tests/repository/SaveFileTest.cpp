@@ -52,8 +52,10 @@ TEST_F(SaveFileTest, RenamingCopiesAndKeepsTheOldFileOnlyWhenAsked) {
     EXPECT_TRUE(std::filesystem::exists(old));
     game::SaveFile::ReNameFile(old, (folder / "moved/new.bin").string(), false);
     EXPECT_FALSE(std::filesystem::exists(old));
-    EXPECT_EQ(game::SaveFile::ReadByteOfPath((folder / "moved/new.bin").string()), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(game::SaveFile::ReadByteOfPath((folder / "kept/copy.bin").string()), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(game::SaveFile::ReadByteOfPath((folder / "moved/new.bin").string()),
+              (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(game::SaveFile::ReadByteOfPath((folder / "kept/copy.bin").string()),
+              (std::vector<uint8_t>{1, 2, 3}));
     // A missing file is no error: nothing happens, nothing is read.
     game::SaveFile::ReNameFile(old, (folder / "again.bin").string(), false);
     EXPECT_FALSE(std::filesystem::exists(folder / "again.bin"));
@@ -67,7 +69,8 @@ TEST_F(SaveFileTest, WithTheSaveSwitchOffNothingIsWritten) {
     game::SaveFile::saveFileToCachePath(std::vector<uint8_t>{1}, "b.bin");
     game::SaveFile::saveFileToPersistentDataPath(std::vector<uint8_t>{1}, "c.bin");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::temporaryCachePath()) / "b.bin"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(engine::Application::temporaryCachePath()) / "b.bin"));
     EXPECT_EQ(log.Count(engine::LogSeverity::Info, "没有真的存"), 3);
 }
 

@@ -190,7 +190,8 @@ TEST_F(WWWManagerTest, LimitedPostsRefuseLongOrSlowRepliesAndKeepPrivateAddresse
     ASSERT_TRUE(Pump([&] { return failed.size() == 2; }));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(answers.size(), 1u);
-    for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find("127.0.0.1"), std::string::npos) << entry.text;
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find("127.0.0.1"), std::string::npos) << entry.text;
     WWWManager::UnLoad(0);
 }
 

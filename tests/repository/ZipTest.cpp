@@ -203,7 +203,8 @@ TEST_F(ZipTest, AnEntryWhoseDataDisagreesWithItsDeclaredSizeFailsTheExtraction) 
 }
 
 TEST_F(ZipTest, EntriesAreListedAsDeclaredWithoutExtracting) {
-    ASSERT_TRUE(WriteArchive(Path("flags.zip"), {{"flags/", ""}, {"flags\\CN.png", "12345"}, {"link", "CN.png"}}));
+    ASSERT_TRUE(
+        WriteArchive(Path("flags.zip"), {{"flags/", ""}, {"flags\\CN.png", "12345"}, {"link", "CN.png"}}));
     {
         // Mark the last entry a Unix symbolic link, as an archiver records one.
         zip_t* archive = zip_open(Path("flags.zip").c_str(), 0, nullptr);

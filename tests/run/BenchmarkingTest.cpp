@@ -78,6 +78,7 @@ TEST_F(BenchmarkingTest, ACountOfEventsAddsTheSecondsPerEvent) {
     Benchmarking::TryDebugSecondsTimed(75, "Tiles");
     Benchmarking::TryDebugSecondsTimed(10);
     EXPECT_TRUE(log.Contains("BNMK: Rows: 75 in 1.250 = 0.0167"));
-    EXPECT_TRUE(log.Contains("BNMK: Tiles: 75 in 1.250 = 0.0167")) << "the prefix after the count is logged too";
+    EXPECT_TRUE(log.Contains("BNMK: Tiles: 75 in 1.250 = 0.0167"))
+        << "the prefix after the count is logged too";
     EXPECT_TRUE(log.Contains("BNMK: 10 in 1.250 = 0.1250"));
 }

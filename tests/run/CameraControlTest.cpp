@@ -234,7 +234,8 @@ TEST_F(CameraControlTest, WithoutThePostEffectsTheirSwitchReportsItsStepAndTheRu
     engine::test::LogCapture log;
     CameraControl::Initialize(false);
     CameraControl::TurnOffPostEffects();
-    EXPECT_TRUE(log.Contains("==>CameraControl.TurnOffPostEffects==>2==>have camera?True:0==>postEffectManagerNull:True"));
+    EXPECT_TRUE(log.Contains(
+        "==>CameraControl.TurnOffPostEffects==>2==>have camera?True:0==>postEffectManagerNull:True"));
     CameraControl::TurnOnRetroPostEffects();
     EXPECT_FALSE(engine::RenderSettings::fog);
 }

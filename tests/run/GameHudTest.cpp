@@ -28,9 +28,9 @@ using game::LocalMessageType;
 // The count-down texts and the other events the HUD raises, in order.
 struct HudEvents : game::EventObserver {
     std::vector<std::string> seen;
-    const std::vector<LocalMessageType> types{LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN,
-                                              LocalMessageType::UNPAUSE_GAME, LocalMessageType::CC_TUORIAL_BUTTON_SHOW,
-                                              LocalMessageType::CC_ON_GAMEPLAY_START};
+    const std::vector<LocalMessageType> types{
+        LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN, LocalMessageType::UNPAUSE_GAME,
+        LocalMessageType::CC_TUORIAL_BUTTON_SHOW, LocalMessageType::CC_ON_GAMEPLAY_START};
     HudEvents() {
         for (auto type : types) Bus().SubscribeEvent(type, this);
     }

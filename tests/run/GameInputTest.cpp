@@ -213,8 +213,9 @@ TEST_F(GameInputTest, AnUnknownStateIsReportedAndReplaced) {
     tree.Frame();
     GameInput::inputState = static_cast<State>(7);
     GameInput::UpdateInputs();
-    EXPECT_TRUE(log.Contains("GMIN: ERROR: Received unhandled inputState case of '7' in GameInput.UpdateInputs()'s "
-                             "first case statement.  Check logic"));
+    EXPECT_TRUE(
+        log.Contains("GMIN: ERROR: Received unhandled inputState case of '7' in GameInput.UpdateInputs()'s "
+                     "first case statement.  Check logic"));
     game::Debuger::EnableLog = false;
 }
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/AnimationClip.h"
 #include "engine/Animation.h"
+#include "engine/AnimationClip.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "framework/EventSystem.h"
@@ -64,7 +64,8 @@ protected:
         CountingController::placed = CountingController::closed = CountingController::destroyed = 0;
         CountingCushion::opened.clear();
         shared::ArchivingController::CreateHandler = [](int level, const std::vector<int>& ignore) {
-            return std::unique_ptr<shared::ArchivingController>(std::make_unique<CountingController>(level, ignore));
+            return std::unique_ptr<shared::ArchivingController>(
+                std::make_unique<CountingController>(level, ignore));
         };
         shared::ArchivingCushion::CreateHandler = [] {
             return std::unique_ptr<shared::ArchivingCushion>(std::make_unique<CountingCushion>());
@@ -72,14 +73,15 @@ protected:
         shared::FinishManager::ProgressPercentageSource = [this] { return percentage; };
         shared::CollectViewManager::UnloadResourceHandler = [this] { ++unloads; };
         // Tiles of the tile model, standing where their cells are.
-        game::SmartBoard::CreateSegmentSource = [this](int number, float offset, std::optional<game::SegmentType>) {
+        game::SmartBoard::CreateSegmentSource = [this](int number, float offset,
+                                                       std::optional<game::SegmentType>) {
             game::SegmentData data;
             data.Segment = game::SegmentGrid(kSegmentRows, game::SmartBoard::Width);
             for (int row = 0; row < kSegmentRows; ++row)
                 for (int column = 0; column < game::SmartBoard::Width; ++column) {
                     const float y = offset + static_cast<float>(row);
-                    auto tile = tree.Add<game::Tile>("Tiles/" + std::to_string(number) + "." + std::to_string(row) +
-                                                     "." + std::to_string(column));
+                    auto tile = tree.Add<game::Tile>("Tiles/" + std::to_string(number) + "." +
+                                                     std::to_string(row) + "." + std::to_string(column));
                     tile->IsInUse = true;
                     tile->dangerType = game::DangerType::Null;
                     tile->position = Vector3(static_cast<float>(column), y, 0);
@@ -114,7 +116,8 @@ protected:
 
     // Puts the ball on a board cell, rolling, and makes it the current tile.
     static void StandOn(int row, int column, State state = State::Rolling) {
-        game::Ball::Position = Vector3(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, -0.5f);
+        game::Ball::Position =
+            Vector3(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, -0.5f);
         game::Ball::TilePosition = {column, row};
         GameManager::TheBall()->state = state;
         GameManager::currentTile = GameManager::TileBoard.Item(row, column);
@@ -221,7 +224,8 @@ TEST_F(GameManagerArchivingTest, TheSnapshotKeepsTheClipTimesOfTheRowsAroundTheB
     EXPECT_FLOAT_EQ(grid[0][3], 1.25f) << "the last clip gives the time";
     EXPECT_FLOAT_EQ(grid[6][0], 4.5f);
     EXPECT_FLOAT_EQ(grid[1][3], 0);
-    for (const auto& row : grid) EXPECT_EQ(std::count(row.begin(), row.end(), 7.0f), 0) << "row 26 is outside";
+    for (const auto& row : grid)
+        EXPECT_EQ(std::count(row.begin(), row.end(), 7.0f), 0) << "row 26 is outside";
 }
 
 TEST_F(GameManagerArchivingTest, ACheckpointResumeRebuildsThreeRowsBackAndWaitsForTheTap) {
@@ -234,7 +238,9 @@ TEST_F(GameManagerArchivingTest, ACheckpointResumeRebuildsThreeRowsBackAndWaitsF
     GameManager::archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(false);
 
-    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{test::EventLog::Entry(LocalMessageType::CC_SET_REVIVEONCE)})) << "no event 79 for a resume";
+    EXPECT_EQ(events.events,
+              (std::vector<std::pair<int, int>>{test::EventLog::Entry(LocalMessageType::CC_SET_REVIVEONCE)}))
+        << "no event 79 for a resume";
     EXPECT_EQ(GameManager::m_Archiving_Time, 1);
     EXPECT_EQ(CountingController::placed, 2) << "placed again by the same controller";
     EXPECT_GE(CountingController::closed, 1);

@@ -64,7 +64,8 @@ protected:
         return ids;
     }
     test::EventLog events{{LocalMessageType::CC_GAME_ESC, LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
-                           LocalMessageType::CC_OPEN_RETAIN_VIEW, LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN}};
+                           LocalMessageType::CC_OPEN_RETAIN_VIEW,
+                           LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN}};
 };
 
 TEST_F(GameManagerBackKeyTest, TheKeyIsIgnoredForHalfASecondThenLeavesBeforeTheTap) {
@@ -141,7 +142,8 @@ TEST_F(GameManagerBackKeyTest, TheFirstOpenScreenOfTheChainTakesTheKeyWhateverTh
 }
 
 TEST_F(GameManagerBackKeyTest, AContinueOfferWithItsButtonsOffIgnoresTheKey) {
-    TestViews views({V::ArchivePointResurrectionViewModule, V::ResultNormalViewModule, V::InSituResurrectionViewModule});
+    TestViews views(
+        {V::ArchivePointResurrectionViewModule, V::ResultNormalViewModule, V::InSituResurrectionViewModule});
     std::vector<std::string> saved;
     shared::FinishManager::SaveProgressHandler = [&](bool isProgress, bool record) {
         saved.push_back(std::string(isProgress ? "progress" : "gems") + (record ? " record" : ""));
@@ -174,7 +176,9 @@ TEST_F(GameManagerBackKeyTest, LeavingFromADoubleRewardScreenGrantsThePrizeFirst
     TestViews views({V::ResultDoubleRewardViewModule});
     TestViews::Views().OpenView(V::ResultDoubleRewardViewModule);
     std::vector<std::string> steps;
-    shared::ResultDoubleRewardViewModule::AddPropHandler = [&](bool now) { steps.push_back(now ? "prize now" : "prize"); };
+    shared::ResultDoubleRewardViewModule::AddPropHandler = [&](bool now) {
+        steps.push_back(now ? "prize now" : "prize");
+    };
     shared::ResultDataModule::IsOpenResultSource = [] { return true; };
     GameManager::GameOver = true;
     GameManager::gameOverTimeElapsed = true;

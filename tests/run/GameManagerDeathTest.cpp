@@ -276,7 +276,8 @@ TEST_F(GameManagerDeathTest, TheLastTowerBallStoresTheLocalRefillStartAsPlainTex
     game::PropUtil::Set_Play_Color_Ball(2);
 
     GameManager::KillBall(DangerType::Danger, false);
-    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0"), "0")
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0"),
+              "0")
         << "a ball is left";
 
     GameManager::GameOver = false;

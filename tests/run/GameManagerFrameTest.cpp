@@ -79,10 +79,10 @@ struct OutsideCase {
 
 TEST_F(GameManagerFrameTest, ABallOffTheEdgeBesideAnOutsideSpotHitsItWithinItsFiveRows) {
     const OutsideCase cases[] = {
-        {{0.5f, 10, 0}, {0, 10.5f, 0}, true},     {{0.5f, 10, 0}, {-0.3f, 15.5f, 0}, true},
-        {{0.5f, 10, 0}, {0, 10.4f, 0}, false},    {{0.5f, 10, 0}, {0, 15.6f, 0}, false},
-        {{0.5f, 10, 0}, {0.1f, 12, 0}, false},    {{4.5f, 10, 0}, {5, 12, 0}, true},
-        {{4.5f, 10, 0}, {4.9f, 12, 0}, false},    {{2.5f, 10, 0}, {0, 12, 0}, false},
+        {{0.5f, 10, 0}, {0, 10.5f, 0}, true},  {{0.5f, 10, 0}, {-0.3f, 15.5f, 0}, true},
+        {{0.5f, 10, 0}, {0, 10.4f, 0}, false}, {{0.5f, 10, 0}, {0, 15.6f, 0}, false},
+        {{0.5f, 10, 0}, {0.1f, 12, 0}, false}, {{4.5f, 10, 0}, {5, 12, 0}, true},
+        {{4.5f, 10, 0}, {4.9f, 12, 0}, false}, {{2.5f, 10, 0}, {0, 12, 0}, false},
     };
     for (const auto& c : cases) {
         GameManager::mOutTileDanger = {c.spot};

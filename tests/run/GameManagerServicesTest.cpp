@@ -24,7 +24,8 @@ protected:
 TEST_F(GameManagerServicesTest, TheDaysRunCounterReadsItsStoredTextAndZeroForAnythingElse) {
     EXPECT_EQ(GameManager::EnterLevelNum(), 0);
     GameManager::SetEnterLevelNum(7);
-    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, ""), "7");
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, ""),
+              "7");
     EXPECT_EQ(GameManager::EnterLevelNum(), 7);
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "seven");
     EXPECT_EQ(GameManager::EnterLevelNum(), 0);
@@ -40,8 +41,7 @@ TEST_F(GameManagerServicesTest, LargeScreensDrawAtALowerSizeWithTheWidthsLowestB
         {1440, 2560, 0, 0, 1281, 2275},  // portrait: the height follows 1280 / ratio
         {1080, 1920, 0, 0, 1080, 1920},  // the design width is not smaller: nothing changes
         {2560, 1080, 0, 0, 1707, 720},   // wider than 16:9: the width follows ratio x 720
-        {1440, 2560, 1000, 500, 1001, 500},
-        {1440, 2560, 0, 500, 1440, 2560},
+        {1440, 2560, 1000, 500, 1001, 500}, {1440, 2560, 0, 500, 1440, 2560},
     };
     for (const Case& c : cases) {
         engine::Screen::SetResolution(c.screenWidth, c.screenHeight, false);

@@ -72,7 +72,8 @@ TEST_F(GameManagerTest, TheFirstWorldsAndTheFirstSmallLevelOfWorld32BeginBehindT
     struct Case {
         int world, smallLevel;
         bool prompt;
-    } cases[] = {{1, -1, true}, {kFirstWorldOfTheGame, -1, true}, {32, 1, true}, {32, 2, false}, {kWorld, -1, false}};
+    } cases[] = {
+        {1, -1, true}, {kFirstWorldOfTheGame, -1, true}, {32, 1, true}, {32, 2, false}, {kWorld, -1, false}};
     for (const Case& c : cases) {
         GameManager::portalGeo = {};
         EnterWorld(c.world, c.smallLevel);
@@ -268,11 +269,12 @@ TEST_F(GameManagerTest, TheEndPortalStandsOnTheWorldsLastRow) {
 }
 
 TEST_F(GameManagerTest, AStartingThemesCameraEffectsAreOnUnlessTheDeviceIsPoorest) {
-    for (auto quality : {game::DeviceQualityChecker::Quality::High, game::DeviceQualityChecker::Quality::Pour}) {
+    for (auto quality :
+         {game::DeviceQualityChecker::Quality::High, game::DeviceQualityChecker::Quality::Pour}) {
         game::DeviceQualityChecker::SetQuality(quality);
         game::LevelDesigner::worldThemes()[kWorld - 1] = game::LevelDesigner::WorldTheme(
-            {game::LevelDesigner::Theme(0, 7, 1.0f, false, false, false, false, false, false, false, false, false,
-                                        false, false, false, true)});
+            {game::LevelDesigner::Theme(0, 7, 1.0f, false, false, false, false, false, false, false, false,
+                                        false, false, false, false, true)});
         EnterWorld(kWorld);
         const bool on = quality != game::DeviceQualityChecker::Quality::Pour;
         EXPECT_EQ(game::Tile::statics.isGreenEffect, on);
@@ -313,8 +315,8 @@ TEST_F(GameManagerTest, TheRunModeFollowsTheFirstRuleThatHolds) {
              game::shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1};
          },
          GameMode::SmallLv},
-        {"a small-level tower",
-         [] { game::shared::SmallLevelDataModule::SmallLevelByBigLevel.clear(); }, GameMode::SmallLvTower},
+        {"a small-level tower", [] { game::shared::SmallLevelDataModule::SmallLevelByBigLevel.clear(); },
+         GameMode::SmallLvTower},
         {"the four towers", [] { game::shared::ClimbingTowerFourDataModule::m_LevelList = {kWorld}; },
          GameMode::FourTower},
         {"anything else",

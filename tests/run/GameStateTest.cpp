@@ -74,7 +74,8 @@ TEST_F(GameStateTest, TheMenuEventTearsTheRunDownAndTheStateExitDestroysTheContr
     state.CreateGameController();
     EXPECT_EQ(state.m_gameController, controller) << "one controller";
 
-    game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(game::EventObject(LocalMessageType::CC_GAME_ESC));
+    game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(
+        game::EventObject(LocalMessageType::CC_GAME_ESC));
     EXPECT_EQ(steps, (std::vector<std::string>{"heart 12", "collectibles", "shield"}));
     EXPECT_FALSE(shared::ClimbingTowerDataModule::IsClimbing);
     EXPECT_EQ(game::GameHud::state, game::GameHud::State::GameplayEnded);
@@ -85,16 +86,18 @@ TEST_F(GameStateTest, TheMenuEventTearsTheRunDownAndTheStateExitDestroysTheContr
     tree.Frame();
     EXPECT_FALSE(controller) << "its object is destroyed";
     steps.clear();
-    game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(game::EventObject(LocalMessageType::CC_GAME_ESC));
+    game::Singleton<game::EventSystem>::GetSingleton().DispatchEvent(
+        game::EventObject(LocalMessageType::CC_GAME_ESC));
     EXPECT_TRUE(steps.empty()) << "no longer subscribed";
 }
 
 TEST_F(GameStateTest, ThePreRunOpensItsPopUpsInOrderAndEachTipOnce) {
-    TestViews views({V::MainViewModule, V::PropSelectViewModule, V::IPWelfareViewModule, V::SmallTipViewModule,
-                     V::RoleFragCollectViewModule, V::StartWelfareViewModule, V::PlayPackageViewModule,
-                     V::WeekExplainViewModule});
+    TestViews views({V::MainViewModule, V::PropSelectViewModule, V::IPWelfareViewModule,
+                     V::SmallTipViewModule, V::RoleFragCollectViewModule, V::StartWelfareViewModule,
+                     V::PlayPackageViewModule, V::WeekExplainViewModule});
     // Every remote text reads "0": the item selection opens.
-    platform::Desktop::SetAnswer("Publisher", "getStringValue", platform::Answer{.returns = std::string("0")});
+    platform::Desktop::SetAnswer("Publisher", "getStringValue",
+                                 platform::Answer{.returns = std::string("0")});
     shared::UnlockDataModule::IsIPLevelSource = [](int) { return true; };
     shared::SmallLevelDataModule::SmallLevelByBigLevel[kWorld] = {1, 2};
     shared::StartWelfareDataModule::CanShowViewSource = [] { return true; };
@@ -115,8 +118,8 @@ TEST_F(GameStateTest, ThePreRunOpensItsPopUpsInOrderAndEachTipOnce) {
     views.opened.clear();
     GameManager::m_GameMode = game::GameMode::Normal;
     game::GameTools::OnStart();
-    const std::vector<std::string> again = {V::MainViewModule, V::PropSelectViewModule, V::StartWelfareViewModule,
-                                            V::PlayPackageViewModule};
+    const std::vector<std::string> again = {V::MainViewModule, V::PropSelectViewModule,
+                                            V::StartWelfareViewModule, V::PlayPackageViewModule};
     EXPECT_EQ(views.opened, again) << "the tips are shown once";
     EXPECT_EQ(shared::StartWelfareDataModule::mOpenType, 0);
 }

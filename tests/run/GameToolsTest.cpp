@@ -101,8 +101,9 @@ protected:
     Lock lock = Lock::UNLOCK;
     Raised raised{{LocalMessageType::CC_SET_SPEED_MODE, LocalMessageType::CC_REFRESH_GAMETYPE,
                    LocalMessageType::CC_REFRESH_COMEONWORLD, LocalMessageType::CC_OPEN_UNLOCK_VIEW,
-                   LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, LocalMessageType::CC_REFRESH_TABNAME,
-                   LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, LocalMessageType::CC_GAME_ESC}};
+                   LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE,
+                   LocalMessageType::CC_REFRESH_TABNAME, LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER,
+                   LocalMessageType::CC_GAME_ESC}};
     // The entries of one id.
     std::vector<Raised::Entry> Of(int id) const {
         std::vector<Raised::Entry> found;
@@ -154,7 +155,8 @@ TEST_F(GameToolsTest, TheLockStateChoosesTheRoadIntoTheLevel) {
         }
         EXPECT_EQ(Of(kUnlockView).size(), c.unlockView ? 1u : 0u) << static_cast<int>(c.lock);
     }
-    EXPECT_EQ(test::CallLog().back(), "Analytics.reportTabrel(\"orvanta_games_unlock\", \"level=20&action=8\", True)");
+    EXPECT_EQ(test::CallLog().back(),
+              "Analytics.reportTabrel(\"orvanta_games_unlock\", \"level=20&action=8\", True)");
 }
 
 TEST_F(GameToolsTest, TheWeeklyModeEntersEvenALockedLevel) {
@@ -218,8 +220,9 @@ TEST_F(GameToolsTest, TheMenuGoesToALevelOfASetAtItsIndexInTheLastSetListingIt) 
 }
 
 TEST_F(GameToolsTest, ALevelSetOpensOnItsSpecialIndex) {
-    const std::pair<Sets::ELevelSetName, int> cases[] = {
-        {Sets::ELevelSetName::IP, 200}, {Sets::ELevelSetName::Christmas, 100}, {Sets::ELevelSetName::HalloWeen, 0}};
+    const std::pair<Sets::ELevelSetName, int> cases[] = {{Sets::ELevelSetName::IP, 200},
+                                                         {Sets::ELevelSetName::Christmas, 100},
+                                                         {Sets::ELevelSetName::HalloWeen, 0}};
     for (const auto& [name, index] : cases) {
         Sets::SpecialLevelIndex = -7;
         GameTools::JumpToLevelSet(name);
@@ -236,7 +239,8 @@ TEST_F(GameToolsTest, ALevelWithoutItsDataLeavesTheRunForTheMenuAtThatLevel) {
     GameTools::EnterLevelInGame(25, -1);
     EXPECT_EQ(game::shared::LoginViewModule::m_NextToLevel, 25);
     EXPECT_EQ(Of(10).size(), 1u);
-    EXPECT_FALSE(game::Singleton<game::ViewModuleManager>::GetSingleton().IsOpened(game::ViewsName::DialogViewModule));
+    EXPECT_FALSE(
+        game::Singleton<game::ViewModuleManager>::GetSingleton().IsOpened(game::ViewsName::DialogViewModule));
 }
 
 }  // namespace

@@ -68,11 +68,14 @@ protected:
     void SetUp() override {
         oldRoots = engine::Resources::roots();
         engine::Resources::SetRoot(folder.str());
-        game::shared::LoginDataModule::BuildLevelSource = [](int level) { return level <= kLastShippedLevel; };
+        game::shared::LoginDataModule::BuildLevelSource = [](int level) {
+            return level <= kLastShippedLevel;
+        };
         MusicPlayer::ResetForTests();
         MusicPlayer::init();
         music = MusicPlayer::mInstance;
-        for (const char* track : {"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36", "Pack/Music/Music50"})
+        for (const char* track :
+             {"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36", "Pack/Music/Music50"})
             Write(track, 60);
     }
     void TearDown() override {
@@ -81,8 +84,8 @@ protected:
         LevelSetDataModule::GetLevelStateSource = nullptr;
         UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::LoginDataModule::BuildLevelSource = nullptr;
-        game::ResourcesManager::Unload({"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36",
-                                        "Pack/Music/Music50"});
+        game::ResourcesManager::Unload(
+            {"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36", "Pack/Music/Music50"});
         engine::Resources::UnloadUnusedAssets();
         engine::Resources::SetRoots(oldRoots);
     }
@@ -115,7 +118,8 @@ TEST_F(MusicPlayerTest, TheRunsMusicPausesAndResumesWhereItWasAndAStoppedTrackRe
     EXPECT_EQ(Playing(), "");
     Source()->setTime(10);
     music->Pause();
-    EXPECT_FLOAT_EQ(MusicPlayer::m_Player->m_AudioPlayerTime, 42.5f) << "a second pause keeps the first's place";
+    EXPECT_FLOAT_EQ(MusicPlayer::m_Player->m_AudioPlayerTime, 42.5f)
+        << "a second pause keeps the first's place";
     music->Unpause();
     EXPECT_EQ(Playing(), "Music6");
     EXPECT_FLOAT_EQ(music->GetCurrentTime(), 42.5f);
@@ -130,7 +134,8 @@ TEST_F(MusicPlayerTest, TheRunsMusicPausesAndResumesWhereItWasAndAStoppedTrackRe
 
 TEST_F(MusicPlayerTest, TheMenuPlaysTheDefaultTrackForALockedTieInLevelAndReplaysTheSameTrackFromItsStart) {
     LevelSetDataModule::GetLevelStateSource = [](int level) {
-        return level == 20 ? LevelSetDataModule::ELevelSetName::IP : LevelSetDataModule::ELevelSetName::HalloWeen;
+        return level == 20 ? LevelSetDataModule::ELevelSetName::IP
+                           : LevelSetDataModule::ELevelSetName::HalloWeen;
     };
     UnlockDataModule::GetLockStateSource = [](int) { return UnlockDataModule::eLockState::LOCK; };
     music->PlaySceneMenuMusic(20);
@@ -197,9 +202,9 @@ TEST_F(MusicPlayerTest, APreviewThatArrivesAfterANewerRequestNeverReplacesItsMus
     const std::string bundle = game::PathManager::m_localAssetBundlePath() + "Pack/Music/Music50.ab";
     std::filesystem::create_directories(std::filesystem::path(bundle).parent_path());
     ASSERT_TRUE(engine::test::WriteZip(
-        bundle, {{"manifest.json",
-                  engine::test::BundleManifestText("Pack/Music/Music50", "Music50", "",
-                                                   R"({"name":"Music50","type":"AudioClip","entry":"a/Music50.wav"})")},
+        bundle, {{"manifest.json", engine::test::BundleManifestText(
+                                       "Pack/Music/Music50", "Music50", "",
+                                       R"({"name":"Music50","type":"AudioClip","entry":"a/Music50.wav"})")},
                  {"a/Music50.wav", SilentWav(60)}}));
     // Bundle mode: a material manager that shows no world pictures.
     const auto materials = engine::GameObject::Create("Materials");

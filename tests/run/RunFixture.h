@@ -100,7 +100,7 @@ protected:
         PoolBallAndPortal();
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::SmartBoard::CreateSegmentSource = [this](int number, float offset,
-                                                        std::optional<game::SegmentType>) {
+                                                       std::optional<game::SegmentType>) {
             return StandInSegment(number, offset);
         };
         game::InstallRun();
@@ -166,8 +166,8 @@ protected:
         for (int row = 0; row < kSegmentRows; ++row)
             for (int column = 0; column < game::SmartBoard::Width; ++column) {
                 auto tile = tree.Add<game::shared::Tile>("Tiles/" + std::to_string(number) + "." +
-                                                         std::to_string(static_cast<int>(offset) + row) + "." +
-                                                         std::to_string(column));
+                                                         std::to_string(static_cast<int>(offset) + row) +
+                                                         "." + std::to_string(column));
                 tile->IsInUse = true;
                 data.Segment.At(row, column) = tile;
             }

@@ -46,7 +46,9 @@ struct TestViews {
     TestViews(const TestViews&) = delete;
     TestViews& operator=(const TestViews&) = delete;
 
-    static game::ViewModuleManager& Views() { return game::Singleton<game::ViewModuleManager>::GetSingleton(); }
+    static game::ViewModuleManager& Views() {
+        return game::Singleton<game::ViewModuleManager>::GetSingleton();
+    }
     static bool IsOpened(const std::string& name) { return Views().IsOpened(name); }
 };
 

@@ -18,8 +18,8 @@
 namespace test {
 
 struct FakeView : game::ViewModule {
-    explicit FakeView(std::string viewName, std::vector<int> depths = {0}) : name(std::move(viewName)),
-                                                                             panelDepths(std::move(depths)) {}
+    explicit FakeView(std::string viewName, std::vector<int> depths = {0})
+        : name(std::move(viewName)), panelDepths(std::move(depths)) {}
     std::string name;
     // One panel per depth: the first on the root, the others on children
     // (the last one inactive).
@@ -42,7 +42,8 @@ struct FakeView : game::ViewModule {
         root = engine::GameObject::Create(name);
         panels.clear();
         for (size_t i = 0; i < panelDepths.size(); ++i) {
-            auto holder = i == 0 ? root : engine::GameObject::Create("panel" + std::to_string(i), root->transform());
+            auto holder =
+                i == 0 ? root : engine::GameObject::Create("panel" + std::to_string(i), root->transform());
             engine::Ref<ui::Panel> panel;
             if (i == 0 && tip) {
                 auto tapPanel = holder->AddComponent<game::XTSPanel>();
@@ -79,7 +80,9 @@ protected:
         views.RegisterViewModule(view, layer, mutex);
         return view;
     }
-    static engine::Vector3 LocalPosition(const FakeView& view) { return view.root->transform()->localPosition(); }
+    static engine::Vector3 LocalPosition(const FakeView& view) {
+        return view.root->transform()->localPosition();
+    }
 
     game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
 };

@@ -58,7 +58,8 @@ TEST_F(XTSPanelTest, ATipClosesItsScreenOnAnyTapWhateverItsTemplateSaid) {
     auto screen = Open(true, PanelClickedOperation::PCO_None, PanelClickedOperation::PCO_None);
     EXPECT_EQ(screen->panel->m_viewName, "Tap");
     EXPECT_EQ(screen->panel->m_insidePanelClickedOperation, PanelClickedOperation::PCO_CloseView);
-    EXPECT_EQ(screen->panel->m_outOfPanelClickedOperation, PanelClickedOperation::PCO_CloseViewAndPassTouchEvent);
+    EXPECT_EQ(screen->panel->m_outOfPanelClickedOperation,
+              PanelClickedOperation::PCO_CloseViewAndPassTouchEvent);
     // The collider is four times the panel's view (the whole screen here).
     EXPECT_EQ(screen->panel->GetComponent<engine::BoxCollider>()->size, Vector3(4 * 720, 4 * 1280, 0));
 

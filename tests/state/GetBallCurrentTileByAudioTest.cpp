@@ -34,12 +34,12 @@ TEST(AudioStageDataTest, ABeatListReadsBackWhatWasWrittenAndRefusesWhatCannotBeT
 
     test::OpenLog log;
     const char* refused[] = {
-        "max:0\r\naudiolength:1000\r\nindexscount:0\r\n",          // no end index to divide by
-        "max:\r\naudiolength:1000\r\nindexscount:0\r\n",           // a header without its number
+        "max:0\r\naudiolength:1000\r\nindexscount:0\r\n",             // no end index to divide by
+        "max:\r\naudiolength:1000\r\nindexscount:0\r\n",              // a header without its number
         "max:10\r\naudiolength:1000\r\nindexscount:3\r\n1\r\n2\r\n",  // fewer beats than counted
-        "max:10\r\naudiolength:1000\r\nindexscount:1\r\nx\r\n",     // a beat that is no number
-        "max:10\r\naudiolength:1000\r\n",                           // no count
-        "audiolength:1000\r\nmax:10\r\nindexscount:0\r\n",          // headers out of order
+        "max:10\r\naudiolength:1000\r\nindexscount:1\r\nx\r\n",       // a beat that is no number
+        "max:10\r\naudiolength:1000\r\n",                             // no count
+        "audiolength:1000\r\nmax:10\r\nindexscount:0\r\n",            // headers out of order
     };
     for (const char* bad : refused) EXPECT_FALSE(AudioStageData::ReadTxt(bad)) << bad;
     EXPECT_TRUE(log.Contains("BEAT: ERROR"));

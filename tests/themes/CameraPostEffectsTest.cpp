@@ -47,9 +47,12 @@ protected:
         game::LevelDesigner::DropTables();
     }
     std::vector<CameraPostEffectManager::Components*> Lists() {
-        return {&manager->HighEndPostEffectFilmGrainComponents, &manager->LowEndPostEffectFilmGrainComponents,
-                &manager->HighEndPostEffectRetroComponents,     &manager->LowEndPostEffectRetroComponents,
-                &manager->HighEndPostEffectGreenMonitorComponents, &manager->LowEndPostEffectGreenMonitorComponents};
+        return {&manager->HighEndPostEffectFilmGrainComponents,
+                &manager->LowEndPostEffectFilmGrainComponents,
+                &manager->HighEndPostEffectRetroComponents,
+                &manager->LowEndPostEffectRetroComponents,
+                &manager->HighEndPostEffectGreenMonitorComponents,
+                &manager->LowEndPostEffectGreenMonitorComponents};
     }
     static bool AllOn(const CameraPostEffectManager::Components& list, bool on) {
         for (const auto& c : list)
@@ -83,12 +86,14 @@ TEST_F(CameraPostEffectsTest, OnlyTheLowEndListsGoOnAndOnlyAbovePoorQuality) {
         EXPECT_TRUE(AllOn(manager->LowEndPostEffectGreenMonitorComponents, on));
         EXPECT_TRUE(AllOn(manager->HighEndPostEffectRetroComponents, false)) << "retro is never shown";
         EXPECT_TRUE(AllOn(manager->LowEndPostEffectRetroComponents, false));
-        EXPECT_TRUE(manager->FilmGrain_On && manager->GreenMonitor_On && manager->Retro_On) << "flags set at every quality";
+        EXPECT_TRUE(manager->FilmGrain_On && manager->GreenMonitor_On && manager->Retro_On)
+            << "flags set at every quality";
     }
     manager->TurnOff();
     for (auto* list : Lists()) EXPECT_TRUE(AllOn(*list, false));
     EXPECT_FALSE(monitor->enabled);
-    EXPECT_FALSE(manager->FilmGrain_On || manager->GreenMonitor_On || manager->Retro_On || manager->ColorMonitor_On);
+    EXPECT_FALSE(manager->FilmGrain_On || manager->GreenMonitor_On || manager->Retro_On ||
+                 manager->ColorMonitor_On);
 }
 
 TEST_F(CameraPostEffectsTest, TheColourMonitorTakesTheTintOfItsThemeAndKeepsItOtherwise) {
@@ -149,7 +154,9 @@ TEST_F(CameraPostEffectsTest, AnEffectAtStrengthZeroCopiesThePictureAndSetsNothi
     EXPECT_FLOAT_EQ(offset.material()->GetFloat("_BlendEffect"), 0.5f);
     offset.AddJitter();
     EXPECT_FLOAT_EQ(offset.timer, offset.cooldown_time);
-    EXPECT_LE(offset.color_jitter_dir.x * offset.color_jitter_dir.x + offset.color_jitter_dir.y * offset.color_jitter_dir.y, 1);
+    EXPECT_LE(offset.color_jitter_dir.x * offset.color_jitter_dir.x +
+                  offset.color_jitter_dir.y * offset.color_jitter_dir.y,
+              1);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 
 namespace {
 
-using test_tiles::BoardTilesTest;
 using game::TileVal;
+using test_tiles::BoardTilesTest;
 using S = game::shared::Ball::State;
 using J = game::shared::Ball::JumpState;
 
-constexpr int V(TileVal value) { return static_cast<int>(value); }
+constexpr int V(TileVal value) {
+    return static_cast<int>(value);
+}
 
 struct RecordedMoves : game::shared::BallTriggerMoves {
     std::vector<bool> sideMoves;

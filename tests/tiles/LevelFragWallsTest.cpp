@@ -29,8 +29,8 @@
 
 namespace {
 
-using game::LevelFragManager;
 using engine::Vector3;
+using game::LevelFragManager;
 
 class LevelFragWallsTest : public test::ConfigTableFixture {
 protected:
@@ -72,7 +72,8 @@ protected:
     // Walls given to the pool beforehand stand in for copies of its
     // template, with the parts the manager reaches by name.
     void GiveWalls(int count) {
-        auto pool = game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::LevelFragWall);
+        auto pool =
+            game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::LevelFragWall);
         for (int i = 0; i < count; ++i) {
             const std::string wall = "Wall" + std::to_string(i);
             tree.Add<ui::TweenScale>(wall + "/line (1)");
@@ -130,7 +131,8 @@ TEST_F(LevelFragWallsTest, WallsStandAtTheirFractionsOfTheLengthByDifficulty) {
         }
     }
     // Each placing gave the walls before it back: three copies were enough.
-    EXPECT_EQ(game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::LevelFragWall)
+    EXPECT_EQ(game::Singleton<game::PoolManager>::GetSingleton()
+                  .GetPool(game::EPoolName::LevelFragWall)
                   ->mActiveList.size(),
               3u);
 }
@@ -181,7 +183,8 @@ TEST_F(LevelFragWallsTest, PassingAWallRaisesTheEventAndPlaysItsParts) {
     // Before the run has started the wall is passed silently.
     game::shared::Ball::Position = Vector3(3.7f, 40.2f, -0.5f);
     manager.Reach();
-    EXPECT_EQ(events.events, (std::vector{test::EventLog::Entry(game::LocalMessageType::CC_PASS_LEVEL_FRAG_WALL)}));
+    EXPECT_EQ(events.events,
+              (std::vector{test::EventLog::Entry(game::LocalMessageType::CC_PASS_LEVEL_FRAG_WALL)}));
     EXPECT_TRUE(LevelFragManager::pos[0].isPass);
     EXPECT_EQ(LevelFragManager::wallGo[0]->transform()->Find("tx_chenkpoint_after")->localPosition(),
               Vector3(1, 0, 0));  // trunc(3.7) - 2
@@ -246,7 +249,8 @@ TEST_F(LevelFragWallsTest, PassedWallsHideOnAResumeAndAllGoBackToThePool) {
     manager.Destroy();
     EXPECT_TRUE(LevelFragManager::wallGo.empty());
     EXPECT_TRUE(LevelFragManager::pos.empty());
-    const auto pool = game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::LevelFragWall);
+    const auto pool =
+        game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::LevelFragWall);
     EXPECT_TRUE(pool->mActiveList.empty());
     EXPECT_EQ(pool->mInactiveList.size(), 3u);
     EXPECT_FALSE(second->activeSelf());

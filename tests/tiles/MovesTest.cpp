@@ -40,7 +40,7 @@ protected:
             added.push_back({index, anim, alt.IsTrue(), d, offset});
         };
         game::shared::LevelConstructor::GetTileSectionSource = [this](IntTrio index,
-                                                                     std::vector<IntTrio>& found) {
+                                                                      std::vector<IntTrio>& found) {
             for (const auto& section : sections)
                 for (const auto& member : section)
                     if (member == index) {

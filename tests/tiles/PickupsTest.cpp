@@ -60,8 +60,9 @@ TEST_F(TileConfigureTest, PickupKindsChooseAnimationCrownAndTemplate) {
     unknown->pickupType = Kind::Null;
     unknown->IsCrown = true;
     unknown->ConfigurePickup();
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Encountered unhandled pickup type of Null in "
-                             "Tile.ConfigurePickup()'s case statement.  Check logic"));
+    EXPECT_TRUE(
+        log.Contains("TILE: ERROR: Encountered unhandled pickup type of Null in "
+                     "Tile.ConfigurePickup()'s case statement.  Check logic"));
     EXPECT_EQ(unknown->animType, A::Pickup);
     EXPECT_EQ(unknown->AdditionPrefabID.prefabName, Name::pickupCrown);
 }
@@ -149,7 +150,9 @@ protected:
     void SetUp() override {
         BoardTilesTest::SetUp();
         Tile::AlterAnimationHandler = [this](IntTrio index, A anim) { altered.emplace_back(index, anim); };
-        game::shared::GameManager::ApplyScoreForHandler = [this](int32_t kind, int) { scored.push_back(kind); };
+        game::shared::GameManager::ApplyScoreForHandler = [this](int32_t kind, int) {
+            scored.push_back(kind);
+        };
         ball = tree.Add<game::shared::Ball>("Ball");
         ball->state = State::Rolling;
         game::shared::GameManager::theBall = ball;
@@ -220,17 +223,28 @@ TEST_F(PickupsTest, TheTakeRulesInOrder) {
         bool rolling, jumping, takes;
     };
     const Case cases[] = {
-        {"rolling on ground", Kind::Big, Tile::Type::Ground, false, false, State::Rolling, -0.5f, true, false, true},
-        {"rolling on a jump", Kind::Big, Tile::Type::Jump, false, false, State::Rolling, -0.5f, true, false, true},
-        {"rolling on air", Kind::Big, Tile::Type::Air, false, false, State::Rolling, -0.5f, true, false, false},
-        {"air gem rolling", Kind::AirBig, Tile::Type::Ground, false, false, State::Rolling, -0.5f, true, false, false},
-        {"air gem jumping high", Kind::AirCrown, Tile::Type::Ground, false, false, State::Jumping, -3, false, true, true},
-        {"raised ball", Kind::Big, Tile::Type::Ground, false, false, State::Rolling, -1.01f, true, false, false},
-        {"raised diamond", Kind::Big, Tile::Type::Ground, false, true, State::Rolling, -1.01f, true, false, false},
-        {"diamond in the air", Kind::Big, Tile::Type::Air, false, true, State::Jumping, -0.9f, false, false, true},
-        {"second floor rolling", Kind::Big, Tile::Type::Ground, true, false, State::SecondFloorRolling, -6.5f, false, false, true},
-        {"second floor jumping", Kind::Big, Tile::Type::Ground, true, false, State::SecondFloorJumping, -7, false, true, false},
-        {"not rolling on ground", Kind::Big, Tile::Type::Ground, false, false, State::Jumping, -0.5f, false, true, false},
+        {"rolling on ground", Kind::Big, Tile::Type::Ground, false, false, State::Rolling, -0.5f, true, false,
+         true},
+        {"rolling on a jump", Kind::Big, Tile::Type::Jump, false, false, State::Rolling, -0.5f, true, false,
+         true},
+        {"rolling on air", Kind::Big, Tile::Type::Air, false, false, State::Rolling, -0.5f, true, false,
+         false},
+        {"air gem rolling", Kind::AirBig, Tile::Type::Ground, false, false, State::Rolling, -0.5f, true,
+         false, false},
+        {"air gem jumping high", Kind::AirCrown, Tile::Type::Ground, false, false, State::Jumping, -3, false,
+         true, true},
+        {"raised ball", Kind::Big, Tile::Type::Ground, false, false, State::Rolling, -1.01f, true, false,
+         false},
+        {"raised diamond", Kind::Big, Tile::Type::Ground, false, true, State::Rolling, -1.01f, true, false,
+         false},
+        {"diamond in the air", Kind::Big, Tile::Type::Air, false, true, State::Jumping, -0.9f, false, false,
+         true},
+        {"second floor rolling", Kind::Big, Tile::Type::Ground, true, false, State::SecondFloorRolling, -6.5f,
+         false, false, true},
+        {"second floor jumping", Kind::Big, Tile::Type::Ground, true, false, State::SecondFloorJumping, -7,
+         false, true, false},
+        {"not rolling on ground", Kind::Big, Tile::Type::Ground, false, false, State::Jumping, -0.5f, false,
+         true, false},
     };
     for (const auto& c : cases) {
         Tile& tile = PickupAt(3, 1, c.kind);

@@ -64,11 +64,8 @@ TEST_F(PortalAnimatorTest, PartsFormRingsOfThirtyTwoAfterTheFirstOne) {
         int ring, ringPos;
         float percent, offset, height;
     } rows[] = {
-        {0, 0, 0, 0, 0, -1},
-        {1, 1, 0, 0, 0.5f, -0.5f},
-        {32, 1, 31, 1, 0.5f, -0.5f},
-        {33, 2, 0, 0, 1, 0},
-        {64, 2, 31, 1, 1, 0},
+        {0, 0, 0, 0, 0, -1}, {1, 1, 0, 0, 0.5f, -0.5f}, {32, 1, 31, 1, 0.5f, -0.5f},
+        {33, 2, 0, 0, 1, 0}, {64, 2, 31, 1, 1, 0},
     };
     for (const auto& row : rows) {
         const auto& part = portal->portalParts[row.index];
@@ -94,7 +91,8 @@ TEST_F(PortalAnimatorTest, FewerPartsThanARingMakeOneRingWithFiniteHeights) {
     EXPECT_FLOAT_EQ(PortalAnimator::PortalPart::DepthPerRing, 1);
     EXPECT_FLOAT_EQ(portal->portalParts[2].RingOffset, 1);
     Steps(*portal, 5);
-    for (const auto& part : portal->portalParts) EXPECT_TRUE(std::isfinite(part.Transform->localPosition().y));
+    for (const auto& part : portal->portalParts)
+        EXPECT_TRUE(std::isfinite(part.Transform->localPosition().y));
 }
 
 TEST_F(PortalAnimatorTest, AStartPortalWaitsThenOpensLoopsAndClosesAgain) {

@@ -124,7 +124,8 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
              t.libraries.push_back({"game_a_inner", "src/a/inner", {}, {}});
              t.table += "| 2 | `game_a_inner` | `a/inner/` | |\n";
          },
-         {"game_a_inner (src/a/inner) lies inside the folder of game_a: give it a folder of its own under src/"}},
+         {"game_a_inner (src/a/inner) lies inside the folder of game_a: give it a folder of its own under "
+          "src/"}},
         {"a source outside every library",
          [](Tree& t) { t.files["src/loose/Loose.cpp"] = "#include \"a/A.h\"\n"; },
          {"src/loose/Loose.cpp belongs to no game library"}},

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Renderer.h"
+#include "PoolFixture.h"
 #include "engine/Frame.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "framework/ErrorStrings.h"
 #include "track/Firework.h"
 #include "track/ParticleManager.h"
 #include "track/ParticleRecycler.h"
-#include "PoolFixture.h"
 
 namespace test {
 namespace {
@@ -109,7 +109,8 @@ TEST_F(ExplosionTest, TheLengthIsTheLongestLifetimeElseTheFireworksElseThreeSeco
         auto object = parent->GetChild(parent->childCount() - 1);
         auto recycler = object->gameObject()->GetComponent<ParticleRecycler>();
         ASSERT_TRUE(recycler);
-        EXPECT_FLOAT_EQ(recycler->destructionTimer->Length, c.length) << game::EnumUtils::ToString(c.name, false);
+        EXPECT_FLOAT_EQ(recycler->destructionTimer->Length, c.length)
+            << game::EnumUtils::ToString(c.name, false);
     }
 }
 

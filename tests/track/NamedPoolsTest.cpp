@@ -175,7 +175,8 @@ struct Counted {
 };
 
 TEST(ObjectPoolTest, HandsOutItsObjectsAgainInOrderAfterAReset) {
-    game::ObjectPool<Counted> pool(2, [](Counted& c) { ++c.resets; }, [](Counted& c) { ++c.firstUses; });
+    game::ObjectPool<Counted> pool(
+        2, [](Counted& c) { ++c.resets; }, [](Counted& c) { ++c.firstUses; });
     std::vector<Counted*> made;
     for (int i = 0; i < 3; ++i) made.push_back(&pool.New());
     EXPECT_EQ(pool.m_objectList.size(), 3u);

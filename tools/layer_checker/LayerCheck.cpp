@@ -102,8 +102,8 @@ private:
         for (const Library& outer : m_libraries)
             for (const Library& inner : m_libraries)
                 if (&outer != &inner && StartsWith(inner.folder, outer.folder + "/"))
-                    Problem(inner.target + " (" + inner.folder + ") lies inside the folder of " + outer.target +
-                            ": give it a folder of its own under src/");
+                    Problem(inner.target + " (" + inner.folder + ") lies inside the folder of " +
+                            outer.target + ": give it a folder of its own under src/");
     }
 
     // The library whose folder holds the path (relative to the root), the

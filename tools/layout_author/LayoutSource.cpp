@@ -138,12 +138,14 @@ std::optional<Layout> ReadLayout(std::string_view text, std::string_view sourceN
             } else if (!value) {
                 errors.push_back(where + "'" + std::string(name) + "' is no tile value");
             } else if (IsControlValue(*value)) {
-                errors.push_back(where + "'" + std::string(name) +
-                                 "' is a marker or stamp of the layout format, which the writer places itself");
+                errors.push_back(
+                    where + "'" + std::string(name) +
+                    "' is a marker or stamp of the layout format, which the writer places itself");
             } else if (!IsEmpty(*value) && !RowOf(*value)) {
                 errors.push_back(where + "'" + std::string(name) + "' makes no tile in the game");
             } else if (!keys.emplace(key.front(), *value).second) {
-                errors.push_back(where + "the character '" + std::string(key) + "' stands for a tile already");
+                errors.push_back(where + "the character '" + std::string(key) +
+                                 "' stands for a tile already");
             }
         } else if (word == "[level]" || word == "[end]") {
             section = word == "[level]" ? &layout.level : &layout.end;
@@ -189,7 +191,8 @@ std::optional<Layout> ReadLayout(std::string_view text, std::string_view sourceN
     for (const auto* segments : {&layout.level, &layout.end})
         for (const Segment& segment : *segments)
             if (segment.rows.empty())
-                errors.push_back(Where(sourceName, segment.line) + "segment '" + segment.name + "' has no rows");
+                errors.push_back(Where(sourceName, segment.line) + "segment '" + segment.name +
+                                 "' has no rows");
     if (errors.size() != errorsBefore) return std::nullopt;
     return layout;
 }
@@ -204,8 +207,9 @@ void CheckRows(const std::vector<Segment>& segments, bool isEnd, std::string_vie
         bool markable = false;
         for (int value : entry.values) markable = markable || SegmentMarkerOf(value).has_value();
         if (!markable)
-            problems.push_back(Where(source, entry.line) + "segment '" + segment.name +
-                               "': its entry row needs an empty, ground, fragile or jump cell for the marker");
+            problems.push_back(
+                Where(source, entry.line) + "segment '" + segment.name +
+                "': its entry row needs an empty, ground, fragile or jump cell for the marker");
         // The layout reader's own test of End segments.
         if (isEnd && segment.rows.size() >= 4 && IsEmptyRow(segment.rows.front())) {
             bool jump = false;
@@ -247,8 +251,9 @@ void CheckRows(const std::vector<Segment>& segments, bool isEnd, std::string_vie
                 const size_t landing = static_cast<size_t>(from + 4);
                 cleared = jump && landing < rows.size() && !IsEmptyRow(*rows[landing].row);
             }
-            if (!cleared) problems.push_back(where + "no jump clears the gap of rows " + std::to_string(first) +
-                                             " to " + std::to_string(last));
+            if (!cleared)
+                problems.push_back(where + "no jump clears the gap of rows " + std::to_string(first) +
+                                   " to " + std::to_string(last));
         }
         i = gapEnd;
     }

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string world = std::to_string(layout->world);
-    for (const auto& [path, segments, type] :
-         {std::tuple{argv[2], &layout->level, "Level" + world}, std::tuple{argv[3], &layout->end, "End" + world}}) {
+    for (const auto& [path, segments, type] : {std::tuple{argv[2], &layout->level, "Level" + world},
+                                               std::tuple{argv[3], &layout->end, "End" + world}}) {
         if (!WriteFile(path, tools::layout::TiledText(*segments, type))) {
             std::fprintf(stderr, "layout_author: cannot write %s\n", path);
             return 1;

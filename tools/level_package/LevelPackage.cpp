@@ -45,14 +45,16 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 }
 
 std::string Enciphered(const std::string& json) {
-    return game::SystemSafety::StringEncryptByDES(json, game::BuildSettings::DES_KEY, game::BuildSettings::DES_IV);
+    return game::SystemSafety::StringEncryptByDES(json, game::BuildSettings::DES_KEY,
+                                                  game::BuildSettings::DES_IV);
 }
 }  // namespace
 
 std::string DescriptionJson(const std::string& version, const std::vector<BundleFile>& files) {
     Json root;
     root["version"] = version;
-    root["theme"] = {{"files", Json::array()}, {"levelDatas", Json::array()}, {"thumbnailLevelDatas", Json::array()}};
+    root["theme"] = {
+        {"files", Json::array()}, {"levelDatas", Json::array()}, {"thumbnailLevelDatas", Json::array()}};
     Json bundleFiles = Json::array();
     Json levels = Json::array();
     int index = 0;
@@ -69,8 +71,9 @@ std::string DescriptionJson(const std::string& version, const std::vector<Bundle
         level["keys"] = Json::array({Json{{"index", id}}});
         levels.push_back(std::move(level));
     }
-    root["assetbundle"] = {
-        {"files", std::move(bundleFiles)}, {"levelDatas", std::move(levels)}, {"thumbnailLevelDatas", Json::array()}};
+    root["assetbundle"] = {{"files", std::move(bundleFiles)},
+                           {"levelDatas", std::move(levels)},
+                           {"thumbnailLevelDatas", Json::array()}};
     return root.dump();
 }
 
@@ -157,8 +160,8 @@ bool WritePackage(const std::string& version, const fs::path& serverFolder, cons
         fs::create_directories(bundle.parent_path(), failed);
         if (!failed) fs::copy_file(bundleFolder / name, bundle, fs::copy_options::overwrite_existing, failed);
         if (failed) {
-            error = "cannot put world " + std::to_string(world) + "'s bundle " + (bundleFolder / name).string() +
-                    " into the package: " + failed.message();
+            error = "cannot put world " + std::to_string(world) + "'s bundle " +
+                    (bundleFolder / name).string() + " into the package: " + failed.message();
             return false;
         }
         file.md5 = game::SystemSafety::PathEncryptToStringByMD5(bundle.string(), kChecksumBlock);

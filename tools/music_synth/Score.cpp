@@ -82,7 +82,8 @@ std::optional<Score> ScoreOf(int world, std::string& error) {
         score.sections.push_back({first, theme.WorldThemeNumber});
     }
     if (score.sections.empty() || score.sections.front().firstBeat != 0)
-        score.sections.insert(score.sections.begin(), {0, themes.empty() ? 0 : themes.front().WorldThemeNumber});
+        score.sections.insert(score.sections.begin(),
+                              {0, themes.empty() ? 0 : themes.front().WorldThemeNumber});
     score.length = score.beats.back() + kReleaseSeconds;
     return score;
 }

@@ -30,11 +30,11 @@ struct Section {
 
 struct Score {
     int world = 0;
-    float beatLength = 0;       // rows per beat
-    std::vector<double> beats;  // seconds into the track of every beat, ascending
-    int goalBeat = 0;           // the first beat at or past the world's goal row
+    float beatLength = 0;           // rows per beat
+    std::vector<double> beats;      // seconds into the track of every beat, ascending
+    int goalBeat = 0;               // the first beat at or past the world's goal row
     std::vector<Section> sections;  // by first beat, the first at beat 0
-    double length = 0;          // seconds: the last beat plus the release
+    double length = 0;              // seconds: the last beat plus the release
 
     // Seconds into the track of a fractional beat (between two beats, in
     // proportion).

@@ -55,7 +55,8 @@ public:
         size_t first = static_cast<size_t>(start * kSampleRate);
         size_t count = static_cast<size_t>(seconds * kSampleRate);
         size_t last = std::min(m_samples.size(), first + count);
-        for (size_t i = first; i < last; ++i) m_samples[i] += sample(static_cast<double>(i - first) / kSampleRate);
+        for (size_t i = first; i < last; ++i)
+            m_samples[i] += sample(static_cast<double>(i - first) / kSampleRate);
     }
     std::vector<double>& samples() { return m_samples; }
 

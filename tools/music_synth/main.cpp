@@ -54,7 +54,8 @@ bool WriteTrack(const std::filesystem::path& output, const std::vector<float>& s
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--effects") {
         for (const auto& effect : tools::music::Effects())
-            if (!WriteTrack(std::filesystem::path(argv[2]) / (effect.name + ".wav"), effect.samples)) return 1;
+            if (!WriteTrack(std::filesystem::path(argv[2]) / (effect.name + ".wav"), effect.samples))
+                return 1;
         return 0;
     }
     int world = 0;
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         if (error != std::errc() || end != text.data() + text.size()) world = 0;
     }
     if (world <= 0) {
-        std::fprintf(stderr, "usage: music_synth <world> <output file>\n       music_synth --effects <folder>\n");
+        std::fprintf(stderr,
+                     "usage: music_synth <world> <output file>\n       music_synth --effects <folder>\n");
         return 2;
     }
     std::string error;

@@ -60,11 +60,13 @@ Node Counter(std::string name, std::string counter, float y, Shape shape, std::s
 Node ItemsPanel() {
     Node panel("inGameAchieve");
     panel.At({1.2f, 2.4f, kHudDistance})
-        .With("InGameAchieve",
-              {{"m_Icon", Json::array({Node::RefTo("CrownsIcon", "MeshRenderer"), Node::RefTo("BallsIcon", "MeshRenderer"),
-                                       Node::RefTo("ShieldsIcon", "MeshRenderer")})},
-               {"m_Num", Json::array({Node::RefTo("CrownsNum", "TextMesh"), Node::RefTo("BallsNum", "TextMesh"),
-                                      Node::RefTo("ShieldsNum", "TextMesh")})}});
+        .With(
+            "InGameAchieve",
+            {{"m_Icon", Json::array({Node::RefTo("CrownsIcon", "MeshRenderer"),
+                                     Node::RefTo("BallsIcon", "MeshRenderer"),
+                                     Node::RefTo("ShieldsIcon", "MeshRenderer")})},
+             {"m_Num", Json::array({Node::RefTo("CrownsNum", "TextMesh"), Node::RefTo("BallsNum", "TextMesh"),
+                                    Node::RefTo("ShieldsNum", "TextMesh")})}});
     panel.Child(Counter("Crowns", "CrownsNum", 0, Shape::Gem, "Pickup"))
         .Child(Counter("Balls", "BallsNum", -0.45f, Shape::Sphere, "Ball"))
         .Child(Counter("Shields", "ShieldsNum", -0.9f, Shape::Cube, "Props"));

@@ -19,7 +19,9 @@ std::vector<uint8_t> Badge(engine::Color fill) {
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
             const float distance = std::hypot(x - centre, y - centre);
-            engine::Color c = distance > radius ? engine::Color(0, 0, 0, 0) : distance > radius - 4 ? rim : fill;
+            engine::Color c = distance > radius       ? engine::Color(0, 0, 0, 0)
+                              : distance > radius - 4 ? rim
+                                                      : fill;
             texture.SetPixel(x, y, c);
         }
     }

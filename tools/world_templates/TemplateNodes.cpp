@@ -15,7 +15,8 @@ Json Vec(engine::Vector3 v) {
 
 // A mesh moved and scaled in its own space.
 engine::Mesh Placed(engine::Mesh mesh, engine::Vector3 scale, engine::Vector3 offset) {
-    for (auto& v : mesh.vertices) v = {v.x * scale.x + offset.x, v.y * scale.y + offset.y, v.z * scale.z + offset.z};
+    for (auto& v : mesh.vertices)
+        v = {v.x * scale.x + offset.x, v.y * scale.y + offset.y, v.z * scale.z + offset.z};
     return mesh;
 }
 
@@ -96,13 +97,17 @@ std::vector<MeshFile> SharedMeshes() {
     return files;
 }
 
-ClipFile Clip(std::string path, std::string name, float length, std::string wrap, const std::vector<ClipCurve>& curves) {
+ClipFile Clip(std::string path, std::string name, float length, std::string wrap,
+              const std::vector<ClipCurve>& curves) {
     Json json{{"format", "anim1"}, {"name", std::move(name)}, {"length", length}, {"wrap", std::move(wrap)}};
     Json list = Json::array();
     for (const ClipCurve& curve : curves) {
         Json keys = Json::array();
         for (const auto& [time, value] : curve.keys) keys.push_back(Json::array({time, value}));
-        list.push_back({{"path", curve.path}, {"property", curve.property}, {"interpolation", "linear"}, {"keys", keys}});
+        list.push_back({{"path", curve.path},
+                        {"property", curve.property},
+                        {"interpolation", "linear"},
+                        {"keys", keys}});
     }
     json["curves"] = std::move(list);
     return {std::move(path), std::move(json)};
@@ -127,8 +132,8 @@ MeshFile GroundMesh(const std::string& name, const GroundOutline& o) {
         for (int row = 0; row < 3; ++row) {
             if (!kept[column][row]) continue;
             const float x0 = edges[column], x1 = edges[column + 1], y0 = edges[row], y1 = edges[row + 1];
-            const engine::Mesh cell =
-                Placed(engine::Mesh::Cube(), {x1 - x0, y1 - y0, 0.3f}, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0.15f});
+            const engine::Mesh cell = Placed(engine::Mesh::Cube(), {x1 - x0, y1 - y0, 0.3f},
+                                             {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0.15f});
             const int base = mesh.vertexCount();
             mesh.vertices.insert(mesh.vertices.end(), cell.vertices.begin(), cell.vertices.end());
             mesh.normals.insert(mesh.normals.end(), cell.normals.begin(), cell.normals.end());

@@ -62,7 +62,8 @@ struct ClipFile {
     std::string path;  // resource path, without extension
     Json json;
 };
-ClipFile Clip(std::string path, std::string name, float length, std::string wrap, const std::vector<ClipCurve>& curves);
+ClipFile Clip(std::string path, std::string name, float length, std::string wrap,
+              const std::vector<ClipCurve>& curves);
 
 // One object of a template. Ids are given when the template is written.
 class Node {

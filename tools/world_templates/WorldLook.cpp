@@ -37,19 +37,24 @@ std::pair<engine::Color, engine::Color> Shaded(engine::Color c) {
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {"BallQuad", "WorldBallQuadTextures",
-         [](const ColorSet&) { return std::pair{engine::Color::white(), engine::Color::white()}; }},
+         [](const ColorSet&) {
+             return std::pair{engine::Color::white(), engine::Color::white()};
+         }},
         {"General", "WorldGeneralTextures", [](const ColorSet& s) { return Shaded(s.Primary()->color); }},
         {"Fragile", "WorldFragileTextures", [](const ColorSet& s) { return Shaded(s.Secondary()->color); }},
         {"FragileActive", "WorldFragileActiveTextures",
          [](const ColorSet& s) { return Shaded(Lighter(s.Secondary()->color, 0.4f)); }},
         {"Mover", "WorldMoverTextures", [](const ColorSet& s) { return Shaded(s.GuiLight()->color); }},
-        {"MoverAuto", "WorldMoverAutoTextures", [](const ColorSet& s) { return Shaded(s.GuiLightAlt()->color); }},
+        {"MoverAuto", "WorldMoverAutoTextures",
+         [](const ColorSet& s) { return Shaded(s.GuiLightAlt()->color); }},
         // The obstacles take their theme colour from the material; the
         // texture only shades them.
         {"Enemy", "WorldEnemyTextures",
          [](const ColorSet&) { return Shaded(engine::Color(0.85f, 0.85f, 0.85f, 1)); }},
         {"Background", "WorldBackgroundTextures",
-         [](const ColorSet& s) { return std::pair{s.Camera()->color, s.BackgroundFog()->color}; }},
+         [](const ColorSet& s) {
+             return std::pair{s.Camera()->color, s.BackgroundFog()->color};
+         }},
     };
     return kinds;
 }
@@ -151,7 +156,8 @@ Node MaterialManagerTemplate(const std::vector<int>& worlds) {
     // from the repository.
     for (const Kind& kind : Kinds()) {
         Json list = Json::array();
-        for (int set = 0; set < MaterialManager::ColorSetCount; ++set) list.push_back(Node::Asset(TexturePath(kind, set)));
+        for (int set = 0; set < MaterialManager::ColorSetCount; ++set)
+            list.push_back(Node::Asset(TexturePath(kind, set)));
         fields[kind.field] = std::move(list);
     }
     fields["strWorldShowTextures"] = WorldCardEntries(worlds, false);

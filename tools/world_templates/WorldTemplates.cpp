@@ -1,7 +1,7 @@
 #include "WorldTemplates.h"
 
-#include "RoleBodies.h"
 #include "MoverTemplates.h"
+#include "RoleBodies.h"
 #include "StackTemplates.h"
 #include "TemplateParts.h"
 
@@ -36,10 +36,11 @@ Node OnGround(std::string name, float size, std::string_view material, Frame fra
 }
 
 Node Sound(std::string name, std::string_view effect) {
-    return std::move(Node(std::move(name))
-                         .With("AudioSource", {{"clip", Node::Asset("Base/World/Sounds/" + std::string(effect))},
-                                               {"playOnAwake", false},
-                                               {"loop", false}}));
+    return std::move(
+        Node(std::move(name))
+            .With("AudioSource", {{"clip", Node::Asset("Base/World/Sounds/" + std::string(effect))},
+                                  {"playOnAwake", false},
+                                  {"loop", false}}));
 }
 
 void AddStates(Node& node, Shape shape, V scale, std::string_view material, int count) {
@@ -115,17 +116,18 @@ Node PickupText(std::string name) {
 
 // A burst of particles, started by its owner.
 Node Burst(std::string name, std::string_view color, int count, float speed) {
-    return std::move(Node(std::move(name))
-                         .With("ParticleSystem", {{"loop", false},
-                                                  {"playOnAwake", false},
-                                                  {"duration", 0.4f},
-                                                  {"startLifetime", 0.6f},
-                                                  {"startSpeed", speed},
-                                                  {"startSize", 0.12f},
-                                                  {"rate", 0},
-                                                  {"startColor", std::string(color)},
-                                                  {"maxParticles", count}})
-                         .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
+    return std::move(
+        Node(std::move(name))
+            .With("ParticleSystem", {{"loop", false},
+                                     {"playOnAwake", false},
+                                     {"duration", 0.4f},
+                                     {"startLifetime", 0.6f},
+                                     {"startSpeed", speed},
+                                     {"startSize", 0.12f},
+                                     {"rate", 0},
+                                     {"startColor", std::string(color)},
+                                     {"maxParticles", count}})
+            .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
 }
 
 Node Gift(std::string name) {
@@ -178,8 +180,9 @@ Node DefaultBallBody(std::string name) {
     const V turns[] = {{0, 0, 0}, {45, 0, 0}, {0, 45, 0}, {0, 0, 45}, {30, 60, 0}, {60, 0, 30}};
     int piece = 0;
     for (const V turn : turns)
-        fragments.Child(std::move(Part("fragment" + std::to_string(++piece), Shape::Cube, {}, {0.3f, 0.3f, 0.3f}, "Ball")
-                                      .Turned(turn)));
+        fragments.Child(
+            std::move(Part("fragment" + std::to_string(++piece), Shape::Cube, {}, {0.3f, 0.3f, 0.3f}, "Ball")
+                          .Turned(turn)));
     Node root(std::move(name));
     root.Child(std::move(quad)).Child(std::move(geo)).Child(std::move(fragments));
     return root;
@@ -202,7 +205,8 @@ Node Portal(std::string name) {
     Node end("end");
     end.Child(Part("arch", Shape::Cube, {0, 0, -1.2f}, {1.4f, 0.1f, 0.1f}, "Portal"));
     Node root(std::move(name));
-    root.With("Animation", {{"clips", Json::array({Node::Asset(kPortalClips[0]), Node::Asset(kPortalClips[1])})}});
+    root.With("Animation",
+              {{"clips", Json::array({Node::Asset(kPortalClips[0]), Node::Asset(kPortalClips[1])})}});
     root.With("PortalAnim", {{"AnimTransform", Node::RefTo("anim")},
                              {"EndTransforms", Json::array({Node::RefTo("end")})},
                              {"CommonAnim", Node::RefTo(root.name(), "Animation")}});
@@ -222,10 +226,10 @@ Node Stack(std::string name, int parts, float width, float height, Shape topShap
     Node anim("anim");
     for (int i = 1; i <= parts; ++i) {
         const bool top = i == parts;
-        anim.Child(Part("part" + std::to_string(i), top ? topShape : Shape::Cube,
-                        {0, height * (static_cast<float>(i) - 0.5f), 0},
-                        top && topShape != Shape::Cube ? V{width * 3, width * 3, width * 3}
-                                                       : V{width, height, width}));
+        anim.Child(Part(
+            "part" + std::to_string(i), top ? topShape : Shape::Cube,
+            {0, height * (static_cast<float>(i) - 0.5f), 0},
+            top && topShape != Shape::Cube ? V{width * 3, width * 3, width * 3} : V{width, height, width}));
     }
     return Obstacle(std::move(name), std::move(anim));
 }
@@ -255,8 +259,8 @@ Node Tower(std::string name) {
                         {0.7f - 0.1f * static_cast<float>(i), 0.5f, 0.7f - 0.1f * static_cast<float>(i)}));
     for (int i = 5; i <= 16; ++i) {
         const float level = static_cast<float>((i - 5) / 4);
-        Node arm = Part("part" + std::to_string(i), Shape::Cube, {0, 0.4f + 0.5f * level, 0}, {0.9f, 0.06f, 0.06f},
-                        "Props");
+        Node arm = Part("part" + std::to_string(i), Shape::Cube, {0, 0.4f + 0.5f * level, 0},
+                        {0.9f, 0.06f, 0.06f}, "Props");
         arm.Turned({0, 90.0f * static_cast<float>((i - 5) % 4), 0});
         anim.Child(std::move(arm));
     }
@@ -300,7 +304,8 @@ Node PalmTree(std::string name) {
         anim.Child(Part("part" + std::to_string(i), Shape::Cylinder, {0, 0.15f * static_cast<float>(i), 0},
                         {0.18f, 0.075f, 0.18f}));
     for (int i = 11; i <= 14; ++i) {
-        Node leaf = Part("part" + std::to_string(i), Shape::Cube, {0, 1.6f, 0}, {1.1f, 0.05f, 0.25f}, "Props");
+        Node leaf =
+            Part("part" + std::to_string(i), Shape::Cube, {0, 1.6f, 0}, {1.1f, 0.05f, 0.25f}, "Props");
         leaf.Turned({0, 45.0f * static_cast<float>(i - 11), 0});
         anim.Child(std::move(leaf));
     }
@@ -339,13 +344,13 @@ Node CheckpointWall(std::string name) {
     const auto line = [](std::string lineName, float height) {
         Node node(std::move(lineName));
         node.At({0, 0, height})
-            .With("ui::TweenScale", {{"from", {0, 1, 1}}, {"to", {1, 1, 1}}, {"duration", 0.4f}, {"method", "EaseOut"}})
+            .With("ui::TweenScale",
+                  {{"from", {0, 1, 1}}, {"to", {1, 1, 1}}, {"duration", 0.4f}, {"method", "EaseOut"}})
             .Child(Part("bar", Shape::Cube, {0, 0, 0}, {5, 0.12f, 0.06f}, "Finish"));
         return node;
     };
     Node marker("tx_chenkpoint_after");
-    marker.Child(OnGround("glow", 0.9f, "Pickup"))
-        .Child(Burst("lizi", "#FFF2A0FF", 30, 2.5f));
+    marker.Child(OnGround("glow", 0.9f, "Pickup")).Child(Burst("lizi", "#FFF2A0FF", 30, 2.5f));
     Node root(std::move(name));
     root.Child(line("line (1)", -0.03f)).Child(line("line (2)", -1.4f));
     root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
@@ -404,7 +409,8 @@ std::vector<Entry> Entries() {
         {P::newplay_Particle, [](std::string n) { return Burst(std::move(n), "#FFFFFFFF", 20, 1); }},
         {P::Particles_PickupBig, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 24, 2.5f); }},
         {P::Particles_PickupStar, nullptr},  // the same template as Particles_PickupBig
-        {P::Particles_PickupBigLight, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 8, 2.5f); }},
+        {P::Particles_PickupBigLight,
+         [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 8, 2.5f); }},
         {P::Ball, Ball},
         {P::GIFT_08, Gift},
         {P::FinishLine, FinishLine},
@@ -416,7 +422,8 @@ std::vector<Entry> Entries() {
         {P::ArrowMoverAuto, [](std::string n) { return Arrow(std::move(n), "MoverAuto"); }},
         {P::TreePalmAlt, PalmTree},
         {P::PyramidMid, Pyramid},
-        {P::Them14TreeSmall2, [](std::string n) { return Stack(std::move(n), 2, 0.2f, 0.4f, Shape::Sphere); }},
+        {P::Them14TreeSmall2,
+         [](std::string n) { return Stack(std::move(n), 2, 0.2f, 0.4f, Shape::Sphere); }},
         {P::Riser, [](std::string n) { return Stack(std::move(n), 3, 0.9f, 0.33f, Shape::Cube); }},
         {P::Crusher, Crusher},
         {P::Roller, Roller},
@@ -439,10 +446,11 @@ std::vector<Entry> Entries() {
     entries.push_back({P::TileOD, [](std::string n) { return Ground(std::move(n), "X"); }});
     // The scenery blocks, taller as their number grows.
     float height = 1.5f;
-    for (P block : {P::Block1, P::Block2, P::Block3L, P::Block3R, P::Block4L, P::Block4R, P::Block5, P::Block8L,
-                    P::Block8R, P::midground9, P::midground10L, P::midground10R, P::midground11L, P::midground11R,
-                    P::midground12L, P::midground12R, P::midground13L, P::midground13R, P::midground14,
-                    P::midground15, P::midground16, P::midground19}) {
+    for (P block : {P::Block1,       P::Block2,       P::Block3L,      P::Block3R,      P::Block4L,
+                    P::Block4R,      P::Block5,       P::Block8L,      P::Block8R,      P::midground9,
+                    P::midground10L, P::midground10R, P::midground11L, P::midground11R, P::midground12L,
+                    P::midground12R, P::midground13L, P::midground13R, P::midground14,  P::midground15,
+                    P::midground16,  P::midground19}) {
         entries.push_back({block, [height](std::string n) { return Block(std::move(n), height); }});
         height += 0.25f;
     }
@@ -580,7 +588,8 @@ std::vector<ClipFile> WorldClips() {
     std::vector<ClipCurve> idle;
     for (const char* axis : {"localScale.x", "localScale.z"})
         idle.push_back({"anim/glow", axis, {{0, 0.8f}, {1, 0.95f}, {2, 0.8f}}});
-    return {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening), Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
+    return {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening),
+            Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
 }
 
 std::string PathFileText(const std::vector<int>& worlds) {

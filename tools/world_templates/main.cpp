@@ -114,8 +114,10 @@ int main(int argc, char** argv) {
         for (const auto& skin : tools::templates::RoleSkins())
             written = written && WriteBytes(out, skin.path + ".png", skin.png);
         for (const auto& pooled : tools::templates::NamedPoolTemplates())
-            written = written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");
-        written = written && Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
+            written =
+                written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");
+        written = written &&
+                  Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
                   Write(out, "PrefabInfo/prefabNameToPathNew.txt", "");
         return written ? 0 : 1;
     } catch (const std::exception& e) {

@@ -26,8 +26,9 @@ engine::Ref<engine::GameObject> ExperienceRuleViewModule::OnCreate() {
                          [this] { Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName()); });
     LanguageManager::SetUILabelText(kTitleText, StoreScreen::Find<ui::Label>(built.objects, "title"));
     if (auto explain = StoreScreen::Find<ui::Label>(built.objects, "explain"))
-        explain->SetText(TextFormat::Format("{0}\n{1}", {TextFormat::Format(Text(kRuleText), {std::to_string(kRunsNeeded)}),
-                                                         Text(kRuleTailText)}));
+        explain->SetText(TextFormat::Format(
+            "{0}\n{1}",
+            {TextFormat::Format(Text(kRuleText), {std::to_string(kRunsNeeded)}), Text(kRuleTailText)}));
     if (auto count = StoreScreen::Find<ui::Label>(built.objects, "label_play_num"))
         count->SetText(std::to_string(GameManager::EnterLevelNum()) + "/" + std::to_string(kRunsNeeded));
     LanguageManager::SetUILabelText(kKnowText, StoreScreen::Find<ui::Label>(built.objects, "label_know"));

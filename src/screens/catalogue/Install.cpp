@@ -51,7 +51,9 @@ void InstallScreensCatalogue() {
     Shared::SetLastComeInIndexHandler = [](int level) {
         if (auto* sets = Sets()) sets->SetLastComeInIndex(level);
     };
-    shared::SelectView::CheckLevelTimeSource = [](int level) { return LevelSetDataModule::CheckLevelTime(level); };
+    shared::SelectView::CheckLevelTimeSource = [](int level) {
+        return LevelSetDataModule::CheckLevelTime(level);
+    };
     shared::LevelListDataModule::getNotPassOneSource = [](int count) {
         auto* list = FindModule<LevelListDataModule>("LevelListDataModule");
         return list ? list->getNotPassOne(count) : std::vector<int>{};

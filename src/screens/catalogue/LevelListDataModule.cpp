@@ -47,7 +47,8 @@ void LevelListDataModule::CreateDifficulty() {
     mDifficultyLevel.clear();
     mRowOrder.clear();
     mLevel.clear();
-    const auto& rows = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelListModelInstance().GetAllElements();
+    const auto& rows =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelListModelInstance().GetAllElements();
     for (const auto& row : rows) {
         std::vector<int> levels;
         for (const auto& piece : engine::text::Split(row.levelNumber, '-')) {
@@ -123,7 +124,8 @@ std::vector<int> LevelListDataModule::getNotPassOne(int count) const {
 }
 
 bool LevelListDataModule::IsCanShow() const {
-    auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>("PlayerDataModule");
+    auto* player =
+        Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>("PlayerDataModule");
     if (player && player->IsSameDay()) return false;
     return !m_isShowForToday && NoticeCount() <= 2;
 }

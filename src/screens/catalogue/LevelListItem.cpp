@@ -39,8 +39,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y) {
     if (object) object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
 }
-std::shared_ptr<LumPathData> Record(const std::shared_ptr<ArrayUtils::Array<std::shared_ptr<LumPathData>>>& paths,
-                                    int index) {
+std::shared_ptr<LumPathData> Record(
+    const std::shared_ptr<ArrayUtils::Array<std::shared_ptr<LumPathData>>>& paths, int index) {
     if (!paths || index < 0 || index >= paths->Length()) return nullptr;
     return paths->Item(index);
 }
@@ -49,7 +49,8 @@ std::shared_ptr<LumPathData> Record(const std::shared_ptr<ArrayUtils::Array<std:
 void FitToSlot(ui::TextureWidget& icon) {
     icon.uvRect = {0, 0, 1, 1};
     const auto& texture = icon.mainTexture;
-    if (!texture || texture->width() <= 0 || texture->height() <= 0 || icon.width() <= 0 || icon.height() <= 0)
+    if (!texture || texture->width() <= 0 || texture->height() <= 0 || icon.width() <= 0 ||
+        icon.height() <= 0)
         return;
     const float picture = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
     const float slot = static_cast<float>(icon.width()) / static_cast<float>(icon.height());
@@ -63,14 +64,16 @@ void FitToSlot(ui::TextureWidget& icon) {
 }
 engine::Asset<engine::Texture> BuiltIn(const MaterialManager::TextureArray& pictures, int index) {
     return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[index]
-                                                                       : engine::Asset<engine::Texture>();
+                                                                      : engine::Asset<engine::Texture>();
 }
 }  // namespace
 
 void LevelListItem::Bind() {
     const auto objects = ViewTools::CollectAllGameObjects(gameObject());
     const auto find = [&](std::string_view name) { return ViewTools::GetObjectOf(objects, name); };
-    const auto label = [&](std::string_view name) { return ViewTools::GetComponentOf<ui::Label>(objects, name); };
+    const auto label = [&](std::string_view name) {
+        return ViewTools::GetComponentOf<ui::Label>(objects, name);
+    };
     mLevel_Icon = ViewTools::GetComponentOf<ui::TextureWidget>(objects, "mLevel_Icon");
     mNewLogo = find("mNewLogo");
     mLock = find("mLock");
@@ -103,7 +106,8 @@ void LevelListItem::SetData(std::shared_ptr<WorldNode> data) {
 
     const Lock lock = shared::UnlockDataModule::GetLockState(level);
     Show(mLock, lock == Lock::LOCK || lock == Lock::VIDEO_BUY || lock == Lock::TOKENS);
-    if (mData->m_skinFonts) LanguageManager::SetUILabelText(mData->m_skinFonts->m_levelNameLanguageID, mLevelName);
+    if (mData->m_skinFonts)
+        LanguageManager::SetUILabelText(mData->m_skinFonts->m_levelNameLanguageID, mLevelName);
     auto& languages = Singleton<LanguageManager>::GetSingleton();
     Show(mNewLogo, static_cast<int>(languages.GetCurrentLanguage()) != 2 && level == 94);
 
@@ -154,7 +158,8 @@ void LevelListItem::UnloadPicture() const {
     const auto& manager = MaterialManager::m_materialManager;
     if (manager && BuiltIn(manager->WorldShowTextures, m_Level - 1)) return;
     std::vector<std::string> savePaths;
-    for (const auto& paths : {MaterialManager::m_worldShowLumPaths, MaterialManager::m_worldThumbnailLumPaths})
+    for (const auto& paths :
+         {MaterialManager::m_worldShowLumPaths, MaterialManager::m_worldThumbnailLumPaths})
         if (auto record = Record(paths, m_Level - 1)) savePaths.push_back(record->m_savePath);
     if (!savePaths.empty()) LumManager::Unload(savePaths);
 }
@@ -166,8 +171,9 @@ void LevelListItem::OnBtnClick() {
     auto& bus = Singleton<EventSystem>::GetSingleton();
     bus.DispatchEvent(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
                                   shared::LoginViewModule::SelectType::ListIn));
-    bus.DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
-                                  MoveInfo(shared::LoginViewModule::getIndexByLevelNumber(level), false, 0.3f)));
+    bus.DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
+                    MoveInfo(shared::LoginViewModule::getIndexByLevelNumber(level), false, 0.3f)));
     bus.DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
 
     auto& tables = Singleton<LocalModelManager>::GetSingleton();
@@ -181,7 +187,8 @@ void LevelListItem::OnBtnClick() {
         Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::DialogAllScreenTipsViewModule);
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SINGLE_LEADERBOARD_SHOW_TIPS, "1");
     }
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_LEVELLIST, "action=1&level=" + std::to_string(level), true);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_LEVELLIST, "action=1&level=" + std::to_string(level),
+                              true);
 }
 
 }  // namespace game

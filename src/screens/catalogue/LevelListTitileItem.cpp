@@ -36,8 +36,12 @@ void LevelListTitileItem::Bind(LevelListDataModule* data) {
     mLevelListDataModule = data;
     const auto objects = ViewTools::CollectAllGameObjects(gameObject());
     const auto find = [&](std::string_view name) { return ViewTools::GetObjectOf(objects, name); };
-    const auto label = [&](std::string_view name) { return ViewTools::GetComponentOf<ui::Label>(objects, name); };
-    const auto sprite = [&](std::string_view name) { return ViewTools::GetComponentOf<ui::Sprite>(objects, name); };
+    const auto label = [&](std::string_view name) {
+        return ViewTools::GetComponentOf<ui::Label>(objects, name);
+    };
+    const auto sprite = [&](std::string_view name) {
+        return ViewTools::GetComponentOf<ui::Sprite>(objects, name);
+    };
     startLabel = label("startLabel");
     endLabel = label("endLabel");
     progressLabel = label("progressLabel");
@@ -72,7 +76,8 @@ void LevelListTitileItem::SetData(int index) {
     Show(progressSpriteL, false);
     Show(progressSpriteM, false);
     Show(progressSpriteR, false);
-    const std::vector<int>* levels = mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(index) : nullptr;
+    const std::vector<int>* levels =
+        mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(index) : nullptr;
     int passed = 0, gems = 0, crowns = 0, tableDiamonds = 0, tableCrowns = 0;
     if (levels)
         for (int level : *levels) {
@@ -84,9 +89,11 @@ void LevelListTitileItem::SetData(int index) {
         }
     const int count = levels ? static_cast<int>(levels->size()) : 0;
     if (progressLabel)
-        progressLabel->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kProgressText),
-                                                  {std::to_string(passed), std::to_string(count)}));
-    if (CowLabel) CowLabel->SetText(std::to_string(std::min(crowns, tableCrowns)) + "/" + std::to_string(tableCrowns));
+        progressLabel->SetText(
+            TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kProgressText),
+                               {std::to_string(passed), std::to_string(count)}));
+    if (CowLabel)
+        CowLabel->SetText(std::to_string(std::min(crowns, tableCrowns)) + "/" + std::to_string(tableCrowns));
     if (DiaLabel) DiaLabel->SetText(std::to_string(gems) + "/" + std::to_string(tableDiamonds));
     if (passed > 0) {
         Show(progressSpriteL, true);
@@ -100,22 +107,25 @@ void LevelListTitileItem::SetData(int index) {
 }
 
 int LevelListTitileItem::PassedCount() const {
-    const std::vector<int>* levels = mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(m_index) : nullptr;
+    const std::vector<int>* levels =
+        mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(m_index) : nullptr;
     if (!levels) return 0;
-    return static_cast<int>(
-        std::ranges::count_if(*levels, [](int level) { return ProgressManager::GetProgress(level - 1) == 100; }));
+    return static_cast<int>(std::ranges::count_if(
+        *levels, [](int level) { return ProgressManager::GetProgress(level - 1) == 100; }));
 }
 
 void LevelListTitileItem::OnLanguageChange() {
-    const std::vector<int>* levels = mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(m_index) : nullptr;
+    const std::vector<int>* levels =
+        mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(m_index) : nullptr;
     if (progressLabel)
-        progressLabel->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kProgressText),
-                                                  {std::to_string(PassedCount()),
-                                                   std::to_string(levels ? levels->size() : 0)}));
+        progressLabel->SetText(
+            TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kProgressText),
+                               {std::to_string(PassedCount()), std::to_string(levels ? levels->size() : 0)}));
 }
 
 void LevelListTitileItem::OnClick() {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTITEM, m_index));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_LEVELLISTITEM, m_index));
     FlipY(ArrowSpr1, 0);
     FlipY(ArrowSpr2, 0);
 }

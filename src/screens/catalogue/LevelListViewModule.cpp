@@ -38,12 +38,18 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 // The description's percentage for a selected group.
 float DescriptionValue(int selection) {
     switch (selection) {
-    case 1: return 60;
-    case 2: return 30;
-    case 3: return 20;
-    case 4: return 5;
-    case 5: return 1;
-    default: return 0.1f;
+        case 1:
+            return 60;
+        case 2:
+            return 30;
+        case 3:
+            return 20;
+        case 4:
+            return 5;
+        case 5:
+            return 1;
+        default:
+            return 0.1f;
     }
 }
 std::string NumberText(float value) {
@@ -66,17 +72,17 @@ void LevelListViewModule::SubscribeEvents(EventSystem& eventSystem) {
 
 void LevelListViewModule::HandleEvent(const EventObject& event) {
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
-    case LocalMessageType::CC_REFRESH_LANGUAGE:
-        OnLanguageChange();
-        break;
-    case LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER:
-        if (const int* level = event.GetPayload<int>()) m_loginLevelNumber = *level;
-        break;
-    case LocalMessageType::CC_REFRESH_LEVELLISTITEM:
-        if (const int* group = event.GetPayload<int>()) ToggleGroup(*group);
-        break;
-    default:
-        break;
+        case LocalMessageType::CC_REFRESH_LANGUAGE:
+            OnLanguageChange();
+            break;
+        case LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER:
+            if (const int* level = event.GetPayload<int>()) m_loginLevelNumber = *level;
+            break;
+        case LocalMessageType::CC_REFRESH_LEVELLISTITEM:
+            if (const int* group = event.GetPayload<int>()) ToggleGroup(*group);
+            break;
+        default:
+            break;
     }
 }
 
@@ -100,7 +106,8 @@ engine::Ref<engine::GameObject> LevelListViewModule::OnCreate() {
     m_decLabel = ViewTools::GetComponentOf<ui::Label>(objects, "DecLabel");
     m_mbg = ViewTools::GetObjectOf(objects, "mbg");
     if (m_scrollView) m_forwarder = UpdateDelegate::Get(m_scrollView->gameObject());
-    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelListDataModule>("LevelListDataModule");
+    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelListDataModule>(
+        "LevelListDataModule");
     if (mData) {
         mData->CreateDifficulty();
         DifficultyLevel = &mData->getDifficultyLevel();
@@ -109,7 +116,8 @@ engine::Ref<engine::GameObject> LevelListViewModule::OnCreate() {
         const auto star = objects.find("start" + std::to_string(k));
         const auto highlight = objects.find("Astart" + std::to_string(k));
         m_star_arr[k - 1] = star == objects.end() ? engine::Ref<engine::GameObject>() : star->second;
-        m_starA_arr[k - 1] = highlight == objects.end() ? engine::Ref<engine::GameObject>() : highlight->second;
+        m_starA_arr[k - 1] =
+            highlight == objects.end() ? engine::Ref<engine::GameObject>() : highlight->second;
         if (m_star_arr[k - 1]) m_star_arr[k - 1]->AddComponent<LevelListTopStart>()->Init(m_star_arr[k - 1]);
     }
     m_isMatch = true;
@@ -190,7 +198,8 @@ void LevelListViewModule::SetItemPool() {
             }
         for (int n = 1; n <= m_itemNumber; ++n) {
             const auto parent = m_group ? m_group->transform() : engine::Ref<engine::Transform>();
-            auto row = source ? engine::Instantiate(source, parent) : engine::GameObject::Create("item", parent);
+            auto row =
+                source ? engine::Instantiate(source, parent) : engine::GameObject::Create("item", parent);
             row->name = "item_" + std::to_string(n);
             row->transform()->SetLocalPosition(Vector3(kParkedX, 0, 0));
             row->transform()->SetLocalScale(Vector3(m_maxScale, m_maxScale, 1));
@@ -212,10 +221,11 @@ void LevelListViewModule::SetItemPool() {
         int i = 0;
         for (const auto& [group, levels] : *DifficultyLevel) {
             const auto parent = m_group ? m_group->transform() : engine::Ref<engine::Transform>();
-            auto header = source ? engine::Instantiate(source, parent) : engine::GameObject::Create("header", parent);
+            auto header =
+                source ? engine::Instantiate(source, parent) : engine::GameObject::Create("header", parent);
             header->name = "Star_" + std::to_string(group);
-            header->transform()->SetLocalPosition(i < static_cast<int>(m_positions_star.size()) ? m_positions_star[i]
-                                                                                                : Vector3());
+            header->transform()->SetLocalPosition(
+                i < static_cast<int>(m_positions_star.size()) ? m_positions_star[i] : Vector3());
             header->transform()->SetLocalScale(Vector3::one());
             auto title = header->GetComponent<LevelListTitileItem>();
             if (!title) title = header->AddComponent<LevelListTitileItem>();
@@ -252,7 +262,8 @@ void LevelListViewModule::DestroyHeaders() {
 }
 
 void LevelListViewModule::OnOpenShowDefaultItem() {
-    auto* sets = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+    auto* sets =
+        Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
     const auto inSets = [&](int level) {
         if (!sets) return false;
         const auto all = sets->GetLevelList();
@@ -291,7 +302,8 @@ void LevelListViewModule::MoveToStar(int star) {
     m_scrollView->DisableSpring();
     m_scrollView->transform()->SetLocalPosition(m_defaultScrollViewPositon - base + lead);
     if (auto panel = m_scrollView->panel())
-        panel->clipOffset = m_defaultScrollViewOffset + engine::Vector2(base.x, base.y) - engine::Vector2(lead.x, lead.y);
+        panel->clipOffset =
+            m_defaultScrollViewOffset + engine::Vector2(base.x, base.y) - engine::Vector2(lead.x, lead.y);
 }
 
 void LevelListViewModule::MoveToItemByStar(int star, int index) {
@@ -303,8 +315,8 @@ void LevelListViewModule::MoveToItemByStar(int star, int index) {
     m_scrollView->DisableSpring();
     m_scrollView->transform()->SetLocalPosition(m_defaultScrollViewPositon - position + lead);
     if (auto panel = m_scrollView->panel())
-        panel->clipOffset =
-            m_defaultScrollViewOffset + engine::Vector2(position.x, position.y) - engine::Vector2(lead.x, lead.y);
+        panel->clipOffset = m_defaultScrollViewOffset + engine::Vector2(position.x, position.y) -
+                            engine::Vector2(lead.x, lead.y);
 }
 
 void LevelListViewModule::AddLevel(int levelDifficulty) {
@@ -334,7 +346,9 @@ void LevelListViewModule::AddItemByStar(int star, int index) {
     item->m_index = index;
     item->m_allCount = mData->GetAllCountByLevel(item->m_Level);
     auto world = mData->GetWorldNodeData(item->m_Level);
-    if (!world) Debuger::LogError("LevelListViewModule: level " + std::to_string(item->m_Level) + " has no world entry");
+    if (!world)
+        Debuger::LogError("LevelListViewModule: level " + std::to_string(item->m_Level) +
+                          " has no world entry");
     item->SetData(world);
 }
 
@@ -398,7 +412,8 @@ void LevelListViewModule::SetItemOffset(int group) {
     const Vector3 last = rows->second.back();
     for (int c = 1; group - 1 + c < static_cast<int>(m_starItem.size()); ++c)
         if (auto header = m_starItem[group - 1 + c])
-            header->transform()->SetLocalPosition(last + Vector3(0, 55 - m_TitlieCellHeight * c - m_TitlieCellHeight, 0));
+            header->transform()->SetLocalPosition(
+                last + Vector3(0, 55 - m_TitlieCellHeight * c - m_TitlieCellHeight, 0));
 }
 
 void LevelListViewModule::ResetItemsPosition() {
@@ -434,8 +449,9 @@ void LevelListViewModule::SetCurrSelection(int value) {
 void LevelListViewModule::OnLanguageChange() {
     if (!m_root) return;
     if (m_decLabel)
-        m_decLabel->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kDescriptionText),
-                                               {NumberText(DescriptionValue(CurrSelection))}));
+        m_decLabel->SetText(
+            TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kDescriptionText),
+                               {NumberText(DescriptionValue(CurrSelection))}));
     for (const auto& header : m_starItem)
         if (header) header->OnLanguageChange();
 }

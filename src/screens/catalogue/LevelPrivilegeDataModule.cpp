@@ -10,7 +10,8 @@
 namespace game {
 
 bool LevelPrivilegeDataModule::HasPrivilege(int levelNum) const {
-    auto* sets = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+    auto* sets =
+        Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
     if (!sets) return false;
     const auto& ip = sets->Set(LevelSetDataModule::ELevelSetName::IP);
     return std::ranges::any_of(ip, [&](const auto& entry) { return entry.level == levelNum; }) &&

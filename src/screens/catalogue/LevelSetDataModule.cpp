@@ -51,11 +51,16 @@ void ReportUnlock(int level, int action) {
 // The start of a level's date, until which 46 to 49 are offered.
 std::optional<DateTime> OfferEnd(int level) {
     switch (level) {
-    case 46: return DateTime::FromParts(2019, 7, 6);
-    case 47: return DateTime::FromParts(2019, 7, 26);
-    case 48: return DateTime::FromParts(2019, 8, 23);
-    case 49: return DateTime::FromParts(2019, 9, 6);
-    default: return std::nullopt;
+        case 46:
+            return DateTime::FromParts(2019, 7, 6);
+        case 47:
+            return DateTime::FromParts(2019, 7, 26);
+        case 48:
+            return DateTime::FromParts(2019, 8, 23);
+        case 49:
+            return DateTime::FromParts(2019, 9, 6);
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -64,8 +69,8 @@ LevelSetDataModule::LevelSetDataModule() {
     mLevelSets.emplace_back(Name::IP, LevelList{});
     mLevelSets.emplace_back(Name::Christmas,
                             MakeSet({{56, 12}, {55, 8}, {35, 9}, {34, 10}, {82, 24}, {81, 23}, {15, 11}}));
-    mLevelSets.emplace_back(Name::HalloWeen, MakeSet({{53, 1}, {31, 3}, {78, 22}, {12, 4}, {77, 21}, {52, 2},
-                                                      {11, 5}, {30, 6}}));
+    mLevelSets.emplace_back(
+        Name::HalloWeen, MakeSet({{53, 1}, {31, 3}, {78, 22}, {12, 4}, {77, 21}, {52, 2}, {11, 5}, {30, 6}}));
     InitModel();
 }
 
@@ -81,32 +86,34 @@ void LevelSetDataModule::SubscribeEvents(EventSystem& eventSystem) {
 
 void LevelSetDataModule::HandleEvent(const EventObject& event) {
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
-    case LocalMessageType::CC_REFRESH_COMEONWORLD:
-        if (const auto* data = event.GetPayload<LevelIDData>())
-            if (std::ranges::any_of(mLevelSets, [&](const auto& set) {
-                    return std::ranges::any_of(set.second, [&](const auto& e) { return e.level == data->levelId; });
-                }))
-                SetLastComeInIndex(data->levelId);
-        break;
-    case LocalMessageType::CC_PROP_REFRESH:
-        if (const auto* item = event.GetPayload<int>()) {
-            const auto& rows = Singleton<LocalModelManager>::GetSingleton()
-                                   .GetLevels_LevelExperienceModelInstance()
-                                   .GetAllElements();
-            const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.prop_id == *item; });
-            if (row != rows.end() && row->level >= 46 && row->level <= 49) InitModel();
-        }
-        break;
-    case LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND:
-        if (const auto* id = event.GetPayload<int>()) {
-            // A level's unlimited offer raises the event with a level number,
-            // which is no token product of the sets.
-            if (Singleton<DiamondManager>::GetSingleton().IsLevelPurchase()) break;
-            OnDiamondPurchase(*id);
-        }
-        break;
-    default:
-        break;
+        case LocalMessageType::CC_REFRESH_COMEONWORLD:
+            if (const auto* data = event.GetPayload<LevelIDData>())
+                if (std::ranges::any_of(mLevelSets, [&](const auto& set) {
+                        return std::ranges::any_of(set.second,
+                                                   [&](const auto& e) { return e.level == data->levelId; });
+                    }))
+                    SetLastComeInIndex(data->levelId);
+            break;
+        case LocalMessageType::CC_PROP_REFRESH:
+            if (const auto* item = event.GetPayload<int>()) {
+                const auto& rows = Singleton<LocalModelManager>::GetSingleton()
+                                       .GetLevels_LevelExperienceModelInstance()
+                                       .GetAllElements();
+                const auto row =
+                    std::ranges::find_if(rows, [&](const auto& r) { return r.prop_id == *item; });
+                if (row != rows.end() && row->level >= 46 && row->level <= 49) InitModel();
+            }
+            break;
+        case LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND:
+            if (const auto* id = event.GetPayload<int>()) {
+                // A level's unlimited offer raises the event with a level number,
+                // which is no token product of the sets.
+                if (Singleton<DiamondManager>::GetSingleton().IsLevelPurchase()) break;
+                OnDiamondPurchase(*id);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -185,31 +192,37 @@ void LevelSetDataModule::SetState(int levelNum, ELevelInSetState state) {
 }
 
 std::string LevelSetDataModule::LastComeInName() {
-    const std::string info = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
+    const std::string info =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
     if (info.empty()) return "IP";
     return info.substr(0, info.find('_'));
 }
 
 int LevelSetDataModule::LastComeInIndex() {
-    const std::string info = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
+    const std::string info =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
     const auto cut = info.find('_');
     if (info.empty() || cut == std::string::npos) return 0;
     const auto index = engine::text::ParseInt(info.substr(cut + 1));
-    if (!index) Debuger::LogError("LevelSetDataModule: the last entered set position \"" + info + "\" is unreadable");
+    if (!index)
+        Debuger::LogError("LevelSetDataModule: the last entered set position \"" + info + "\" is unreadable");
     return index.value_or(0);
 }
 
 void LevelSetDataModule::SetLastComeInIndex(int levelNum) const {
-    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
-                                   std::string(SetNameText(GetLevelState(levelNum))) + "_" +
-                                       std::to_string(GetLevelIndex(levelNum)));
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
+        std::string(SetNameText(GetLevelState(levelNum))) + "_" + std::to_string(GetLevelIndex(levelNum)));
 }
 
 std::string_view LevelSetDataModule::SetNameText(ELevelSetName set) {
     switch (set) {
-    case Name::Christmas: return "Christmas";
-    case Name::IP: return "IP";
-    default: return "HalloWeen";
+        case Name::Christmas:
+            return "Christmas";
+        case Name::IP:
+            return "IP";
+        default:
+            return "HalloWeen";
     }
 }
 
@@ -247,7 +260,8 @@ void LevelSetDataModule::InitModel() {
     ip.clear();
     for (size_t i = 0; i < std::size(ipLevelList); ++i) {
         const int level = ipLevelList[i];
-        const bool taken = LockOf(level) == Lock::UNLOCK || (level >= 46 && level <= 49 && CheckLevelTime(level));
+        const bool taken =
+            LockOf(level) == Lock::UNLOCK || (level >= 46 && level <= 49 && CheckLevelTime(level));
         if (taken) ip.emplace_back(level, State::Enable, static_cast<int>(ip.size()), ipproductList[i]);
     }
     if (LastComeInName() == "IP" && LastComeInIndex() > static_cast<int>(ip.size()) && !ip.empty())
@@ -277,7 +291,8 @@ void LevelSetDataModule::RefreshLevelStateInSet(ELevelSetName setName) {
         if (state == State::Time_1min) {
             const std::string current = std::to_string(entry.level);
             const DateTime now = DateTimeTool::NowTime();
-            if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0") != current) {
+            if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0") !=
+                current) {
                 EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, current);
                 EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME,
                                                DateTimeTool::DateTimeToString(now));
@@ -293,7 +308,9 @@ void LevelSetDataModule::RefreshLevelStateInSet(ELevelSetName setName) {
             if (DateTimeTool::IsInTimeInterval(now, *start, *start + TimeSpan::FromSeconds(60))) continue;
             opened = true;
         } else if (i > 0) {
-            const int needed = state == State::Pre_Level_Percent30 ? 30 : state == State::Pre_Level_Percent10 ? 10 : 20;
+            const int needed = state == State::Pre_Level_Percent30   ? 30
+                               : state == State::Pre_Level_Percent10 ? 10
+                                                                     : 20;
             opened = ProgressOf(set[i - 1].level) >= needed;
         }
         if (opened) {
@@ -303,25 +320,29 @@ void LevelSetDataModule::RefreshLevelStateInSet(ELevelSetName setName) {
     }
 }
 
-std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestInCondition(ELevelSetName set) const {
+std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestInCondition(
+    ELevelSetName set) const {
     for (const auto& entry : Set(set))
         if (IsConditionState(GetState(entry.level, set))) return entry;
     return std::nullopt;
 }
 
-std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestUnfinishedIn(ELevelSetName set) const {
+std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestUnfinishedIn(
+    ELevelSetName set) const {
     for (const auto& entry : Set(set))
         if (ProgressOf(entry.level) != 100) return entry;
     return std::nullopt;
 }
 
-std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestUnlockIn(ELevelSetName set) const {
+std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestUnlockIn(
+    ELevelSetName set) const {
     for (const auto& entry : Set(set))
         if (LockOf(entry.level) != Lock::UNLOCK) return entry;
     return std::nullopt;
 }
 
-std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::FirstCanEnableIn(ELevelSetName set) const {
+std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::FirstCanEnableIn(
+    ELevelSetName set) const {
     for (const auto& entry : Set(set))
         if (GetState(entry.level, set) == State::Can_Enable) return entry;
     return std::nullopt;
@@ -350,7 +371,8 @@ bool LevelSetDataModule::UnlockAll(ELevelSetName set) const {
 }
 
 int LevelSetDataModule::GetUnlockLevelNum(ELevelSetName set) const {
-    return static_cast<int>(std::ranges::count_if(Set(set), [](const auto& e) { return LockOf(e.level) == Lock::UNLOCK; }));
+    return static_cast<int>(
+        std::ranges::count_if(Set(set), [](const auto& e) { return LockOf(e.level) == Lock::UNLOCK; }));
 }
 
 int LevelSetDataModule::RestOfSetPrice(ELevelSetName set) const {
@@ -361,7 +383,8 @@ int LevelSetDataModule::RestOfSetPrice(ELevelSetName set) const {
 }
 
 int LevelSetDataModule::ProductPrice(int productID) {
-    for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetProp_tokensproductModelInstance().GetAllElements())
+    for (const auto& row :
+         Singleton<LocalModelManager>::GetSingleton().GetProp_tokensproductModelInstance().GetAllElements())
         if (row.id == productID) return row.count;
     return 0;
 }

@@ -99,15 +99,31 @@ public:
     std::optional<LevelInSetMessage> FirstCanEnableIn(ELevelSetName set) const;
     int CurrentLevelInCondition() const;
     int CurrentChristmasLevelInCondition() const;
-    std::optional<LevelInSetMessage> LatestLevelMessageInCondition() const { return LatestInCondition(ELevelSetName::HalloWeen); }
-    std::optional<LevelInSetMessage> LatestChristmasLevelMessageInCondition() const { return LatestInCondition(ELevelSetName::Christmas); }
-    std::optional<LevelInSetMessage> LatestIPLevelMessageInCondition() const { return LatestInCondition(ELevelSetName::IP); }
-    std::optional<LevelInSetMessage> LatestUnfinished() const { return LatestUnfinishedIn(ELevelSetName::HalloWeen); }
-    std::optional<LevelInSetMessage> LatestChristmasUnfinished() const { return LatestUnfinishedIn(ELevelSetName::Christmas); }
+    std::optional<LevelInSetMessage> LatestLevelMessageInCondition() const {
+        return LatestInCondition(ELevelSetName::HalloWeen);
+    }
+    std::optional<LevelInSetMessage> LatestChristmasLevelMessageInCondition() const {
+        return LatestInCondition(ELevelSetName::Christmas);
+    }
+    std::optional<LevelInSetMessage> LatestIPLevelMessageInCondition() const {
+        return LatestInCondition(ELevelSetName::IP);
+    }
+    std::optional<LevelInSetMessage> LatestUnfinished() const {
+        return LatestUnfinishedIn(ELevelSetName::HalloWeen);
+    }
+    std::optional<LevelInSetMessage> LatestChristmasUnfinished() const {
+        return LatestUnfinishedIn(ELevelSetName::Christmas);
+    }
     std::optional<LevelInSetMessage> LatestUnlock() const { return LatestUnlockIn(ELevelSetName::HalloWeen); }
-    std::optional<LevelInSetMessage> LatestChristmasUnlock() const { return LatestUnlockIn(ELevelSetName::Christmas); }
-    std::optional<LevelInSetMessage> FirstCanEnable() const { return FirstCanEnableIn(ELevelSetName::HalloWeen); }
-    std::optional<LevelInSetMessage> FirstChristmasCanEnable() const { return FirstCanEnableIn(ELevelSetName::Christmas); }
+    std::optional<LevelInSetMessage> LatestChristmasUnlock() const {
+        return LatestUnlockIn(ELevelSetName::Christmas);
+    }
+    std::optional<LevelInSetMessage> FirstCanEnable() const {
+        return FirstCanEnableIn(ELevelSetName::HalloWeen);
+    }
+    std::optional<LevelInSetMessage> FirstChristmasCanEnable() const {
+        return FirstCanEnableIn(ELevelSetName::Christmas);
+    }
     std::optional<LevelInSetMessage> FirstIPCanEnable() const { return FirstCanEnableIn(ELevelSetName::IP); }
 
     bool IsHalloweenLevel(int level) const;

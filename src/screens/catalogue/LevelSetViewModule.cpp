@@ -124,10 +124,12 @@ engine::Ref<engine::GameObject> LevelSetViewModule::OnCreate() {
     auto uiRoot = views.GetUIRoot();
     mGO = Build(kRootTemplate, uiRoot ? uiRoot->transform() : engine::Ref<engine::Transform>(), GetName());
     if (uiRoot) mGO->layer = uiRoot->layer;
-    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
+    mData =
+        Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>("LevelSetDataModule");
     mLevelSets.clear();
     const Objects objects = ViewTools::CollectAllGameObjects(mGO);
-    if (auto grid = objects.find("grid"); grid != objects.end()) mGrid = grid->second->GetComponent<ui::Grid>();
+    if (auto grid = objects.find("grid"); grid != objects.end())
+        mGrid = grid->second->GetComponent<ui::Grid>();
     if (auto view = objects.find("scroll_view"); view != objects.end())
         mScrollView = view->second->GetComponent<ui::ScrollView>();
     mUpdateDelegate = UpdateDelegate::Get(mGO);
@@ -161,7 +163,8 @@ void LevelSetViewModule::OnOpen() {
             auto item = Build(kItemTemplate, parent, name + "_" + std::to_string(level.index));
             LevelSetItemMessage message{item->transform(), {}, {}, level};
             if (auto light = Child(item, "bglight")) message.spriteLight = light->GetComponent<ui::Widget>();
-            if (auto big = Child(item, "bglight/bigbglight")) message.spritebigLight = big->GetComponent<ui::Widget>();
+            if (auto big = Child(item, "bglight/bigbglight"))
+                message.spritebigLight = big->GetComponent<ui::Widget>();
             items.push_back(message);
             IPDic[level.level] = item;
             SetLevelItem(level, item->transform(), set);
@@ -172,30 +175,32 @@ void LevelSetViewModule::OnOpen() {
 
     int index = 0;
     switch (LevelSetDataModule::Type()) {
-    case LevelSetDataModule::ELevelSetOpenType::LastComeIn:
-        index = LevelSetDataModule::LastComeInIndex();
-        break;
-    case LevelSetDataModule::ELevelSetOpenType::CanEnable:
-        // The tie-in index stays as it is: it is read against the set
-        // entered last.
-        if (auto first = mData->FirstIPCanEnable())
-            index = first->index;
-        else
+        case LevelSetDataModule::ELevelSetOpenType::LastComeIn:
             index = LevelSetDataModule::LastComeInIndex();
-        break;
-    case LevelSetDataModule::ELevelSetOpenType::Next: {
-        const std::string last = LevelSetDataModule::LastComeInName();
-        const Name set = last == "HalloWeen" ? Name::HalloWeen : last == "IP" ? Name::IP : Name::Christmas;
-        const int count = static_cast<int>(mData->Set(set).size());
-        index = LevelSetDataModule::LastComeInIndex() + 1;
-        if (count > 0) index %= count;
-        break;
-    }
-    case LevelSetDataModule::ELevelSetOpenType::Special:
-        index = mData->SpecialLevelIndex();
-        break;
-    default:
-        break;
+            break;
+        case LevelSetDataModule::ELevelSetOpenType::CanEnable:
+            // The tie-in index stays as it is: it is read against the set
+            // entered last.
+            if (auto first = mData->FirstIPCanEnable())
+                index = first->index;
+            else
+                index = LevelSetDataModule::LastComeInIndex();
+            break;
+        case LevelSetDataModule::ELevelSetOpenType::Next: {
+            const std::string last = LevelSetDataModule::LastComeInName();
+            const Name set = last == "HalloWeen" ? Name::HalloWeen
+                             : last == "IP"      ? Name::IP
+                                                 : Name::Christmas;
+            const int count = static_cast<int>(mData->Set(set).size());
+            index = LevelSetDataModule::LastComeInIndex() + 1;
+            if (count > 0) index %= count;
+            break;
+        }
+        case LevelSetDataModule::ELevelSetOpenType::Special:
+            index = mData->SpecialLevelIndex();
+            break;
+        default:
+            break;
     }
     CenterOn(index);
     ChangeLight();
@@ -256,7 +261,9 @@ void LevelSetViewModule::ChangeLight() {
     const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
     const auto view = mScrollView->transform();
     for (const auto& [set, items] : mLevelSets) {
-        const engine::Color colour = Hex(set == Name::HalloWeen ? mWhileColor : set == Name::IP ? mIpColor : mColor);
+        const engine::Color colour = Hex(set == Name::HalloWeen ? mWhileColor
+                                         : set == Name::IP      ? mIpColor
+                                                                : mColor);
         for (const auto& item : items) {
             if (!item.trans) continue;
             const engine::Vector3 local = view->InverseTransformPoint(item.trans->position());
@@ -336,7 +343,8 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
     const std::string rest = "x" + std::to_string(mData->RestOfSetPrice(set));
     if (waiting) {
         SetLabel(go, "lock/btn_unlock/diamond/label_diamond_num", Price(waiting->productID));
-        SetLabel(go, "lock/btn_unlock/label_unlock_one", Text(kUnlockOneText, {std::to_string(waiting->index + 1)}));
+        SetLabel(go, "lock/btn_unlock/label_unlock_one",
+                 Text(kUnlockOneText, {std::to_string(waiting->index + 1)}));
         SetLabel(go, "lock/btn_unlock_all/diamond/label_diamond_all_num", rest);
         Show(explain1, true);
         const State state = mData->GetState(waiting->level, set);
@@ -365,7 +373,8 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
     SetLabel(go, "lock/label_lock_title", Text(title));
     if (first) {
         SetLabel(go, "lock/btn_unlock/diamond/label_diamond_num", Price(first->productID));
-        SetLabel(go, "lock/btn_unlock/label_unlock_one", Text(kUnlockOneText, {std::to_string(first->index + 1)}));
+        SetLabel(go, "lock/btn_unlock/label_unlock_one",
+                 Text(kUnlockOneText, {std::to_string(first->index + 1)}));
     }
     SetLabel(go, "lock/btn_unlock_all/diamond/label_diamond_all_num", rest);
 }
@@ -392,8 +401,8 @@ void LevelSetViewModule::RefreshLevelSetItem(ELevelSetName set) {
     for (const auto& item : ItemsOf(set)) SetLevelItem(item.info, item.trans, set);
 }
 
-void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, engine::Ref<engine::Transform> trans,
-                                      ELevelSetName set) {
+void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
+                                      engine::Ref<engine::Transform> trans, ELevelSetName set) {
     if (!trans || !mData) return;
     const auto go = trans->gameObject();
     const Objects objects = ViewTools::CollectAllGameObjects(go);
@@ -410,14 +419,15 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
     };
     const int level = levelMessage.level;
     const State state = mData->GetState(level, set);
-    const auto waiting =
-        set == Name::Christmas ? mData->LatestChristmasLevelMessageInCondition() : mData->LatestLevelMessageInCondition();
+    const auto waiting = set == Name::Christmas ? mData->LatestChristmasLevelMessageInCondition()
+                                                : mData->LatestLevelMessageInCondition();
     std::shared_ptr<WorldNode> world;
     if (auto pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool())
         for (const auto& node : pool->m_worlds)
             if (node && node->m_levelNumber == level) world = node;
     const auto levelName = [&] {
-        if (world && world->m_skinFonts) set_text("level_name", Text(world->m_skinFonts->m_levelNameLanguageID));
+        if (world && world->m_skinFonts)
+            set_text("level_name", Text(world->m_skinFonts->m_levelNameLanguageID));
     };
     const auto worldPicture = [&] {
         if (auto icon = find("level_icon"))
@@ -449,7 +459,8 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
         if (auto play = find("btn_play_now")) {
             auto button = play;
             SetClick(play, [this, button] { OnClickPlayNow(button); });
-            if (!play->GetComponent<LocalPlovinPlayShakeMono>()) play->AddComponent<LocalPlovinPlayShakeMono>();
+            if (!play->GetComponent<LocalPlovinPlayShakeMono>())
+                play->AddComponent<LocalPlovinPlayShakeMono>();
         }
         set_text("label_level_can_unlock", Text(kCanUnlockText, {std::to_string(levelMessage.index + 1)}));
         set_text("label_play_now", Text(kPlayNowText));
@@ -460,7 +471,8 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
         levelName();
         const int difficulty = world ? static_cast<int>(world->m_LevelDifficulty) : 0;
         for (int k = 1; k <= 6; ++k) Show(find("star" + std::to_string(k)), difficulty >= k);
-        const int gems = ProgressManager::GetGems(level - 1), diamonds = DiamondCrownUtil::GetDiamondsByWorld(level);
+        const int gems = ProgressManager::GetGems(level - 1),
+                  diamonds = DiamondCrownUtil::GetDiamondsByWorld(level);
         if (auto label = labelOf("label_diamond_num")) {
             label->SetText(std::to_string(gems) + "/" + std::to_string(diamonds));
             label->color = gems == diamonds ? kFullColor : kPlainColor;
@@ -479,7 +491,8 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
             const int best = ProgressManager::GetCrowns(level - 1);
             for (int k = 1; k <= 3; ++k) Show(find("crown" + std::to_string(k)), best >= k);
         }
-        if (progressLabel) progressLabel->transform()->SetLocalPosition(engine::Vector3(0, crowns ? -112 : -89, 0));
+        if (progressLabel)
+            progressLabel->transform()->SetLocalPosition(engine::Vector3(0, crowns ? -112 : -89, 0));
         if (diamond) diamond->transform()->SetLocalPosition(engine::Vector3(-44, crowns ? -56 : -2, 0));
         worldPicture();
     } else {
@@ -491,8 +504,7 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
             SetClick(button, [this, set] {
                 set == Name::Christmas ? OnClickChristmasUnlockAll() : OnClickUnlockAll();
             });
-            set_text("label_diamond_level_num",
-                     "x" + std::to_string(mData->RestOfSetPrice(set)));
+            set_text("label_diamond_level_num", "x" + std::to_string(mData->RestOfSetPrice(set)));
             set_text("label_unlock_level", Text(kUnlockAllText));
             if (waiting)
                 set_text("label_level_unlock_condition",
@@ -515,13 +527,14 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage, eng
             };
         } else {
             set_text("label_level_unlock_condition",
-                     Text(kPercentText, {std::to_string(levelMessage.index), std::to_string(levelMessage.index + 1),
-                                         std::to_string(PercentOf(state))}));
+                     Text(kPercentText,
+                          {std::to_string(levelMessage.index), std::to_string(levelMessage.index + 1),
+                           std::to_string(PercentOf(state))}));
         }
-        SetClick(button, [this, set] { set == Name::Christmas ? OnClickChristmasUnlockOne() : OnClickUnlockOne(); });
+        SetClick(button,
+                 [this, set] { set == Name::Christmas ? OnClickChristmasUnlockOne() : OnClickUnlockOne(); });
         set_text("label_diamond_level_num", Price(levelMessage.productID));
-        set_text("label_unlock_level",
-                 Text(kUnlockOneText, {std::to_string(levelMessage.index + 1)}));
+        set_text("label_unlock_level", Text(kUnlockOneText, {std::to_string(levelMessage.index + 1)}));
     }
 }
 

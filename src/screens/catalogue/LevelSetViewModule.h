@@ -58,7 +58,8 @@ public:
 
     void RefreshTop(engine::Ref<engine::GameObject> go, ELevelSetName set);
     void RefreshLevelSetItem(ELevelSetName set);
-    void SetLevelItem(const LevelInSetMessage& levelMessage, engine::Ref<engine::Transform> trans, ELevelSetName set);
+    void SetLevelItem(const LevelInSetMessage& levelMessage, engine::Ref<engine::Transform> trans,
+                      ELevelSetName set);
     // The root's own header widgets, filled for the HalloWeen set, and the
     // get-role button; the opening calls neither.
     void RefreshTop();

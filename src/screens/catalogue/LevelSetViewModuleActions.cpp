@@ -51,9 +51,8 @@ void OpenDownload(Window state) {
     if (state == Window::LOAD) shared::DownLoadViewModule::OnClickLoadButton();
 }
 void StoreFreePlay(int level) {
-    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_) +
-                                       std::to_string(level),
-                                   "1");
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_) + std::to_string(level), "1");
 }
 void RaiseMoveAndLevel(int level) {
     Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
@@ -62,7 +61,8 @@ void RaiseMoveAndLevel(int level) {
 }
 }  // namespace
 
-std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetViewModule::LevelOfItemName(std::string_view name) const {
+std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetViewModule::LevelOfItemName(
+    std::string_view name) const {
     if (!mData) return std::nullopt;
     const auto cut = name.find('_');
     if (cut == std::string_view::npos) return std::nullopt;
@@ -73,7 +73,8 @@ std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetViewModule::LevelOf
 }
 
 void LevelSetViewModule::MoveMenuTo(int level) const {
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, shared::LoginViewModule::SelectType::LevelSetIn));
+    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                      shared::LoginViewModule::SelectType::LevelSetIn));
     RaiseMoveAndLevel(level);
 }
 
@@ -145,8 +146,8 @@ void LevelSetViewModule::UnlockOne(ELevelSetName set) {
     if (!entry) entry = mData->LatestUnlockIn(set);
     if (!entry) return;
     Singleton<DiamondManager>::GetSingleton().BuyGoodsWithDiamond(
-        entry->productID, LevelSetDataModule::ProductPrice(entry->productID), [this](int id) { PaySuccess(id); },
-        [this](int id) { PayFailed(id); });
+        entry->productID, LevelSetDataModule::ProductPrice(entry->productID),
+        [this](int id) { PaySuccess(id); }, [this](int id) { PayFailed(id); });
 }
 
 void LevelSetViewModule::UnlockAllOf(ELevelSetName set) {
@@ -154,7 +155,8 @@ void LevelSetViewModule::UnlockAllOf(ELevelSetName set) {
     const int product = set == Name::Christmas ? LevelSetDataModule::kAllChristmasProduct
                                                : LevelSetDataModule::kAllHalloWeenProduct;
     Singleton<DiamondManager>::GetSingleton().BuyGoodsWithDiamond(
-        product, mData->RestOfSetPrice(set), [this](int id) { PaySuccess(id); }, [this](int id) { PayFailed(id); });
+        product, mData->RestOfSetPrice(set), [this](int id) { PaySuccess(id); },
+        [this](int id) { PayFailed(id); });
 }
 
 void LevelSetViewModule::OnClickUnlockOne(engine::Ref<engine::GameObject>) {
@@ -184,7 +186,8 @@ void LevelSetViewModule::PaySuccess(int id) {
     if (id != LevelSetDataModule::kAllHalloWeenProduct && mData)
         for (const auto& entry : mData->Set(Name::HalloWeen))
             if (entry.productID == id) source = entry.level;
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_GEMUSE, "prop=1&source=" + std::to_string(source), true);
+    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_GEMUSE, "prop=1&source=" + std::to_string(source),
+                              true);
 }
 
 void LevelSetViewModule::PayFailed(int) {
@@ -239,7 +242,8 @@ void LevelSetViewModule::EnterLevel(int levelNum) {
 
 void LevelSetViewModule::SetSpeedMode(int level) {
     using Speed = shared::SpeedModeDataModule;
-    const auto mode = Speed::IsSpeedLevel(level) ? Speed::GetUnlockSpeedState(level) : Speed::ESpeedMode::Normal;
+    const auto mode =
+        Speed::IsSpeedLevel(level) ? Speed::GetUnlockSpeedState(level) : Speed::ESpeedMode::Normal;
     Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, mode));
 }
 

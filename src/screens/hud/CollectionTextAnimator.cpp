@@ -23,8 +23,8 @@ bool CollectionTextAnimator::Start(engine::Ref<engine::Transform> text, engine::
     return true;
 }
 
-void CollectionTextAnimator::Initialize(engine::Vector3 targetPosition, const PrefabID& prefabId, int oneUpAmmount,
-                                        float oneUpExtraScale) {
+void CollectionTextAnimator::Initialize(engine::Vector3 targetPosition, const PrefabID& prefabId,
+                                        int oneUpAmmount, float oneUpExtraScale) {
     poolEntry = prefabId;
     const auto self = transform();
     onEndPosition = self->localPosition();

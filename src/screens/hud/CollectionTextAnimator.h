@@ -39,11 +39,13 @@ public:
     float startingCharacterSize = 0;
 
     // Starts the text at the target's position.
-    void Initialize(engine::Vector3 targetPosition, const PrefabID& prefabId, int oneUpAmmount, float oneUpExtraScale);
+    void Initialize(engine::Vector3 targetPosition, const PrefabID& prefabId, int oneUpAmmount,
+                    float oneUpExtraScale);
     void Update() override;
 
     // The shared half's start: adds the component when the object has none.
-    static bool Start(engine::Ref<engine::Transform> text, engine::Vector3 position, int value, float extraScale);
+    static bool Start(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
+                      float extraScale);
 };
 
 }  // namespace game

@@ -46,10 +46,9 @@ inline void PlayCrowns(int n, const std::array<engine::Ref<ui::TweenAlpha>, 3>& 
                        const std::array<engine::Ref<ui::TweenAlpha>, 3>& shadeAlpha,
                        const std::array<engine::Ref<ui::TweenScale>, 3>& shadeScale) {
     for (size_t i = 0; i < 3; ++i) {
-        for (const engine::Ref<ui::Tweener> tween : {engine::Ref<ui::Tweener>(frontAlpha[i]),
-                                                      engine::Ref<ui::Tweener>(frontScale[i]),
-                                                      engine::Ref<ui::Tweener>(shadeAlpha[i]),
-                                                      engine::Ref<ui::Tweener>(shadeScale[i])}) {
+        for (const engine::Ref<ui::Tweener> tween :
+             {engine::Ref<ui::Tweener>(frontAlpha[i]), engine::Ref<ui::Tweener>(frontScale[i]),
+              engine::Ref<ui::Tweener>(shadeAlpha[i]), engine::Ref<ui::Tweener>(shadeScale[i])}) {
             if (static_cast<int>(i) < n)
                 RestartTween(tween);
             else

@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 MainViewModule* Hud() {
-    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<MainViewModule>(ViewsName::MainViewModule);
+    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<MainViewModule>(
+        ViewsName::MainViewModule);
 }
 }  // namespace
 
@@ -39,8 +40,9 @@ void InstallScreensHud() {
     shared::CollectionTextAnimator::StartHandler = &CollectionTextAnimator::Start;
     shared::ResultDataModule::IsOpenResultSource = &ResultDataModule::IsOpenResult;
     shared::ResultDoubleRewardViewModule::AddPropHandler = [](bool isNeedAnim) {
-        if (auto* screen = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultDoubleRewardViewModule>(
-                ViewsName::ResultDoubleRewardViewModule))
+        if (auto* screen =
+                Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultDoubleRewardViewModule>(
+                    ViewsName::ResultDoubleRewardViewModule))
             screen->AddProp(isNeedAnim);
     };
     ADUtils::ResultCanShowSmallVideoHandler = [](bool canShow) {

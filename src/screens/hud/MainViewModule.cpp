@@ -204,7 +204,8 @@ void MainViewModule::OnOpen() {
     }
     // 9. The lives just gained.
     if (shared::UnlockViewModule::mRewardBallLevel == shared::GameManager::WorldNum()) {
-        CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_MAINVIEW_ADD_BALL, PlayAddBallAnim(kUnlockRewardScene));
+        CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_MAINVIEW_ADD_BALL,
+                                          PlayAddBallAnim(kUnlockRewardScene));
     } else if (shared::ArchivePointResurrectionDataModule::showVideo) {
         StopAddFuhuoAnim();
         shared::ArchivePointResurrectionDataModule::showVideo = false;
@@ -245,8 +246,9 @@ void MainViewModule::SubscribeEvents(EventSystem& eventSystem) {
     for (const auto type :
          {LocalMessageType::CC_ON_GAMEPLAY_START, LocalMessageType::CC_MAINVIEW_DISPLAYPROGRESS,
           LocalMessageType::CC_MAINVIEW_UNPAUSEGAME, LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN,
-          LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, LocalMessageType::UNPAUSE_GAME, LocalMessageType::CC_SHIELD_ADD,
-          LocalMessageType::CC_REFRESH_LANGUAGE, LocalMessageType::CC_PROP_REFRESH, LocalMessageType::CC_CHANGE_BALL,
+          LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, LocalMessageType::UNPAUSE_GAME,
+          LocalMessageType::CC_SHIELD_ADD, LocalMessageType::CC_REFRESH_LANGUAGE,
+          LocalMessageType::CC_PROP_REFRESH, LocalMessageType::CC_CHANGE_BALL,
           LocalMessageType::CC_USE_SHIELD_ON_GAME_START, LocalMessageType::CC_SELECT_SHIELD,
           LocalMessageType::CC_USE_PROP_NOVICE_DEAD, LocalMessageType::CC_FUHUO_AD_BLOCK,
           LocalMessageType::CC_NEWUSER_GIFT_BLOCK})
@@ -335,7 +337,8 @@ void MainViewModule::OnPauseEvent(bool pause) {
     } else {
         ContinueButtonClick();
     }
-    CoroutineManager::CreateCoroutine(Slot::WAIT_ENABLE_MAINVIEW_HOMEBUTTONCOLLIDER, WaitOpenHomeCollider(pause));
+    CoroutineManager::CreateCoroutine(Slot::WAIT_ENABLE_MAINVIEW_HOMEBUTTONCOLLIDER,
+                                      WaitOpenHomeCollider(pause));
 }
 
 engine::Routine MainViewModule::WaitOpenHomeCollider(bool pause) {
@@ -414,12 +417,14 @@ void MainViewModule::OnClickReturn() {
 
 void MainViewModule::ShowToast() {
     const int world = shared::GameManager::WorldNum();
-    if (shared::UnlockDataModule::GetLockState(world) == shared::UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK) {
+    if (shared::UnlockDataModule::GetLockState(world) ==
+        shared::UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK) {
         const std::string key = UnlockRewardTimeKey(world);
         const std::string stored = EncodeConfig::GetConfigUnecode(key, "0");
         const std::optional<int64_t> end = engine::text::ParseInt64(stored);
-        if (!end) Debuger::LogError("MainViewModule: the stored unlock end of world " + std::to_string(world) +
-                                    " is not a number: " + stored);
+        if (!end)
+            Debuger::LogError("MainViewModule: the stored unlock end of world " + std::to_string(world) +
+                              " is not a number: " + stored);
         if (end.value_or(0) == 0) {
             SetText(mToastText, Text(kUnlockToastText));
             Show(mToast, true);
@@ -476,7 +481,8 @@ void MainViewModule::StopAddBallAnim() {
 }
 
 void MainViewModule::StopAddFuhuoAnim() {
-    CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_MAINVIEW_ADD_BALL, PlayAddBallAnim(kContinueRewardScene));
+    CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_MAINVIEW_ADD_BALL,
+                                      PlayAddBallAnim(kContinueRewardScene));
 }
 
 }  // namespace game

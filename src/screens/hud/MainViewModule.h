@@ -45,8 +45,8 @@ public:
     static std::string CountText(int tested, int shown);
 
     // Texts by id.
-    static constexpr int kPausedText = 59, kShieldTitleText = 84, kUnlockToastText = 163, kRoleTitleText = 241,
-                         kLevitateTitleText = 513;
+    static constexpr int kPausedText = 59, kShieldTitleText = 84, kUnlockToastText = 163,
+                         kRoleTitleText = 241, kLevitateTitleText = 513;
     // The video scene whose support shows the free-by-video markers.
     static constexpr int kFreeVideoScene = 68;
     // The ball-switch panel's widths, closed and open.

@@ -62,7 +62,8 @@ void MainViewModule::SetLevitateCount(int tested, int shown) {
 }
 
 void MainViewModule::PlayUseShieldSound(const char* logLine) {
-    if (UseShieldSound && UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds) UseShieldSound->Play();
+    if (UseShieldSound && UserSettings::IsSoundOn() && !shared::GameManager::DisableSounds)
+        UseShieldSound->Play();
     if (logLine && QvLog::LOG_SOUND) Debuger::LogError(logLine);
 }
 
@@ -186,8 +187,9 @@ void MainViewModule::UseNoviceProp(int propId) {
 
 void MainViewModule::RevivePropByNovice() {
     const Levels_LevelAttribute* row = nullptr;
-    for (const auto& candidate :
-         Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements())
+    for (const auto& candidate : Singleton<LocalModelManager>::GetSingleton()
+                                     .GetLevels_LevelAttributeModelInstance()
+                                     .GetAllElements())
         if (candidate.level == World()) {
             row = &candidate;
             break;
@@ -264,8 +266,8 @@ void MainViewModule::ChangeBall(BallType type) {
 }
 
 void MainViewModule::OpenSelectRoleOnClick() {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(
-        EventObject(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, RoleFrag::OpenRolePageData{RoleFrag::EOpenType::MainUI}));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(
+        LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, RoleFrag::OpenRolePageData{RoleFrag::EOpenType::MainUI}));
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::RoleFragCollectViewModule);
     EncodeConfig::SetConfigUnecode(Key::KEY_MAIN_VIEW_SHOW_RED, "0");
     Show(mRedPointGameObj, false);

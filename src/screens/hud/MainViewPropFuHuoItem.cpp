@@ -39,7 +39,8 @@ std::string MainViewPropFuHuoItem::TimeText(int64_t seconds) {
     return TextFormat::FormatDigits(time.Minute(), 2) + ":" + TextFormat::FormatDigits(time.Second(), 2);
 }
 
-MainViewPropFuHuoItem::MainViewPropFuHuoItem(engine::Ref<engine::GameObject> gameobj, engine::Ref<ui::Grid> grid)
+MainViewPropFuHuoItem::MainViewPropFuHuoItem(engine::Ref<engine::GameObject> gameobj,
+                                             engine::Ref<ui::Grid> grid)
     : gameobj(std::move(gameobj)), grid(std::move(grid)) {
     const auto objects = ViewTools::CollectAllGameObjects(this->gameobj);
     adfree = ViewTools::GetObjectOf(objects, "fuhuoFree");
@@ -65,9 +66,9 @@ void MainViewPropFuHuoItem::Open() {
 void MainViewPropFuHuoItem::Init() {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_START_PROP_TIME));
     Heart().ReDelegate(m_subscription);
-    m_subscription = Heart().ADDDelegate({[this](int lv, int64_t time) { PropTimeSecondBlock(lv, time); },
-                                          [this](int lv) { PropTimeFinishBlock(lv); }, [](int, int64_t) {},
-                                          [](int) {}});
+    m_subscription =
+        Heart().ADDDelegate({[this](int lv, int64_t time) { PropTimeSecondBlock(lv, time); },
+                             [this](int lv) { PropTimeFinishBlock(lv); }, [](int, int64_t) {}, [](int) {}});
     StopOtherTime();
     RefreshModel();
 }
@@ -119,7 +120,8 @@ void MainViewPropFuHuoItem::RefreshModel() {
             break;
         }
         default:
-            SetCaption(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kOfferText, "", "revive button: "));
+            SetCaption(
+                Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kOfferText, "", "revive button: "));
             btnCanClick = true;
             break;
     }
@@ -165,11 +167,13 @@ void MainViewPropFuHuoItem::ADAction() {
     btnCanClick = false;
     ViewTools::SetActive(adfree, false);
     if (label) ViewTools::SetActive(label->gameObject(), true);
-    if (const auto propTime = Heart().GetPropItem(World(), SmallWorld())) SetCaption(TimeText(propTime->time));
+    if (const auto propTime = Heart().GetPropItem(World(), SmallWorld()))
+        SetCaption(TimeText(propTime->time));
 }
 
 void MainViewPropFuHuoItem::BtnClick() {
-    if (btnCanClick) Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ReviveActiviyViewModule);
+    if (btnCanClick)
+        Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ReviveActiviyViewModule);
 }
 
 void MainViewPropFuHuoItem::PropTimeSecondBlock(int, int64_t time) {

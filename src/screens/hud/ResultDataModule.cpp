@@ -66,8 +66,9 @@ bool ResultDataModule::PassLevel() {
 
 bool ResultDataModule::IsOpenResult() {
     const auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    for (const std::string* name : {&ViewsName::ResultCountDownViewModule, &ViewsName::ResultDoubleRewardViewModule,
-                                    &ViewsName::ResultLevelViewModule, &ViewsName::ResultNormalViewModule})
+    for (const std::string* name :
+         {&ViewsName::ResultCountDownViewModule, &ViewsName::ResultDoubleRewardViewModule,
+          &ViewsName::ResultLevelViewModule, &ViewsName::ResultNormalViewModule})
         if (views.IsOpened(*name)) return true;
     return false;
 }
@@ -103,7 +104,8 @@ bool ResultDataModule::CanShowMystic() {
 }
 
 bool ResultDataModule::CloudOpenNative() {
-    return GameManager::HasInternet() && engine::text::ParseInt(CloudUtils::GameCloudValue("key_show_native", "0")) == 1;
+    return GameManager::HasInternet() &&
+           engine::text::ParseInt(CloudUtils::GameCloudValue("key_show_native", "0")) == 1;
 }
 
 std::vector<int> ResultDataModule::GetNativeTails() {
@@ -113,14 +115,16 @@ std::vector<int> ResultDataModule::GetNativeTails() {
         if (const auto tail = engine::text::ParseInt(part))
             tails.push_back(*tail);
         else
-            Debuger::LogError("ResultDataModule: a native-advert tail is not a number: \"" + std::string(part) + "\"");
+            Debuger::LogError("ResultDataModule: a native-advert tail is not a number: \"" +
+                              std::string(part) + "\"");
     }
     std::sort(tails.begin(), tails.end());
     return tails;
 }
 
 bool ResultDataModule::CanShowNativeAd() {
-    if (!ADUtils::CanShowAdbLowNativeAd() && !ADUtils::CanShowAdbHighNativeAd() && !ADUtils::CanShowAdxHighNativeAd())
+    if (!ADUtils::CanShowAdbLowNativeAd() && !ADUtils::CanShowAdbHighNativeAd() &&
+        !ADUtils::CanShowAdxHighNativeAd())
         return false;
     if (!CloudOpenNative() || PlayerProfiler::HavePurchasedPremium()) return false;
     return Contains(GetNativeTails(), LivesManager::LivesLeft() % 10);
@@ -135,9 +139,8 @@ void ResultDataModule::PreloadNativeAd() const {
 
 bool ResultDataModule::NativeAdDueSoon(const std::vector<int>& tails, int d, bool premium) {
     if (Contains(tails, d)) return false;
-    return std::any_of(tails.begin(), tails.end(), [&](int t) {
-        return premium ? (d < t && t - d <= 2) : (t < d && d - t < 3);
-    });
+    return std::any_of(tails.begin(), tails.end(),
+                       [&](int t) { return premium ? (d < t && t - d <= 2) : (t < d && d - t < 3); });
 }
 
 void ResultDataModule::CreateBackground() {

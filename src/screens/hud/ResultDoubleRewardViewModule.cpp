@@ -47,13 +47,13 @@
 namespace game {
 
 namespace {
-using ResultScreenTools::Views;
-using ResultScreenTools::Text;
 using HudWidgets::RestartTween;
 using HudWidgets::SetLocalY;
 using HudWidgets::SetText;
 using HudWidgets::Show;
 using HudWidgets::StopTween;
+using ResultScreenTools::Text;
+using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 
 constexpr int kNewScoreText = 306, kLivesText = 11;

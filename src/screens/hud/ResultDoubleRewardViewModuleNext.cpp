@@ -34,9 +34,9 @@
 namespace game {
 
 namespace {
-using ResultScreenTools::Views;
-using ResultScreenTools::Events;
 using HudWidgets::Show;
+using ResultScreenTools::Events;
+using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;

@@ -51,13 +51,13 @@
 namespace game {
 
 namespace {
-using ResultScreenTools::Views;
-using ResultScreenTools::Text;
 using HudWidgets::RestartTween;
 using HudWidgets::SetLocalY;
 using HudWidgets::SetText;
 using HudWidgets::Show;
 using HudWidgets::StopTween;
+using ResultScreenTools::Text;
+using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 
@@ -128,7 +128,8 @@ bool ResultNormalViewModule::IsTowerCleared() {
 
 engine::Ref<engine::GameObject> ResultNormalViewModule::OnCreate() {
     mSaleInfiniteBall = CloudUtils::isInfiniteBallSale();
-    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultDataModule>(DataNames::ResultDataModule);
+    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultDataModule>(
+        DataNames::ResultDataModule);
     if (!mData) Debuger::LogError("ResultNormalViewModule: no result data module is registered");
     const auto pool = Views().GetViewPool();
     mGameObj = pool ? pool->m_ResultNormalViewModule : engine::Ref<engine::GameObject>();
@@ -204,13 +205,15 @@ engine::Ref<engine::GameObject> ResultNormalViewModule::OnCreate() {
     mSpriteFrag = sprite("sprite_frag");
     mScrollView = object("scroll_view_recommend");
     mGrid = ViewTools::GetComponentOf<UIResultRecommendGrid>(objects, "grid");
-    if (mScrollView && !mGrid) Debuger::LogError("ResultNormalViewModule: the recommendation list has no grid");
+    if (mScrollView && !mGrid)
+        Debuger::LogError("ResultNormalViewModule: the recommendation list has no grid");
     mSpriteScrollBg = sprite("sprite_scroll_bg");
     mGameObjEffectUp = object("sprite_effect_up");
     mGameObjEffectDown = object("sprite_effect_down");
     testobj = sprite("testSprite");
     testobj2 = sprite("testSprite2");
-    if (const auto camera = engine::GameObject::Find("Camera")) uiCamera = camera->GetComponent<engine::Camera>();
+    if (const auto camera = engine::GameObject::Find("Camera"))
+        uiCamera = camera->GetComponent<engine::Camera>();
 
     auto tap = [](const engine::Ref<engine::GameObject>& target, std::function<void()> handler) {
         if (target) ui::Listener::Get(target)->onClick = std::move(handler);
@@ -252,20 +255,22 @@ void ResultNormalViewModule::OnOpen() {
     }
     if (IsClimbing()) {
         Show(mGoHealthContainer, true);
-        SetText(mLabelHealthNum,
-                TextFormat::Format("{0}/" + std::to_string(kHealthMax), {std::to_string(PropUtil::health())}));
+        SetText(mLabelHealthNum, TextFormat::Format("{0}/" + std::to_string(kHealthMax),
+                                                    {std::to_string(PropUtil::health())}));
         Show(mLabelRemainBalls, false);
     } else if (IsTowerWorld() && !IsTowerCleared()) {
         Show(mGoHealthContainer, true);
         Show(mLabelHealthNum, false);
         Show(sprite_health_unm, false);
         if (PropUtil::getPropCount(PropUtil::ID_INFINITE_CAIBALL) < 1) {
-            const auto* player =
-                Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+            const auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
+                DataNames::PlayerDataModule);
             const int balls = player ? player->GetTowerLevelBall() : 0;
             Show(mLabelHealthNum, true);
-            SetText(mLabelHealthNum, TextFormat::Format(kUnlimitedMark, {std::to_string(balls),
-                                                                          std::to_string(shared::SmallLevelDataModule::mMaxCaiBall)}));
+            SetText(mLabelHealthNum,
+                    TextFormat::Format(
+                        kUnlimitedMark,
+                        {std::to_string(balls), std::to_string(shared::SmallLevelDataModule::mMaxCaiBall)}));
         } else {
             Show(sprite_health_unm, true);
         }
@@ -291,11 +296,13 @@ void ResultNormalViewModule::OnOpen() {
     // 5. The level's role fragments, once per run.
     if (mIsAddRoleNum) {
         shared::RoleFragCollectDataModule::AddLevelFragNum(World(), ProgressManager::GetLastProgress());
-        if (shared::ReceiveUnlockFragDataModule::fragNum > 0) Views().OpenView(ViewsName::ReceiveUnlockLevelFragViewModule);
+        if (shared::ReceiveUnlockFragDataModule::fragNum > 0)
+            Views().OpenView(ViewsName::ReceiveUnlockLevelFragViewModule);
     }
     // 6. A climbed floor.
     if (IsClimbing()) {
-        if (PropUtil::health() != 0) shared::ClimbingTowerDataModule::SetPhase(ProgressManager::GetLastProgress());
+        if (PropUtil::health() != 0)
+            shared::ClimbingTowerDataModule::SetPhase(ProgressManager::GetLastProgress());
         if (shared::ClimbingTowerDataModule::HasReward() && !ResultDataModule::PassLevel())
             Views().OpenView(ViewsName::ClimbingTowerViewModule);
     }
@@ -375,7 +382,8 @@ void ResultNormalViewModule::SetCrown(int count) {
             SetLocalY(mGameObjCrownNode->transform(),
                       recommend ? mData->mPosYCrownWithRecommend : mData->mPosYCrownWithoutRecommend);
         Show(mGameObjCrownNode, true);
-        if (UserSettings::IsSoundOn()) CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_A_SECOND, PlayCrownSound(n));
+        if (UserSettings::IsSoundOn())
+            CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_A_SECOND, PlayCrownSound(n));
         HudWidgets::PlayCrowns(n, mTAFrontCrowns, mTSFrontCrowns, mTAShadeCrowns, mTSShadeCrowns);
     } else {
         Show(mGameObjCrownNode, false);
@@ -461,7 +469,8 @@ void ResultNormalViewModule::SetLivesLabel() {
     }
     const bool shown = (!IsClimbing() && !IsIPLevel() && !IsTowerWorld()) || IsTowerCleared();
     Show(mLabelRemainBalls, shown);
-    SetText(mLabelRemainBalls, TextFormat::Format(Text(kLivesText), {std::to_string(LivesManager::LivesLeft())}));
+    SetText(mLabelRemainBalls,
+            TextFormat::Format(Text(kLivesText), {std::to_string(LivesManager::LivesLeft())}));
 }
 
 void ResultNormalViewModule::AdjustProgress() {
@@ -469,7 +478,8 @@ void ResultNormalViewModule::AdjustProgress() {
     const bool crown = ResultDataModule::ShowCrown();
     const float diamondY = crown ? mData->mPosYDiamondWithCrown : mData->mPosYDiamondWithoutCrown;
     const float percentY = crown ? mData->mPosYLabelPercentWithCrown : mData->mPosYLabelPercentWithoutCrown;
-    const int percentHeight = crown ? mData->mHeightLabelPercentWithCrown : mData->mHeightLabelPercentWithoutCrown;
+    const int percentHeight =
+        crown ? mData->mHeightLabelPercentWithCrown : mData->mHeightLabelPercentWithoutCrown;
     SetLocalY(TransformOf(mSpriteDiamond), diamondY);
     SetLocalY(TransformOf(mLabelDiamond), diamondY);
     SetLocalY(TransformOf(mLabelMaxDiamond), diamondY);
@@ -492,7 +502,8 @@ void ResultNormalViewModule::SetButton() {
     if (offers) {
         if (NativeUtils::IsSupportVideoScene(1)) {
             Show(mGameObjVideoFree, true);
-            SetText(mLabelVideoFree, TextFormat::Format(Text(kVideoLivesText), {std::to_string(kVideoLives)}));
+            SetText(mLabelVideoFree,
+                    TextFormat::Format(Text(kVideoLivesText), {std::to_string(kVideoLives)}));
         }
         Show(mGameObjCharge, true);
         SetText(mLabelCharge, Text(kChargeText));
@@ -501,9 +512,9 @@ void ResultNormalViewModule::SetButton() {
     }
     if (mData)
         SetPosY(mTransBtnContainer, mData->ShowRecommendScroll() ? mData->mPosYBottomBtnWithRecommend
-                                                                   : mData->mPosYBottomBtnWithoutRecommend);
-    const bool play = !ResultDataModule::PassLevel() || (!ResultDataModule::IsPassedLevel() && !IsSmallLevelRun()) ||
-                      IsClimbing();
+                                                                 : mData->mPosYBottomBtnWithoutRecommend);
+    const bool play = !ResultDataModule::PassLevel() ||
+                      (!ResultDataModule::IsPassedLevel() && !IsSmallLevelRun()) || IsClimbing();
     Show(mGameObjPlay, play);
     Show(mGameObjRestart, !play);
     Show(mGameObjNext, !play);
@@ -522,7 +533,8 @@ void ResultNormalViewModule::JudgeWhetherCloseEntry() {
 void ResultNormalViewModule::JudgeWhetherOpenRoleView() {
     const auto role = BallManager::m_currentBallType;
     const auto trial = BallManager::IsCanTestBall(role);
-    if ((trial != BallManager::BallTestType::NOT_TEST && trial != BallManager::BallTestType::NOT_TEST_MERGE) ||
+    if ((trial != BallManager::BallTestType::NOT_TEST &&
+         trial != BallManager::BallTestType::NOT_TEST_MERGE) ||
         !shared::RoleFragCollectDataModule::IsCanShowWhenBallTestOver())
         return;
     using Page = shared::RoleFragCollectDataModule;
@@ -565,7 +577,8 @@ void ResultNormalViewModule::ShowSmallVideo() {
                                   kSmallVideoScene);
 }
 
-void ResultNormalViewModule::SwapCameraTag(const engine::Ref<engine::Camera>& a, const engine::Ref<engine::Camera>& b) {
+void ResultNormalViewModule::SwapCameraTag(const engine::Ref<engine::Camera>& a,
+                                           const engine::Ref<engine::Camera>& b) {
     isCameraChanged = !isCameraChanged;
     if (!a || !b) return;
     std::swap(a->gameObject()->tag, b->gameObject()->tag);

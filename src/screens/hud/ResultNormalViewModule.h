@@ -288,7 +288,8 @@ private:
     void Slide(engine::Vector3 from, engine::Vector3 to, std::function<void()> finished);
     void ShowVideoGain(const engine::Ref<engine::GameObject>& corner, const engine::Ref<ui::Label>& label,
                        const char* text, const engine::Ref<ui::TweenGroupPlayer>& sprite,
-                       const engine::Ref<ui::TweenGroupPlayer>& labelGroup, const engine::Ref<engine::GameObject>& button);
+                       const engine::Ref<ui::TweenGroupPlayer>& labelGroup,
+                       const engine::Ref<engine::GameObject>& button);
     engine::Routine PlayCrownSound(int times);
     // The list's slots: made from the slot template under the grid and
     // filled; placed by an order number (the highest on top); a used-up

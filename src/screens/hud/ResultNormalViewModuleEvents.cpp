@@ -35,12 +35,12 @@
 namespace game {
 
 namespace {
-using ResultScreenTools::Views;
-using ResultScreenTools::Events;
-using ResultScreenTools::Text;
-using ResultScreenTools::ReportAds;
 using HudWidgets::SetText;
 using HudWidgets::Show;
+using ResultScreenTools::Events;
+using ResultScreenTools::ReportAds;
+using ResultScreenTools::Text;
+using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using Type = LocalMessageType;
 
@@ -71,7 +71,8 @@ void ResultNormalViewModule::OnClickRestart() {
 }
 
 void ResultNormalViewModule::OnClickNext() {
-    Events().DispatchEvent(EventObject(Type::CC_SET_SPEED_MODE, shared::SpeedModeDataModule::ESpeedMode::Normal));
+    Events().DispatchEvent(
+        EventObject(Type::CC_SET_SPEED_MODE, shared::SpeedModeDataModule::ESpeedMode::Normal));
     MoveToNextLevel();
 }
 
@@ -185,8 +186,8 @@ engine::Routine ResultNormalViewModule::WaitForPopResultWelfare() {
                                 !ADUtils::CanShowHitTopRewardVideo(ADUtils::SENCE_RESULT_HOT);
         if (GameManager::HasInternet() && mData && mData->mCanShowResultWelfare &&
             !ADUtils::adCanShow(ADUtils::SCENCE_RESULT_WELFARE, ADUtils::TYPE_AD_VIDEO) &&
-            CloudUtils::Get_Cloud_Result_Welfare_Switch() != "0" && shared::ResultWelfareDataModule::CanShowByNum() &&
-            noHotVideo) {
+            CloudUtils::Get_Cloud_Result_Welfare_Switch() != "0" &&
+            shared::ResultWelfareDataModule::CanShowByNum() && noHotVideo) {
             Views().OpenView(ViewsName::ResultWelfareViewModule);
             CoroutineManager::DestroyCoroutine(Slot::WAIT_FOR_POP_RESULT_WELFARE);
         }
@@ -197,11 +198,11 @@ engine::Routine ResultNormalViewModule::WaitForPopResultWelfare() {
 // ---- events ----
 
 void ResultNormalViewModule::SubscribeEvents(EventSystem& eventSystem) {
-    for (const auto type : {Type::CC_LIVE_PERVIDEO, Type::CC_LIVE_PERRECHARGE, Type::CC_LIVE_PURCHASE,
-                            Type::CC_RESULT_WELFARE, Type::CC_RECEIVE_GIFT, Type::CC_CLOSE_RESULT_BY_PHYSICALRETURN,
-                            Type::CC_PROP_REFRESH, Type::CC_EXPERIENED_LEVEL_END, Type::CC_HEALTH_CHANGE,
-                            Type::CC_CLOSE_VIEW, Type::CC_CHANGE_TIME_FORWARD, Type::CC_HIDE_GIF,
-                            Type::CC_ON_GAME_OVER})
+    for (const auto type :
+         {Type::CC_LIVE_PERVIDEO, Type::CC_LIVE_PERRECHARGE, Type::CC_LIVE_PURCHASE, Type::CC_RESULT_WELFARE,
+          Type::CC_RECEIVE_GIFT, Type::CC_CLOSE_RESULT_BY_PHYSICALRETURN, Type::CC_PROP_REFRESH,
+          Type::CC_EXPERIENED_LEVEL_END, Type::CC_HEALTH_CHANGE, Type::CC_CLOSE_VIEW,
+          Type::CC_CHANGE_TIME_FORWARD, Type::CC_HIDE_GIF, Type::CC_ON_GAME_OVER})
         eventSystem.SubscribeEvent(type, this);
 }
 
@@ -235,7 +236,8 @@ void ResultNormalViewModule::HandleEvent(const EventObject& event) {
     }
     if (type == Type::CC_LIVE_PERRECHARGE) {
         if (!Views().IsOpened(ViewsName::ResultCountDownViewModule)) return;
-        if (Views().IsOpened(ViewsName::ResultWelfareViewModule)) Views().CloseView(ViewsName::ResultWelfareViewModule);
+        if (Views().IsOpened(ViewsName::ResultWelfareViewModule))
+            Views().CloseView(ViewsName::ResultWelfareViewModule);
         mIsAddRoleNum = false;
         Views().OpenView(ViewsName::ResultNormalViewModule);
         if (!mGameObj || !mTPMove) return;
@@ -273,13 +275,15 @@ void ResultNormalViewModule::HandleEvent(const EventObject& event) {
             break;
         case Type::CC_HEALTH_CHANGE:
             if (shared::ClimbingTowerDataModule::IsClimbing)
-                SetText(mLabelHealthNum,
-                        TextFormat::Format("{0}/" + std::to_string(kHealthMax), {std::to_string(PropUtil::health())}));
+                SetText(mLabelHealthNum, TextFormat::Format("{0}/" + std::to_string(kHealthMax),
+                                                            {std::to_string(PropUtil::health())}));
             break;
         case Type::CC_CLOSE_VIEW: {
             const std::string* closed = event.GetPayload<std::string>();
-            if (closed && *closed == ViewsName::QuennardSaleViewModule && shared::QuennardSaleDataModule::OwnThreeLevels()) {
-                if (mRecommendDic.contains(eRecommendItem::SaleLevels)) RemoveRecommendItem(eRecommendItem::SaleLevels);
+            if (closed && *closed == ViewsName::QuennardSaleViewModule &&
+                shared::QuennardSaleDataModule::OwnThreeLevels()) {
+                if (mRecommendDic.contains(eRecommendItem::SaleLevels))
+                    RemoveRecommendItem(eRecommendItem::SaleLevels);
             }
             ShowGifIcon();
             break;

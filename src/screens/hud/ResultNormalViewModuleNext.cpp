@@ -40,10 +40,10 @@
 namespace game {
 
 namespace {
-using ResultScreenTools::Views;
-using ResultScreenTools::Events;
 using HudWidgets::SetText;
 using HudWidgets::Show;
+using ResultScreenTools::Events;
+using ResultScreenTools::Views;
 using LockState = shared::UnlockDataModule::eLockState;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;
 using Tab = shared::LogoView::TabNames;
@@ -60,26 +60,40 @@ constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 
 bool IsFourTowerStep(int world) {
     const auto& list = FourTower::m_LevelList;
-    return FourTower::IsFourTowerLevel(world) && !(list.size() > kFourTowerLast && list[kFourTowerLast] == world);
+    return FourTower::IsFourTowerLevel(world) &&
+           !(list.size() > kFourTowerLast && list[kFourTowerLast] == world);
 }
 bool IsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
 }
 const char* LockStateName(LockState state) {
     switch (state) {
-        case LockState::LOCK: return "LOCK";
-        case LockState::UNLOCK: return "UNLOCK";
-        case LockState::VIDEO_TEMPORARY_UNLOCK: return "VIDEO_TEMPORARY_UNLOCK";
-        case LockState::REWARD_TEMPORARY_UNLOCK: return "REWARD_TEMPORARY_UNLOCK";
-        case LockState::UNFIFISH_lEVEL_LOCK: return "UNFIFISH_lEVEL_LOCK";
-        case LockState::TICKETS: return "TICKETS";
-        case LockState::FREE_PLAY_ONCE: return "FREE_PLAY_ONCE";
-        case LockState::ACCUMULATE_BUY: return "ACCUMULATE_BUY";
-        case LockState::VIDEO_BUY: return "VIDEO_BUY";
-        case LockState::VIDEO_TOKENS: return "VIDEO_TOKENS";
-        case LockState::TICKETS_BUY: return "TICKETS_BUY";
-        case LockState::TOKENS: return "TOKENS";
-        case LockState::FOUR_ONCE: return "FOUR_ONCE";
+        case LockState::LOCK:
+            return "LOCK";
+        case LockState::UNLOCK:
+            return "UNLOCK";
+        case LockState::VIDEO_TEMPORARY_UNLOCK:
+            return "VIDEO_TEMPORARY_UNLOCK";
+        case LockState::REWARD_TEMPORARY_UNLOCK:
+            return "REWARD_TEMPORARY_UNLOCK";
+        case LockState::UNFIFISH_lEVEL_LOCK:
+            return "UNFIFISH_lEVEL_LOCK";
+        case LockState::TICKETS:
+            return "TICKETS";
+        case LockState::FREE_PLAY_ONCE:
+            return "FREE_PLAY_ONCE";
+        case LockState::ACCUMULATE_BUY:
+            return "ACCUMULATE_BUY";
+        case LockState::VIDEO_BUY:
+            return "VIDEO_BUY";
+        case LockState::VIDEO_TOKENS:
+            return "VIDEO_TOKENS";
+        case LockState::TICKETS_BUY:
+            return "TICKETS_BUY";
+        case LockState::TOKENS:
+            return "TOKENS";
+        case LockState::FOUR_ONCE:
+            return "FOUR_ONCE";
     }
     return "";
 }
@@ -240,13 +254,16 @@ void ResultNormalViewModule::Ads_Call_Success(int scence) {
         CountReviveVideo();
         PropUtil::addProp(PropUtil::ID_FUHUO, kReviveVideoItems);
         if (IsOpen() && mRecommendDic.contains(eRecommendItem::ReviveAd))
-            ShowVideoGain(mCornerContainerRevive, mLabelAddRevive, "+2", mPTSpriteRevive, mPTLabelRevive, mBtnRevive);
+            ShowVideoGain(mCornerContainerRevive, mLabelAddRevive, "+2", mPTSpriteRevive, mPTLabelRevive,
+                          mBtnRevive);
     } else if (scence == ADUtils::SCENCE_RESULT_SHIED) {
         TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_RESULT, "scenes=2&action=4&level=199", true);
-        engine::PlayerPrefs::SetInt(kShieldAdCountKey, std::max(engine::PlayerPrefs::GetInt(kShieldAdCountKey, 0) - 1, 0));
+        engine::PlayerPrefs::SetInt(kShieldAdCountKey,
+                                    std::max(engine::PlayerPrefs::GetInt(kShieldAdCountKey, 0) - 1, 0));
         PropsShield::AddShield(1);
         if (IsOpen() && mRecommendDic.contains(eRecommendItem::ShieldAd))
-            ShowVideoGain(mCornerContainerShield, mLabelAddShield, "+1", mPTSpriteShield, mPTLabelShield, mBtnShield);
+            ShowVideoGain(mCornerContainerShield, mLabelAddShield, "+1", mPTSpriteShield, mPTLabelShield,
+                          mBtnShield);
     }
     NativeUtils::InsideDownload(1);
 }

@@ -195,7 +195,8 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
     auto videoSlot = [&](void (ResultNormalViewModule::*handler)(const engine::Ref<engine::GameObject>&),
                          const char* picture, const char* items, int titleId, int explainId,
                          engine::Ref<engine::GameObject>& corner, engine::Ref<ui::Label>& gain,
-                         engine::Ref<ui::TweenGroupPlayer>& sprite, engine::Ref<ui::TweenGroupPlayer>& labelGroup,
+                         engine::Ref<ui::TweenGroupPlayer>& sprite,
+                         engine::Ref<ui::TweenGroupPlayer>& labelGroup,
                          engine::Ref<engine::GameObject>& keptButton) {
         bind(handler);
         slot.Picture("sprite_goods", picture);
@@ -215,14 +216,14 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
     // 2. By kind.
     switch (tag) {
         case Item::ShieldAd:
-            videoSlot(&ResultNormalViewModule::OnClickRecommendShield, "shield_1", "x1", 84, 88, mCornerContainerShield,
-                      mLabelAddShield, mPTSpriteShield, mPTLabelShield, mBtnShield);
+            videoSlot(&ResultNormalViewModule::OnClickRecommendShield, "shield_1", "x1", 84, 88,
+                      mCornerContainerShield, mLabelAddShield, mPTSpriteShield, mPTLabelShield, mBtnShield);
             ReportResult("scenes=2&action=2&level=199");
             ReportAds("scenes=10&action=1&source=0");
             break;
         case Item::ReviveAd:
-            videoSlot(&ResultNormalViewModule::OnClickRecommendRevive, "fuhuo", "x2", 214, 215, mCornerContainerRevive,
-                      mLabelAddRevive, mPTSpriteRevive, mPTLabelRevive, mBtnRevive);
+            videoSlot(&ResultNormalViewModule::OnClickRecommendRevive, "fuhuo", "x2", 214, 215,
+                      mCornerContainerRevive, mLabelAddRevive, mPTSpriteRevive, mPTLabelRevive, mBtnRevive);
             ReportResult("scenes=5&action=2&level=199");
             ReportAds("scenes=52&action=1&source=0");
             break;
@@ -290,7 +291,8 @@ void ResultNormalViewModule::SetRecommendItem(const engine::Ref<engine::GameObje
         case Item::ReceiveRoleFrag:
             bind(&ResultNormalViewModule::OnClickReceiveRoleFrag);
             if (mData) slot.Texture(mData->mRecommendReceiveRoleFragPath);
-            SetText(title, TextFormat::Format(Text(310), {std::to_string(RolePage::CanReceivedRoleFragNum())}));
+            SetText(title,
+                    TextFormat::Format(Text(310), {std::to_string(RolePage::CanReceivedRoleFragNum())}));
             Show(explain, false);
             slot.Caption("label_normal", Text(262));
             slot.Style(kBlue);

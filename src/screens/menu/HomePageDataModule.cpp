@@ -43,7 +43,8 @@ std::optional<HomePage> HomePage::Parse(std::string_view jsonInfo) {
     std::string reason;
     const nlohmann::json json = engine::jsontext::Parse(jsonInfo, &reason);
     if (json.is_discarded() || !json.is_object()) {
-        Debuger::LogError("HomePage: the description is not a JSON object" + (reason.empty() ? "" : ": " + reason));
+        Debuger::LogError("HomePage: the description is not a JSON object" +
+                          (reason.empty() ? "" : ": " + reason));
         return std::nullopt;
     }
     const std::array<std::pair<const char*, std::string*>, 11> fields = {{

@@ -37,7 +37,8 @@ bool IsPlainName(const std::string& name) {
 }
 
 LoginViewModule* Menu() {
-    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
+        ViewsName::LoginViewModule);
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ HomePageDataModule* HomePageManager::GetDataModule() {
 }
 
 PlayerDataModule* HomePageManager::GetPlayerDataModule() {
-    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
+        DataNames::PlayerDataModule);
 }
 
 void HomePageManager::SetJsonInfo(const std::string& jsonInfo) {

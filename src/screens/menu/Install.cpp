@@ -12,12 +12,15 @@ namespace game {
 
 namespace {
 LoginViewModule* Menu() {
-    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
+        ViewsName::LoginViewModule);
 }
 }  // namespace
 
 void InstallScreensMenu() {
-    shared::LoginDataModule::BuildLevelSource = [](int level) { return LoginDataModule::IsBuildLevel(level); };
+    shared::LoginDataModule::BuildLevelSource = [](int level) {
+        return LoginDataModule::IsBuildLevel(level);
+    };
     shared::LoginDataModule::LevelNumbersByConditionSource = [](int condition) {
         return LoginDataModule::GetLevelNumbersByCondition(condition != 0);
     };
@@ -26,7 +29,9 @@ void InstallScreensMenu() {
         return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;
     };
     // The phone's level jump "998" opens the lottery page as from the opening screen.
-    NativeUtils::OpenLotteryPageHandler = [] { LogoView::OpenLotteryH5(LogoView::LotteryH5ShowType::OpenScreen); };
+    NativeUtils::OpenLotteryPageHandler = [] {
+        LogoView::OpenLotteryH5(LogoView::LotteryH5ShowType::OpenScreen);
+    };
     shared::LoginViewModule::IndexByLevelNumberSource = [](int level) {
         auto* menu = Menu();
         return menu ? menu->getIndexByLevelNumber(level) : 0;

@@ -65,8 +65,10 @@ void LevelLogoGridItem::OnBtnPress(bool pressed) {
 void LevelLogoGridItem::OnBtnClick() {
     using ELevelSetName = shared::LevelSetDataModule::ELevelSetName;
     if (m_CurrentLevelNumber == -1) {
-        if (mType == CardType::Christmas) GameTools::JumpToLevelSet(ELevelSetName::Christmas);
-        else if (mType == CardType::IPMusic) GameTools::JumpToLevelSet(ELevelSetName::IP);
+        if (mType == CardType::Christmas)
+            GameTools::JumpToLevelSet(ELevelSetName::Christmas);
+        else if (mType == CardType::IPMusic)
+            GameTools::JumpToLevelSet(ELevelSetName::IP);
     } else {
         GameTools::JumpToLevelInMenu(m_CurrentLevelNumber, true);
     }

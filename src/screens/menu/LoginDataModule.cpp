@@ -121,7 +121,8 @@ void LoginDataModule::UpdateYouTubeRecommendList() {
     const nlohmann::json document = engine::jsontext::Parse(text);
     try {
         if (document.is_discarded()) throw std::runtime_error("not JSON");
-        for (const auto& element : document.at("recommendList")) youTubeRecommendList.push_back(ReadItem(element));
+        for (const auto& element : document.at("recommendList"))
+            youTubeRecommendList.push_back(ReadItem(element));
     } catch (const std::exception&) {
         Debuger::LogError(kJsonError);
     }

@@ -83,7 +83,8 @@ engine::Ref<engine::GameObject> LoginViewModule::OnCreate() {
     m_moveParent = ViewTools::GetObjectOf(map, "Move");
     m_backGround = ViewTools::GetComponentOf<ui::Sprite>(map, "loginBackGround");
     m_logoView = std::make_unique<LogoView>(*this, pool->m_logoForMove, pool->m_tab);
-    m_selectView = std::make_unique<SelectView>(*this, pool->m_selectLevelForMove, pool->m_selectLevelForDontMove);
+    m_selectView =
+        std::make_unique<SelectView>(*this, pool->m_selectLevelForMove, pool->m_selectLevelForDontMove);
     m_LogoSprite = ViewTools::GetComponentOf<ui::TextureWidget>(map, "LogeSpritebcakground");
     m_worldsGrid = ViewTools::GetComponentOf<ui::Grid>(map, "Worlds");
     m_loginButton = ViewTools::GetComponentOf<ui::Sprite>(map, "Logebutton");
@@ -109,7 +110,8 @@ void LoginViewModule::OnOpen() {
     if (m_selectView) m_selectView->Open();
     OnLanguageChange();
     const bool autoOpen = LevelSetAutoOpenSource && LevelSetAutoOpenSource();
-    if (!autoOpen && m_selectType == SelectType::LevelSetIn && LevelSetCanEnableHandler) LevelSetCanEnableHandler();
+    if (!autoOpen && m_selectType == SelectType::LevelSetIn && LevelSetCanEnableHandler)
+        LevelSetCanEnableHandler();
     const bool newUser = IsNewUserSource && IsNewUserSource();
     if (newUser && !mNewUserShowFirstLevel) {
         m_openJumpToTabName = TabNames::NewUser;
@@ -119,7 +121,8 @@ void LoginViewModule::OnOpen() {
     }
     JumpByTabName(m_openJumpToTabName);
     m_openJumpToTabName = TabNames::Default;
-    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_ENABLE_LOGINVIEW_COLLIDER, WaitEnableColliders());
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_ENABLE_LOGINVIEW_COLLIDER,
+                                      WaitEnableColliders());
     if (ClearPlovinWindowHandler) ClearPlovinWindowHandler();
     NativeUtils::InsideDownload(0);
     if (auto* data = GetLoginDataModule(); data && m_logoView) m_logoView->RefreshRewardIcon(data->state);
@@ -228,18 +231,27 @@ void LoginViewModule::RefreshActivityPage() {
 }
 
 void LoginViewModule::SubscribeEvents(EventSystem& eventSystem) {
-    for (LocalMessageType id :
-         {LocalMessageType::CC_REFRESH_LOGINKEY, LocalMessageType::CC_REFRESH_COMEONWORLD,
-          LocalMessageType::CC_REFRESH_LANGUAGE, LocalMessageType::CC_UNLOCK_LEVEL,
-          LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER, LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
-          LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE, LocalMessageType::CC_REFRESH_HIDE_ACTIVITY_PAGE,
-          LocalMessageType::CC_COMEIN_LEVEL, LocalMessageType::CC_LEVELLIST_FIRSTCLICK,
-          LocalMessageType::CC_LOGO_ONCLICK, LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
-          LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, LocalMessageType::CC_REFRESH_TABNAME,
-          LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE, LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS,
-          LocalMessageType::CC_PROP_REFRESH, LocalMessageType::CC_REFRESH_TIME,
-          LocalMessageType::CC_REFRESH_LOGO_REWARD, LocalMessageType::CC_LEADERBOARD_REWARD_GET,
-          LocalMessageType::CC_REFRESH_LOGOSHAKE})
+    for (LocalMessageType id : {LocalMessageType::CC_REFRESH_LOGINKEY,
+                                LocalMessageType::CC_REFRESH_COMEONWORLD,
+                                LocalMessageType::CC_REFRESH_LANGUAGE,
+                                LocalMessageType::CC_UNLOCK_LEVEL,
+                                LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER,
+                                LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
+                                LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE,
+                                LocalMessageType::CC_REFRESH_HIDE_ACTIVITY_PAGE,
+                                LocalMessageType::CC_COMEIN_LEVEL,
+                                LocalMessageType::CC_LEVELLIST_FIRSTCLICK,
+                                LocalMessageType::CC_LOGO_ONCLICK,
+                                LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                                LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY,
+                                LocalMessageType::CC_REFRESH_TABNAME,
+                                LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE,
+                                LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS,
+                                LocalMessageType::CC_PROP_REFRESH,
+                                LocalMessageType::CC_REFRESH_TIME,
+                                LocalMessageType::CC_REFRESH_LOGO_REWARD,
+                                LocalMessageType::CC_LEADERBOARD_REWARD_GET,
+                                LocalMessageType::CC_REFRESH_LOGOSHAKE})
         eventSystem.SubscribeEvent(id, this);
 }
 
@@ -266,8 +278,8 @@ void LoginViewModule::HandleEvent(const EventObject& eventObject) {
         case M::CC_REFRESH_LOADWORLDSBYLEVELNUMBER:
             if (!m_gameObject) break;
             SetNotesWindowState();
-            LoadLevelNumbers(LoginDataModule::GetLevelNumbersByCondition(m_selectType == SelectType::ListIn ||
-                                                                         m_selectType == SelectType::LevelSetIn));
+            LoadLevelNumbers(LoginDataModule::GetLevelNumbersByCondition(
+                m_selectType == SelectType::ListIn || m_selectType == SelectType::LevelSetIn));
             RefreshWorldNodesToNotes();
             RefreshWorldsData(false);
             break;
@@ -278,11 +290,13 @@ void LoginViewModule::HandleEvent(const EventObject& eventObject) {
             HideActivityPage();
             break;
         case M::CC_REFRESHSHOWWORLDNODE_STATE:
-            if (auto data = eventObject.GetPayload<WorldNodeScript::WorldNodeStateData>(); data && m_selectView)
+            if (auto data = eventObject.GetPayload<WorldNodeScript::WorldNodeStateData>();
+                data && m_selectView)
                 m_selectView->SwitchWorldNodeWindowState(data->m_levelNumber, data->m_state);
             break;
         case M::CC_COMEIN_LEVEL:
-            if (auto level = eventObject.GetPayload<int>(); level && m_selectView) m_selectView->ComeIntoGame(*level);
+            if (auto level = eventObject.GetPayload<int>(); level && m_selectView)
+                m_selectView->ComeIntoGame(*level);
             break;
         case M::CC_LEVELLIST_FIRSTCLICK:
             if (m_selectView) m_selectView->SetRedPointEnable(false);
@@ -346,7 +360,8 @@ void LoginViewModule::SwitchOpenTabWindow(TabNames tabName) {
 }
 
 void LoginViewModule::OnOpenTabWindow(TabNames tabName) {
-    if (m_currentKey != 0) Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false)));
+    if (m_currentKey != 0)
+        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false)));
     if (m_logoView) m_logoView->SetTabNames(tabName);
 }
 
@@ -384,10 +399,11 @@ void LoginViewModule::OnCloseAllTabWindows() {
 
 void LoginViewModule::Ads_Call_Success(int scene) {
     if (scene != ADUtils::SCENE_LOGO_VIEW) return;
-    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_) +
-                                       std::to_string(kRewardLevel),
-                                   std::to_string(SystemClock::NowUtc().ticks));
-    shared::UnlockDataModule::SetLockState(kRewardLevel, shared::UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_) + std::to_string(kRewardLevel),
+        std::to_string(SystemClock::NowUtc().ticks));
+    shared::UnlockDataModule::SetLockState(kRewardLevel,
+                                           shared::UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
     GameTools::EnterLevelInMenuImmediately(kRewardLevel, -1);
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, "scenes=57&action=2&source=0", true);
 }
@@ -397,11 +413,13 @@ engine::Ref<ViewPool> LoginViewModule::GetViewPool() const {
 }
 
 LoginDataModule* LoginViewModule::GetLoginDataModule() const {
-    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(
+        DataNames::LoginDataModule);
 }
 
 PlayerDataModule* LoginViewModule::GetPlayerDataModule() const {
-    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
+        DataNames::PlayerDataModule);
 }
 
 }  // namespace game

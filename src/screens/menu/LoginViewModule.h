@@ -35,7 +35,10 @@ namespace game {
 class LoginDataModule;
 class PlayerDataModule;
 
-class LoginViewModule : public ViewModule, public ILanguage, public IAdsReceiver, public shared::LoginViewModule {
+class LoginViewModule : public ViewModule,
+                        public ILanguage,
+                        public IAdsReceiver,
+                        public shared::LoginViewModule {
 public:
     using TabNames = shared::LogoView::TabNames;
 

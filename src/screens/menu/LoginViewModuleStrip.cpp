@@ -55,7 +55,8 @@ void LoginViewModule::LoadLevelNumbers(const std::vector<int>& levelNumbers) {
     for (int level : levelNumbers) {
         auto entry = WorldEntry(level);
         if (!entry) {
-            Debuger::LogError("LoginViewModule: level " + std::to_string(level) + " has no world entry; no card");
+            Debuger::LogError("LoginViewModule: level " + std::to_string(level) +
+                              " has no world entry; no card");
             continue;
         }
         ++key;
@@ -94,11 +95,12 @@ void LoginViewModule::changeWorldNodeScript(int key) {
     if (m_worldNodeScripts.empty()) {
         auto source = ResourcesManager::Load<engine::Template>(kWorldNodeTemplate);
         for (size_t i = 0; source && i < wanted.size(); ++i) {
-            auto object = engine::Instantiate(source, m_worldsGrid ? m_worldsGrid->transform()
-                                                                   : engine::Ref<engine::Transform>());
+            auto object = engine::Instantiate(
+                source, m_worldsGrid ? m_worldsGrid->transform() : engine::Ref<engine::Transform>());
             auto script = object ? object->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
             if (!script) {
-                Debuger::LogError(std::string("LoginViewModule: ") + kWorldNodeTemplate + " makes no world card");
+                Debuger::LogError(std::string("LoginViewModule: ") + kWorldNodeTemplate +
+                                  " makes no world card");
                 if (object) engine::Destroy(object);
                 break;
             }
@@ -144,8 +146,10 @@ void LoginViewModule::RefreshWorldsData(bool /*isOpen*/) {
     for (const auto& [key, entry] : m_worldNodes) {
         if (!entry) continue;
         const int level = entry->m_levelNumber;
-        if (m_selectView) m_selectView->SwitchWorldNodeWindowState(level, WorldNodeScript::WindowState::PERFECT);
-        auto script = entry->m_obj ? entry->m_obj->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
+        if (m_selectView)
+            m_selectView->SwitchWorldNodeWindowState(level, WorldNodeScript::WindowState::PERFECT);
+        auto script =
+            entry->m_obj ? entry->m_obj->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
         if (!script) continue;
         const SkinFonts fonts = entry->m_skinFonts ? *entry->m_skinFonts : SkinFonts{};
         const SkinColors colors = entry->m_skinColors ? *entry->m_skinColors : SkinColors{};
@@ -214,11 +218,13 @@ void LoginViewModule::DestroyWorldScripts() {
 void LoginViewModule::RefreshWorldNodeButton() {
     for (const auto& [key, entry] : m_worldNodes) {
         if (!entry) continue;
-        auto script = entry->m_obj ? entry->m_obj->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
+        auto script =
+            entry->m_obj ? entry->m_obj->GetComponent<WorldNodeScript>() : engine::Ref<WorldNodeScript>();
         if (script && shared::SmallLevelDataModule::SmallLevelByBigLevel.contains(entry->m_levelNumber))
             script->ResetSmallCollider();
         if (m_selectView)
-            m_selectView->SwitchWorldNodeWindowState(entry->m_levelNumber, WorldNodeScript::WindowState::PERFECT);
+            m_selectView->SwitchWorldNodeWindowState(entry->m_levelNumber,
+                                                     WorldNodeScript::WindowState::PERFECT);
         if (script) script->RefreshButtonState();
     }
 }
@@ -347,10 +353,12 @@ void LoginViewModule::MoveStart(int currentKey, int key, bool isSmooth, bool isE
         EnableSelectColliders(false);
         if (isEsc && m_moveNodes.contains(1)) {
             if (m_moveParent) m_moveParent->transform()->SetLocalPosition(-m_moveNodes[1].m_position);
-            auto cardOne = m_worldNodes.contains(1) ? m_worldNodes[1]->m_obj : engine::Ref<engine::GameObject>();
-            auto current = m_moveNodes.contains(currentKey) && currentKey >= 1 && m_worldNodes.contains(currentKey)
-                               ? m_worldNodes[currentKey]->m_obj
-                               : engine::Ref<engine::GameObject>();
+            auto cardOne =
+                m_worldNodes.contains(1) ? m_worldNodes[1]->m_obj : engine::Ref<engine::GameObject>();
+            auto current =
+                m_moveNodes.contains(currentKey) && currentKey >= 1 && m_worldNodes.contains(currentKey)
+                    ? m_worldNodes[currentKey]->m_obj
+                    : engine::Ref<engine::GameObject>();
             if (cardOne && m_moveNodes.contains(currentKey))
                 cardOne->transform()->SetLocalPosition(m_moveNodes[currentKey].m_position);
             if (current) current->transform()->SetLocalPosition(m_moveNodes[1].m_position);

@@ -54,8 +54,8 @@ LogoView::LogoView(LoginViewModule& login, engine::Ref<engine::GameObject> logoF
     auto ipButton = ViewTools::GetObjectOf(body, "ipActivetyBtn");
     if (ipButton) ipButton->SetActive(false);
     if (m_chinaSale) ViewTools::subscribeButtonEvent(m_chinaSale, [this] { OnChinaSaleClick(); });
-    iPActivityView = std::make_unique<shared::IPActivityView>(ipButton, ViewTools::GetObjectOf(body, "IPActive"),
-                                                              ViewTools::GetObjectOf(body, "ipmask"));
+    iPActivityView = std::make_unique<shared::IPActivityView>(
+        ipButton, ViewTools::GetObjectOf(body, "IPActive"), ViewTools::GetObjectOf(body, "ipmask"));
 
     if (m_btnPlay) ViewTools::subscribeButtonEvent(m_btnPlay, [this] { OnClickBtnPlay(); });
     if (m_btnTry) ViewTools::subscribeButtonEvent(m_btnTry, [this] { OnClickBtnTry(); });
@@ -83,7 +83,8 @@ void LogoView::ClimbTowerRedPointTimer() {
     const std::string stored = EncodeConfig::GetConfigUnecode(Key::KEY_INIT_CLIMB_TOWER_RED_TIME, "");
     const DateTime now = DateTimeTool::NowTime();
     if (stored.empty()) {
-        EncodeConfig::SetConfigUnecode(Key::KEY_INIT_CLIMB_TOWER_RED_TIME, DateTimeTool::DateTimeToString(now));
+        EncodeConfig::SetConfigUnecode(Key::KEY_INIT_CLIMB_TOWER_RED_TIME,
+                                       DateTimeTool::DateTimeToString(now));
         return;
     }
     // A stored time that does not parse leaves both keys as they are.
@@ -92,7 +93,8 @@ void LogoView::ClimbTowerRedPointTimer() {
         EncodeConfig::SetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
 }
 
-void LogoView::FindWidgets(const ViewTools::GameObjectsByName& body, const ViewTools::GameObjectsByName& tabBar) {
+void LogoView::FindWidgets(const ViewTools::GameObjectsByName& body,
+                           const ViewTools::GameObjectsByName& tabBar) {
     using ViewTools::GetComponentOf;
     using ViewTools::GetObjectOf;
     m_activityButton = GetObjectOf(body, "activitybutton");
@@ -171,10 +173,12 @@ void LogoView::Open() {
             tween->PlayForward();
         }
     }
-    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, WaitForRefreshAd());
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI,
+                                      WaitForRefreshAd());
     ShowNewLevelIcon();
     if (m_isRefreshTabBg) {
-        if (m_tabBg) WikloMatchTool::SetArrangement(m_tabBg, WikloMatchTool::Arrangement::Horizontal, kTabBgOffset);
+        if (m_tabBg)
+            WikloMatchTool::SetArrangement(m_tabBg, WikloMatchTool::Arrangement::Horizontal, kTabBgOffset);
         m_isRefreshTabBg = false;
     }
     EnableAllColliders(false);
@@ -192,7 +196,8 @@ void LogoView::Open() {
         if (m_homepagePosition) m_homepagePosition->to = m_homepageButton->transform()->localPosition();
     }
     m_opened = true;
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_TABNAME, TabNames::Home));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_TABNAME, TabNames::Home));
     const std::string rankKey = EncodeConfig::KeyName(EncodeConfig::Key::KEY_RANK_REWARD) +
                                 std::to_string(shared::RewardDataModule::mRewardLevel);
     if (EncodeConfig::GetConfigUnecode(rankKey, "0") == "1") HideRewardIcon();
@@ -203,9 +208,10 @@ void LogoView::Open() {
 void LogoView::Close() {
     EnableAllColliders(false);
     m_opened = false;
-    CoroutineManager::DestroyCoroutine(
-        {CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, CoroutineManagerType::WAIT_FOR_SHOPPING_RED_POINT,
-         CoroutineManagerType::WAIT_FOR_LOGO_VIEW, CoroutineManagerType::WAIT_FOR_SMALL_LEVEL_SHAKE});
+    CoroutineManager::DestroyCoroutine({CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI,
+                                        CoroutineManagerType::WAIT_FOR_SHOPPING_RED_POINT,
+                                        CoroutineManagerType::WAIT_FOR_LOGO_VIEW,
+                                        CoroutineManagerType::WAIT_FOR_SMALL_LEVEL_SHAKE});
 }
 
 void LogoView::OnLanguageChange() {
@@ -235,7 +241,8 @@ void LogoView::SetActive(bool active) {
 }
 
 LoginDataModule* LogoView::GetLoginDataModule() const {
-    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(
+        DataNames::LoginDataModule);
 }
 
 }  // namespace game

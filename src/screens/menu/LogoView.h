@@ -36,7 +36,13 @@ class LoginDataModule;
 class LogoView : public shared::LogoView {
 public:
     // Where the lottery web page was opened from; sent to the page.
-    enum class LotteryH5ShowType { Logo = 1, OpenScreen = 2, GameSelectRole = 3, ResultView = 4, Main3DView = 5 };
+    enum class LotteryH5ShowType {
+        Logo = 1,
+        OpenScreen = 2,
+        GameSelectRole = 3,
+        ResultView = 4,
+        Main3DView = 5
+    };
 
     // One highlighted tab button.
     class TabNode {
@@ -73,7 +79,8 @@ public:
     static constexpr float kShakeStepSeconds = 0.03f;
     static constexpr const char* kLotteryPath = "/ov/wheel_christmas.html";
 
-    LogoView(LoginViewModule& login, engine::Ref<engine::GameObject> logoForMove, engine::Ref<engine::GameObject> tab);
+    LogoView(LoginViewModule& login, engine::Ref<engine::GameObject> logoForMove,
+             engine::Ref<engine::GameObject> tab);
 
     void Open();
     void Close();
@@ -175,8 +182,8 @@ private:
     engine::Ref<ui::Sprite> m_shoppingRedPoint, m_tabBg;
     engine::Ref<ui::Label> m_shoppingRedPointCount;
     // The entries.
-    engine::Ref<engine::GameObject> m_activityButton, m_activitybySmall, m_activitySmallbutton, m_activityWeekbutton,
-        m_chinaSale, m_homepageButton, m_point, m_point1, m_logoButton, m_debugButton;
+    engine::Ref<engine::GameObject> m_activityButton, m_activitybySmall, m_activitySmallbutton,
+        m_activityWeekbutton, m_chinaSale, m_homepageButton, m_point, m_point1, m_logoButton, m_debugButton;
     engine::Ref<ui::Label> m_labelActivity, m_labelActivitySmall, m_labelActivityWeek;
     engine::Ref<ui::TweenScale> m_activityScale, m_homepageScale;
     engine::Ref<ui::TweenPosition> m_activityPosition, m_homepagePosition;

@@ -66,8 +66,10 @@ void LogoView::refreshLogoGrid() {
     }
     fill(2, last, CardType::Right, true);
     const bool tall = NativeUtils::IsIphoneX();
-    if (m_logoBlock) m_logoBlock->transform()->SetLocalPosition(tall ? kTallLogoBlockPosition : kLogoBlockPosition);
-    if (m_levelGrid) m_levelGrid->transform()->SetLocalPosition(tall ? kTallLevelGridPosition : kLevelGridPosition);
+    if (m_logoBlock)
+        m_logoBlock->transform()->SetLocalPosition(tall ? kTallLogoBlockPosition : kLogoBlockPosition);
+    if (m_levelGrid)
+        m_levelGrid->transform()->SetLocalPosition(tall ? kTallLevelGridPosition : kLevelGridPosition);
     RefreshLogoIpLevel();
 }
 
@@ -106,7 +108,8 @@ void LogoView::OnClickBtnTry() {
 }
 
 void LogoView::OnClickBtnUnlock() {
-    Report(TabrelTable::ORVANTA_GAMES_NEIGOU, "scenes=97&action=2&purchaseTime=0&purchasetoken=0&signature=0");
+    Report(TabrelTable::ORVANTA_GAMES_NEIGOU,
+           "scenes=97&action=2&purchaseTime=0&purchasetoken=0&signature=0");
     Views().OpenView(ViewsName::ProcessViewModule);
     IAPManager::PurchaseProduct(
         IAPManager::getProductInfo(kUnlockProduct),

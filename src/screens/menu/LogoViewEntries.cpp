@@ -98,11 +98,13 @@ std::string LotteryAddress() {
 
 void LogoView::RefreshRewardIcon(int state) {
     m_rewardState = state;
-    if (state != Time_Not_Reward) CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LOGO_VIEW);
+    if (state != Time_Not_Reward)
+        CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LOGO_VIEW);
     switch (state) {
         case Time_Not_Reward:
             if (!CoroutineManager::ContainsCoroutine(CoroutineManagerType::WAIT_FOR_LOGO_VIEW))
-                CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_LOGO_VIEW, Timing(kRewardTimingSeconds));
+                CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_LOGO_VIEW,
+                                                  Timing(kRewardTimingSeconds));
             break;
         case Time_Reward:
             SetText(kRewardText, m_labelActivity);
@@ -123,13 +125,14 @@ std::string LogoView::RewardCountdownText(TimeSpan span) {
     const double hours = span.TotalHours();
     if (hours >= 24) {
         const auto days = static_cast<int64_t>(std::floor(span.TotalDays()));
-        return TextFormat::Format(TextById(kDaysText),
-                                  {std::to_string(days)});
+        return TextFormat::Format(TextById(kDaysText), {std::to_string(days)});
     }
     const int64_t totalSeconds = span.ticks / TimeSpan::TicksPerSecond;
-    if (totalSeconds < 60) return TextFormat::FormatDigits(0, 2) + ":" + TextFormat::FormatDigits(totalSeconds, 2);
+    if (totalSeconds < 60)
+        return TextFormat::FormatDigits(0, 2) + ":" + TextFormat::FormatDigits(totalSeconds, 2);
     const int64_t totalMinutes = totalSeconds / 60;
-    return TextFormat::FormatDigits(totalMinutes / 60, 2) + ":" + TextFormat::FormatDigits(totalMinutes % 60, 2);
+    return TextFormat::FormatDigits(totalMinutes / 60, 2) + ":" +
+           TextFormat::FormatDigits(totalMinutes % 60, 2);
 }
 
 engine::Routine LogoView::Timing(float t) {
@@ -143,7 +146,8 @@ std::string LogoView::ActTimeText(TimeSpan span) {
     if (span.ticks < 0) span.ticks = 0;
     if (span.TotalHours() >= 24) return std::to_string(span.ticks / TimeSpan::TicksPerDay) + "\u5929";
     const int64_t totalMinutes = span.ticks / (TimeSpan::TicksPerSecond * 60);
-    return TextFormat::FormatDigits(totalMinutes / 60, 2) + ":" + TextFormat::FormatDigits(totalMinutes % 60, 2);
+    return TextFormat::FormatDigits(totalMinutes / 60, 2) + ":" +
+           TextFormat::FormatDigits(totalMinutes % 60, 2);
 }
 
 void LogoView::RefreshActTime() {
@@ -181,7 +185,8 @@ void LogoView::SetShake() {
         return;
     }
     CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_SMALL_LEVEL_SHAKE);
-    if (m_activitySmallbutton) m_activitySmallbutton->transform()->SetLocalRotation(engine::Quaternion::identity());
+    if (m_activitySmallbutton)
+        m_activitySmallbutton->transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 
 engine::Routine LogoView::WaitForRot() {
@@ -236,7 +241,8 @@ void LogoView::ShowNewLevelIcon() {
     if (m_homepageButton) m_homepageButton->SetActive(true);
     if (m_point) m_point->SetActive(false);
     if (m_point1) m_point1->SetActive(false);
-    if (m_homepageTexture) m_homepageTexture->mainTexture = ResourcesManager::Load<engine::Texture>(kNewLevelIcon);
+    if (m_homepageTexture)
+        m_homepageTexture->mainTexture = ResourcesManager::Load<engine::Texture>(kNewLevelIcon);
 }
 
 void LogoView::OnClickLocalHomePageBtn() {
@@ -327,8 +333,10 @@ void LogoView::BindEntries() {
     bind(m_activitySmallbutton, [this] { OnClickActivityBySmall(); });
     bind(m_activityWeekbutton, [this] { OnClickActivityByWeek(); });
     bind(m_homepageButton, [this] {
-        if (m_homepageFetched) OnClickHomepageButton();
-        else OnClickLocalHomePageBtn();
+        if (m_homepageFetched)
+            OnClickHomepageButton();
+        else
+            OnClickLocalHomePageBtn();
     });
 }
 

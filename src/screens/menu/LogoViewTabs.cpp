@@ -66,8 +66,10 @@ void LogoView::TabNode::SetAlpha(float alpha) {
 }
 
 void LogoView::TabNode::OnBtnPress(bool pressed) {
-    if (pressed) SetAlpha(kPressedAlpha);
-    else SetAlpha(isSelect ? kSelectedAlpha : kUnselectedAlpha);
+    if (pressed)
+        SetAlpha(kPressedAlpha);
+    else
+        SetAlpha(isSelect ? kSelectedAlpha : kUnselectedAlpha);
 }
 
 void LogoView::BindTabs(const ViewTools::GameObjectsByName& tabBar) {
@@ -82,7 +84,9 @@ void LogoView::BindTabs(const ViewTools::GameObjectsByName& tabBar) {
         node.m_buttonBg = ViewTools::GetComponentOf<ui::Sprite>(tabBar, button + "Bg");
         node.m_buttonLabel = ViewTools::GetComponentOf<ui::Label>(tabBar, row.label);
         if (node.currentObj)
-            ui::Listener::Get(node.currentObj)->onPress = [this, i](bool pressed) { m_tabNodes[i].OnBtnPress(pressed); };
+            ui::Listener::Get(node.currentObj)->onPress = [this, i](bool pressed) {
+                m_tabNodes[i].OnBtnPress(pressed);
+            };
     }
     ViewTools::subscribeButtonEvent(m_homeButton, [this] { OnClickHomeButton(); });
     ViewTools::subscribeButtonEvent(m_levelListButton, [this] { OnClickLevelListButton(); });
@@ -155,7 +159,8 @@ void LogoView::OnClickLevelListButton() {
 
 void LogoView::OnClickLeaderboardButton() {
     if (m_currentTabName == TabNames::Leaderboard) return;
-    ViewTools::ShowYesDialog(TextById(kLeaderboardMessageText), TextById(kLeaderboardButtonText), nullptr, false);
+    ViewTools::ShowYesDialog(TextById(kLeaderboardMessageText), TextById(kLeaderboardButtonText), nullptr,
+                             false);
     ReportShopEnter("scenes=3&action=2&vipshow=5");
 }
 
@@ -165,7 +170,8 @@ void LogoView::onClickShoppingButton() {
     OpenTabWindow(TabNames::Shopping, ViewsName::ShoppingViewModule);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "0");
     RefreshShoppingRedPoint();
-    ReportShopEnter(std::string("scenes=1&action=2&vipshow=") + (PlayerProfiler::HavePurchasedPremium() ? "1" : "2"));
+    ReportShopEnter(std::string("scenes=1&action=2&vipshow=") +
+                    (PlayerProfiler::HavePurchasedPremium() ? "1" : "2"));
 }
 
 void LogoView::CountShoppingVisit() {
@@ -176,8 +182,12 @@ void LogoView::CountShoppingVisit() {
         last = 0;
     }
     const int64_t now = DateTimeTool::NowTime().ticks;
-    auto storeNow = [now] { EncodeConfig::SetConfigUnecode(KEY_COME_INTO_SHOPPING_TIME, std::to_string(now)); };
-    auto setCount = [](int count) { EncodeConfig::SetConfigUnecode(KEY_COME_INTO_SHOPPING_COUNT, std::to_string(count)); };
+    auto storeNow = [now] {
+        EncodeConfig::SetConfigUnecode(KEY_COME_INTO_SHOPPING_TIME, std::to_string(now));
+    };
+    auto setCount = [](int count) {
+        EncodeConfig::SetConfigUnecode(KEY_COME_INTO_SHOPPING_COUNT, std::to_string(count));
+    };
     if (*last == 0) {
         storeNow();
         setCount(1);
@@ -187,7 +197,8 @@ void LogoView::CountShoppingVisit() {
     if (days == 1) {
         storeNow();
         const int count =
-            engine::text::ParseInt(EncodeConfig::GetConfigUnecode(KEY_COME_INTO_SHOPPING_COUNT, "0")).value_or(0);
+            engine::text::ParseInt(EncodeConfig::GetConfigUnecode(KEY_COME_INTO_SHOPPING_COUNT, "0"))
+                .value_or(0);
         if (count + 1 <= kMaxShoppingDays) setCount(count + 1);
     } else if (days > 1) {
         setCount(0);

@@ -149,16 +149,21 @@ void WorldNodeScript::OnEnable() {
         if (!filter->sharedMesh) filter->sharedMesh = engine::Mesh::Primitive(engine::PrimitiveType::Quad);
     if (m_textureRenderer) {
         if (m_textureRenderer->transform()->childCount() > 0) {
-            if (auto frame = m_textureRenderer->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+            if (auto frame = m_textureRenderer->transform()
+                                 ->GetChild(0)
+                                 ->gameObject()
+                                 ->GetComponent<engine::Renderer>())
                 if (frame->sharedMaterial) frame->sharedMaterial->setRenderQueue(2000);
         }
         if (m_textureRenderer->sharedMaterial) m_textureRenderer->sharedMaterial->setRenderQueue(2001);
     }
-    if (m_fontRenderer && m_fontRenderer->sharedMaterial) m_fontRenderer->sharedMaterial->setRenderQueue(2002);
+    if (m_fontRenderer && m_fontRenderer->sharedMaterial)
+        m_fontRenderer->sharedMaterial->setRenderQueue(2002);
     if (m_hooked) return;
     m_hooked = true;
     if (m_musicRecommendBtn)
-        ViewTools::subscribeButtonEvent(m_musicRecommendBtn, [this] { OnMusicPlayBtnClick(m_musicRecommendBtn); });
+        ViewTools::subscribeButtonEvent(m_musicRecommendBtn,
+                                        [this] { OnMusicPlayBtnClick(m_musicRecommendBtn); });
     if (m_musicNotRecommendBtn)
         ViewTools::subscribeButtonEvent(m_musicNotRecommendBtn,
                                         [this] { OnMusicPlayNotRecommendBtnClick(m_musicNotRecommendBtn); });
@@ -321,7 +326,8 @@ void WorldNodeScript::SetCrownNum(int currentNum, int maxNum) {
     const bool crowns = maxNum > 0;
     Show(ClownContainer, crowns);
     if (crowns)
-        for (int i = 0; i < static_cast<int>(Clowns.size()); ++i) Show(Clowns[static_cast<size_t>(i)], i < currentNum);
+        for (int i = 0; i < static_cast<int>(Clowns.size()); ++i)
+            Show(Clowns[static_cast<size_t>(i)], i < currentNum);
     const float timeY = crowns ? -220.0f : -200.0f;
     if (TimeShowObj) TimeShowObj->transform()->SetPosition({0, timeY, 0});
     if (TimeShowPos) {
@@ -496,7 +502,8 @@ void WorldNodeScript::SetItemInfo(engine::Ref<engine::GameObject> go) {
     auto fSprite = ChildSprite(go, "fSprite");
     auto lockSprite = ChildSprite(go, "lockSprite");
     auto labelObject = go->transform()->Find("smallLabel");
-    auto label = labelObject ? labelObject->gameObject()->GetComponent<ui::Label>() : engine::Ref<ui::Label>();
+    auto label =
+        labelObject ? labelObject->gameObject()->GetComponent<ui::Label>() : engine::Ref<ui::Label>();
     auto collider = go->GetComponent<engine::Collider>();
     auto button = go->GetComponent<ui::Button>();
     if (button) button->onClick.Set([this, go] { OnClickSmallLevel(go); });
@@ -544,13 +551,15 @@ void WorldNodeScript::SetSmallCollider(engine::Ref<engine::GameObject> go) {
 void WorldNodeScript::OnClickSmallLevel(engine::Ref<engine::GameObject> go) {
     int world = 0, small = 0;
     if (!go || !ReadSmallLevelName(go->name, world, small)) return;
-    auto login = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    auto login = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
+        ViewsName::LoginViewModule);
     if (login && login->m_selectView) login->m_selectView->OnLevel(false, small);
 }
 
 // ---- music and recommendation ----
 
-void WorldNodeScript::UpdateUITransform(TryMusicType tryMusicType, RecommendYoutubeType recommendYoutubeType) {
+void WorldNodeScript::UpdateUITransform(TryMusicType tryMusicType,
+                                        RecommendYoutubeType recommendYoutubeType) {
     const bool tryMusic = tryMusicType == TryMusicType::Try;
     if (recommendYoutubeType == RecommendYoutubeType::NotRecommend) {
         TakeAnchor(m_score, norm_currentscoreTrans);
@@ -635,7 +644,8 @@ void WorldNodeScript::OnMusicPlayBtnClick(engine::Ref<engine::GameObject> /*obj*
 }
 
 void WorldNodeScript::OnMusicPlayNotRecommendBtnClick(engine::Ref<engine::GameObject> /*obj*/) {
-    PlayPreview(m_musicDiskNotRecommendRotation, m_musicalNoteNotRecommendAlpha, m_musicalNoteNotRecommendPosition);
+    PlayPreview(m_musicDiskNotRecommendRotation, m_musicalNoteNotRecommendAlpha,
+                m_musicalNoteNotRecommendPosition);
 }
 
 void WorldNodeScript::OnRecommendBtnClick(engine::Ref<engine::GameObject> /*obj*/) {

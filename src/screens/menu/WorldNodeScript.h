@@ -46,7 +46,8 @@ public:
     engine::Ref<ui::Label> m_Label_flag;
     engine::Ref<engine::GameObject> m_Reward_Icon;
     engine::Ref<ui::Sprite> m_New_Icon;
-    engine::Ref<engine::GameObject> m_musicRecommendBanner, m_musicNotRecommendBanner, m_noMusicRecommendBanner;
+    engine::Ref<engine::GameObject> m_musicRecommendBanner, m_musicNotRecommendBanner,
+        m_noMusicRecommendBanner;
     engine::Ref<engine::GameObject> m_musicRecommendBtn, m_musicNotRecommendBtn, m_youTubeRecommendBtn,
         m_youTubeNoMusicRecommendBtn;
     engine::Ref<ui::Label> m_levelPageLabel, m_youTubeRecommendLabel, m_youTubeNoMusicRecommendLabel;
@@ -54,8 +55,8 @@ public:
     engine::Ref<ui::Label> mCount_Down_Time;
     engine::Ref<engine::Transform> norm_currentscoreTrans, norm_diamondSpriteTrans, norm_currentdiamondTrans,
         norm_currentdiamondmaxTrans, norm_levelPageLabelTrans;
-    engine::Ref<engine::Transform> music_currentscoreTrans, music_diamondSpriteTrans, music_currentdiamondTrans,
-        music_currentdiamondmaxTrans, music_levelPageLabelTrans;
+    engine::Ref<engine::Transform> music_currentscoreTrans, music_diamondSpriteTrans,
+        music_currentdiamondTrans, music_currentdiamondmaxTrans, music_levelPageLabelTrans;
     engine::Ref<ui::TweenRotation> m_musicDiskRotation;
     engine::Ref<ui::TweenAlpha> m_musicalNoteAlpha;
     engine::Ref<ui::TweenPosition> m_musicalNotePosition;
@@ -76,8 +77,8 @@ public:
     float m_diamondDis = 10;
     bool m_YoutubeColorCloud = false;
     engine::Asset<engine::Material> m_material, m_fontMaterial;
-    float finshfA = 0.5f, finshbA = 1, SelectionfA = 1, SelectionbA = 1, unFinshfA = 0.35f, unFinshLockA = 0.4f,
-          unFinshbA = 0.2f;
+    float finshfA = 0.5f, finshbA = 1, SelectionfA = 1, SelectionbA = 1, unFinshfA = 0.35f,
+          unFinshLockA = 0.4f, unFinshbA = 0.2f;
     std::string mLabelColor = "4E78B1FF";
     WindowState m_windowState = WindowState::PERFECT;
     int musicPlayIndex = 1;

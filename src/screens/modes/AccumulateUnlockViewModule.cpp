@@ -36,8 +36,9 @@ void AccumulateUnlockViewModule::OnOpen() {
     mWidgets.Bind("close", [this] { OnClickClose(); });
     mWidgets.Bind("btn_buy", [this] { OnClickBuy(); });
     mWidgets.Bind("btn_try", [this] { OnClickTry(); });
-    mWidgets.Text("label_play_num", TextFormat::Format("{0}/{1}", {std::to_string(GameManager::EnterLevelNum()),
-                                                                    std::to_string(PlayNum)}));
+    mWidgets.Text("label_play_num",
+                  TextFormat::Format(
+                      "{0}/{1}", {std::to_string(GameManager::EnterLevelNum()), std::to_string(PlayNum)}));
     mWidgets.Text("label_explain", TextFormat::Format(TextById(390), {std::to_string(PlayNum)}));
     mWidgets.Text("label_explain_1", TextById(391));
     mWidgets.Text("label_try", TextById(149));

@@ -35,7 +35,8 @@ void SetPhaseValue(ClimbingTowerDataModule::EPhase phase) {
     Store(Key::KEY_CLIMBING_TOWER_CURRENT_STATE, static_cast<int>(phase));
 }
 void SetRewardState(int floor, int state) {
-    EncodeConfig::SetConfigUnecode(FloorKey(Key::KEY_CLIMB_TOWER_LEVEL_REWARD_STATE, floor), std::to_string(state));
+    EncodeConfig::SetConfigUnecode(FloorKey(Key::KEY_CLIMB_TOWER_LEVEL_REWARD_STATE, floor),
+                                   std::to_string(state));
 }
 }  // namespace
 
@@ -48,7 +49,8 @@ ClimbingTowerDataModule::ClimbingTowerDataModule() {
     const auto& rows =
         Singleton<LocalModelManager>::GetSingleton().GetActivity_rewardModelInstance().GetAllElements();
     if (rows.empty()) {
-        Debuger::LogError("ClimbingTowerDataModule: the floor reward table is empty; the tower has no floors");
+        Debuger::LogError(
+            "ClimbingTowerDataModule: the floor reward table is empty; the tower has no floors");
         return;
     }
     // Floors are runs of consecutive rows of one world: a world met again
@@ -59,7 +61,8 @@ ClimbingTowerDataModule::ClimbingTowerDataModule() {
             current = row.level;
             ++floor;
         }
-        const Reward reward{row.role_frag, row.level_frag, row.health, row.shield, row.heart, row.new_role == 1};
+        const Reward reward{row.role_frag, row.level_frag, row.health,
+                            row.shield,    row.heart,      row.new_role == 1};
         auto [entry, added] = mRewardDic.try_emplace(floor);
         if (added) entry->second.level = row.level;
         entry->second.rewards.push_back(reward);
@@ -78,7 +81,8 @@ void ClimbingTowerDataModule::SetCurrentLevelIndex(int floor) {
 ClimbingTowerDataModule::EPhase ClimbingTowerDataModule::CurrentPhase() {
     const int phase = StoredInt(Key::KEY_CLIMBING_TOWER_CURRENT_STATE, "1");
     if (phase < static_cast<int>(EPhase::Play) || phase > static_cast<int>(EPhase::Reward_Double)) {
-        Debuger::LogError("ClimbingTowerDataModule: phase " + std::to_string(phase) + " is unknown; read as Play");
+        Debuger::LogError("ClimbingTowerDataModule: phase " + std::to_string(phase) +
+                          " is unknown; read as Play");
         return EPhase::Play;
     }
     return static_cast<EPhase>(phase);

@@ -129,8 +129,8 @@ void ClimbingTowerFourViewModule::Refresh() {
     for (int floor = 1; floor <= std::min(open, kFloors); ++floor) paint(floor, true);
     for (int floor = 1; floor <= kFloors; ++floor)
         if (auto texture = mWidgets.Get<ui::TextureWidget>(Name("texture_level_", floor)))
-            texture->mainTexture = ImageTools::GetWorldNodeTexture(Four::m_LevelList[static_cast<size_t>(floor - 1)],
-                                                                   ImageTools::kDefaultWorldPath);
+            texture->mainTexture = ImageTools::GetWorldNodeTexture(
+                Four::m_LevelList[static_cast<size_t>(floor - 1)], ImageTools::kDefaultWorldPath);
     const bool empty = Four::GetBall() <= 0;
     mWidgets.Show("time", empty);
     mWidgets.Show("btn_fill", empty);
@@ -166,7 +166,8 @@ void ClimbingTowerFourViewModule::OnClickClose() {
 }
 
 void ClimbingTowerFourViewModule::OnClickFill() {
-    ADUtils::NewShowAd(ADUtils::SENCE_ADD_COLOURSBALL_FOUR, ADUtils::TYPE_AD_VIDEO, ADUtils::SENCE_ADD_COLOURSBALL_FOUR);
+    ADUtils::NewShowAd(ADUtils::SENCE_ADD_COLOURSBALL_FOUR, ADUtils::TYPE_AD_VIDEO,
+                       ADUtils::SENCE_ADD_COLOURSBALL_FOUR);
 }
 
 void ClimbingTowerFourViewModule::Ads_Call_Success(int scene) {
@@ -174,7 +175,8 @@ void ClimbingTowerFourViewModule::Ads_Call_Success(int scene) {
     if (ClimbingTowerFourDataModule::GetBall() >= ClimbingTowerFourDataModule::mMaxCaiBall) return;
     RefillToCap();
     if (IsOpen()) Refresh();
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_SMALLTOWER));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_REFRESH_SMALLTOWER));
 }
 
 void ClimbingTowerFourViewModule::Ads_Call_Failure(int scene) {
@@ -192,7 +194,8 @@ void ClimbingTowerFourViewModule::OnClickLevel(int floor) {
         ViewTools::ShowToast(TextById(531), 2);
         return;
     }
-    auto* login = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    auto* login = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
+        ViewsName::LoginViewModule);
     if (login && login->m_selectView)
         login->m_selectView->OnLevelByTower(Four::m_LevelList[static_cast<size_t>(floor - 1)], -1);
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=35&action=3&source=0", true);

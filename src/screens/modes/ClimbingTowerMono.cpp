@@ -17,8 +17,8 @@ namespace game {
 
 std::string ClimbingTowerMono::ClockText(TimeSpan left) {
     const int64_t seconds = left.ticks / TimeSpan::TicksPerSecond;
-    return TextFormat::FormatDigits(seconds / 3600, 2) + ":" + TextFormat::FormatDigits(seconds / 60 % 60, 2) + ":" +
-           TextFormat::FormatDigits(seconds % 60, 2);
+    return TextFormat::FormatDigits(seconds / 3600, 2) + ":" +
+           TextFormat::FormatDigits(seconds / 60 % 60, 2) + ":" + TextFormat::FormatDigits(seconds % 60, 2);
 }
 
 float ClimbingTowerMono::ShakeAngle(float seconds) {
@@ -40,7 +40,8 @@ void ClimbingTowerMono::Update() {
             playSingleAddAni = false;
             done = true;
         }
-        if (singleAddMask) singleAddMask->fillAmount = singleFrom + (singleTo - singleFrom) * (currentTime / singleAddTime);
+        if (singleAddMask)
+            singleAddMask->fillAmount = singleFrom + (singleTo - singleFrom) * (currentTime / singleAddTime);
         if (done) {
             if (percent50) percent50->SetActive(true);
             if (auto callback = std::move(playReward)) callback();
@@ -75,8 +76,8 @@ void ClimbingTowerMono::Update() {
     }
 }
 
-void ClimbingTowerMono::PlayMaskAni(engine::Ref<ui::Sprite> mask, float from, float to, std::function<void()> callback,
-                                    engine::Ref<engine::GameObject> marker) {
+void ClimbingTowerMono::PlayMaskAni(engine::Ref<ui::Sprite> mask, float from, float to,
+                                    std::function<void()> callback, engine::Ref<engine::GameObject> marker) {
     singleAddMask = std::move(mask);
     singleFrom = from;
     singleTo = to;
@@ -111,7 +112,8 @@ void ClimbingTowerMono::PlayTime(engine::Ref<ui::Label> label) {
     const std::string stored = EncodeConfig::GetConfigUnecode(
         EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME,
         DateTimeTool::DateTimeToString(DateTimeTool::NowTime() + TimeSpan::FromHours(1)));
-    endTime = DateTimeTool::StringToDateTime(stored).value_or(DateTimeTool::NowTime() + TimeSpan::FromHours(1));
+    endTime =
+        DateTimeTool::StringToDateTime(stored).value_or(DateTimeTool::NowTime() + TimeSpan::FromHours(1));
     playTime = true;
 }
 

@@ -84,28 +84,28 @@ void ClimbingTowerViewModule::HandleEvent(const EventObject& event) {
     if (!IsOpen()) return;
     auto* mono = Mono();
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
-    case LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW: {
-        const int floor = Tower::CurrentLevelIndex();
-        if (floor <= kFloors && mono) {
-            auto* data = Data();
-            if (!data || !InFloors(floor))
-                Debuger::LogError("climb tower with null reference");
-            else
-                mono->PlayHandAni(data->Level() != shared::GameManager::WorldNum());
-        }
-        SetGiftBox();
-        break;
-    }
-    case LocalMessageType::CC_HEALTH_CHANGE:
-        SetBottom();
-        if (PropUtil::health() == 5 && mono) mono->PlayHandAni(false);
-        if (Tower::Reset()) {
-            OnReset();
+        case LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW: {
+            const int floor = Tower::CurrentLevelIndex();
+            if (floor <= kFloors && mono) {
+                auto* data = Data();
+                if (!data || !InFloors(floor))
+                    Debuger::LogError("climb tower with null reference");
+                else
+                    mono->PlayHandAni(data->Level() != shared::GameManager::WorldNum());
+            }
             SetGiftBox();
+            break;
         }
-        break;
-    default:
-        break;
+        case LocalMessageType::CC_HEALTH_CHANGE:
+            SetBottom();
+            if (PropUtil::health() == 5 && mono) mono->PlayHandAni(false);
+            if (Tower::Reset()) {
+                OnReset();
+                SetGiftBox();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -132,7 +132,8 @@ void ClimbingTowerViewModule::OnOpen() {
     if (data)
         for (const auto& [floor, level] : data->RewardDic())
             if (auto texture = mWidgets.Get<ui::TextureWidget>(Name("texture_level_", floor)))
-                texture->mainTexture = ImageTools::GetWorldNodeTexture(level.level, ImageTools::kDefaultWorldPath);
+                texture->mainTexture =
+                    ImageTools::GetWorldNodeTexture(level.level, ImageTools::kDefaultWorldPath);
     const int floor = Tower::CurrentLevelIndex();
     if (!InFloors(floor)) {
         if (mono) mono->StopAll();
@@ -148,8 +149,9 @@ void ClimbingTowerViewModule::OnOpen() {
             if (mono) mono->PlayShakeAni(mWidgets.Object(Name("gift_", floor)));
             if (Tower::PlayMaskAni() && mono) {
                 const float from = Tower::CurrentPhase() == Phase::Reward_100 ? 0.5f : 0.0f;
-                mono->PlayMaskAni(Mask(floor), from, fraction, [this] { PlayReward(); },
-                                  half ? mWidgets.Object(Name("percent_50_", floor)) : engine::Ref<engine::GameObject>());
+                mono->PlayMaskAni(
+                    Mask(floor), from, fraction, [this] { PlayReward(); },
+                    half ? mWidgets.Object(Name("percent_50_", floor)) : engine::Ref<engine::GameObject>());
                 EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CLIMB_TOWER_MASK_CHANGE, "0");
             } else {
                 if (auto mask = Mask(floor)) mask->fillAmount = fraction;
@@ -171,7 +173,8 @@ void ClimbingTowerViewModule::PlayReward() {
     const int floor = Tower::CurrentLevelIndex();
     if (isCloseAniPlayed || !InFloors(floor) || !Tower::HasReward()) return;
     if (auto* mono = Mono()) mono->StopShake();
-    Raise(EventObject(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW, OpenLevelRewardMessage(kClimbTowerReward, floor)));
+    Raise(EventObject(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW,
+                      OpenLevelRewardMessage(kClimbTowerReward, floor)));
     Views().OpenView(ViewsName::LevelRewardViewModule);
     const Phase phase = Tower::CurrentPhase();
     if (phase == Phase::Reward_100 || phase == Phase::Reward_Double) {
@@ -247,7 +250,8 @@ void ClimbingTowerViewModule::OnClickClose() {
         if (!shared::ClimbingTowerDataModule::IsClimbing) return;
         auto* data = Data();
         const bool stay = Tower::CurrentLevelIndex() < Tower::kOverFloor && PropUtil::health() > 0 && data &&
-                          data->Level() == shared::GameManager::WorldNum() && !Tower::HasReward() && !isFilled;
+                          data->Level() == shared::GameManager::WorldNum() && !Tower::HasReward() &&
+                          !isFilled;
         if (stay) return;
         Views().CloseAllView();
         Raise(EventObject(LocalMessageType::CC_GAME_ESC));
@@ -297,8 +301,8 @@ void ClimbingTowerViewModule::OnClickLevel(int floor) {
     int small = -1;
     const auto& big = shared::SmallLevelDataModule::SmallLevelByBigLevel;
     if (const auto found = big.find(world); found != big.end() && !found->second.empty() &&
-                                             shared::SmallLevelDataModule::GetSmallLevelConfigUnecode(
-                                                 world, static_cast<int>(found->second.size())) == "0")
+                                            shared::SmallLevelDataModule::GetSmallLevelConfigUnecode(
+                                                world, static_cast<int>(found->second.size())) == "0")
         small = shared::SmallLevelDataModule::GetClearanceForLevelsByLevel(world);
     GameTools::EnterLevelInMenuImmediately(world, small);
 }

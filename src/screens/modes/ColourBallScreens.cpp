@@ -79,8 +79,9 @@ void AddBallTimeViewModule::StartCountDown() {
 engine::Routine AddBallTimeViewModule::Timing(float t) {
     while (true) {
         // A stored start that is no number counts as the epoch's: due at once.
-        const DateTime refill = ColourBallRefill::RefillTime("AddBallTimeViewModule")
-                                    .value_or(DateTimeTool::MillisecondsToDateTime(0) + TimeSpan::FromHours(1));
+        const DateTime refill =
+            ColourBallRefill::RefillTime("AddBallTimeViewModule")
+                .value_or(DateTimeTool::MillisecondsToDateTime(0) + TimeSpan::FromHours(1));
         const DateTime now = DateTimeTool::NowTime();
         if (now >= refill) {
             // The tower screen's own clock gives the balls back.

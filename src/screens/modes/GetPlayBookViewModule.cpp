@@ -22,12 +22,18 @@ std::string GetPlayBookViewModule::GetName() {
 
 int GetPlayBookViewModule::TrialScene(int level) {
     switch (level) {
-    case 46: return 13;
-    case 47: return 15;
-    case 49: return 25;
-    case 57: return 24;
-    case 60: return 28;
-    default: return 20;
+        case 46:
+            return 13;
+        case 47:
+            return 15;
+        case 49:
+            return 25;
+        case 57:
+            return 24;
+        case 60:
+            return 28;
+        default:
+            return 20;
     }
 }
 
@@ -44,7 +50,8 @@ void GetPlayBookViewModule::OnOpen() {
     mWidgets.Text("label_content", TextById(468));
     mWidgets.Text("label_content2", TextById(469));
     mWidgets.Text("label_try_text", TextById(354));
-    mWidgets.Text("tickets_num", TextFormat::Format("x{0}", {std::to_string(UnlockDataModule::GetPlayBookNum())}));
+    mWidgets.Text("tickets_num",
+                  TextFormat::Format("x{0}", {std::to_string(UnlockDataModule::GetPlayBookNum())}));
 }
 
 void GetPlayBookViewModule::OnClose() {
@@ -63,9 +70,9 @@ void GetPlayBookViewModule::OnClickTry() {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, "scenes=57&action=4&source=0", true);
     // The trial analytics of the catalogue's level information, action 3.
     const int scene = TrialScene(shared::LevelInformationDataModule::currentLevel);
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1,
-                              TextFormat::Format("scenes={0}&action={1}&source={2}", {std::to_string(scene), "3", "0"}),
-                              true);
+    TabrelUtils::ReportTabrel(
+        TabrelTable::ORVANTA_GAMES_ACTIVITY1,
+        TextFormat::Format("scenes={0}&action={1}&source={2}", {std::to_string(scene), "3", "0"}), true);
 }
 
 void GetPlayBookViewModule::OnClickClose() {

@@ -241,7 +241,8 @@ bool IPActivityView::CheckTaskFinsh() {
             mWidgets.Show(task.done, false);
             allDone = false;
         } else if (Prefs::GetInt(task.reportKey, 0) == 0) {
-            Report(TextFormat::Format("scenes=" + std::to_string(task.scene) + "&action={0}&source={1}", {"3", "0"}));
+            Report(TextFormat::Format("scenes=" + std::to_string(task.scene) + "&action={0}&source={1}",
+                                      {"3", "0"}));
             Prefs::SetInt(task.reportKey, 1);
         }
     }
@@ -269,31 +270,32 @@ void IPActivityView::RefreshUI() {
     const auto stage = Data::GetActiveState().state;
     if (stage == Stage::None) return;
     const int level = 45 + static_cast<int>(stage);
-    if (UnlockDataModule::GetLockState(level) != Lock::UNLOCK) UnlockDataModule::SetLockState(level, Lock::UNLOCK);
+    if (UnlockDataModule::GetLockState(level) != Lock::UNLOCK)
+        UnlockDataModule::SetLockState(level, Lock::UNLOCK);
 }
 
 void IPActivityView::HandleEvent(const EventObject& event) {
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
-    case LocalMessageType::CC_REFRESH_LANGUAGE:
-        OnLanguageChange();
-        break;
-    case LocalMessageType::CC_AD_VIDEO_SUCCESS:
-        if (Shown(ipactiveBtn) && Data::GetTask2() < 30) {
-            Data::SetTask2();
-            RefreshUI();
-        }
-        break;
-    case LocalMessageType::CC_FINISH_SMALL_LV:
-        if (Shown(ipactiveBtn) && Data::GetTask3() < 4) {
-            Data::SetTask3();
-            RefreshUI();
-        }
-        break;
-    case LocalMessageType::CC_BUY_LV:
-        if (const int* level = event.GetPayload<int>(); level && *level == 47) SetAll(false);
-        break;
-    default:
-        break;
+        case LocalMessageType::CC_REFRESH_LANGUAGE:
+            OnLanguageChange();
+            break;
+        case LocalMessageType::CC_AD_VIDEO_SUCCESS:
+            if (Shown(ipactiveBtn) && Data::GetTask2() < 30) {
+                Data::SetTask2();
+                RefreshUI();
+            }
+            break;
+        case LocalMessageType::CC_FINISH_SMALL_LV:
+            if (Shown(ipactiveBtn) && Data::GetTask3() < 4) {
+                Data::SetTask3();
+                RefreshUI();
+            }
+            break;
+        case LocalMessageType::CC_BUY_LV:
+            if (const int* level = event.GetPayload<int>(); level && *level == 47) SetAll(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -306,7 +308,8 @@ void IPActivityView::OnLanguageChange() {
     mWidgets.Text("downlabel", TextById(511));
     mWidgets.Text("trylabel", TextById(isFinishTask ? 355 : 354));
     const DateTime end = *DateTime::FromParts(2019, 7, 26, 0, 0, 0, 0, DateTimeKind::Local);
-    const auto days = static_cast<int64_t>(DateTimeTool::TimeSpanForDateTime(DateTimeTool::NowTime(), end).TotalDays());
+    const auto days =
+        static_cast<int64_t>(DateTimeTool::TimeSpanForDateTime(DateTimeTool::NowTime(), end).TotalDays());
     std::string line = TextFormat::Format(TextById(505), {std::to_string(days + 1)}) + "," + TextById(506);
     const LanguageType language = Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage();
     const int number = static_cast<int>(language);
@@ -336,10 +339,10 @@ void IPActivityView::BuyBtnClick() {
     const Prop_product* product = IAPManager::getProductInfo(kProduct);
     if (!product) return;
     Views().OpenView(ViewsName::ProcessViewModule);
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_NEIGOU,
-                              "scenes=" + std::to_string(product->sence) +
-                                  "&action=2&purchaseTime=0&purchasetoken=0&signature=0",
-                              true);
+    TabrelUtils::ReportTabrel(
+        TabrelTable::ORVANTA_GAMES_NEIGOU,
+        "scenes=" + std::to_string(product->sence) + "&action=2&purchaseTime=0&purchasetoken=0&signature=0",
+        true);
     IAPManager::PurchaseProduct(
         product,
         [](const Prop_product&) {

@@ -57,7 +57,9 @@ void InstallScreensModes() {
     };
 
     using Speed = shared::SpeedModeDataModule;
-    Speed::CanShowWhenStartSource = [] { return SpeedModeDataModule::CanShowWhenStart(shared::GameManager::WorldNum()); };
+    Speed::CanShowWhenStartSource = [] {
+        return SpeedModeDataModule::CanShowWhenStart(shared::GameManager::WorldNum());
+    };
     Speed::CanSaveRecordSource = SpeedModeDataModule::CanSaveRecord;
     Speed::UnlockSpeedStateSource = SpeedModeDataModule::GetUnlockSpeedState;
     Speed::LastPlaySpeedStateSource = SpeedModeDataModule::GetLastPlaySpeedState;
@@ -82,7 +84,9 @@ void InstallScreensModes() {
     shared::SpeedModeTipsViewModule::IsOverHandler = [](bool isOver) {
         if (auto* tips = Tips()) tips->SetIsOver(isOver);
     };
-    shared::IPActivityDataModule::GetActiveStateSource = [] { return IPActivityDataModule::GetActiveState().state; };
+    shared::IPActivityDataModule::GetActiveStateSource = [] {
+        return IPActivityDataModule::GetActiveState().state;
+    };
     shared::IPActivityView::CreatedHandler = [](shared::IPActivityView& home) {
         IPActivityView::s_home.reset();
         IPActivityView::s_home = std::make_unique<IPActivityView>(home.m_button, home.m_panel, home.m_mask);

@@ -35,10 +35,12 @@ std::string QuennardSaleDataModule::GetName() {
 
 bool QuennardSaleDataModule::OwnThreeLevels() {
     return PropUtil::getPropCount(PropUtil::ID_UNLOCK_WYSTRA_BY_QUENNARD) >= 1 &&
-           PropUtil::getPropCount(PropUtil::ID_WYSTRA_REMIX) >= 1 && PropUtil::getPropCount(PropUtil::ID_BRENMOOR) >= 1;
+           PropUtil::getPropCount(PropUtil::ID_WYSTRA_REMIX) >= 1 &&
+           PropUtil::getPropCount(PropUtil::ID_BRENMOOR) >= 1;
 }
 
-QuennardSaleViewModule::QuennardSaleViewModule() : ModeScreen(ViewsName::QuennardSaleViewModule, "QuennardSaleUI") {}
+QuennardSaleViewModule::QuennardSaleViewModule()
+    : ModeScreen(ViewsName::QuennardSaleViewModule, "QuennardSaleUI") {}
 
 void QuennardSaleViewModule::OnOpen() {
     mWidgets.Bind("close", [this] { OnClickClose(); });
@@ -81,7 +83,8 @@ void QuennardSaleViewModule::PaySuccess() {
     auto& states = Singleton<StateContainer>::GetSingleton();
     if (states.Equals(StatesNames::Menu)) {
         if (Views().IsOpened(ViewsName::LevelSetViewModule))
-            Raise(EventObject(LocalMessageType::CC_REFRESH_LVSET, shared::LevelSetDataModule::ELevelSetName::IP));
+            Raise(EventObject(LocalMessageType::CC_REFRESH_LVSET,
+                              shared::LevelSetDataModule::ELevelSetName::IP));
         else
             GameTools::JumpToLevelInMenu(48, true);
     } else if (states.Equals(StatesNames::Game)) {

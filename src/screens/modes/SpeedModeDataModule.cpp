@@ -59,33 +59,34 @@ void SpeedModeDataModule::SubscribeEvents(EventSystem& eventSystem) {
 void SpeedModeDataModule::HandleEvent(const EventObject& event) {
     const int world = shared::GameManager::WorldNum();
     switch (static_cast<Type>(event.m_eventId)) {
-    case Type::CC_SET_SPEED_MODE:
-        if (const auto* mode = event.GetPayload<SpeedMode>(); mode && *mode != mMode) mMode = *mode;
-        break;
-    case Type::CC_ON_GAMEPLAY_START:
-    case Type::UNPAUSE_GAME:
-        if (!DebugConfig::DebugTimeScale()) engine::Time::setScale(TimeScaleOf(mMode, world));
-        break;
-    case Type::CC_VIEWMODULE_GAMEPAUSE:
-    case Type::CC_ON_GAME_OVER:
-        if (!DebugConfig::DebugTimeScale()) engine::Time::setScale(Speed_Mode_Normal);
-        break;
-    case Type::CC_GAME_ESC:
-        // Leaving the run resets the mode and the scale even under the debug
-        // panel's override, and re-arms the goal screen.
-        mMode = SpeedMode::Normal;
-        engine::Time::setScale(Speed_Mode_Normal);
-        ShowOnStart = true;
-        if (QvLog::LOG_TIME_SCALE) Debuger::LogError(StringBuffer::GetColorStringOfRed("设置1.25速度"));
-        break;
-    case Type::CC_EASY_SPEED_MODE_OVER:
-        if (GetUnlockSpeedState(world) != SpeedMode::Hard) SetUnlockSpeedState(world, Next(mMode));
-        break;
-    case Type::CC_NORMAL_SPEED_MODE_OVER:
-        if (GetUnlockSpeedState(world) != SpeedMode::Hard && !IsNormalMaxLevel(world))
-            SetUnlockSpeedState(world, Next(mMode));
-        break;
-    default: break;
+        case Type::CC_SET_SPEED_MODE:
+            if (const auto* mode = event.GetPayload<SpeedMode>(); mode && *mode != mMode) mMode = *mode;
+            break;
+        case Type::CC_ON_GAMEPLAY_START:
+        case Type::UNPAUSE_GAME:
+            if (!DebugConfig::DebugTimeScale()) engine::Time::setScale(TimeScaleOf(mMode, world));
+            break;
+        case Type::CC_VIEWMODULE_GAMEPAUSE:
+        case Type::CC_ON_GAME_OVER:
+            if (!DebugConfig::DebugTimeScale()) engine::Time::setScale(Speed_Mode_Normal);
+            break;
+        case Type::CC_GAME_ESC:
+            // Leaving the run resets the mode and the scale even under the debug
+            // panel's override, and re-arms the goal screen.
+            mMode = SpeedMode::Normal;
+            engine::Time::setScale(Speed_Mode_Normal);
+            ShowOnStart = true;
+            if (QvLog::LOG_TIME_SCALE) Debuger::LogError(StringBuffer::GetColorStringOfRed("设置1.25速度"));
+            break;
+        case Type::CC_EASY_SPEED_MODE_OVER:
+            if (GetUnlockSpeedState(world) != SpeedMode::Hard) SetUnlockSpeedState(world, Next(mMode));
+            break;
+        case Type::CC_NORMAL_SPEED_MODE_OVER:
+            if (GetUnlockSpeedState(world) != SpeedMode::Hard && !IsNormalMaxLevel(world))
+                SetUnlockSpeedState(world, Next(mMode));
+            break;
+        default:
+            break;
     }
 }
 
@@ -131,13 +132,15 @@ bool SpeedModeDataModule::CanSaveRecord(int world) {
 
 float SpeedModeDataModule::TimeScaleOf(ESpeedMode mode, int world) {
     switch (mode) {
-    case SpeedMode::Easy: return Speed_Mode_Easy;
-    case SpeedMode::Hard: {
-        // Whole tens of the streak, at most ten of them.
-        const int tens = std::min(ProgressPassStreak::Read(world).streak / 10, 10);
-        return Speed_Mode_Hard + 0.1f * static_cast<float>(tens);
-    }
-    default: return Speed_Mode_Normal;
+        case SpeedMode::Easy:
+            return Speed_Mode_Easy;
+        case SpeedMode::Hard: {
+            // Whole tens of the streak, at most ten of them.
+            const int tens = std::min(ProgressPassStreak::Read(world).streak / 10, 10);
+            return Speed_Mode_Hard + 0.1f * static_cast<float>(tens);
+        }
+        default:
+            return Speed_Mode_Normal;
     }
 }
 

@@ -31,9 +31,12 @@ ViewModuleManager& Views() {
 }
 int ModeNameText(SpeedMode mode) {
     switch (mode) {
-    case SpeedMode::Easy: return 431;
-    case SpeedMode::Normal: return 432;
-    default: return 433;
+        case SpeedMode::Easy:
+            return 431;
+        case SpeedMode::Normal:
+            return 432;
+        default:
+            return 433;
     }
 }
 // 2018-12-03 08:00:00 UTC: the end of the Hard goal's limited-time line.
@@ -81,11 +84,12 @@ void SpeedModeTipsViewModule::OnEasyModeOver() {
     const int world = GameManager::WorldNum();
     if (!SpeedModeDataModule::IsSpeedLevel(world)) return;
     const int index = world - 1;
-    const std::string row = TextFormat::Format(
-        "level={0}&score={1}&diamond={2}&crown={3}&mode={4}",
-        {std::to_string(world), std::to_string(ProgressManager::GetLastProgress(index)),
-         std::to_string(ProgressManager::GetLastGems(index)), std::to_string(ProgressManager::GetLastCrowns(index)),
-         std::to_string(static_cast<int>(SpeedModeDataModule::Mode()) + 1)});
+    const std::string row =
+        TextFormat::Format("level={0}&score={1}&diamond={2}&crown={3}&mode={4}",
+                           {std::to_string(world), std::to_string(ProgressManager::GetLastProgress(index)),
+                            std::to_string(ProgressManager::GetLastGems(index)),
+                            std::to_string(ProgressManager::GetLastCrowns(index)),
+                            std::to_string(static_cast<int>(SpeedModeDataModule::Mode()) + 1)});
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_MODELEVELNUM, row, true);
 }
 
@@ -159,7 +163,9 @@ void SpeedModeTipsViewModule::OnClickRestart() {
 void SpeedModeTipsViewModule::OnClickYes() {
     Restart();
     const SpeedMode mode = SpeedModeDataModule::Mode();
-    const SpeedMode next = mode == SpeedMode::Easy ? SpeedMode::Normal : mode == SpeedMode::Normal ? SpeedMode::Hard : mode;
+    const SpeedMode next = mode == SpeedMode::Easy     ? SpeedMode::Normal
+                           : mode == SpeedMode::Normal ? SpeedMode::Hard
+                                                       : mode;
     SpeedModeDataModule::mMode = next;
     SpeedModeDataModule::SetLastPlaySpeedState(GameManager::WorldNum(), next);
     SpeedModeDataModule::SetShowOnStart(true);

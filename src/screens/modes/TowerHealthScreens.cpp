@@ -27,10 +27,9 @@ void Raise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 void ReportPurchase(int action) {
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_NEIGOU,
-                              "scenes=57&action=" + std::to_string(action) +
-                                  "&purchaseTime=0&purchasetoken=0&signature=0",
-                              true);
+    TabrelUtils::ReportTabrel(
+        TabrelTable::ORVANTA_GAMES_NEIGOU,
+        "scenes=57&action=" + std::to_string(action) + "&purchaseTime=0&purchasetoken=0&signature=0", true);
 }
 }  // namespace
 
@@ -84,8 +83,9 @@ void ClimbTowerRetainViewModule::OnClickPlay() {
     const int action = progress < 50 ? 1 : progress < 100 ? 2 : 3;
     TabrelUtils::ReportTabrel(
         TabrelTable::ORVANTA_GAMES_ACTIVITY1,
-        TextFormat::Format("scenes=18&action={0}&source={1}",
-                           {std::to_string(action), std::to_string(shared::ClimbingTowerDataModule::CurrentFloor())}),
+        TextFormat::Format(
+            "scenes=18&action={0}&source={1}",
+            {std::to_string(action), std::to_string(shared::ClimbingTowerDataModule::CurrentFloor())}),
         true);
 }
 

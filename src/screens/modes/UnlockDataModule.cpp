@@ -92,22 +92,32 @@ Lock ProgressLevelState(int level, const Prop_unlock& row) {
 
 Lock StateByType(int level, const Prop_unlock& row) {
     switch (row.unlock_type) {
-    case 1: return ProgressLevelState(level, row);
-    case 2: return Lock::LOCK;
-    case 3: return RewardLevelState(level, row);
-    case 4: return Lock::TICKETS_BUY;
-    case 5: return Lock::ACCUMULATE_BUY;
-    case 6: return Lock::VIDEO_BUY;
-    case 7: return Lock::VIDEO_TOKENS;
-    case 8: return Lock::TOKENS;
-    default: return Lock::LOCK;
+        case 1:
+            return ProgressLevelState(level, row);
+        case 2:
+            return Lock::LOCK;
+        case 3:
+            return RewardLevelState(level, row);
+        case 4:
+            return Lock::TICKETS_BUY;
+        case 5:
+            return Lock::ACCUMULATE_BUY;
+        case 6:
+            return Lock::VIDEO_BUY;
+        case 7:
+            return Lock::VIDEO_TOKENS;
+        case 8:
+            return Lock::TOKENS;
+        default:
+            return Lock::LOCK;
     }
 }
 
 int TicketsVideosWatched() {
     const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_IPLEVEL_AD_COUNT, "0");
     if (const auto count = engine::text::ParseInt(text)) return *count;
-    Debuger::LogError("UnlockDataModule: the tickets video count \"" + text + "\" is not a number; it reads as 0");
+    Debuger::LogError("UnlockDataModule: the tickets video count \"" + text +
+                      "\" is not a number; it reads as 0");
     return 0;
 }
 }  // namespace
@@ -149,10 +159,17 @@ void UnlockDataModule::OnPropRefresh(int propId) {
         break;
     }
     switch (propId) {
-    case PropUtil::ID_BRENMOOR_REMIX: SetLockState(49, Lock::UNLOCK); break;
-    case PropUtil::ID_HAPPY_BIRTHDAY: SetLockState(50, Lock::UNLOCK); break;
-    case PropUtil::ID_DRUSK: SetLockState(60, Lock::UNLOCK); break;
-    default: break;
+        case PropUtil::ID_BRENMOOR_REMIX:
+            SetLockState(49, Lock::UNLOCK);
+            break;
+        case PropUtil::ID_HAPPY_BIRTHDAY:
+            SetLockState(50, Lock::UNLOCK);
+            break;
+        case PropUtil::ID_DRUSK:
+            SetLockState(60, Lock::UNLOCK);
+            break;
+        default:
+            break;
     }
 }
 
@@ -177,7 +194,8 @@ void UnlockDataModule::Ads_Call_Success(int scene) {
 UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) {
     if (DebugConfig::LevelUnlock() && !DebugConfig::IsRelease) return Lock::UNLOCK;
     if (shared::RecommendLevelDataModule::IsFreePlayOnce(level)) return Lock::FREE_PLAY_ONCE;
-    if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "0") == "1")
+    if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "0") ==
+        "1")
         return Lock::FREE_PLAY_ONCE;
     const Prop_unlock* row = GetPropItem(level);
     if (!row) return Lock::UNLOCK;
@@ -185,26 +203,29 @@ UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) {
     Debuger::Log("CurrentLevelIsLock currentLevel = " + std::to_string(level) +
                  " == lock_state == " + std::to_string(stored));
     switch (static_cast<Lock>(stored)) {
-    case Lock::UNLOCK: return Lock::UNLOCK;
-    case Lock::FOUR_ONCE:
-        // The one entry FOUR_ONCE grants; the next query locks again.
-        SetLockState(level, Lock::LOCK);
-        return Lock::UNLOCK;
-    case Lock::VIDEO_TEMPORARY_UNLOCK: {
-        const int64_t start = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
-        const double seconds = DateDiff(start, SystemClock::NowUtc().ticks);
-        Debuger::Log("temp 1111 ==   " + engine::text::FormatDouble(seconds));
-        // A start in the future gives a negative span: still open.
-        if (seconds <= TemporaryUnlockSeconds) return Lock::VIDEO_TEMPORARY_UNLOCK;
-        SetLockState(level, Lock::LOCK);
-        return Lock::LOCK;
-    }
-    default: return StateByType(level, *row);
+        case Lock::UNLOCK:
+            return Lock::UNLOCK;
+        case Lock::FOUR_ONCE:
+            // The one entry FOUR_ONCE grants; the next query locks again.
+            SetLockState(level, Lock::LOCK);
+            return Lock::UNLOCK;
+        case Lock::VIDEO_TEMPORARY_UNLOCK: {
+            const int64_t start = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
+            const double seconds = DateDiff(start, SystemClock::NowUtc().ticks);
+            Debuger::Log("temp 1111 ==   " + engine::text::FormatDouble(seconds));
+            // A start in the future gives a negative span: still open.
+            if (seconds <= TemporaryUnlockSeconds) return Lock::VIDEO_TEMPORARY_UNLOCK;
+            SetLockState(level, Lock::LOCK);
+            return Lock::LOCK;
+        }
+        default:
+            return StateByType(level, *row);
     }
 }
 
 void UnlockDataModule::SetLockState(int level, eLockState state) {
-    if (const Prop_unlock* row = GetPropItem(level)) engine::PlayerPrefs::SetInt(row->name, static_cast<int>(state));
+    if (const Prop_unlock* row = GetPropItem(level))
+        engine::PlayerPrefs::SetInt(row->name, static_cast<int>(state));
 }
 
 const Prop_unlock* UnlockDataModule::GetPropItem(int level) {
@@ -245,9 +266,9 @@ int UnlockDataModule::GetPlayBookNum() {
 }
 
 void UnlockDataModule::ReportUnlock(int level, int action) {
-    TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UNLOCK,
-                              TextFormat::Format("level={0}&action={1}", {std::to_string(level), std::to_string(action)}),
-                              true);
+    TabrelUtils::ReportTabrel(
+        TabrelTable::ORVANTA_GAMES_UNLOCK,
+        TextFormat::Format("level={0}&action={1}", {std::to_string(level), std::to_string(action)}), true);
 }
 
 bool UnlockDataModule::FreeExperienceLevel() {

@@ -77,23 +77,40 @@ std::string PriceOf(int productId) {
 
 std::optional<int> UnlockViewModule::DiamondGoodsOf(int level) {
     switch (level) {
-    case 11: return 5;
-    case 12: return 4;
-    case 15: return 11;
-    case 30: return 6;
-    case 31: return 3;
-    case 34: return 10;
-    case 35: return 9;
-    case 52: return 2;
-    case 53: return 1;
-    case 55: return 8;
-    case 56: return 12;
-    case 75: return 20;
-    case 77: return 21;
-    case 78: return 22;
-    case 81: return 23;
-    case 82: return 24;
-    default: return std::nullopt;
+        case 11:
+            return 5;
+        case 12:
+            return 4;
+        case 15:
+            return 11;
+        case 30:
+            return 6;
+        case 31:
+            return 3;
+        case 34:
+            return 10;
+        case 35:
+            return 9;
+        case 52:
+            return 2;
+        case 53:
+            return 1;
+        case 55:
+            return 8;
+        case 56:
+            return 12;
+        case 75:
+            return 20;
+        case 77:
+            return 21;
+        case 78:
+            return 22;
+        case 81:
+            return 23;
+        case 82:
+            return 24;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -147,8 +164,9 @@ void UnlockViewModule::OnOpen() {
     mPrepareCount = UnlockDataModule::CountDownTime;
     mClockSeconds = UnlockDataModule::CountDownTimeClock;
     mWidgets.Show("unlock_clock", false);
-    Debuger::Log("unlock m_Current_Level = " + std::to_string(mUnlockData ? mUnlockData->CurrentLevelIndex : 0) +
-                 " m_Current_Level_Number = " + std::to_string(level));
+    Debuger::Log(
+        "unlock m_Current_Level = " + std::to_string(mUnlockData ? mUnlockData->CurrentLevelIndex : 0) +
+        " m_Current_Level_Number = " + std::to_string(level));
 
     OnLanguageChange();
     RefreshVideo();
@@ -170,45 +188,48 @@ void UnlockViewModule::Layout(eLockState state) {
         for (const char* name : names) mWidgets.Show(name, active);
     };
     switch (state) {
-    case Lock::VIDEO_BUY:
-        show({"btn_buy", "video", "Label_unlock_content"}, true);
-        show({"btn_unlock_tokens", "btn_unlock"}, false);
-        mWidgets.Place("btn_buy", {0, -260, 0});
-        mWidgets.Place("video", {0, -180, 0});
-        mWidgets.Tint("btn_video", {1, 1, 1, 0.78f});
-        mWidgets.Tint("icon_video_bg", {0.15f, 0.25f, 0.41f, 1});
-        mWidgets.Text("label_price", PriceOf(BuyProductOf(Level())));
-        break;
-    case Lock::VIDEO_TOKENS:
-        show({"btn_unlock_tokens", "Label_unlock_content", "video"}, true);
-        show({"btn_buy", "btn_unlock", "Label_unlock_content_tokens"}, false);
-        mWidgets.Place("btn_buy", {0, -260, 0});
-        mWidgets.Place("video", {0, 0, 0});
-        mWidgets.Place("btn_unlock_tokens", {0, -440, 0});
-        break;
-    case Lock::TICKETS_BUY:
-        show({"Ip_Content", "btn_Unlock_ip", "btn_video_try"}, true);
-        show({"video", "btn_buy", "btn_unlock_tokens", "btn_unlock", "Label_unlock_content", "unlock_clock"}, false);
-        mWidgets.Bind("btn_Unlock_ip", [this] { OnClickIpBuy(); });
-        mWidgets.Bind("btn_video_try", [this] { OnClickIpTry(); });
-        if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENE_IP_LEVEL_IMAGE)) mWidgets.Show("btn_video_try", false);
-        break;
-    case Lock::TOKENS:
-        show({"btn_unlock_tokens"}, true);
-        show({"btn_buy", "btn_unlock", "Label_unlock_content", "video"}, false);
-        mWidgets.Place("btn_unlock_tokens", {0, -350, 0});
-        mWidgets.Text("Label_x60", "X120");
-        mWidgets.Show("Label_unlock_content_tokens", shared::ClimbingTowerFourDataModule::IsFourPlayer());
-        break;
-    default:
-        show({"btn_unlock", "video", "Label_unlock_content"}, true);
-        show({"btn_unlock_tokens", "btn_buy"}, false);
-        mWidgets.Place("btn_buy", {0, -260, 0});
-        mWidgets.Place("video", {0, 0, 0});
-        mWidgets.Place("btn_unlock", {0, -440, 0});
-        mWidgets.Tint("btn_video", {0.88f, 0.71f, 0.39f, 1});
-        mWidgets.Tint("icon_video_bg", {1, 1, 1, 1});
-        break;
+        case Lock::VIDEO_BUY:
+            show({"btn_buy", "video", "Label_unlock_content"}, true);
+            show({"btn_unlock_tokens", "btn_unlock"}, false);
+            mWidgets.Place("btn_buy", {0, -260, 0});
+            mWidgets.Place("video", {0, -180, 0});
+            mWidgets.Tint("btn_video", {1, 1, 1, 0.78f});
+            mWidgets.Tint("icon_video_bg", {0.15f, 0.25f, 0.41f, 1});
+            mWidgets.Text("label_price", PriceOf(BuyProductOf(Level())));
+            break;
+        case Lock::VIDEO_TOKENS:
+            show({"btn_unlock_tokens", "Label_unlock_content", "video"}, true);
+            show({"btn_buy", "btn_unlock", "Label_unlock_content_tokens"}, false);
+            mWidgets.Place("btn_buy", {0, -260, 0});
+            mWidgets.Place("video", {0, 0, 0});
+            mWidgets.Place("btn_unlock_tokens", {0, -440, 0});
+            break;
+        case Lock::TICKETS_BUY:
+            show({"Ip_Content", "btn_Unlock_ip", "btn_video_try"}, true);
+            show({"video", "btn_buy", "btn_unlock_tokens", "btn_unlock", "Label_unlock_content",
+                  "unlock_clock"},
+                 false);
+            mWidgets.Bind("btn_Unlock_ip", [this] { OnClickIpBuy(); });
+            mWidgets.Bind("btn_video_try", [this] { OnClickIpTry(); });
+            if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENE_IP_LEVEL_IMAGE))
+                mWidgets.Show("btn_video_try", false);
+            break;
+        case Lock::TOKENS:
+            show({"btn_unlock_tokens"}, true);
+            show({"btn_buy", "btn_unlock", "Label_unlock_content", "video"}, false);
+            mWidgets.Place("btn_unlock_tokens", {0, -350, 0});
+            mWidgets.Text("Label_x60", "X120");
+            mWidgets.Show("Label_unlock_content_tokens", shared::ClimbingTowerFourDataModule::IsFourPlayer());
+            break;
+        default:
+            show({"btn_unlock", "video", "Label_unlock_content"}, true);
+            show({"btn_unlock_tokens", "btn_buy"}, false);
+            mWidgets.Place("btn_buy", {0, -260, 0});
+            mWidgets.Place("video", {0, 0, 0});
+            mWidgets.Place("btn_unlock", {0, -440, 0});
+            mWidgets.Tint("btn_video", {0.88f, 0.71f, 0.39f, 1});
+            mWidgets.Tint("icon_video_bg", {1, 1, 1, 1});
+            break;
     }
 }
 
@@ -253,7 +274,8 @@ void UnlockViewModule::RefreshClock() {
         CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_UNLOCK_120, WaitClockSecond());
     }
     if (mWidgets.Has("label_counting_b"))
-        mWidgets.Text("label_counting_b", TextById(105) + " : " + std::to_string(mClockSeconds) + TextById(36));
+        mWidgets.Text("label_counting_b",
+                      TextById(105) + " : " + std::to_string(mClockSeconds) + TextById(36));
 }
 
 engine::Routine UnlockViewModule::WaitClockSecond() {
@@ -279,7 +301,8 @@ void UnlockViewModule::Ads_Call_Success(int /*scene*/) {
     if (!SpeedModeDataModule::IsSpeedLevel(level)) return;
     // The mode chosen on the menu's centred card; Easy without one.
     const SpeedModeDataModule::ESpeedMode mode = CentredCardMode();
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_SET_SPEED_MODE, mode));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_SET_SPEED_MODE, mode));
     SpeedModeDataModule::SetLastPlaySpeedState(level, mode);
 }
 
@@ -292,9 +315,9 @@ void UnlockViewModule::UnlockLevel() {
     const int level = Level();
     Views().CloseView(GetName());
     GameTools::EnterLevelInMenuImmediately(level, SmallLevel());
-    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_) +
-                                       std::to_string(level),
-                                   std::to_string(SystemClock::NowUtc().ticks));
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_) + std::to_string(level),
+        std::to_string(SystemClock::NowUtc().ticks));
     UnlockDataModule::SetLockState(level, Lock::VIDEO_TEMPORARY_UNLOCK);
     GrantBonusLives(level);
     mVideoRequested = false;
@@ -333,8 +356,8 @@ void UnlockViewModule::OnClickUnlock() {
         return;
     }
     ViewTools::ShowYesOrNoDialog(
-        TextById(108), TextById(164), TextById(30), [] { Views().OpenView(ViewsName::ShoppingViewModule); }, [] {},
-        false, false);
+        TextById(108), TextById(164), TextById(30), [] { Views().OpenView(ViewsName::ShoppingViewModule); },
+        [] {}, false, false);
 }
 
 void UnlockViewModule::OnClickTokens() {
@@ -373,7 +396,8 @@ void UnlockViewModule::OnClickBuy() {
             Report(TabrelTable::ORVANTA_GAMES_NEIGOU,
                    "scenes=97&action=4&purchaseTime=0&purchasetoken=0&signature=0");
         });
-    Report(TabrelTable::ORVANTA_GAMES_NEIGOU, "scenes=97&action=2&purchaseTime=0&purchasetoken=0&signature=0");
+    Report(TabrelTable::ORVANTA_GAMES_NEIGOU,
+           "scenes=97&action=2&purchaseTime=0&purchasetoken=0&signature=0");
 }
 
 void UnlockViewModule::OnClickIpBuy() {
@@ -382,7 +406,8 @@ void UnlockViewModule::OnClickIpBuy() {
     const Prop_unlock* row = UnlockDataModule::GetPropItem(level);
     if (!row || row->unlock_prop == -1) {
         Debuger::LogError("UnlockViewModule.OnClickIpBuy: the unlock row of level " + std::to_string(level) +
-                          (row ? " names no product (unlock_prop -1)" : " is missing") + "; nothing is bought");
+                          (row ? " names no product (unlock_prop -1)" : " is missing") +
+                          "; nothing is bought");
         return;
     }
     const Prop_product* product = IAPManager::getProductInfo(row->unlock_prop);
@@ -431,7 +456,8 @@ void UnlockViewModule::OnClickClose() {
 }
 
 void UnlockViewModule::OnClose() {
-    CoroutineManager::DestroyCoroutine({Slot::WAIT_FOR_SHOPPING_ADS, Slot::WAIT_FOR_UNLOCK, Slot::WAIT_FOR_UNLOCK_120});
+    CoroutineManager::DestroyCoroutine(
+        {Slot::WAIT_FOR_SHOPPING_ADS, Slot::WAIT_FOR_UNLOCK, Slot::WAIT_FOR_UNLOCK_120});
     if (mWidgets.Has("btn_video") && mVideoShown) {
         Report(TabrelTable::ORVANTA_GAMES_ADS, "scenes=11&action=1&source=0");
         mWidgets.Show("unlock_clock", false);

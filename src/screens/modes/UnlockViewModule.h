@@ -25,7 +25,10 @@ namespace game {
 
 class UnlockDataModule;
 
-class UnlockViewModule : public ViewModule, public ILanguage, public IAdsReceiver, public shared::UnlockViewModule {
+class UnlockViewModule : public ViewModule,
+                         public ILanguage,
+                         public IAdsReceiver,
+                         public shared::UnlockViewModule {
 public:
     using eLockState = shared::UnlockDataModule::eLockState;
     // A video tap this soon after the last accepted one is ignored.

@@ -24,15 +24,16 @@ bool DailyRewardDataModule::CanShow() {
     if (stored.empty()) return true;
     const auto last = DateTimeTool::StringToDateTime(stored, DateTimeTool::DefaultPattern);
     if (!last) {
-        Debuger::LogError("DailyRewardDataModule: the last showing \"" + stored + "\" is not a time; taken as none");
+        Debuger::LogError("DailyRewardDataModule: the last showing \"" + stored +
+                          "\" is not a time; taken as none");
         return true;
     }
     return last->DayNumber() < DateTimeTool::NowTime().DayNumber();
 }
 
 void DailyRewardDataModule::SetShowed() {
-    EncodeConfig::SetConfigUnecode(kShowedKey,
-                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+    EncodeConfig::SetConfigUnecode(
+        kShowedKey, DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
 }
 
 }  // namespace game

@@ -167,8 +167,7 @@ void DailyRewardViewModule::ShowOffer() {
         Show(mBtnShowAd, true);
         SetText(mBallNum, "x" + std::to_string(3 * mRewardNum));
     } else {
-        if (mLabelContinue)
-            mLabelContinue->color = ColorOfHexText(colorcon).value_or(mLabelContinue->color);
+        if (mLabelContinue) mLabelContinue->color = ColorOfHexText(colorcon).value_or(mLabelContinue->color);
         Show(mLabelContinueBg, true);
     }
     Show(mLabelContinueObject, true);
@@ -232,7 +231,8 @@ void DailyRewardViewModule::Image_Call_Success(int scene) {
 
 void DailyRewardViewModule::OnClose() {
     CoroutineManager::DestroyCoroutine({Slot::WAIT_FOR_DAILY_REWARD_SHAKE, Slot::WAIT_FOR_DAILY_REWARD,
-                                        Slot::WAIT_FOR_DAILY_REWARD_CLOSE, Slot::WAIT_FOR_DAILY_REWARD_NOADCLOSE});
+                                        Slot::WAIT_FOR_DAILY_REWARD_CLOSE,
+                                        Slot::WAIT_FOR_DAILY_REWARD_NOADCLOSE});
     RewardScreen::Release(mGo, kTemplate, false);
     mRewardNum = 0;
     m_objects.clear();

@@ -60,8 +60,10 @@ public:
     engine::Ref<engine::GameObject> mGo;
     engine::Ref<ui::TweenScale> mLightScale;
     engine::Ref<ui::TweenGroupPlayer> mLightPlay, mGiftBoxPlay;
-    engine::Ref<engine::GameObject> mBtnGo, mLabelOutObject, mLabelContinueObject, mBtnShowAd, mClose, mBgFront;
-    engine::Ref<ui::Label> mLabelGo, mLabelOut, mLabelContinue, mBtnText, mTitleLabel, mDesLabel, mLabelNum, mBallNum;
+    engine::Ref<engine::GameObject> mBtnGo, mLabelOutObject, mLabelContinueObject, mBtnShowAd, mClose,
+        mBgFront;
+    engine::Ref<ui::Label> mLabelGo, mLabelOut, mLabelContinue, mBtnText, mTitleLabel, mDesLabel, mLabelNum,
+        mBallNum;
     engine::Ref<ui::Sprite> mLabelContinueBg, mProgressBack, mProgressFront, mSpriteShop;
     engine::Ref<ui::TextureWidget> mGiftBox;
 

@@ -41,9 +41,12 @@ void ShowSprite(const engine::Ref<ui::Sprite>& sprite, bool shown) {
 FragPopupMono::Bar FragPopupMono::BarFor(int percent, int paid) {
     if (percent >= 100) {
         switch (paid) {
-        case 10: return {0.7f, 1};
-        case 16: return {0.4f, 1};
-        default: return {0, 1};
+            case 10:
+                return {0.7f, 1};
+            case 16:
+                return {0.4f, 1};
+            default:
+                return {0, 1};
         }
     }
     if (percent >= 70) return {paid == 6 ? 0.4f : 0.0f, 0.7f};
@@ -154,7 +157,8 @@ engine::Ref<engine::GameObject> FirstCollectFragUI::OnCreate() {
 
 void FirstCollectFragUI::OnOpen() {
     SetText(mObjects, "label_title", TextById(274));
-    SetText(mObjects, "label_num", TextFormat::Format("x {0}", {std::to_string(shared::PresentGiftDataModule::mAddNum)}));
+    SetText(mObjects, "label_num",
+            TextFormat::Format("x {0}", {std::to_string(shared::PresentGiftDataModule::mAddNum)}));
     SetText(mObjects, "ButtonNameLabel", TextById(275));
 }
 

@@ -40,7 +40,8 @@ engine::Ref<engine::GameObject> GetRoleDialogViewModule::OnCreate() {
     mLabelBtn = StoreScreen::Find<ui::Label>(m_objects, "dia1lab");
     mLabelClose = StoreScreen::Find<ui::Label>(m_objects, "dia2lab");
     if (m_objects.contains("btn_confirm")) mBtn_Confirm = ViewTools::GetObjectOf(m_objects, "btn_confirm");
-    if (m_objects.contains("btn_confirm2")) mBtn_Confirm_Not = ViewTools::GetObjectOf(m_objects, "btn_confirm2");
+    if (m_objects.contains("btn_confirm2"))
+        mBtn_Confirm_Not = ViewTools::GetObjectOf(m_objects, "btn_confirm2");
     return mGO;
 }
 
@@ -64,9 +65,9 @@ void GetRoleDialogViewModule::SetContent() {
         SetName(-1, -1, 0);
     const int total = mLevelData ? static_cast<int>(mLevelData->Set(LevelSet::HalloWeen).size()) : 0;
     if (mLabelSurplus)
-        mLabelSurplus->SetText(TextFormat::Format(
-            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kTextSurplus, "", "GetRoleDialogViewModule"),
-            {std::to_string(UnLockNum), std::to_string(total)}));
+        mLabelSurplus->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(
+                                                      kTextSurplus, "", "GetRoleDialogViewModule"),
+                                                  {std::to_string(UnLockNum), std::to_string(total)}));
     if (isUnLockAll) {
         if (mBtn_Confirm) mBtn_Confirm->SetActive(true);
         LanguageManager::SetUILabelText(kTextClaim, mLabelBtn);

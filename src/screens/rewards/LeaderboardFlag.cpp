@@ -36,7 +36,8 @@ void Show(const engine::Ref<ui::TextureWidget>& flag, const engine::Ref<ui::Labe
         return;
     }
     auto bytes = FileManager::ReadAllBytes(path);
-    auto texture = engine::MakeAsset<engine::Texture2D>(kFlagSide, kFlagSide, engine::TextureFormat::RGBA32, false);
+    auto texture =
+        engine::MakeAsset<engine::Texture2D>(kFlagSide, kFlagSide, engine::TextureFormat::RGBA32, false);
     if (!bytes || !texture->LoadImage(*bytes)) {
         Debuger::LogError("LeaderboardFlag: the flag " + code + ".png does not decode");
         SetShown(flag, false);
@@ -51,8 +52,10 @@ void Show(const engine::Ref<ui::TextureWidget>& flag, const engine::Ref<ui::Labe
 ShownIdentity Shown(const std::string& country, const std::string& name, bool isMy) {
     ShownIdentity shown{name, country};
     if (!isMy) return shown;
-    const std::string storedName = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "");
-    const std::string storedCode = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
+    const std::string storedName =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "");
+    const std::string storedCode =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
     if (!storedName.empty()) shown.name = storedName;
     if (!storedCode.empty()) shown.code = storedCode;
     return shown;

@@ -109,7 +109,8 @@ void LeaderboardItem::ChangeUserName(const std::string& country, const std::stri
 }
 
 void LeaderboardItem::OnClick() {
-    if (m_Data.m_IsMy) Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::DialogChangeNameViewModule);
+    if (m_Data.m_IsMy)
+        Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::DialogChangeNameViewModule);
 }
 
 }  // namespace game

@@ -64,8 +64,10 @@ engine::Ref<engine::GameObject> LeaderboardViewModule::OnCreate() {
     m_Share = StoreScreen::Object(objects, "share");
     if (m_IsIphonex) {
         if (auto title = StoreScreen::Find<ui::Sprite>(objects, "title_bg")) title->SetHeight(310);
-        for (auto [key, y] : {std::pair{"title_content", -90.f}, std::pair{"tips", -370.f}, std::pair{"content", -90.f}})
-            if (auto moved = StoreScreen::Object(objects, key)) moved->transform()->SetLocalPosition(engine::Vector3(0, y, 0));
+        for (auto [key, y] :
+             {std::pair{"title_content", -90.f}, std::pair{"tips", -370.f}, std::pair{"content", -90.f}})
+            if (auto moved = StoreScreen::Object(objects, key))
+                moved->transform()->SetLocalPosition(engine::Vector3(0, y, 0));
     }
     RewardScreen::Show(m_Share, false);
     StoreScreen::OnClick(objects, "share", [this] { OnClickShare(); });
@@ -161,7 +163,8 @@ void LeaderboardViewModule::OnClickShare() {
         RewardScreen::Show(m_Share, true);
         return;
     }
-    share->ShareScreenCapture(std::string(ShareViewModule::LeaderboardSharePicName), [this] { OnShareCaptured(); });
+    share->ShareScreenCapture(std::string(ShareViewModule::LeaderboardSharePicName),
+                              [this] { OnShareCaptured(); });
 }
 
 std::string LeaderboardViewModule::ShareJson() const {
@@ -189,7 +192,8 @@ void LeaderboardViewModule::OnShareCaptured() {
     if (m_AllItem.empty() || !m_MyItem) return;
     NativeUtils::Call("clickShareBtn",
                       {1, 3, TextById(kGlobalText),
-                       TextFormat::Format(TextById(kShareRankText), {LeaderboardItem::RankText(m_MyItem->m_Data.global_num)}),
+                       TextFormat::Format(TextById(kShareRankText),
+                                          {LeaderboardItem::RankText(m_MyItem->m_Data.global_num)}),
                        ShareViewModule::SharePath(ShareViewModule::LeaderboardSharePicName), ShareJson()});
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHAREDATA, kShareRow, true);
 }

@@ -23,7 +23,8 @@ int ShownToday() {
     const std::string stored = EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_LOCAL_PLOVIN, "0");
     int count = 0;
     if (!ParseUtils::CanParseToInt(stored, count) || count < 0) {
-        Debuger::LogError("LocalPlovinDataModule: the day's promotions \"" + stored + "\" are not a count; read as 0");
+        Debuger::LogError("LocalPlovinDataModule: the day's promotions \"" + stored +
+                          "\" are not a count; read as 0");
         count = 0;
     }
     return count;

@@ -42,7 +42,8 @@ void LocalPlovinViewModule::OnOpen() {
     if (auto* data = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalPlovinDataModule>(
             DataNames::LocalPlovinDataModule))
         data->SetShowed();
-    if (mTextureLevel) mTextureLevel->mainTexture = ImageTools::GetWorldOwnTexture(kLevel, ImageTools::kDefaultWorldPath);
+    if (mTextureLevel)
+        mTextureLevel->mainTexture = ImageTools::GetWorldOwnTexture(kLevel, ImageTools::kDefaultWorldPath);
     LanguageManager::SetUILabelText(kNewLevelText, mLabelNewLevel);
     LanguageManager::SetUILabelText(kGoText, mLabelGo);
     Report(1);

@@ -72,7 +72,8 @@ LotteryDataModule::LevelData LevelsOf(const Json& object) {
 
 // An empty text is no record; anything else must parse as one.
 template <class Read>
-auto Parse(std::string_view json, std::string_view tag, Read&& read) -> std::optional<decltype(read(Json()))> {
+auto Parse(std::string_view json, std::string_view tag, Read&& read)
+    -> std::optional<decltype(read(Json()))> {
     if (json.empty()) return std::nullopt;
     try {
         return read(Json::parse(json));
@@ -136,7 +137,8 @@ std::string LotteryDataModule::LotteryUploadDataToJson(const LotteryUploadData& 
         .dump();
 }
 
-std::optional<LotteryDataModule::PropNumberData> LotteryDataModule::JsonToPropNumberData(std::string_view json) {
+std::optional<LotteryDataModule::PropNumberData> LotteryDataModule::JsonToPropNumberData(
+    std::string_view json) {
     return Parse(json, "JsonToPropNumberData--->", [](const Json& object) { return PropsOf(object); });
 }
 
@@ -162,8 +164,9 @@ void LotteryDataModule::SetAddPropNumberData(const std::optional<PropNumberData>
     if (!data) return;
     for (size_t i = 0; i < data->propDatas.size(); ++i) {
         const auto& node = data->propDatas[i];
-        Debuger::Log("SetAddPropNumberData--" + std::to_string(i) + "--> scene=" + std::to_string(data->scene) +
-                     ",id=" + std::to_string(node.id) + ",count=" + std::to_string(node.count));
+        Debuger::Log("SetAddPropNumberData--" + std::to_string(i) +
+                     "--> scene=" + std::to_string(data->scene) + ",id=" + std::to_string(node.id) +
+                     ",count=" + std::to_string(node.count));
         NativeUtils::sendPrize(std::to_string(data->scene) + "|" + std::to_string(node.id) + "|" +
                                std::to_string(node.count));
     }
@@ -173,11 +176,13 @@ void LotteryDataModule::SetLevelData(const std::optional<LevelData>& data) const
     if (!data) return;
     for (size_t i = 0; i < data->levelDatas.size(); ++i) {
         const auto& node = data->levelDatas[i];
-        Debuger::Log("SetLevelData--" + std::to_string(i) + "--> levelNumber=" + std::to_string(node.levelNumber) +
-                     ",lockedState=" + std::to_string(node.lockedState));
-        if (node.lockedState < static_cast<int>(Lock::LOCK) || node.lockedState > static_cast<int>(Lock::FOUR_ONCE)) {
-            Debuger::LogError("SetLevelData: " + std::to_string(node.lockedState) + " is no lock state; level " +
-                              std::to_string(node.levelNumber) + " keeps its own");
+        Debuger::Log("SetLevelData--" + std::to_string(i) + "--> levelNumber=" +
+                     std::to_string(node.levelNumber) + ",lockedState=" + std::to_string(node.lockedState));
+        if (node.lockedState < static_cast<int>(Lock::LOCK) ||
+            node.lockedState > static_cast<int>(Lock::FOUR_ONCE)) {
+            Debuger::LogError("SetLevelData: " + std::to_string(node.lockedState) +
+                              " is no lock state; level " + std::to_string(node.levelNumber) +
+                              " keeps its own");
             continue;
         }
         shared::UnlockDataModule::SetLockState(node.levelNumber, static_cast<Lock>(node.lockedState));

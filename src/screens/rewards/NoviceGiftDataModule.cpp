@@ -22,7 +22,8 @@ int NoviceGiftDataModule::Spacing() {
     const std::string remote = CloudUtils::GameCloudValue("key_noviceprop_show", "5");
     int n = kDefaultSpacing;
     if (!ParseUtils::CanParseToInt(remote, n)) {
-        Debuger::LogError("NoviceGiftDataModule: key_noviceprop_show \"" + remote + "\" is not a number; 5 is used");
+        Debuger::LogError("NoviceGiftDataModule: key_noviceprop_show \"" + remote +
+                          "\" is not a number; 5 is used");
         n = kDefaultSpacing;
     }
     return n;
@@ -47,9 +48,11 @@ void NoviceGiftDataModule::CheckViewShow() {
     const int key = shared::LoginViewModule::getIndexByLevelNumber(shared::GameManager::WorldNum());
     if (key <= 0) return;
     const auto* row =
-        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(key);
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(
+            key);
     if (!row || row->LevelDifficulty != 1) return;
-    if (IsDue(data->deadtime, Spacing())) Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::NoviceGiftViewModule);
+    if (IsDue(data->deadtime, Spacing()))
+        Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::NoviceGiftViewModule);
 }
 
 }  // namespace game

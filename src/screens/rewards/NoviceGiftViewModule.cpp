@@ -23,7 +23,8 @@ void NoviceGiftViewModule::SubscribeEvents(EventSystem& eventSystem) {
 }
 
 void NoviceGiftViewModule::HandleEvent(const EventObject& event) {
-    if (static_cast<LocalMessageType>(event.m_eventId) == LocalMessageType::CC_REFRESH_LANGUAGE) OnLanguageChange();
+    if (static_cast<LocalMessageType>(event.m_eventId) == LocalMessageType::CC_REFRESH_LANGUAGE)
+        OnLanguageChange();
 }
 
 engine::Ref<engine::GameObject> NoviceGiftViewModule::OnCreate() {
@@ -54,8 +55,8 @@ void NoviceGiftViewModule::Report(int bonus, int action) const {
     const std::string minilevel = texts.size() > 0 ? texts[0] : "0";
     const std::string level = texts.size() > 1 ? texts[1] : "0";
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_BUNUS,
-                              "minilevel=" + minilevel + "&level=" + level + "&bonus=" + std::to_string(bonus) +
-                                  "&action=" + std::to_string(action),
+                              "minilevel=" + minilevel + "&level=" + level +
+                                  "&bonus=" + std::to_string(bonus) + "&action=" + std::to_string(action),
                               true);
 }
 

@@ -111,7 +111,8 @@ engine::Ref<engine::GameObject> PresentGiftViewModule::OnCreate() {
     mono->mLabelTime = StoreScreen::Find<ui::Label>(mObjects, "label_time");
     mono->mSpriteScaleList.clear();
     for (int k = 1; k <= 15; ++k)
-        mono->mSpriteScaleList.push_back(StoreScreen::Find<ui::Sprite>(mObjects, "scale_" + std::to_string(k)));
+        mono->mSpriteScaleList.push_back(
+            StoreScreen::Find<ui::Sprite>(mObjects, "scale_" + std::to_string(k)));
     Bind(mObjects, "close", [this] { OnClickClose(); });
     Bind(mObjects, "btn_free", [this] { OnClickFree(); });
     Bind(mObjects, "btn_purchase", [this] { OnClickPurchase(); });
@@ -124,18 +125,37 @@ PresentGiftMono* PresentGiftViewModule::Mono() const {
 }
 
 engine::Ref<engine::GameObject> PresentGiftViewModule::Get(std::string_view name) const {
-    return mObjects.contains(name) ? ViewTools::GetObjectOf(mObjects, name) : engine::Ref<engine::GameObject>();
+    return mObjects.contains(name) ? ViewTools::GetObjectOf(mObjects, name)
+                                   : engine::Ref<engine::GameObject>();
 }
 
 namespace {
-const PresentGiftViewModule::Box kLowBox{PresentGiftDataModule::kLow, "sprite_low_gift", "sprite_low_light",
-                                         "pg_low_gift_open", 123, 106, Key::KEY_RECEIVE_LOW_REWARD, 3,
+const PresentGiftViewModule::Box kLowBox{PresentGiftDataModule::kLow,
+                                         "sprite_low_gift",
+                                         "sprite_low_light",
+                                         "pg_low_gift_open",
+                                         123,
+                                         106,
+                                         Key::KEY_RECEIVE_LOW_REWARD,
+                                         3,
                                          {{3, 3}, {5, 4}}};
-const PresentGiftViewModule::Box kMediumBox{PresentGiftDataModule::kMedium, "sprite_medium_gift",
-                                            "sprite_medium_light", "pg_medium_gift_open", 150, 119,
-                                            Key::KEY_RECEIVE_MEDIUM_REWARD, 4, {{4, 3}, {3, 6}, {5, 8}}};
-const PresentGiftViewModule::Box kHighBox{PresentGiftDataModule::kHigh, "sprite_high_gift", "sprite_high_light",
-                                          "pg_high_gift_open", 190, 153, Key::KEY_RECEIVE_HIGH_REWARD, 5,
+const PresentGiftViewModule::Box kMediumBox{PresentGiftDataModule::kMedium,
+                                            "sprite_medium_gift",
+                                            "sprite_medium_light",
+                                            "pg_medium_gift_open",
+                                            150,
+                                            119,
+                                            Key::KEY_RECEIVE_MEDIUM_REWARD,
+                                            4,
+                                            {{4, 3}, {3, 6}, {5, 8}}};
+const PresentGiftViewModule::Box kHighBox{PresentGiftDataModule::kHigh,
+                                          "sprite_high_gift",
+                                          "sprite_high_light",
+                                          "pg_high_gift_open",
+                                          190,
+                                          153,
+                                          Key::KEY_RECEIVE_HIGH_REWARD,
+                                          5,
                                           {{4, 3}, {3, 12}, {5, 16}}};
 }  // namespace
 
@@ -248,20 +268,20 @@ void PresentGiftViewModule::OnClickFree() {
         Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_GAME_ESC));
     };
     switch (type) {
-    case EOpenType::Login:
-        Views().CloseAllView();
-        shared::LoginViewModule::m_NextToLevel = PresentGiftDataModule::kLevel;
-        Views().OpenView(ViewsName::LoginViewModule);
-        break;
-    case EOpenType::SelectRole:
-        leaveRun();
-        break;
-    case EOpenType::Result:
-        if (shared::GameManager::WorldNum() == PresentGiftDataModule::kLevel)
-            Views().CloseView(GetName());
-        else
+        case EOpenType::Login:
+            Views().CloseAllView();
+            shared::LoginViewModule::m_NextToLevel = PresentGiftDataModule::kLevel;
+            Views().OpenView(ViewsName::LoginViewModule);
+            break;
+        case EOpenType::SelectRole:
             leaveRun();
-        break;
+            break;
+        case EOpenType::Result:
+            if (shared::GameManager::WorldNum() == PresentGiftDataModule::kLevel)
+                Views().CloseView(GetName());
+            else
+                leaveRun();
+            break;
     }
     Report("entrance=0&item=0&button=1");
 }

@@ -32,7 +32,8 @@ ViewModuleManager& Views() {
 }  // namespace
 
 engine::Ref<engine::GameObject> ReceiveRewardViewModule::OnCreate() {
-    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(DataNames::RewardDataModule);
+    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(
+        DataNames::RewardDataModule);
     auto built = StoreScreen::Create(GetName(), kTemplate);
     m_gameobject = built.root;
     const auto& objects = built.objects;
@@ -56,9 +57,11 @@ void ReceiveRewardViewModule::RefreshView() {
     SetLabelText(Label_Reward_Des, kDesText);
     SetLabelText(Label_Reward_Des_Two, kDesTwoText);
     SetLabelText(btnlabel, kButtonText);
-    const std::string ranking = EncodeConfig::GetConfigUnecode(Key::KEY_NEW_LEVEL_RANK_ACTIVITY_END, kDefaultRank);
+    const std::string ranking =
+        EncodeConfig::GetConfigUnecode(Key::KEY_NEW_LEVEL_RANK_ACTIVITY_END, kDefaultRank);
     const auto parsed = engine::text::ParseInt(ranking);
-    if (!parsed) Debuger::LogError("ReceiveRewardViewModule: the stored rank \"" + ranking + "\" is no number");
+    if (!parsed)
+        Debuger::LogError("ReceiveRewardViewModule: the stored rank \"" + ranking + "\" is no number");
     const int rank = parsed.value_or(kShownRankCap + 1);
     const bool first = rank == 1;
     if (first) {
@@ -93,7 +96,8 @@ void ReceiveRewardViewModule::OnReceiveReward(const engine::Ref<engine::GameObje
     AddProp();
     EncodeConfig::SetConfigUnecode(
         EncodeConfig::KeyName(Key::KEY_RANK_REWARD) + std::to_string(RewardDataModule::mRewardLevel), "1");
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_LEADERBOARD_REWARD_GET));
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_LEADERBOARD_REWARD_GET));
     RedeemPresentViewModule::m_ShowType = RedeemPresentViewModule::ShowType::Reward;
     Views().OpenView(ViewsName::RedeemPresentViewModule);
     if (Views().IsOpened(ViewsName::SingleLeaderboardViewModule))

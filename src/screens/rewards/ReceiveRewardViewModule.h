@@ -43,8 +43,8 @@ public:
 
     RewardDataModule* mData = nullptr;
     engine::Ref<engine::GameObject> m_gameobject;
-    engine::Ref<ui::Label> Label_Title, Label_Reward_Des, Label_Reward_Des_Two, Label_Num, Label_Reward_Botton,
-        Label_ranking, btnlabel;
+    engine::Ref<ui::Label> Label_Title, Label_Reward_Des, Label_Reward_Des_Two, Label_Num,
+        Label_Reward_Botton, Label_ranking, btnlabel;
     engine::Ref<ui::Sprite> corner, corner_first, itembg;
     engine::Ref<engine::GameObject> rewardGird;
     std::vector<RewardData> datalist;

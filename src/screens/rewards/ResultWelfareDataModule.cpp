@@ -37,7 +37,8 @@ int ResultWelfareDataModule::ShowedNum() {
     const std::string stored = EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_RESULT_WELFARE_NUM, "0");
     int count = 0;
     if (ParseUtils::CanParseToInt(stored, count)) return count;
-    Debuger::LogError("ResultWelfareDataModule: the day's showings \"" + stored + "\" are not a number; read as 0");
+    Debuger::LogError("ResultWelfareDataModule: the day's showings \"" + stored +
+                      "\" are not a number; read as 0");
     return 0;
 }
 

@@ -36,8 +36,10 @@ public:
         auto* view = Global();
         return view && view->m_MyItem;
     }
-    void LeaderboardMyItemChangeUserName(const std::string& country, const std::string& name, bool isMy) override {
-        if (auto* view = Global(); view && view->m_MyItem) view->m_MyItem->ChangeUserName(country, name, isMy);
+    void LeaderboardMyItemChangeUserName(const std::string& country, const std::string& name,
+                                         bool isMy) override {
+        if (auto* view = Global(); view && view->m_MyItem)
+            view->m_MyItem->ChangeUserName(country, name, isMy);
     }
     void OpenHomeTab() override {
         Singleton<EventSystem>::GetSingleton().DispatchEvent(
@@ -57,7 +59,8 @@ public:
         return view && view->m_MyItem;
     }
     void SingleMyItemChangeUserName(const std::string& country, const std::string& name, bool isMy) override {
-        if (auto* view = Single(); view && view->m_MyItem) view->m_MyItem->ChangeUserName(country, name, isMy);
+        if (auto* view = Single(); view && view->m_MyItem)
+            view->m_MyItem->ChangeUserName(country, name, isMy);
     }
 
 private:
@@ -76,14 +79,16 @@ void InstallRewardExchanges() {
     LeaderboardDataManager::LeaderboardView = std::make_shared<LeaderboardViews>();
     LotteryExchange::UploadDataSource = [](int showType) -> std::string {
         auto* lottery = Lottery();
-        return lottery ? LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType)) : "";
+        return lottery ? LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType))
+                       : "";
     };
     LotteryExchange::PropNumberDataSource = []() -> std::string {
         auto* lottery = Lottery();
         return lottery ? LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData()) : "";
     };
     LotteryExchange::AddPropNumberDataHandler = [](std::string_view json) {
-        if (auto* lottery = Lottery()) lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
+        if (auto* lottery = Lottery())
+            lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
     };
     LotteryExchange::LevelDataHandler = [](std::string_view json) {
         if (auto* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(json));

@@ -4,9 +4,9 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/ui/Grid.h"
-#include "repository/ResourcesManager.h"
 #include "framework/Debuger.h"
 #include "framework/TextFormat.h"
+#include "repository/ResourcesManager.h"
 
 ENGINE_COMPONENT(game::RewardItem, "RewardItem") {
     type.Field("m_RewardIcon", &game::RewardItem::m_RewardIcon);
@@ -68,11 +68,12 @@ void RewardItem::SetBgColor() {
     if (mBg) mBg->color = HexColor(mBgColor, mBg->color);
 }
 
-engine::Ref<RewardItem> RewardItem::Create(const engine::Ref<engine::GameObject>& holder, const RewardData& data,
-                                           bool firstPlace) {
+engine::Ref<RewardItem> RewardItem::Create(const engine::Ref<engine::GameObject>& holder,
+                                           const RewardData& data, bool firstPlace) {
     auto source = ResourcesManager::Load<engine::Template>(kTemplate);
     if (!source || !holder) {
-        Debuger::LogError(std::string("RewardItem: no ") + (source ? "holder" : kTemplate) + " for a reward icon");
+        Debuger::LogError(std::string("RewardItem: no ") + (source ? "holder" : kTemplate) +
+                          " for a reward icon");
         return {};
     }
     auto copy = engine::Instantiate(source, holder->transform());

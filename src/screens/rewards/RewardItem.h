@@ -44,8 +44,8 @@ public:
     // at scale 1, with the first-place background when asked. The holder's
     // grid, when it has one, is laid out again. None, logged, without the
     // template.
-    static engine::Ref<RewardItem> Create(const engine::Ref<engine::GameObject>& holder, const RewardData& data,
-                                          bool firstPlace);
+    static engine::Ref<RewardItem> Create(const engine::Ref<engine::GameObject>& holder,
+                                          const RewardData& data, bool firstPlace);
 };
 
 }  // namespace game

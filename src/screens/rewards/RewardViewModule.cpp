@@ -21,7 +21,8 @@ using Key = EncodeConfig::Key;
 }  // namespace
 
 engine::Ref<engine::GameObject> RewardViewModule::OnCreate() {
-    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(DataNames::RewardDataModule);
+    mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(
+        DataNames::RewardDataModule);
     auto built = StoreScreen::Create(GetName(), kTemplate);
     m_gameobject = built.root;
     const auto& objects = built.objects;

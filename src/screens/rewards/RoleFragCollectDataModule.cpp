@@ -50,7 +50,8 @@ void RefreshWindow(Key timeKey, Key countKey) {
     const auto now = DateTimeTool::NowTime();
     if (const auto start = StoredTime(timeKey); start && (now - *start) < TimeSpan::FromHours(kWindowHours))
         return;
-    EncodeConfig::SetConfigUnecode(timeKey, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+    EncodeConfig::SetConfigUnecode(timeKey,
+                                   DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
     EncodeConfig::SetConfigUnecode(countKey, "0");
 }
 }  // namespace
@@ -61,7 +62,8 @@ RoleFragCollectDataModule::RoleFragCollectDataModule() {
     mDicMessage.clear();
     for (const auto& row :
          Singleton<LocalModelManager>::GetSingleton().GetBalls_ballMessageModelInstance().GetAllElements())
-        mDicMessage[row.balltype] = {row.languageid, row.sublanguageid, row.iconname, row.sortid, row.unlocknum};
+        mDicMessage[row.balltype] = {row.languageid, row.sublanguageid, row.iconname, row.sortid,
+                                     row.unlocknum};
 }
 
 void RoleFragCollectDataModule::SubscribeEvents(EventSystem& eventSystem) {
@@ -120,7 +122,8 @@ void RoleFragCollectDataModule::AddLevelFragNum(int level, int progress) {
         return;
     const std::string key = EncodeConfig::KeyName(Key::KEY_LEVEL_FRAG_STATE) + std::to_string(level);
     const int state = StoredInt(key, "7");
-    const int b40 = (state & kBit40) ? 1 : 0, b70 = (state & kBit70) ? 1 : 0, b100 = (state & kBit100) ? 1 : 0;
+    const int b40 = (state & kBit40) ? 1 : 0, b70 = (state & kBit70) ? 1 : 0,
+              b100 = (state & kBit100) ? 1 : 0;
     int amount = 0, paid = 0;
     if (progress == 100) {
         amount = mPercent40 * b40 + mPercent70 * b70 + mPercent100 * b100;
@@ -193,8 +196,9 @@ void RoleFragCollectDataModule::OpenSpringSaleUI() {
     const char* ptype = tier <= "2" ? "4" : tier <= "4" ? "5" : "6";
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ROLECHIPS,
                               std::string("scenes=1&action=1&ptype=") + ptype, true);
-    EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME,
-                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+    EncodeConfig::SetConfigUnecode(
+        Key::KEY_SPRING_SALE_START_TIME,
+        DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_CURRENT_NUM, tier);
     EncodeConfig::SetConfigUnecode(Key::KEY_PAYED_SPRING_SALE, "0");
     Singleton<ViewModuleManager>::GetSingleton().OpenView("SpringSaleViewModule");

@@ -70,8 +70,8 @@ void RoleFragCollectMono::PlayAni() {
             mLabelEffect->SetText("+" + std::to_string(mFinalNum - mCurrentNum));
             mLabelEffect->SetAlpha(0);
         }
-        for (ui::Tweener* tweener : std::initializer_list<ui::Tweener*>{
-                 mTPLabel.get(), mTALabel.get(), mTPSprite.get(), mTSSprite.get()}) {
+        for (ui::Tweener* tweener : std::initializer_list<ui::Tweener*>{mTPLabel.get(), mTALabel.get(),
+                                                                        mTPSprite.get(), mTSSprite.get()}) {
             if (!tweener) continue;
             tweener->ResetToBeginning();
             tweener->PlayForward();
@@ -116,7 +116,8 @@ void RoleFragCollectMono::RefreshProgressNum() {
     if (mSpriteBar) {
         if (auto parent = mSpriteBar->transform()->parent())
             parent->gameObject()->SetActive(!mData ||
-                                            mData->CenterType() != static_cast<int>(shared::BallManager::BallType::DefaultBall));
+                                            mData->CenterType() !=
+                                                static_cast<int>(shared::BallManager::BallType::DefaultBall));
     }
     const int price = Price();
     mCurrentProgress = Progress(mCurrentNum, price);

@@ -42,9 +42,9 @@ constexpr int kTrials = 3;
 constexpr int kSaleLow = 1017, kSaleHigh = 1019;
 
 // The role types' names, which name the strip's icons.
-constexpr const char* kRoleNames[] = {"",           "DefaultBall", "ShieldBall", "Basketball", "MummyBall",
-                                      "EyeBall",    "MechanicsBall", "SnowBall", "SoundBall",  "FloatBall",
-                                      "ClownBall",  "FootBall",    "WystraBall", "NanguaBall", "ChidouBall"};
+constexpr const char* kRoleNames[] = {"",          "DefaultBall",   "ShieldBall", "Basketball", "MummyBall",
+                                      "EyeBall",   "MechanicsBall", "SnowBall",   "SoundBall",  "FloatBall",
+                                      "ClownBall", "FootBall",      "WystraBall", "NanguaBall", "ChidouBall"};
 
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetSingleton();
@@ -90,7 +90,8 @@ std::string NeigouRow(int scene, int action) {
 }
 }  // namespace
 
-BallScrollItem::BallScrollItem(engine::Ref<engine::GameObject> item, int type) : mScrollItem(item), mType(type) {
+BallScrollItem::BallScrollItem(engine::Ref<engine::GameObject> item, int type)
+    : mScrollItem(item), mType(type) {
     if (!item) return;
     const auto objects = ViewTools::CollectAllGameObjects(item);
     mBallIcon = item->GetComponent<ui::Sprite>();
@@ -178,11 +179,13 @@ engine::Ref<engine::GameObject> RoleFragCollectViewModule::OnCreate() {
     mLabelFragNum1 = StoreScreen::Find<ui::Label>(mDic, "label_frag_num_1");
     mLabelRedDotNum = StoreScreen::Find<ui::Label>(mDic, "label_red_dot_num");
     if (mDic.contains("sprite_ad")) mSpriteAd = ViewTools::GetObjectOf(mDic, "sprite_ad");
-    if (mDic.contains("sprite_ad_red_dot")) mSpriteAdRedDot = ViewTools::GetObjectOf(mDic, "sprite_ad_red_dot");
+    if (mDic.contains("sprite_ad_red_dot"))
+        mSpriteAdRedDot = ViewTools::GetObjectOf(mDic, "sprite_ad_red_dot");
 
     const auto itemTemplate = ResourcesManager::Load<engine::Template>(kItemTemplate);
     for (int type = kFirstRole; type <= kLastRole; ++type) {
-        auto item = itemTemplate ? engine::Instantiate(itemTemplate, mGo->transform()) : engine::Ref<engine::GameObject>();
+        auto item = itemTemplate ? engine::Instantiate(itemTemplate, mGo->transform())
+                                 : engine::Ref<engine::GameObject>();
         if (!item) continue;
         item->name = kRoleNames[type];
         mDicBallScroll[type] = BallScrollItem(item, type);
@@ -199,7 +202,8 @@ void RoleFragCollectViewModule::OnOpen() {
     StoreScreen::OnClick(mDic, "close", [this] { OnClickClose(); });
 
     // The middle: the advert button's refresh, the texts and the purchases.
-    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN, RefreshAdButton());
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN,
+                                      RefreshAdButton());
     LanguageManager::SetUILabelText(kTextMiddle, StoreScreen::Find<ui::Label>(mDic, "label_middle_explain"));
     LanguageManager::SetUILabelText(kTextTips, StoreScreen::Find<ui::Label>(mDic, "label_tips"));
     SetText(StoreScreen::Find<ui::Label>(mDic, "label_frag_num_2"), "x40");
@@ -216,7 +220,8 @@ void RoleFragCollectViewModule::OnOpen() {
     // behind them all.
     for (auto& [type, item] : mDicBallScroll) {
         const auto found = mData->mDicMessage.find(type);
-        if (item.BallIcon() && found != mData->mDicMessage.end()) item.BallIcon()->spriteName = found->second.RoleName();
+        if (item.BallIcon() && found != mData->mDicMessage.end())
+            item.BallIcon()->spriteName = found->second.RoleName();
         if (mGrid) item.ScrollItem()->transform()->SetParent(mGrid->transform(), false);
         const float sort = found != mData->mDicMessage.end() ? static_cast<float>(found->second.SortID()) : 0;
         item.ScrollItem()->transform()->SetLocalPosition({sort, 0, 0});
@@ -318,7 +323,8 @@ void RoleFragCollectViewModule::SetRoleIconState(int type) {
                 const auto* row = BallManager::RowOf(static_cast<BallType>(type));
                 const auto found = mDicBallScroll.find(type);
                 if (found != mDicBallScroll.end() && found->second.Free()) {
-                    found->second.Free()->SetText("X" + std::to_string(kTrials - (row ? BallManager::TestCounter(*row) : 0)));
+                    found->second.Free()->SetText(
+                        "X" + std::to_string(kTrials - (row ? BallManager::TestCounter(*row) : 0)));
                     found->second.Free()->color = engine::Color::white();
                 }
                 SetRoleStateActive(type, true, false, false, false);
@@ -382,7 +388,8 @@ void RoleFragCollectViewModule::OnDragMove() {
         auto t = item.ScrollItem()->transform();
         const float d = std::fabs(t->localPosition().x - cx);
         if (d <= kFocusDistance)
-            t->SetLocalScale(engine::Vector3::one() * (1 + (kFocusDistance - d) / kFocusDistance * (focus - 1)));
+            t->SetLocalScale(engine::Vector3::one() *
+                             (1 + (kFocusDistance - d) / kFocusDistance * (focus - 1)));
         else
             t->SetLocalScale(mData->NormalScale());
     }
@@ -419,10 +426,11 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
         return;
     }
     const bool supported = NativeUtils::IsSupportVideoScene(ADUtils::SCENE_ROLE_FRAG);
-    if (supported && mData->CanAdFragBeGeted() && ADUtils::adCanShow(ADUtils::SCENE_ROLE_FRAG, ADUtils::TYPE_AD_VIDEO)) {
-        const int taken = engine::text::ParseInt(
-                              EncodeConfig::GetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, "0"))
-                              .value_or(0);
+    if (supported && mData->CanAdFragBeGeted() &&
+        ADUtils::adCanShow(ADUtils::SCENE_ROLE_FRAG, ADUtils::TYPE_AD_VIDEO)) {
+        const int taken =
+            engine::text::ParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, "0"))
+                .value_or(0);
         SetText(mLabelRedDotNum, std::to_string(RoleFragCollectDataModule::ShowAdCount - taken));
         Show(mSpriteAdRedDot, true);
         Show(mLabelFree, false);
@@ -432,8 +440,8 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
         SetAction(mBtnItemAd, [this] { OnClickAdFrag(); });
         return;
     }
-    LanguageManager::SetUILabelText(supported && mData->CanAdFragBeGeted() ? kTextAdvertNotReady : kTextNoAdvert,
-                                    mLabelFree);
+    LanguageManager::SetUILabelText(
+        supported && mData->CanAdFragBeGeted() ? kTextAdvertNotReady : kTextNoAdvert, mLabelFree);
     Show(mLabelFree, true);
     Show(mSpriteAd, false);
     SetEnabled(mBtnItemAd, false);
@@ -442,7 +450,8 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
 
 void RoleFragCollectViewModule::OnClickFreeFrag() {
     if (!mData) return;
-    RoleFragCollectDataModule::SetFragNum(RoleFragCollectDataModule::FragNum() + RoleFragCollectDataModule::FreeFragCount);
+    RoleFragCollectDataModule::SetFragNum(RoleFragCollectDataModule::FragNum() +
+                                          RoleFragCollectDataModule::FreeFragCount);
     EncodeConfig::SetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_FREE, "1");
     RefreshGetFragBtn();
     SetRoleButton(mData->CenterType());
@@ -451,7 +460,8 @@ void RoleFragCollectViewModule::OnClickFreeFrag() {
 
 void RoleFragCollectViewModule::OnClickAdFrag() {
     const int taken =
-        engine::text::ParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, "0")).value_or(0);
+        engine::text::ParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, "0"))
+            .value_or(0);
     EncodeConfig::SetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, std::to_string(taken + 1));
     // Three of the advert's five fragments at the tap; the other two when the
     // advert layer reports the video watched.
@@ -547,7 +557,8 @@ void RoleFragCollectViewModule::OnClickClose() {
 }
 
 void RoleFragCollectViewModule::OnClose() {
-    if (RoleFragCollectDataModule::mOpenType == Type::OutOfTest) RoleFragCollectDataModule::mOpenType = Type::None;
+    if (RoleFragCollectDataModule::mOpenType == Type::OutOfTest)
+        RoleFragCollectDataModule::mOpenType = Type::None;
     CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
     if (mGo) engine::Destroy(mGo);
     mGo = {};

@@ -113,7 +113,8 @@ public:
     engine::Ref<ui::CenterOnChild> mCenter;
     engine::Ref<ui::ScrollView> mScroll;
     engine::Ref<ui::Button> mBtnUnlock, mBtnItemAd;
-    engine::Ref<ui::Label> mLabelUnlock, mLabelTitle, mLabelSubTitle, mLabelFree, mLabelFragNum1, mLabelRedDotNum;
+    engine::Ref<ui::Label> mLabelUnlock, mLabelTitle, mLabelSubTitle, mLabelFree, mLabelFragNum1,
+        mLabelRedDotNum;
     engine::Ref<engine::GameObject> mSpriteAd, mSpriteAdRedDot;
     bool mIsScrollMove = false;
 

@@ -19,7 +19,8 @@ std::string Title(int titleId) {
 }
 
 std::string Description(int explainId, int probability) {
-    return explainId == -1 ? std::string() : TextFormat::Format(Text(explainId), {std::to_string(probability) + "%"});
+    return explainId == -1 ? std::string()
+                           : TextFormat::Format(Text(explainId), {std::to_string(probability) + "%"});
 }
 
 int Probability(int type) {

@@ -41,8 +41,8 @@ ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetSingleton();
 }
 
-engine::Asset<engine::Texture> Cached(const std::shared_ptr<ArrayUtils::Array<std::shared_ptr<LumPathData>>>& paths,
-                                      int world) {
+engine::Asset<engine::Texture> Cached(
+    const std::shared_ptr<ArrayUtils::Array<std::shared_ptr<LumPathData>>>& paths, int world) {
     if (!paths || world < 1 || world > paths->Length()) return {};
     const auto& record = paths->Item(world - 1);
     return record && LumManager::Exists(record) ? LumManager::Load(record) : engine::Asset<engine::Texture>();
@@ -94,7 +94,8 @@ void ShareViewModule::Share() {
     const int world = shared::GameManager::WorldNum();
     const int index = world - 1;
     std::shared_ptr<WorldNode> node;
-    if (auto pool = Views().GetViewPool()) node = ExtendedView::GetWorldNodeByLevelNumber(pool->m_worlds, world);
+    if (auto pool = Views().GetViewPool())
+        node = ExtendedView::GetWorldNodeByLevelNumber(pool->m_worlds, world);
     bool crowns = false;
     if (world < kTitledWorlds) {
         RewardScreen::Show(name, false);
@@ -122,7 +123,9 @@ void ShareViewModule::Share() {
         RewardScreen::Show(CrownContainer, crowns);
     }
     if (crowns) {
-        if (xuanguan) xuanguan->transform()->SetLocalScale(engine::Vector3(kCrownedPictureScale, kCrownedPictureScale, 1));
+        if (xuanguan)
+            xuanguan->transform()->SetLocalScale(
+                engine::Vector3(kCrownedPictureScale, kCrownedPictureScale, 1));
         const int last = ProgressManager::GetLastCrowns(index);
         RewardScreen::Show(CrownFront1, last > 0);
         RewardScreen::Show(CrownFront2, last > 1);
@@ -133,7 +136,8 @@ void ShareViewModule::Share() {
     const int gems = ProgressManager::GetLastGems(index);
     if (currentscore) currentscore->SetText(std::to_string(ProgressManager::GetLastProgress(index)) + "%");
     if (currentdiamond) currentdiamond->SetText((gems < 10 ? " " : "") + std::to_string(gems));
-    if (currentdiamondmax) currentdiamondmax->SetText("/" + std::to_string(DiamondCrownUtil::GetDiamondsByWorld(world)));
+    if (currentdiamondmax)
+        currentdiamondmax->SetText("/" + std::to_string(DiamondCrownUtil::GetDiamondsByWorld(world)));
     const engine::Color midAlt = MaterialManager::GetStartingGuiMidAltColor(world);
     if (currentdiamond) currentdiamond->color = midAlt;
     if (currentdiamondmax) currentdiamondmax->color = midAlt;
@@ -162,7 +166,8 @@ engine::Routine ShareViewModule::OnScreenCapture(std::string fileName, std::func
         if (std::filesystem::exists(path, ignored)) FileManager::DeleteFile(path);
         const int width = engine::Screen::width(), height = engine::Screen::height();
         engine::Texture2D texture(width, height, engine::TextureFormat::RGB24, false);
-        if (!texture.ReadPixels(engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0))
+        if (!texture.ReadPixels(engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0,
+                                0))
             throw std::runtime_error("the screen could not be read");
         texture.Apply();
         FileManager::WriteAllBytes(path, texture.EncodeToPNG());
@@ -172,7 +177,8 @@ engine::Routine ShareViewModule::OnScreenCapture(std::string fileName, std::func
     }
     if (fileName == ResultSharePicName) {
         if (written)
-            NativeUtils::Call("SharePicture", {std::string(shared::GameHud::worldJustCompleted ? "2" : "1"), path});
+            NativeUtils::Call("SharePicture",
+                              {std::string(shared::GameHud::worldJustCompleted ? "2" : "1"), path});
         CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_SHARE_CLOSE, close(false));
     }
     if (finish) finish();

@@ -48,7 +48,8 @@ void SingleLeaderboardItem::SetItemData(const SingleLeaderboardItemData& item) {
         RewardScreen::SetText(m_GlobalNum, RankText(item.global_num));
     }
     const auto* row =
-        Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(m_BoardLevel);
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
+            m_BoardLevel);
     if (item.continuity_num >= 1) ChangeContinuityLevelColor(true);
     if (row && item.crowns_num >= row->crowns) ChangeCrownsColor(true);
     if (row && item.diamonds_num >= row->diamonds) ChangeDiammodsColor(true);

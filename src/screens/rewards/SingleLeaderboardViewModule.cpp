@@ -36,7 +36,8 @@
 namespace game {
 
 namespace {
-constexpr int kLevelNameText = 10000, kTitleExtendText = 230, kFullMarksText = 231, kHelpText = 232, kOkText = 30;
+constexpr int kLevelNameText = 10000, kTitleExtendText = 230, kFullMarksText = 231, kHelpText = 232,
+              kOkText = 30;
 constexpr int kClaimText = 262, kErrorText = 367, kRankingText = 438, kEndText = 439, kDaysText = 440,
               kRewardButtonText = 450;
 constexpr float kNewListTop = -180, kPlainListTop = -130, kRowStep = 140, kGapStep = 180;
@@ -53,7 +54,8 @@ void Report(int scene) {
                               true);
 }
 const Levels_levelTable* LevelRow(int level) {
-    return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
+    return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
+        level);
 }
 std::string TwoDigits(int64_t a, int64_t b) {
     return TextFormat::FormatDigits(a, 2) + ":" + TextFormat::FormatDigits(b, 2);
@@ -123,12 +125,13 @@ void SingleLeaderboardViewModule::OnOpen() {
         return;
     }
     RefreshMyData();
-    mRewardData =
-        Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(DataNames::RewardDataModule);
+    mRewardData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RewardDataModule>(
+        DataNames::RewardDataModule);
     m_LeaderboardDataManager = &LeaderboardDataManager::getInstance();
     m_LeaderboardDataManager->PostNewLevelScoreForService(true, m_ComeInGameLevel);
     OnLanguageChange();
-    auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+    auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(
+        DataNames::LoginDataModule);
     RefershView(static_cast<Statue>(login ? login->state : static_cast<int>(Statue::Error)));
 }
 
@@ -144,7 +147,8 @@ void SingleLeaderboardViewModule::RefreshMyData() {
     RewardScreen::SetText(crown_number, std::to_string(ProgressManager::GetCrowns(index)));
     RewardScreen::SetText(diamond_number, std::to_string(ProgressManager::GetGems(index)));
     RewardScreen::SetText(scroe_number, std::to_string(std::min(ProgressManager::GetProgress(index), 100)));
-    RewardScreen::SetText(continuity_number, std::to_string(ProgressPassStreak::Read(m_ComeInGameLevel).best));
+    RewardScreen::SetText(continuity_number,
+                          std::to_string(ProgressPassStreak::Read(m_ComeInGameLevel).best));
     const std::string storedName = EncodeConfig::GetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "");
     const std::string storedCode = EncodeConfig::GetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
     if (!storedName.empty() && !storedCode.empty()) ChangeMyData(storedCode, storedName);
@@ -175,7 +179,8 @@ void SingleLeaderboardViewModule::RefershView(Statue state) {
         scrollView = scrollViewPlain;
     };
     if (m_ComeInGameLevel != RewardDataModule::mRewardLevel) return plain();
-    if (state != Statue::Time_Not_Reward) CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW);
+    if (state != Statue::Time_Not_Reward)
+        CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW);
     auto block = [this](std::function<void()> tap) {
         RewardScreen::Show(scrollViewNew, true);
         RewardScreen::Show(reward, true);
@@ -187,7 +192,8 @@ void SingleLeaderboardViewModule::RefershView(Statue state) {
     switch (state) {
         case Statue::Time_Not_Reward:
             if (!CoroutineManager::ContainsCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW))
-                CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW, Timing(1.0f));
+                CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW,
+                                                  Timing(1.0f));
             block([this] { OnClickSeeReward(); });
             break;
         case Statue::Time_Reward:
@@ -216,7 +222,8 @@ std::string SingleLeaderboardViewModule::TimeLeftText(int64_t milliseconds) {
 engine::Routine SingleLeaderboardViewModule::Timing(float t) {
     while (true) {
         const int64_t now = mRewardData ? mRewardData->CurrTime() : 0;
-        RewardScreen::SetText(label_activity, TimeLeftText(RewardPeriodTexts::StoredMilliseconds(Key::KEY_ENDTIME) - now));
+        RewardScreen::SetText(label_activity,
+                              TimeLeftText(RewardPeriodTexts::StoredMilliseconds(Key::KEY_ENDTIME) - now));
         co_await engine::RealSeconds{t};
     }
 }
@@ -255,8 +262,9 @@ void SingleLeaderboardViewModule::addItem(const Rows& lists) {
     if (!m_MyItem) return;
     const auto& mine = m_MyItem->m_Data;
     const auto* row = LevelRow(m_ComeInGameLevel);
-    if (mine.continuity_num >= 1 && EncodeConfig::GetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "0") == "0" &&
-        row && mine.crowns_num >= row->crowns && mine.diamonds_num >= row->diamonds && mine.score_num >= 100) {
+    if (mine.continuity_num >= 1 &&
+        EncodeConfig::GetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "0") == "0" && row &&
+        mine.crowns_num >= row->crowns && mine.diamonds_num >= row->diamonds && mine.score_num >= 100) {
         ViewTools::ShowYesDialog(TextById(kFullMarksText), TextById(kOkText), nullptr, false);
         EncodeConfig::SetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "1");
     }
@@ -286,16 +294,18 @@ void SingleLeaderboardViewModule::OnClickReward() {
 }
 
 void SingleLeaderboardViewModule::OnClose() {
-    CoroutineManager::DestroyCoroutine(
-        {CoroutineManagerType::WAIT_FOR_LEADERBOARD_REFRESH, CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW});
+    CoroutineManager::DestroyCoroutine({CoroutineManagerType::WAIT_FOR_LEADERBOARD_REFRESH,
+                                        CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW});
     for (const auto& item : m_AllItem)
         if (item) engine::Destroy(item->gameObject());
     m_AllItem.clear();
     m_MyItem = {};
     m_MyItemIndex = -1;
     scrollView = scrollViewPlain = scrollViewNew = {};
-    Label_leaderboard_my = Label_leaderboard_my_extend = ranking = name = Label_country_code = rewardBtnLabel = {};
-    crown_number = diamond_number = scroe_number = continuity_number = Label_des = Label_time = label_activity = {};
+    Label_leaderboard_my = Label_leaderboard_my_extend = ranking = name = Label_country_code =
+        rewardBtnLabel = {};
+    crown_number = diamond_number = scroe_number = continuity_number = Label_des = Label_time =
+        label_activity = {};
     my_pic = {};
     MyItem = reward = rewardBtn = {};
     RewardScreen::Release(m_gameobject, std::string("Prefab/UI/") + kTemplate, true);

@@ -110,13 +110,13 @@ bool StartWelfareDataModule::IsShowedNormalDunAd() {
 }
 
 bool StartWelfareDataModule::CanShowWelfarePage() {
-    return UnderDayCap(Key::KEY_START_WELFARE_PAGE_DATE, Key::KEY_START_WELFARE_PAGE_COUNT, mShowPageNumMaxPerDay,
-                       mShowPageInOneLaunch, mShowPageNumMaxPerLaunch);
+    return UnderDayCap(Key::KEY_START_WELFARE_PAGE_DATE, Key::KEY_START_WELFARE_PAGE_COUNT,
+                       mShowPageNumMaxPerDay, mShowPageInOneLaunch, mShowPageNumMaxPerLaunch);
 }
 
 bool StartWelfareDataModule::CanShowDunAd() {
-    return UnderDayCap(Key::KEY_START_WELFARE_DUN_DATE, Key::KEY_START_WELFARE_DUN_COUNT, mShowDunAdNumMaxPerDay,
-                       mShowDunAdInOneLaunch, mShowDunAdNumMaxPerLaunch);
+    return UnderDayCap(Key::KEY_START_WELFARE_DUN_DATE, Key::KEY_START_WELFARE_DUN_COUNT,
+                       mShowDunAdNumMaxPerDay, mShowDunAdInOneLaunch, mShowDunAdNumMaxPerLaunch);
 }
 
 void StartWelfareDataModule::AddLocalShowDunNum() {

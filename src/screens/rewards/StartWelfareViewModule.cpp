@@ -112,7 +112,8 @@ void StartWelfareViewModule::OnOpen() {
         RewardScreen::Rebind(mBtnShowAd, [this] { OnClickVideo(mBtnShowAd); });
         RewardScreen::Rebind(mClose, [this] { OnClickClose(mClose); });
         Show(mLabelContinueObject, false);
-        CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_SHOW_START_WELFARE_CONTINUE_BTN, WaitForShowContinueBtn());
+        CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_SHOW_START_WELFARE_CONTINUE_BTN,
+                                          WaitForShowContinueBtn());
     } else {
         // No video: the big button gives the free shield.
         MakePlainButton(kContinueText, &StartWelfareViewModule::OnClickContinue);
@@ -122,8 +123,8 @@ void StartWelfareViewModule::OnOpen() {
     ReportAds("scenes=54&action=1&source=0");
 }
 
-void StartWelfareViewModule::MakePlainButton(int textId,
-                                             void (StartWelfareViewModule::*tap)(const engine::Ref<engine::GameObject>&)) {
+void StartWelfareViewModule::MakePlainButton(
+    int textId, void (StartWelfareViewModule::*tap)(const engine::Ref<engine::GameObject>&)) {
     RewardScreen::Rebind(mBtnShowAd, [this, tap] { (this->*tap)(mBtnShowAd); });
     LanguageManager::SetUILabelText(textId, mBtnText);
     if (mBtnText) {

@@ -71,7 +71,8 @@ private:
     void PlayShield();
     void OnDunAniFinished();
     // Centres the big button's text and makes its tap the free gift's.
-    void MakePlainButton(int textId, void (StartWelfareViewModule::*tap)(const engine::Ref<engine::GameObject>&));
+    void MakePlainButton(int textId,
+                         void (StartWelfareViewModule::*tap)(const engine::Ref<engine::GameObject>&));
     engine::Routine WaitForShowContinueBtn();
     engine::Routine WaitForShowCloseBtn();
     engine::Routine CloseView();

@@ -61,7 +61,8 @@ void DiamondManager::BuyGoodsWithDiamond(int id, int price, BuyCallBack success,
 }
 
 void DiamondManager::Buy(int id, int price, bool level, BuyCallBack success, BuyCallBack failure) {
-    BuyDiamondDataModule::m_pending = BuyDiamondDataModule::PendingPurchase{id, price, success, failure, level};
+    BuyDiamondDataModule::m_pending =
+        BuyDiamondDataModule::PendingPurchase{id, price, success, failure, level};
     const int held = PropUtil::Get_Diamond();
     if (price < 0 || held < price) {
         if (failure) failure(id);

@@ -32,7 +32,9 @@ void OfferScreen::Close() {
 
 void OfferScreen::ShowText(const ViewTools::GameObjectsByName& objects, std::string_view label, int textId) {
     const auto widget = StoreScreen::Find<ui::Label>(objects, label);
-    if (widget) widget->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(textId, "", "OfferScreen: "));
+    if (widget)
+        widget->SetText(
+            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(textId, "", "OfferScreen: "));
 }
 
 void OfferScreen::Purchase(int productId, std::function<void()> paid, bool* backKeyFlag) {

@@ -4,8 +4,8 @@
 
 #include "config/LanguageManager.h"
 #include "engine/Text.h"
-#include "framework/TextFormat.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
@@ -45,9 +45,9 @@ void PurchaseSuperHeartViewModule::OnOpen() {
     const Prop_product* product = IAPManager::getProductInfo(kSuperHeartProduct);
     if (m_priceLabel && product) m_priceLabel->SetText(IAPManager::GetProductPrice(*product));
     if (m_itemLabel && product)
-        m_itemLabel->SetText(TextFormat::Format(
-            Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kItemText, "", "PurchaseSuperHeartViewModule: "),
-            {std::to_string(product->count)}));
+        m_itemLabel->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(
+                                                    kItemText, "", "PurchaseSuperHeartViewModule: "),
+                                                {std::to_string(product->count)}));
 }
 
 void PurchaseSuperHeartViewModule::OnClickBuy() {

@@ -27,7 +27,8 @@ Built Create(std::string_view screenName, std::string_view templateName);
 void OnClick(const ViewTools::GameObjectsByName& objects, std::string_view name, std::function<void()> click);
 
 // The named object; none, quietly, when the template has no such object.
-inline engine::Ref<engine::GameObject> Object(const ViewTools::GameObjectsByName& objects, std::string_view name) {
+inline engine::Ref<engine::GameObject> Object(const ViewTools::GameObjectsByName& objects,
+                                              std::string_view name) {
     auto found = objects.find(name);
     return found == objects.end() ? engine::Ref<engine::GameObject>() : found->second;
 }

@@ -76,7 +76,8 @@ std::optional<int64_t> ParseDecimal64(std::string_view text) {
 
 std::optional<int32_t> ParseDecimal(std::string_view text) {
     const auto value = ParseDecimal64(text);
-    if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max())
+    if (!value || *value < std::numeric_limits<int32_t>::min() ||
+        *value > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(*value);
 }

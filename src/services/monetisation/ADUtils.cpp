@@ -100,7 +100,8 @@ void ADUtils::showAd(int scene, int type) {
     QvAdItem* provider = QvAdManager::Provider();
     if (!provider) return;
     if (InterstitialsDisabled()) {
-        LogAd("interstitials are switched off; the image of scene " + std::to_string(scene) + " is not shown");
+        LogAd("interstitials are switched off; the image of scene " + std::to_string(scene) +
+              " is not shown");
         return;
     }
     s_pendingImage = scene;

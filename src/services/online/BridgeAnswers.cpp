@@ -140,7 +140,8 @@ void OVSystemFBShareCallback(std::string_view text) {
     const std::string_view result = parts[1];
     std::string info;
     if (result == "1" || result == "0" || result == "2")
-        info = "scenes=" + std::string(parts[0]) + "&type1=" + std::to_string(shared::GameManager::WorldNum()) +
+        info = "scenes=" + std::string(parts[0]) +
+               "&type1=" + std::to_string(shared::GameManager::WorldNum()) +
                "&area1=1&action=" + (result == "1" ? "3" : "4");
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHAREDATA, info, false);
 }

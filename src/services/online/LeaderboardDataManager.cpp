@@ -114,7 +114,8 @@ bool ReadRow(const Json& element, RowFields& row) {
     };
     if (!text("user_id", row.userID) || !text("pic", row.pic) || !text("name", row.name) ||
         !number("global_num", row.global_num) || !number("score", row.score) ||
-        !number("diamonds", row.diamonds) || !number("crown", row.crown) || !number("multikill", row.multikill))
+        !number("diamonds", row.diamonds) || !number("crown", row.crown) ||
+        !number("multikill", row.multikill))
         return false;
     row.userID = row.userID.substr(0, LeaderboardTexts::kMaxTextBytes);
     row.pic = LeaderboardTexts::SafeCountryCode(row.pic);
@@ -299,8 +300,8 @@ void LeaderboardDataManager::ReceiveNewLevelData(const Json& reply, int level) {
         rows.push_back(std::move(row));
     });
     View().SingleAddItem(rows);
-    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(Key::KEY_SINGLE_LEADERBOARD_DATA_) + std::to_string(level),
-                                   reply.dump());
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::KeyName(Key::KEY_SINGLE_LEADERBOARD_DATA_) + std::to_string(level), reply.dump());
     CloseOverlay();
     Report(kBoardShown);
 }
@@ -345,7 +346,8 @@ void LeaderboardDataManager::ChangeUserData(const std::string& name, const std::
         OnlineRequestCodes::CHANGE_USER_DATA, data,
         [](const Json&) { EncodeConfig::SetConfigUnecode(Key::KEY_CHANGE_USERNAME_SUCCESS, "1"); },
         [](OnlineService::Failure) {
-            engine::Log::Warning("LeaderboardDataManager: the rename was not confirmed; it goes again with the next entry");
+            engine::Log::Warning(
+                "LeaderboardDataManager: the rename was not confirmed; it goes again with the next entry");
         });
     ILeaderboardView& view = View();
     if (IsOpen(ViewsName::LeaderboardViewModule) && view.LeaderboardHasMyItem())

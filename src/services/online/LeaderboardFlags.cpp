@@ -62,10 +62,12 @@ std::string Judge(const std::vector<Zip::Entry>& entries) {
         const bool plain = RelativePath::StaysInside(entry.name) && entry.name.find('/') == std::string::npos;
         if (!plain || entry.isLink || !EndsWithPng(entry.name))
             return "the entry \"" + entry.name.substr(0, 64) + "\" is no flag picture";
-        if (entry.size > LeaderboardDataManager::kMaxFlagBytes) return "the entry " + entry.name + " is too large";
+        if (entry.size > LeaderboardDataManager::kMaxFlagBytes)
+            return "the entry " + entry.name + " is too large";
         total += entry.size;
     }
-    if (total > LeaderboardDataManager::kMaxFlagPackBytes) return "it unpacks to " + std::to_string(total) + " bytes";
+    if (total > LeaderboardDataManager::kMaxFlagPackBytes)
+        return "it unpacks to " + std::to_string(total) + " bytes";
     return {};
 }
 
@@ -73,7 +75,8 @@ void Unpack() {
     try {
         LeaderboardDataManager::UnpackFlags(LeaderboardDataManager::FlagPackPath());
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("LeaderboardDataManager: the flags were not unpacked: ") + error.what());
+        engine::Log::Error(std::string("LeaderboardDataManager: the flags were not unpacked: ") +
+                           error.what());
     }
 }
 }  // namespace
@@ -112,13 +115,15 @@ bool LeaderboardDataManager::UnpackFlags(const std::string& packPath) {
     FileManager::DelectDirectory(previous);
     if (engine::fs::Exists(flags)) {
         if (auto moved = engine::fs::Move(flags, previous); !moved) {
-            engine::Log::Error("LeaderboardDataManager: the flags cannot be replaced: " + moved.error().message);
+            engine::Log::Error("LeaderboardDataManager: the flags cannot be replaced: " +
+                               moved.error().message);
             (void)engine::fs::Delete(unpacked);
             return false;
         }
     }
     if (auto moved = engine::fs::Move(unpacked, flags); !moved) {
-        engine::Log::Error("LeaderboardDataManager: the new flags cannot be put in place: " + moved.error().message);
+        engine::Log::Error("LeaderboardDataManager: the new flags cannot be put in place: " +
+                           moved.error().message);
         (void)engine::fs::Move(previous, flags);
         (void)engine::fs::Delete(unpacked);
         return false;
@@ -145,7 +150,8 @@ void LeaderboardDataManager::DownLoadPicture() {
         };
         DownloadManager::Load(DownloadQueueName::DOWNLOAD_LEADERBOARD, std::move(job));
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("LeaderboardDataManager: the flags were not refreshed: ") + error.what());
+        engine::Log::Error(std::string("LeaderboardDataManager: the flags were not refreshed: ") +
+                           error.what());
     }
 }
 

@@ -16,7 +16,7 @@ class LeaderboardItem {
 public:
     // One row of the global board.
     struct LeaderboardItemData {
-        std::string pic;  // the country code, which also names the flag picture
+        std::string pic;          // the country code, which also names the flag picture
         int64_t global_num = -1;  // the rank, 1 is first
         std::string name;
         int crowns_num = 0;
@@ -34,9 +34,9 @@ public:
         std::string pic;
         int64_t global_num = -1;
         std::string name;
-        int crowns_num = 0;    // best crowns on the level
-        int diamonds_num = 0;  // best diamonds on the level
-        int score_num = 0;     // best percent on the level
+        int crowns_num = 0;      // best crowns on the level
+        int diamonds_num = 0;    // best diamonds on the level
+        int score_num = 0;       // best percent on the level
         int continuity_num = 0;  // best streak of full passes
         std::string userID;
         bool m_IsMy = false;

@@ -54,8 +54,9 @@ std::string HostOf(const std::string& address) {
 }
 
 bool IsHexId(std::string_view text) {
-    return text.size() == 32 &&
-           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    return text.size() == 32 && std::ranges::all_of(text, [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 // A user id the service may give: printable ASCII without blanks.
@@ -89,7 +90,8 @@ bool OnlineService::SetBaseAddress(std::string address) {
     const std::string host = HostOf(address);
     const bool local = host == "127.0.0.1" || host == "localhost" || host == "[::1]";
     if (!BridgeChecks::IsWebAddress(address) || !(scheme == "https" || (scheme == "http" && local))) {
-        engine::Log::Error("OnlineService: the service address is not an https address; the game stays offline");
+        engine::Log::Error(
+            "OnlineService: the service address is not an https address; the game stays offline");
         m_baseAddress.clear();
         return false;
     }

@@ -46,8 +46,8 @@ Json SynchronizeDataManager::UploadLevels() {
     for (const auto& row : Levels().GetAllElements()) {
         if (!IsWorld(row.id)) continue;
         const auto values = source(row.id);
-        levels.push_back(
-            Json{{"id", row.id}, {"score", values.score}, {"diamonds", values.diamonds}, {"crown", values.crown}});
+        levels.push_back(Json{
+            {"id", row.id}, {"score", values.score}, {"diamonds", values.diamonds}, {"crown", values.crown}});
     }
     return levels;
 }
@@ -85,7 +85,8 @@ void SynchronizeDataManager::SyncUserData(bool isNeedResponse) {
             return;
         }
         if (!LeaderboardDataManager::LevelValuesSource) {
-            engine::Log::Error("SynchronizeDataManager: no progress records are installed; nothing is uploaded");
+            engine::Log::Error(
+                "SynchronizeDataManager: no progress records are installed; nothing is uploaded");
             return;
         }
         Json data = OnlineService::IdentityFields();
@@ -93,7 +94,8 @@ void SynchronizeDataManager::SyncUserData(bool isNeedResponse) {
         OnlineService::Post(
             OnlineRequestCodes::SAVE_UPLOAD, data,
             [isNeedResponse](const Json& reply) {
-                if (isNeedResponse) changeUserData(OnlineJson::Member(OnlineJson::Member(reply, "data"), "levels"));
+                if (isNeedResponse)
+                    changeUserData(OnlineJson::Member(OnlineJson::Member(reply, "data"), "levels"));
             },
             [](OnlineService::Failure) {
                 engine::Log::Warning("SynchronizeDataManager: the save upload was not accepted");

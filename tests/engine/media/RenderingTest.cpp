@@ -207,21 +207,38 @@ TEST_F(RenderingTest, TheDrawnBoxFollowsEveryChangeUpTheTree) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"own position", [&] { t->SetLocalPosition({2, 0, 0}); }},
+        {"own position",
+         [&] {
+             t->SetLocalPosition({2, 0, 0});
+         }},
         {"own rotation", [&] { t->SetRotation(Quaternion::Euler(0, 0, 30)); }},
         {"parent rotation", [&] { mid->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
-        {"top scale", [&] { top->transform()->SetLocalScale({2, 1, 1}); }},
-        {"top world position", [&] { top->transform()->SetPosition({0, 0, 3}); }},
+        {"top scale",
+         [&] {
+             top->transform()->SetLocalScale({2, 1, 1});
+         }},
+        {"top world position",
+         [&] {
+             top->transform()->SetPosition({0, 0, 3});
+         }},
         {"new parent", [&] { mid->transform()->SetParent(other->transform(), false); }},
-        {"new grandparent's move", [&] { other->transform()->Translate({0, 0, 7}); }},
-        {"several changes before a look", [&] {
+        {"new grandparent's move",
+         [&] {
+             other->transform()->Translate({0, 0, 7});
+         }},
+        {"several changes before a look",
+         [&] {
              t->SetLocalPosition({0, 1, 0});
              other->transform()->Translate({1, 0, 0});
              t->SetParent(other->transform(), false);
              other->transform()->Translate({1, 0, 0});
          }},
-        {"the latest parent's move", [&] { other->transform()->Rotate({0, 30, 0}); }},
-        {"mesh edited", [&] {
+        {"the latest parent's move",
+         [&] {
+             other->transform()->Rotate({0, 30, 0});
+         }},
+        {"mesh edited",
+         [&] {
              mesh->vertices[0] = {4, 4, 4};
              mesh->RecalculateBounds();
          }},
@@ -268,11 +285,16 @@ TEST_F(RenderingTest, BoxesAtTheFacesOfTheViewAreToldApart) {
             for (const auto& f : faces) {
                 const Vector3 onFace = cam->ViewportToWorldPoint(f.viewport);
                 for (Where where : {Inside, Outside, Across}) {
-                    const Vector3 centre = onFace + f.out * (where == Inside ? -0.05f : where == Outside ? 0.05f : 0.0f);
+                    const Vector3 centre = onFace + f.out * (where == Inside    ? -0.05f
+                                                             : where == Outside ? 0.05f
+                                                                                : 0.0f);
                     const float size = where == Across ? 1.0f : 0.002f;
                     EXPECT_EQ(cam->SeesBounds(Bounds(centre, {size, size, size})), where != Outside)
-                        << f.face << (orthographic ? " orthographic" : " perspective") << " turned " << euler.y
-                        << (where == Inside ? " inside" : where == Outside ? " outside" : " across");
+                        << f.face << (orthographic ? " orthographic" : " perspective") << " turned "
+                        << euler.y
+                        << (where == Inside    ? " inside"
+                            : where == Outside ? " outside"
+                                               : " across");
                 }
             }
         }
@@ -293,7 +315,7 @@ TEST_F(RenderingTest, DrawingGoesByQueueThenSortingOrderThenCreation) {
         int queue;  // 0: no material
         int order;
     } renderers[] = {
-        {"A", 3000, 0}, {"B", 0, 1}, {"C", 0, 0}, {"D", 2450, 0}, {"E", 3000, -1},
+        {"A", 3000, 0}, {"B", 0, 1},    {"C", 0, 0},    {"D", 2450, 0}, {"E", 3000, -1},
         {"F", 0, 0},    {"G", 2000, 0}, {"H", 3000, 0}, {"I", 1000, 5},
     };
     std::vector<Ref<GameObject>> first;

@@ -42,13 +42,15 @@ protected:
         items.push_back(ItemRow(112, "prop_role_112"));
         PutRows(items);
         auto texts = TextRows();
-        for (auto [id, text] : {std::pair{480, "d{0}"}, std::pair{479, "{0} of {1}"}, std::pair{390, "play {0}"}}) {
+        for (auto [id, text] :
+             {std::pair{480, "d{0}"}, std::pair{479, "{0} of {1}"}, std::pair{390, "play {0}"}}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = text;
             texts.push_back(row);
         }
-        for (int id : {410, 416, 458, 411, 412, 413, 414, 415, 417, 418, 419, 149, 476, 477, 512, 389, 391, 30, 511}) {
+        for (int id :
+             {410, 416, 458, 411, 412, 413, 414, 415, 417, 418, 419, 149, 476, 477, 512, 389, 391, 30, 511}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = "t" + std::to_string(id);
@@ -63,8 +65,9 @@ protected:
             tokens.push_back(token);
         }
         PutRows(tokens);
-        PutRows(std::vector<game::Levels_LevelList>{Group(1, "1-2-41-3-4-5"), Group(2, "6-7-2"), Group(3, "8"),
-                                                    Group(4, "9-10"), Group(5, "11"), Group(6, "12-13")});
+        PutRows(std::vector<game::Levels_LevelList>{Group(1, "1-2-41-3-4-5"), Group(2, "6-7-2"),
+                                                    Group(3, "8"), Group(4, "9-10"), Group(5, "11"),
+                                                    Group(6, "12-13")});
         game::Levels_LevelExperience trial;
         trial.id = 1;
         trial.level = 47;
@@ -86,7 +89,9 @@ protected:
             const auto found = locks.find(level);
             return found == locks.end() ? Lock::LOCK : found->second;
         };
-        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, Lock state) { locks[level] = state; };
+        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, Lock state) {
+            locks[level] = state;
+        };
         game::InstallScreensCatalogue();
         Register();
     }
@@ -118,8 +123,12 @@ protected:
         row.levelNumber = levels;
         return row;
     }
-    static void Progress(int level, int percent) { game::ProgressManager::SetProgressFor(level - 1, percent, true); }
-    static std::string Stored(game::EncodeConfig::Key key) { return game::EncodeConfig::GetConfigUnecode(key, ""); }
+    static void Progress(int level, int percent) {
+        game::ProgressManager::SetProgressFor(level - 1, percent, true);
+    }
+    static std::string Stored(game::EncodeConfig::Key key) {
+        return game::EncodeConfig::GetConfigUnecode(key, "");
+    }
     static void Raise(game::LocalMessageType type, int payload) {
         test::EventLog::Bus().DispatchEvent(game::EventObject(type, payload));
     }

@@ -9,7 +9,8 @@ namespace catalogue_test {
 
 class LevelListDataTest : public CatalogueFixture {
 protected:
-    static std::shared_ptr<game::WorldNode> World(int level, game::LanguageType hidden = game::LanguageType::Normal) {
+    static std::shared_ptr<game::WorldNode> World(int level,
+                                                  game::LanguageType hidden = game::LanguageType::Normal) {
         auto world = std::make_shared<game::WorldNode>();
         world->m_levelNumber = level;
         world->m_HideLanguage = hidden;

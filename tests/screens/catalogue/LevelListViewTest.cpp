@@ -188,7 +188,8 @@ TEST_F(LevelListViewTest, ARowTapMovesTheMenuToTheLevelAndReportsIt) {
         void HandleEvent(const game::EventObject& event) override {
             std::string entry = std::to_string(event.m_eventId);
             if (event.m_eventId == 1)
-                if (const auto* move = event.GetPayload<game::MoveInfo>()) entry += " smooth " + std::to_string(move->m_isSmooth);
+                if (const auto* move = event.GetPayload<game::MoveInfo>())
+                    entry += " smooth " + std::to_string(move->m_isSmooth);
             seen.push_back(entry);
         }
     } recorder;
@@ -214,7 +215,6 @@ TEST_F(LevelListViewTest, EnteringAWorldFromTheSelectionDestroysTheRowsAndHeader
     EXPECT_FALSE(row);
     EXPECT_FALSE(header);
 }
-
 
 // A table of fewer groups than the six star buttons gets one header per group,
 // made at the first opening and kept: opening again adds none over them.

@@ -32,7 +32,8 @@ TEST_F(LevelSetDataTest, TheSetsHoldTheirLevelsInSetOrderAndALevelOutsideThemRea
     EXPECT_FALSE(LevelSetDataModule::IsShowIP());
     EXPECT_FALSE(sets->isCanShowIPLevel(46));
     EXPECT_TRUE(sets->isCanShowIPLevel(5));
-    EXPECT_FALSE(game::shared::LevelSetDataModule::isCanShowIPLevel(46)) << "answered through the shared half";
+    EXPECT_FALSE(game::shared::LevelSetDataModule::isCanShowIPLevel(46))
+        << "answered through the shared half";
     EXPECT_EQ(game::shared::LevelSetDataModule::GetLevelList().size(), 3u);
 }
 
@@ -158,7 +159,8 @@ TEST_F(LevelSetDataTest, RefreshingOpensUnlockedAndCompleteLevelsAndLeavesOnlyTh
     Progress(82, 100);
     Progress(55, 50);
     sets->RefreshLevelStateInSet(Name::Christmas);
-    EXPECT_EQ(sets->GetState(56, Name::Christmas), State::Pre_Level_Percent30) << "the first level has none before it";
+    EXPECT_EQ(sets->GetState(56, Name::Christmas), State::Pre_Level_Percent30)
+        << "the first level has none before it";
     EXPECT_EQ(sets->GetState(35, Name::Christmas), State::Pre_Level_Percent20) << "not the waiting level";
     EXPECT_EQ(sets->GetState(34, Name::Christmas), State::Enable);
     EXPECT_EQ(sets->GetState(82, Name::Christmas), State::Enable);

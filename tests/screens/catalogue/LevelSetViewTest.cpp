@@ -92,7 +92,8 @@ TEST_F(LevelSetViewTest, WithTheTieInSetHiddenTheListHoldsTheChristmasThenTheHal
     EXPECT_EQ(screen->IPDic.size(), 15u);
     EXPECT_FALSE(screen->IPObj);
     EXPECT_EQ(LevelSetDataModule::Type(), OpenType::LastComeIn);
-    EXPECT_EQ(test::MonetisationFixture::Rows().back(), "orvanta_games_shopenter scenes=101&action=1&vipshow=0");
+    EXPECT_EQ(test::MonetisationFixture::Rows().back(),
+              "orvanta_games_shopenter scenes=101&action=1&vipshow=0");
 }
 
 TEST_F(LevelSetViewTest, TheOpenTypeChoosesTheCentredItem) {
@@ -130,8 +131,10 @@ TEST_F(LevelSetViewTest, HeadersAndItemsShowTheSetsStates) {
     const auto item = Item("HalloWeen_1");
     EXPECT_TRUE(Shown(item, "unlock"));
     EXPECT_EQ(TextOf(item, "unlock/stats/progress"), "100%");
-    EXPECT_EQ(engine::Color32(item->transform()->Find("unlock/stats/progress")->gameObject()->GetComponent<ui::Label>()->color),
-              engine::Color32(127, 65, 215, 255));
+    EXPECT_EQ(
+        engine::Color32(
+            item->transform()->Find("unlock/stats/progress")->gameObject()->GetComponent<ui::Label>()->color),
+        engine::Color32(127, 65, 215, 255));
     EXPECT_EQ(TextOf(item, "angle_label"), "2/8");
     EXPECT_FALSE(Shown(item, "lockIcon"));
     const auto other = Item("Christmas_3");
@@ -184,7 +187,8 @@ TEST_F(LevelSetViewTest, ALevelTapMovesTheMenuAndPlayNowEntersOrDownloads) {
     auto holder = engine::GameObject::Create("materials");
     game::MaterialManager::m_materialManager = holder->AddComponent<game::MaterialManager>();
     recorder.seen.clear();
-    screen->OnClickPlayNow(Item("HalloWeen_1")->transform()->Find("can_unlock/play/btn_play_now")->gameObject());
+    screen->OnClickPlayNow(
+        Item("HalloWeen_1")->transform()->Find("can_unlock/play/btn_play_now")->gameObject());
     EXPECT_EQ(windows, (std::vector<int>{1}));
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode("KEY_LEVEL_SET_FREE_ENTER_31", ""), "1");
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"38", "1", "43:31"}));

@@ -176,7 +176,8 @@ protected:
         }
         const auto asset = game::ArchivingScriptable::FromJson(R"({"m_datas": [)" + list + "]}");
         game::ArchivingManager::m_scriptable = asset;
-        game::ArchivingManager::m_archivingDatas = game::ArchivingManager::GetDatasByArchivingScriptable(*asset);
+        game::ArchivingManager::m_archivingDatas =
+            game::ArchivingManager::GetDatasByArchivingScriptable(*asset);
     }
 
     void Open() { views.OpenView(game::ViewsName::MainViewModule); }
@@ -185,12 +186,16 @@ protected:
     static void Raise(game::LocalMessageType type, T payload) {
         EventLog::Bus().DispatchEvent(game::EventObject(type, payload));
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     template <class T>
     static bool Shown(const engine::Ref<T>& widget) {
         return widget && widget->gameObject()->activeSelf();
     }
-    static std::string TextOf(const engine::Ref<ui::Label>& label) { return label ? label->text() : "<none>"; }
+    static std::string TextOf(const engine::Ref<ui::Label>& label) {
+        return label ? label->text() : "<none>";
+    }
     void Seconds(double seconds, double step = 1.0 / 60) {
         for (double t = 0; t < seconds - 1e-9; t += step) tree.Frame(step);
     }

@@ -69,7 +69,8 @@ TEST_F(MainViewModuleTest, ATemporaryUnlockIsAnnouncedOnceAndEndsSixHoursLater) 
     game::shared::UnlockDataModule::GetLockStateSource = [](int) {
         return game::shared::UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK;
     };
-    const std::string key = game::EncodeConfig::KeyName(Key::KEY_UNLOCK_REWARD_TIME_Level_) + std::to_string(kWorld);
+    const std::string key =
+        game::EncodeConfig::KeyName(Key::KEY_UNLOCK_REWARD_TIME_Level_) + std::to_string(kWorld);
     Open();
     EXPECT_TRUE(Shown(hud->mToast));
     EXPECT_EQ(TextOf(hud->mToastText), "t163");

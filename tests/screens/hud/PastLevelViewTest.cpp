@@ -14,8 +14,8 @@ TEST_F(PastLevelViewTest, ItRevealsTheMenusNextWorldWithoutTheFourTowerChainAndC
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {80, 81, 82, 83, 84, 85};
     game::shared::LoginViewModule::LevelNumberByKeySource = [](int key) { return key + 100; };
     game::GameManager::SetWorldNum(83);  // in the chain, whose successor would be 84
-    const auto root = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/ResultLevelUI"),
-                                          uiRoot->transform());
+    const auto root = engine::Instantiate(
+        engine::Resources::Load<engine::Template>("Prefab/UI/ResultLevelUI"), uiRoot->transform());
     root->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
     game::PastLevelView view(root);
     ASSERT_TRUE(view.m_displayGrid);
@@ -32,7 +32,8 @@ TEST_F(PastLevelViewTest, ItRevealsTheMenusNextWorldWithoutTheFourTowerChainAndC
     EXPECT_EQ(view.m_tweenScale->to, engine::Vector3(2, 2, 2));
 
     view.m_tweenScale->enabled = true;
-    view.m_displayGrid->SetTexture(engine::Asset<engine::Texture>(engine::MakeAsset<engine::Texture2D>(1, 1)), 0);
+    view.m_displayGrid->SetTexture(engine::Asset<engine::Texture>(engine::MakeAsset<engine::Texture2D>(1, 1)),
+                                   0);
     ASSERT_TRUE(view.m_displayGrid->m_material->mainTexture());
     view.OnClose();
     EXPECT_FALSE(view.m_tweenScale->enabled);

@@ -21,11 +21,11 @@ TEST(ResultDataModulePrizeTest, TheDrawPicksThePrizeByTheWeights) {
         bool premium;
         const char* prize;
     };
-    for (const Case c : {Case{1, false, "1,10"}, Case{40, false, "1,10"}, Case{41, false, "3,1"},
-                         Case{60, false, "3,1"}, Case{61, false, "3,2"}, Case{70, false, "3,2"},
-                         Case{71, false, "16,1"}, Case{90, false, "16,1"}, Case{91, false, "16,2"},
-                         Case{99, false, "16,2"}, Case{1, true, "3,1"}, Case{30, true, "3,1"}, Case{31, true, "3,2"},
-                         Case{51, true, "16,1"}, Case{81, true, "16,2"}, Case{101, false, "3,1"}})
+    for (const Case c :
+         {Case{1, false, "1,10"}, Case{40, false, "1,10"}, Case{41, false, "3,1"}, Case{60, false, "3,1"},
+          Case{61, false, "3,2"}, Case{70, false, "3,2"}, Case{71, false, "16,1"}, Case{90, false, "16,1"},
+          Case{91, false, "16,2"}, Case{99, false, "16,2"}, Case{1, true, "3,1"}, Case{30, true, "3,1"},
+          Case{31, true, "3,2"}, Case{51, true, "16,1"}, Case{81, true, "16,2"}, Case{101, false, "3,1"}})
         EXPECT_EQ(module.PropForDraw(c.r, c.premium), c.prize) << c.r << (c.premium ? " premium" : "");
 }
 
@@ -42,9 +42,10 @@ TEST(ResultDataModuleNativeTest, AnAdvertIsLoadedAStepOrTwoBeforeATail) {
         bool due;
     };
     // Lives fall towards the tail 4; results opened with premium rise.
-    for (const Case c : {Case{5, false, true}, Case{6, false, true}, Case{7, false, false}, Case{4, false, false},
-                         Case{3, false, false}, Case{2, true, true}, Case{3, true, true}, Case{1, true, false},
-                         Case{4, true, false}, Case{5, true, false}})
+    for (const Case c :
+         {Case{5, false, true}, Case{6, false, true}, Case{7, false, false}, Case{4, false, false},
+          Case{3, false, false}, Case{2, true, true}, Case{3, true, true}, Case{1, true, false},
+          Case{4, true, false}, Case{5, true, false}})
         EXPECT_EQ(ResultDataModule::NativeAdDueSoon({4}, c.d, c.premium), c.due)
             << c.d << (c.premium ? " premium" : "");
 }

@@ -114,8 +114,9 @@ TEST_F(ResultNormalViewModuleEventsTest, ClosedScreensShowThePromotionIconAgainU
     OpenResult();
     auto gifShows = [] {
         const auto calls = Bridge::CallsOf("Publisher");
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const std::string& call) { return call.starts_with("ShowGifIcon(648, 116"); });
+        return std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.starts_with("ShowGifIcon(648, 116");
+        });
     };
     platform::Desktop::ClearCalls();
     views.OpenView(game::ViewsName::PurchaseInfiniteBallViewModule);

@@ -60,11 +60,12 @@ TEST_F(ResultNormalViewModuleNextTest, TheLockStateDecidesBetweenTheWorldAndTheS
         int runsToday;
         const char* went;
     };
-    for (const Case c : {Case{LockState::UNLOCK, 0, "into"}, Case{LockState::LOCK, 0, "selection"},
-                         Case{LockState::TICKETS, 9, "selection"}, Case{LockState::ACCUMULATE_BUY, 5, "selection"},
-                         Case{LockState::ACCUMULATE_BUY, 6, "into"}, Case{LockState::VIDEO_BUY, 0, "selection"},
-                         Case{LockState::VIDEO_TOKENS, 0, "selection"}, Case{LockState::TOKENS, 0, "selection"},
-                         Case{LockState::FREE_PLAY_ONCE, 0, "into"}}) {
+    for (const Case c :
+         {Case{LockState::UNLOCK, 0, "into"}, Case{LockState::LOCK, 0, "selection"},
+          Case{LockState::TICKETS, 9, "selection"}, Case{LockState::ACCUMULATE_BUY, 5, "selection"},
+          Case{LockState::ACCUMULATE_BUY, 6, "into"}, Case{LockState::VIDEO_BUY, 0, "selection"},
+          Case{LockState::VIDEO_TOKENS, 0, "selection"}, Case{LockState::TOKENS, 0, "selection"},
+          Case{LockState::FREE_PLAY_ONCE, 0, "into"}}) {
         LockNext(c.lock);
         game::GameManager::SetEnterLevelNum(c.runsToday);
         game::shared::LoginViewModule::m_NextToLevel = -1;
@@ -115,7 +116,8 @@ TEST_F(ResultNormalViewModuleNextTest, EnteredFromTheLevelSetsNextGoesBackToThem
         return game::shared::LoginViewModule::SelectType::LevelSetIn;
     };
     Next();
-    EXPECT_EQ(game::shared::LevelSetDataModule::m_openType, game::shared::LevelSetDataModule::ELevelSetOpenType::Next);
+    EXPECT_EQ(game::shared::LevelSetDataModule::m_openType,
+              game::shared::LevelSetDataModule::ELevelSetOpenType::Next);
     EXPECT_EQ(game::shared::LoginViewModule::m_openJumpToTabName, Tab::LevelSet);
     EXPECT_EQ(log.events.back(), EventLog::Entry(LocalMessageType::CC_GAME_ESC));
     EXPECT_FALSE(ResultOpen());
@@ -160,7 +162,8 @@ TEST_F(ResultNormalViewModuleNextTest, TheFourTowerChainGoesToItsSuccessorAndOpe
 class ResultVideoRewardTest : public test::ResultFixture {
 protected:
     static std::string Record() {
-        return game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "");
+        return game::EncodeConfig::GetConfigUnecode(
+            game::EncodeConfig::Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "");
     }
     static void StoreRecord(int64_t ticks, int count) {
         game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_Result_SHOW_AD_TIME,
@@ -211,14 +214,16 @@ TEST_F(ResultVideoRewardTest, TheGainShowsOnTheCarouselItemOnlyWhileTheScreenIsO
     auto label = engine::GameObject::Create("label_add_revive")->AddComponent<ui::Label>();
     label->gameObject()->SetActive(false);
     result->mLabelAddRevive = label;
-    result->mRecommendDic[game::ResultNormalViewModule::eRecommendItem::ReviveAd] = engine::GameObject::Create("item");
+    result->mRecommendDic[game::ResultNormalViewModule::eRecommendItem::ReviveAd] =
+        engine::GameObject::Create("item");
     result->Ads_Call_Success(game::ADUtils::SCENCE_RESULT_FUHUO_2);
     EXPECT_FALSE(label->gameObject()->activeSelf());
 
     OpenResult();
     // The opening rebuilt the list; the gain goes to the label kept last.
     result->mLabelAddRevive = label;
-    result->mRecommendDic[game::ResultNormalViewModule::eRecommendItem::ReviveAd] = engine::GameObject::Create("item");
+    result->mRecommendDic[game::ResultNormalViewModule::eRecommendItem::ReviveAd] =
+        engine::GameObject::Create("item");
     result->Ads_Call_Success(game::ADUtils::SCENCE_RESULT_FUHUO_2);
     EXPECT_TRUE(label->gameObject()->activeSelf());
     EXPECT_EQ(label->text(), "+2");

@@ -112,8 +112,8 @@ TEST_F(ResultNormalViewModuleRecommendTest, OfflineTheListKeepsItsOwnOrderWithTh
 
 TEST_F(ResultNormalViewModuleRecommendTest, TheRecommendedNewWorldIsNotOfferedInItself) {
     for (const bool online : {true, false}) {
-        engine::Application::SetInternetReachability(online ? engine::Reachability::ReachableViaLocalAreaNetwork
-                                                            : engine::Reachability::NotReachable);
+        engine::Application::SetInternetReachability(
+            online ? engine::Reachability::ReachableViaLocalAreaNetwork : engine::Reachability::NotReachable);
         game::GameManager::SetWorldNum(game::ResultNormalViewModule::kRecommendWorld);
         OpenResult();
         EXPECT_FALSE(SlotOf(Item::Level)) << online;

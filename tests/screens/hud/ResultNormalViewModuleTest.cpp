@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "config/CrownRandom.h"
-#include "persistence/PlayerDataModule.h"
 #include "framework/CoroutineManager.h"
+#include "persistence/PlayerDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
 #include "tests/screens/hud/ResultFixture.h"
 
@@ -45,8 +45,8 @@ TEST(ResultNormalViewModulePlaceTest, TheMarkerAndThePercentBlockFollowTheProgre
         float block;
     };
     // -287.5 and 312.5 round to the even neighbour.
-    for (const Case c : {Case{50, 0, 20}, Case{2, -300, 0}, Case{4, -288, 0}, Case{9, -256, 0}, Case{10, -250, 20},
-                         Case{20, -188, 20}, Case{100, 312, 80}}) {
+    for (const Case c : {Case{50, 0, 20}, Case{2, -300, 0}, Case{4, -288, 0}, Case{9, -256, 0},
+                         Case{10, -250, 20}, Case{20, -188, 20}, Case{100, 312, 80}}) {
         EXPECT_EQ(ResultNormalViewModule::NewScoreX(c.percent), c.marker) << c.percent;
         EXPECT_EQ(ResultNormalViewModule::PercentBlockX(c.percent), c.block) << c.percent;
     }
@@ -95,8 +95,8 @@ TEST_F(ResultNormalViewModuleTest, CrownsShowUpToThreeAndOnlyOnWorldsWithCrowns)
         bool row;
         int playing;
     };
-    for (const Case c : {Case{kCrownWorld, 5, true, 3}, Case{kCrownWorld, 1, true, 1}, Case{kCrownWorld, 0, true, 0},
-                         Case{kWorld, 2, false, 0}}) {
+    for (const Case c : {Case{kCrownWorld, 5, true, 3}, Case{kCrownWorld, 1, true, 1},
+                         Case{kCrownWorld, 0, true, 0}, Case{kWorld, 2, false, 0}}) {
         game::GameManager::SetWorldNum(c.world);
         StoreRun(50, 0, c.crowns, 0);
         OpenResult();

@@ -92,11 +92,13 @@ TEST_F(HomePageTest, TheDescriptionIsReadOnceAndABadOneKeepsThePreviousPage) {
 
     // Refused whole: not JSON, a time not of yyyyMMdd:HH, a limit or jump
     // type that is not a number (parsed here, never at a tap).
-    for (const std::string& bad :
-         {std::string("{nope"), std::string("[1]"),
-          std::string(R"({"messeng_start_time":"2026-03-01 10","messeng_stop_time":"20260301:12"})"),
-          Description(R"(,"messeng_icon_click":"two")"), Description(R"(,"messeng_icon_show":"1.5")"),
-          std::string(R"({"messeng_show_type":"web","messeng_start_time":"20260301:10","messeng_stop_time":"20260301:12"})")})
+    for (
+        const std::string& bad :
+        {std::string("{nope"), std::string("[1]"),
+         std::string(R"({"messeng_start_time":"2026-03-01 10","messeng_stop_time":"20260301:12"})"),
+         Description(R"(,"messeng_icon_click":"two")"), Description(R"(,"messeng_icon_show":"1.5")"),
+         std::string(
+             R"({"messeng_show_type":"web","messeng_start_time":"20260301:10","messeng_stop_time":"20260301:12"})")})
         EXPECT_FALSE(HomePage::Parse(bad)) << bad;
 
     manager.SetJsonInfo(Description());
@@ -119,8 +121,8 @@ TEST_F(HomePageTest, TheShowRulesRunInOrderAtStart) {
         {"the window's last instant", [] { At(12, 0, 0); }, "", true},
         {"just after the window", [] { At(12, 0, 1); }, "", false},
         {"the first start", [this] { player->SetLoginTimes(1); }, "", false},
-        {"the first start of a new-player promotion", [this] { player->SetLoginTimes(1); }, R"(,"messeng_new_show":"1")",
-         true},
+        {"the first start of a new-player promotion", [this] { player->SetLoginTimes(1); },
+         R"(,"messeng_new_show":"1")", true},
         {"an app of the list installed",
          [] { platform::Desktop::SetAnswer("Publisher", "isInstalled", platform::Answer{.returns = true}); },
          R"(,"messeng_package_name":"com.a;com.b")", false},
@@ -225,8 +227,8 @@ TEST_F(HomePageTest, AMissingIconIsFetchedOnTheAdvertQueueAndNothingShowsMeanwhi
 }
 
 TEST_F(HomePageTest, AnIconNameThatWouldLeaveItsFolderGetsNoIcon) {
-    for (const std::string& extra : {std::string(R"("messeng_show_id":"..",)"),
-                                     std::string(R"("messeng_show_id":"a/b",)")}) {
+    for (const std::string& extra :
+         {std::string(R"("messeng_show_id":"..",)"), std::string(R"("messeng_show_id":"a/b",)")}) {
         std::string json = Description();
         const std::string id = R"("messeng_show_id":7,)";
         json.replace(json.find(id), id.size(), extra);

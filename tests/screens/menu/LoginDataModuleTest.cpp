@@ -7,9 +7,9 @@
 
 namespace {
 
-using game::LoginDataModule;
-using game::LevelType;
 using game::LanguageType;
+using game::LevelType;
+using game::LoginDataModule;
 
 class LoginDataModuleTest : public test::MenuFixture {
 protected:
@@ -19,8 +19,12 @@ protected:
 };
 
 TEST_F(LoginDataModuleTest, TheShownLevelsFollowTheHiddenIdsTheLanguageAndTheLevelTypes) {
-    pool->m_worlds = {World(1), World(5), World(6, LevelType::LEVEL_REWARD), World(7),
-                      World(8, LevelType::LEVEL_HIDE_LIST), World(9, LevelType::LEVEL_MAIN, LanguageType::ChineseSimplified),
+    pool->m_worlds = {World(1),
+                      World(5),
+                      World(6, LevelType::LEVEL_REWARD),
+                      World(7),
+                      World(8, LevelType::LEVEL_HIDE_LIST),
+                      World(9, LevelType::LEVEL_MAIN, LanguageType::ChineseSimplified),
                       World(10, LevelType::LEVEL_MAIN, LanguageType::English)};
     struct Case {
         const char* hidden;
@@ -28,12 +32,8 @@ TEST_F(LoginDataModuleTest, TheShownLevelsFollowTheHiddenIdsTheLanguageAndTheLev
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {"", false, {1, 5, 7, 10}},
-        {"", true, {1, 5, 7, 8, 10}},
-        {"5,7", false, {1, 10}},
-        {" 5", false, {1, 5, 7, 10}},
-        {",,5,", false, {1, 7, 10}},
-        {"abc,8", true, {1, 5, 7, 10}},
+        {"", false, {1, 5, 7, 10}},   {"", true, {1, 5, 7, 8, 10}}, {"5,7", false, {1, 10}},
+        {" 5", false, {1, 5, 7, 10}}, {",,5,", false, {1, 7, 10}},  {"abc,8", true, {1, 5, 7, 10}},
     };
     for (const Case& c : cases) {
         LoginDataModule::hidenLevIds = c.hidden;

@@ -30,7 +30,8 @@ TEST_F(StripTest, TheCardWindowFollowsTheKeyAndKeepsObjectsOnWantedLevels) {
         int key;
         std::vector<int> window;
     };
-    const Step steps[] = {{5, {4, 5, 6}}, {6, {5, 6, 7}}, {8, {6, 7, 8}}, {2, {1, 2, 3}}, {1, {1, 2, 3}}, {0, {1, 2, 3}}};
+    const Step steps[] = {{5, {4, 5, 6}}, {6, {5, 6, 7}}, {8, {6, 7, 8}},
+                          {2, {1, 2, 3}}, {1, {1, 2, 3}}, {0, {1, 2, 3}}};
     for (const Step& step : steps) {
         Card* kept = CardOf(step.window[1]);
         menu->MoveTo(step.key, false, 0.3f, false);
@@ -49,7 +50,8 @@ TEST_F(StripTest, WithFewerThanThreeShownLevelsEveryCardHasAnObject) {
         if (!menu->m_gameObject) Create();
         EXPECT_EQ(WindowLevels(), levels);
         EXPECT_EQ(menu->m_worldNodeScripts.size(), levels.size());
-        for (int key = 0; key <= static_cast<int>(levels.size()); ++key) menu->MoveTo(key, false, 0.3f, false);
+        for (int key = 0; key <= static_cast<int>(levels.size()); ++key)
+            menu->MoveTo(key, false, 0.3f, false);
         EXPECT_EQ(WindowLevels(), levels);
     }
 }
@@ -129,16 +131,9 @@ TEST_F(StripTest, TheThemeBlendFollowsTheTable) {
     };
     // Levels 1 to 3 are built in (flagged); 4 to 8 are not.
     const Case cases[] = {
-        {0, 0, {{0, 0}, {1, 0}}, 1},
-        {0, 1, {{1, 1}}, 0},
-        {1, 0, {{0, 0}, {1, 0}}, 0},
-        {0, 2, {{1, 2}}, 1},
-        {0, 5, {{1, 13}}, 1},
-        {5, 0, {{13, 0}}, 1},
-        {2, 3, {{2, 3}}, 1},
-        {3, 5, {{3, 13}}, 1},
-        {5, 5, {{0, 13}}, 1},
-        {5, 6, {}, 0},
+        {0, 0, {{0, 0}, {1, 0}}, 1}, {0, 1, {{1, 1}}, 0},  {1, 0, {{0, 0}, {1, 0}}, 0}, {0, 2, {{1, 2}}, 1},
+        {0, 5, {{1, 13}}, 1},        {5, 0, {{13, 0}}, 1}, {2, 3, {{2, 3}}, 1},         {3, 5, {{3, 13}}, 1},
+        {5, 5, {{0, 13}}, 1},        {5, 6, {}, 0},
     };
     for (const Case& c : cases) {
         menu->MoveTo(c.from, false, 0.3f, false);
@@ -164,7 +159,8 @@ TEST_F(StripTest, TheLevelButtonsDragMovesOneCardPerTouchAndOffTheLastCardOpensT
     EXPECT_EQ(menu->m_currentKey, 1);
     menu->MoveTo(8, false, 0.3f, false);
     select.OnPressLevel(true);
-    test::Recorder events({game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, game::LocalMessageType::CC_REFRESH_TABNAME});
+    test::Recorder events(
+        {game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, game::LocalMessageType::CC_REFRESH_TABNAME});
     select.OnDragLevel({-3, 0});
     // The level-list tab selects key 0 (the inner 39) while 45 is handled.
     EXPECT_EQ(events.Ids(), (std::vector<int>{39, 39, 45}));

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(MenuScreenTest, TheFirstOpeningGoesHomeInListModeAndPausesTouchesAndTheBackKey) {
-    test::Recorder misuse({M::CC_REFRESH_MISUSE, M::CC_LOGINVIEW_REFRESH_SELECTTYPE, M::CC_REFRESH_LEVELLISTVIEWNUMBER});
+    test::Recorder misuse(
+        {M::CC_REFRESH_MISUSE, M::CC_LOGINVIEW_REFRESH_SELECTTYPE, M::CC_REFRESH_LEVELLISTVIEWNUMBER});
     Open();
     EXPECT_TRUE(game::shared::LoginViewModule::mIsOpenLoginView);
     EXPECT_EQ(menu->m_currentKey, 0);
@@ -49,12 +50,9 @@ TEST_F(MenuScreenTest, TheOpeningJumpsByItsTargetAndResetsIt) {
     };
     // The home page's opening returns to its home tab (45) first.
     const Case cases[] = {
-        {TabNames::Default, 5, {45, 43, 45}},
-        {TabNames::Level, -1, {45}},
-        {TabNames::Level, 6, {45, 43, 45}},
-        {TabNames::Leaderboard, -1, {45, 45}},
-        {TabNames::LevelList, -1, {45}},
-        {TabNames::NewUser, -1, {45, 38, 1, 43}},
+        {TabNames::Default, 5, {45, 43, 45}}, {TabNames::Level, -1, {45}},
+        {TabNames::Level, 6, {45, 43, 45}},   {TabNames::Leaderboard, -1, {45, 45}},
+        {TabNames::LevelList, -1, {45}},      {TabNames::NewUser, -1, {45, 38, 1, 43}},
     };
     for (const Case& c : cases) {
         game::LoginViewModule::m_openJumpToTabName = c.target;
@@ -109,8 +107,9 @@ TEST_F(MenuScreenTest, TheMenuAnswersTheStripsEvents) {
 
 TEST_F(MenuScreenTest, TheCardWindowStatesAreNotedOnCloseAndAppliedAgainOnOpen) {
     Open();
-    Raise(game::EventObject(M::CC_REFRESHSHOWWORLDNODE_STATE,
-                            game::WorldNodeScript::WorldNodeStateData(2, game::WorldNodeScript::WindowState::DAFAULE)));
+    Raise(game::EventObject(
+        M::CC_REFRESHSHOWWORLDNODE_STATE,
+        game::WorldNodeScript::WorldNodeStateData(2, game::WorldNodeScript::WindowState::DAFAULE)));
     EXPECT_EQ(CardOf(2)->m_windowState, game::WorldNodeScript::WindowState::DAFAULE);
     views.CloseView(game::ViewsName::LoginViewModule);
     EXPECT_EQ(menu->m_windowStates.at(2), game::WorldNodeScript::WindowState::DAFAULE);
@@ -123,7 +122,9 @@ TEST_F(MenuScreenTest, TheCardWindowStatesAreNotedOnCloseAndAppliedAgainOnOpen) 
 TEST_F(MenuScreenTest, TheHomePagesVideoUnlocksLevel50ForAWhileAndEntersIt) {
     Open();
     std::vector<std::pair<int, game::shared::UnlockDataModule::eLockState>> locks;
-    game::shared::UnlockDataModule::SetLockStateHandler = [&](int level, auto state) { locks.emplace_back(level, state); };
+    game::shared::UnlockDataModule::SetLockStateHandler = [&](int level, auto state) {
+        locks.emplace_back(level, state);
+    };
     test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_GAMETYPE, M::CC_REFRESH_COMEONWORLD});
     menu->Ads_Call_Success(25);
     EXPECT_TRUE(entry.events.empty());

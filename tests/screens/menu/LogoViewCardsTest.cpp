@@ -43,11 +43,22 @@ TEST_F(LevelCardsTest, TheCardsSuggestUnfinishedLevelsAndTheLastLevelPlayed) {
         std::vector<std::tuple<int, CardType, bool>> cards;
     };
     const Case cases[] = {
-        {0, {5, 6, 7}, true, {{5, CardType::Left, false}, {6, CardType::Center, false}, {36, CardType::Right, true}}},
-        {6, {5, 6, 7}, true, {{5, CardType::Left, false}, {7, CardType::Center, false}, {6, CardType::Right, true}}},
-        {6, {6, 7}, true,
+        {0,
+         {5, 6, 7},
+         true,
+         {{5, CardType::Left, false}, {6, CardType::Center, false}, {36, CardType::Right, true}}},
+        {6,
+         {5, 6, 7},
+         true,
+         {{5, CardType::Left, false}, {7, CardType::Center, false}, {6, CardType::Right, true}}},
+        {6,
+         {6, 7},
+         true,
          {{-1, CardType::IPMusic, false}, {-1, CardType::Christmas, false}, {6, CardType::Right, true}}},
-        {47, {5, 6}, false, {{5, CardType::Left, false}, {6, CardType::Center, false}, {36, CardType::Right, true}}},
+        {47,
+         {5, 6},
+         false,
+         {{5, CardType::Left, false}, {6, CardType::Center, false}, {36, CardType::Right, true}}},
     };
     for (const Case& c : cases) {
         game::shared::SelectView::SetLast_Come_In_Level(c.last);
@@ -61,7 +72,8 @@ TEST_F(LevelCardsTest, TheCardsSuggestUnfinishedLevelsAndTheLastLevelPlayed) {
     }
     EXPECT_EQ(Body("LevelGrid")->transform()->localPosition(), (engine::Vector3{-215, -935, 0}));
     EXPECT_EQ(Body("LogeSpritebcakground")->transform()->localPosition(), (engine::Vector3{0, -398, 0}));
-    EXPECT_EQ(Body("Label_last_level")->GetComponent<ui::Label>()->text(), "t368") << "the last card's caption";
+    EXPECT_EQ(Body("Label_last_level")->GetComponent<ui::Label>()->text(), "t368")
+        << "the last card's caption";
 }
 
 TEST_F(LevelCardsTest, ACardKeepsItsPictureForTheSameLevelAndTypeAndATapGoesToItsLevelOrSet) {
@@ -84,9 +96,11 @@ TEST_F(LevelCardsTest, ACardKeepsItsPictureForTheSameLevelAndTypeAndATapGoesToIt
     EXPECT_EQ(game::shared::LevelSetDataModule::SpecialLevelIndex, 100) << "the Christmas set";
     card.SetWorldLevelNumber(5, CardType::Left, false);
     card.OnBtnClick();
-    EXPECT_EQ(*tabs.events.back().GetPayload<game::LogoView::TabNames>(), game::LogoView::TabNames::LevelList);
-    EXPECT_EQ(Rows("orvanta_games_mailbox"),
-              (std::vector<std::string>{"proid=1004&aciton=2", "proid=1005&aciton=2", "proid=1001&aciton=2"}));
+    EXPECT_EQ(*tabs.events.back().GetPayload<game::LogoView::TabNames>(),
+              game::LogoView::TabNames::LevelList);
+    EXPECT_EQ(
+        Rows("orvanta_games_mailbox"),
+        (std::vector<std::string>{"proid=1004&aciton=2", "proid=1005&aciton=2", "proid=1001&aciton=2"}));
 
     card.Start();
     auto press = ui::Listener::Get(card.gameObject());
@@ -98,7 +112,8 @@ TEST_F(LevelCardsTest, ACardKeepsItsPictureForTheSameLevelAndTypeAndATapGoesToIt
 
 TEST_F(LevelCardsTest, TheFeaturedBlockKeepsOnlyThePlayButtonEveryFiveSeconds) {
     EXPECT_EQ(Body("btn_unlock")->transform()->localPosition(), (engine::Vector3{0, -291, 0}));
-    EXPECT_TRUE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI));
+    EXPECT_TRUE(game::CoroutineManager::ContainsCoroutine(
+        game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI));
     platform::Desktop::SetAnswer("Ads", "isRewardVideoReady", platform::Answer{.returns = false});
     Body("btn_try")->SetActive(true);
     Body("btn_unlock")->SetActive(true);
@@ -122,7 +137,8 @@ TEST_F(LevelCardsTest, TheFeaturedBlockKeepsOnlyThePlayButtonEveryFiveSeconds) {
                                         "scenes=97&action=4&purchaseTime=0&purchasetoken=0&signature=0"}));
 
     menu->OnClose();
-    EXPECT_FALSE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI));
+    EXPECT_FALSE(game::CoroutineManager::ContainsCoroutine(
+        game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI));
 }
 
 }  // namespace

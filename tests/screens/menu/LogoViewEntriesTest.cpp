@@ -26,7 +26,9 @@ protected:
     engine::Ref<engine::GameObject> Body(const std::string& name) const {
         return game::ViewTools::CollectAllGameObjects(pool->m_logoForMove)[name];
     }
-    std::string Caption(const std::string& name) const { return Body(name)->GetComponent<ui::Label>()->text(); }
+    std::string Caption(const std::string& name) const {
+        return Body(name)->GetComponent<ui::Label>()->text();
+    }
     void Tap(const std::string& name) const { Body(name)->GetComponent<ui::Button>()->OnClick(); }
 
     game::LogoView* logo = nullptr;
@@ -81,7 +83,8 @@ TEST_F(EntriesTest, TheTowerEntryShakesWhileATowerIsUnfinished) {
     logo->SetSmallData();
     EXPECT_TRUE(Body("activitybySmall")->activeSelf());
     EXPECT_EQ(Caption("label_activitySmall"), "t367");
-    EXPECT_TRUE(CoroutineManager::ContainsCoroutine(Slot::WAIT_FOR_SMALL_LEVEL_SHAKE)) << "event 95 started it";
+    EXPECT_TRUE(CoroutineManager::ContainsCoroutine(Slot::WAIT_FOR_SMALL_LEVEL_SHAKE))
+        << "event 95 started it";
     Run(0.2, 0.01);
     const float angle = Body("activitySmallbutton")->transform()->localEulerAngles().z;
     EXPECT_NE(angle, 0);
@@ -92,7 +95,8 @@ TEST_F(EntriesTest, TheTowerEntryShakesWhileATowerIsUnfinished) {
     EXPECT_EQ(Body("activitySmallbutton")->transform()->localEulerAngles().z, 0);
 
     // The remote switch off hides the entry and starts nothing.
-    platform::Desktop::SetAnswer("Publisher", "getStringValue", platform::Answer{.returns = std::string("0")});
+    platform::Desktop::SetAnswer("Publisher", "getStringValue",
+                                 platform::Answer{.returns = std::string("0")});
     allPassed = false;
     test::Recorder shake({M::CC_REFRESH_LOGOSHAKE});
     logo->SetSmallData();
@@ -114,8 +118,8 @@ TEST_F(EntriesTest, TheSaleEntryHidesWithoutAnActivityOrOnceTheTieInLevelsAreUnl
         bool shown;
     };
     const Case cases[] = {
-        {IPActivityState::None, {}, false},     {IPActivityState::Wystra, {}, true},
-        {IPActivityState::Wystra, {46}, true},  {IPActivityState::Wystra, {46, 47}, false},
+        {IPActivityState::None, {}, false},       {IPActivityState::Wystra, {}, true},
+        {IPActivityState::Wystra, {46}, true},    {IPActivityState::Wystra, {46, 47}, false},
         {IPActivityState::Brenmoor, {48}, false}, {IPActivityState::Wystra, {49}, false},
     };
     EXPECT_FALSE(game::shared::IPActivityDataModule::isOpen) << "the home page turns the activity off";
@@ -128,7 +132,8 @@ TEST_F(EntriesTest, TheSaleEntryHidesWithoutAnActivityOrOnceTheTieInLevelsAreUnl
         };
         Body("chinasale")->SetActive(true);
         logo->CheckChinaSale();
-        EXPECT_EQ(Body("chinasale")->activeSelf(), c.shown) << static_cast<int>(c.state) << " " << c.unlocked.size();
+        EXPECT_EQ(Body("chinasale")->activeSelf(), c.shown)
+            << static_cast<int>(c.state) << " " << c.unlocked.size();
     }
     Tap("chinasale");
     EXPECT_EQ(logo->GetTabNames(), TabNames::LevelSet) << "the sale entry opens the level-set tab";

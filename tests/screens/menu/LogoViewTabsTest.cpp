@@ -23,11 +23,12 @@ class TabBarTest : public test::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        for (const std::string& name : {game::ViewsName::LevelListViewModule, game::ViewsName::ShoppingViewModule,
-                                 game::ViewsName::SettingsViewModule, game::ViewsName::LevelSetViewModule})
+        for (const std::string& name :
+             {game::ViewsName::LevelListViewModule, game::ViewsName::ShoppingViewModule,
+              game::ViewsName::SettingsViewModule, game::ViewsName::LevelSetViewModule})
             views.RegisterViewModule(std::make_shared<run_test::NamedView>(name));
-        pool->m_dialogYes = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/DialogYesUI"),
-                                                uiRoot->transform());
+        pool->m_dialogYes = engine::Instantiate(
+            engine::Resources::Load<engine::Template>("Prefab/UI/DialogYesUI"), uiRoot->transform());
         views.RegisterViewModule(std::make_shared<game::DialogYesViewModule>());
         views.OpenView(game::ViewsName::LoginViewModule);
         logo = menu->m_logoView.get();
@@ -55,10 +56,11 @@ protected:
     game::LogoView* logo = nullptr;
 };
 
-
 TEST_F(TabBarTest, FiveNodesHighlightTheCurrentTabAndPressesDimThem) {
-    const std::vector<std::pair<TabNames, int>> nodes = {{TabNames::Home, 236}, {TabNames::LevelList, 219},
-                                                         {TabNames::LevelSet, 478}, {TabNames::Shopping, 220},
+    const std::vector<std::pair<TabNames, int>> nodes = {{TabNames::Home, 236},
+                                                         {TabNames::LevelList, 219},
+                                                         {TabNames::LevelSet, 478},
+                                                         {TabNames::Shopping, 220},
                                                          {TabNames::Setting, 217}};
     for (size_t i = 0; i < nodes.size(); ++i) {
         EXPECT_EQ(logo->m_tabNodes[i].m_name, nodes[i].first);
@@ -153,7 +155,8 @@ TEST_F(TabBarTest, ShopVisitsCountConsecutiveDaysUpToThree) {
     using game::LogoView;
     const auto day0 = *game::DateTime::FromParts(2026, 5, 1, 9);
     auto visitOn = [&](double days) {
-        game::SystemClock::SetFixedNowForTests(day0 + game::TimeSpan{static_cast<int64_t>(days * game::TimeSpan::TicksPerDay)});
+        game::SystemClock::SetFixedNowForTests(
+            day0 + game::TimeSpan{static_cast<int64_t>(days * game::TimeSpan::TicksPerDay)});
         LogoView::CountShoppingVisit();
         return Stored(LogoView::KEY_COME_INTO_SHOPPING_COUNT, "");
     };

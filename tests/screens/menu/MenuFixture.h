@@ -95,8 +95,8 @@ protected:
         }
         PutRows(levels);
         std::vector<game::Language_languagetable> texts;
-        for (int id : {30, 105, 145, 149, 162, 217, 219, 220, 236, 262, 319, 354, 355, 367, 368, 431, 432, 433, 478,
-                       511, 540}) {
+        for (int id : {30,  105, 145, 149, 162, 217, 219, 220, 236, 262, 319,
+                       354, 355, 367, 368, 431, 432, 433, 478, 511, 540}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = "t" + std::to_string(id);
@@ -193,7 +193,8 @@ protected:
         game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
         game::shared::LevelSetDataModule::isCanShowIPLevelSource = nullptr;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;
-        game::shared::LevelSetDataModule::m_openType = game::shared::LevelSetDataModule::ELevelSetOpenType::First;
+        game::shared::LevelSetDataModule::m_openType =
+            game::shared::LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
         game::shared::LevelListDataModule::getNotPassOneSource = nullptr;
         game::shared::IPActivityDataModule::isOpen = true;
@@ -215,7 +216,8 @@ protected:
         pool->m_worlds.clear();
         for (int level : levels) pool->m_worlds.push_back(World(level));
     }
-    static std::shared_ptr<game::WorldNode> World(int level, game::LevelType type = game::LevelType::LEVEL_MAIN,
+    static std::shared_ptr<game::WorldNode> World(int level,
+                                                  game::LevelType type = game::LevelType::LEVEL_MAIN,
                                                   game::LanguageType hidden = game::LanguageType::Normal) {
         auto world = std::make_shared<game::WorldNode>();
         world->m_levelNumber = level;

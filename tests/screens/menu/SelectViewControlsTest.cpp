@@ -89,7 +89,8 @@ TEST_F(ControlsTest, TheLevelListButtonAnnouncesItsFirstUseOnlyToAPlayerWhoSawTh
             {M::CC_LOGINVIEW_REFRESH_SELECTKEY, M::CC_LEVELLIST_FIRSTCLICK, M::CC_REFRESH_TABNAME});
         select.OnClickLevelListBtn();
         // The home page's level-list tab selects key 0 again (the inner 39).
-        const std::vector<int> expected = newUser ? std::vector<int>{39, 39, 45} : std::vector<int>{39, 36, 39, 45};
+        const std::vector<int> expected =
+            newUser ? std::vector<int>{39, 39, 45} : std::vector<int>{39, 36, 39, 45};
         EXPECT_EQ(events.Ids(), expected);
         EXPECT_FALSE(Control("levelListBtn_RedPoint")->activeSelf());
         EXPECT_EQ(Stored(EncodeConfig::Key::KEY_LevelList_RedPoint, "1"), "0");

@@ -23,7 +23,9 @@ protected:
         card = object->GetComponent<WorldNodeScript>();
         ASSERT_TRUE(card);
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     template <class C>
     static bool Shown(const engine::Ref<C>& component) {
         return component && component->gameObject()->activeSelf();
@@ -118,11 +120,18 @@ TEST_F(WorldCardTest, SubLevelNodesShowWhatIsPassedAndTheCurrentOne) {
     card->mLevelNumber = 8;
     card->InitSmallLevel(8);
     ASSERT_EQ(card->SmallList.size(), 4u);
-    EXPECT_EQ(card->mSmallLevelObj->transform()->localPosition(), engine::Vector3(0, -357, 0)) << "world 8 has crowns";
+    EXPECT_EQ(card->mSmallLevelObj->transform()->localPosition(), engine::Vector3(0, -357, 0))
+        << "world 8 has crowns";
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(card->SmallList[i - 1]->name, "item_8" + std::to_string(i));
-    auto collider = [&](int i) { return static_cast<bool>(card->SmallList[i - 1]->GetComponent<engine::Collider>()->enabled); };
+    auto collider = [&](int i) {
+        return static_cast<bool>(card->SmallList[i - 1]->GetComponent<engine::Collider>()->enabled);
+    };
     auto label = [&](int i) {
-        return card->SmallList[i - 1]->transform()->Find("smallLabel")->gameObject()->GetComponent<ui::Label>();
+        return card->SmallList[i - 1]
+            ->transform()
+            ->Find("smallLabel")
+            ->gameObject()
+            ->GetComponent<ui::Label>();
     };
     EXPECT_TRUE(collider(1));
     EXPECT_TRUE(collider(2));
@@ -142,8 +151,11 @@ TEST_F(WorldCardTest, ASubLevelNodesNameCarriesItsWorldAndSubLevel) {
         bool read;
         int world, small;
     };
-    const Case cases[] = {{"item_83", true, 8, 3}, {"item_1005", true, 100, 5}, {"item_80", false, 0, 0},
-                          {"item_8x", false, 0, 0}, {"", false, 0, 0}};
+    const Case cases[] = {{"item_83", true, 8, 3},
+                          {"item_1005", true, 100, 5},
+                          {"item_80", false, 0, 0},
+                          {"item_8x", false, 0, 0},
+                          {"", false, 0, 0}};
     for (const Case& c : cases) {
         int world = 0, small = 0;
         EXPECT_EQ(WorldNodeScript::ReadSmallLevelName(c.name, world, small), c.read) << c.name;

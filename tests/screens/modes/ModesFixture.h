@@ -17,6 +17,7 @@
 #include "framework/DebugConfig.h"
 #include "framework/StateContainer.h"
 #include "outcome/ProgressManager.h"
+#include "run/GameManager.h"
 #include "screens/modes/AccumulateUnlockViewModule.h"
 #include "screens/modes/GetPlayBookViewModule.h"
 #include "screens/modes/Install.h"
@@ -27,12 +28,11 @@
 #include "screens/store/BuyDiamondDataModule.h"
 #include "screens/store/BuyDiamondSuccessViewModule.h"
 #include "screens/store/DiamondManager.h"
-#include "run/GameManager.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LevelIDData.h"
-#include "state/WorldNode.h"
 #include "state/PreRunScreens.h"
 #include "state/SideModeLevels.h"
+#include "state/WorldNode.h"
 #include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
@@ -49,14 +49,14 @@ using test::NamedState;
 class ModesFixture : public test::MonetisationFixture {
 protected:
     // Levels of the unlock table (row id = level).
-    static constexpr int kKeyLevel = 11;         // type 2, three keys, diamond goods 5
-    static constexpr int kProgressLevel = 16;    // type 1: 50 % of level 10
-    static constexpr int kRewardLevel = 20;      // type 3: 80 % of level 10
-    static constexpr int kTieIn = 57;            // type 4, bought with product 2005
-    static constexpr int kTieInNoProduct = 46;   // type 4, unlock_prop -1
-    static constexpr int kTieInLostProduct = 48; // type 4, product 2999 has no row
-    static constexpr int kTokensLevel = 55;      // type 7
-    static constexpr int kFourOnce = 75;         // type 2
+    static constexpr int kKeyLevel = 11;          // type 2, three keys, diamond goods 5
+    static constexpr int kProgressLevel = 16;     // type 1: 50 % of level 10
+    static constexpr int kRewardLevel = 20;       // type 3: 80 % of level 10
+    static constexpr int kTieIn = 57;             // type 4, bought with product 2005
+    static constexpr int kTieInNoProduct = 46;    // type 4, unlock_prop -1
+    static constexpr int kTieInLostProduct = 48;  // type 4, product 2999 has no row
+    static constexpr int kTokensLevel = 55;       // type 7
+    static constexpr int kFourOnce = 75;          // type 2
     static constexpr int kTieInProduct = 2005;
     // Levels 90 + t carry unlock type t (0 to 9).
     static constexpr int kTypeBase = 90;
@@ -68,10 +68,12 @@ protected:
         PutRows(std::vector<game::Prop_prop>{
             ItemRow(1, "prop_ball", 5), ItemRow(2, "prop_infinite", 0), ItemRow(3, "prop_shield", 1),
             ItemRow(4, "prop_key", 0), ItemRow(12, "prop_diamond", 0), ItemRow(13, "prop_playbook", 0),
-            ItemRow(16, "prop_levitate", 0), ItemRow(2001, "prop_level_47", 0), ItemRow(2003, "prop_level_49", 0),
-            ItemRow(2004, "prop_level_50", 0), ItemRow(2005, "prop_level_57", 0), ItemRow(2006, "prop_level_60", 0)});
+            ItemRow(16, "prop_levitate", 0), ItemRow(2001, "prop_level_47", 0),
+            ItemRow(2003, "prop_level_49", 0), ItemRow(2004, "prop_level_50", 0),
+            ItemRow(2005, "prop_level_57", 0), ItemRow(2006, "prop_level_60", 0)});
         auto products = ProductRows();
-        for (int id : {2003, 2004, 2005, 2006}) products.push_back(Product(id, id, 1, "rb.level" + std::to_string(id)));
+        for (int id : {2003, 2004, 2005, 2006})
+            products.push_back(Product(id, id, 1, "rb.level" + std::to_string(id)));
         PutRows(products);
         game::Prop_tokensproduct goods;
         goods.id = 20;
@@ -170,12 +172,18 @@ protected:
     // The texts: "t<id>", with the formats' places.
     static std::string TextOf(int id) {
         switch (id) {
-        case 114: return "prepare {0}";
-        case 390: return "after {0} runs";
-        case 434: return "{0} mode";
-        case 435: return "reach {0}";
-        case 439: return "until {0}.{1}";
-        default: return "t" + std::to_string(id);
+            case 114:
+                return "prepare {0}";
+            case 390:
+                return "after {0} runs";
+            case 434:
+                return "{0} mode";
+            case 435:
+                return "reach {0}";
+            case 439:
+                return "until {0}.{1}";
+            default:
+                return "t" + std::to_string(id);
         }
     }
 
@@ -202,8 +210,8 @@ protected:
 private:
     static std::vector<game::Language_languagetable> Texts() {
         auto rows = TextRows();
-        for (int id : {30, 36, 90, 104, 105, 106, 108, 114, 149, 164, 354, 390, 391, 431, 432, 433, 434, 435, 436,
-                       437, 438, 439, 442, 443, 445, 446, 464, 465, 466, 467, 468, 469, 475, 530}) {
+        for (int id : {30,  36,  90,  104, 105, 106, 108, 114, 149, 164, 354, 390, 391, 431, 432, 433, 434,
+                       435, 436, 437, 438, 439, 442, 443, 445, 446, 464, 465, 466, 467, 468, 469, 475, 530}) {
             game::Language_languagetable row;
             row.id = id;
             row.chinesesimplified = TextOf(id);
@@ -241,13 +249,18 @@ private:
         return row;
     }
     static std::vector<game::Prop_unlock> UnlockRows() {
-        std::vector<game::Prop_unlock> rows = {
-            Unlock(kKeyLevel, 2, 3),          Unlock(kProgressLevel, 1, 0, 10, 50),
-            Unlock(kRewardLevel, 3, 0, 10, 80), Unlock(kTieIn, 4, 0, 0, 0, kTieInProduct),
-            Unlock(kTieInNoProduct, 4),       Unlock(kTieInLostProduct, 4, 0, 0, 0, 2999),
-            Unlock(kTokensLevel, 7),          Unlock(kFourOnce, 2),
-            Unlock(49, 5),                    Unlock(50, 6),
-            Unlock(60, 6),                    Unlock(47, 4)};
+        std::vector<game::Prop_unlock> rows = {Unlock(kKeyLevel, 2, 3),
+                                               Unlock(kProgressLevel, 1, 0, 10, 50),
+                                               Unlock(kRewardLevel, 3, 0, 10, 80),
+                                               Unlock(kTieIn, 4, 0, 0, 0, kTieInProduct),
+                                               Unlock(kTieInNoProduct, 4),
+                                               Unlock(kTieInLostProduct, 4, 0, 0, 0, 2999),
+                                               Unlock(kTokensLevel, 7),
+                                               Unlock(kFourOnce, 2),
+                                               Unlock(49, 5),
+                                               Unlock(50, 6),
+                                               Unlock(60, 6),
+                                               Unlock(47, 4)};
         for (int type = 0; type <= 9; ++type) rows.push_back(Unlock(kTypeBase + type, type));
         return rows;
     }
@@ -260,7 +273,8 @@ private:
             row.product_id = product;
             return row;
         };
-        return {trial(1, 47, 2001, 2001), trial(2, kTieIn, kTieInProduct, kTieInProduct), trial(3, 99, 2001, 2001)};
+        return {trial(1, 47, 2001, 2001), trial(2, kTieIn, kTieInProduct, kTieInProduct),
+                trial(3, 99, 2001, 2001)};
     }
 };
 

@@ -18,12 +18,14 @@ protected:
         game::EncodeConfig::setConfig(game::ProgressPassStreak::Key(world), text);
     }
     static std::string StoredMode(game::EncodeConfig::Key key, int world) {
-        return game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::KeyName(key) + std::to_string(world), "");
+        return game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::KeyName(key) + std::to_string(world),
+                                                    "");
     }
     game::ModeWidgets TipsWidgets() const {
-        return game::ModeWidgets(views.GetUIRoot()->transform()->Find("SpeedModeTipsViewModule")
-                                     ? views.GetUIRoot()->transform()->Find("SpeedModeTipsViewModule")->gameObject()
-                                     : engine::Ref<engine::GameObject>());
+        return game::ModeWidgets(
+            views.GetUIRoot()->transform()->Find("SpeedModeTipsViewModule")
+                ? views.GetUIRoot()->transform()->Find("SpeedModeTipsViewModule")->gameObject()
+                : engine::Ref<engine::GameObject>());
     }
 };
 
@@ -33,8 +35,12 @@ TEST_F(SpeedModeTest, TheRunsEventsSetTheTimeScaleOfTheMode) {
         Mode mode;
         std::string streak;  // empty: nothing stored
         float scale;
-    } cases[] = {{Mode::Easy, "", 0.8f},          {Mode::Normal, "", 1.25f},     {Mode::Hard, "", 2.0f},
-                 {Mode::Hard, "1,37,40", 2.3f},   {Mode::Hard, "1,250,250", 3.0f}, {Mode::Hard, "1,9,9", 2.0f},
+    } cases[] = {{Mode::Easy, "", 0.8f},
+                 {Mode::Normal, "", 1.25f},
+                 {Mode::Hard, "", 2.0f},
+                 {Mode::Hard, "1,37,40", 2.3f},
+                 {Mode::Hard, "1,250,250", 3.0f},
+                 {Mode::Hard, "1,9,9", 2.0f},
                  {Mode::Hard, "not,a,streak", 2.0f}};
     for (const auto& c : cases) {
         engine::PlayerPrefs::DeleteKey(game::ProgressPassStreak::Key(55));
@@ -90,10 +96,11 @@ TEST_F(SpeedModeTest, TheGoalsUnlockTheNextModeAndNeverLowerHard) {
 
     // Stored texts read "1" Normal, "2" Hard, anything else Easy; other
     // worlds store nothing.
-    const std::pair<std::string, Mode> reads[] = {{"1", Mode::Normal}, {"2", Mode::Hard}, {"5", Mode::Easy},
-                                                  {"", Mode::Easy},     {" 1", Mode::Easy}};
+    const std::pair<std::string, Mode> reads[] = {
+        {"1", Mode::Normal}, {"2", Mode::Hard}, {"5", Mode::Easy}, {"", Mode::Easy}, {" 1", Mode::Easy}};
     for (const auto& [text, mode] : reads) {
-        game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::KeyName(Key::KEY_LAST_PLAY_SPEED_MODE_) + "54", text);
+        game::EncodeConfig::SetConfigUnecode(
+            game::EncodeConfig::KeyName(Key::KEY_LAST_PLAY_SPEED_MODE_) + "54", text);
         EXPECT_EQ(SpeedModeDataModule::GetLastPlaySpeedState(54), mode) << text;
     }
     SpeedModeDataModule::SetUnlockSpeedState(12, Mode::Hard);

@@ -15,7 +15,8 @@ protected:
         platform::Desktop::SetRemoteValue(3, "game_cloud_setting", key, value);
     }
     static std::string Stored(game::EncodeConfig::Key key, int level) {
-        return game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::KeyName(key) + std::to_string(level), "");
+        return game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::KeyName(key) + std::to_string(level),
+                                                    "");
     }
     static void Store(game::EncodeConfig::Key key, int level, const std::string& text) {
         game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::KeyName(key) + std::to_string(level), text);
@@ -24,9 +25,11 @@ protected:
 
 TEST_F(UnlockDataModuleTest, UnlockTypesGiveTheirStatesAndALevelWithoutARowIsOpen) {
     // Type 1 asks 0 % of no level here: its reward window has not started.
-    const Lock byType[] = {Lock::LOCK,         Lock::REWARD_TEMPORARY_UNLOCK, Lock::LOCK,   Lock::LOCK,
-                           Lock::TICKETS_BUY,  Lock::ACCUMULATE_BUY,      Lock::VIDEO_BUY,  Lock::VIDEO_TOKENS,
-                           Lock::TOKENS,       Lock::LOCK};
+    const Lock byType[] = {Lock::LOCK,        Lock::REWARD_TEMPORARY_UNLOCK,
+                           Lock::LOCK,        Lock::LOCK,
+                           Lock::TICKETS_BUY, Lock::ACCUMULATE_BUY,
+                           Lock::VIDEO_BUY,   Lock::VIDEO_TOKENS,
+                           Lock::TOKENS,      Lock::LOCK};
     for (int type = 0; type <= 9; ++type)
         EXPECT_EQ(UnlockDataModule::GetLockState(kTypeBase + type), byType[type]) << "type " << type;
     EXPECT_EQ(UnlockDataModule::GetLockState(33), Lock::UNLOCK) << "no unlock row";
@@ -61,7 +64,8 @@ TEST_F(UnlockDataModuleTest, TheEarlyRulesComeBeforeTheRowInTheirOrder) {
         game::DebugConfig::SetLevelUnlock(c.debug);
         game::DebugConfig::IsRelease = c.release;
         game::shared::RecommendLevelDataModule::canEnter = c.recommend;
-        game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, c.recommended);
+        game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL,
+                                             c.recommended);
         Store(game::EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, c.level, c.freeEnter);
         EXPECT_EQ(UnlockDataModule::GetLockState(c.level), c.expected) << c.what;
         Store(game::EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, c.level, "0");
@@ -106,16 +110,19 @@ TEST_F(UnlockDataModuleTest, AProgressUnlockOpensARewardWindowInLocalTime) {
     const int64_t localNow = (now + game::TimeSpan::FromHours(1)).ticks;
     SetProgress(10, 49);
     SetRemote("key_close_level_16_lock", "0");
-    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::UNFIFISH_lEVEL_LOCK) << "below, whatever the switch";
+    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::UNFIFISH_lEVEL_LOCK)
+        << "below, whatever the switch";
 
     SetProgress(10, 50);
     EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::UNLOCK);
     EXPECT_EQ(StoredState(kProgressLevel), -1) << "the switch's unlock stores nothing";
 
     SetRemote("key_close_level_16_lock", "1");
-    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK) << "no window yet";
+    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK)
+        << "no window yet";
     Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow + 1));
-    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK) << "inside the window";
+    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK)
+        << "inside the window";
     Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow));
     EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::LOCK) << "the window's end has come";
     EXPECT_EQ(StoredState(kProgressLevel), 1);
@@ -156,8 +163,9 @@ TEST_F(UnlockDataModuleTest, AnItemChangeOpensTheTrialLevelOfTheFirstMatchingEnt
     // 2001 is the item of levels 47 and 99: the first entry wins.
     PropUtil::addProp(2001, 1);
     EXPECT_EQ(StoredState(47), 2);
-    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{test::EventLog::Entry(Type::CC_CLEAR_PROP_TIME, 47),
-                                                               test::EventLog::Entry(Type::CC_BUY_LV, 47)}));
+    EXPECT_EQ(events.events,
+              (std::vector<std::pair<int, int>>{test::EventLog::Entry(Type::CC_CLEAR_PROP_TIME, 47),
+                                                test::EventLog::Entry(Type::CC_BUY_LV, 47)}));
     // A spend is a change too.
     events.events.clear();
     PropUtil::addProp(kTieInProduct, -1);
@@ -167,7 +175,8 @@ TEST_F(UnlockDataModuleTest, AnItemChangeOpensTheTrialLevelOfTheFirstMatchingEnt
 
     const std::pair<int, int> fixed[] = {{2003, 49}, {2004, 50}, {2006, 60}};
     for (const auto& [item, level] : fixed) {
-        EXPECT_EQ(UnlockDataModule::GetLockState(level), level == 49 ? Lock::ACCUMULATE_BUY : Lock::VIDEO_BUY);
+        EXPECT_EQ(UnlockDataModule::GetLockState(level),
+                  level == 49 ? Lock::ACCUMULATE_BUY : Lock::VIDEO_BUY);
         PropUtil::addProp(item, 1);
         EXPECT_EQ(UnlockDataModule::GetLockState(level), Lock::UNLOCK) << item;
     }

@@ -44,7 +44,8 @@ TEST_F(UnlockOffersTest, TheAccumulatedPlaysPurchaseOpensLevel49OrReportsItsFail
     tree.Frame();
     EXPECT_TRUE(Opened(game::ViewsName::AccumulateUnlockViewModule));
     EXPECT_FALSE(Opened(game::ViewsName::ProcessViewModule));
-    EXPECT_EQ(Rows().back(), "orvanta_games_neigou scenes=95&action=4&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(Rows().back(),
+              "orvanta_games_neigou scenes=95&action=4&purchaseTime=0&purchasetoken=0&signature=0");
 
     platform::Desktop::SetSetting("pay.mode", "approve");
     test::EventLog entry({Type::CC_REFRESH_COMEONWORLD});
@@ -84,7 +85,8 @@ TEST_F(UnlockOffersTest, ThePlayBookScreenPromisesTheNextGrantAndNeedsAReadyVide
     EXPECT_EQ(rows[rows.size() - 2], "orvanta_games_ads scenes=57&action=4&source=0");
     EXPECT_EQ(rows.back(), "orvanta_games_activity1 scenes=24&action=3&source=0");
     const std::pair<int, int> scenes[] = {{46, 13}, {47, 15}, {49, 25}, {57, 24}, {60, 28}, {12, 20}};
-    for (const auto& [level, scene] : scenes) EXPECT_EQ(game::GetPlayBookViewModule::TrialScene(level), scene);
+    for (const auto& [level, scene] : scenes)
+        EXPECT_EQ(game::GetPlayBookViewModule::TrialScene(level), scene);
 }
 
 }  // namespace

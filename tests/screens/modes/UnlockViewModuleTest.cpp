@@ -37,11 +37,23 @@ TEST_F(UnlockViewModuleTest, TheLayoutFollowsTheLockState) {
         std::vector<const char*> shown, hidden;
         const char* x60;
     } cases[] = {
-        {kKeyLevel, {"btn_unlock", "video", "Label_unlock_content"}, {"btn_unlock_tokens", "btn_buy", "Ip_Content"}, "X60"},
+        {kKeyLevel,
+         {"btn_unlock", "video", "Label_unlock_content"},
+         {"btn_unlock_tokens", "btn_buy", "Ip_Content"},
+         "X60"},
         {50, {"btn_buy", "video", "Label_unlock_content"}, {"btn_unlock_tokens", "btn_unlock"}, "X60"},
-        {kTokensLevel, {"btn_unlock_tokens", "Label_unlock_content", "video"}, {"btn_buy", "btn_unlock"}, "X60"},
-        {kTypeBase + 8, {"btn_unlock_tokens"}, {"btn_buy", "btn_unlock", "video", "Label_unlock_content_tokens"}, "X120"},
-        {kTieIn, {"Ip_Content", "btn_Unlock_ip", "btn_video_try"}, {"video", "btn_buy", "btn_unlock", "unlock_clock"}, "X60"},
+        {kTokensLevel,
+         {"btn_unlock_tokens", "Label_unlock_content", "video"},
+         {"btn_buy", "btn_unlock"},
+         "X60"},
+        {kTypeBase + 8,
+         {"btn_unlock_tokens"},
+         {"btn_buy", "btn_unlock", "video", "Label_unlock_content_tokens"},
+         "X120"},
+        {kTieIn,
+         {"Ip_Content", "btn_Unlock_ip", "btn_video_try"},
+         {"video", "btn_buy", "btn_unlock", "unlock_clock"},
+         "X60"},
     };
     game::shared::LevelInformationDataModule::currentLevel = kTieIn;
     for (const auto& c : cases) {
@@ -119,8 +131,9 @@ TEST_F(UnlockViewModuleTest, AWatchedOrFailedVideoOpensTheLevelForTenMinutesWith
         std::string clockSwitch;
         int bonusFrom, bonusTo;  // 0, 0: no bonus
     } cases[] = {
-        {"no lives", 0, false, "1", 10, 10}, {"two lives", 2, false, "1", 3, 5}, {"five lives", 5, false, "1", 0, 0},
-        {"premium", 0, true, "1", 0, 0},     {"switch off", 0, false, "0", 0, 0},
+        {"no lives", 0, false, "1", 10, 10}, {"two lives", 2, false, "1", 3, 5},
+        {"five lives", 5, false, "1", 0, 0}, {"premium", 0, true, "1", 0, 0},
+        {"switch off", 0, false, "0", 0, 0},
     };
     int64_t seconds = 0;
     for (const auto& c : cases) {
@@ -137,7 +150,8 @@ TEST_F(UnlockViewModuleTest, AWatchedOrFailedVideoOpensTheLevelForTenMinutesWith
         Tap(UnlockWidgets(), "btn_video");
         EXPECT_FALSE(Opened(game::ViewsName::UnlockViewModule)) << c.what;
         EXPECT_EQ(StoredState(kKeyLevel), 3) << c.what;
-        EXPECT_EQ(game::EncodeConfig::GetConfigUnecode("KEY_UNLOCK_TIME_Level_11", ""), std::to_string(now.ticks));
+        EXPECT_EQ(game::EncodeConfig::GetConfigUnecode("KEY_UNLOCK_TIME_Level_11", ""),
+                  std::to_string(now.ticks));
         EXPECT_FALSE(unlockView->VideoRequested());
         const int bonus = game::shared::UnlockViewModule::mRewardBallCount;
         if (c.bonusTo == 0) {
@@ -182,8 +196,9 @@ TEST_F(UnlockViewModuleTest, AVideoTapWithinFiveSecondsOfTheLastIsIgnored) {
     };
     Tap(widgets, "btn_video");
     EXPECT_EQ(requests(), 1);
-    game::SystemClock::SetFixedNowForTests(*game::DateTime::FromParts(2026, 6, 1, 12, 0, 4, 900, game::DateTimeKind::Utc),
-                                           game::TimeSpan::FromHours(1));
+    game::SystemClock::SetFixedNowForTests(
+        *game::DateTime::FromParts(2026, 6, 1, 12, 0, 4, 900, game::DateTimeKind::Utc),
+        game::TimeSpan::FromHours(1));
     Tap(widgets, "btn_video");
     EXPECT_EQ(requests(), 1);
     FixNow(5);
@@ -221,7 +236,8 @@ TEST_F(UnlockViewModuleTest, DiamondsBuyTheLevelsGoodsAndPlayIt) {
     EXPECT_TRUE(Opened("BuyDiamondViewModule")) << "too few diamonds";
     views.CloseAllView();
 
-    test::EventLog events({Type::CC_REFRESH_PROP_BY_DIAMOND, Type::CC_SET_SPEED_MODE, Type::CC_REFRESH_COMEONWORLD});
+    test::EventLog events(
+        {Type::CC_REFRESH_PROP_BY_DIAMOND, Type::CC_SET_SPEED_MODE, Type::CC_REFRESH_COMEONWORLD});
     PropUtil::Set_Diamond(50);
     OpenUnlock(kFourOnce);
     Tap(UnlockWidgets(), "btn_unlock_tokens");
@@ -232,7 +248,8 @@ TEST_F(UnlockViewModuleTest, DiamondsBuyTheLevelsGoodsAndPlayIt) {
     ASSERT_EQ(events.events.size(), 4u);
     EXPECT_EQ(events.events[0], test::EventLog::Entry(Type::CC_REFRESH_PROP_BY_DIAMOND, 20));
     EXPECT_EQ(events.events[2].first, static_cast<int>(Type::CC_REFRESH_COMEONWORLD));
-    EXPECT_EQ(events.events[3].first, static_cast<int>(Type::CC_SET_SPEED_MODE)) << "the mode comes after the start";
+    EXPECT_EQ(events.events[3].first, static_cast<int>(Type::CC_SET_SPEED_MODE))
+        << "the mode comes after the start";
 
     // A level outside the goods table does nothing.
     OpenUnlock(kKeyLevel + 1);
@@ -255,7 +272,8 @@ TEST_F(UnlockViewModuleTest, TheStorePurchaseBuysTheLevelsProductAndReportsAFail
     EXPECT_NE(std::find(rows.begin(), rows.end(),
                         "orvanta_games_neigou scenes=97&action=2&purchaseTime=0&purchasetoken=0&signature=0"),
               rows.end());
-    EXPECT_EQ(rows.back(), "orvanta_games_neigou scenes=97&action=4&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(rows.back(),
+              "orvanta_games_neigou scenes=97&action=4&purchaseTime=0&purchasetoken=0&signature=0");
 
     platform::Desktop::SetSetting("pay.mode", "approve");
     test::EventLog entry({Type::CC_REFRESH_COMEONWORLD});
@@ -291,9 +309,10 @@ TEST_F(UnlockViewModuleTest, TheTieInPurchaseChecksItsProductBeforeTheOverlay) {
     EXPECT_EQ(StoredState(kTieIn), 2);
     EXPECT_EQ(entry.events.size(), 1u);
     const auto rows = Rows();
-    EXPECT_NE(std::find(rows.begin(), rows.end(),
-                        "orvanta_games_neigou scenes=105&action=2&purchaseTime=0&purchasetoken=0&signature=0"),
-              rows.end())
+    EXPECT_NE(
+        std::find(rows.begin(), rows.end(),
+                  "orvanta_games_neigou scenes=105&action=2&purchaseTime=0&purchasetoken=0&signature=0"),
+        rows.end())
         << "the product's scene";
 }
 

@@ -29,7 +29,9 @@ protected:
         Run(2.5);
     }
     std::string Amount() const { return screen->mLabelNum ? screen->mLabelNum->text() : ""; }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
 
     std::shared_ptr<DailyRewardViewModule> screen;
 };

@@ -96,8 +96,9 @@ TEST_F(LaunchPromotionTest, TheNewLevelsPageCountsItselfAndReportsEachWayOut) {
     views.OpenView(game::ViewsName::LocalPlovinViewModule);
     page->OnClickGo(page->mBtnGo);
     EXPECT_FALSE(IsOpen(game::ViewsName::LocalPlovinViewModule));
-    EXPECT_EQ(RowsOf("orvanta_games_mailbox"), (std::vector<std::string>{"proid=94&aciton=1", "proid=94&aciton=3",
-                                                                          "proid=94&aciton=1", "proid=94&aciton=2"}));
+    EXPECT_EQ(RowsOf("orvanta_games_mailbox"),
+              (std::vector<std::string>{"proid=94&aciton=1", "proid=94&aciton=3", "proid=94&aciton=1",
+                                        "proid=94&aciton=2"}));
 }
 
 TEST_F(LaunchPromotionTest, TheSdkPromotionsCloseIsRecorded) {

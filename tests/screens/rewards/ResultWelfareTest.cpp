@@ -26,7 +26,9 @@ protected:
         screen = AddScreen<ResultWelfareViewModule>();
     }
     bool Open() const { return IsOpen(game::ViewsName::ResultWelfareViewModule); }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
 
     std::shared_ptr<ResultWelfareDataModule> data;
     std::shared_ptr<ResultWelfareViewModule> screen;

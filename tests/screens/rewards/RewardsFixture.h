@@ -83,7 +83,8 @@ protected:
 
     // Local time; the zone is UTC.
     static void FixNow(int year, int month, int day, int hour, int minute, int second = 0) {
-        game::SystemClock::SetFixedNowForTests(*game::DateTime::FromParts(year, month, day, hour, minute, second));
+        game::SystemClock::SetFixedNowForTests(
+            *game::DateTime::FromParts(year, month, day, hour, minute, second));
     }
     static void NoVideo() {
         platform::Desktop::SetSetting("ads.mode", "scripted");
@@ -131,7 +132,9 @@ protected:
     }
     static int Balls() { return game::PropUtil::getPropCount(game::PropUtil::ID_BALL); }
     static int Shields() { return game::PropUtil::getPropCount(game::PropUtil::ID_SHIELD); }
-    static std::string Stored(game::EncodeConfig::Key key) { return game::EncodeConfig::GetConfigUnecode(key, "<none>"); }
+    static std::string Stored(game::EncodeConfig::Key key) {
+        return game::EncodeConfig::GetConfigUnecode(key, "<none>");
+    }
 
     bool newUser = false;
 };

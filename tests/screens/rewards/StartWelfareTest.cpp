@@ -148,8 +148,9 @@ TEST_F(StartWelfareTest, EachWayGivesItsShieldsAndClosingArmsOneForTheRun) {
         }
         EXPECT_FALSE(Open()) << c.what;
         EXPECT_EQ(Shields(), before + c.shields) << c.what;
-        EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{test::EventLog::Entry(
-                                     Type::CC_USE_SHIELD_ON_GAME_START)}))
+        EXPECT_EQ(
+            events.events,
+            (std::vector<std::pair<int, int>>{test::EventLog::Entry(Type::CC_USE_SHIELD_ON_GAME_START)}))
             << c.what;
     }
     EXPECT_EQ(RowsOf("orvanta_games_ads"),

@@ -94,9 +94,7 @@ protected:
     }
 
     // The pay side approves the last purchase of that store product.
-    static void Approve(const std::string& storeId) {
-        PayAnswer(LastNonce(), storeId, "success");
-    }
+    static void Approve(const std::string& storeId) { PayAnswer(LastNonce(), storeId, "success"); }
 
     static game::DiamondManager& Diamonds() { return game::Singleton<game::DiamondManager>::GetSingleton(); }
 

@@ -31,13 +31,30 @@ protected:
                 {"endTime", 5000},
                 {"deadline", "9000"},
                 {"rankList",
-                 {{{"user_id", "a"}, {"pic", "CN"}, {"name", "Ann"}, {"global_num", 1}, {"score", 100},
-                   {"diamonds", 10}, {"crown", 3}, {"multikill", 4}},
-                  {{"user_id", "b"}, {"pic", "../../etc"}, {"name", "B\x01o\x7f" "b\xc2\x85"}, {"global_num", "2"},
+                 {{{"user_id", "a"},
+                   {"pic", "CN"},
+                   {"name", "Ann"},
+                   {"global_num", 1},
+                   {"score", 100},
+                   {"diamonds", 10},
+                   {"crown", 3},
+                   {"multikill", 4}},
+                  {{"user_id", "b"},
+                   {"pic", "../../etc"},
+                   {"name",
+                    "B\x01o\x7f"
+                    "b\xc2\x85"},
+                   {"global_num", "2"},
                    {"score", "90"}},
                   {{"user_id", "c"}, {"global_num", "second"}},
-                  {{"user_id", kUserId}, {"pic", "FR"}, {"name", "Me"}, {"global_num", 3}, {"score", 50},
-                   {"diamonds", 2}, {"crown", 1}, {"multikill", 0}}}}};
+                  {{"user_id", kUserId},
+                   {"pic", "FR"},
+                   {"name", "Me"},
+                   {"global_num", 3},
+                   {"score", 50},
+                   {"diamonds", 2},
+                   {"crown", 1},
+                   {"multikill", 0}}}}};
     }
     // The single-level board open with its busy overlay.
     void OpenBoard() {
@@ -86,15 +103,15 @@ TEST_F(LeaderboardDataManagerTest, TheServerTimeSetsThePeriodAndStartsTheTick) {
     EXPECT_EQ(requests[1].data["userid"], kUserId);
     EXPECT_EQ(Times(), (std::vector<std::string>{"1000", "5000", "9000"}));
     EXPECT_EQ(events.states, std::vector<Statue>{Statue::Time_Not_Reward});
-    EXPECT_TRUE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_SEVERTIME_TICK));
+    EXPECT_TRUE(
+        game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_SEVERTIME_TICK));
     EXPECT_GE(game::TimeManager::m_CurrSeverTime(), 1000);
 }
 
 TEST_F(LeaderboardDataManagerTest, AnUnreadableOrFailedServerTimeResetsThePeriod) {
     const std::string good = R"({"currentTime":1,"endTime":2,"deadline":3})";
-    for (const std::string& data :
-         {std::string(R"({"currentTime":"1.5e3","endTime":2,"deadline":3})"), std::string(R"({"endTime":2})"),
-          std::string(R"("late")")}) {
+    for (const std::string& data : {std::string(R"({"currentTime":"1.5e3","endTime":2,"deadline":3})"),
+                                    std::string(R"({"endTime":2})"), std::string(R"("late")")}) {
         SCOPED_TRACE(data);
         StoreTimes("7", "8", "9");
         events.states.clear();
@@ -140,8 +157,14 @@ TEST_F(LeaderboardDataManagerTest, ANewLevelEntryCarriesTheLevelsBestsAndItsBoar
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].data, (Json{{"userid", kUserId}, {"idType", 0}, {"deviceId", game::OnlineService::DeviceId()},
-                                      {"name", "Me"}, {"id", kLevel}, {"score", 80}, {"diamonds", 7}, {"crown", 2},
+    EXPECT_EQ(requests[0].data, (Json{{"userid", kUserId},
+                                      {"idType", 0},
+                                      {"deviceId", game::OnlineService::DeviceId()},
+                                      {"name", "Me"},
+                                      {"id", kLevel},
+                                      {"score", 80},
+                                      {"diamonds", 7},
+                                      {"crown", 2},
                                       {"multikill", 0}}));
 
     // Rows in order; the unreadable one is left out, names and codes made safe.
@@ -161,7 +184,8 @@ TEST_F(LeaderboardDataManagerTest, ANewLevelEntryCarriesTheLevelsBestsAndItsBoar
 
     // The own row's country is taken while none is stored; the reply is kept.
     EXPECT_EQ(Stored(Key::KEY_LEADERBOARD_COUNTRY_CODE), "FR");
-    EXPECT_EQ(Json::parse(game::EncodeConfig::GetConfigUnecode("KEY_SINGLE_LEADERBOARD_DATA_6", ""))["data"]["endTime"],
+    EXPECT_EQ(Json::parse(game::EncodeConfig::GetConfigUnecode("KEY_SINGLE_LEADERBOARD_DATA_6",
+                                                               ""))["data"]["endTime"],
               5000);
     EXPECT_EQ(Times(), (std::vector<std::string>{"1000", "5000", "9000"}));
     EXPECT_EQ(events.states, std::vector<Statue>{Statue::Time_Not_Reward});
@@ -221,8 +245,10 @@ TEST_F(LeaderboardDataManagerTest, AFailedEntryResetsThePeriodAndOnlyAPostFromTh
         StoreTimes("7", "8", "9");
         events.states.clear();
         views.CloseView(ViewsName::DialogYesViewModule);
-        if (c.open) OpenBoard();
-        else views.CloseView(ViewsName::SingleLeaderboardViewModule);
+        if (c.open)
+            OpenBoard();
+        else
+            views.CloseView(ViewsName::SingleLeaderboardViewModule);
         Boards().PostNewLevelScoreForService(c.isPost, kLevel);
         ASSERT_TRUE(Pump([&] { return !events.states.empty(); }));
         EXPECT_EQ(Times(), (std::vector<std::string>{"0", "0", "0"}));
@@ -260,12 +286,15 @@ TEST_F(LeaderboardDataManagerTest, ARenameIsSentWithAUserIdAndShownOnTheOpenBoar
     views.OpenView(ViewsName::SingleLeaderboardViewModule);
     views.OpenView(ViewsName::LeaderboardViewModule);
     Boards().ChangeUserData("Me", "JP");
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"global own row JP Me mine", "own data JP Me", "own row JP Me mine"}));
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"global own row JP Me mine", "own data JP Me",
+                                                     "own row JP Me mine"}));
     ASSERT_TRUE(PumpRequests(1));
     EXPECT_EQ(server.Requests()[0].code, Codes::CHANGE_USER_DATA);
-    EXPECT_EQ(server.Requests()[0].data, (Json{{"userid", kUserId}, {"idType", 0},
-                                                {"deviceId", game::OnlineService::DeviceId()}, {"pic", "JP"},
-                                                {"name", "Me"}}));
+    EXPECT_EQ(server.Requests()[0].data, (Json{{"userid", kUserId},
+                                               {"idType", 0},
+                                               {"deviceId", game::OnlineService::DeviceId()},
+                                               {"pic", "JP"},
+                                               {"name", "Me"}}));
     EXPECT_EQ(Stored(Key::KEY_CHANGE_USERNAME_SUCCESS), "1");
 
     // An unconfirmed rename stays unconfirmed.

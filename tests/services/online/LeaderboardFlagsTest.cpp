@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,14 +64,16 @@ protected:
         std::vector<std::string> names;
         const fs::path flags = LeaderboardDataManager::Leaderboard_GuoQi_Path();
         if (fs::exists(flags))
-            for (const auto& entry : fs::directory_iterator(flags)) names.push_back(entry.path().filename().string());
+            for (const auto& entry : fs::directory_iterator(flags))
+                names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
     // Nothing but the flag folder and the pack's folder is left behind.
     static std::vector<std::string> LeaderboardFolder() {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(engine::Application::persistentDataPath() + "/Leaderboard"))
+        for (const auto& entry :
+             fs::directory_iterator(engine::Application::persistentDataPath() + "/Leaderboard"))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -161,7 +163,8 @@ TEST_F(LeaderboardFlagsTest, AMissingPackIsDownloadedOnlineAndUnpacked) {
     ASSERT_TRUE(Pump([&] { return Flags() == std::vector<std::string>{"CN.png"}; }));
     EXPECT_TRUE(fs::exists(LeaderboardDataManager::FlagPackPath()));
     EXPECT_EQ(server.Gets("/guoqi.zip"), 1);
-    for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find("127.0.0.1"), std::string::npos) << entry.text;
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find("127.0.0.1"), std::string::npos) << entry.text;
 
     // A failed download leaves no pack and the flags as they were.
     fs::remove(LeaderboardDataManager::FlagPackPath());
@@ -174,9 +177,15 @@ TEST_F(LeaderboardFlagsTest, AMissingPackIsDownloadedOnlineAndUnpacked) {
 
 TEST_F(LeaderboardFlagsTest, NamesAndCodesFromRepliesAreMadeSafe) {
     using namespace game::LeaderboardTexts;
-    for (const auto& [code, safe] : std::vector<std::pair<std::string, std::string>>{
-             {"CN", "CN"}, {"en_GB-1", "en_GB-1"}, {"", "Default"}, {"../x", "Default"}, {"a/b", "Default"},
-             {std::string(17, 'a'), "Default"}, {"C N", "Default"}, {"\xc3\xa9", "Default"}})
+    for (const auto& [code, safe] :
+         std::vector<std::pair<std::string, std::string>>{{"CN", "CN"},
+                                                          {"en_GB-1", "en_GB-1"},
+                                                          {"", "Default"},
+                                                          {"../x", "Default"},
+                                                          {"a/b", "Default"},
+                                                          {std::string(17, 'a'), "Default"},
+                                                          {"C N", "Default"},
+                                                          {"\xc3\xa9", "Default"}})
         EXPECT_EQ(SafeCountryCode(code), safe) << code;
     EXPECT_EQ(ShownName("A\tb\x1b[2Jc\x7f\xc2\x9f\xe4\xb8\xad"), "Ab[2Jc\xe4\xb8\xad");
     EXPECT_EQ(ShownName(std::string(300, 'x')).size(), kMaxTextBytes);

@@ -13,7 +13,8 @@ OnlineServer::OnlineServer() {
                 request.code = std::stoi(outer["protocol_ver"].get<std::string>());
             if (outer.contains("data")) request.data = outer["data"];
         }
-        Answer answer{R"({"res_code":"0","protocol_ver":")" + std::to_string(request.code) + R"(","data":{}})"};
+        Answer answer{R"({"res_code":"0","protocol_ver":")" + std::to_string(request.code) +
+                      R"(","data":{}})"};
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back(request);
@@ -21,11 +22,13 @@ OnlineServer::OnlineServer() {
         }
         res.status = answer.status;
         if (answer.behaviour == Behaviour::Stall) {
-            res.set_chunked_content_provider("application/json", [this](size_t offset, httplib::DataSink& sink) {
-                if (offset == 0) return sink.write("{", 1);
-                for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i) m_runner->Nap(50);
-                return false;
-            });
+            res.set_chunked_content_provider(
+                "application/json", [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) return sink.write("{", 1);
+                    for (int i = 0; i < 40 && !m_runner->stopping() && sink.is_writable(); ++i)
+                        m_runner->Nap(50);
+                    return false;
+                });
             return;
         }
         res.set_content(answer.body, "application/json");
@@ -56,7 +59,8 @@ void OnlineServer::Reply(int code, std::string body, int status, Behaviour behav
 }
 
 void OnlineServer::ReplyData(int code, const nlohmann::json& data) {
-    Reply(code, nlohmann::json{{"res_code", "0"}, {"protocol_ver", std::to_string(code)}, {"data", data}}.dump());
+    Reply(code,
+          nlohmann::json{{"res_code", "0"}, {"protocol_ver", std::to_string(code)}, {"data", data}}.dump());
 }
 
 void OnlineServer::PutFile(const std::string& path, std::string body, int status) {

@@ -21,8 +21,11 @@ protected:
     // Posts request 100009 and records its outcome.
     void Post(const Json& data = Json::object()) {
         OnlineService::Post(
-            Codes::SERVER_TIME, data, [this](const Json& reply) { outcomes.push_back("reply " + reply.dump()); },
-            [this](Failure failure) { outcomes.push_back(failure == Failure::Request ? "request" : "reply"); });
+            Codes::SERVER_TIME, data,
+            [this](const Json& reply) { outcomes.push_back("reply " + reply.dump()); },
+            [this](Failure failure) {
+                outcomes.push_back(failure == Failure::Request ? "request" : "reply");
+            });
     }
     bool Outcome(size_t count) {
         return Pump([&] { return outcomes.size() >= count; });
@@ -50,7 +53,8 @@ TEST_F(OnlineServiceTest, ARequestIsOneFormFieldOfJsonWithTheInstallationsIdenti
     engine::PlayerPrefs::DeleteAll();
     EXPECT_NE(OnlineService::DeviceId(), id);
 
-    EXPECT_EQ(OnlineService::IdentityFields(), (Json{{"userid", ""}, {"idType", 0}, {"deviceId", OnlineService::DeviceId()}}));
+    EXPECT_EQ(OnlineService::IdentityFields(),
+              (Json{{"userid", ""}, {"idType", 0}, {"deviceId", OnlineService::DeviceId()}}));
     StoreUserId();
     EXPECT_EQ(OnlineService::IdentityFields()["userid"], kUserId);
 }
@@ -121,9 +125,12 @@ TEST_F(OnlineServiceTest, TheServiceAddressMustBeHttpsOrThisMachine) {
     struct Case {
         const char* address;
         bool taken;
-    } cases[] = {{"https://svc.example/api/", true}, {"HTTPS://svc.example", true},
-                 {"http://svc.example", false},       {"http://localhost:8080", true},
-                 {"ftp://svc.example", false},        {"https://svc example", false},
+    } cases[] = {{"https://svc.example/api/", true},
+                 {"HTTPS://svc.example", true},
+                 {"http://svc.example", false},
+                 {"http://localhost:8080", true},
+                 {"ftp://svc.example", false},
+                 {"https://svc example", false},
                  {"http://127.0.0.1.evil.example", false}};
     test::OpenLog log;
     for (const auto& c : cases) {
@@ -132,7 +139,8 @@ TEST_F(OnlineServiceTest, TheServiceAddressMustBeHttpsOrThisMachine) {
     }
     OnlineService::SetBaseAddress("https://svc.example/api/");
     EXPECT_EQ(OnlineService::BaseAddress(), "https://svc.example/api");
-    for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find("svc"), std::string::npos) << entry.text;
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find("svc"), std::string::npos) << entry.text;
 
     engine::Application::SetInternetReachability(engine::Reachability::NotReachable);
     EXPECT_FALSE(OnlineService::IsOnline());
@@ -142,7 +150,8 @@ TEST_F(OnlineServiceTest, OneUserIdRequestServesEveryoneWaitingAndTheIdIsKeptEnc
     server.ReplyData(Codes::USER_ID, {{"userid", kUserId}});
     std::vector<std::string> done;
     for (int i = 0; i < 3; ++i)
-        OnlineService::RequestUserId([&, i](bool ok) { done.push_back(std::to_string(i) + (ok ? " ok" : " failed")); });
+        OnlineService::RequestUserId(
+            [&, i](bool ok) { done.push_back(std::to_string(i) + (ok ? " ok" : " failed")); });
     ASSERT_TRUE(Pump([&] { return done.size() == 3; }));
     EXPECT_EQ(done, (std::vector<std::string>{"0 ok", "1 ok", "2 ok"}));
     ASSERT_EQ(server.Requests().size(), 1u);
@@ -195,7 +204,8 @@ TEST_F(OnlineServiceTest, ReplyFieldsReadAsNumbersOrTexts) {
     using game::OnlineJson::Text;
     EXPECT_EQ(Int64(Json(1700000000000)), 1700000000000);
     EXPECT_EQ(Int64(Json("1700000000000")), 1700000000000);
-    for (const Json& bad : {Json("17e11"), Json(" 1"), Json(1.5), Json(true), Json(), Json(18446744073709551615u)})
+    for (const Json& bad :
+         {Json("17e11"), Json(" 1"), Json(1.5), Json(true), Json(), Json(18446744073709551615u)})
         EXPECT_FALSE(Int64(bad)) << bad.dump();
     EXPECT_FALSE(game::OnlineJson::Int32(Json(4294967296)));
     EXPECT_EQ(Text(Json(42)), "42");

@@ -59,9 +59,12 @@ private:
 // The boards' screens as the client sees them: every call recorded.
 class RecordingView : public game::ILeaderboardView {
 public:
-    void LeaderboardAddItem(const Rows& lists) override { globalRows = lists, calls.push_back("global rows"); }
+    void LeaderboardAddItem(const Rows& lists) override {
+        globalRows = lists, calls.push_back("global rows");
+    }
     bool LeaderboardHasMyItem() override { return hasMyItem; }
-    void LeaderboardMyItemChangeUserName(const std::string& country, const std::string& name, bool isMy) override {
+    void LeaderboardMyItemChangeUserName(const std::string& country, const std::string& name,
+                                         bool isMy) override {
         calls.push_back("global own row " + country + " " + name + (isMy ? " mine" : ""));
     }
     void SingleAddItem(const SingleRows& lists) override { rows = lists, calls.push_back("rows"); }
@@ -208,8 +211,10 @@ protected:
     std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
     std::shared_ptr<game::DialogYesViewModule> dialogYes = std::make_shared<game::DialogYesViewModule>();
     std::shared_ptr<game::ProcessingViewModule> processing = std::make_shared<game::ProcessingViewModule>();
-    std::shared_ptr<StandInScreen> single = std::make_shared<StandInScreen>(game::ViewsName::SingleLeaderboardViewModule);
-    std::shared_ptr<StandInScreen> global = std::make_shared<StandInScreen>(game::ViewsName::LeaderboardViewModule);
+    std::shared_ptr<StandInScreen> single =
+        std::make_shared<StandInScreen>(game::ViewsName::SingleLeaderboardViewModule);
+    std::shared_ptr<StandInScreen> global =
+        std::make_shared<StandInScreen>(game::ViewsName::LeaderboardViewModule);
     std::shared_ptr<StandInScreen> receiveReward =
         std::make_shared<StandInScreen>(game::ViewsName::ReceiveRewardViewModule);
     std::shared_ptr<StandInScreen> changeName =

@@ -36,10 +36,9 @@ TEST_F(SynchronizeDataManagerTest, TheUploadCarriesEveryWorldsBestsAfterTheUserI
     EXPECT_EQ(requests[1].code, Codes::SAVE_UPLOAD);
     EXPECT_EQ(requests[1].data["userid"], kUserId);
     // The level table's worlds 5, 6 and 94, in table order.
-    EXPECT_EQ(requests[1].data["levels"],
-              (Json{{{"id", 5}, {"score", 0}, {"diamonds", 0}, {"crown", 0}},
-                    {{"id", 6}, {"score", 64}, {"diamonds", 5}, {"crown", 2}},
-                    {{"id", 94}, {"score", 0}, {"diamonds", 0}, {"crown", 0}}}));
+    EXPECT_EQ(requests[1].data["levels"], (Json{{{"id", 5}, {"score", 0}, {"diamonds", 0}, {"crown", 0}},
+                                                {{"id", 6}, {"score", 64}, {"diamonds", 5}, {"crown", 2}},
+                                                {{"id", 94}, {"score", 0}, {"diamonds", 0}, {"crown", 0}}}));
 
     // Offline nothing is sent.
     engine::Application::SetInternetReachability(engine::Reachability::NotReachable);
@@ -77,11 +76,13 @@ TEST_F(SynchronizeDataManagerTest, ARestoreKeepsTheBetterOfLocalAndBackedUpValue
 
 TEST_F(SynchronizeDataManagerTest, ABadReplyRestoresNothingAndLosesNothing) {
     ProgressManager::SetProgressFor(kStripLevel - 1, 90, 2, 3, false);
-    for (const std::string& reply :
-         {std::string(R"({"res_code":"0","protocol_ver":"100002","data":{"levels":{"id":6}}})"),
-          std::string(R"({"res_code":"0","protocol_ver":"100002"})"),
-          std::string(R"({"res_code":"9","protocol_ver":"100002","data":{"levels":[{"id":5,"score":100,"diamonds":1,"crown":1}]}})"),
-          std::string("{\"res_code\":\"0\",")}) {
+    for (
+        const std::string& reply :
+        {std::string(R"({"res_code":"0","protocol_ver":"100002","data":{"levels":{"id":6}}})"),
+         std::string(R"({"res_code":"0","protocol_ver":"100002"})"),
+         std::string(
+             R"({"res_code":"9","protocol_ver":"100002","data":{"levels":[{"id":5,"score":100,"diamonds":1,"crown":1}]}})"),
+         std::string("{\"res_code\":\"0\",")}) {
         SCOPED_TRACE(reply);
         server.Reply(Codes::SAVE_UPLOAD, reply);
         const size_t before = server.Requests().size();
@@ -92,7 +93,9 @@ TEST_F(SynchronizeDataManagerTest, ABadReplyRestoresNothingAndLosesNothing) {
     }
     // Without the progress records installed nothing is taken.
     SynchronizeDataManager::SetProgressForHandler = nullptr;
-    EXPECT_EQ(SynchronizeDataManager::changeUserData(Json::parse(R"([{"id":5,"score":1,"diamonds":1,"crown":1}])")), 0);
+    EXPECT_EQ(
+        SynchronizeDataManager::changeUserData(Json::parse(R"([{"id":5,"score":1,"diamonds":1,"crown":1}])")),
+        0);
 }
 
 TEST_F(SynchronizeDataManagerTest, WithoutAUserIdNothingIsUploaded) {

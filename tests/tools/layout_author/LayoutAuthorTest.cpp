@@ -70,8 +70,9 @@ segment out
     EXPECT_EQ(bucket.ChooseSegment(), 1);
 
     const std::string text = TiledText(layout.level, "Level3");
-    EXPECT_NE(text.find("type=Level3\ndata=\n1,1,2,1,1,\n181,0,0,0,0,\n1,81,1,1,1,\n0,0,45,0,0,\n182,1,1,1,1,\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("type=Level3\ndata=\n1,1,2,1,1,\n181,0,0,0,0,\n1,81,1,1,1,\n0,0,45,0,0,\n182,1,1,1,1,\n"),
+        std::string::npos)
         << text;
 
     const std::string summary = Summary(layout);
@@ -134,7 +135,8 @@ TEST(LayoutAuthorTest, LayoutsARunCouldNotSurviveOrTheGameWouldMisreadAreRefused
     for (const auto& c : cases) {
         const Layout layout = Read(Source(c.body));
         const auto problems = CheckLayout(layout, 4, "w.layout");
-        EXPECT_NE(Joined(problems).find(c.problem), std::string::npos) << c.problem << "\n" << Joined(problems);
+        EXPECT_NE(Joined(problems).find(c.problem), std::string::npos) << c.problem << "\n"
+                                                                       << Joined(problems);
     }
     // A line must run past the obstacles and holes: one column a row at
     // most, over a jump's flight.
@@ -155,7 +157,8 @@ TEST(LayoutAuthorTest, LayoutsARunCouldNotSurviveOrTheGameWouldMisreadAreRefused
             EXPECT_EQ(problems, "");
     }
     // A jump four rows before the landing clears up to three empty rows.
-    const Layout cleared = Read(Source("[level]\nsegment s\n#####\n.....\n.....\n.....\n##J##\n#####\n" + end));
+    const Layout cleared =
+        Read(Source("[level]\nsegment s\n#####\n.....\n.....\n.....\n##J##\n#####\n" + end));
     EXPECT_EQ(Joined(CheckLayout(cleared, 6, "w.layout")), "");
 }
 

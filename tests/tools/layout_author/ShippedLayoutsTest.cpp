@@ -66,7 +66,8 @@ TEST(ShippedLayoutsTest, EveryObstacleKindIsNamedByAShippedLayout) {
     for (int world : content_worlds::kAll)
         EXPECT_TRUE(worlds.contains(world)) << "world " << world << " names no obstacle";
     for (Danger kind : kObstacleKinds)
-        EXPECT_TRUE(named.contains(kind)) << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
+        EXPECT_TRUE(named.contains(kind))
+            << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
     // And no layout names an obstacle that the worlds have no template for.
     const std::set<Danger> kinds(std::begin(kObstacleKinds), std::end(kObstacleKinds));
     for (const auto& [danger, in] : named)

@@ -77,7 +77,8 @@ TEST_F(World1LayoutTest, TheBuilderBuildsTheWholeWorldAndItsEndWithoutAnError) {
         for (int column = 0; column < 5; ++column)
             if (const auto tile = board.Item(row, column).As<Tile>()) {
                 if (tile->pickupType != game::TileTypes::PickupType::Null) ++pickups[tile->pickupType];
-                if (tile->dangerType != game::TileTypes::DangerType::Null && tile->dangerType != game::TileTypes::DangerType::Danger)
+                if (tile->dangerType != game::TileTypes::DangerType::Null &&
+                    tile->dangerType != game::TileTypes::DangerType::Danger)
                     ++dangers[tile->dangerType];
             }
     EXPECT_EQ(pickups[game::TileTypes::PickupType::Star], 3) << "the world's three crowns";

@@ -38,7 +38,8 @@ TEST(LevelPackageTest, TheGameReadsWhatThePackageHolds) {
     const fs::path archive = installed / "Repositorys.mz";
     std::string error;
     ASSERT_TRUE(tools::package::WriteWorldBundle(bundles / "Music3.ab", 3, error)) << error;
-    ASSERT_TRUE(tools::package::WritePackage("1.0.0", server.path(), archive, bundles.path(), {3}, error)) << error;
+    ASSERT_TRUE(tools::package::WritePackage("1.0.0", server.path(), archive, bundles.path(), {3}, error))
+        << error;
 
     auto versions = game::VersionBase::GetVersionBaseByJson(WithoutBom(Read(server / "versionBase.maggic")));
     ASSERT_TRUE(versions);
@@ -77,9 +78,11 @@ TEST(LevelPackageTest, TheGameReadsWhatThePackageHolds) {
     test::TempFolder again;
     ASSERT_TRUE(tools::package::WriteWorldBundle(again / "Music3.ab", 3, error)) << error;
     EXPECT_EQ(Read(again / "Music3.ab"), Read(bundles / "Music3.ab"));
-    ASSERT_TRUE(tools::package::WritePackage("1.0.0", again.path(), again / "Repositorys.mz", again.path(), {3}, error))
+    ASSERT_TRUE(tools::package::WritePackage("1.0.0", again.path(), again / "Repositorys.mz", again.path(),
+                                             {3}, error))
         << error;
-    EXPECT_EQ(Read(again / "1_0_0/Repositorys/ANDROID/Repository.maggic"), Read(repository / "Repository.maggic"));
+    EXPECT_EQ(Read(again / "1_0_0/Repositorys/ANDROID/Repository.maggic"),
+              Read(repository / "Repository.maggic"));
 }
 
 TEST(LevelPackageTest, AWorldWithoutAScoreOrABundleWritesNothing) {
@@ -90,8 +93,8 @@ TEST(LevelPackageTest, AWorldWithoutAScoreOrABundleWritesNothing) {
     EXPECT_FALSE(fs::exists(server / "Music999.ab"));
     EXPECT_FALSE(fs::exists(server / "Music999.ab.partial"));
     error.clear();
-    EXPECT_FALSE(tools::package::WritePackage("1.0.0", server.path(), server / "Repositorys.mz", server.path(), {4},
-                                              error));
+    EXPECT_FALSE(tools::package::WritePackage("1.0.0", server.path(), server / "Repositorys.mz",
+                                              server.path(), {4}, error));
     EXPECT_NE(error.find("world 4"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(server / "versionBase.maggic"));
 }

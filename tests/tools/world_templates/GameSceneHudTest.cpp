@@ -42,7 +42,8 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
     const auto manager = root->GetComponent<GameManager>();
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->m_mainCamera);
-    EXPECT_TRUE(manager->jumpSound && manager->fragileSound) << "the run's sound table plays synthesised effects";
+    EXPECT_TRUE(manager->jumpSound && manager->fragileSound)
+        << "the run's sound table plays synthesised effects";
     // The parts the run manager hands the HUD at a scene's first build.
     using Part = game::HudPart;
     GameHud::Initialize({{Part::ScoreText, manager->scoreText},
@@ -54,7 +55,8 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
 
     ASSERT_TRUE(GameHud::score);
     ASSERT_TRUE(GameHud::score_Smashed);
-    EXPECT_TRUE(GameHud::score->GetComponent<engine::MeshRenderer>()) << "a text mesh draws through its renderer";
+    EXPECT_TRUE(GameHud::score->GetComponent<engine::MeshRenderer>())
+        << "a text mesh draws through its renderer";
     for (const auto& node : {GameHud::crowns, GameHud::balls, GameHud::shields}) EXPECT_TRUE(node);
     ASSERT_TRUE(GameHud::diaNum);
     EXPECT_TRUE(GameHud::buttons.ContainsKey(game::ButtonUtils::Name::Pause));
@@ -76,7 +78,8 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
 
     // The flying icons wait hidden, each heading for its own counter.
     for (int type = 0; type < 3; ++type) {
-        const auto icon = engine::Resources::Load<engine::Template>("Prefab/MainGame/MoveIcons" + std::to_string(type));
+        const auto icon =
+            engine::Resources::Load<engine::Template>("Prefab/MainGame/MoveIcons" + std::to_string(type));
         ASSERT_TRUE(icon) << type;
         const auto copy = engine::Instantiate(icon, parked->transform());
         EXPECT_FALSE(copy->activeSelf()) << type;

@@ -147,7 +147,8 @@ TEST_F(MoverLooksTest, ALasersPostsStandEitherSideOfItsBeam) {
 // slams back down; a roller rolls across the track above the ground, its
 // body turning about its own middle.
 TEST_F(MoverLooksTest, ACrusherRisesOffItsTileAndARollerRollsAboveTheGround) {
-    for (const Form& form : {Form{1, 0, T::EnemyCrusher, P::Crusher}, Form{10, 0, T::EnemyCrusher, P::Lv10Crusher}}) {
+    for (const Form& form :
+         {Form{1, 0, T::EnemyCrusher, P::Crusher}, Form{10, 0, T::EnemyCrusher, P::Lv10Crusher}}) {
         game::TileAnimator::ResetForTests();
         tile = &Shown(form);
         tile->Display();

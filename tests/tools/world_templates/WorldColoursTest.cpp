@@ -127,7 +127,8 @@ TEST(WorldLookTest, TheStartupTexturesKeepTheFirstSetsLook) {
 
     MaterialManager::m_materialManager->SetinitialTextures(0);
     const auto set = MaterialManager::WorldTextures->Item(0);
-    EXPECT_TRUE(set[MaterialName::Fragile] == engine::Resources::Load<engine::Texture>("Base/Texture/Fragile1"));
+    EXPECT_TRUE(set[MaterialName::Fragile] ==
+                engine::Resources::Load<engine::Texture>("Base/Texture/Fragile1"));
     EXPECT_TRUE(set[MaterialName::Background] ==
                 engine::Resources::Load<engine::Texture>("Base/Texture/Background1"));
     EXPECT_EQ(pixels(MaterialName::Fragile), fragile);

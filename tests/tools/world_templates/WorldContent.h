@@ -18,9 +18,9 @@ namespace content_test {
 inline void SharedMaterials() {
     using game::MaterialName;
     game::MaterialManager::Materials = std::make_shared<game::MaterialManager::MaterialTable>(false);
-    for (MaterialName name : {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive,
-                              MaterialName::Mover, MaterialName::MoverAuto, MaterialName::Enemy, MaterialName::Ball,
-                              MaterialName::BallInner})
+    for (MaterialName name :
+         {MaterialName::General, MaterialName::Fragile, MaterialName::FragileActive, MaterialName::Mover,
+          MaterialName::MoverAuto, MaterialName::Enemy, MaterialName::Ball, MaterialName::BallInner})
         game::MaterialManager::Materials->Add(
             name, engine::Resources::Load<engine::Material>("Base/Materials/" +
                                                             game::EnumUtils::ToString(name, false)));

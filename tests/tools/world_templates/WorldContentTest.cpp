@@ -197,11 +197,10 @@ TEST_F(WorldContentTest, TheStartPortalLiesOnTheTrackAndTheEndPortalStandsOnIt) 
 TEST_F(WorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesSetUp) {
     const std::map<std::string, int> setUp = ShowWholeWorld();
     // The gem is a pickup tile, spun by its Pickup animation.
-    EXPECT_EQ(setUp, (std::map<std::string, int>{{"BinaryHammer", 6},
-                                                 {"BinarySlasherMini", 6},
-                                                 {"Floater", 11},
-                                                 {"Pickup", 1},
-                                                 {"Roller", 6}}));
+    EXPECT_EQ(
+        setUp,
+        (std::map<std::string, int>{
+            {"BinaryHammer", 6}, {"BinarySlasherMini", 6}, {"Floater", 11}, {"Pickup", 1}, {"Roller", 6}}));
     ExpectNoProblemLogged();
 }
 
@@ -217,11 +216,12 @@ protected:
 TEST_P(LaterWorldContentTest, TheWholeWorldShowsFromItsPoolsWithItsObstaclesInTheirThemesForms) {
     std::set<std::string> setUp;
     for (const auto& [kind, count] : ShowWholeWorld()) setUp.insert(kind);
-    std::set<std::string> expected = {"BinaryHammer", "BinarySlasherMini", "Crusher", "Floater", "Laser",
-                                      "Pickup",       "Riser",             "Roller",  "Spotlight", "Tower",
-                                      "Tree"};
+    std::set<std::string> expected = {
+        "BinaryHammer", "BinarySlasherMini", "Crusher", "Floater", "Laser", "Pickup", "Riser",
+        "Roller",       "Spotlight",         "Tower",   "Tree"};
     if (GetParam() == 3)
-        for (const char* kind : {"BinarySlasher", "LaserSlider", "SpotlightSlider", "TowerSlider", "TreeSlider"})
+        for (const char* kind :
+             {"BinarySlasher", "LaserSlider", "SpotlightSlider", "TowerSlider", "TreeSlider"})
             expected.insert(kind);
     EXPECT_EQ(setUp, expected);
     ExpectNoProblemLogged();
@@ -237,7 +237,8 @@ class EveryContentWorldTest : public LaterWorldContentTest {};
 TEST_P(EveryContentWorldTest, TheWholeTrackBuildsRowByRowWithNothingWorseThanInformationLogged) {
     const std::map<std::string, int> setUp = ShowWholeWorld();
     EXPECT_FALSE(setUp.empty()) << "no obstacle or pickup was set up";
-    for (const auto& [name, pool] : BufferManager::geoBuffers()) EXPECT_TRUE(pool->IsFilled) << NameText(name);
+    for (const auto& [name, pool] : BufferManager::geoBuffers())
+        EXPECT_TRUE(pool->IsFilled) << NameText(name);
     ExpectNoProblemLogged();
 }
 

@@ -64,9 +64,9 @@ protected:
         }
         PutRows(locks);
         states = std::make_unique<test::AppStates>();
-        for (const char* name : {"PlayPackageViewModule", "InSituResurrectionViewModule",
-                                 "PurchaseSuperHeartViewModule", "ResultNormalViewModule", "ClimbingTowerViewModule",
-                                 "LevelSetViewModule"})
+        for (const char* name :
+             {"PlayPackageViewModule", "InSituResurrectionViewModule", "PurchaseSuperHeartViewModule",
+              "ResultNormalViewModule", "ClimbingTowerViewModule", "LevelSetViewModule"})
             Register(name);
         views.RegisterViewModule(retain);
         views.RegisterViewModule(fill);
@@ -109,7 +109,8 @@ protected:
     bool Opened(const std::string& name) const { return views.IsOpened(name); }
 
     std::unique_ptr<test::AppStates> states;
-    std::shared_ptr<game::ClimbTowerRetainViewModule> retain = std::make_shared<game::ClimbTowerRetainViewModule>();
+    std::shared_ptr<game::ClimbTowerRetainViewModule> retain =
+        std::make_shared<game::ClimbTowerRetainViewModule>();
     std::shared_ptr<game::FillHealthViewModule> fill = std::make_shared<game::FillHealthViewModule>();
     std::shared_ptr<game::QuennardSaleViewModule> sale = std::make_shared<game::QuennardSaleViewModule>();
 };

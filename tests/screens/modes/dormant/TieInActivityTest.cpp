@@ -31,15 +31,15 @@ TEST_F(TieInActivityTest, LoginStreakCountsConsecutiveDaysUpToThreeAndRestartsAf
         const char* storedAfter;
     };
     const Case cases[] = {
-        {nullptr, -1, 1, 10, 1, "2020_3_1"},          // first start ever: the default day is long past
-        {"2020_2_29", 1, 1, 10, 2, "2020_3_1"},       // the next day
+        {nullptr, -1, 1, 10, 1, "2020_3_1"},     // first start ever: the default day is long past
+        {"2020_2_29", 1, 1, 10, 2, "2020_3_1"},  // the next day
         {"2020_2_29", 2, 1, 10, 3, "2020_3_1"},
-        {"2020_2_29", 3, 1, 10, 3, "2020_3_1"},       // the streak holds at 3
-        {"2020_2_29", 2, 1, 12, 3, "2020_3_1"},       // 36 hours after the stored midnight
-        {"2020_2_29", 2, 2, 0, 1, "2020_3_2"},        // 48 hours: a day was missed
-        {"2020_3_1", 2, 1, 23, 2, "2020_3_1"},        // the same day: counted already
-        {"2020_3_5", 2, 1, 10, 2, "2020_3_5"},        // a clock set back changes nothing
-        {"not a day", 2, 1, 10, 1, "2020_3_1"},       // unreadable: read as the default day
+        {"2020_2_29", 3, 1, 10, 3, "2020_3_1"},  // the streak holds at 3
+        {"2020_2_29", 2, 1, 12, 3, "2020_3_1"},  // 36 hours after the stored midnight
+        {"2020_2_29", 2, 2, 0, 1, "2020_3_2"},   // 48 hours: a day was missed
+        {"2020_3_1", 2, 1, 23, 2, "2020_3_1"},   // the same day: counted already
+        {"2020_3_5", 2, 1, 10, 2, "2020_3_5"},   // a clock set back changes nothing
+        {"not a day", 2, 1, 10, 1, "2020_3_1"},  // unreadable: read as the default day
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
@@ -91,7 +91,8 @@ struct Home {
                                  "trylabel", "titlemessage", "Money", "CloseBtn"}) {
             auto child = engine::GameObject::Create(name);
             child->transform()->SetParent(panel->transform());
-            if (std::string_view(name).find("ok") == std::string_view::npos && std::string_view(name) != "CloseBtn")
+            if (std::string_view(name).find("ok") == std::string_view::npos &&
+                std::string_view(name) != "CloseBtn")
                 child->AddComponent<ui::Label>();
         }
     }
@@ -192,10 +193,12 @@ TEST_F(TieInActivityTest, BundleSaleClosesAtOnceWithoutAStageAndSellsProductTwoT
     ASSERT_TRUE(Opened("QuennardSaleViewModule"));
     EXPECT_EQ(game::ModeWidgets(uiRoot->gameObject()).Label("btn_label")->text(), "$3.99");
     sale->OnClickPay();
-    EXPECT_EQ(Rows().back(), "orvanta_games_neigou scenes=109&action=2&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(Rows().back(),
+              "orvanta_games_neigou scenes=109&action=2&purchaseTime=0&purchasetoken=0&signature=0");
     Pay("rb.bundle", false);
     EXPECT_TRUE(Opened("QuennardSaleViewModule"));
-    EXPECT_EQ(Rows().back(), "orvanta_games_neigou scenes=93&action=4&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(Rows().back(),
+              "orvanta_games_neigou scenes=93&action=4&purchaseTime=0&purchasetoken=0&signature=0");
 
     // Paid from a run: back to the menu, which moves on to level 48.
     states->Activate(game::StatesNames::Game);

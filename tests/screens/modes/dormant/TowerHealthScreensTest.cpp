@@ -82,7 +82,8 @@ TEST_F(TowerHealthScreensTest, FillScreenSellsProductSixForFullHealthAndTwoKeys)
 
     Tap("btn_item");
     EXPECT_TRUE(Opened("ProcessingViewModule"));
-    EXPECT_EQ(Rows().back(), "orvanta_games_neigou scenes=57&action=2&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(Rows().back(),
+              "orvanta_games_neigou scenes=57&action=2&purchaseTime=0&purchasetoken=0&signature=0");
     Pay("rb.health", true);
     EXPECT_EQ(PropUtil::health(), 5);
     EXPECT_EQ(PropUtil::Get_YaoShi(), 1);  // the product's two keys are the ones taken
@@ -100,7 +101,8 @@ TEST_F(TowerHealthScreensTest, FailedFillChangesNothingAndTheKeysNeverGoBelowZer
     EXPECT_EQ(PropUtil::Get_YaoShi(), 1);
     EXPECT_TRUE(Opened("FillHealthViewModule"));
     EXPECT_FALSE(Opened("ProcessingViewModule"));
-    EXPECT_EQ(Rows().back(), "orvanta_games_neigou scenes=57&action=4&purchaseTime=0&purchasetoken=0&signature=0");
+    EXPECT_EQ(Rows().back(),
+              "orvanta_games_neigou scenes=57&action=4&purchaseTime=0&purchasetoken=0&signature=0");
 
     // A product that granted fewer keys than are taken: the count stops at 0.
     fill->PaySuccess();

@@ -79,7 +79,8 @@ protected:
     }
     static void Given(int floor, int best, int state, Phase phase = Phase::Play, bool mask = false) {
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL, std::to_string(floor));
-        game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS, std::to_string(best));
+        game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS,
+                                             std::to_string(best));
         game::EncodeConfig::SetConfigUnecode("KEY_CLIMB_TOWER_LEVEL_REWARD_STATE" + std::to_string(floor),
                                              std::to_string(state));
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMBING_TOWER_CURRENT_STATE,
@@ -87,8 +88,12 @@ protected:
         game::EncodeConfig::SetConfigUnecode(Key::KEY_CLIMB_TOWER_MASK_CHANGE, mask ? "1" : "0");
     }
     game::ModeWidgets Widgets() const { return game::ModeWidgets(uiRoot->gameObject()); }
-    float Fill(int floor) const { return Widgets().Get<ui::Sprite>("mask_" + std::to_string(floor))->fillAmount; }
-    std::string Box(int floor) const { return Widgets().Get<ui::Sprite>("gift_" + std::to_string(floor))->spriteName; }
+    float Fill(int floor) const {
+        return Widgets().Get<ui::Sprite>("mask_" + std::to_string(floor))->fillAmount;
+    }
+    std::string Box(int floor) const {
+        return Widgets().Get<ui::Sprite>("gift_" + std::to_string(floor))->spriteName;
+    }
     void Open() { views.OpenView("ClimbingTowerViewModule"); }
 
     std::unique_ptr<test::AppStates> states;
@@ -204,7 +209,8 @@ protected:
         TowerScreensTest::SetUp();
         savedLength = game::LevelDesigner::CurrentWorldData().Length;
         game::LevelDesigner::CurrentWorldData().Length = 301;
-        auto pool = game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::ClimbTowerWall);
+        auto pool =
+            game::Singleton<game::PoolManager>::GetSingleton().GetPool(game::EPoolName::ClimbTowerWall);
         wall = tree.Add("Wall");
         tree.Add<ui::TweenScale>("Wall/line (1)");
         tree.Add<ui::TweenScale>("Wall/line (2)");

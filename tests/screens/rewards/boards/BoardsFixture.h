@@ -19,8 +19,8 @@
 #include "screens/rewards/RewardDataModule.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "tests/support/TempFolder.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace boards_test {
 
@@ -32,27 +32,30 @@ protected:
         MonetisationFixture::SetUp();
         previousDevice = engine::Application::persistentDataPath();
         engine::Application::SetPersistentDataPath(device.str());
-        std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard", folder / "Leaderboard",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard",
+                              folder / "Leaderboard", std::filesystem::copy_options::recursive);
         auto texts = TextRows();
-        for (auto [id, text] : std::vector<std::pair<int, const char*>>{
-                 {439, "end {0}/{1}"}, {441, "deadline {0}/{1}"}, {454, "bottom {0}/{1}"}, {440, "{0} days"},
-                 {205, "rank {0}"}})
+        for (auto [id, text] : std::vector<std::pair<int, const char*>>{{439, "end {0}/{1}"},
+                                                                        {441, "deadline {0}/{1}"},
+                                                                        {454, "bottom {0}/{1}"},
+                                                                        {440, "{0} days"},
+                                                                        {205, "rank {0}"}})
             texts.push_back(Text(id, text));
-        for (int id : {118, 119, 120, 121, 122, 448, 452, 453, 262, 438, 450, 367, 230, 231, 232, 201, 191, 192, 200,
-                       203, 204, 206, 10055, 10007, 10040, 10012})
+        for (int id : {118, 119, 120, 121, 122, 448, 452, 453, 262, 438,   450,   367,   230,
+                       231, 232, 201, 191, 192, 200, 203, 204, 206, 10055, 10007, 10040, 10012})
             texts.push_back(Text(id, "t" + std::to_string(id)));
         PutRows(texts);
         auto items = ItemRows();
-        for (auto [id, key] : std::vector<std::pair<int, const char*>>{
-                 {5, "prop_fuhuo"}, {6, "prop_super_heart"}, {106, "prop_role_106"}, {111, "prop_role_111"},
-                 {1014, "prop_role_frag"}})
+        for (auto [id, key] : std::vector<std::pair<int, const char*>>{{5, "prop_fuhuo"},
+                                                                       {6, "prop_super_heart"},
+                                                                       {106, "prop_role_106"},
+                                                                       {111, "prop_role_111"},
+                                                                       {1014, "prop_role_frag"}})
             items.push_back(ItemRow(id, key));
         PutRows(items);
         std::vector<game::Levels_levelTable> levels;
-        for (auto [id, board, crowns, diamonds] :
-             std::vector<std::tuple<int, int, int, int>>{{55, 1, 3, 12}, {94, 0, 2, 8}, {7, 0, 0, 5}, {40, 1, 3, 10},
-                                                         {12, 0, 2, 9}}) {
+        for (auto [id, board, crowns, diamonds] : std::vector<std::tuple<int, int, int, int>>{
+                 {55, 1, 3, 12}, {94, 0, 2, 8}, {7, 0, 0, 5}, {40, 1, 3, 10}, {12, 0, 2, 9}}) {
             game::Levels_levelTable row;
             row.id = id;
             row.single_leaderboard = board;
@@ -87,7 +90,9 @@ protected:
             *game::DateTime::FromParts(year, month, day, hour, minute, second));
     }
     static void Store(Key key, const std::string& value) { game::EncodeConfig::SetConfigUnecode(key, value); }
-    static std::string Stored(const std::string& key) { return game::EncodeConfig::GetConfigUnecode(key, ""); }
+    static std::string Stored(const std::string& key) {
+        return game::EncodeConfig::GetConfigUnecode(key, "");
+    }
 
     // The player's data folder of these tests (captures, flags).
     test::TempFolder device;

@@ -65,7 +65,7 @@ TEST_F(LeaderboardViewModuleTest, RankTexts) {
     struct Case {
         int64_t rank;
         const char* text;
-    } cases[] = {{9999, "9999"},       {10000, "10.0K"},       {12345, "12.3K"}, {10250, "10.3K"},
+    } cases[] = {{9999, "9999"},      {10000, "10.0K"},   {12345, "12.3K"},  {10250, "10.3K"},
                  {999999, "1000.0K"}, {1000000, "1.00M"}, {1125000, "1.13M"}};
     for (const Case& c : cases) EXPECT_EQ(LeaderboardItem::RankText(c.rank), c.text) << c.rank;
 }
@@ -117,7 +117,8 @@ TEST_F(LeaderboardViewModuleTest, OnlyRowsAtOrAboveThePlayerAreComparedWithIt) {
 TEST_F(LeaderboardViewModuleTest, TheOwnRowShowsTheStoredCodeWhileItsFlagFollowsTheRow) {
     const auto flags = std::filesystem::path(game::LeaderboardDataManager::Leaderboard_GuoQi_Path());
     std::filesystem::create_directories(flags);
-    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png", flags / "ZZ.png");
+    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png",
+                               flags / "ZZ.png");
     Store(Key::KEY_LEADERBOARD_NAME, "Me");
     Store(Key::KEY_LEADERBOARD_COUNTRY_CODE, "FR");
     board->addItem({MakeRow(5, true), MakeRow(6)});

@@ -51,20 +51,25 @@ protected:
 TEST_F(LotteryDataModuleTest, ThePageOpensWithEveryItemAndEveryMenuLevelInOrder) {
     game::PropUtil::addProp(3, 2);
     auto count = [](int id) { return std::to_string(game::PropUtil::getPropCount(id)); };
-    game::TesselSDKScript::JumpToGp("https://lottery.example/wheel", game::TesselSDKScript::JumpLottery, 0, 4);
+    game::TesselSDKScript::JumpToGp("https://lottery.example/wheel", game::TesselSDKScript::JumpLottery, 0,
+                                    4);
     const auto calls = CallsOf("Publisher");
     ASSERT_FALSE(calls.empty());
     // Items in table order, the ones at 0 too; levels in the menu's order.
     const std::string upload =
-        "{\"propNumberData\":{\"propDatas\":[{\"id\":1,\"count\":" + count(1) + "},{\"id\":2,\"count\":0},"
-        "{\"id\":3,\"count\":" + count(3) + "},{\"id\":16,\"count\":" + count(16) + "},{\"id\":5,\"count\":0},{\"id\":6,\"count\":0},{\"id\":106,\"count\":0},"
+        "{\"propNumberData\":{\"propDatas\":[{\"id\":1,\"count\":" + count(1) +
+        "},{\"id\":2,\"count\":0},"
+        "{\"id\":3,\"count\":" +
+        count(3) + "},{\"id\":16,\"count\":" + count(16) +
+        "},{\"id\":5,\"count\":0},{\"id\":6,\"count\":0},{\"id\":106,\"count\":0},"
         "{\"id\":111,\"count\":0},{\"id\":1014,\"count\":0}],\"scene\":0},\"levelData\":{\"levelDatas\":["
         "{\"levelNumber\":7,\"lockedState\":2},{\"levelNumber\":55,\"lockedState\":1},"
         "{\"levelNumber\":40,\"lockedState\":11}],\"scene\":0},\"showType\":4}";
     EXPECT_EQ(calls.back(), "jumpToLottery(\"https://lottery.example/wheel\", \"" + upload + "\")");
     const auto back = LotteryDataModule::JsonToLotteryUploadData(upload);
     ASSERT_TRUE(back);
-    EXPECT_EQ(LotteryDataModule::LotteryUploadDataToJson(*back), upload) << "the records read back as written";
+    EXPECT_EQ(LotteryDataModule::LotteryUploadDataToJson(*back), upload)
+        << "the records read back as written";
 
     Page("getProps", "");
     EXPECT_EQ(CallsOf("Publisher").back(),
@@ -75,7 +80,8 @@ TEST_F(LotteryDataModuleTest, WonItemsAndLockStatesAreAppliedInOrder) {
     test::EventLog raised({game::LocalMessageType::CC_PROP_REFRESH});
     const int shields = game::PropUtil::getPropCount(3);
     game::LotteryExchange::Open();
-    Page("setAddPropNumberData", "{\"propDatas\":[{\"id\":5,\"count\":2},{\"id\":3,\"count\":4}],\"scene\":7}");
+    Page("setAddPropNumberData",
+         "{\"propDatas\":[{\"id\":5,\"count\":2},{\"id\":3,\"count\":4}],\"scene\":7}");
     EXPECT_EQ(game::PropUtil::getPropCount(5), 2);
     EXPECT_EQ(game::PropUtil::getPropCount(3), shields + 4);
     EXPECT_EQ(raised.events, (std::vector{Raised(game::LocalMessageType::CC_PROP_REFRESH, 5),
@@ -92,8 +98,9 @@ TEST_F(LotteryDataModuleTest, WonItemsAndLockStatesAreAppliedInOrder) {
 TEST_F(LotteryDataModuleTest, ATextThatIsNoRecordAppliesNothing) {
     game::LotteryExchange::Open();
     test::OpenLog log;
-    for (const char* text : {"{\"propDatas\":[{\"id\":5,\"count\":2},{\"id\":3,\"count\":\"x\"}]}", "[1,2]",
-                             "{\"propDatas\":[{\"id\":5,\"count\":2}", "{\"propDatas\":[{\"id\":5,\"count\":4294967297}]}"})
+    for (const char* text :
+         {"{\"propDatas\":[{\"id\":5,\"count\":2},{\"id\":3,\"count\":\"x\"}]}", "[1,2]",
+          "{\"propDatas\":[{\"id\":5,\"count\":2}", "{\"propDatas\":[{\"id\":5,\"count\":4294967297}]}"})
         Page("setAddPropNumberData", text);
     EXPECT_EQ(game::PropUtil::getPropCount(5), 0) << "no element of a bad message is granted";
     EXPECT_EQ(log.Errors("JsonToPropNumberData--->"), 4);

@@ -29,12 +29,13 @@ protected:
     void SetUp() override {
         BoardsFixture::SetUp();
         game::InstallServicesOnline();
-        server.Get("/vexserver/get/req", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            queries.push_back({request.get_param_value("protocol_ver"), request.get_param_value("data")});
-            response.status = status;
-            response.set_content(reply, "application/json");
-        });
+        server.Get(
+            "/vexserver/get/req", [this](const httplib::Request& request, httplib::Response& response) {
+                std::lock_guard lock(mutex);
+                queries.push_back({request.get_param_value("protocol_ver"), request.get_param_value("data")});
+                response.status = status;
+                response.set_content(reply, "application/json");
+            });
         runner = std::make_unique<test::ServerRunner>(server);
         RedeemViewModule::m_serviceAddress = "http://127.0.0.1:" + std::to_string(runner->port());
         views.RegisterViewModule(redeem);
@@ -94,9 +95,12 @@ TEST_F(RedeemViewModuleTest, OnlyAWholeAcceptedReplyGrants) {
         {R"({"res_code":0,"protocol_ver":200027,"data":{"state":1,"prop":[{"id":"5","count":2},{"id":3,"count":"1"}]}})",
          true},
         {R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1","prop":[]}})", true},
-        {R"({"res_code":"0","protocol_ver":"200028","data":{"state":"1","prop":[{"id":5,"count":2}]}})", false},
-        {R"({"res_code":"1","protocol_ver":"200027","data":{"state":"1","prop":[{"id":5,"count":2}]}})", false},
-        {R"({"res_code":"0","protocol_ver":"200027","data":{"state":"2","prop":[{"id":5,"count":2}]}})", false},
+        {R"({"res_code":"0","protocol_ver":"200028","data":{"state":"1","prop":[{"id":5,"count":2}]}})",
+         false},
+        {R"({"res_code":"1","protocol_ver":"200027","data":{"state":"1","prop":[{"id":5,"count":2}]}})",
+         false},
+        {R"({"res_code":"0","protocol_ver":"200027","data":{"state":"2","prop":[{"id":5,"count":2}]}})",
+         false},
         {R"({"res_code":"0","protocol_ver":"200027","data":{"state":"1"}})", false},
         {R"({"res_code":"0","protocol_ver":"200027","data":"{\"state\":\"1\",\"prop\":[]}"})", false},
         // The service has used the code up, but a list that cannot be
@@ -116,7 +120,8 @@ TEST_F(RedeemViewModuleTest, OnlyAWholeAcceptedReplyGrants) {
         const bool listed = std::string(c.reply).find("\"count\":2") != std::string::npos;
         EXPECT_EQ(game::PropUtil::getPropCount(5), revives + (c.granted && listed ? 2 : 0));
         EXPECT_EQ(game::PropUtil::getPropCount(3), shields + (c.granted && listed ? 1 : 0));
-        EXPECT_EQ(Toasts(), std::vector<std::string>{c.granted ? "showToast(\"t121\")" : "showToast(\"t120\")"});
+        EXPECT_EQ(Toasts(),
+                  std::vector<std::string>{c.granted ? "showToast(\"t121\")" : "showToast(\"t120\")"});
         EXPECT_EQ(views.IsOpened(redeem->GetName()), !c.granted) << "a failure keeps the code typed";
     }
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-using game::RewardItem;
 using boards_test::Key;
+using game::RewardItem;
 
 class RewardScreensTest : public boards_test::BoardsFixture {
 protected:
@@ -28,17 +28,20 @@ protected:
         views.RegisterViewModule(received);
     }
     // The icons under a holder: (item id, count, first-place background).
-    static std::vector<std::tuple<std::string, std::string, bool>> Icons(const engine::Ref<engine::GameObject>& holder) {
+    static std::vector<std::tuple<std::string, std::string, bool>> Icons(
+        const engine::Ref<engine::GameObject>& holder) {
         std::vector<std::tuple<std::string, std::string, bool>> icons;
         if (!holder) return icons;
         const auto brown = *engine::Color::FromHex("8E5402FF");
         for (const auto& item : holder->GetComponentsInChildren<RewardItem>(true))
-            icons.emplace_back(item->m_RewardIcon->spriteName, item->m_RewardLabel->text(), item->mBg->color == brown);
+            icons.emplace_back(item->m_RewardIcon->spriteName, item->m_RewardLabel->text(),
+                               item->mBg->color == brown);
         return icons;
     }
 
     std::shared_ptr<game::RewardViewModule> list = std::make_shared<game::RewardViewModule>();
-    std::shared_ptr<game::ReceiveRewardViewModule> received = std::make_shared<game::ReceiveRewardViewModule>();
+    std::shared_ptr<game::ReceiveRewardViewModule> received =
+        std::make_shared<game::ReceiveRewardViewModule>();
 };
 
 TEST_F(RewardScreensTest, TheListShowsEverySectionAndThePeriodDates) {
@@ -49,13 +52,13 @@ TEST_F(RewardScreensTest, TheListShowsEverySectionAndThePeriodDates) {
     EXPECT_EQ(list->Label_Reward_Botton->text(), "bottom 6/15");
     using Icon = std::tuple<std::string, std::string, bool>;
     EXPECT_EQ(Icons(list->m_RewardAry[0]), (std::vector<Icon>{{"WystraBall", "X1", true},
-                                                               {"ball_1", "X999", true},
-                                                               {"super_heart", "X199", true},
-                                                               {"shield_1", "X199", true}}));
+                                                              {"ball_1", "X999", true},
+                                                              {"super_heart", "X199", true},
+                                                              {"shield_1", "X199", true}}));
     EXPECT_EQ(Icons(list->m_RewardAry[5]), (std::vector<Icon>{{"ball_1", "X19", false},
-                                                               {"shield_1", "X3", false},
-                                                               {"fuhuo", "X4", false},
-                                                               {"frag_icon", "X9", false}}));
+                                                              {"shield_1", "X3", false},
+                                                              {"fuhuo", "X4", false},
+                                                              {"frag_icon", "X9", false}}));
     for (const auto& holder : list->m_RewardAry) EXPECT_EQ(Icons(holder).size(), 4u);
 
     // Each opening builds afresh.

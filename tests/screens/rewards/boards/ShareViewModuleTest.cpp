@@ -28,8 +28,9 @@ protected:
     void SetUp() override {
         BoardsFixture::SetUp();
         std::filesystem::create_directories(folder / "Base/Texture");
-        std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Base/Texture/default_world.png",
-                                   folder / "Base/Texture/default_world.png");
+        std::filesystem::copy_file(
+            std::filesystem::path(ROLLING_RESOURCES_DIR) / "Base/Texture/default_world.png",
+            folder / "Base/Texture/default_world.png");
         // A small screen keeps the captures quick to encode.
         engine::Screen::SetResolution(90, 160, false);
         auto camera = tree.Add<engine::Camera>("Shot");
@@ -54,7 +55,9 @@ protected:
             if (call.rfind("SharePicture(", 0) == 0) shares.push_back(call);
         return shares;
     }
-    static bool Shown(const engine::Ref<engine::Component>& widget) { return widget->gameObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Component>& widget) {
+        return widget->gameObject()->activeSelf();
+    }
 
     std::shared_ptr<ShareViewModule> share = std::make_shared<ShareViewModule>();
 };
@@ -99,7 +102,8 @@ TEST_F(ShareViewModuleTest, TheCaptureIsWrittenSharedAndTheScreenCloses) {
     tree.Frames(2);
     EXPECT_FALSE(views.IsOpened(share->GetName()));
     // Closing the share screen leaves the overlay's own self-close running.
-    EXPECT_TRUE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_PROCESS_LOADING));
+    EXPECT_TRUE(
+        game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_PROCESS_LOADING));
 }
 
 TEST_F(ShareViewModuleTest, ABareCaptureNeitherSharesNorCloses) {

@@ -47,7 +47,8 @@ protected:
         views.OpenView(board->GetName());
     }
     static void Raise(Statue state) {
-        test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_REFRESH_LOGO_REWARD, state));
+        test::EventLog::Bus().DispatchEvent(
+            game::EventObject(game::LocalMessageType::CC_REFRESH_LOGO_REWARD, state));
     }
     static Row MakeRow(int64_t rank, const std::string& id = "u") {
         Row row;
@@ -57,7 +58,9 @@ protected:
         row.pic = "ZZ";
         return row;
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static bool Highlighted(const engine::Ref<ui::Label>& label) {
         return label->color == engine::Color(255 / 255.f, 222 / 255.f, 3 / 255.f, 1);
     }
@@ -86,7 +89,8 @@ TEST_F(SingleLeaderboardTest, AnotherLevelShowsOnlyThePlainListWhateverTheState)
         EXPECT_FALSE(Shown(board->reward));
     }
     EXPECT_EQ(board->rewardBtnLabel->text(), "t450");
-    EXPECT_FALSE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW));
+    EXPECT_FALSE(
+        game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW));
 }
 
 TEST_F(SingleLeaderboardTest, TheRewardLevelsViewFollowsThePeriod) {
@@ -108,7 +112,8 @@ TEST_F(SingleLeaderboardTest, TheRewardLevelsViewFollowsThePeriod) {
     Raise(Statue::Time_Reward);
     EXPECT_TRUE(Shown(board->scrollViewNew));
     EXPECT_EQ(board->label_activity->text(), "t262");
-    EXPECT_FALSE(game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW));
+    EXPECT_FALSE(
+        game::CoroutineManager::ContainsCoroutine(game::CoroutineManagerType::WAIT_FOR_LEADERBOARD_VIEW));
     board->rewardBtn->GetComponent<ui::Button>()->onClick.Execute();
     EXPECT_EQ(Rows().back(), "orvanta_games_shopenter scenes=62&action=2&vipshow=55");
 
@@ -128,10 +133,16 @@ TEST_F(SingleLeaderboardTest, TheCountdownText) {
     struct Case {
         int64_t seconds;
         const char* text;
-    } cases[] = {{30 * 3600, "1 days"}, {24 * 3600, "1 days"}, {2 * 3600 + 5 * 60, "02:05"},
-                 {59 * 60 + 30, "00:59"}, {60, "00:01"},        {45, "00:45"},
-                 {0, "00:00"},            {-5, "00:00"}};
-    for (const Case& c : cases) EXPECT_EQ(SingleLeaderboardViewModule::TimeLeftText(c.seconds * 1000), c.text);
+    } cases[] = {{30 * 3600, "1 days"},
+                 {24 * 3600, "1 days"},
+                 {2 * 3600 + 5 * 60, "02:05"},
+                 {59 * 60 + 30, "00:59"},
+                 {60, "00:01"},
+                 {45, "00:45"},
+                 {0, "00:00"},
+                 {-5, "00:00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SingleLeaderboardViewModule::TimeLeftText(c.seconds * 1000), c.text);
 }
 
 TEST_F(SingleLeaderboardTest, RowsStandInStepsWithAGapBeforeALaterSixth) {
@@ -185,7 +196,8 @@ TEST_F(SingleLeaderboardTest, ARowsTextsAndHighlightsAgainstTheShownLevel) {
     EXPECT_FALSE(Highlighted(row->m_Diamonds)) << "9 of level 40's 10 diamonds";
     const auto& other = board->m_AllItem[2];
     EXPECT_TRUE(Highlighted(other->m_Diamonds));
-    EXPECT_FALSE(Highlighted(other->m_Crowns) || Highlighted(other->m_Score) || Highlighted(other->m_Continuity));
+    EXPECT_FALSE(Highlighted(other->m_Crowns) || Highlighted(other->m_Score) ||
+                 Highlighted(other->m_Continuity));
 
     board->SetMyRanking("50001");
     EXPECT_EQ(board->ranking->text(), "50000+");
@@ -196,7 +208,8 @@ TEST_F(SingleLeaderboardTest, ARowsTextsAndHighlightsAgainstTheShownLevel) {
 TEST_F(SingleLeaderboardTest, TheOwnPanelAndRowShowTheStoredNameAndCodeWithItsFlag) {
     const auto flags = std::filesystem::path(game::LeaderboardDataManager::Leaderboard_GuoQi_Path());
     std::filesystem::create_directories(flags);
-    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png", flags / "FR.png");
+    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png",
+                               flags / "FR.png");
     Store(Key::KEY_LEADERBOARD_NAME, "Me");
     Store(Key::KEY_LEADERBOARD_COUNTRY_CODE, "FR");
     game::ProgressManager::SetProgressFor(39, 100, 7, 2, true);

@@ -35,7 +35,8 @@ protected:
         const std::pair<int, const char*> formats[] = {
             {277, "ended"}, {279, "{0} days"}, {280, "left {0}"}, {281, "login {0}"}, {310, "got {0}"}};
         for (const auto& [id, text] : formats) texts.push_back(Text(id, text));
-        for (int id : {164, 262, 271, 272, 273, 274, 275, 276, 283}) texts.push_back(Text(id, "t" + std::to_string(id)));
+        for (int id : {164, 262, 271, 272, 273, 274, 275, 276, 283})
+            texts.push_back(Text(id, "t" + std::to_string(id)));
         PutRows(texts);
         auto items = ItemRows();
         items.push_back(ItemRow(4, "prop_key"));
@@ -111,10 +112,12 @@ TEST_F(GiftsTest, ConstructionResetsTheActivityWhenItsNumberChangesOrIsEmpty) {
         Collect().m_scriptable.reset();
         if (c.number) Collect().m_scriptable = game::Collect::CollectDataTable{{}, c.number};
         game::PresentGiftDataModule module;
-        EXPECT_EQ(game::PresentGiftDataModule::HaveLowGift(), !c.reset) << c.stored << " " << (c.number ? c.number : "-");
+        EXPECT_EQ(game::PresentGiftDataModule::HaveLowGift(), !c.reset)
+            << c.stored << " " << (c.number ? c.number : "-");
         EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_COLLECTION_ACTIVITY_ON, ""), c.reset ? "0" : "1");
         EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_COLLECTION_END_TIME, "x").empty(), c.reset);
-        EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_COLLECTION_ACTIVITY_FLAG, "x"), c.number ? c.number : "");
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_COLLECTION_ACTIVITY_FLAG, "x"),
+                  c.number ? c.number : "");
     }
 }
 
@@ -144,7 +147,8 @@ TEST_F(GiftsTest, GaugeFillAndCountdownText) {
     EXPECT_EQ(game::PresentGiftMono::CountdownText(hours(80), Time::activityui), "4 days");
     EXPECT_EQ(game::PresentGiftMono::CountdownText(hours(80), Time::login), "login 4");
     EXPECT_EQ(game::PresentGiftMono::CountdownText(hours(72), Time::activityui), "left 72:0:0");
-    EXPECT_EQ(game::PresentGiftMono::CountdownText(hours(50) + TimeSpan::FromSeconds(65), Time::login), "50:1:5");
+    EXPECT_EQ(game::PresentGiftMono::CountdownText(hours(50) + TimeSpan::FromSeconds(65), Time::login),
+              "50:1:5");
     EXPECT_EQ(game::PresentGiftMono::CountdownText(-TimeSpan::FromSeconds(1), Time::activityui), "ended");
 }
 
@@ -153,8 +157,8 @@ TEST_F(GiftsTest, BoxesLightByTheFragmentsHeld) {
         int fragments;
         bool low, medium, high;
     };
-    for (const Case& c : {Case{49, false, false, false}, Case{50, true, false, false}, Case{199, true, true, false},
-                          Case{200, true, true, true}}) {
+    for (const Case& c : {Case{49, false, false, false}, Case{50, true, false, false},
+                          Case{199, true, true, false}, Case{200, true, true, true}}) {
         SetFragments(c.fragments);
         views.OpenView("PresentGiftViewModule");
         EXPECT_EQ(Shown("sprite_low_light"), c.low) << c.fragments;
@@ -209,8 +213,9 @@ TEST_F(GiftsTest, FragmentPopupBarStartsByTheLastRunAndThePayment) {
         int percent, paid;
         float start, end;
     };
-    for (const Case& c : {Case{100, 10, 0.7f, 1}, Case{100, 16, 0.4f, 1}, Case{100, 20, 0, 1}, Case{100, 4, 0, 1},
-                          Case{85, 6, 0.4f, 0.7f}, Case{70, 10, 0, 0.7f}, Case{99, 3, 0, 0.7f}, Case{55, 4, 0, 0.4f}}) {
+    for (const Case& c :
+         {Case{100, 10, 0.7f, 1}, Case{100, 16, 0.4f, 1}, Case{100, 20, 0, 1}, Case{100, 4, 0, 1},
+          Case{85, 6, 0.4f, 0.7f}, Case{70, 10, 0, 0.7f}, Case{99, 3, 0, 0.7f}, Case{55, 4, 0, 0.4f}}) {
         const auto bar = Bar::BarFor(c.percent, c.paid);
         EXPECT_FLOAT_EQ(bar.start, c.start) << c.percent << " " << c.paid;
         EXPECT_FLOAT_EQ(bar.end, c.end) << c.percent << " " << c.paid;
@@ -218,7 +223,8 @@ TEST_F(GiftsTest, FragmentPopupBarStartsByTheLastRunAndThePayment) {
 }
 
 TEST_F(GiftsTest, FragmentPopupKeepsEvent69AndLeadsToTheRolesUnlessTheSpringSaleIsOpen) {
-    test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, 6));
+    test::EventLog::Bus().DispatchEvent(
+        game::EventObject(game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, 6));
     EXPECT_EQ(fragPopup->mFragAddNum, 6);  // kept while closed
     views.OpenView("FragPopUpViewModule");
     EXPECT_EQ(Label("label_title"), "got 6");
@@ -230,7 +236,8 @@ TEST_F(GiftsTest, FragmentPopupKeepsEvent69AndLeadsToTheRolesUnlessTheSpringSale
     EXPECT_FALSE(Opened("RoleFragCollectViewModule"));
 
     views.CloseView("SpringSaleViewModule");
-    test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, 0));
+    test::EventLog::Bus().DispatchEvent(
+        game::EventObject(game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, 0));
     EXPECT_EQ(fragPopup->mFragAddNum, 0);
     test::EventLog events({game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE});
     views.OpenView("FragPopUpViewModule");
@@ -247,7 +254,8 @@ TEST_F(GiftsTest, FirstCollectionPopupLeadsToTheGiftScreenInItsResultForm) {
     Tap("KnowButton");
     EXPECT_FALSE(Opened("FirstCollectFragUI"));
     EXPECT_TRUE(Opened("PresentGiftViewModule"));
-    EXPECT_EQ(game::shared::PresentGiftViewModule::type, game::shared::PresentGiftViewModule::EOpenType::Result);
+    EXPECT_EQ(game::shared::PresentGiftViewModule::type,
+              game::shared::PresentGiftViewModule::EOpenType::Result);
     EXPECT_EQ(Rows().back(), "orvanta_games_activity entrance=2&item=0&button=0");
 }
 
