@@ -13,7 +13,7 @@
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "state/MoveInfo.h"
 
 namespace app {

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "engine/Behaviour.h"
-#include "state/DownLoadViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
 
 namespace app {
 

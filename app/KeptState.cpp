@@ -6,7 +6,7 @@
 #include "services/online/DeviceQualityUtil.h"
 #include "services/online/DeviceSensitiveUtil.h"
 #include "services/online/DeviceVisualUtil.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/LivesManager.h"
 #include "state/PropUtil.h"
 

@@ -20,7 +20,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

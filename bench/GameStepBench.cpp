@@ -51,7 +51,7 @@
 #include "run/GameManager.h"
 #include "run/Install.h"
 #include "scenery/MidgroundManager.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 #include "themes/CameraPostEffectManager.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"

@@ -32,7 +32,7 @@
 #include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
 #include "persistence/SystemSafety.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"

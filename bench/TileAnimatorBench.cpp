@@ -36,7 +36,7 @@
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/FloatAnim.h"
 #include "scene_helpers/TransformUtilsLook.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

@@ -8,7 +8,7 @@
 #include "numeric/MathUtilsRounding.h"
 #include "obstacles/TileAnimator.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/GetBallCurrentTileByAudio.h"
 #include "track/SmartBoard.h"
 

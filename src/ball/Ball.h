@@ -6,7 +6,7 @@
 // SetTargetHorizontalWorldXPos whenever the steering gives a target. What
 // lower libraries read and write of it (where it is, its state, colour, role
 // and the fields trigger tiles set) is its shared half, shared::Ball
-// (state/Ball.h), so Ball::Position names it here.
+// (state/BallShared.h), so Ball::Position names it here.
 //
 // The frame (BallMovement.cpp) integrates the motion per second over the
 // run's smoothed frame time: forward at Velocity times the speed coefficient,
@@ -36,9 +36,9 @@
 #include "numeric/Range.h"
 #include "scene_helpers/Elastic.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/Ball.h"
-#include "state/BallManager.h"
-#include "state/Tile.h"
+#include "state/BallManagerShared.h"
+#include "state/BallShared.h"
+#include "state/TileShared.h"
 
 namespace game {
 

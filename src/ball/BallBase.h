@@ -12,7 +12,7 @@
 // (OnBallRotationUpdate), and the translucent mirrored clone ball of the
 // clone mode (CloneBall, UpdateCloneBall, DestoryCloneBall). The role's
 // quality, which the obstacles' set-up reads, is its shared half
-// (state/BallBase.h).
+// (state/BallBaseShared.h).
 
 #include <string_view>
 
@@ -24,11 +24,11 @@
 #include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "screen_registry/ViewTools.h"
-#include "state/Ball.h"
-#include "state/BallBase.h"
-#include "state/BallManager.h"
-#include "state/PropManager.h"
-#include "state/Tile.h"
+#include "state/BallBaseShared.h"
+#include "state/BallManagerShared.h"
+#include "state/BallShared.h"
+#include "state/PropManagerShared.h"
+#include "state/TileShared.h"
 #include "themes/MaterialName.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "ball/LookRoles.h"
 #include "ball/PassiveRoles.h"
 #include "engine/Log.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "ball/Ball.h"
 #include "engine/Log.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

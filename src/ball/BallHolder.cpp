@@ -5,7 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/Debuger.h"
 #include "scene_helpers/TransformUtilsFind.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 ENGINE_COMPONENT(game::BallHolder, "BallHolder") {}
 

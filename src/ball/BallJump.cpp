@@ -11,9 +11,9 @@
 #include "ball/Ball.h"
 #include "engine/Log.h"
 #include "persistence/UserSettings.h"
-#include "state/GameManager.h"
-#include "state/PropManager.h"
-#include "state/PropsShield.h"
+#include "state/GameManagerShared.h"
+#include "state/PropManagerShared.h"
+#include "state/PropsShieldShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

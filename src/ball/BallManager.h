@@ -1,6 +1,6 @@
 #pragma once
 // The registry of roles (registered as "BallDataModule"): the role types are
-// its shared half (state/BallManager.h). This half creates the role object
+// its shared half (state/BallManagerShared.h). This half creates the role object
 // and its body for the ball, decides which role the ball wears in a run, holds
 // the rules by which a role the player does not own may be tried for a number
 // of runs, and the role lists the role screens show: the Balls rows by sortid
@@ -19,7 +19,7 @@
 #include "engine/GameObject.h"
 #include "screen_registry/DataModule.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 namespace game {
 

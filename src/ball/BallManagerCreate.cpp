@@ -19,7 +19,7 @@
 #include "repository/ResourcesManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

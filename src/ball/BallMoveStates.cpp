@@ -11,9 +11,9 @@
 #include "engine/Transform.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "scene_helpers/QvFixIphoneScreenScale.h"
-#include "state/CameraControl.h"
-#include "state/GameInput.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameInputShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -17,8 +17,8 @@
 #include "framework/StringBuffer.h"
 #include "level/LevelDesigner.h"
 #include "services/bridge/QvAndroid.h"
-#include "state/CameraControl.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

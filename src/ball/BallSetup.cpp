@@ -9,8 +9,8 @@
 #include "engine/Transform.h"
 #include "level/LevelDesigner.h"
 #include "scene_helpers/TransformUtilsFind.h"
-#include "state/GameInput.h"
-#include "state/GameManager.h"
+#include "state/GameInputShared.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "framework/StringBuffer.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

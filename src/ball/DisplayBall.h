@@ -19,7 +19,7 @@
 #include "scene_helpers/FrameAnim.h"
 #include "screen_registry/ViewTools.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "persistence/PlayerPrefences.h"
 #include "persistence/UserSettings.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/GameManager.h"
-#include "state/PropManager.h"
+#include "state/GameManagerShared.h"
+#include "state/PropManagerShared.h"
 
 namespace game {
 

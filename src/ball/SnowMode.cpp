@@ -11,7 +11,7 @@
 #include "level/LevelDesigner.h"
 #include "repository/ResourcesManager.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/PropManager.h"
+#include "state/PropManagerShared.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
-#include "state/Ball.h"
+#include "state/BallShared.h"
 
 namespace game {
 

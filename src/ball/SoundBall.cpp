@@ -10,7 +10,7 @@
 #include "framework/DebugConfig.h"
 #include "level/LevelDesigner.h"
 #include "repository/ResourcesManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

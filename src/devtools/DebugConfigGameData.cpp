@@ -12,8 +12,8 @@
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
-#include "state/GameManager.h"
-#include "state/RewardDataModule.h"
+#include "state/GameManagerShared.h"
+#include "state/RewardDataModuleShared.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "framework/QvLogic.h"
 #include "services/monetisation/QvPay.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

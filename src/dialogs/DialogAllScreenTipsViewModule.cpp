@@ -7,7 +7,7 @@
 #include "repository/ResourcesManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

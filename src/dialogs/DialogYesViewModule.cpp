@@ -4,7 +4,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
-#include "state/LoginDataModule.h"
-#include "state/MusicPlayer.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/MusicPlayerShared.h"
 
 namespace game {
 

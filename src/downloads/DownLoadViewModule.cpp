@@ -21,11 +21,11 @@
 #include "screens/menu/LoginViewModule.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
-#include "state/LoginDataModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginDataModuleShared.h"
 #include "state/MoveInfo.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 namespace game {
 

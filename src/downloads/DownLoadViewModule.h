@@ -23,9 +23,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"
-#include "state/DownLoadViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
 #include "state/LevelIDData.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/WorldNode.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/ReplaceController.h"
+#include "state/ReplaceControllerShared.h"
 
 namespace game {
 

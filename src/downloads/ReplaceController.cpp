@@ -29,8 +29,8 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

@@ -26,9 +26,9 @@
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/DownLoadViewModule.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 // sits at the bottom of the tiers so that the file operations reach it, but
 // its dialogs need the screens, the tables and the repository's settings:
 // every member but Handle is defined beside the developer tools
-// (devtools/ExceptionManager.cpp), whose InstallDevtools()
+// (devtools/ExceptionManagerDialogs.cpp), whose InstallDevtools()
 // sets HandleHandler to CheckStorage and the bridge's dialog answer to
 // HanleErrorWindow. Without them a storage failure is only logged by its
 // caller.

@@ -44,10 +44,10 @@
 #include "services/online/DeviceVisualUtil.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 #include "state/GetBallCurrentTileByAudio.h"
 #include "state/PropUtil.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 
 namespace game {
 

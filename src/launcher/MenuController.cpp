@@ -18,7 +18,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/LogoView.h"
+#include "state/LogoViewShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

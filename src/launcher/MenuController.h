@@ -14,7 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Vector.h"
 #include "framework/EventSystem.h"
-#include "launcher/GameType.h"
+#include "framework/GameType.h"
 #include "launcher/LoadingController.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/LoginViewModule.h"
-#include "state/LogoView.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/LogoViewShared.h"
 #include "state/MoveInfo.h"
 
 namespace game {

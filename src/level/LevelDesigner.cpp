@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/Debuger.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

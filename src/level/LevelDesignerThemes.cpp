@@ -1,6 +1,6 @@
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "level/LevelDesigner.h"
 #include "persistence/SystemSafety.h"
 #include "repository/ResourcesManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
 #include "numeric/ParseUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/Mathf.h"
 #include "level/SegmentTracker.h"
 #include "level/SegmentType.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PlayerProfiler.h"
 
 namespace game {

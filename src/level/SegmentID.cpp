@@ -1,6 +1,6 @@
 #include "level/SegmentID.h"
 
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

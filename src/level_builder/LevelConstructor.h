@@ -31,7 +31,7 @@
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/ValueRecords.h"
-#include "state/LevelConstructor.h"
+#include "state/LevelConstructorShared.h"
 #include "tiles/Tile.h"
 #include "track/SegmentGrid.h"
 

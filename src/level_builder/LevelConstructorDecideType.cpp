@@ -8,7 +8,7 @@
 #include "framework/Debuger.h"
 #include "level_builder/LevelConstructor.h"
 #include "level_builder/TileValTable.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "obstacles/TileAnimator.h"
 #include "persistence/UserSettings.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 ENGINE_COMPONENT(game::AnimationEvtByBaichui, "AnimationEvtByBaichui") {
     type.Field("sound", &game::AnimationEvtByBaichui::sound);

@@ -6,7 +6,7 @@
 
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
-#include "state/CameraControl.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

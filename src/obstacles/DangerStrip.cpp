@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "obstacles/TileAnimator.h"
-#include "state/LevelConstructor.h"
+#include "state/LevelConstructorShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

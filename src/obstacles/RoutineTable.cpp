@@ -22,7 +22,7 @@
 #include "framework/QvLogic.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // of it is static: one registry per process, reused from run to run.
 //
 // What the tiles below the animation ask of it (the mirror row, taking a tile
-// out) is its shared half, shared::TileAnimator (state/TileAnimator.h);
+// out) is its shared half, shared::TileAnimator (state/TileAnimatorShared.h);
 // InstallObstacles() (obstacles/Install.h) connects that half to this class.
 //
 // Indices: routines address a tile by the index of its row in animatedRows
@@ -34,7 +34,7 @@
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/Tri.h"
-#include "state/TileAnimator.h"
+#include "state/TileAnimatorShared.h"
 #include "tiles/TileTypes.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/FloatAnim.h"
 #include "scene_helpers/TransformUtilsPosition.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -18,8 +18,8 @@
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

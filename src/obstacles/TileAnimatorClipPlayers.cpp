@@ -11,8 +11,8 @@
 #include "engine/ParticleSystem.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
-#include "state/ArchivingInSituData.h"
-#include "state/GameManager.h"
+#include "state/ArchivingInSituDataShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

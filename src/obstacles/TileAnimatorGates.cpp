@@ -12,7 +12,7 @@
 #include "engine/Mathf.h"
 #include "engine/Text.h"
 #include "obstacles/TileAnimator.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "numeric/MathUtilsPercent.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/FloatAnim.h"
-#include "state/CameraControl.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

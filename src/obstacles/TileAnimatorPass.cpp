@@ -6,7 +6,7 @@
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "framework/Debuger.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

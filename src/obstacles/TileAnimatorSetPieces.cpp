@@ -18,7 +18,7 @@
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/TransformUtilsFind.h"
 #include "scene_helpers/TransformUtilsPosition.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "scene_helpers/FloatAnim.h"
 #include "scene_helpers/TransformUtilsLook.h"
 #include "scene_helpers/TransformUtilsPosition.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/FloatAnim.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 #include "tiles/Tile.h"
 
 namespace game {

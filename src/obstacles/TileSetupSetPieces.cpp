@@ -11,8 +11,8 @@
 #include "level/LevelDesigner.h"
 #include "obstacles/TileSetupBlocks.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/TilePool.h"
 

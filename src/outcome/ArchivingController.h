@@ -3,13 +3,13 @@
 // checkpoints, taken from the ArchiveWall pool, and the record captured as
 // the ball reaches each one, which a checkpoint continue restarts from. The
 // run makes one at every run initialisation through the shared half's
-// maker (state/ArchivingController.h), which InstallOutcome sets.
+// maker (state/ArchivingControllerShared.h), which InstallOutcome sets.
 
 #include <memory>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "state/ArchivingController.h"
+#include "state/ArchivingControllerShared.h"
 
 namespace game {
 

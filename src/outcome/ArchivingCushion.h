@@ -3,12 +3,12 @@
 // kill nothing (and a fall in a resumed run neither), while the ball flashes
 // through seven colours every fourth frame and breathes its invincible glow.
 // The run makes one per game scene through the shared half's maker
-// (state/ArchivingCushion.h), which InstallOutcome sets.
+// (state/ArchivingCushionShared.h), which InstallOutcome sets.
 
 #include <array>
 
 #include "engine/Vector.h"
-#include "state/ArchivingCushion.h"
+#include "state/ArchivingCushionShared.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "outcome/ArchivingInSituData.h"
 
 #include "run/GameManager.h"
-#include "state/GameInput.h"
+#include "state/GameInputShared.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The in-place revive snapshot of a run: its shared half
-// (state/ArchivingInSituData.h) holds the record and the ball's kept
+// (state/ArchivingInSituDataShared.h) holds the record and the ball's kept
 // states; replaying those states on a resume needs the ball and the
 // steering, which are here.
 
-#include "state/ArchivingInSituData.h"
+#include "state/ArchivingInSituDataShared.h"
 
 namespace game {
 

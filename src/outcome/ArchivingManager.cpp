@@ -7,7 +7,7 @@
 #include "engine/TextAsset.h"
 #include "repository/ResourcesManager.h"
 #include "services/bridge/CloudUtils.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 namespace game {
 

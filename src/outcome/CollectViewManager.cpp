@@ -6,7 +6,7 @@
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 #include "run/GameManager.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 #include "track/ParticleManager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // "Base/World/Explosions/CollectGameobject" under "ParentCollectObject"
 // (one picked up in an earlier run waits far out of view), picked up by
 // a ball within 0.8 of one, and stored when the result screen opens (event
-// 58 with the number picked up). Its shared half (state/CollectViewManager.h)
+// 58 with the number picked up). Its shared half (state/CollectViewManagerShared.h)
 // is how the run reaches it.
 
 #include <memory>
@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "outcome/CollectDataManager.h"
-#include "state/CollectViewManager.h"
+#include "state/CollectViewManagerShared.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/ContinueDataModules.h"
+#include "state/ContinueDataModulesShared.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"

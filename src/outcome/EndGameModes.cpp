@@ -9,13 +9,13 @@
 #include "run/GameManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/CloudUtils.h"
-#include "state/ContinueDataModules.h"
+#include "state/ContinueDataModulesShared.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

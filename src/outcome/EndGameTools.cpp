@@ -5,7 +5,7 @@
 #include "outcome/EndGameModes.h"
 #include "run/GameManager.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/GameHud.h"
+#include "state/GameHudShared.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // event 91. It picks the end game of the run's mode, lets it store the run
 // and open the follow-up screen, and then lets the phone's side apply the
 // store channel's play-time check. The run reaches it through its shared
-// half, shared::EndGameTools (state/EndGameTools.h).
+// half, shared::EndGameTools (state/EndGameToolsShared.h).
 
-#include "state/EndGameTools.h"
+#include "state/EndGameToolsShared.h"
 
 namespace game {
 

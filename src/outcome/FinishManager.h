@@ -5,7 +5,7 @@
 // and the stores of the run's result into the progress records at the wall
 // and at a death. Everything is class-wide: no instance carries state. What
 // the board, the tiles and the run ask of it is its shared half,
-// shared::FinishManager (state/FinishManager.h), which InstallOutcome wires
+// shared::FinishManager (state/FinishManagerShared.h), which InstallOutcome wires
 // to this class.
 
 #include <memory>
@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 
 namespace game {
 

@@ -20,9 +20,9 @@
 #include "services/monetisation/ADUtils.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/SynchronizeDataManager.h"
-#include "state/GameHud.h"
+#include "state/GameHudShared.h"
 #include "state/PropFloating.h"
-#include "state/PropReviveHeart.h"
+#include "state/PropReviveHeartShared.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "run/GameManager.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "state/PropManager.h"
+#include "state/PropManagerShared.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // refill and the beginner's free use. Its run-time behaviour is the
 // PropFloating item, which takes one levitate only when it absorbs a fall.
 
-#include "state/PropLevitate.h"
+#include "state/PropLevitateShared.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The run's in-run items by name, one per name, owned here: the run asks them
 // at a hit or a fall and steps the triggered ones every run frame. What the
 // ball and the run ask of it is its shared half, shared::PropManager
-// (state/PropManager.h), which InstallOutcome wires to the process's one
+// (state/PropManagerShared.h), which InstallOutcome wires to the process's one
 // manager (Singleton<PropManager>).
 
 #include <map>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "outcome/PropBase.h"
-#include "state/PropManager.h"
+#include "state/PropManagerShared.h"
 
 namespace game {
 

@@ -15,10 +15,10 @@
 #include "screen_registry/DataModuleManager.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 // free or the beginner's), the ball flashes through seven colours for half a
 // second absorbing every further hit, and then the shield is spent. All its
 // state is class-wide. What the run and the ball ask of it is its shared
-// half, shared::PropsShield (state/PropsShield.h), which InstallOutcome wires
+// half, shared::PropsShield (state/PropsShieldShared.h), which InstallOutcome wires
 // to this class.
 
 #include <array>
 #include <string_view>
 
 #include "engine/Vector.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 // tiles start (inclines, walls, the top-down view, the double ball's wider
 // view). Its state is class-wide. The state names, the pose state, the
 // fields the ball's special moves use and the start of a shake are its
-// shared half, shared::CameraControl (state/CameraControl.h).
+// shared half, shared::CameraControl (state/CameraControlShared.h).
 //
 // Angles are Euler angles in degrees; x is across the track, y forward, z
 // vertical with negative values up.
@@ -23,7 +23,7 @@
 #include "engine/Vector.h"
 #include "numeric/Buffer.h"
 #include "scene_helpers/Elastic.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace game {
 

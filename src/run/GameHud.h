@@ -11,7 +11,7 @@
 //
 // The counters the flying pickup icons head for and the granting of lives
 // that lower libraries ask for are its shared half, shared::GameHud
-// (state/GameHud.h).
+// (state/GameHudShared.h).
 //
 // The item counters exist only in worlds with random crowns; every display
 // skips a text mesh that is missing.
@@ -26,8 +26,8 @@
 #include "engine/Transform.h"
 #include "scene_helpers/ButtonUtils.h"
 #include "scene_helpers/ClockUtils.h"
-#include "state/Ball.h"
-#include "state/GameHud.h"
+#include "state/BallShared.h"
+#include "state/GameHudShared.h"
 
 namespace game {
 

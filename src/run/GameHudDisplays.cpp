@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "run/GameHud.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

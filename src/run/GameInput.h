@@ -6,7 +6,7 @@
 // anchor (inputOffset) maps the finger to the target; while the finger moves
 // it drifts towards the absolute mapping. Its state is class-wide, stepped
 // once per frame by the run's frame step (UpdateInputs). The mirrored
-// steering switch is its shared half, shared::GameInput (state/GameInput.h).
+// steering switch is its shared half, shared::GameInput (state/GameInputShared.h).
 //
 // A target x is in track units (0 the track's left edge, 5 its right edge)
 // and is not clamped: the ball handles a target off the track.
@@ -18,7 +18,7 @@
 
 #include "engine/Input.h"
 #include "numeric/Buffer.h"
-#include "state/GameInput.h"
+#include "state/GameInputShared.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 // The game scene's run manager with its scene references.
 ENGINE_COMPONENT(game::GameManager, "GameManager") {

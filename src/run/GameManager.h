@@ -4,7 +4,7 @@
 // pre-run half a second later (OnInitialize), starts the run on the first
 // press (StartGame), and ends it on death, on a finish or on request. Nearly
 // all of its state is class-wide. What libraries below the run read or write
-// of it is its shared half, shared::GameManager (state/GameManager.h): the
+// of it is its shared half, shared::GameManager (state/GameManagerShared.h): the
 // world, the mode, the run flags, the ball, the counters.
 //
 // Its code is split by what it does: GameManager.cpp (accessors, the run
@@ -42,10 +42,10 @@
 #include "engine/Transform.h"
 #include "run/GameHud.h"
 #include "scene_helpers/ScreenGui.h"
-#include "state/ArchivingController.h"
-#include "state/ArchivingCushion.h"
-#include "state/ClimbingTowerWallManager.h"
-#include "state/GameManager.h"
+#include "state/ArchivingControllerShared.h"
+#include "state/ArchivingCushionShared.h"
+#include "state/ClimbingTowerWallManagerShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/LevelFragManager.h"
 #include "tiles/PortalAnim.h"
 #include "tiles/Tile.h"

@@ -23,9 +23,9 @@
 #include "scene_switcher/SceneSwitcher.h"
 #include "scenery/MidgroundManager.h"
 #include "services/online/ServerConfigs.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 #include "state/SideModeLevels.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "run/GameManager.h"
 #include "scenery/MidgroundManager.h"
 #include "services/bridge/CloudUtils.h"
-#include "state/FinishManager.h"
-#include "state/PropManager.h"
+#include "state/FinishManagerShared.h"
+#include "state/PropManagerShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

@@ -23,8 +23,8 @@
 #include "run/ScoreManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "services/online/ServerConfigs.h"
-#include "state/CollectionTextAnimator.h"
-#include "state/PropsShield.h"
+#include "state/CollectionTextAnimatorShared.h"
+#include "state/PropsShieldShared.h"
 #include "tiles/GemsManager.h"
 #include "track/ParticleManager.h"
 

@@ -23,7 +23,7 @@
 #include "state/GetBallCurrentTileByAudio.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 #include "track/ParticleManager.h"
 
 namespace game {

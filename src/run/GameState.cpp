@@ -17,8 +17,8 @@
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "state/PropFloating.h"
-#include "state/PropReviveHeart.h"
-#include "state/PropsShield.h"
+#include "state/PropReviveHeartShared.h"
+#include "state/PropsShieldShared.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

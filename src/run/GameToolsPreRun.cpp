@@ -17,12 +17,12 @@
 #include "services/bridge/CloudUtils.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PreRunScreens.h"
-#include "state/PropLevitate.h"
-#include "state/PropsShield.h"
+#include "state/PropLevitateShared.h"
+#include "state/PropsShieldShared.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "repository/AssetBundleManager.h"
 #include "repository/ResourcesManager.h"
 #include "state/LevelCatalogueData.h"
-#include "state/LoginDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 #include "themes/MaterialManager.h"
 
 ENGINE_COMPONENT(game::MusicPlayer, "MusicPlayer") {}

@@ -17,7 +17,7 @@
 // it loaded, so a late pack clip never replaces newer music.
 //
 // The load progress, which screens below the run read, is its shared half
-// (state/MusicPlayer.h). The run's calls are virtual, so a test may stand in
+// (state/MusicPlayerShared.h). The run's calls are virtual, so a test may stand in
 // for the player.
 
 #include <cstdint>
@@ -30,7 +30,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "state/MusicPlayer.h"
+#include "state/MusicPlayerShared.h"
 
 namespace game {
 

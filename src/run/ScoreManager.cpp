@@ -8,7 +8,7 @@
 #include "framework/QvLog.h"
 #include "numeric/MathUtilsRounding.h"
 #include "persistence/PersistantSecured.h"
-#include "state/GameHud.h"
+#include "state/GameHudShared.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "framework/TextFormat.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/NumberText.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/TimeManager.h"
 
 ENGINE_COMPONENT(game::ClockUtils, "ClockUtils") {

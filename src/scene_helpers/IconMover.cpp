@@ -4,7 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
-#include "state/GameHud.h"
+#include "state/GameHudShared.h"
 
 ENGINE_COMPONENT(game::IconMover, "IconMover") {
     type.Field("type", &game::IconMover::type);

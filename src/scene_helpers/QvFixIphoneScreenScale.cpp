@@ -8,7 +8,7 @@
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "framework/StringBuffer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/Vector.h"
 #include "framework/SingletonMono.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace game {
 

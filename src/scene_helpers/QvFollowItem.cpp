@@ -7,8 +7,8 @@
 #include "engine/Text.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
-#include "state/Ball.h"
-#include "state/Tile.h"
+#include "state/BallShared.h"
+#include "state/TileShared.h"
 
 ENGINE_COMPONENT(game::QvFollowItem, "QvFollowItem") {
     type.Field("max_angle_valule", &game::QvFollowItem::max_angle_valule);

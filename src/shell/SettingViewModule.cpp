@@ -34,7 +34,7 @@
 #include "services/online/DeviceQualityUtil.h"
 #include "services/online/DeviceSensitiveUtil.h"
 #include "services/online/DeviceVisualUtil.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "themes/MaterialManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "framework/Debuger.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

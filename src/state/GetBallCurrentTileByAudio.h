@@ -14,7 +14,7 @@
 
 #include "engine/Object.h"
 #include "state/AudioStageData.h"
-#include "state/Tile.h"
+#include "state/TileShared.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "persistence/Persistant.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -15,11 +15,11 @@
 #include "persistence/PersistantSecuredRanged.h"
 #include "persistence/PlayerPrefences.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/GameHud.h"
-#include "state/GameManager.h"
+#include "state/GameHudShared.h"
+#include "state/GameManagerShared.h"
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/NumberText.h"
 #include "persistence/EncodeConfig.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

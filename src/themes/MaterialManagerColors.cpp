@@ -5,7 +5,7 @@
 // the current one. Colours are copies; ramps are the set's own arrays.
 
 #include "level/LevelDesigner.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

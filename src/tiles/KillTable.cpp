@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "state/Ball.h"
+#include "state/BallShared.h"
 #include "tiles/Tile.h"
 
 namespace game::KillTable {

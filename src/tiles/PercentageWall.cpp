@@ -10,8 +10,8 @@
 #include "framework/QvLog.h"
 #include "persistence/UserSettings.h"
 #include "screen_registry/ViewTools.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/GameManagerShared.h"
 
 namespace game::PercentageWall {
 

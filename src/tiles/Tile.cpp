@@ -5,8 +5,8 @@
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/GameManager.h"
-#include "state/TileAnimator.h"
+#include "state/GameManagerShared.h"
+#include "state/TileAnimatorShared.h"
 #include "tiles/QvTestPrintTileOfPickup.h"
 
 // The tile root template carries the component; its fields are all per use

@@ -18,7 +18,7 @@
 // thread).
 //
 // The follow item, IsInUse and IsGeoDisplayed are the tile's shared half
-// (shared::Tile, state/Tile.h), which the board, the pools, the row display
+// (shared::Tile, state/TileShared.h), which the board, the pools, the row display
 // and the follow item's release read from below the tiles; ResetTile,
 // Display and ApplyRotationParent override the half's.
 
@@ -38,8 +38,8 @@
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/Tri.h"
-#include "state/GameManager.h"
-#include "state/Tile.h"
+#include "state/GameManagerShared.h"
+#include "state/TileShared.h"
 #include "themes/MaterialName.h"
 #include "tiles/TileTypes.h"
 #include "track/PrefabID.h"

@@ -11,9 +11,9 @@
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
 #include "persistence/UserSettings.h"
-#include "state/Ball.h"
-#include "state/FinishManager.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/FinishManagerShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/KillTable.h"
 #include "tiles/Tile.h"
 

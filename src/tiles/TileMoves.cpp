@@ -9,8 +9,8 @@
 
 #include "numeric/Directions.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/GameManager.h"
-#include "state/LevelConstructor.h"
+#include "state/GameManagerShared.h"
+#include "state/LevelConstructorShared.h"
 #include "themes/MaterialName.h"
 #include "tiles/BoardCells.h"
 #include "tiles/Tile.h"

@@ -9,7 +9,7 @@
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/QvGameStageKey.h"
 #include "tiles/BoardCells.h"
 #include "tiles/Tile.h"

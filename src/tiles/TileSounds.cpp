@@ -20,7 +20,7 @@
 #include "numeric/EnumTraits.h"
 #include "numeric/EnumUtils.h"
 #include "persistence/UserSettings.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 

@@ -5,8 +5,8 @@
 
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
-#include "state/GameHud.h"
-#include "state/GameManager.h"
+#include "state/GameHudShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/BoardCells.h"
 #include "tiles/Tile.h"
 #include "track/ParticleManager.h"

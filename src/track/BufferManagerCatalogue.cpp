@@ -14,7 +14,7 @@
 #include "repository/ResourcesManager.h"
 #include "screen_registry/ViewTools.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"

@@ -9,7 +9,7 @@
 #include "numeric/EnumUtils.h"
 #include "repository/AssetBundleManager.h"
 #include "repository/ResourcesManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/InfoText.h"

@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
-#include "state/GameManager.h"
-#include "state/Tile.h"
+#include "state/GameManagerShared.h"
+#include "state/TileShared.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
 

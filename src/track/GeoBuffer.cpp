@@ -9,8 +9,8 @@
 #include "framework/StringBuffer.h"
 #include "framework/TextAlign.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
-#include "state/Tile.h"
+#include "state/GameManagerShared.h"
+#include "state/TileShared.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "track/Install.h"
 
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "track/SmartBoard.h"
 
 namespace game {

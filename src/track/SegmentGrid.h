@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "state/Tile.h"
+#include "state/TileShared.h"
 
 namespace game {
 

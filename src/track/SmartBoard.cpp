@@ -5,8 +5,8 @@
 
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
-#include "state/FinishManager.h"
-#include "state/GameManager.h"
+#include "state/FinishManagerShared.h"
+#include "state/GameManagerShared.h"
 #include "track/BufferManager.h"
 
 namespace game {

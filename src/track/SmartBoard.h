@@ -28,7 +28,7 @@
 #include "engine/Object.h"
 #include "level/SegmentType.h"
 #include "numeric/IntPair.h"
-#include "state/Tile.h"
+#include "state/TileShared.h"
 #include "track/SegmentGrid.h"
 
 namespace game {

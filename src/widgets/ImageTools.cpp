@@ -8,7 +8,7 @@
 #include "framework/QvTest.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
 #include "themes/QvBackWorldImg.h"

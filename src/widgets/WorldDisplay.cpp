@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "repository/ResourcesManager.h"
 #include "scene_helpers/TransformUtils.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 
 ENGINE_COMPONENT(game::WorldDisplay, "WorldDisplay") {
     using game::WorldDisplay;

@@ -19,7 +19,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "state/BallTriggerMoves.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "tests/ball/BallTables.h"
 #include "tests/support/LogGate.h"

@@ -14,7 +14,7 @@
 #include "persistence/PlayerPrefences.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "tests/ball/BallTables.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "config/ConfigTables.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 namespace test {
 

@@ -7,9 +7,9 @@
 #include "framework/QvTest.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/TileAnimator.h"
-#include "state/CameraControl.h"
-#include "state/GameInput.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameInputShared.h"
+#include "state/GameManagerShared.h"
 #include "track/SmartBoard.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/TreeBuilder.h"
 #include "platform/Desktop.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/ball/BallTables.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"

@@ -15,8 +15,8 @@
 #include "level/LevelDesigner.h"
 #include "platform/Desktop.h"
 #include "state/BallTriggerMoves.h"
-#include "state/GameManager.h"
-#include "state/PropManager.h"
+#include "state/GameManagerShared.h"
+#include "state/PropManagerShared.h"
 #include "tests/ball/BallTables.h"
 
 namespace game {

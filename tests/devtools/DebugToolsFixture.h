@@ -31,9 +31,9 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/QvAndroid.h"
 #include "services/monetisation/QvAdManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 #include "tests/dialogs/ViewsFixture.h"
 #include "tests/platform/CallLog.h"
 

@@ -6,7 +6,7 @@
 #include "devtools/Install.h"
 #include "dialogs/ViewToolsPopUps.h"
 #include "repository/PathManager.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/support/LogGate.h"
 
 namespace {

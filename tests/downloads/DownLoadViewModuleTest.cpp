@@ -9,7 +9,7 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/menu/LoginViewModule.h"
 #include "state/PropUtil.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 using game::DownLoadViewModule;
 using State = game::shared::DownLoadViewModule::WindowState;

@@ -14,7 +14,7 @@
 #include "repository/DownloadManager.h"
 #include "repository/WWWManager.h"
 #include "screens/menu/WorldNodeScript.h"
-#include "state/DownLoadViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
 #include "state/MoveInfo.h"
 #include "tests/downloads/RepositoryFixture.h"
 #include "tests/repository/RepositoryServer.h"

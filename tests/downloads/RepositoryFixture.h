@@ -28,7 +28,7 @@
 #include "repository/ConfigManager.h"
 #include "repository/PathManager.h"
 #include "repository/Zip.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "tests/dialogs/ViewsFixture.h"
 #include "tests/repository/Steps.h"
 #include "tests/support/TempFolder.h"

@@ -14,7 +14,7 @@
 #include "run/GameManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/support/AppStates.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"

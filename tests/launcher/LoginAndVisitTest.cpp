@@ -26,7 +26,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"

@@ -22,7 +22,7 @@
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/support/LogGate.h"
 
 namespace {

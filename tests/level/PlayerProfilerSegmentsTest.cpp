@@ -4,7 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "level/SegmentTracker.h"
 #include "level/SegmentType.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PlayerProfiler.h"
 
 namespace game {

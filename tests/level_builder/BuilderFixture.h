@@ -17,7 +17,7 @@
 #include "engine/TreeBuilder.h"
 #include "framework/QvLogic.h"
 #include "level_builder/LevelConstructor.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"

@@ -19,7 +19,7 @@
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "level_builder/LevelConstructor.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace builder_test {

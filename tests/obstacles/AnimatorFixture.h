@@ -9,8 +9,8 @@
 #include "level/SegmentTracker.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"
-#include "state/CameraControl.h"
-#include "state/GameManager.h"
+#include "state/CameraControlShared.h"
+#include "state/GameManagerShared.h"
 #include "tests/support/LogGate.h"
 
 namespace test {

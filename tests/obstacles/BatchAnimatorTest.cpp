@@ -10,7 +10,7 @@
 #include "obstacles/AnimationEvtByBaichui.h"
 #include "obstacles/BatchAnimator.h"
 #include "persistence/UserSettings.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

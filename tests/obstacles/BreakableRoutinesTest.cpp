@@ -8,8 +8,8 @@
 
 #include "RoutineFixture.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/Ball.h"
-#include "state/CameraControl.h"
+#include "state/BallShared.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ClipPlayerFixture.h"
 #include "engine/Time.h"
 #include "obstacles/ClipSettings.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/ClipSettings.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

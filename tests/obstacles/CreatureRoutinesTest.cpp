@@ -10,7 +10,7 @@
 
 #include "RoutineFixture.h"
 #include "numeric/EnumUtils.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

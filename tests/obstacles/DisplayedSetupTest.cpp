@@ -3,7 +3,7 @@
 
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
-#include "state/TileAnimator.h"
+#include "state/TileAnimatorShared.h"
 #include "tests/tiles/DisplayFixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/ParticleSystem.h"
 #include "framework/QvLogic.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/Ball.h"
-#include "state/CameraControl.h"
-#include "state/LevelConstructor.h"
+#include "state/BallShared.h"
+#include "state/CameraControlShared.h"
+#include "state/LevelConstructorShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 

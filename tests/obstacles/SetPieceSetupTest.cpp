@@ -5,8 +5,8 @@
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/ParticleSystem.h"
-#include "state/Ball.h"
-#include "state/BallBase.h"
+#include "state/BallBaseShared.h"
+#include "state/BallShared.h"
 
 namespace test {
 namespace {

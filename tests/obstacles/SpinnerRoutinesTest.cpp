@@ -5,7 +5,7 @@
 
 #include "RoutineFixture.h"
 #include "level/LevelDesigner.h"
-#include "state/CameraControl.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 

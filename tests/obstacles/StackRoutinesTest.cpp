@@ -7,7 +7,7 @@
 
 #include "ObstacleFixture.h"
 #include "level/LevelDesigner.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace {
 

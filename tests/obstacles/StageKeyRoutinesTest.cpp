@@ -6,7 +6,7 @@
 #include "RoutineFixture.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
-#include "state/Ball.h"
+#include "state/BallShared.h"
 #include "state/QvGameStageKey.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "AnimatorFixture.h"
 #include "obstacles/Install.h"
-#include "state/TileAnimator.h"
+#include "state/TileAnimatorShared.h"
 
 namespace {
 

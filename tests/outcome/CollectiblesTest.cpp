@@ -15,8 +15,8 @@
 #include "outcome/Install.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
-#include "state/CollectViewManager.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/CollectViewManagerShared.h"
+#include "state/PresentGiftDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::CollectDataManager;

@@ -16,13 +16,13 @@
 #include "platform/Desktop.h"
 #include "run/GameManager.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/ArchivingController.h"
-#include "state/ContinueDataModules.h"
-#include "state/GameHud.h"
+#include "state/ArchivingControllerShared.h"
+#include "state/ContinueDataModulesShared.h"
+#include "state/GameHudShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::EncodeConfig;

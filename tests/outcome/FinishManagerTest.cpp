@@ -15,7 +15,7 @@
 #include "outcome/Install.h"
 #include "outcome/ProgressManager.h"
 #include "run/GameManager.h"
-#include "state/Ball.h"
+#include "state/BallShared.h"
 #include "state/SideModeLevels.h"
 #include "tests/outcome/OutcomeFixture.h"
 #include "track/BufferManager.h"

@@ -20,9 +20,9 @@
 #include "run/GameManager.h"
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/ADUtils.h"
-#include "state/PropManager.h"
+#include "state/PropManagerShared.h"
 #include "state/PropUtil.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::LocalMessageType;

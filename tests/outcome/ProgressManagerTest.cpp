@@ -8,7 +8,7 @@
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::ProgressManager;

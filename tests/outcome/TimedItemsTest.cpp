@@ -20,7 +20,7 @@
 #include "run/GameManager.h"
 #include "services/bridge/NativeUtils.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
 
 using game::LocalMessageType;

@@ -9,8 +9,8 @@
 #include "run/GameInput.h"
 #include "state/LevelCatalogueData.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/run/RunFixture.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "numeric/Randomizer.h"
-#include "state/GameManager.h"
-#include "state/LoginDataModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginDataModuleShared.h"
 
 namespace game {
 namespace {

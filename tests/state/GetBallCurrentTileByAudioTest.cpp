@@ -9,9 +9,9 @@
 #include "engine/Clock.h"
 #include "engine/TreeBuilder.h"
 #include "state/AudioStageData.h"
-#include "state/Ball.h"
+#include "state/BallShared.h"
 #include "state/GetBallCurrentTileByAudio.h"
-#include "state/Tile.h"
+#include "state/TileShared.h"
 #include "tests/support/LogGate.h"
 
 namespace {

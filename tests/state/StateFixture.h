@@ -17,7 +17,7 @@
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/support/EventLog.h"
 

@@ -9,7 +9,7 @@
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/state/StateFixture.h"
 
 using game::TimeManager;

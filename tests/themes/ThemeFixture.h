@@ -21,7 +21,7 @@
 #include "numeric/EnumUtils.h"
 #include "platform/NativeTexture.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/support/LogGate.h"
 #include "themes/Install.h"
 #include "themes/LumManager.h"

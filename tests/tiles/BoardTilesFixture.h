@@ -19,7 +19,7 @@
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "persistence/UserSettings.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"

@@ -7,10 +7,10 @@
 
 #include "BoardTilesFixture.h"
 #include "level/TileVal.h"
-#include "state/ArchivingInSituData.h"
+#include "state/ArchivingInSituDataShared.h"
 #include "state/BallTriggerMoves.h"
-#include "state/CameraControl.h"
-#include "state/GameInput.h"
+#include "state/CameraControlShared.h"
+#include "state/GameInputShared.h"
 
 namespace {
 

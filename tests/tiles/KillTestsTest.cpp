@@ -11,8 +11,8 @@
 #include "framework/Debuger.h"
 #include "persistence/UserSettings.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/Ball.h"
-#include "state/GameManager.h"
+#include "state/BallShared.h"
+#include "state/GameManagerShared.h"
 #include "tiles/KillTable.h"
 #include "tiles/Tile.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BoardTilesFixture.h"
-#include "state/LevelConstructor.h"
+#include "state/LevelConstructorShared.h"
 
 namespace {
 

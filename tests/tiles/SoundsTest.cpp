@@ -10,7 +10,7 @@
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "persistence/UserSettings.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 using engine::Ref;

@@ -15,7 +15,7 @@
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "numeric/Randomizer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/numeric/ScriptedRandom.h"
 #include "tiles/Tile.h"
 

@@ -6,8 +6,8 @@
 #include "engine/TreeBuilder.h"
 #include "framework/Debuger.h"
 #include "scene_helpers/FrameAnim.h"
-#include "state/GameManager.h"
-#include "state/TileAnimator.h"
+#include "state/GameManagerShared.h"
+#include "state/TileAnimatorShared.h"
 #include "tiles/Tile.h"
 
 using engine::Ref;

@@ -18,7 +18,7 @@
 #include "level/SegmentTracker.h"
 #include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"

@@ -51,7 +51,7 @@ struct Tile { static inline std::function<void()> AddAnimationHandler; };
 )";
 
 TEST(HookScanTest, FindsThePublicStaticSlotsOfNamedClassesWithTheirDefaults) {
-    const auto found = hooks::ScanHeader(kHeader, "state/GameManager.h");
+    const auto found = hooks::ScanHeader(kHeader, "state/GameManagerShared.h");
     EXPECT_EQ(Names(found), (std::vector<std::string>{
                                 "game::shared::GameManager::TileIsSolidSource",
                                 "game::shared::GameManager::KillBallHandler (set)",
@@ -63,7 +63,7 @@ TEST(HookScanTest, FindsThePublicStaticSlotsOfNamedClassesWithTheirDefaults) {
                                 "game::Tile::AddAnimationHandler",
                             }));
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found[0].header, "state/GameManager.h");
+    EXPECT_EQ(found[0].header, "state/GameManagerShared.h");
     EXPECT_EQ(found[0].line, 13);
 }
 

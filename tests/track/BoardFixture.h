@@ -16,9 +16,9 @@
 #include "engine/TreeBuilder.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
-#include "state/FinishManager.h"
-#include "state/GameManager.h"
-#include "state/Tile.h"
+#include "state/FinishManagerShared.h"
+#include "state/GameManagerShared.h"
+#include "state/TileShared.h"
 #include "track/SmartBoard.h"
 
 namespace test {

@@ -21,7 +21,7 @@
 #include "repository/AssetBundleManager.h"
 #include "repository/PathManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/engine/BundleFiles.h"
 #include "tests/repository/ResourceFolder.h"
 #include "themes/MaterialManager.h"

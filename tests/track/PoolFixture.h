@@ -19,8 +19,8 @@
 #include "framework/QvLogic.h"
 #include "framework/QvTest.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
-#include "state/Tile.h"
+#include "state/GameManagerShared.h"
+#include "state/TileShared.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 

@@ -2,7 +2,7 @@
 
 #include "BoardFixture.h"
 #include "run/GameManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "track/Install.h"
 
 using engine::LogSeverity;

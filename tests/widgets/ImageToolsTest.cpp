@@ -10,7 +10,7 @@
 #include "engine/TreeBuilder.h"
 #include "framework/QvTest.h"
 #include "platform/NativeTexture.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "tests/repository/ResourceFolder.h"
 #include "tests/support/LogGate.h"
 #include "themes/LumManager.h"

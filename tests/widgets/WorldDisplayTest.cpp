@@ -6,7 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Renderer.h"
 #include "engine/TreeBuilder.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ namespace hooks {
 
 struct Hook {
     std::string name;    // qualified: game::shared::GameManager::KillBallHandler
-    std::string header;  // as included: state/GameManager.h
+    std::string header;  // as included: state/GameManagerShared.h
     int line = 0;        // of the member's name, 1-based
     // Defined in the header with no initializer, so empty until set; a
     // member defined in a source file may start with a value there.

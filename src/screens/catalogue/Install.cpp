@@ -11,7 +11,7 @@
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
 #include "state/LevelCatalogueData.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 
 namespace game {
 

@@ -34,8 +34,8 @@
 #include "services/monetisation/TabrelUtils.h"
 #include "state/MoveInfo.h"
 #include "state/PropUtil.h"
-#include "state/RedeemPresentViewModule.h"
-#include "state/SelectView.h"
+#include "state/RedeemPresentViewModuleShared.h"
+#include "state/SelectViewShared.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "screens/catalogue/LevelListItem.h"
 #include "screens/catalogue/LevelListTitileItem.h"
 #include "screens/catalogue/LevelSetDataModule.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "framework/Singleton.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screens/catalogue/LevelSetDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

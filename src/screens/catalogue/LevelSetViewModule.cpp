@@ -24,7 +24,7 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "state/WorldNode.h"
 #include "widgets/ImageTools.h"
 #include "widgets/TweenTime.h"

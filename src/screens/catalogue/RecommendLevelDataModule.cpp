@@ -11,7 +11,7 @@
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/menu/LoginViewModule.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "state/WorldNode.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"

@@ -14,7 +14,7 @@
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "widgets/ImageTools.h"
 
 namespace game {

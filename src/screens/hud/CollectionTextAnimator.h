@@ -4,13 +4,13 @@
 // sign) and drifts 2.5 units down the track from where it starts, easing
 // out and fading over one second, under the holder "_Collection Text"; then
 // the object goes back to its pool as it was. Its shared half is how the run
-// starts one (state/CollectionTextAnimator.h).
+// starts one (state/CollectionTextAnimatorShared.h).
 
 #include "engine/Behaviour.h"
 #include "engine/Quaternion.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
-#include "state/CollectionTextAnimator.h"
+#include "state/CollectionTextAnimatorShared.h"
 #include "state/TimePeices.h"
 #include "track/PrefabID.h"
 

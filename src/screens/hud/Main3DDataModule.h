@@ -12,7 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Vector.h"
 #include "screen_registry/DataModule.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 namespace game {
 

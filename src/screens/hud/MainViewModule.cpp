@@ -27,13 +27,13 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/ContinueDataModules.h"
+#include "state/ContinueDataModulesShared.h"
 #include "state/GetBallCurrentTileByAudio.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

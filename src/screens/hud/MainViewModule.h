@@ -29,7 +29,7 @@
 #include "engine/ui/Tweens.h"
 #include "screen_registry/ViewModule.h"
 #include "screens/hud/MainViewPropFuHuoItem.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 #include "state/PreRunScreens.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/store/PlayPackageDataModule.h"
 #include "services/bridge/CloudUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "widgets/TweenTime.h"
 

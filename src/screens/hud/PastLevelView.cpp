@@ -8,7 +8,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultLevelViewModule.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

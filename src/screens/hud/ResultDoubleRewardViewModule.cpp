@@ -40,7 +40,7 @@
 #include "state/LivesManager.h"
 #include "state/PlayerProfiler.h"
 #include "state/PreRunScreens.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeScreens.h"
 

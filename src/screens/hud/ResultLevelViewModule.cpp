@@ -17,8 +17,8 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultDataModule.h"
-#include "state/LoginViewModule.h"
-#include "state/SelectView.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/SelectViewShared.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
 

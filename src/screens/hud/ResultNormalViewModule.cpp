@@ -44,8 +44,8 @@
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 #include "widgets/TweenTime.h"
 
 namespace game {

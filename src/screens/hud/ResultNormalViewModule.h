@@ -30,7 +30,7 @@
 #include "screen_registry/ViewModule.h"
 #include "screens/hud/UIResultRecommendGrid.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 namespace game {
 

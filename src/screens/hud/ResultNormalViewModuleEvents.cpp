@@ -26,11 +26,11 @@
 #include "state/LevelCatalogueData.h"
 #include "state/LivesManager.h"
 #include "state/PreRunScreens.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

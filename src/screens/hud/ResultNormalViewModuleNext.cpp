@@ -29,12 +29,12 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/LevelCatalogueData.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PropUtil.h"
-#include "state/ReplaceController.h"
+#include "state/ReplaceControllerShared.h"
 #include "state/SideModeLevels.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

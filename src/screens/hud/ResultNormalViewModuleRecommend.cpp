@@ -39,8 +39,8 @@
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

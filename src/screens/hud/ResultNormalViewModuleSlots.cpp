@@ -36,7 +36,7 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/LevelCatalogueData.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
 #include "widgets/TweenTime.h"

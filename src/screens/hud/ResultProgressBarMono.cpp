@@ -2,7 +2,7 @@
 
 #include "engine/Time.h"
 #include "outcome/ProgressManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 class EventSystem;

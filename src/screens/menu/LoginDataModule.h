@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's data module, registered as "LoginDataModule": which levels
 // the strip shows and in what order, the per-level data flags (the shared
-// half, state/LoginDataModule.h, answers them for the libraries below), the
+// half, state/LoginDataModuleShared.h, answers them for the libraries below), the
 // built-in levels, the home page's leaderboard-reward status and the
 // music-video recommendations of the world cards.
 
@@ -11,7 +11,7 @@
 
 #include "engine/Vector.h"
 #include "screen_registry/DataModule.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 
 namespace game {
 

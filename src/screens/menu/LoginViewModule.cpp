@@ -27,7 +27,7 @@
 #include "services/monetisation/TabrelUtils.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "state/LevelIDData.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

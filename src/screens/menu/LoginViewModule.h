@@ -5,7 +5,7 @@
 // at every opening, the pause of touches and the back key after it, the tab
 // windows hosted on the home page, the events the menu answers, and the
 // home page's rewarded-video unlock of level 50. Its shared half
-// (state/LoginViewModule.h) answers the libraries below through the hooks
+// (state/LoginViewModuleShared.h) answers the libraries below through the hooks
 // that InstallScreensMenu sets.
 
 #include <functional>
@@ -26,7 +26,7 @@
 #include "screens/menu/SelectView.h"
 #include "screens/menu/WorldNodeScript.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/MoveInfo.h"
 #include "state/WorldNode.h"
 

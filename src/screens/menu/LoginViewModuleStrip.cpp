@@ -19,7 +19,7 @@
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 #include "themes/MaterialManager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "services/bridge/NativeUtils.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropUtil.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "services/bridge/QvAndroid.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

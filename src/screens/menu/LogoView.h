@@ -4,7 +4,7 @@
 // view pool, the page's body that moves with the strip and the tab bar that
 // stays, and drives it: opening, closing, language change, colliders and
 // the bus events it forwards. Its tab names are its shared half
-// (state/LogoView.h).
+// (state/LogoViewShared.h).
 //
 // The tab bar and its windows, the red points and the top counters are in
 // LogoViewTabs.cpp; the activity entries, promotions, logo and debug panel
@@ -25,8 +25,8 @@
 #include "screen_registry/ViewTools.h"
 #include "screens/menu/LevelLogoGridItem.h"
 #include "screens/menu/LogoTopItem.h"
-#include "state/IPActivityDataModule.h"
-#include "state/LogoView.h"
+#include "state/IPActivityDataModuleShared.h"
+#include "state/LogoViewShared.h"
 
 namespace game {
 

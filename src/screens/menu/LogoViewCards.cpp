@@ -19,7 +19,7 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/LevelCatalogueData.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 
 namespace game {
 

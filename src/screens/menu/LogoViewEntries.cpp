@@ -32,11 +32,11 @@
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/IPActivityDataModule.h"
-#include "state/RewardDataModule.h"
+#include "state/IPActivityDataModuleShared.h"
+#include "state/RewardDataModuleShared.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

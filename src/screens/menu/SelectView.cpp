@@ -21,8 +21,8 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/LogoView.h"
-#include "state/ReplaceController.h"
+#include "state/LogoViewShared.h"
+#include "state/ReplaceControllerShared.h"
 
 namespace game {
 

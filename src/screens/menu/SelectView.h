@@ -20,7 +20,7 @@
 // leaderboard button of the world in view.
 //
 // The stored last level and entered worlds are the shared half's
-// (state/SelectView.h), which the screens below the menu reach too.
+// (state/SelectViewShared.h), which the screens below the menu reach too.
 
 #include <functional>
 #include <memory>
@@ -35,7 +35,7 @@
 #include "screen_registry/ViewTools.h"
 #include "screens/menu/WorldNodeScript.h"
 #include "state/LevelIDData.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "state/WorldNode.h"
 
 namespace game {

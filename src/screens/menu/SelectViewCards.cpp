@@ -19,7 +19,7 @@
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
 #include "widgets/ImageTools.h"

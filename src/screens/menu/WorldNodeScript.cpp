@@ -21,7 +21,7 @@
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 ENGINE_COMPONENT(game::WorldNodeScript, "WorldNodeScript") {
     using game::WorldNodeScript;

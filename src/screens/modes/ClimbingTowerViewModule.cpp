@@ -17,10 +17,10 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
 #include "screens/modes/ClimbingTowerMono.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/OpenLevelRewardMessage.h"
 #include "state/PropUtil.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 #include "widgets/ImageTools.h"
 
 namespace game {

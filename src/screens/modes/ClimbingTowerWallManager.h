@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "state/ClimbingTowerWallManager.h"
+#include "state/ClimbingTowerWallManagerShared.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "screen_registry/DataModule.h"
-#include "state/IPActivityDataModule.h"
+#include "state/IPActivityDataModuleShared.h"
 
 namespace game {
 

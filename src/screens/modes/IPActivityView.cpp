@@ -27,7 +27,7 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 #include "state/LevelCatalogueData.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "widgets/ImageTools.h"
 

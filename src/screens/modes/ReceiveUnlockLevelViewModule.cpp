@@ -17,7 +17,7 @@
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"
 #include "state/SideModeScreens.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

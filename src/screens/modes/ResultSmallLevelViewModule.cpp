@@ -11,7 +11,7 @@
 #include "screens/modes/SmallLevelDataModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/store/DiamondCrownUtil.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // cards, the small-level tower, and the activity worlds, empty here), the
 // stored pass flag of every small level, the colour-ball cap and the
 // queries of the screens, the run and the result screens. The group tables
-// are the shared half's (state/SmallLevelDataModule.h), which the module
+// are the shared half's (state/SmallLevelDataModuleShared.h), which the module
 // fills once and whose hooks it answers; every walk keeps insertion order.
 
 #include <map>
@@ -15,7 +15,7 @@
 
 #include "screen_registry/DataModule.h"
 #include "screens/rewards/RewardData.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "screens/rewards/RewardItem.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/SideModeLevels.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "outcome/ProgressPassStreak.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

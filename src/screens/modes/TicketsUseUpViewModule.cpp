@@ -11,9 +11,9 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -23,10 +23,10 @@
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
 #include "state/LevelIDData.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
 

@@ -5,7 +5,7 @@
 // the tickets video's reward (advert scene 31), the levels that purchases
 // open through their unlock items (event 19), and the unlock screen's level
 // (event 77). Its shared half, shared::UnlockDataModule
-// (state/UnlockDataModule.h), is how the run and the screens below ask; the
+// (state/UnlockDataModuleShared.h), is how the run and the screens below ask; the
 // modes' install points it here.
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "config/ConfigTables.h"
 #include "screen_registry/DataModule.h"
 #include "services/monetisation/IAdsReceiver.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "screens/modes/ModeWidgets.h"
 #include "services/monetisation/IAdsReceiver.h"
 #include "state/SideModeScreens.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "screen_registry/ViewPool.h"
 #include "services/bridge/NativeUtils.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "state/WorldNode.h"
 
 namespace game {

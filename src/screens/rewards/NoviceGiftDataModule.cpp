@@ -9,8 +9,8 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "services/bridge/CloudUtils.h"
-#include "state/GameManager.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginViewModuleShared.h"
 
 namespace game {
 

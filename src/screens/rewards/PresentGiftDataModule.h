@@ -11,7 +11,7 @@
 
 #include "engine/Vector.h"
 #include "screen_registry/DataModule.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 
 namespace game {
 

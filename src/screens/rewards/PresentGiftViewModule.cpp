@@ -22,8 +22,8 @@
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "themes/MaterialManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewTools.h"
-#include "state/PresentGiftDataModule.h"
+#include "state/PresentGiftDataModuleShared.h"
 
 namespace game {
 

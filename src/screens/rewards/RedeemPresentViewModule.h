@@ -14,7 +14,7 @@
 #include "engine/ui/Tweens.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewTools.h"
-#include "state/RedeemPresentViewModule.h"
+#include "state/RedeemPresentViewModuleShared.h"
 
 namespace game {
 

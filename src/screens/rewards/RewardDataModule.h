@@ -15,7 +15,7 @@
 #include "engine/Routine.h"
 #include "screen_registry/DataModule.h"
 #include "screens/rewards/RewardData.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 
 namespace game {
 

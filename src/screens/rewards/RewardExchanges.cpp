@@ -15,7 +15,7 @@
 #include "screens/rewards/SingleLeaderboardViewModule.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/online/LeaderboardDataManager.h"
-#include "state/LogoView.h"
+#include "state/LogoViewShared.h"
 
 namespace game {
 

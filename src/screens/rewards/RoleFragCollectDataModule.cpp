@@ -12,7 +12,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 

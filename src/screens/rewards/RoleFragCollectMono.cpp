@@ -10,7 +10,7 @@
 #include "persistence/DataNames.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 
 ENGINE_COMPONENT(game::RoleFragCollectMono, "RoleFragCollectMono") {
     type.Field("mSpriteBar", &game::RoleFragCollectMono::mSpriteBar);

@@ -1,7 +1,7 @@
 #pragma once
 // The continue offers' data modules: what the end of a run asks before it
 // picks a continue screen (answered to the run through the shared halves in
-// state/ContinueDataModules.h, set by InstallScreensStore) and the state the
+// state/ContinueDataModulesShared.h, set by InstallScreensStore) and the state the
 // screens keep between deaths, in memory: the same-spot death count (over
 // the runs of the process) and the in-place continues taken since the level
 // was entered (event 79, raised at every new run).
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "screen_registry/DataModule.h"
-#include "state/ContinueDataModules.h"
+#include "state/ContinueDataModulesShared.h"
 
 namespace game {
 

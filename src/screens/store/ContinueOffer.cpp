@@ -12,7 +12,7 @@
 #include "screens/store/ContinueDataModules.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"

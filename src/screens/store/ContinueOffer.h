@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "persistence/EncodeConfig.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game::ContinueOffer {
 

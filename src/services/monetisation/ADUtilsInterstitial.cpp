@@ -7,7 +7,7 @@
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/InterstitialTimer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PlayerProfiler.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/MoveInfo.h"
 #include "state/PropUtil.h"
 

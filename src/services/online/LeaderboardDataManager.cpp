@@ -17,7 +17,7 @@
 #include "services/monetisation/TabrelUtils.h"
 #include "services/online/OnlineRequestCodes.h"
 #include "services/online/OnlineService.h"
-#include "state/RewardDataModule.h"
+#include "state/RewardDataModuleShared.h"
 #include "state/TimeManager.h"
 
 namespace game {

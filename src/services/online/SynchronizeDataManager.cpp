@@ -9,7 +9,7 @@
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/OnlineRequestCodes.h"
 #include "services/online/OnlineService.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace game {
 

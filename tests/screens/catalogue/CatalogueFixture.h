@@ -21,7 +21,7 @@
 #include "screens/catalogue/LevelPrivilegeDataModule.h"
 #include "screens/catalogue/LevelSetDataModule.h"
 #include "screens/store/DiamondManager.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 
 namespace catalogue_test {

@@ -13,9 +13,9 @@
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/catalogue/LevelInformationDataModule.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/SideModeLevels.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "screens/catalogue/LevelListViewModule.h"
 #include "screens/menu/SelectView.h"
 #include "state/MoveInfo.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "themes/MaterialManager.h"
 
 namespace catalogue_test {

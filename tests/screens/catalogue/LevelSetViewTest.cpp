@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
-#include "state/DownLoadViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "themes/MaterialManager.h"

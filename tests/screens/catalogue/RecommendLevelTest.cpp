@@ -15,9 +15,9 @@
 #include "screens/catalogue/RecommendLevelDataModule.h"
 #include "screens/catalogue/RecommendLevelViewModule.h"
 #include "screens/menu/LoginViewModule.h"
-#include "state/GameManager.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/run/TestViews.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/TreeBuilder.h"
 #include "screens/hud/CollectionTextAnimator.h"
 #include "screens/hud/Install.h"
-#include "state/CollectionTextAnimator.h"
+#include "state/CollectionTextAnimatorShared.h"
 
 using game::CollectionTextAnimator;
 

@@ -31,12 +31,12 @@
 #include "screens/hud/Install.h"
 #include "screens/hud/MainViewModule.h"
 #include "services/bridge/NativeUtils.h"
-#include "state/ContinueDataModules.h"
+#include "state/ContinueDataModulesShared.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PreRunScreens.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/state/StateFixture.h"
 
 namespace test {

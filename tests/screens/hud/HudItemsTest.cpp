@@ -8,7 +8,7 @@
 #include "outcome/PropItems.h"
 #include "persistence/PlayerPrefences.h"
 #include "platform/Desktop.h"
-#include "state/BallManager.h"
+#include "state/BallManagerShared.h"
 #include "state/PropUtil.h"
 #include "tests/screens/hud/HudFixture.h"
 

@@ -5,11 +5,11 @@
 #include "engine/PlayerPrefs.h"
 #include "run/GameManager.h"
 #include "services/monetisation/ADUtils.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/screens/hud/ResultFixture.h"
 
 namespace {

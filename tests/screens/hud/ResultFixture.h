@@ -17,9 +17,9 @@
 #include "screens/hud/ResultDataModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "services/monetisation/ADUtils.h"
-#include "state/LoginViewModule.h"
-#include "state/PresentGiftDataModule.h"
-#include "state/ReplaceController.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/PresentGiftDataModuleShared.h"
+#include "state/ReplaceControllerShared.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/HudFixture.h"
 

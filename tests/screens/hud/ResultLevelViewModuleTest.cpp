@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"

@@ -5,8 +5,8 @@
 
 #include "screens/hud/ResultLevelViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
-#include "state/LoginDataModule.h"
-#include "state/SelectView.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/SelectViewShared.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
 
 namespace {

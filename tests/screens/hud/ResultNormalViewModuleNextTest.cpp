@@ -8,7 +8,7 @@
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "services/monetisation/ADUtils.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 #include "state/TimeManager.h"
 #include "tests/screens/hud/ResultFixture.h"
 

@@ -17,7 +17,7 @@
 #include "state/PreRunScreens.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
 #include "tests/screens/hud/ResultFixture.h"
 
 namespace test {

@@ -14,9 +14,9 @@
 #include "dialogs/TopViewModule.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screens/hud/ResultDataModule.h"
-#include "state/LoginDataModule.h"
-#include "state/LoginViewModule.h"
-#include "state/MusicPlayer.h"
+#include "state/LoginDataModuleShared.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/MusicPlayerShared.h"
 #include "tests/screens/hud/HudFixture.h"
 #include "track/BufferManager.h"
 

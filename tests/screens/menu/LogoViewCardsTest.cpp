@@ -7,7 +7,7 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/menu/LevelLogoGridItem.h"
 #include "screens/menu/LogoView.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/menu/LogoView.h"
 #include "state/PlayerProfiler.h"
-#include "state/PropsShield.h"
+#include "state/PropsShieldShared.h"
 #include "tests/run/TestViews.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "persistence/PlayerPrefences.h"
 #include "repository/ConfigManager.h"
 #include "screen_registry/ViewsName.h"
-#include "state/DownLoadViewModule.h"
+#include "state/DownLoadViewModuleShared.h"
 #include "state/LevelIDData.h"
-#include "state/ReplaceController.h"
+#include "state/ReplaceControllerShared.h"
 #include "tests/support/LogGate.h"
 #include "themes/MaterialManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/Desktop.h"
 #include "screens/modes/ModeWidgets.h"
 #include "services/monetisation/ADUtils.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace modes_test {
 

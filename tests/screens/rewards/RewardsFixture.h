@@ -18,9 +18,9 @@
 #include "platform/Desktop.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/rewards/Install.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 

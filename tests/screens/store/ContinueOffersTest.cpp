@@ -25,7 +25,7 @@
 #include "screens/store/PurchaseSuperHeartViewModule.h"
 #include "screens/store/ResurrectionSituViewModule.h"
 #include "screens/store/SmallOfferScreens.h"
-#include "state/FinishManager.h"
+#include "state/FinishManagerShared.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
 

@@ -9,7 +9,7 @@
 #include "screen_registry/DataModule.h"
 #include "screen_registry/ViewsName.h"
 #include "services/monetisation/LoadNativeAssets.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/support/LogGate.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "MonetisationFixture.h"
 #include "screen_registry/ViewsName.h"
-#include "state/GameManager.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/support/LogGate.h"
 
 namespace {

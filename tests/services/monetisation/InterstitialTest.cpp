@@ -9,7 +9,7 @@
 #include "framework/DebugConfig.h"
 #include "services/monetisation/ADUtils.h"
 #include "services/monetisation/InterstitialTimer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "persistence/EncodeConfig.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/TabrelUtils.h"
-#include "state/GameManager.h"
-#include "state/LoginViewModule.h"
+#include "state/GameManagerShared.h"
+#include "state/LoginViewModuleShared.h"
 #include "state/MoveInfo.h"
 
 using namespace game;

@@ -34,8 +34,8 @@
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/OnlineService.h"
 #include "services/online/SynchronizeDataManager.h"
-#include "state/LoginViewModule.h"
-#include "state/RewardDataModule.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/RewardDataModuleShared.h"
 #include "state/TimeManager.h"
 
 namespace test {

@@ -24,7 +24,7 @@
 #include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
 #include "obstacles/Install.h"
-#include "state/TileAnimator.h"
+#include "state/TileAnimatorShared.h"
 #include "tests/obstacles/ClipPlayerFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"

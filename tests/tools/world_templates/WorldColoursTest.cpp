@@ -12,7 +12,7 @@
 #include "engine/Texture.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/themes/ThemeFixture.h"
 #include "themes/Install.h"
 

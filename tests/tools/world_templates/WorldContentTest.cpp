@@ -29,7 +29,7 @@
 #include "obstacles/TileAnimator.h"
 #include "outcome/ArchivingController.h"
 #include "outcome/ArchivingManager.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"

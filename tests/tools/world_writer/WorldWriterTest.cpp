@@ -20,7 +20,7 @@
 #include "level/LevelDesigner.h"
 #include "level_builder/TileValTable.h"
 #include "numeric/Randomizer.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"
-#include "state/RedeemPresentViewModule.h"
+#include "state/RedeemPresentViewModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
 

@@ -15,7 +15,7 @@
 #include "persistence/PlayerPrefences.h"
 #include "screens/menu/LoginViewModule.h"
 #include "state/MoveInfo.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "state/WorldNode.h"
 #include "tests/screens/catalogue/information/InformationFixture.h"
 

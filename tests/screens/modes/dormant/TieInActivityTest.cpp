@@ -10,7 +10,7 @@
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/ModeWidgets.h"
 #include "screens/modes/UnlockDataModule.h"
-#include "state/IPActivityDataModule.h"
+#include "state/IPActivityDataModuleShared.h"
 #include "tests/screens/modes/dormant/DormantFixture.h"
 
 namespace dormant_test {

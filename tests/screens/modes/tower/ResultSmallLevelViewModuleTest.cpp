@@ -10,7 +10,7 @@
 #include "outcome/ProgressManager.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/store/DiamondCrownUtil.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "tests/screens/modes/tower/TowerFixture.h"
 #include "tests/support/EventLog.h"
 

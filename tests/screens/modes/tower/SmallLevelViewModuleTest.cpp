@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screens/rewards/RewardItem.h"
-#include "state/LoginViewModule.h"
+#include "state/LoginViewModuleShared.h"
 #include "tests/screens/modes/tower/TowerFixture.h"
 #include "tests/support/EventLog.h"
 

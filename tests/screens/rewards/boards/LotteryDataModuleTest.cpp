@@ -10,7 +10,7 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "services/online/Install.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "state/WorldNode.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"
 

@@ -10,7 +10,7 @@
 #include "screens/rewards/ReceiveRewardViewModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardViewModule.h"
-#include "state/RedeemPresentViewModule.h"
+#include "state/RedeemPresentViewModuleShared.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"
 
 namespace {

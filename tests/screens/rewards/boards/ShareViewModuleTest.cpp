@@ -15,8 +15,8 @@
 #include "framework/CoroutineManager.h"
 #include "outcome/ProgressManager.h"
 #include "screens/rewards/ShareViewModule.h"
-#include "state/GameHud.h"
-#include "state/GameManager.h"
+#include "state/GameHudShared.h"
+#include "state/GameManagerShared.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "screens/rewards/Install.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "state/PropUtil.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "persistence/EncodeConfig.h"
 #include "screens/rewards/Install.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/SideModeLevels.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
 

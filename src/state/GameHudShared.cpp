@@ -1,4 +1,4 @@
-#include "state/GameHud.h"
+#include "state/GameHudShared.h"
 
 #include "state/LivesManager.h"
 

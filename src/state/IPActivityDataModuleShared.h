@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/GameObject.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game::shared {
 

@@ -4,7 +4,7 @@
 #include "engine/Text.h"
 #include "framework/Debuger.h"
 #include "persistence/EncodeConfig.h"
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/PreRunScreens.h"
 
 namespace game::shared {

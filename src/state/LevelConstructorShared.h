@@ -10,7 +10,7 @@
 
 #include "engine/Object.h"
 #include "numeric/IntPair.h"
-#include "state/Tile.h"
+#include "state/TileShared.h"
 
 namespace game::shared {
 

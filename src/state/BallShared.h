@@ -23,7 +23,7 @@
 #include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/BallBase.h"
+#include "state/BallBaseShared.h"
 
 namespace game::shared {
 class BallTriggerMoves;

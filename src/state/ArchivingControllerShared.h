@@ -12,7 +12,7 @@
 
 #include "engine/Vector.h"
 #include "state/ArchivingData.h"
-#include "state/ArchivingInSituData.h"
+#include "state/ArchivingInSituDataShared.h"
 
 namespace game::shared {
 

@@ -1,4 +1,4 @@
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@
 #include "framework/QvTest.h"
 #include "numeric/Randomizer.h"
 #include "services/bridge/QvAndroid.h"
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 
 namespace game::shared {
 

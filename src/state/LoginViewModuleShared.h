@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "state/LogoView.h"
+#include "state/LogoViewShared.h"
 
 namespace game::shared {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "persistence/PlayerPrefences.h"
-#include "state/SelectView.h"
+#include "state/SelectViewShared.h"
 #include "state/SideModeLevels.h"
-#include "state/SmallLevelDataModule.h"
-#include "state/UnlockDataModule.h"
+#include "state/SmallLevelDataModuleShared.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game::shared {
 

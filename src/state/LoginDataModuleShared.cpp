@@ -1,4 +1,4 @@
-#include "state/LoginDataModule.h"
+#include "state/LoginDataModuleShared.h"
 
 #include "config/LocalModelManager.h"
 #include "framework/Singleton.h"

@@ -1,9 +1,9 @@
 // The trial state's answers that need only the shared run state.
 
-#include "state/GameManager.h"
+#include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
 #include "state/SideModeLevels.h"
-#include "state/UnlockDataModule.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game::shared {
 

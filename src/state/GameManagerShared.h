@@ -25,7 +25,7 @@
 #include "numeric/Buffer.h"
 #include "numeric/IntPair.h"
 #include "services/bridge/DeviceQualityChecker.h"
-#include "state/Ball.h"
+#include "state/BallShared.h"
 
 namespace engine {
 class ParticleSystem;
