@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Desktop.h"
 
 namespace app {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "downloads/DownLoadViewModule.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "state/DownLoadViewModuleShared.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "UsageText.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace app {
 

@@ -16,7 +16,7 @@
 
 #include "RoadScript.h"
 #include "SteerPlayer.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace app {
 

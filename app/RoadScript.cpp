@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace app {
 

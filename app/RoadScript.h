@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "ScreenTaps.h"
 
-#include "engine/Collider.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Singleton.h"

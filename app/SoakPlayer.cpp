@@ -6,12 +6,12 @@
 #include <string>
 
 #include "ScreenTaps.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/Singleton.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"

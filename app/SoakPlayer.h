@@ -24,7 +24,7 @@
 
 #include "HeadlessPlayer.h"
 #include "SteerPlayer.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace app {
 

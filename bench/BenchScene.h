@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/SceneGraph.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneGraph.h"
 
 namespace bench {
 

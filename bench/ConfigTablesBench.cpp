@@ -23,7 +23,7 @@
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
 #include "config/LocalModelManager.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"

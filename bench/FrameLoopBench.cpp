@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Frame.h"
-#include "engine/GameObject.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 struct Spinner : engine::Behaviour {

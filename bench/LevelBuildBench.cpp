@@ -20,11 +20,11 @@
 #include <unistd.h>
 
 #include "BuildSettings.h"
-#include "engine/Frame.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/Debuger.h"
 #include "framework/QvLogic.h"
 #include "level/LevelDesigner.h"

@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"
 #include "persistence/SystemSafety.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
 #include "framework/Debuger.h"

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 // One draw of the shared random source: the track draws several per row.
 static void BM_SharedRandomValue(benchmark::State& state) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Material.h"
-#include "engine/RenderSettings.h"
+#include "engine/media/Material.h"
+#include "engine/media/RenderSettings.h"
 #include "themes/MaterialManager.h"
 
 // One frame of a theme blend: every shared material property, the fog and

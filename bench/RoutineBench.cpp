@@ -7,10 +7,10 @@
 #include <coroutine>
 #include <vector>
 
-#include "engine/Frame.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 namespace {
 struct Host : engine::Behaviour {};

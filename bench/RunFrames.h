@@ -8,9 +8,9 @@
 
 #include "AllocationCounter.h"
 #include "BenchScene.h"
-#include "engine/Frame.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 #include "run/GameManager.h"
 
 namespace bench {

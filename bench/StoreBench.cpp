@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace {
 

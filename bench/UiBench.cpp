@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"

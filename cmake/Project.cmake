@@ -3,7 +3,7 @@
 # Every library is one folder: its sources are the folder's own *.cpp files
 # (globbed, so adding a file needs no edit here). Headers are included by
 # their path from the repository root for engine/, platform/ and tools/
-# ("engine/Time.h") and from src/ for the game ("numeric/MathUtils.h").
+# ("engine/core/Time.h") and from src/ for the game ("numeric/MathUtils.h").
 
 # The content the build makes (compiled config tables, music, enciphered
 # layouts) goes into a resource folder of its own under the build folder,

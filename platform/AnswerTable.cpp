@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/ComputedValue.h"
 #include "platform/FormatFile.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "platform/ComputedValue.h"
 #include "platform/Desktop.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace platform {
 

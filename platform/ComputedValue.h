@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/Answer.h"
 #include "platform/Bridge.h"
 #include "platform/RemoteValues.h"

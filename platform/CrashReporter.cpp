@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace platform::CrashReporter {
 

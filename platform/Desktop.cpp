@@ -7,13 +7,13 @@
 #include <optional>
 #include <set>
 
-#include "engine/Application.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Clock.h"
-#include "engine/FrameHooks.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/AndroidClass.h"
 #include "platform/AnswerTable.h"
 #include "platform/ComputedValue.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/JsonText.h"
-#include "engine/Log.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 
 namespace platform::FormatFile {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 

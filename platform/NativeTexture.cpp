@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Texture.h"
 
 namespace platform::NativeTexture {
 

@@ -1,6 +1,6 @@
 #include "platform/StandInSettings.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/FormatFile.h"
 
 namespace platform {

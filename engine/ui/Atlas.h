@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Rect.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Rect.h"
+#include "engine/media/Texture.h"
 
 namespace ui {
 

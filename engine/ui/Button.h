@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Widget.h"

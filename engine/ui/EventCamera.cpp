@@ -4,11 +4,11 @@
 #include <climits>
 #include <optional>
 
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Input.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Input.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Font.h"
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Atlas.h"
 
 #include "engine/ui/Toolkit.h"

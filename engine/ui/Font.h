@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace ui {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Spring.h"
 

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/Widget.h"
 

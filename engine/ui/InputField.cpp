@@ -1,9 +1,9 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 
 #include "engine/ui/Toolkit.h"
 

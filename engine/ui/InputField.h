@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Label.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/EnumNames.h"
-#include "engine/Mathf.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Registration.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Widget.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Registration.h"
 #include "engine/ui/Registry.h"
 #include "engine/ui/Root.h"

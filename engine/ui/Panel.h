@@ -12,11 +12,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Behaviour.h"
-#include "engine/Rect.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Texture.h"
 
 namespace ui {
 

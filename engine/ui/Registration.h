@@ -4,7 +4,7 @@
 // base fields. A derived type lists them itself: registrations run at static
 // start-up in no fixed order, so it cannot copy them from the base's entry.
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 

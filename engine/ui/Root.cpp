@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventCamera.h"
 
 #include "engine/ui/Toolkit.h"

@@ -7,9 +7,9 @@
 // activeHeight() is 1280 on screens at least as wide as 9:16, else 720·H/W
 // (narrow screens get more design height so the full 720 width shows).
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Camera.h"
 
 namespace ui {
 

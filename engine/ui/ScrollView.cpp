@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Spring.h"
 #include "engine/ui/Widget.h"

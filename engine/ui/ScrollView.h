@@ -9,8 +9,8 @@
 // spring effect it snaps back at once. onStoppedMoving runs once when a
 // motion (drag, momentum, spring) has ended.
 
-#include "engine/Behaviour.h"
-#include "engine/Ray.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ray.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Panel.h"

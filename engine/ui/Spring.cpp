@@ -1,8 +1,8 @@
 #include "engine/ui/Spring.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 

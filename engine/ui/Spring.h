@@ -5,8 +5,8 @@
 // within 0.1 units. SpringPanel does the same for a scroll view's panel,
 // keeping its clip offset opposite to the move so the content stays put.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Callbacks.h"
 
 namespace ui {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/EnumNames.h"
-#include "engine/Material.h"
-#include "engine/Mathf.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Mathf.h"
+#include "engine/media/Material.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Registration.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 
 namespace ui {
 

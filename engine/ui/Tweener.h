@@ -14,9 +14,9 @@
 // forward, 1 reverse: after PlayReverse it rewinds to 1) and restarts the
 // delay, enabled or not.
 
-#include "engine/AnimationCurve.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AnimationCurve.h"
 #include "engine/ui/Callbacks.h"
 
 namespace ui {

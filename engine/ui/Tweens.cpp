@@ -1,8 +1,8 @@
 #include "engine/ui/Tweens.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/Mathf.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 

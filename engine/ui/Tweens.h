@@ -3,7 +3,7 @@
 // (or adds) the tweener on the object, starts from the present value and
 // plays forward once; a duration of 0 or less writes `to` at once.
 
-#include "engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 #include "engine/ui/Tweener.h"
 
 namespace ui {

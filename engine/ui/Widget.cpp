@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Registry.h"
 

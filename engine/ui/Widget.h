@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "engine/Behaviour.h"
-#include "engine/Ray.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/JsonText.h"
-#include "engine/TemplateValues.h"
+#include "engine/assets/TemplateValues.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonText.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // invincibility glow breathes by it). AnimationEvt shows its effect object
 // when a clip of the body it sits on calls "ShowMag".
 
-#include "engine/AnimationCurve.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AnimationCurve.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "ball/Ball.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/media/Material.h"
 #include "screen_registry/ViewTools.h"
 #include "themes/MaterialManager.h"
 

@@ -17,12 +17,12 @@
 #include <string_view>
 
 #include "config/ConfigTables.h"
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Renderer.h"
 #include "screen_registry/ViewTools.h"
 #include "state/BallBaseShared.h"
 #include "state/BallManagerShared.h"

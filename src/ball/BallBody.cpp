@@ -8,7 +8,7 @@
 #include "ball/BallManager.h"
 #include "ball/LookRoles.h"
 #include "ball/PassiveRoles.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "state/GameManagerShared.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "scene_helpers/FloatAnim.h"
 #include "state/CameraControlShared.h"
 #include "state/GameManagerShared.h"

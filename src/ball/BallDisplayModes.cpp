@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/media/Renderer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "ball/AnimationCurveForBall.h"
 #include "ball/Ball.h"
 #include "ball/BallManager.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/ParticleSystem.h"
 #include "scene_helpers/TransformUtilsFind.h"
 #include "services/bridge/DeviceQualityChecker.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ball/Ball.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "numeric/EnumUtils.h"
 #include "state/GameManagerShared.h"
 #include "tiles/Tile.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "level/LevelDesigner.h"
 #include "track/BufferManager.h"
 

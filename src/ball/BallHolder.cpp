@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/Debuger.h"
 #include "scene_helpers/TransformUtilsFind.h"
 #include "state/GameManagerShared.h"

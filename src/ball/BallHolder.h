@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "ball/AnimationCurveForBall.h"
 #include "ball/Ball.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace game {
 

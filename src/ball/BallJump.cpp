@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "ball/Ball.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/UserSettings.h"
 #include "state/GameManagerShared.h"
 #include "state/PropManagerShared.h"

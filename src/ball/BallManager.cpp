@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"

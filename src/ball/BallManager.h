@@ -16,7 +16,7 @@
 
 #include "ball/BallWithLevel.h"
 #include "config/ConfigTables.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "screen_registry/DataModule.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/BallManagerShared.h"

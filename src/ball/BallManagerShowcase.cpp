@@ -5,8 +5,8 @@
 
 #include "ball/BallManager.h"
 #include "ball/DisplayBall.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "scene_helpers/QvFixIphoneScreenScale.h"
 #include "state/CameraControlShared.h"

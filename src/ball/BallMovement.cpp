@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Input.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Input.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "framework/StringBuffer.h"

@@ -6,7 +6,7 @@
 
 #include "ball/Ball.h"
 #include "ball/BallManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "level/LevelDesigner.h"
 #include "scene_helpers/TransformUtilsFind.h"
 #include "state/GameInputShared.h"

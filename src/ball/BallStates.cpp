@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "ball/Ball.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
 #include "level/LevelDesigner.h"

@@ -1,7 +1,7 @@
 #include "ball/BallWithLevel.h"
 
-#include "engine/JsonText.h"
-#include "engine/Log.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 
 #include "ball/Ball.h"
 #include "ball/PassiveRoles.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

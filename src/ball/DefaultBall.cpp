@@ -3,7 +3,7 @@
 
 #include "ball/Ball.h"
 #include "ball/LookRoles.h"
-#include "engine/Renderer.h"
+#include "engine/media/Renderer.h"
 #include "track/ParticleManager.h"
 #include "track/PrefabName.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ball/BallManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 ENGINE_COMPONENT(game::DisplayBallMono, "DisplayBallMono") {
     type.Field("mGroup", &game::DisplayBallMono::mGroup);

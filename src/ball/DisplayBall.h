@@ -10,12 +10,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "scene_helpers/FrameAnim.h"
 #include "screen_registry/ViewTools.h"
 #include "services/bridge/DeviceQualityChecker.h"

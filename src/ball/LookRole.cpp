@@ -4,7 +4,7 @@
 
 #include "ball/Ball.h"
 #include "ball/LookRoles.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "services/monetisation/TabrelTable.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ball/BallBase.h"
-#include "engine/Animation.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
 #include "scene_helpers/FrameAnimFrame.h"
 #include "screen_registry/ViewTools.h"
 

@@ -3,7 +3,7 @@
 
 #include "ball/Ball.h"
 #include "ball/LookRoles.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

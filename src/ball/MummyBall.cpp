@@ -4,9 +4,9 @@
 
 #include "ball/Ball.h"
 #include "ball/PassiveRoles.h"
-#include "engine/Material.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Material.h"
 #include "state/LivesManager.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 
 #include "ball/PassiveRoles.h"
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "persistence/PlayerPrefences.h"
 #include "persistence/UserSettings.h"
 #include "services/bridge/NativeUtils.h"

@@ -14,12 +14,12 @@
 
 #include "ball/AnimationCurveForBall.h"
 #include "ball/BallBase.h"
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/core/Random.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/EncodeConfigKeys.h"
 

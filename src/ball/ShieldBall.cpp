@@ -4,8 +4,8 @@
 
 #include "ball/Ball.h"
 #include "ball/PassiveRoles.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "persistence/PlayerPrefences.h"
 #include "state/LivesManager.h"
 #include "state/PropUtil.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ball/BallBase.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/media/ParticleSystem.h"
 #include "level/LevelDesigner.h"
 #include "repository/ResourcesManager.h"
 #include "services/bridge/NativeUtils.h"

@@ -12,8 +12,8 @@
 
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
 #include "state/BallShared.h"
 
 namespace game {

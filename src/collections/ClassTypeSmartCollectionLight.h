@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "collections/CollectionElement.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsBounds.h"
 

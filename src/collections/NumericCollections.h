@@ -9,7 +9,7 @@
 #include <string>
 
 #include "collections/Lists.h"
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "numeric/TypeUtils.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "config/LanguageDataModule.h"
 #include "config/LocalModelManager.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/ui/Label.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -9,7 +9,7 @@
 
 #include "config/LanguageType.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace ui {
 class Label;

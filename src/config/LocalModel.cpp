@@ -1,7 +1,7 @@
 #include "config/LocalModel.h"
 
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
 #include "framework/QvLog.h"
 #include "repository/ResourcesManager.h"
 

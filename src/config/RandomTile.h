@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DebugConfig.h"
 #include "framework/Debuger.h"
 #include "outcome/ProgressManager.h"

@@ -1,9 +1,9 @@
 #include "devtools/DebugTimer.h"
 
 #include "devtools/Install.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Renderer.h"
-#include "engine/Text.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Text.h"
+#include "engine/media/Renderer.h"
 #include "run/Benchmarking.h"
 
 ENGINE_COMPONENT(game::DebugTimer, "DebugTimer") {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "services/bridge/NativeUtils.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "scene_helpers/ScreenGui.h"
 
 namespace game {

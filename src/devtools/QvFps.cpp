@@ -1,7 +1,7 @@
 #include "devtools/QvFps.h"
 
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

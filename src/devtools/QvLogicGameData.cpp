@@ -1,7 +1,7 @@
 // The members of the framework's feature switches that read the game's data
 // (framework/QvLogic.h).
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvLogic.h"
 #include "services/monetisation/QvPay.h"
 #include "state/GameManagerShared.h"

@@ -1,7 +1,7 @@
 #include "devtools/QvOVGameTools.h"
 
 #include "devtools/Install.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 ENGINE_COMPONENT(game::QvOVGameTools, "QvOVGameTools") {}
 

@@ -2,7 +2,7 @@
 // An empty component of the studio's framework that scenes may carry: its
 // start and per-frame steps do nothing.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace game {
 

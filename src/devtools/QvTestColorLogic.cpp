@@ -1,7 +1,7 @@
 // QvTest::showMaterialManager_ColorLogic (framework/QvTest.h) lists the
 // material manager's colour sets, so it is defined here, above the themes.
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvTest.h"
 #include "themes/MaterialManager.h"
 

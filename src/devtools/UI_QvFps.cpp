@@ -4,8 +4,8 @@
 
 #include "devtools/Install.h"
 #include "devtools/QvFps.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/io/ApplicationInfo.h"
 #include "services/bridge/QvAndroid.h"
 
 ENGINE_COMPONENT(game::UI_QvFps, "UI_QvFps") {

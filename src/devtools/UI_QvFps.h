@@ -4,8 +4,8 @@
 // engine's target frame rate. It shows only where the phone's side allows
 // the developer node; elsewhere it hides its root and switches itself off.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 
 namespace game {

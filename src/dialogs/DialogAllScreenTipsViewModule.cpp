@@ -1,7 +1,7 @@
 #include "dialogs/DialogAllScreenTipsViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

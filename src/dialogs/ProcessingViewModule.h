@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Tweens.h"
 #include "screen_registry/ViewModule.h"
 

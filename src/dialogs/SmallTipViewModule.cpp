@@ -1,7 +1,7 @@
 #include "dialogs/SmallTipViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ToastViewModule.h"
 
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

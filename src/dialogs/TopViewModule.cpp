@@ -4,8 +4,8 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Clock.h"
-#include "engine/Mathf.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Mathf.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"

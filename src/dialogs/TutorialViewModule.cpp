@@ -1,7 +1,7 @@
 #include "dialogs/TutorialViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"

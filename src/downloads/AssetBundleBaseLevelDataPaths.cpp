@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "config/LocalModelManager.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "numeric/EnumUtils.h"

@@ -5,7 +5,7 @@
 #include "dialogs/ViewTexts.h"
 #include "downloads/ReplaceController.h"
 #include "downloads/UpdateTipsViewModules.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "downloads/ExtendedRepository.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "repository/RelativePath.h"
 
 namespace game {

@@ -18,8 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "downloads/OrderedTextMap.h"
-#include "engine/Asset.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 #include "repository/AssetBundleBase.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/SystemSafety.h"
 
 namespace game::ThemeJson {

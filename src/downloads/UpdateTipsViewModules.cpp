@@ -1,7 +1,7 @@
 #include "downloads/UpdateTipsViewModules.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

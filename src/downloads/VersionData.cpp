@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "downloads/ExtendedView.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "framework/CoroutineManagerType.h"
 
 namespace game {

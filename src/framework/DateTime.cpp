@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace game {
 

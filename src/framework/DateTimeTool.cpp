@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/TextFormat.h"
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

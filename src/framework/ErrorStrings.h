@@ -13,7 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/TypeName.h"
 #include "framework/ValueText.h"
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 namespace game::MyCoroutine {
 

@@ -17,14 +17,14 @@
 #include <future>
 #include <utility>
 
-#include "engine/BackgroundWork.h"
+#include "engine/core/BackgroundWork.h"
 
 namespace game {
 
 template <class T>
 class OffFrame {
 public:
-    // The work is counted as background work (engine/BackgroundWork.h) from
+    // The work is counted as background work (engine/core/BackgroundWork.h) from
     // its start until it has returned, so a frame loop that outruns real time
     // waits for it.
     explicit OffFrame(std::function<T()> work) : m_result(Start(std::move(work))) {}

@@ -1,6 +1,6 @@
 #include "framework/QvDebug.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

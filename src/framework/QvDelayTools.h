@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "framework/SingletonMono.h"
 #include "framework/records/ABS_SystemItemData.h"
 #include "framework/records/ABS_SystemOfVectorT.h"

@@ -1,8 +1,8 @@
 #include "framework/QvLog.h"
 
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "framework/StringBuffer.h"
 #include "services/bridge/QvAndroid.h"
 

@@ -1,7 +1,7 @@
 #include "framework/QvLogic.h"
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "framework/QvTest.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "framework/StringBuffer.h"
 
 ENGINE_COMPONENT(game::QvTest, "QvTest") {

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Renderer.h"
 #include "framework/StringBuffer.h"
 
 namespace game {

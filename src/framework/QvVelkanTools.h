@@ -20,9 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector.h"
 #include "framework/Debuger.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvLog.h"
 #include "framework/QvVelkanTools.h"
 #include "framework/StringBuffer.h"

@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/TypeName.h"
 
 namespace game {

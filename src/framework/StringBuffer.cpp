@@ -1,6 +1,6 @@
 #include "framework/StringBuffer.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace game {
 

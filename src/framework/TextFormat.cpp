@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace game::TextFormat {
 

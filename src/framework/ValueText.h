@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Root.h"
 #include "framework/Debuger.h"
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"

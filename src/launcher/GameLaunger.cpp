@@ -11,8 +11,8 @@
 
 #include "config/LanguageManager.h"
 #include "devtools/FPSManager.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

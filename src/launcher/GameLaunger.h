@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Root.h"
 #include "launcher/btnOf12Logic.h"
 #include "screen_registry/ViewPool.h"

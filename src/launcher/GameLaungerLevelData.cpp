@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/Camera.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Root.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

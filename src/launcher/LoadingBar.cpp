@@ -1,10 +1,10 @@
 #include "launcher/LoadingBar.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/media/Material.h"
 #include "framework/TextFormat.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Renderer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/Renderer.h"
 
 namespace game {
 

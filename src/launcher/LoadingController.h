@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 

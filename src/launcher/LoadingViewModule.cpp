@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "config/LanguageManager.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
 #include "screen_registry/ViewTools.h"

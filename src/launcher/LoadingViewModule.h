@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector.h"
 #include "framework/EventSystem.h"
 #include "framework/GameType.h"
 #include "launcher/LoadingController.h"

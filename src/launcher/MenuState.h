@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "framework/EventSystem.h"
 #include "framework/StateContainer.h"
 #include "launcher/MenuController.h"

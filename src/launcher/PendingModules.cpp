@@ -1,6 +1,6 @@
 #include "launcher/PendingModules.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
 

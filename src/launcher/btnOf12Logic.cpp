@@ -1,7 +1,7 @@
 #include "launcher/btnOf12Logic.h"
 
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Widget.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 // width otherwise), scaled back by the UI's scale factor, and hides it. The
 // scene's controls call the four operations.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Root.h"
 
 namespace game {

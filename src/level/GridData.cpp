@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace game::User::TileMap {
 

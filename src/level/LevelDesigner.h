@@ -20,7 +20,7 @@
 
 #include "collections/SmartDict.h"
 #include "collections/WeightedListRandom.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "level/SegmentID.h"
 #include "level/SmallLevelData.h"
 #include "numeric/Range.h"

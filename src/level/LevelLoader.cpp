@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/GridData.h"
 #include "level/LevelDesigner.h"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "level/SegmentTracker.h"
 #include "level/SegmentType.h"
 #include "state/GameManagerShared.h"

@@ -1,6 +1,6 @@
 #include "level/SegmentTracker.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "state/PlayerProfiler.h"
 

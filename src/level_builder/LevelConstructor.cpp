@@ -2,9 +2,9 @@
 
 #include "level_builder/LevelConstructor.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "framework/QvLogic.h"
 #include "scene_helpers/QvFollowItem.h"
 #include "track/BufferManager.h"

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "collections/Lists.h"
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "level/SegmentType.h"
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvLog.h"
 #include "level_builder/LevelConstructor.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 

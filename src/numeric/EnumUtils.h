@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "numeric/EnumTraits.h"
 
 namespace game::EnumUtils {

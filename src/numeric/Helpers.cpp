@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace game::Helpers {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Camera.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/MathUtilsTime.h"

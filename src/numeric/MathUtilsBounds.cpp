@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "numeric/Range.h"
 
 namespace game::MathUtils {

@@ -19,7 +19,7 @@
 
 #include <optional>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/IntPair.h"
 
 namespace game::MathUtils {

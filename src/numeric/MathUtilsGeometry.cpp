@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/Range.h"
 

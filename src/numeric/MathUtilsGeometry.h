@@ -4,7 +4,7 @@
 // ellipses and curves, the camera distance of a field of view and the place of
 // a signed distance between two ranges.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/Tri.h"
 
 namespace game::MathUtils {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/IntPair.h"
 
 namespace game::MathUtils {

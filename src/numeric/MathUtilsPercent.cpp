@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsRounding.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 
 namespace game::MathUtils {
 

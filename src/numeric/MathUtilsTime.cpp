@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/NumberText.h"
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace game::ParseUtils {
 

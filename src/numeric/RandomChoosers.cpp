@@ -1,6 +1,6 @@
 #include "numeric/RandomChoosers.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsRounding.h"
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/Mathf.h"
-#include "engine/Random.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 #include "numeric/MathUtilsPercent.h"
 
 namespace game {

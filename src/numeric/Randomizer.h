@@ -14,7 +14,7 @@
 #include <ranges>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "framework/Debuger.h"
 #include "numeric/EnumUtils.h"
 

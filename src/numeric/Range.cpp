@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsIndexing.h"
 #include "numeric/MathUtilsPercent.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsPercent.h"
 #include "numeric/Randomizer.h"

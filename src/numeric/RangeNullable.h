@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/Range.h"
 
 namespace game::MathUtils {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

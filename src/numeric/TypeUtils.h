@@ -18,13 +18,13 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Texture.h"
 #include "framework/Debuger.h"
 #include "framework/TypeName.h"
 #include "framework/ValueText.h"

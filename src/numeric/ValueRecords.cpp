@@ -1,6 +1,6 @@
 #include "numeric/ValueRecords.h"
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "framework/ErrorStrings.h"
 

@@ -1,6 +1,6 @@
 #include "obstacles/AnimationEvtByBaichui.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "obstacles/TileAnimator.h"
 #include "persistence/UserSettings.h"
 #include "state/GameManagerShared.h"

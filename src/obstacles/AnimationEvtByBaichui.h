@@ -3,8 +3,8 @@
 // the moment the swing hits, which plays the pendulum's sound (when sound is
 // on and the run has started) and shakes the camera in every case.
 
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/AudioSource.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/Debuger.h"
 
 namespace game {

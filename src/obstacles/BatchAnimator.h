@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "numeric/IntPair.h"
 #include "numeric/ValueRecords.h"
 

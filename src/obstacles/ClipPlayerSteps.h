@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Animation.h"
+#include "engine/media/Animation.h"
 #include "obstacles/TileAnimator.h"
 #include "tiles/Tile.h"
 

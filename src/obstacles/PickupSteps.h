@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "tiles/Tile.h"

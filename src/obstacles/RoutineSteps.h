@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/ParticleSystem.h"
 #include "numeric/MathUtilsPercent.h"
 #include "obstacles/TileAnimator.h"
 #include "tiles/Tile.h"

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "framework/QvLogic.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"

@@ -3,7 +3,7 @@
 
 #include "obstacles/TileAnimator.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"

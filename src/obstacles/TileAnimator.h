@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "collections/Lists.h"
-#include "engine/Animation.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/Tri.h"

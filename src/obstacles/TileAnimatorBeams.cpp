@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/DangerStrip.h"
 #include "obstacles/RoutineSteps.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animation.h"
 #include "framework/Debuger.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "state/ArchivingInSituDataShared.h"

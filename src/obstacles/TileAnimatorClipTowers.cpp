@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "engine/Animation.h"
+#include "engine/media/Animation.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "tiles/Tile.h"

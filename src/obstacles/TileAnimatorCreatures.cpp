@@ -10,8 +10,8 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"

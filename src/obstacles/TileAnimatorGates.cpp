@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "obstacles/TileAnimator.h"
 #include "state/GameManagerShared.h"
 #include "tiles/Tile.h"

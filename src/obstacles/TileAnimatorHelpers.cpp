@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsPercent.h"

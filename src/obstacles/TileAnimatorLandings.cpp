@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/AudioSource.h"
+#include "engine/media/AudioSource.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsPercent.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsBounds.h"
 #include "obstacles/RoutineSteps.h"

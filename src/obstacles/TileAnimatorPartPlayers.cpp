@@ -3,11 +3,11 @@
 // on and off, a clip part shown without playing, and the slide of a mirrored
 // section back into place.
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"

@@ -1,7 +1,7 @@
 // The frame pass of the obstacle animation and the dispatch of each entry
 // to the action of its animation kind.
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimDispatch.h"

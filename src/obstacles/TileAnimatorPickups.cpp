@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "config/CrownRandom.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"

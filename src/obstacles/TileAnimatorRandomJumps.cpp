@@ -9,8 +9,8 @@
 #include <string>
 
 #include "config/RandomTile.h"
-#include "engine/Animation.h"
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
+#include "engine/media/Animation.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/TransformUtilsPosition.h"

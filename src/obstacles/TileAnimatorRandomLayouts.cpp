@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/media/Animation.h"
 #include "framework/Debuger.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"

@@ -1,7 +1,7 @@
 // The animated tiles and rows of the registry: keys, the per-pass distance,
 // the latches, the offsets and the texts.
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "level/SegmentTracker.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/TileAnimator.h"

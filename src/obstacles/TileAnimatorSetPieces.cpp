@@ -8,10 +8,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Tweens.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
+#include "engine/media/Animation.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/TileAnimator.h"
 #include "scene_helpers/TransformUtilsPosition.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/ClipPlayerSteps.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/StringBuffer.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/PickupSteps.h"

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
 #include "obstacles/ClipPlayerSteps.h"
 #include "obstacles/RoutineSteps.h"
 #include "obstacles/TileAnimator.h"

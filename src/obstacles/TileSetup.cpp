@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"

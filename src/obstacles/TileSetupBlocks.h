@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "obstacles/TileSetup.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "config/CrownRandom.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "level/LevelDesigner.h"

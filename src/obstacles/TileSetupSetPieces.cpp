@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/TileSetupBlocks.h"
 #include "services/bridge/DeviceQualityChecker.h"

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"

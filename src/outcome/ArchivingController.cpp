@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Tweens.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

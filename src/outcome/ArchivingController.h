@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "state/ArchivingControllerShared.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "outcome/ArchivingCushion.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "outcome/BallFlash.h"
 #include "run/GameManager.h"
 

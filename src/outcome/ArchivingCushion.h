@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "state/ArchivingCushionShared.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
 #include "repository/ResourcesManager.h"
 #include "services/bridge/CloudUtils.h"
 #include "state/SmallLevelDataModuleShared.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "state/ArchivingData.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // the poorest quality the ball takes the world texture set of the flash's
 // index, elsewhere the flash's colour; afterwards it gets its own look back.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "themes/MaterialManager.h"
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <sstream>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/ResourcesManager.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
 #include "outcome/CollectDataManager.h"
 #include "state/CollectViewManagerShared.h"
 

@@ -1,7 +1,7 @@
 #include "outcome/EndGameBase.h"
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "outcome/FinishManager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/LocalMessageType.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/FinishManagerShared.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsPercent.h"
 #include "outcome/FinishManager.h"

@@ -1,6 +1,6 @@
 #include "outcome/Install.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Singleton.h"
 #include "outcome/ArchivingController.h"
 #include "outcome/ArchivingCushion.h"

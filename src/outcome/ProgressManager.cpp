@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/DebugConfig.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"

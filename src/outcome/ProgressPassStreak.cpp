@@ -1,8 +1,8 @@
 #include "outcome/ProgressPassStreak.h"
 
 #include "config/LocalModelManager.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

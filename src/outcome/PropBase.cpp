@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "outcome/PropManager.h"
 
 namespace game {

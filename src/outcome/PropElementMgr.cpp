@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "outcome/PropElementBase.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "framework/EventSystem.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/EventSystem.h"
 #include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"

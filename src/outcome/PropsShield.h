@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "state/PropsShieldShared.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "persistence/EncodeConfig.h"
 
 #include "BuildSettings.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/Debuger.h"
 #include "framework/QvVelkanTools.h"
 #include "persistence/SystemSafety.h"

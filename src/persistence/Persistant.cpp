@@ -1,6 +1,6 @@
 #include "persistence/Persistant.h"
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "framework/DateTimeTool.h"
 #include "numeric/NumberText.h"
 

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "collections/SmartDict.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTime.h"
 #include "framework/Debuger.h"
 #include "framework/ValueText.h"

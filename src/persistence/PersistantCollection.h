@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "persistence/Persistant.h"
 
 namespace game {

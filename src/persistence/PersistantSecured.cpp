@@ -3,7 +3,7 @@
 #include <bit>
 #include <limits>
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "numeric/NumberText.h"
 
 namespace game {

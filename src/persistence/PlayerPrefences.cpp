@@ -1,6 +1,6 @@
 #include "persistence/PlayerPrefences.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace game {
 

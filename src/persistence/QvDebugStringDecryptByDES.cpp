@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvDebug.h"
 #include "framework/QvLog.h"
 #include "persistence/SystemSafety.h"

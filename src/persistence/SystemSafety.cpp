@@ -15,7 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvVelkanTools.h"
 #include "persistence/Utf8Text.h"

@@ -1,6 +1,6 @@
 #include "repository/AssetBundleManager.h"
 
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 #include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"

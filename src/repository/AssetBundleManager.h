@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/AssetBundle.h"
-#include "engine/Routine.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
 #include "framework/MyCoroutine.h"
 #include "repository/AssetBundleBase.h"
 #include "repository/RoundedProgress.h"

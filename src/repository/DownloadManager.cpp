@@ -4,8 +4,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "persistence/SystemSafety.h"
 #include "repository/FileManager.h"
 #include "repository/RoundedProgress.h"

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebRequest.h"
+#include "engine/io/WebRequest.h"
 
 namespace game {
 

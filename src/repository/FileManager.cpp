@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Files.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/ExceptionManager.h"
 #include "framework/Singleton.h"

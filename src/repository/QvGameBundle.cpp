@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Clock.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/QvLogic.h"
 #include "repository/FileUrl.h"
 #include "services/bridge/QvAndroid.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/AudioClip.h"
-#include "engine/Routine.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioClip.h"
 #include "framework/SingletonMono.h"
 #include "framework/records/KeyValue.h"
 

@@ -1,6 +1,6 @@
 #include "repository/RelativePath.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 namespace game::RelativePath {
 

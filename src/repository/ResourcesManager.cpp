@@ -1,7 +1,7 @@
 #include "repository/ResourcesManager.h"
 
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
-#include "engine/Texture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
+#include "engine/media/Texture.h"
 #include "framework/MyCoroutine.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "framework/QvVelkanTools.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"

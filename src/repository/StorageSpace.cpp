@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "repository/PathManager.h"
 #include "services/bridge/NativeUtils.h"

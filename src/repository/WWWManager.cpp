@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 
 namespace game {

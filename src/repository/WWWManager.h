@@ -31,9 +31,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/WebRequest.h"
 #include "framework/OffFrame.h"
 
 namespace game {

@@ -12,9 +12,9 @@
 
 #include <zip.h>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "repository/FileManager.h"
 #include "repository/RelativePath.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ball/BallBase.h"
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/RenderSettings.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/media/RenderSettings.h"
 #include "framework/Debuger.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"

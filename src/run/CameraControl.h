@@ -18,9 +18,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Camera.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Camera.h"
 #include "numeric/Buffer.h"
 #include "scene_helpers/Elastic.h"
 #include "state/CameraControlShared.h"

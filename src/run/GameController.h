@@ -5,8 +5,8 @@
 // loading overlay fades in over 0.4 s, and only then are the level's objects
 // reclaimed and the scene turned to the menu objects.
 
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "framework/EventSystem.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "config/CrownRandom.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "framework/EventSystem.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"

@@ -21,9 +21,9 @@
 #include <memory>
 
 #include "collections/SmartDict.h"
-#include "engine/GameObject.h"
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Renderer.h"
 #include "scene_helpers/ButtonUtils.h"
 #include "scene_helpers/ClockUtils.h"
 #include "state/BallShared.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 #include "numeric/Buffer.h"
 #include "state/GameInputShared.h"
 

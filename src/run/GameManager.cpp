@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "numeric/ParseUtils.h"
 #include "persistence/EncodeConfig.h"

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "config/RandomTile.h"
-#include "engine/Animation.h"
-#include "engine/AnimationPlayer.h"
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationPlayer.h"
 #include "framework/EventSystem.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"

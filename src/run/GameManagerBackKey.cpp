@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

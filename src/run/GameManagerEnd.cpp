@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "framework/Debuger.h"
 #include "framework/QvVelkanTools.h"
 #include "framework/Singleton.h"

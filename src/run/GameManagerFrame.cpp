@@ -5,8 +5,8 @@
 // collision tests of the same frame, and the camera follows only after every
 // movement of the frame.
 
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/TileAnimator.h"
 #include "run/CameraControl.h"

@@ -11,7 +11,7 @@
 
 #include "config/LocalModelManager.h"
 #include "config/RandomTile.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "run/GameHud.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "run/GameManager.h"
 #include "services/bridge/DeviceQualityChecker.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/TopViewModule.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/Singleton.h"
 #include "obstacles/TileAnimator.h"
 #include "run/GameController.h"

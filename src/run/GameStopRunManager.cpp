@@ -1,7 +1,7 @@
 #include "run/GameStopRunManager.h"
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/QvLog.h"
 #include "services/bridge/NativeUtils.h"
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "state/LevelCatalogueData.h"
 
 namespace game {

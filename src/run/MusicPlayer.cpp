@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "repository/AssetBundleManager.h"

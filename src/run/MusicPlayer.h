@@ -25,11 +25,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "state/MusicPlayerShared.h"
 
 namespace game {

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Files.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/TextAsset.h"
-#include "engine/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "numeric/ParseUtils.h"

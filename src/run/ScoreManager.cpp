@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/QvLog.h"
 #include "numeric/MathUtilsRounding.h"
 #include "persistence/PersistantSecured.h"

@@ -2,7 +2,7 @@
 // Which components a per-axis helper names, and the one place that writes
 // given values into the named components of a vector, in x, y, z order.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::TransformUtils::detail {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
+#include "engine/core/Input.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Physics.h"
 #include "framework/Debuger.h"
 #include "numeric/EnumUtils.h"
 #include "scene_helpers/TransformUtilsLook.h"

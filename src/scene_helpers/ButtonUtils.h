@@ -21,8 +21,8 @@
 
 #include "collections/Lists.h"
 #include "collections/SmartDict.h"
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Renderer.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/Range.h"
 #include "scene_helpers/FrameAnim.h"

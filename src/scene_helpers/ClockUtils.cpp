@@ -1,8 +1,8 @@
 #include "scene_helpers/ClockUtils.h"
 
 #include "config/LanguageManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"

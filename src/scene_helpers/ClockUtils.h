@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "scene_helpers/Elastic.h"
 
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "numeric/NumberText.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/ValueRecords.h"
 #include "scene_helpers/Elastic.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsBounds.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "numeric/MathUtilsPercent.h"

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "scene_helpers/TransformSubject.h"
 
 namespace game::FrameAnim {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 #include "state/GameHudShared.h"
 
 ENGINE_COMPONENT(game::IconMover, "IconMover") {

@@ -3,8 +3,8 @@
 // to the counter it belongs to, shrinking it on the way, and deactivates it
 // on arrival. An icon of another type has no target and stays where it is.
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 ENGINE_COMPONENT(game::LocalPlovinPlayShakeMono, "LocalPlovinPlayShakeMono") {}
 

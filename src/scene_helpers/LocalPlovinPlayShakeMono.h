@@ -4,8 +4,8 @@
 // 2 s only restarts the clock and leaves the rotation as it is. Added at run
 // time to the level sets' "play now" buttons.
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "framework/StringBuffer.h"

@@ -12,8 +12,8 @@
 // ratio when it was made. Nothing refreshes the values; each setter
 // overwrites one alone.
 
-#include "engine/Camera.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Camera.h"
 #include "framework/SingletonMono.h"
 #include "state/CameraControlShared.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
 #include "state/BallShared.h"

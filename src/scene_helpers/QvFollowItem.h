@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

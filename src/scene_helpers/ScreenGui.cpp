@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Root.h"
 
 namespace game {

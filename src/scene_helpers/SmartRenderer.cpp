@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/Debuger.h"
 #include "framework/ErrorStrings.h"
 

@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Renderer.h"
 
 namespace game::SmartRenderer {
 

@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game::TransformUtils {
 

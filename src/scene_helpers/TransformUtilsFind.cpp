@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "collections/Lists.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/ErrorStrings.h"
 #include "scene_helpers/TransformUtilsAlign.h"

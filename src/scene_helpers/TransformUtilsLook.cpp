@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "numeric/MathUtilsGeometry.h"
 #include "numeric/MathUtilsRounding.h"
 #include "scene_helpers/TransformUtilsAlign.h"

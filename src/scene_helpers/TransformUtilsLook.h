@@ -4,7 +4,7 @@
 // plane, per-axis and planar distances, and scaling a parent-relative x to
 // the screen's aspect ratio. World values and degrees throughout.
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "scene_helpers/TransformSubject.h"
 
 namespace game::TransformUtils {

@@ -9,7 +9,7 @@
 // pair names (x and y for XY, x and z for XZ, y and z for YZ), unlike the
 // position setters.
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene_helpers/TransformUtilsPosition.h"
 
 namespace game::TransformUtils {

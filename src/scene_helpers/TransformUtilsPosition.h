@@ -12,7 +12,7 @@
 // pair (SetXY gets (v.y, v.z)); the GetSet helpers take the components the
 // pair names. Callers rely on both readings: keep them apart.
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "scene_helpers/AxisMask.h"
 #include "scene_helpers/TransformSubject.h"
 

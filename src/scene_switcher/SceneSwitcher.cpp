@@ -1,9 +1,9 @@
 #include "scene_switcher/SceneSwitcher.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/RenderSettings.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/RenderSettings.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/media/Camera.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/Randomizer.h"

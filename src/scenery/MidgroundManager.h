@@ -20,9 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "numeric/Index.h"
 #include "numeric/Range.h"
 #include "track/PrefabID.h"

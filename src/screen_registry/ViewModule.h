@@ -6,7 +6,7 @@
 // its events, so HandleEvent also runs while the screen is closed or not yet
 // built: it must not assume its widgets exist.
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/EventSystem.h"
 
 namespace game {

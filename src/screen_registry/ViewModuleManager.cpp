@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Panel.h"
 #include "framework/LocalMessageType.h"
 #include "framework/QvLog.h"

@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Debuger.h"
 #include "framework/RegisterAble.h"

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Ray.h"
-#include "engine/Vector.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Panel.h"
 

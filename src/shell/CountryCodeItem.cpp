@@ -1,6 +1,6 @@
 #include "shell/CountryCodeItem.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"

@@ -2,9 +2,9 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Files.h"
-#include "engine/Template.h"
-#include "engine/Texture.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Files.h"
+#include "engine/media/Texture.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

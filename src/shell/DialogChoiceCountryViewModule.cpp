@@ -2,7 +2,7 @@
 
 #include "config/LocalModelManager.h"
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

@@ -5,7 +5,7 @@
 // fifth tap on the same item also opens the redeem-code screen.
 
 #include "config/ConfigTables.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

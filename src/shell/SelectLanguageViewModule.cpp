@@ -3,7 +3,7 @@
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "screen_registry/ViewModule.h"

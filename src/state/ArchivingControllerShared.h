@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "state/ArchivingData.h"
 #include "state/ArchivingInSituDataShared.h"
 

@@ -3,7 +3,7 @@
 // the music's time, the progress, the world's length and both theme cursors.
 // The checkpoints themselves are the run outcome's.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

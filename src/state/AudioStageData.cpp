@@ -1,6 +1,6 @@
 #include "state/AudioStageData.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "numeric/ParseUtils.h"
 
 namespace game {

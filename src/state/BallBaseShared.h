@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "services/bridge/DeviceQualityChecker.h"
 
 namespace game::shared {

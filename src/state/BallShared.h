@@ -16,10 +16,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 #include "services/bridge/DeviceQualityChecker.h"

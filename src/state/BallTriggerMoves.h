@@ -6,7 +6,7 @@
 // still applies every state change it makes on the shared half, and the
 // moves below do nothing.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

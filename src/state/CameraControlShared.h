@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

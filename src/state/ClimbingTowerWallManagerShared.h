@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

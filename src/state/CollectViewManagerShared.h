@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

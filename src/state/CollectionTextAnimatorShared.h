@@ -10,8 +10,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

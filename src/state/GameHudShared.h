@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace game::shared {
 

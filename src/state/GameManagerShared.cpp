@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "config/CrownRandom.h"
-#include "engine/AudioClip.h"
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/Camera.h"
 #include "numeric/Buffer.h"
 #include "numeric/IntPair.h"
 #include "services/bridge/DeviceQualityChecker.h"

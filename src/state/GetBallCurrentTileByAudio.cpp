@@ -1,11 +1,11 @@
 #include "state/GetBallCurrentTileByAudio.h"
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "state/GameManagerShared.h"
 

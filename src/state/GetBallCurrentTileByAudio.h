@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "state/AudioStageData.h"
 #include "state/TileShared.h"
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "state/UnlockDataModuleShared.h"
 
 namespace game::shared {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::shared {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "numeric/IntPair.h"
 #include "state/TileShared.h"
 

@@ -1,6 +1,6 @@
 #include "state/LivesManager.h"
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "persistence/PlayerPrefences.h"
 #include "services/bridge/CloudUtils.h"
 #include "state/PlayerProfiler.h"

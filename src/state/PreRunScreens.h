@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "persistence/EncodeConfig.h"
 
 namespace game::shared {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "config/LocalModelManager.h"
-#include "engine/JsonText.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

@@ -1,8 +1,8 @@
 // QvLog's out-of-lives line reads the purchase state and the ball count of
 // the player records, so it lives with them rather than in the framework.
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
 #include "state/PlayerProfiler.h"

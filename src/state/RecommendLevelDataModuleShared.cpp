@@ -1,7 +1,7 @@
 // The day's recommended level as the run, the lock states and the result
 // screens read it: all of it is stored, so it needs nothing of the catalogue.
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "persistence/EncodeConfig.h"
 #include "state/GameManagerShared.h"

@@ -5,7 +5,7 @@
 // (tiles/Tile.h); a lookup from below the tiles asks for this half
 // (GetComponent<shared::Tile>).
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace game {
 

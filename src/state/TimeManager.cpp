@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "config/LanguageManager.h"
-#include "engine/Mathf.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -1,6 +1,6 @@
 #include "state/TimePeices.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsBounds.h"
 
 namespace game {

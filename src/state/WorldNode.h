@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "config/LanguageType.h"
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "themes/CameraPostEffectManager.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "level/LevelDesigner.h"
 #include "services/bridge/DeviceQualityChecker.h"
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "themes/ImageEffects.h"
 
 namespace game {

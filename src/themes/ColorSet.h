@@ -14,7 +14,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "numeric/SmartColor.h"
 
 namespace game {

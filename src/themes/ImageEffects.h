@@ -5,11 +5,11 @@
 // fill which list of the camera's CameraPostEffectManager, and the shaders
 // themselves, are scene and content data.
 
-#include "engine/Asset.h"
-#include "engine/ImageEffect.h"
-#include "engine/Material.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Vector.h"
+#include "engine/media/ImageEffect.h"
+#include "engine/media/Material.h"
+#include "engine/media/Texture.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 #include "themes/LumPathData.h"
 #include "themes/NativeTexturePlugin.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace game {
 

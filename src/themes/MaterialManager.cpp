@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/media/Camera.h"
 #include "framework/Debuger.h"
 #include "framework/StringBuffer.h"
 #include "numeric/EnumUtils.h"

@@ -3,11 +3,11 @@
 // blended from the previous set, and the menu's cross-fade of the backdrop
 // and scenery textures between two worlds.
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/RenderSettings.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/media/Camera.h"
+#include "engine/media/RenderSettings.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "level/LevelDesigner.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "repository/PathManager.h"

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "repository/ResourcesManager.h"
 

@@ -3,8 +3,8 @@
 // "world94". The component's two scene members are kept for the scene and
 // read by no code.
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 #include "framework/SingletonMono.h"
 
 namespace game {

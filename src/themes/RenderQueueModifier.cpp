@@ -1,9 +1,9 @@
 #include "themes/RenderQueueModifier.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Material.h"
 #include "engine/ui/Panel.h"
 #include "themes/Install.h"
 

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Renderer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Widget.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Material.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Material.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "engine/Asset.h"
-#include "engine/Material.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Material.h"
+#include "engine/media/Texture.h"
 #include "themes/MaterialName.h"
 
 namespace game::SharedMaterialWrites {

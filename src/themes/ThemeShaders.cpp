@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Material.h"
 
 namespace game::ThemeShaders {
 

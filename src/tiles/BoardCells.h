@@ -1,7 +1,7 @@
 #pragma once
 // The tiles' look-up of a cell of the run's board (SmartBoard::TileBoard).
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "tiles/GemsManager.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 ENGINE_COMPONENT(game::GemsManager, "GemsManager") {}
 

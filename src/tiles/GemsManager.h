@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "persistence/PersistantSecured.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 
 namespace game {
 

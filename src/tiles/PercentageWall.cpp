@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Tweens.h"
 #include "framework/QvLog.h"
 #include "persistence/UserSettings.h"

@@ -3,7 +3,7 @@
 // "Base/World/Explosions/PercentageWall" (the level-fragment walls and the
 // climbing tower's): the two lines' scale tweens and the pass effect.
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game::PercentageWall {
 

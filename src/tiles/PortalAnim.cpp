@@ -1,7 +1,7 @@
 #include "tiles/PortalAnim.h"
 
-#include "engine/AnimationPlayer.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/AnimationPlayer.h"
 
 ENGINE_COMPONENT(game::PortalAnim, "PortalAnim") {
     type.Field("AnimTransform", &game::PortalAnim::AnimTransform);

@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
 
 namespace game {
 

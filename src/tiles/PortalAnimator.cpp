@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsPercent.h"
 #include "scene_helpers/FloatAnim.h"
 #include "scene_helpers/TransformUtilsFind.h"

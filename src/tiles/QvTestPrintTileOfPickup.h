@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/Material.h"
 
 namespace game {
 

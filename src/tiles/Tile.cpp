@@ -1,7 +1,7 @@
 #include "tiles/Tile.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
 #include "scene_helpers/FrameAnim.h"

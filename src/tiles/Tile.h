@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "collections/Lists.h"
-#include "engine/Asset.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
 #include "numeric/Directions.h"
 #include "numeric/IntPair.h"
 #include "numeric/Tri.h"

@@ -1,8 +1,8 @@
 // The board queries of trigger tiles: tiles of a tile value in the rows
 // ahead of a tile, within its own segment.
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Animation.h"
 #include "tiles/BoardCells.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"

@@ -1,7 +1,7 @@
 // The configuration that SetAttributes runs on a filled tile, and the small
 // configuration operations.
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
 #include "tiles/RotationAnims.h"

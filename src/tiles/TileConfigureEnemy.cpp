@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animation.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "level/LevelDesigner.h"

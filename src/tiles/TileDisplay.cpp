@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Renderer.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/QvLogic.h"

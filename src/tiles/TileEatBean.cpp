@@ -8,9 +8,9 @@
 #include <string>
 
 #include "config/RandomTile.h"
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "level/LevelDesigner.h"
 #include "level/TileVal.h"
 #include "persistence/UserSettings.h"

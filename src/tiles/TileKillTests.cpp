@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
 #include "persistence/UserSettings.h"

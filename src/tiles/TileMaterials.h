@@ -1,7 +1,7 @@
 #pragma once
 // The tiles' assignment of a shared material (TileDisplay.cpp).
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "themes/MaterialName.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animation.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"

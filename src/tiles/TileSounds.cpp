@@ -10,10 +10,10 @@
 #include <exception>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/media/AudioSource.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "level/TileVal.h"

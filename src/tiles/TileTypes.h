@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "numeric/EnumTraits.h"
 #include "numeric/IntPair.h"
 

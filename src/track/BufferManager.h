@@ -27,9 +27,9 @@
 #include <unordered_map>
 
 #include "collections/OrderedEnumMap.h"
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "track/PrefabID.h"
 #include "track/PrefabName.h"
 #include "track/PrefabType.h"

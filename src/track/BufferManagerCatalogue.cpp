@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/media/Renderer.h"
 #include "numeric/EnumUtils.h"
 #include "repository/AssetBundleManager.h"
 #include "repository/ResourcesManager.h"

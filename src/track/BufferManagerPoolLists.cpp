@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "numeric/EnumUtils.h"
 #include "repository/AssetBundleManager.h"
 #include "repository/ResourcesManager.h"

@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/QvLogic.h"

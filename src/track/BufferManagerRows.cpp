@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "state/GameManagerShared.h"

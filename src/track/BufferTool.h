@@ -8,7 +8,7 @@
 #include <string>
 
 #include "collections/OrderedEnumMap.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "track/BufferManager.h"
 #include "track/PrefabName.h"
 #include "track/PrefabType.h"

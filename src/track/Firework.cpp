@@ -1,8 +1,8 @@
 #include "track/Firework.h"
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Renderer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Renderer.h"
 #include "scene_helpers/FloatAnim.h"
 
 ENGINE_COMPONENT(game::Firework, "Firework") {

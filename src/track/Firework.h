@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/Material.h"
 
 namespace game {
 

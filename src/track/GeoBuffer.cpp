@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"

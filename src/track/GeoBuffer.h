@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "numeric/Index.h"
 #include "track/BufferManager.h"
 

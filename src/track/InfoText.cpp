@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "collections/OrderedEnumMap.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "numeric/EnumUtils.h"
 
 namespace game::InfoText {

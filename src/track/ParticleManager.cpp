@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "framework/ErrorStrings.h"
 #include "framework/QvLog.h"

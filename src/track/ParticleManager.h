@@ -7,9 +7,9 @@
 // object's ParticleRecycler gives it back to its pool once the effect has
 // run for its length. State is class-wide only.
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "track/PrefabName.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/ParticleSystem.h"
 #include "track/BufferManager.h"
 #include "track/Firework.h"
 

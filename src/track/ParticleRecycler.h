@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "state/TimePeices.h"
 #include "track/PrefabName.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "state/TileShared.h"
 
 namespace game {

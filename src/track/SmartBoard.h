@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "level/SegmentType.h"
 #include "numeric/IntPair.h"
 #include "state/TileShared.h"

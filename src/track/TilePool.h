@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "widgets/DisplayGrid.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 ENGINE_COMPONENT(game::DisplayGrid, "DisplayGrid") {
     type.Field("m_name", &game::DisplayGrid::m_name);

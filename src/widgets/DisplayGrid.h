@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Sprite.h"
 
 namespace game {

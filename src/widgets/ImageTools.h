@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 
 namespace game::ImageTools {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/LanguageManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EnumNames.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumNames.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"

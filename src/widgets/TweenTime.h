@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 #include "framework/DateTime.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/WorldDisplay.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 #include "repository/ResourcesManager.h"
 #include "scene_helpers/TransformUtils.h"
 #include "state/SelectViewShared.h"

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 
 namespace game {
 

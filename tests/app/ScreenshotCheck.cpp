@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "themes/MaterialManager.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

@@ -4,10 +4,10 @@
 
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace game {
 namespace {

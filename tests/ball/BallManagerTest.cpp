@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "level/LevelDesigner.h"
 #include "level/SegmentTracker.h"
 #include "obstacles/TileAnimator.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ball/Ball.h"
-#include "engine/Input.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 #include "framework/QvTest.h"
 #include "level/LevelDesigner.h"
 #include "obstacles/TileAnimator.h"

@@ -7,10 +7,10 @@
 
 #include "ball/BallManager.h"
 #include "ball/DisplayBall.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "tests/ball/BallTables.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "collections/Lists.h"
-#include "engine/Material.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Material.h"
 #include "tests/support/LogGate.h"
 #include "themes/MaterialManager.h"
 

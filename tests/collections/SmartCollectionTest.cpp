@@ -9,7 +9,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/Lists.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 
 using namespace game::ArrayUtils;
 using collections_test::Fruit;

@@ -6,7 +6,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/WeightedListRandom.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "numeric/Randomizer.h"
 
 using namespace game::ArrayUtils;

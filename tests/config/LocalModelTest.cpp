@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ConfigTableFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvLog.h"
 #include "persistence/Utf8Text.h"
 

@@ -6,8 +6,8 @@
 #include "ConfigTableFixture.h"
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
-#include "engine/Random.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Random.h"
 
 using namespace game;
 using Crown = CrownRandom::CrownType;

@@ -2,7 +2,7 @@
 
 #include "ConfigTableFixture.h"
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace game;
 

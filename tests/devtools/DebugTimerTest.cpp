@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DebugToolsFixture.h"
-#include "engine/Clock.h"
-#include "engine/Renderer.h"
+#include "engine/core/Clock.h"
+#include "engine/media/Renderer.h"
 #include "tests/support/LogGate.h"
 
 namespace {

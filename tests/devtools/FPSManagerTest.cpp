@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "platform/Desktop.h"

@@ -6,8 +6,8 @@
 
 #include "DebugToolsFixture.h"
 #include "devtools/UI_QvFps.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DebugToolsFixture.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "platform/AndroidClass.h"
 

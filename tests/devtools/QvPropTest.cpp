@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DebugToolsFixture.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/EventSystem.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewsFixture.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Panel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RepositoryFixture.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "platform/AndroidClass.h"
 #include "screen_registry/ViewsName.h"
 

@@ -21,8 +21,8 @@
 
 #include "BuildSettings.h"
 #include "downloads/ReplaceController.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/SystemSafety.h"
 #include "platform/Desktop.h"
 #include "repository/ConfigManager.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "BundleFiles.h"
-#include "engine/AssetBundle.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using engine::test::TreeBuilder;

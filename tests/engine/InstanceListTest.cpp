@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/InstanceList.h"
+#include "engine/core/InstanceList.h"
 
 using engine::InstanceList;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using engine::test::journal;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Recorder.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 using namespace engine;
 using engine::test::journal;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Mathf.h"
-#include "engine/Text.h"
-#include "engine/Vector.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/core/Vector.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine::test {

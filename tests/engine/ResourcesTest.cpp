@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "ResourceFolder.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
-#include "engine/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

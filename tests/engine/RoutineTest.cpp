@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 
 using namespace engine;
 using engine::test::TreeBuilder;

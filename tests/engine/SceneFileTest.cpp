@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFolder.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
-#include "engine/SceneManager.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Frame.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 using namespace engine;
 using engine::test::TreeBuilder;

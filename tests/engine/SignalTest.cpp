@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/Signal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Signal.h"
 
 using namespace engine;
 

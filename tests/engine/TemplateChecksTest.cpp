@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFolder.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/TemplateChecks.h"
-#include "engine/TextAsset.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TemplateChecks.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
 
 using namespace engine;
 

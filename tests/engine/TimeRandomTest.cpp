@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 
 using namespace engine;
 using engine::test::TreeBuilder;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/DateTimeTool.h"
 #include "tests/support/LogGate.h"
 

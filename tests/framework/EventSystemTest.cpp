@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/EventSystem.h"
 
 using namespace game;

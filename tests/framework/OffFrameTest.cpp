@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
 #include "framework/QvDelayTools.h"
 
 using namespace game;

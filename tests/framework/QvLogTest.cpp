@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/QvLog.h"
 #include "framework/StringBuffer.h"
 #include "services/bridge/QvAndroid.h"

@@ -5,11 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/QvVelkanTools.h"
 
 using namespace game;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/SceneManager.h"
 #include "framework/SingletonMono.h"
 
 using namespace game;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/StringBuffer.h"
 #include "framework/StringUtils.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "framework/WikloMatchTool.h"

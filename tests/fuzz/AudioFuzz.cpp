@@ -2,7 +2,7 @@
 // or none, never a crash.
 
 #include "FuzzInput.h"
-#include "engine/AudioClip.h"
+#include "engine/media/AudioClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -3,8 +3,8 @@
 // refused, never a crash; unloading it frees everything it made.
 
 #include "FuzzInput.h"
-#include "engine/AssetBundle.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TreeBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/BundleManifest.h"
-#include "engine/Resources.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -2,7 +2,7 @@
 // anywhere, or none, never a crash.
 
 #include "FuzzInput.h"
-#include "engine/AnimationClip.h"
+#include "engine/media/AnimationClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 
 namespace fuzz {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "level/GridData.h"
 #include "level/LevelLoader.h"
 #include "persistence/SystemSafety.h"

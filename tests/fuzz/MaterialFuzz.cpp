@@ -2,7 +2,7 @@
 // none found): a material or none, never a crash.
 
 #include "FuzzInput.h"
-#include "engine/Material.h"
+#include "engine/media/Material.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -2,7 +2,7 @@
 // vertices, or none, never a crash.
 
 #include "FuzzInput.h"
-#include "engine/Mesh.h"
+#include "engine/media/Mesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

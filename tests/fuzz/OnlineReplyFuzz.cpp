@@ -3,7 +3,7 @@
 // an accepted save restore reply's levels are taken over an empty store.
 
 #include "FuzzInput.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "services/online/OnlineRequestCodes.h"
 #include "services/online/OnlineService.h"
 #include "services/online/SynchronizeDataManager.h"

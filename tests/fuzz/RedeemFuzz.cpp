@@ -2,7 +2,7 @@
 // granted whole or nothing granted, never a crash.
 
 #include "FuzzInput.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "screens/rewards/RedeemViewModule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "engine/SceneFile.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/TreeBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -3,7 +3,7 @@
 // the stored values read back.
 
 #include "FuzzInput.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "services/online/ServerConfigs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

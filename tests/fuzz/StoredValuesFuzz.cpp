@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/Persistant.h"
 #include "persistence/PersistantCollection.h"

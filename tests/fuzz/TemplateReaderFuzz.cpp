@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 
 namespace {
 struct FuzzProbe : engine::Behaviour {

@@ -3,7 +3,7 @@
 // crash or an allocation sized by the file's header alone.
 
 #include "FuzzInput.h"
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

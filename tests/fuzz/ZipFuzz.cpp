@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "repository/Zip.h"
 
 namespace fs = std::filesystem;

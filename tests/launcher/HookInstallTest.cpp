@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"
 #include "screen_registry/DataModuleManager.h"

@@ -7,7 +7,7 @@
 
 #include "config/LocalModelManager.h"
 #include "downloads/ExtendedView.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "framework/Singleton.h"
 #include "launcher/GameLaunger.h"
 #include "state/WorldNode.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"

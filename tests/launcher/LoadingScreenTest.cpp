@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "config/LanguageDataModule.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

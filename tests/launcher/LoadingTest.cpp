@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

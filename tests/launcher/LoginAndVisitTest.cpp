@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Root.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

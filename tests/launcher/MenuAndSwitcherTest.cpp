@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "launcher/MenuController.h"

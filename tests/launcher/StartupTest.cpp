@@ -6,9 +6,9 @@
 #include <set>
 
 #include "downloads/ReplaceController.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"
 #include "launcher/GameLaunger.h"

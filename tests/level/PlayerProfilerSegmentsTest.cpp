@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "level/SegmentTracker.h"
 #include "level/SegmentType.h"
 #include "state/GameManagerShared.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "level/SegmentID.h"
 #include "level/SegmentTracker.h"
 #include "state/PlayerProfiler.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "level/LevelDesigner.h"
 #include "run/GameManager.h"
 #include "services/bridge/DeviceQualityChecker.h"

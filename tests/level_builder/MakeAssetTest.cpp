@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 #include "scene_helpers/QvFollowItem.h"
 #include "tests/level_builder/BuilderFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 #include "numeric/Helpers.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "numeric/IntPair.h"
 #include "tests/support/LogGate.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "numeric/MathUtilsTime.h"
 #include "numeric/NumberText.h"
 #include "tests/support/LogGate.h"

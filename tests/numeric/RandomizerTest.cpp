@@ -5,8 +5,8 @@
 
 #include "ScriptedRandom.h"
 #include "TestEnums.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "numeric/Randomizer.h"
 #include "tests/support/LogGate.h"
 

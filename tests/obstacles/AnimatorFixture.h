@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "level/SegmentTracker.h"
 #include "obstacles/AnimDispatch.h"
 #include "obstacles/TileAnimator.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "ClipPlayerFixture.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
 #include "obstacles/AnimationEvtByBaichui.h"
 #include "obstacles/BatchAnimator.h"
 #include "persistence/UserSettings.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "ObstacleFixture.h"
-#include "engine/AudioSource.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
+#include "engine/core/Random.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Renderer.h"
 #include "level/LevelDesigner.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AnimatorBoardFixture.h"
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
 #include "tiles/Tile.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The set-up of the classic obstacles: parts found by name and posed.
 
 #include "SetupFixture.h"
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
 #include "scene_helpers/TransformUtilsFind.h"
 
 namespace test {

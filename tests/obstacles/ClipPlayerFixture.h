@@ -8,11 +8,11 @@
 #include <string>
 
 #include "AnimatorBoardFixture.h"
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "persistence/UserSettings.h"
 #include "tiles/Tile.h"
 

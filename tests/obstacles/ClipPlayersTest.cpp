@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ClipPlayerFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "obstacles/ClipSettings.h"
 #include "state/CameraControlShared.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoutineFixture.h"
-#include "engine/Animation.h"
+#include "engine/media/Animation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ObstacleFixture.h"
-#include "engine/AudioSource.h"
+#include "engine/media/AudioSource.h"
 #include "services/bridge/DeviceQualityChecker.h"
 
 namespace {

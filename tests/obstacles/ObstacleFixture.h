@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RoutineFixture.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/QvLogic.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/BallShared.h"

@@ -13,7 +13,7 @@
 #include "config/ConfigTableWriter.h"
 #include "config/ConfigTables.h"
 #include "config/CrownRandom.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
 #include "tests/support/TempFolder.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "config/CrownRandom.h"
-#include "engine/Quaternion.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Quaternion.h"
 #include "framework/QvLog.h"
 #include "obstacles/TileAnimator.h"
 #include "obstacles/TileSetup.h"

@@ -7,7 +7,7 @@
 
 #include "RoutineFixture.h"
 #include "config/RandomTile.h"
-#include "engine/Animation.h"
+#include "engine/media/Animation.h"
 #include "track/SmartBoard.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "RoutineFixture.h"
-#include "engine/Animation.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/media/Animation.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "ClipPlayerFixture.h"
-#include "engine/Quaternion.h"
-#include "engine/Time.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
 #include "tiles/Tile.h"
 
 namespace test {

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "RoutineFixture.h"
-#include "engine/Animation.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Tweens.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // tile.
 
 #include "SetupFixture.h"
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/ParticleSystem.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/media/ParticleSystem.h"
 #include "state/BallBaseShared.h"
 #include "state/BallShared.h"
 

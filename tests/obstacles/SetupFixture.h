@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "AnimatorBoardFixture.h"
-#include "engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 #include "framework/QvLog.h"
 #include "obstacles/TileSetup.h"
 #include "services/bridge/DeviceQualityChecker.h"

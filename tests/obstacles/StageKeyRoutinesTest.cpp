@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RoutineFixture.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioSource.h"
 #include "state/BallShared.h"
 #include "state/QvGameStageKey.h"
 

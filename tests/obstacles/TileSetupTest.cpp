@@ -2,7 +2,7 @@
 // on the board and the common tail.
 
 #include "SetupFixture.h"
-#include "engine/Animation.h"
+#include "engine/media/Animation.h"
 #include "obstacles/Install.h"
 #include "scene_helpers/TransformUtilsFind.h"
 

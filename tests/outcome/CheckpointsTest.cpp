@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"
 #include "outcome/Archiving.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "outcome/CollectDataManager.h"
 #include "outcome/CollectViewManager.h"
 #include "outcome/Install.h"

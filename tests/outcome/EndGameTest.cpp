@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/QvLog.h"
 #include "outcome/EndGameModes.h"
 #include "outcome/FinishManager.h"

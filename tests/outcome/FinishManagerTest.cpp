@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/Debuger.h"
 #include "framework/LocalMessageType.h"
 #include "level/LevelDesigner.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"
 #include "outcome/GamePropUseManager.h"

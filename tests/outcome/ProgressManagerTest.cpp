@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/DebugConfig.h"
 #include "framework/QvLog.h"
 #include "outcome/ProgressPassStreak.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Clock.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/ArchivingManager.h"
 #include "outcome/PropElementMgr.h"

@@ -1,7 +1,7 @@
 #include "persistence/EncodeConfig.h"
 
 #include "StoreFixture.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 
 using game::EncodeConfig;
 using Key = game::EncodeConfig::Key;

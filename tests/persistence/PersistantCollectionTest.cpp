@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "StoreFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/PersistantDict.h"
 #include "persistence/RunningValue.h"
 

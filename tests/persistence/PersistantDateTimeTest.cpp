@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/DateTime.h"
 #include "persistence/Persistant.h"
 

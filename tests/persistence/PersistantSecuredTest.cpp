@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "StoreFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using game::PersistantSecured;
 using SecurityString = game::PersistantSecured::SecurityString;

@@ -1,7 +1,7 @@
 #include "persistence/PersistantSmartCollections.h"
 
 #include "StoreFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using game::PersistantCollection;
 using game::TypeUtils::PlayerPrefsInterface;

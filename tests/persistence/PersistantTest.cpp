@@ -1,7 +1,7 @@
 #include "persistence/Persistant.h"
 
 #include "StoreFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/UserSettings.h"
 
 using game::Persistant;

@@ -1,7 +1,7 @@
 #include "persistence/PlayerDataModule.h"
 
 #include "StoreFixture.h"
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/SystemSafety.h"
 #include "services/bridge/QvAndroid.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/PlayerPrefences.h"
 #include "tests/support/LogGate.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 

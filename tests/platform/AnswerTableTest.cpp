@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;

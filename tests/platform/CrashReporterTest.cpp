@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace {
 

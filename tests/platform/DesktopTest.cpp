@@ -7,11 +7,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/Application.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/AndroidClass.h"
 #include "platform/Bridge.h"
 #include "tests/support/TempFolder.h"

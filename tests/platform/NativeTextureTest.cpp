@@ -5,10 +5,10 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Asset.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "engine/media/Texture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;

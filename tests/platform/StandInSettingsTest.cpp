@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/AndroidClass.h"
 #include "platform/Bridge.h"
 #include "platform/Desktop.h"

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "tests/engine/BundleFiles.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFolder.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/DebugConfig.h"
 #include "repository/PathManager.h"
 #include "tests/support/LogGate.h"

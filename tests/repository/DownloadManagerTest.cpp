@@ -11,7 +11,7 @@
 
 #include "RepositoryServer.h"
 #include "Steps.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "persistence/SystemSafety.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Steps.h"
-#include "engine/TreeBuilder.h"
-#include "engine/WebRequest.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/WebRequest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
 #include "tests/support/TempFolder.h"
 

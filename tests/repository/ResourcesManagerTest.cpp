@@ -1,9 +1,9 @@
 #include "repository/ResourcesManager.h"
 
 #include "ResourceFolder.h"
-#include "engine/Log.h"
-#include "engine/TextAsset.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 
 using game::ResourcesManager;
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/ApplicationInfo.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 
 namespace test {
 

@@ -10,8 +10,8 @@
 
 #include "RepositoryServer.h"
 #include "Steps.h"
-#include "engine/GameObject.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "tests/support/LogGate.h"
 
 using game::Benchmarking;

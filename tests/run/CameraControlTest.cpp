@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/RenderSettings.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/Camera.h"
+#include "engine/media/RenderSettings.h"
 #include "framework/Debuger.h"
 #include "framework/QvTest.h"
 #include "run/CameraControl.h"

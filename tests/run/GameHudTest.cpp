@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Renderer.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"

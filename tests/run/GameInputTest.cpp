@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "framework/Debuger.h"
 #include "framework/QvTest.h"
 #include "run/GameInput.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/Camera.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/media/Camera.h"
 #include "framework/EventSystem.h"
 #include "level/LevelLoader.h"
 #include "platform/Desktop.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 #include "platform/Desktop.h"
 #include "run/GameHud.h"
 #include "screen_registry/ViewsName.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
 #include "persistence/EncodeConfig.h"

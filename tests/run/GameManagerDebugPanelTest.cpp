@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "framework/DebugConfig.h"

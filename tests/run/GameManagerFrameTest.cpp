@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "run/GameInput.h"
 
 namespace run_test {

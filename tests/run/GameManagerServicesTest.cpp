@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "persistence/EncodeConfig.h"
 #include "tests/run/RunFixture.h"
 

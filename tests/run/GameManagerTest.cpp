@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "run/GameInput.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "framework/StateContainer.h"

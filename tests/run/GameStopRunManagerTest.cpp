@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/Desktop.h"
 
 namespace {

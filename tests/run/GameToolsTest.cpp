@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
 #include "framework/GameType.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Frame.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/ApplicationInfo.h"
 #include "repository/AssetBundleManager.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 #include "run/NewUserLine.h"
 
 namespace run_test {

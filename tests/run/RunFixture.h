@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "BuildSettings.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/QvTest.h"
 #include "level/LevelDesigner.h"
 #include "level/LevelLoader.h"

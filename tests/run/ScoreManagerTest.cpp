@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/QvLog.h"
 #include "persistence/PersistantSecured.h"
 

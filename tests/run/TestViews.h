@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModule.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Input.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider.h"
+#include "engine/media/Renderer.h"
 #include "scene_helpers/ButtonUtils.h"
 #include "tests/support/LogGate.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Clock.h"
 #include "run/GameManager.h"
 #include "scene_helpers/ClockUtils.h"
 #include "state/TimeManager.h"

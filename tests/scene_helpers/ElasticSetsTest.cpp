@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "scene_helpers/ElasticSets.h"
 
 namespace E = game::Elastic;

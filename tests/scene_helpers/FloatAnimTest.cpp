@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "scene_helpers/FloatAnim.h"
 
 namespace FA = game::FloatAnim;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "ball/Ball.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "run/GameHud.h"
 #include "scene_helpers/IconMover.h"
 #include "scene_helpers/QvFollowItem.h"

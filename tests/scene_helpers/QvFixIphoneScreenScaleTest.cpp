@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "framework/QvLog.h"
 #include "framework/QvTest.h"
 #include "run/GameManager.h"

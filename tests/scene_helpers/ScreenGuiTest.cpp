@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Root.h"
 #include "scene_helpers/ScreenGui.h"
 

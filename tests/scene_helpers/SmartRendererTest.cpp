@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "scene_helpers/SmartRenderer.h"
 #include "tests/support/LogGate.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Screen.h"
 #include "scene_helpers/TransformUtilsLook.h"
 
 namespace TU = game::TransformUtils;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Camera.h"
 #include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
 #include "scenery/MidgroundManager.h"

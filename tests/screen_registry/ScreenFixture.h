@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Button.h"
 #include "screen_registry/ViewTools.h"
 #include "tests/support/LogGate.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "engine/Collider.h"
-#include "engine/Input.h"
+#include "engine/core/Input.h"
+#include "engine/media/Collider.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "ShellScreensFixture.h"
 #include "config/LanguageType.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Texture.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Texture.h"
 #include "persistence/EncodeConfig.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "tests/screen_registry/ScreenFixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellScreensFixture.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "persistence/UserSettings.h"
 #include "run/MusicPlayer.h"
 #include "services/online/DeviceSensitiveUtil.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/UserSettings.h"
 #include "platform/Desktop.h"
 #include "services/bridge/NativeUtils.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Clock.h"
 #include "state/AudioStageData.h"
 #include "state/BallShared.h"
 #include "state/GetBallCurrentTileByAudio.h"

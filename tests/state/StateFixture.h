@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/PersistantSecured.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/LanguageManager.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

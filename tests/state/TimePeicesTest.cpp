@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "numeric/Randomizer.h"
 
 using game::TimePeices;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/Texture.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Material.h"
+#include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "themes/CameraPostEffectManager.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ThemeFixture.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Renderer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/Renderer.h"
 #include "themes/MaterialTool.h"
 
 namespace {

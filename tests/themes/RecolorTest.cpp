@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ThemeFixture.h"
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "themes/RenderQueueModifier.h"

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/RenderSettings.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Camera.h"
+#include "engine/media/RenderSettings.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
 #include "platform/NativeTexture.h"

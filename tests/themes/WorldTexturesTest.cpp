@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "ThemeFixture.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/io/ApplicationInfo.h"
 #include "tests/support/TempFolder.h"
 #include "themes/QvBackWorldImg.h"
 

@@ -10,12 +10,12 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "persistence/UserSettings.h"

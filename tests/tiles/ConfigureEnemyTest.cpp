@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
 #include "framework/QvLog.h"
 #include "numeric/EnumUtils.h"
 #include "tests/tiles/TileFixture.h"

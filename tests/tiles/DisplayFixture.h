@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/QvLogic.h"

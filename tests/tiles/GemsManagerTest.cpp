@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/Debuger.h"
 #include "persistence/PersistantSecured.h"
 #include "tiles/GemsManager.h"

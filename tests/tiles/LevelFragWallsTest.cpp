@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "config/LocalModelManager.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Tweens.h"
 #include "framework/Debuger.h"
 #include "framework/LocalMessageType.h"

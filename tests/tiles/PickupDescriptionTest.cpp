@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "framework/QvLog.h"
 #include "tiles/QvTestPrintTileOfPickup.h"
 #include "tiles/Tile.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/Frame.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
 #include "tiles/PortalAnim.h"
 
 namespace {

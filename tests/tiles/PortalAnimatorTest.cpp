@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
 #include "tiles/PortalAnimator.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "persistence/UserSettings.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DisplayFixture.h"
-#include "engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 #include "level/LevelDesigner.h"
 #include "scene_helpers/FrameAnim.h"
 #include "scene_helpers/QvFollowItem.h"

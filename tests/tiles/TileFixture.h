@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "numeric/Randomizer.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "scene_helpers/FrameAnim.h"
 #include "state/GameManagerShared.h"

@@ -9,8 +9,8 @@
 
 #include "config/CrownRandom.h"
 #include "config/RandomTile.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/QvLogic.h"
 #include "level/LevelDesigner.h"

@@ -18,7 +18,7 @@ struct Tree {
     std::map<std::string, std::string> files = {
         {"src/c/C.h", "#pragma once\n"},
         {"src/a/A.h", "#pragma once\n#include \"c/C.h\"\n"},
-        {"src/a/A.cpp", "#include \"a/A.h\"\n#include \"engine/Log.h\"\n#include \"BuildSettings.h\"\n"},
+        {"src/a/A.cpp", "#include \"a/A.h\"\n#include \"engine/core/Log.h\"\n#include \"BuildSettings.h\"\n"},
         {"src/b/B.h", "#pragma once\n#include \"a/A.h\"\n"},
         {"src/b/B.cpp", "#include \"B.h\"\n#include <vector>\n#include \"engine/ui/Label.h\"\n"},
     };

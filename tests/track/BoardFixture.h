@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/LevelDesigner.h"
 #include "state/FinishManagerShared.h"

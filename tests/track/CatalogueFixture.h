@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/AssetBundle.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "framework/QvLogic.h"
 #include "framework/QvTest.h"

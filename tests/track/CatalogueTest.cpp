@@ -2,10 +2,10 @@
 // where a name loads from and the material pass of bundle templates.
 
 #include "CatalogueFixture.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Texture.h"
+#include "engine/assets/Resources.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "screen_registry/ViewTools.h"
 #include "track/GeoBuffer.h"
 

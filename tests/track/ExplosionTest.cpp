@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "PoolFixture.h"
-#include "engine/Frame.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/media/Renderer.h"
 #include "framework/ErrorStrings.h"
 #include "track/Firework.h"
 #include "track/ParticleManager.h"

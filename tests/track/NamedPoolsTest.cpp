@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Frame.h"
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

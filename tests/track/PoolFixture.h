@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "framework/QvLogic.h"
 #include "framework/QvTest.h"

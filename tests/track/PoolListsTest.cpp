@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CatalogueFixture.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "themes/MaterialManager.h"
 #include "track/GeoBuffer.h"
 

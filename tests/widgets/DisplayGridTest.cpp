@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/QvTest.h"
 #include "platform/NativeTexture.h"
 #include "state/LoginDataModuleShared.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "framework/DateTimeTool.h"
 #include "tests/config/ConfigTableFixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Renderer.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "state/SelectViewShared.h"
 
 namespace {

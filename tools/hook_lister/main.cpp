@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "HookScan.h"
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) {

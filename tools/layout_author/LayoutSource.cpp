@@ -3,7 +3,7 @@
 #include <charconv>
 #include <map>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "level/TileVal.h"
 #include "level_builder/TileValTable.h"
 

@@ -18,7 +18,7 @@
 #include "LayoutSource.h"
 #include "TiledText.h"
 #include "WorldTotals.h"
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 #include "level/LevelDesigner.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TemplateChecks.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateChecks.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> roots(argv + 1, argv + argc);

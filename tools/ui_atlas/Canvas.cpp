@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 
 namespace tools::ui_atlas {
 

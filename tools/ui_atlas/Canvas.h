@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace tools::ui_atlas {
 

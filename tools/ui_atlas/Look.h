@@ -18,7 +18,7 @@
 
 #include "Canvas.h"
 #include "Family.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace tools::ui_atlas::look {
 

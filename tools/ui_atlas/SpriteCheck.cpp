@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 
 namespace tools::ui_atlas {
 

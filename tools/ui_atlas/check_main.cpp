@@ -10,7 +10,7 @@
 #include <string>
 
 #include "SpriteCheck.h"
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 
 int main(int argc, char** argv) {
     tools::ui_atlas::SpriteCheckInput input;

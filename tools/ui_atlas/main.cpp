@@ -10,7 +10,7 @@
 #include <string>
 
 #include "UiAtlas.h"
-#include "engine/Files.h"
+#include "engine/core/Files.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "WorldCards.h"
-#include "engine/Files.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 
 int main(int argc, char** argv) {
     std::vector<int> worlds;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 
 namespace tools::templates {
 

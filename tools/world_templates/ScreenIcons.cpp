@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 
 namespace tools::templates {
 

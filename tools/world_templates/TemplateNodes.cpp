@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/Mesh.h"
+#include "engine/media/Mesh.h"
 
 namespace tools::templates {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace tools::templates {
 

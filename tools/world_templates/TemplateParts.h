@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "TemplateNodes.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "track/PrefabName.h"
 
 namespace tools::templates {

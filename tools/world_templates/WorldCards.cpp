@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "themes/MaterialManager.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "WorldCards.h"
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "themes/MaterialManager.h"
 #include "themes/ThemeShaders.h"
 

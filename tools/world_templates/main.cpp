@@ -35,8 +35,8 @@
 #include "WorldCards.h"
 #include "WorldLook.h"
 #include "WorldTemplates.h"
-#include "engine/Files.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 
 namespace {
 

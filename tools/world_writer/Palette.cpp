@@ -1,6 +1,6 @@
 #include "Palette.h"
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "level/LevelDesigner.h"
 #include "level_builder/TileValTable.h"
 #include "numeric/Randomizer.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Score.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
 

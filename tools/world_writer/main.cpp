@@ -19,8 +19,8 @@
 #include "WorldPlan.h"
 #include "WorldTemplates.h"
 #include "WorldText.h"
-#include "engine/Files.h"
-#include "engine/Text.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "level/LevelDesigner.h"
 
 namespace {

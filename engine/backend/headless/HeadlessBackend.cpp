@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/AudioSource.h"
-#include "engine/BackgroundWork.h"
-#include "engine/Clock.h"
-#include "engine/Frame.h"
-#include "engine/Log.h"
-#include "engine/WebRequest.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/io/WebRequest.h"
+#include "engine/media/AudioSource.h"
 
 namespace engine::headless {
 

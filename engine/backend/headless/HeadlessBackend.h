@@ -15,8 +15,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/FrameHooks.h"
-#include "engine/Time.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Time.h"
 
 namespace engine::headless {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Light.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/RenderSettings.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
 #include "engine/backend/sdl/ParticleDrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Light.h"
+#include "engine/media/Material.h"
+#include "engine/media/RenderSettings.h"
+#include "engine/media/Renderer.h"
 
 namespace engine::sdl {
 

@@ -15,11 +15,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Graphics.h"
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/media/Graphics.h"
 
 namespace engine::sdl {
 

@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Texture.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Font.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/Matrix4.h"
 
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 
 namespace engine::sdl {
 

@@ -3,9 +3,9 @@
 // projection of the engine's left-handed space (+z into the screen) mapped to
 // GL's clip space, where near is -1 and far +1.
 
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
-#include "engine/Vector.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 
 namespace engine::sdl {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/media/Camera.h"
+#include "engine/media/ParticleSystem.h"
 
 namespace engine::sdl {
 

@@ -2,9 +2,9 @@
 // Live particles as quads facing the camera, sized by each particle's size
 // and tinted by its colour, drawn from a soft round dot texture.
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 
 namespace engine {
 class Camera;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
 #include "engine/backend/sdl/TextMeshDrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace engine::sdl {
 

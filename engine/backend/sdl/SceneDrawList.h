@@ -13,12 +13,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Mesh.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
 #include "engine/backend/sdl/Matrix4.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/Texture.h"
 
 namespace engine {
 class Camera;

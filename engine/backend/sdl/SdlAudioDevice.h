@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/AudioSource.h"
+#include "engine/media/AudioSource.h"
 
 namespace engine::sdl {
 

@@ -6,17 +6,17 @@
 
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/AudioSource.h"
-#include "engine/Frame.h"
-#include "engine/Graphics.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
 #include "engine/backend/sdl/GlRenderDevice.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Graphics.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Font.h"
 
 namespace engine::sdl {

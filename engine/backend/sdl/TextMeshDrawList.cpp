@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Renderer.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Font.h"
 
 namespace engine::sdl {

@@ -4,9 +4,9 @@
 // per line. One font pixel is characterSize / 10 world units; a font size
 // of 0 rasterises at kDefaultFontSize.
 
-#include "engine/Vector.h"
 #include "engine/backend/sdl/Matrix4.h"
 #include "engine/backend/sdl/UiDrawList.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 class TextMesh;

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace engine::sdl {
 

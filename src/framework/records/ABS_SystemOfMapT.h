@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/records/ABS_BaseSystemOfGroup.h"
 #include "framework/records/OrderByFunction.h"
 #include "framework/records/OrderedDict.h"

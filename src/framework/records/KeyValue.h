@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "framework/records/ABS_SystemItemData.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 #include "framework/TextFormat.h"
 #include "state/LevelCatalogueData.h"
 #include "state/PropUtil.h"

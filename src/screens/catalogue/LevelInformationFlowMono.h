@@ -7,7 +7,7 @@
 // from the total itself. RefeshProgress counts on from the shown value to a
 // new total; a lower total leaves the count where it is.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"

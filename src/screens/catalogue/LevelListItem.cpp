@@ -2,7 +2,7 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

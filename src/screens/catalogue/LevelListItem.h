@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Texture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "state/WorldNode.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "config/LanguageManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

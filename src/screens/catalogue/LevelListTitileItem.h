@@ -4,8 +4,8 @@
 // and gem sums against the level table's. A tap toggles the group (event
 // 94) and flips its arrows.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

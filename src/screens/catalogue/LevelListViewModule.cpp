@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "config/LanguageManager.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Root.h"
 #include "framework/Debuger.h"
 #include "framework/QvDelayTools.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "persistence/DataNames.h"
 #include "persistence/EncodeConfig.h"

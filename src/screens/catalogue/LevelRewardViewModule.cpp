@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "config/LanguageManager.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/media/Texture.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

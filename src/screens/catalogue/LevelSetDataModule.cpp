@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/LocalModelManager.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/LanguageManager.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/DateTimeTool.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

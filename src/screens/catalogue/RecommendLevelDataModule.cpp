@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/LocalModelManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "numeric/HexColor.h"

@@ -1,7 +1,7 @@
 #include "screens/catalogue/RecommendLevelViewModule.h"
 
 #include "config/LanguageManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"

@@ -6,10 +6,10 @@
 // the object goes back to its pool as it was. Its shared half is how the run
 // starts one (state/CollectionTextAnimatorShared.h).
 
-#include "engine/Behaviour.h"
-#include "engine/Quaternion.h"
-#include "engine/Renderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Renderer.h"
 #include "state/CollectionTextAnimatorShared.h"
 #include "state/TimePeices.h"
 #include "track/PrefabID.h"

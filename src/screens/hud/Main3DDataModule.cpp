@@ -3,8 +3,8 @@
 #include <any>
 
 #include "ball/BallManager.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"

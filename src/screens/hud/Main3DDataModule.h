@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Camera.h"
 #include "screen_registry/DataModule.h"
 #include "state/BallManagerShared.h"
 

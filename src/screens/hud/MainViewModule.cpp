@@ -8,7 +8,7 @@
 
 #include "ball/BallManager.h"
 #include "config/LanguageManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

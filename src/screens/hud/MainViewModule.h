@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

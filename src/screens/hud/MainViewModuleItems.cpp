@@ -4,7 +4,7 @@
 
 #include "ball/BallManager.h"
 #include "config/LocalModelManager.h"
-#include "engine/Camera.h"
+#include "engine/media/Camera.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/QvLog.h"

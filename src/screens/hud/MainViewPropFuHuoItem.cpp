@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/LanguageManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"

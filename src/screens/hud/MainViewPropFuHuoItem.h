@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "outcome/PropTime.h"

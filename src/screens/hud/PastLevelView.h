@@ -6,9 +6,9 @@
 // screen it knows no four-tower chain. Nothing in the game builds one; the
 // transition screen (ResultLevelViewModule) is the form in use.
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Tweens.h"
 #include "widgets/DisplayGrid.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

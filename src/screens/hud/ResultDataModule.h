@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "config/LanguageManager.h"
-#include "engine/Collider.h"
-#include "engine/Mathf.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Text.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"

@@ -19,9 +19,9 @@
 #include <array>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

@@ -3,8 +3,8 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Collider.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"

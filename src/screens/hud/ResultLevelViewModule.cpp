@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "dialogs/TopViewModule.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"

@@ -19,10 +19,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Texture.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Tweens.h"
 #include "screen_registry/ViewModule.h"
 #include "widgets/DisplayGrid.h"

@@ -9,7 +9,7 @@
 #include "ball/BallManager.h"
 #include "config/CrownRandom.h"
 #include "config/LanguageManager.h"
-#include "engine/Mathf.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

@@ -20,10 +20,10 @@
 #include <map>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

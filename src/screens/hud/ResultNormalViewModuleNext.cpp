@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "engine/Collider.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/media/Collider.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/QvLog.h"

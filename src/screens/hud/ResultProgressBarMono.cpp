@@ -1,6 +1,6 @@
 #include "screens/hud/ResultProgressBarMono.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "outcome/ProgressManager.h"
 #include "state/GameManagerShared.h"
 

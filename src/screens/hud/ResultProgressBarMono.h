@@ -11,7 +11,7 @@
 // A screen that refreshes its progress adds another one while the first
 // still runs: both write the same fill, so the bar ends at the same place.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
 

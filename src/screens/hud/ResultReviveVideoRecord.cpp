@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
 #include "services/bridge/CloudUtils.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Spring.h"
 
 // The grid's own fields are members of its base, so they go through accessors.

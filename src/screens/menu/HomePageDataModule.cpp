@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "engine/JsonText.h"
-#include "engine/Text.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "persistence/DataNames.h"

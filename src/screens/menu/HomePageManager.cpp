@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "persistence/DataNames.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dialogs/ViewTexts.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Texture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

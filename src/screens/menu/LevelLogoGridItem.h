@@ -4,8 +4,8 @@
 // a tap moves the menu to the level, or opens the level-set tab on the
 // card's set.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "config/LanguageManager.h"
-#include "engine/JsonText.h"
-#include "engine/Text.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"

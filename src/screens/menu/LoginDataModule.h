@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "screen_registry/DataModule.h"
 #include "state/LoginDataModuleShared.h"
 

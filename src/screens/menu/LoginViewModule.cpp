@@ -4,8 +4,8 @@
 
 #include "screens/menu/LoginViewModule.h"
 
-#include "engine/Collider.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTime.h"

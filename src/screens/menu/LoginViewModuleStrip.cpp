@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "config/LanguageManager.h"
-#include "engine/Collider.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/media/Collider.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"

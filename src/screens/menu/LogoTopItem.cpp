@@ -1,6 +1,6 @@
 #include "screens/menu/LogoTopItem.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewTools.h"
 #include "services/bridge/NativeUtils.h"

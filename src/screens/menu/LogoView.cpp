@@ -4,7 +4,7 @@
 #include "screens/menu/LogoView.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Collider.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"

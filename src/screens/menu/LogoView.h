@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

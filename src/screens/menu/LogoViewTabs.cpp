@@ -6,7 +6,7 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"

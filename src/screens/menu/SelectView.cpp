@@ -5,8 +5,8 @@
 #include "screens/menu/SelectView.h"
 
 #include "config/LanguageManager.h"
-#include "engine/Collider.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

@@ -27,9 +27,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewTools.h"

@@ -8,7 +8,7 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"

@@ -3,12 +3,12 @@
 #include <regex>
 
 #include "config/LanguageManager.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Mesh.h"
-#include "engine/Screen.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Collider.h"
+#include "engine/media/Mesh.h"
 #include "framework/Singleton.h"
 #include "persistence/UserSettings.h"
 #include "repository/ResourcesManager.h"

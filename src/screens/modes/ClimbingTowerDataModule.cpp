@@ -3,7 +3,7 @@
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "screen_registry/DataModule.h"
 #include "state/SideModeLevels.h"
 

@@ -3,7 +3,7 @@
 #include "config/LocalModelManager.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Sprite.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

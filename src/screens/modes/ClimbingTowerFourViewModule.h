@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "framework/DateTime.h"
 #include "screen_registry/DataModule.h"
 #include "screens/modes/ModeScreen.h"

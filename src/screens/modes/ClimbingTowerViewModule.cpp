@@ -1,7 +1,7 @@
 #include "screens/modes/ClimbingTowerViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
 #include "framework/Debuger.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "level/LevelDesigner.h"

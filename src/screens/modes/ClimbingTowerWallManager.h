@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "state/ClimbingTowerWallManagerShared.h"
 
 namespace game {

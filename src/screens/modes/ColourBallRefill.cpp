@@ -1,6 +1,6 @@
 #include "screens/modes/ColourBallRefill.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "persistence/EncodeConfig.h"

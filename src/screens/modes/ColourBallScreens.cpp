@@ -1,7 +1,7 @@
 #include "screens/modes/ColourBallScreens.h"
 
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "config/ConfigTables.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "screens/modes/SmallLevelScreen.h"
 #include "services/monetisation/IAdsReceiver.h"
 

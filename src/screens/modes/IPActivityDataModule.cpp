@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "persistence/DataNames.h"

@@ -4,8 +4,8 @@
 
 #include "config/LanguageManager.h"
 #include "dialogs/ViewTexts.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

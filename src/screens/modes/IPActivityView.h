@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "framework/EventSystem.h"
 #include "screens/modes/ModeWidgets.h"
 

@@ -1,7 +1,7 @@
 #include "screens/modes/ModeWidgets.h"
 
-#include "engine/Collider.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Label.h"
 #include "screen_registry/ViewTools.h"
 

@@ -8,7 +8,7 @@
 // object, so an advert answer after the screen closed still pays the
 // doubling.
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "screens/modes/ModeScreen.h"
 #include "services/monetisation/IAdsReceiver.h"
 

@@ -1,6 +1,6 @@
 #include "screens/modes/ResultSmallLevelViewModule.h"
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"

@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "engine/AudioSource.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

@@ -1,6 +1,6 @@
 #include "screens/modes/SmallLevelDataModule.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/TextFormat.h"
 #include "level/LevelDesigner.h"
 #include "persistence/DataNames.h"

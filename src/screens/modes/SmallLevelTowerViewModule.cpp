@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "config/LanguageManager.h"
-#include "engine/Collider.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/CoroutineManager.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewTools.h"
 

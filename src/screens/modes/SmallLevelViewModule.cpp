@@ -1,9 +1,9 @@
 #include "screens/modes/SmallLevelViewModule.h"
 
-#include "engine/Collider.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "screens/modes/SmallLevelScreen.h"
 #include "screens/rewards/RewardData.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/DebugConfig.h"
 #include "framework/Debuger.h"
 #include "framework/QvLog.h"

@@ -1,8 +1,8 @@
 #include "screens/modes/SpeedModeTipsViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Text.h"
 #include "framework/DateTime.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"

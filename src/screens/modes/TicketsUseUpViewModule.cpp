@@ -1,7 +1,7 @@
 #include "screens/modes/TicketsUseUpViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

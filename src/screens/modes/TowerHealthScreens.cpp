@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "outcome/FinishManager.h"

@@ -4,8 +4,8 @@
 
 #include "config/LocalModelManager.h"
 #include "downloads/ExtendedView.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTime.h"
 #include "framework/DebugConfig.h"
 #include "framework/Debuger.h"

@@ -5,7 +5,7 @@
 #include "config/LanguageManager.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"

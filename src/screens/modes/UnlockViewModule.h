@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "framework/DateTime.h"
 #include "screen_registry/ViewModule.h"
 #include "screens/modes/ModeWidgets.h"

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Texture.h"
+#include "engine/core/Asset.h"
+#include "engine/media/Texture.h"
 #include "screens/modes/ModeScreen.h"
 #include "services/monetisation/IAdsReceiver.h"
 

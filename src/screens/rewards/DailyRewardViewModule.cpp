@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "config/LanguageManager.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Texture.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Singleton.h"

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewTools.h"

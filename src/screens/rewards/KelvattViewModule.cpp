@@ -1,7 +1,7 @@
 #include "screens/rewards/KelvattViewModule.h"
 
 #include "BuildSettings.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "framework/Debuger.h"
 #include "persistence/EncodeConfig.h"
 #include "repository/FileManager.h"

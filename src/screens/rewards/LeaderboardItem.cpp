@@ -1,6 +1,6 @@
 #include "screens/rewards/LeaderboardItem.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "numeric/NumberText.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "services/online/LeaderboardItems.h"

@@ -4,8 +4,8 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"

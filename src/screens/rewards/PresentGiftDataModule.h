@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "screen_registry/DataModule.h"
 #include "state/PresentGiftDataModuleShared.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/DateTimeTool.h"
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewTools.h"
 #include "state/PresentGiftDataModuleShared.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"

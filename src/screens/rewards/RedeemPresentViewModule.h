@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

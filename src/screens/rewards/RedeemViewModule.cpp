@@ -9,7 +9,7 @@
 #include "BuildSettings.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/WebRequest.h"
+#include "engine/io/WebRequest.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

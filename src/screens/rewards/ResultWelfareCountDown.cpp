@@ -1,7 +1,7 @@
 #include "screens/rewards/ResultWelfareCountDown.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 ENGINE_COMPONENT(game::ResultWelfareCountDown, "ResultWelfareCountDown") {
     type.Field("mTotalTime", &game::ResultWelfareCountDown::mTotalTime);

@@ -1,6 +1,6 @@
 #include "screens/rewards/RewardDataModule.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
 #include "persistence/DataNames.h"

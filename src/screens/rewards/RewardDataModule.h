@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "screen_registry/DataModule.h"
 #include "screens/rewards/RewardData.h"
 #include "state/RewardDataModuleShared.h"

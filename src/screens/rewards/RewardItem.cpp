@@ -1,8 +1,8 @@
 #include "screens/rewards/RewardItem.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Grid.h"
 #include "framework/Debuger.h"
 #include "framework/TextFormat.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

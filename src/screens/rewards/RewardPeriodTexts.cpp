@@ -1,7 +1,7 @@
 #include "screens/rewards/RewardPeriodTexts.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/TextFormat.h"
 

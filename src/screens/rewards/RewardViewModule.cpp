@@ -1,7 +1,7 @@
 #include "screens/rewards/RewardViewModule.h"
 
 #include "dialogs/ViewTexts.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "repository/ResourcesManager.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "screen_registry/ViewModule.h"
 

@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "screen_registry/DataModule.h"
 #include "state/PreRunScreens.h"
 

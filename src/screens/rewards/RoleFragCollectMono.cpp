@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"

@@ -7,8 +7,8 @@
 // RefreshProgress after a gain or spend and RefreshProgressNum when another
 // role comes to the centre.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

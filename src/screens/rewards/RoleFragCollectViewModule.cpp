@@ -4,9 +4,9 @@
 
 #include "ball/BallManager.h"
 #include "config/LanguageManager.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Tweens.h"
 #include "framework/CoroutineManager.h"
 #include "framework/EventSystem.h"

@@ -16,7 +16,7 @@
 
 #include "ball/DisplayBall.h"
 #include "config/ConfigTables.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"

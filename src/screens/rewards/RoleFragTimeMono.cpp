@@ -1,6 +1,6 @@
 #include "screens/rewards/RoleFragTimeMono.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

@@ -2,7 +2,7 @@
 
 #include "ball/BallManager.h"
 #include "config/LanguageManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 

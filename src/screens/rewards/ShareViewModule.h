@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screen_registry/ViewModule.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/LocalModelManager.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/Singleton.h"
 #include "screens/rewards/LeaderboardFlag.h"
 #include "screens/rewards/RewardScreen.h"

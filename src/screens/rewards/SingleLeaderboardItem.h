@@ -5,7 +5,7 @@
 // name, country flag, best percent, diamonds, crowns and best streak (shown
 // up to 999), each value highlighted when it reaches full marks.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "services/online/LeaderboardItems.h"

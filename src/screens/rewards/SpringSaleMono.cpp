@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "persistence/DataNames.h"
 #include "screen_registry/DataModuleManager.h"

@@ -4,7 +4,7 @@
 // with its head marker, then the second bar grows from there to full (the
 // fragments after the purchase), then the role shakes.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Sprite.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "screens/rewards/StartWelfareDataModule.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "numeric/ParseUtils.h"
 #include "persistence/DataNames.h"

@@ -1,7 +1,7 @@
 #include "screens/rewards/StartWelfareViewModule.h"
 
 #include "config/LanguageManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"

@@ -1,6 +1,6 @@
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Singleton.h"
 #include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"

@@ -1,6 +1,6 @@
 #include "screens/store/ContinueDataModules.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"

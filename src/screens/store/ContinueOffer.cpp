@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

@@ -2,7 +2,7 @@
 // The gems and crowns of a world as the level table gives them, and the
 // colours of a world card's crown icons.
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 namespace game::DiamondCrownUtil {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/JsonText.h"
+#include "engine/core/JsonText.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/LanguageManager.h"
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"

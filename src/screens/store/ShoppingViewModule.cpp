@@ -1,6 +1,6 @@
 #include "screens/store/ShoppingViewModule.h"
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"

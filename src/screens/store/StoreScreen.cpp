@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

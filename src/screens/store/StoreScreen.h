@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "screen_registry/ViewTools.h"
 
 namespace game::StoreScreen {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/bridge/NativeUtils.h"
 

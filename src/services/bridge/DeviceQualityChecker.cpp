@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "services/bridge/LotteryExchange.h"
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace game {
 

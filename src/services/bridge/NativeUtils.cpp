@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/ComputedValue.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/bridge/LotteryExchange.h"

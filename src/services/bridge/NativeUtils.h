@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "platform/AndroidClass.h"
 #include "platform/Bridge.h"
 

@@ -3,7 +3,7 @@
 // "NativeUtils". No country of this game's market enforces the consent
 // rules, so the check never asks the phone's side.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace game {
 

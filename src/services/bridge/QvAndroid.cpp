@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/AssetBundle.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/AndroidClass.h"
 #include "platform/Bridge.h"
 #include "services/bridge/BridgeChecks.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 class AssetBundle;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/ApplicationInfo.h"
 #include "services/bridge/BridgeChecks.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"

@@ -5,7 +5,7 @@
 
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/DateTimeTool.h"
 #include "framework/DebugConfig.h"
 #include "framework/EventSystem.h"

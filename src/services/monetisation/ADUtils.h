@@ -24,8 +24,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/EventSystem.h"
 #include "framework/QvLog.h"
 #include "framework/Singleton.h"

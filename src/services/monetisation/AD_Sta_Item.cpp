@@ -1,6 +1,6 @@
 #include "services/monetisation/AD_Sta_Item.h"
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTimeTool.h"
 
 namespace game {

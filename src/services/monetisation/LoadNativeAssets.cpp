@@ -1,6 +1,6 @@
 #include "services/monetisation/LoadNativeAssets.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "screen_registry/ViewTools.h"
 #include "services/monetisation/ADUtils.h"
 

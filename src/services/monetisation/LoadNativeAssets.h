@@ -5,8 +5,8 @@
 // on its first frame it hands them to ADUtils::ShowNativeAd and removes
 // itself.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "services/monetisation/QvAdManager.h"
 
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "services/monetisation/ADUtils.h"
 
 namespace game {

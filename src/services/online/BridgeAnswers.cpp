@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/Debuger.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "persistence/PlayerPrefences.h"
 
 namespace game::DeviceSettings {

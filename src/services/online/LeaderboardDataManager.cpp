@@ -6,7 +6,7 @@
 #include "BuildSettings.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "numeric/Helpers.h"
 #include "repository/DownloadManager.h"
 #include "repository/FileManager.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "BuildSettings.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
-#include "engine/WebRequest.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/WebRequest.h"
 #include "framework/Debuger.h"
 #include "numeric/Helpers.h"
 #include "persistence/EncodeConfig.h"

@@ -1,6 +1,6 @@
 #include "services/online/ResumeProgressViewModule.h"
 
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"

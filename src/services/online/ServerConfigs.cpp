@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "BuildSettings.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/WebRequest.h"
 #include "framework/Debuger.h"
 #include "persistence/PlayerPrefences.h"
 #include "services/bridge/BridgeChecks.h"

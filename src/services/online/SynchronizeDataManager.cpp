@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/LocalModelManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/Singleton.h"
 #include "services/online/LeaderboardDataManager.h"
 #include "services/online/OnlineRequestCodes.h"

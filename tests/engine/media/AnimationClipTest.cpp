@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/AnimationClip.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/media/AnimationClip.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationPlayer.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/media/AnimationPlayer.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioClip.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/media/AudioSource.h"
 
 using namespace engine;
 

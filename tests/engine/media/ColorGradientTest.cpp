@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gradient.h"
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Gradient.h"
 
 using namespace engine;
 

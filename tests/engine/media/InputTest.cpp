@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/media/Material.h"
+#include "engine/media/Texture.h"
 
 using namespace engine;
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/Texture.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/ParticleSimulator.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/media/ParticleSimulator.h"
 
 using namespace engine;
 

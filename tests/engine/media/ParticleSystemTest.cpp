@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/media/ParticleSystem.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Physics.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/media/Collider.h"
+#include "engine/media/Physics.h"
 
 using namespace engine;
 

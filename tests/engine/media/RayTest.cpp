@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Ray.h"
+#include "engine/core/Ray.h"
 
 using namespace engine;
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Graphics.h"
-#include "engine/ImageEffect.h"
-#include "engine/Log.h"
-#include "engine/RenderSettings.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider.h"
+#include "engine/media/Graphics.h"
+#include "engine/media/ImageEffect.h"
+#include "engine/media/RenderSettings.h"
+#include "engine/media/Renderer.h"
 
 using namespace engine;
 

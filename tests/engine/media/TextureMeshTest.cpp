@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Mesh.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/Texture.h"
 
 using namespace engine;
 

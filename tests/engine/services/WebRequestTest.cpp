@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "TestServer.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Texture.h"
-#include "engine/TreeBuilder.h"
-#include "engine/WebRequest.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/io/WebRequest.h"
+#include "engine/media/Texture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Tweens.h"
 
 namespace {

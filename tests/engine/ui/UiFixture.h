@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
 #include "framework/records/KeyValue.h"
 #include "tests/support/LogGate.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/records/ABS_SystemOfMap.h"
 #include "framework/records/ABS_SystemOfMapT.h"
 #include "framework/records/ABS_SystemOfVector.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "run/GameManager.h"
 #include "screens/catalogue/ExperienceRuleViewModule.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Texture.h"
 #include "screens/catalogue/LevelListItem.h"
 #include "screens/catalogue/LevelListTitileItem.h"
 #include "screens/catalogue/LevelListViewModule.h"

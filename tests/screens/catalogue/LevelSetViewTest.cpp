@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "state/DownLoadViewModuleShared.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Renderer.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/media/Renderer.h"
 #include "screens/hud/CollectionTextAnimator.h"
 #include "screens/hud/Install.h"
 #include "state/CollectionTextAnimatorShared.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Root.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameTools.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialogs/ToastViewModule.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/Bridge.h"
 #include "run/GameHud.h"
 #include "services/monetisation/ADUtils.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "run/GameManager.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/LoginDataModuleShared.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogs/ToastViewModule.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "outcome/ProgressManager.h"
 #include "run/GameHud.h"
 #include "screen_registry/DataModuleManager.h"

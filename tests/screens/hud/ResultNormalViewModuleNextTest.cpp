@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "platform/Desktop.h"
 #include "tests/screens/hud/ResultRecommendFixture.h"

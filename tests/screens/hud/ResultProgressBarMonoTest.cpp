@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "outcome/ProgressManager.h"
 #include "run/GameManager.h"
 #include "tests/state/StateFixture.h"

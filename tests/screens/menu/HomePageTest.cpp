@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "MenuFixture.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/PlayerPrefences.h"
 #include "repository/DownloadManager.h"

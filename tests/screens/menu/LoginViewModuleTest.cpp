@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "engine/Collider.h"
+#include "engine/media/Collider.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewsName.h"

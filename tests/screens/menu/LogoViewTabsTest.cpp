@@ -2,7 +2,7 @@
 
 #include "MenuFixture.h"
 #include "dialogs/DialogYesViewModule.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"

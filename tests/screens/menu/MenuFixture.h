@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Root.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Singleton.h"

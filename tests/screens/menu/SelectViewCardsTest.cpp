@@ -7,8 +7,8 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Material.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/media/Material.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewTools.h"

@@ -7,8 +7,8 @@
 
 #include "MenuFixture.h"
 #include "dialogs/TopViewModule.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"

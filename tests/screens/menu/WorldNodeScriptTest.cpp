@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "engine/Collider.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/media/Collider.h"
 #include "persistence/UserSettings.h"
 
 namespace {

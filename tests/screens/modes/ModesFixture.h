@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTime.h"
 #include "framework/DebugConfig.h"
 #include "framework/StateContainer.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/rewards/KelvattViewModule.h"
 #include "screens/rewards/LocalPlovinDataModule.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/EncodeConfig.h"
 #include "services/online/LeaderboardDataManager.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
 
 namespace {
 

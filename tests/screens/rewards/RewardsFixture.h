@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTime.h"
 #include "persistence/EncodeConfig.h"

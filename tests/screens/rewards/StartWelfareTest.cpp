@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"

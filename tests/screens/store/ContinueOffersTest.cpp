@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/ArchivingManager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/store/Install.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/Screen.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Screen.h"
 #include "platform/Desktop.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NativeUtils.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BridgeFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace game;
 using engine::LogSeverity;

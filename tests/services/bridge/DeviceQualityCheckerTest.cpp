@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 
 using namespace game;
 using Quality = DeviceQualityChecker::Quality;

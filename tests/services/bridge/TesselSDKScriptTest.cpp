@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BridgeFixture.h"
-#include "engine/ApplicationInfo.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/AndroidClass.h"
 #include "services/bridge/LotteryExchange.h"
 #include "services/bridge/NotificationScript.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MonetisationFixture.h"
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/DateTime.h"
 #include "framework/DebugConfig.h"
 #include "screen_registry/DataModule.h"

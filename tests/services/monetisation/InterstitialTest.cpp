@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "MonetisationFixture.h"
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTime.h"
 #include "framework/DebugConfig.h"

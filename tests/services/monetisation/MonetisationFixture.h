@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "platform/Bridge.h"

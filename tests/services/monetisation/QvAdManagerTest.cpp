@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MonetisationFixture.h"
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace {
 

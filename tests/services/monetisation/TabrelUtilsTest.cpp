@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "MonetisationFixture.h"
-#include "engine/Application.h"
-#include "engine/ApplicationInfo.h"
+#include "engine/core/Application.h"
+#include "engine/io/ApplicationInfo.h"
 #include "services/monetisation/TabrelTable.h"
 
 namespace {

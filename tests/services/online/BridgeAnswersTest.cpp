@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "OnlineFixture.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "services/monetisation/TabrelUtils.h"

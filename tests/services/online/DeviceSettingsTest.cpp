@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "OnlineFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/QvTest.h"
 #include "persistence/PlayerPrefences.h"
 #include "services/online/DeviceSensitiveUtil.h"

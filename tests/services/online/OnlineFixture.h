@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "platform/Desktop.h"

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "OnlineFixture.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
 #include "persistence/PlayerPrefences.h"
 #include "tests/support/ServerRunner.h"
 

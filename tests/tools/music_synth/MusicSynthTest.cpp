@@ -6,9 +6,9 @@
 #include "Render.h"
 #include "Score.h"
 #include "Vorbis.h"
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioClip.h"
 
 namespace {
 

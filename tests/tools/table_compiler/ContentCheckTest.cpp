@@ -15,7 +15,7 @@
 #include "WorldTotals.h"
 #include "config/ConfigTables.h"
 #include "config/LanguageType.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "numeric/EnumUtils.h"
 #include "repository/ResourcesManager.h"
 

@@ -8,9 +8,9 @@
 
 #include "SpriteCheck.h"
 #include "UiAtlas.h"
-#include "engine/Files.h"
-#include "engine/Resources.h"
-#include "engine/Texture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 

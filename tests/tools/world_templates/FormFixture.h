@@ -15,8 +15,8 @@
 
 #include "WorldContent.h"
 #include "WorldTemplates.h"
-#include "engine/Renderer.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/media/Renderer.h"
 #include "framework/QvLogic.h"
 #include "level/LevelDesigner.h"
 #include "level/TileVal.h"

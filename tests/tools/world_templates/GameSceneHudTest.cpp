@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/media/Renderer.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
 #include "scene_helpers/IconMover.h"

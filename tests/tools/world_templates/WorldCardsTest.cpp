@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldCards.h"
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "repository/Zip.h"
 #include "tests/support/TempFolder.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/Texture.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
 #include "state/GameManagerShared.h"

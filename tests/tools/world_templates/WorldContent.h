@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/Material.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/media/Material.h"
 #include "numeric/EnumUtils.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"

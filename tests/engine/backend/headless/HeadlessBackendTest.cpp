@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/AudioSource.h"
-#include "engine/BackgroundWork.h"
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Quaternion.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/backend/sdl/Matrix4.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
+#include "engine/core/Quaternion.h"
 
 namespace engine::sdl {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/TreeBuilder.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/backend/sdl/WindowLifecycle.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine::sdl {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Screen.h"
-#include "engine/Texture.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Texture.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"

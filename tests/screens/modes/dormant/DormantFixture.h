@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/DateTime.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/modes/IPActivityDataModule.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/media/Texture.h"
 #include "outcome/ProgressManager.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/store/DiamondCrownUtil.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/Desktop.h"
 #include "state/PropUtil.h"

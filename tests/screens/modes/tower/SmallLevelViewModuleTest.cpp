@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Collider.h"
+#include "engine/media/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "screen_registry/DataModuleManager.h"

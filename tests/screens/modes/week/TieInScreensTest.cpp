@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/screens/modes/week/WeekFixture.h"
 
 namespace week_test {

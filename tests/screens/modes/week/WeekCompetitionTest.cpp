@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "screens/menu/LoginViewModule.h"
 #include "screens/menu/SelectView.h"

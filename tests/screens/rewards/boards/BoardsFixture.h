@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/rewards/Install.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "framework/DateTime.h"
 #include "screens/rewards/LeaderboardViewModule.h"
 #include "screens/rewards/ShareViewModule.h"

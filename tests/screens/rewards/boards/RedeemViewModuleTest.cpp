@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/WebRequest.h"
+#include "engine/io/WebRequest.h"
 #include "screens/rewards/RedeemViewModule.h"
 #include "services/online/Install.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"

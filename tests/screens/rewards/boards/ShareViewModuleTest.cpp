@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
 #include "framework/CoroutineManager.h"
 #include "outcome/ProgressManager.h"
 #include "screens/rewards/ShareViewModule.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationInfo.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
 #include "outcome/ProgressManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ball/BallManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/Desktop.h"
 #include "screens/rewards/Install.h"

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/rewards/Install.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"

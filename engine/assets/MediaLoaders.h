@@ -1,0 +1,15 @@
+#pragma once
+// The resource loaders of the media kinds (Texture, Material, Mesh,
+// AnimationClip, AudioClip), for the resource registry to install.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+
+namespace engine {
+
+std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders();
+
+}  // namespace engine

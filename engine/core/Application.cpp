@@ -1,0 +1,71 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/SceneGraph.h"
+
+namespace engine {
+
+namespace {
+struct AppState {
+    bool requested = false;
+    bool quitting = false;
+    bool quit = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+}  // namespace
+
+namespace Application {
+bool isQuitting() {
+    return State().quitting;
+}
+void Quit() {
+    State().requested = true;
+}
+}  // namespace Application
+
+namespace {
+// Application calls reach behaviours on objects active in hierarchy, enabled
+// or not, as messages do.
+template <class F>
+void Broadcast(F&& call) {
+    SceneGraph::ForEachBehaviour([&](Behaviour* b) {
+        if (b->gameObject()->activeInHierarchy()) SceneGraph::Guard(b, [&] { call(b); });
+    });
+}
+}  // namespace
+
+namespace ApplicationEvents {
+void SendPause(bool paused) {
+    Broadcast([&](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+void SendFocus(bool focused) {
+    Broadcast([&](Behaviour* b) { b->OnApplicationFocus(focused); });
+}
+}  // namespace ApplicationEvents
+
+namespace detail::ApplicationState {
+bool quitRequested() {
+    return State().requested && !State().quit;
+}
+bool hasQuit() {
+    return State().quit;
+}
+
+void FinishQuit() {
+    auto& s = State();
+    s.quitting = true;
+    Broadcast([](Behaviour* b) { b->OnApplicationQuit(); });
+    SceneGraph::DestroyRoots(true);
+    Application::shutdown.Invoke();
+    s.quit = true;
+}
+
+void Reset() {
+    State() = AppState{};
+}
+}  // namespace detail::ApplicationState
+
+}  // namespace engine

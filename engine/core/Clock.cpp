@@ -1,0 +1,80 @@
+#include "engine/core/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+struct ClockState {
+    bool scripted = false;
+    int64_t utcTicks = 0;
+    int offsetMinutes = 0;
+};
+
+ClockState& State() {
+    static ClockState state;
+    return state;
+}
+
+int64_t SystemUtcTicks() {
+    auto since = std::chrono::system_clock::now().time_since_epoch();
+    auto hundredNs =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
+    return DateTime::UnixEpochTicks + hundredNs.count();
+}
+
+// The system zone's offset from UTC at that instant, in ticks.
+int64_t SystemOffsetTicks(int64_t utcTicks) {
+    std::time_t seconds =
+        static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return 0;
+    return static_cast<int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
+}
+}  // namespace
+
+namespace Clock {
+int64_t UtcTicks() {
+    return State().scripted ? State().utcTicks : SystemUtcTicks();
+}
+
+DateTime NowUtc() {
+    return {UtcTicks(), DateTimeKind::Utc};
+}
+
+DateTime NowLocal() {
+    int64_t utc = UtcTicks();
+    int64_t offset = State().scripted ? int64_t(State().offsetMinutes) * 60 * DateTime::TicksPerSecond
+                                      : SystemOffsetTicks(utc);
+    return {utc + offset, DateTimeKind::Local};
+}
+
+int64_t EpochMs() {
+    return NowUtc().epochMs();
+}
+}  // namespace Clock
+
+namespace ClockControl {
+void SetFixed(int64_t utcTicks, int localOffsetMinutes) {
+    State() = {true, utcTicks, localOffsetMinutes};
+}
+
+void SetFixedEpochMs(int64_t epochMs, int localOffsetMinutes) {
+    SetFixed(DateTime::FromEpochMs(epochMs).ticks, localOffsetMinutes);
+}
+
+void Advance(int64_t ticks) {
+    if (State().scripted) State().utcTicks += ticks;
+}
+
+bool isScripted() {
+    return State().scripted;
+}
+
+void UseSystem() {
+    State() = {};
+}
+}  // namespace ClockControl
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Components sit on a GameObject in the order they were added; the object
+// owns them. A component can take named one-string messages: only names
+// registered here are reachable by SendMessage (platform answers, clip events
+// and downloaded content go through this registry, never through code names).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+using MessageHandler = std::function<void(std::string_view)>;
+
+class Component : public Object {
+public:
+    Ref<GameObject> gameObject() const;
+    Ref<Transform> transform() const;
+    // The owner's name (kept while the component is being destroyed), for logs.
+    const std::string& gameObjectName() const;
+
+    // Registers (or replaces) the handler of `name` on this component.
+    void RegisterMessage(std::string name, MessageHandler handler);
+    void UnregisterMessage(std::string_view name);
+    // The handler of `name`, or null.
+    const MessageHandler* FindMessage(std::string_view name) const;
+
+    // Shortcuts to the owner's lists.
+    template <class T>
+    Ref<T> GetComponent() const;
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend struct SceneGraph;
+    GameObject* m_gameObject = nullptr;
+    std::vector<std::pair<std::string, MessageHandler>> m_messages;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/media/ParticleSystem.h"
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/MediaComponents.h"
+
+namespace engine {
+
+namespace {
+
+// Each system gets its own seed in creation order, so a run replays the same
+// effects without touching the shared random source.
+int NextSeed() {
+    static int next = 1;
+    return next++;
+}
+
+void InstallStep() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    FrameHooks::Add(FrameStage::Media, "Particles", [] {
+        ParticleSystem::StepAll();
+        ParticleEmitter::StepAll();
+    });
+}
+
+float MaxAbs(Vector3 v) {
+    return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z)));
+}
+
+// Whole particles due from a running share: the remainder carries over.
+int TakeWhole(float& pending) {
+    int whole = SaturateToInt(Mathf::Floor(pending));
+    pending -= static_cast<float>(whole);
+    return whole;
+}
+
+template <class T>
+void StepEach(float dt) {
+    InstanceList<T>::ForEachListed([dt](T* item) {
+        if (item->alive() && item->isActiveAndEnabled()) item->Simulate(dt);
+    });
+}
+
+}  // namespace
+
+// ---- ParticleSystem ----
+
+ParticleSystem::ParticleSystem() : m_sim(NextSeed()) {
+    InstanceList<ParticleSystem>::Add(this);
+    InstallStep();
+    RegisterMediaComponents();
+}
+ParticleSystem::~ParticleSystem() {
+    InstanceList<ParticleSystem>::Remove(this);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (withChildren) {
+        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Play(false);
+        return;
+    }
+    if (isEmitting()) return;
+    m_playing = m_emitting = true;
+    m_time = 0;
+    m_pending = 0;
+    m_delayLeft = startDelay;
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    if (withChildren) {
+        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Stop(false);
+        return;
+    }
+    m_playing = m_emitting = false;
+    m_time = 0;
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    if (withChildren) {
+        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Clear(false);
+        return;
+    }
+    m_sim.Clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
+
+void ParticleSystem::setTime(float seconds) {
+    m_time = Mathf::Clamp(seconds, 0.0f, duration);
+    if (m_playing) m_emitting = true;
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play(false);
+}
+
+float ParticleSystem::ScaleFactor() const {
+    switch (scalingMode) {
+        case ParticleScalingMode::Hierarchy:
+            return MaxAbs(transform()->lossyScale());
+        case ParticleScalingMode::Local:
+            return MaxAbs(transform()->localScale());
+        case ParticleScalingMode::Shape:
+            break;
+    }
+    return 1.0f;
+}
+
+void ParticleSystem::Spawn(int count) {
+    if (count <= 0) return;
+    float scale = ScaleFactor();
+    Vector3 origin = transform()->position();
+    for (int i = 0; i < count; ++i) {
+        Particle p;
+        p.position = origin;
+        p.velocity = m_sim.RandomDirection() * (startSpeed * scale);
+        p.startLifetime = p.remainingLifetime = startLifetime;
+        p.size = startSize * scale;
+        p.startColor = startColor;
+        p.color = startColor * colorOverLifetime.Evaluate(0);
+        if (!m_sim.Add(p, maxParticles)) break;
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    ParticleMotion motion;
+    motion.colorOverLifetime = &colorOverLifetime;
+    m_sim.Step(dt, motion);
+    if (isEmitting()) {
+        float t = dt;
+        float waited = Mathf::Min(m_delayLeft, t);
+        m_delayLeft -= waited;
+        t -= waited;
+        if (t > 0) {
+            float cycle = duration > 0 ? duration : t;
+            float active = loop ? t : Mathf::Min(t, cycle - m_time);
+            m_pending += rate * Mathf::Max(active, 0.0f);
+            Spawn(TakeWhole(m_pending));
+            m_time += t;
+            if (m_time >= cycle) {
+                if (loop) {
+                    m_time = Mathf::Repeat(m_time, cycle);
+                } else {
+                    m_time = cycle;
+                    m_emitting = false;
+                }
+            }
+        }
+    }
+    // A finished system stops playing once its last particle is gone.
+    if (m_playing && !m_emitting && m_sim.count() == 0) m_playing = false;
+}
+
+void ParticleSystem::StepAll() {
+    StepEach<ParticleSystem>(Time::delta());
+}
+
+// ---- ParticleEmitter ----
+
+ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
+    InstanceList<ParticleEmitter>::Add(this);
+    InstallStep();
+    RegisterMediaComponents();
+}
+ParticleEmitter::~ParticleEmitter() {
+    InstanceList<ParticleEmitter>::Remove(this);
+}
+
+void ParticleEmitter::Emit(int count) {
+    // Newborn particles show the first colour of the animation at once.
+    auto animator = GetComponent<ParticleAnimator>();
+    Color startColor = animator && animator->enabled && animator->doesAnimateColor
+                           ? animator->colorAnimation[0]
+                           : Color::white();
+    const Transform& t = *transform();
+    Vector3 origin = t.position();
+    Quaternion rotation = t.rotation();
+    for (int i = 0; i < count; ++i) {
+        Particle p;
+        p.position = origin;
+        p.startLifetime = p.remainingLifetime = m_sim.random().Range(minEnergy, maxEnergy);
+        p.size = m_sim.random().Range(minSize, maxSize);
+        Vector3 jitter(rndVelocity.x * m_sim.random().Range(-1.0f, 1.0f),
+                       rndVelocity.y * m_sim.random().Range(-1.0f, 1.0f),
+                       rndVelocity.z * m_sim.random().Range(-1.0f, 1.0f));
+        p.velocity = worldVelocity + rotation * localVelocity + jitter;
+        p.color = startColor;
+        m_sim.Add(p);
+    }
+}
+
+void ParticleEmitter::Simulate(float dt) {
+    if (dt <= 0) return;
+    auto animator = GetComponent<ParticleAnimator>();
+    ParticleMotion motion;
+    if (animator && animator->enabled) {
+        motion.force = animator->force;
+        motion.rndForce = animator->rndForce;
+        motion.sizeGrow = animator->sizeGrow;
+        if (animator->doesAnimateColor) motion.colorAnimation = &animator->colorAnimation;
+    }
+    m_sim.Step(dt, motion);
+    if (emit) {
+        m_pending += m_sim.random().Range(minEmission, maxEmission) * dt;
+        Emit(TakeWhole(m_pending));
+    }
+    if (m_sim.count() > 0) m_hadParticles = true;
+    if (animator && animator->autodestruct && m_hadParticles && m_sim.count() == 0 && !emit)
+        Destroy(gameObject());
+}
+
+void ParticleEmitter::StepAll() {
+    StepEach<ParticleEmitter>(Time::delta());
+}
+
+// ---- renderers ----
+
+namespace {
+Bounds ParticleBounds(const Transform& t, std::span<const Particle> particles) {
+    if (particles.empty()) return Bounds(t.position(), {0, 0, 0});
+    Bounds b(particles.front().position, {0, 0, 0});
+    for (const auto& p : particles) b.Encapsulate(Bounds(p.position, {p.size, p.size, p.size}));
+    return b;
+}
+}  // namespace
+
+Bounds ParticleSystemRenderer::bounds() const {
+    auto system = GetComponent<ParticleSystem>();
+    return ParticleBounds(*transform(), system ? system->particles() : std::span<const Particle>());
+}
+
+Bounds ParticleRenderer::bounds() const {
+    auto emitter = GetComponent<ParticleEmitter>();
+    return ParticleBounds(*transform(), emitter ? emitter->particles() : std::span<const Particle>());
+}
+
+}  // namespace engine
