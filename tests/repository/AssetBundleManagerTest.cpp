@@ -13,7 +13,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "repository/FileUrl.h"
 #include "repository/PathManager.h"
-#include "tests/engine/BundleFiles.h"
+#include "tests/engine/assets/BundleFiles.h"
 #include "tests/support/TempFolder.h"
 
 using game::AssetBundleManager;

@@ -23,7 +23,7 @@
 #include "state/LevelCatalogueData.h"
 #include "state/LoginDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
-#include "tests/engine/BundleFiles.h"
+#include "tests/engine/assets/BundleFiles.h"
 #include "tests/support/TempFolder.h"
 #include "themes/MaterialManager.h"
 

@@ -22,7 +22,7 @@
 #include "repository/PathManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/GameManagerShared.h"
-#include "tests/engine/BundleFiles.h"
+#include "tests/engine/assets/BundleFiles.h"
 #include "tests/repository/ResourceFolder.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"

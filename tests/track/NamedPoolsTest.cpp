@@ -12,7 +12,7 @@
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
-#include "tests/engine/ResourceFolder.h"
+#include "tests/engine/assets/ResourceFolder.h"
 #include "track/ObjectPool.h"
 #include "track/PoolManager.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
-#include "tests/engine/ResourceFolder.h"
+#include "tests/engine/assets/ResourceFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
