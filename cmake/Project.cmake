@@ -52,21 +52,20 @@ include(${CMAKE_CURRENT_LIST_DIR}/Tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TileValues.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ClipSettings.cmake)
 
-# game_library(<subsystem> [PUBLIC <targets>...] [PRIVATE <targets>...]):
-# the library game_<subsystem> of a folder under src/ (a subfolder names it
-# with an underscore: services/bridge is game_services_bridge). PUBLIC lists
-# what its headers include, PRIVATE what only its sources include. The game
-# links the engine, never a backend. Where each library sits, and so what it
-# may list, is the tier table in src/README.md; the layering test checks
-# every library against it and against the includes of its files, from the
-# manifest written here.
-function(game_library name)
+# folder_library(<target> [PUBLIC <targets>...] [PRIVATE <targets>...]): the
+# library of this folder's *.cpp and *.h files (a library of headers only is
+# an INTERFACE library). PUBLIC lists what its headers include, PRIVATE what
+# only its sources include. The engine's parts, its UI toolkit and backends
+# and the platform are made by it, the game's libraries through game_library.
+# Each is recorded for the layering test (write_library_manifest), which
+# checks it against the tier tables of src/README.md and the includes of its
+# files.
+function(folder_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "game_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}; "
+    message(FATAL_ERROR "${target}: unknown arguments ${ARG_UNPARSED_ARGUMENTS}; "
       "list dependencies after PUBLIC (needed by headers) or PRIVATE (sources only)")
   endif()
-  set(target game_${name})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
@@ -74,7 +73,7 @@ function(game_library name)
     target_link_libraries(${target} PUBLIC project_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
     if(ARG_PRIVATE)
-      message(FATAL_ERROR "game_library(${name}): a library of headers only has no PRIVATE dependencies")
+      message(FATAL_ERROR "${target}: a library of headers only has no PRIVATE dependencies")
     endif()
     add_library(${target} INTERFACE ${headers})
     target_link_libraries(${target} INTERFACE project_options ${ARG_PUBLIC})
@@ -82,15 +81,24 @@ function(game_library name)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   list(JOIN ARG_PUBLIC " " public)
   list(JOIN ARG_PRIVATE " " private)
-  set_property(GLOBAL APPEND PROPERTY ROLLING_GAME_LIBRARIES
-    "${target} ${folder} PUBLIC ${public} PRIVATE ${private}")
+  set_property(GLOBAL APPEND PROPERTY ROLLING_LIBRARIES "${target} ${folder} PUBLIC ${public} PRIVATE ${private}")
 endfunction()
 
-# Writes the game libraries recorded by game_library, one line each
+# game_library(<subsystem> [PUBLIC <targets>...] [PRIVATE <targets>...]):
+# the library game_<subsystem> of a folder under src/ (a subfolder names it
+# with an underscore: services/bridge is game_services_bridge), made by
+# folder_library. The game links the engine's parts, never a backend. Where
+# each library sits, and so what it may list, is the tier table in
+# src/README.md.
+function(game_library name)
+  folder_library(game_${name} ${ARGN})
+endfunction()
+
+# Writes the libraries recorded by folder_library, one line each
 # ("<target> <folder> PUBLIC <deps...> PRIVATE <deps...>"), for the layering
 # test.
-function(write_game_library_manifest file)
-  get_property(lines GLOBAL PROPERTY ROLLING_GAME_LIBRARIES)
+function(write_library_manifest file)
+  get_property(lines GLOBAL PROPERTY ROLLING_LIBRARIES)
   list(JOIN lines "\n" text)
   file(WRITE ${file} "${text}\n")
 endfunction()

@@ -12,22 +12,37 @@ namespace {
 
 using layering::Library;
 
-// A small repository of three game libraries that follows its table: c at
-// the bottom, a above it, b on top. Each case breaks it in one way.
+// A small repository that follows its tables: below the game the engine's
+// core, its UI toolkit and the platform; above them three game libraries, c
+// at the bottom, a above it, b on top. Each case breaks it in one way.
 struct Tree {
     std::map<std::string, std::string> files = {
+        {"engine/core/CMakeLists.txt", "# The core.\nfolder_library(engine_core)\n"},
+        {"engine/core/Log.h", "#pragma once\n"},
+        {"engine/ui/CMakeLists.txt", "# The toolkit.\n#\n# It uses the core.\nfolder_library(engine_ui)\n"},
+        {"engine/ui/Label.h", "#pragma once\n#include \"engine/core/Log.h\"\n"},
+        {"platform/CMakeLists.txt", "# The stand-in.\nfolder_library(platform)\n"},
+        {"platform/Bridge.h", "#pragma once\n#include \"engine/core/Log.h\"\n"},
+        {"src/c/CMakeLists.txt", "# The bottom.\n# Hooks: none.\ngame_library(c)\n"},
         {"src/c/C.h", "#pragma once\n"},
+        {"src/a/CMakeLists.txt", "# The middle.\n# Hooks: none.\ngame_library(a)\n"},
         {"src/a/A.h", "#pragma once\n#include \"c/C.h\"\n"},
         {"src/a/A.cpp", "#include \"a/A.h\"\n#include \"engine/core/Log.h\"\n#include \"BuildSettings.h\"\n"},
+        {"src/b/CMakeLists.txt", "# The top.\n# Hooks: none.\ngame_library(b)\n"},
         {"src/b/B.h", "#pragma once\n#include \"a/A.h\"\n"},
         {"src/b/B.cpp", "#include \"B.h\"\n#include <vector>\n#include \"engine/ui/Label.h\"\n"},
     };
     std::vector<Library> libraries = {
-        {"game_c", "src/c", {}, {}},
-        {"game_a", "src/a", {"game_c"}, {"engine"}},
-        {"game_b", "src/b", {"game_a"}, {"engine_ui"}},
+        {"engine_core", "engine/core", {}, {}},           {"engine_ui", "engine/ui", {"engine_core"}, {}},
+        {"platform", "platform", {"engine_core"}, {}},    {"game_c", "src/c", {}, {}},
+        {"game_a", "src/a", {"game_c"}, {"engine_core"}}, {"game_b", "src/b", {"game_a"}, {"engine_ui"}},
     };
     std::string table =
+        "| tier | library | folder | holds |\n|---|---|---|---|\n"
+        "| 0 | `engine_core` | `engine/core/` | the core |\n"
+        "| 1 | `engine_ui` | `engine/ui/` | the toolkit |\n"
+        "| 2 | `platform` | `platform/` | the stand-in |\n"
+        "\n"
         "| tier | library | folder | holds |\n|---|---|---|---|\n"
         "| 0 | `game_c` | `c/` | the bottom |\n"
         "| 1 | `game_a` | `a/` | the middle |\n"
@@ -72,7 +87,7 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
              t.files["src/c/C.cpp"] = "#include \"b/B.h\"\n";
              t.Lib("game_c").privateDeps.push_back("game_b");
          },
-         {"cycle among the game libraries:\n"
+         {"cycle among the libraries:\n"
           "  game_a -> game_c: src/a/A.h includes c/C.h\n"
           "  game_c -> game_b: src/c/C.cpp includes b/B.h\n"
           "  game_b -> game_a: src/b/B.h includes a/A.h",
@@ -95,7 +110,7 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
          {"src/b/B.h is a header and includes a/A.h of game_a, which game_b lists PRIVATE: list it PUBLIC"}},
         {"a dependency listed PUBLIC that only sources include",
          [](Tree& t) { std::swap(t.Lib("game_a").publicDeps, t.Lib("game_a").privateDeps); },
-         {"game_a lists engine PUBLIC, but only its sources include it (src/a/A.cpp): list it PRIVATE",
+         {"game_a lists engine_core PUBLIC, but only its sources include it (src/a/A.cpp): list it PRIVATE",
           "src/a/A.h is a header and includes c/C.h of game_c, which game_a lists PRIVATE"}},
         {"a dependency nothing includes",
          [](Tree& t) { t.Lib("game_b").privateDeps.push_back("game_c"); },
@@ -106,16 +121,43 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
              t.libraries.push_back({"game_d", "src/d", {}, {}});
          },
          {"game_d (src/d) has no row in src/README.md: add it to the tier table"}},
-        {"rows out of tier order",
-         [](Tree& t) { t.table += "| 1 | `game_late` | `late/` | |\n"; },
-         {"src/README.md:7: game_late (tier 1) comes after a row of tier 2"}},
+        {"rows out of tier order, each table in its own",
+         [](Tree& t) {
+             t.table +=
+                 "| 1 | `game_late` | `late/` | |\n\n| 3 | `engine_top` | | |\n| 2 | `engine_late` | | |\n";
+         },
+         {"src/README.md:13: game_late (tier 1) comes after a row of tier 2",
+          "src/README.md:16: engine_late (tier 2) comes after a row of tier 3"}},
+        {"an engine part that uses a later one, or one it does not list",
+         [](Tree& t) {
+             t.files["engine/core/Log.h"] += "#include \"engine/ui/Label.h\"\n";
+             t.Lib("engine_core").publicDeps.push_back("engine_ui");
+             t.files["engine/ui/Label.cpp"] = "#include \"Label.h\"\n#include \"platform/Bridge.h\"\n";
+         },
+         {"engine/core/Log.h includes engine/ui/Label.h of engine_ui, which comes after engine_core in "
+          "src/README.md: a library below the game uses only the rows before its own",
+          "  engine_core -> engine_ui: engine/core/Log.h includes engine/ui/Label.h",
+          "engine/ui/Label.cpp includes platform/Bridge.h of platform, which engine_ui does not list in "
+          "engine/ui/CMakeLists.txt",
+          "engine/ui/Label.cpp includes platform/Bridge.h of platform, which comes after engine_ui"}},
+        {"the game, a backend or SDL included below the game",
+         [](Tree& t) {
+             t.files["platform/Bridge.cpp"] =
+                 "#include \"a/A.h\"\n#include <SDL.h>\n#include \"engine/backend/sdl/Window.h\"\n";
+         },
+         {"platform/Bridge.cpp includes a/A.h of game_a: a library below the game never includes the game",
+          "platform/Bridge.cpp includes <SDL.h>: a library below the game never includes SDL or OpenGL",
+          "platform/Bridge.cpp includes engine/backend/sdl/Window.h: a library below the game never includes "
+          "a "
+          "backend"}},
         {"backend, SDL, test and tool headers",
          [](Tree& t) {
              t.files["src/a/A.cpp"] +=
                  "#include \"engine/backend/sdl/Window.h\"\n#include <SDL.h>\n"
                  "#include \"tests/support/TempFolder.h\"\n";
          },
-         {"src/a/A.cpp includes engine/backend/sdl/Window.h: the game never includes a backend",
+         {"src/a/A.cpp includes engine/backend/sdl/Window.h: the game never includes a backend, only a "
+          "program does",
           "src/a/A.cpp includes <SDL.h>: the game never includes SDL or OpenGL",
           "src/a/A.cpp includes tests/support/TempFolder.h: the game never includes tests or tools"}},
         {"a library inside another library's folder",
@@ -127,8 +169,12 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
          {"game_a_inner (src/a/inner) lies inside the folder of game_a: give it a folder of its own under "
           "src/"}},
         {"a source outside every library",
-         [](Tree& t) { t.files["src/loose/Loose.cpp"] = "#include \"a/A.h\"\n"; },
-         {"src/loose/Loose.cpp belongs to no game library"}},
+         [](Tree& t) {
+             t.files["src/loose/Loose.cpp"] = "#include \"a/A.h\"\n";
+             t.files["engine/Loose.cpp"] = "#include \"engine/core/Log.h\"\n";
+         },
+         {"src/loose/Loose.cpp belongs to no game library",
+          "engine/Loose.cpp belongs to no library: its folder needs a CMakeLists.txt with folder_library"}},
     };
     for (const Case& c : cases) {
         Tree tree;
@@ -151,16 +197,17 @@ TEST(LayerCheckTest, ManifestAndTableReading) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("manifest line 4"), std::string::npos);
 
-    // Only rows with a tier number and a game library count; the header,
+    // Only rows with a tier number and a library's name count; the header,
     // the rule and prose tables do not.
     const auto rows = layering::ReadTierTable(
-        "| tier | library |\n|---|---|\n| 3 | `game_level` | x |\n|  | `game_none` |\n"
-        "| folder | `engine/` |\n  | 4 | game_run | y |\n");
-    ASSERT_EQ(rows.size(), 2u);
+        "| tier | library |\n|---|---|\n| 3 | `game_level` | x \u2192 y |\n|  | `game_none` |\n"
+        "| folder | `engine/` |\n  | 4 | game_run | y |\n| 1 | `engine_media` | |\n| 2 | `a/b` | |\n");
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].target, "game_level");
     EXPECT_EQ(rows[0].tier, 3);
     EXPECT_EQ(rows[0].line, 3);
     EXPECT_EQ(rows[1].target, "game_run");
+    EXPECT_EQ(rows[2].target, "engine_media");
 }
 
 }  // namespace

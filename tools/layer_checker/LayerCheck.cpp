@@ -37,16 +37,24 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// The project's own layers below the game, by the folder their headers are
-// included from; the longest prefix wins.
-const std::pair<std::string_view, std::string_view> kLayers[] = {
-    {"engine/ui/", "engine_ui"},
-    {"engine/", "engine"},
-    {"platform/", "platform"},
-};
-
 // Angle includes that only a backend may use.
 const std::string_view kBackendOnly[] = {"SDL", "GL/", "epoxy/"};
+
+// The backends' folder: only a program links a backend, so no other library
+// includes one, whatever it lists.
+constexpr std::string_view kBackendFolder = "engine/backend/";
+
+bool IsGame(const std::string& target) {
+    return StartsWith(target, "game_");
+}
+bool IsGame(const Library& library) {
+    return IsGame(library.target);
+}
+
+// Who a rule speaks of, in a problem's text.
+std::string Subject(const Library& library) {
+    return IsGame(library) ? "the game" : "a library below the game";
+}
 
 struct Use {
     std::vector<std::string> files;  // includers, in scan order, each once
@@ -59,7 +67,11 @@ public:
     Checker(const fs::path& root, const std::vector<Library>& libraries, const std::vector<TierRow>& table,
             const std::string& tableName)
         : m_root(root), m_libraries(libraries), m_table(table), m_tableName(tableName) {
-        for (const Library& library : m_libraries) m_byTarget[library.target] = &library;
+        m_tops.insert("src");
+        for (const Library& library : m_libraries) {
+            m_byTarget[library.target] = &library;
+            if (!IsGame(library)) m_tops.insert(library.folder.substr(0, library.folder.find('/')));
+        }
         for (size_t i = 0; i < m_table.size(); ++i) m_rowOf.emplace(m_table[i].target, i);
     }
 
@@ -74,24 +86,24 @@ public:
 private:
     void Problem(std::string text) { m_problems.push_back(std::move(text)); }
 
-    bool IsGame(const std::string& target) const { return m_byTarget.count(target) != 0; }
-    bool IsKnown(const std::string& target) const {
-        if (IsGame(target)) return true;
-        return std::any_of(std::begin(kLayers), std::end(kLayers),
-                           [&](const auto& layer) { return layer.second == target; });
+    bool IsKnown(const std::string& target) const { return m_byTarget.count(target) != 0; }
+
+    std::string Where(const TierRow& row) const {
+        return m_tableName + ":" + std::to_string(row.line) + ": ";
     }
 
     void CheckTable() {
         std::set<std::string> seen;
-        for (size_t i = 0; i < m_table.size(); ++i) {
-            const TierRow& row = m_table[i];
-            if (!seen.insert(row.target).second)
-                Problem(m_tableName + ":" + std::to_string(row.line) + ": " + row.target +
-                        " has a second row");
-            if (i > 0 && row.tier < m_table[i - 1].tier)
-                Problem(m_tableName + ":" + std::to_string(row.line) + ": " + row.target + " (tier " +
-                        std::to_string(row.tier) + ") comes after a row of tier " +
-                        std::to_string(m_table[i - 1].tier) + ": rows go bottom tier first");
+        // The game's rows and the layers' rows each go bottom tier first.
+        std::map<bool, const TierRow*> previous;
+        for (const TierRow& row : m_table) {
+            if (!seen.insert(row.target).second) Problem(Where(row) + row.target + " has a second row");
+            const TierRow*& last = previous[IsGame(row.target)];
+            if (last && row.tier < last->tier)
+                Problem(Where(row) + row.target + " (tier " + std::to_string(row.tier) +
+                        ") comes after a row of tier " + std::to_string(last->tier) +
+                        ": rows go bottom tier first");
+            last = &row;
         }
         for (const Library& library : m_libraries)
             if (!m_rowOf.count(library.target))
@@ -103,7 +115,8 @@ private:
             for (const Library& inner : m_libraries)
                 if (&outer != &inner && StartsWith(inner.folder, outer.folder + "/"))
                     Problem(inner.target + " (" + inner.folder + ") lies inside the folder of " +
-                            outer.target + ": give it a folder of its own under src/");
+                            outer.target + ": give it a folder of its own" +
+                            (IsGame(inner) ? " under src/" : ""));
     }
 
     // The library whose folder holds the path (relative to the root), the
@@ -117,66 +130,99 @@ private:
         return owner;
     }
 
-    // The target an include names: a layer of the project, a game library,
-    // or none (a generated header, or one the compiler will report missing).
-    std::optional<std::string> TargetOf(const fs::path& includer, const std::string& include,
-                                        const std::string& file) {
-        for (const auto& [prefix, target] : kLayers)
-            if (StartsWith(include, prefix)) return std::string(target);
-        fs::path found;
-        if (fs::is_regular_file(m_root / "src" / include))
-            found = fs::path("src") / include;
-        else if (fs::is_regular_file(includer.parent_path() / include))
-            found = fs::relative(includer.parent_path() / include, m_root);
-        else
+    // The library an include names: by the folder of a layer below the game
+    // ("engine/core/Log.h"), else by the file it finds beside the includer,
+    // from the root or from src/; none for a generated header, or one the
+    // compiler will report missing.
+    std::optional<std::string> TargetOf(const Library& includer, const fs::path& path,
+                                        const std::string& include, const std::string& file) {
+        const Library* owner = nullptr;
+        for (const Library& library : m_libraries)
+            if (!IsGame(library) && StartsWith(include, library.folder + "/") &&
+                (!owner || library.folder.size() > owner->folder.size()))
+                owner = &library;
+        if (!owner) {
+            for (const std::string& top : m_tops)
+                if (top != "src" && StartsWith(include, top + "/")) {
+                    Problem(file + " includes " + include + ", which belongs to no library");
+                    return std::nullopt;
+                }
+            fs::path found;
+            if (fs::is_regular_file(path.parent_path() / include))
+                found = fs::relative(path.parent_path() / include, m_root);
+            else if (fs::is_regular_file(m_root / "src" / include))
+                found = fs::path("src") / include;
+            else
+                return std::nullopt;
+            owner = OwnerOf(found.lexically_normal().generic_string());
+            if (!owner) {
+                Problem(file + " includes " + include + ", which belongs to no library");
+                return std::nullopt;
+            }
+        }
+        if (IsGame(*owner) && !IsGame(includer)) {
+            Problem(file + " includes " + include + " of " + owner->target + ": " + Subject(includer) +
+                    " never includes the game");
             return std::nullopt;
-        const std::string path = found.lexically_normal().generic_string();
-        if (const Library* owner = OwnerOf(path)) return owner->target;
-        Problem(file + " includes " + include + ", which belongs to no game library");
-        return std::nullopt;
+        }
+        return owner->target;
     }
 
-    void ScanSources() {
+    std::vector<fs::path> SourceFiles() const {
         std::vector<fs::path> files;
-        if (fs::is_directory(m_root / "src"))
-            for (const auto& entry : fs::recursive_directory_iterator(m_root / "src")) {
+        for (const std::string& top : m_tops) {
+            if (!fs::is_directory(m_root / top)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(m_root / top)) {
                 const auto extension = entry.path().extension();
                 if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
                     files.push_back(entry.path());
             }
+        }
         std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    void ScanSources() {
         static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-        for (const fs::path& path : files) {
+        for (const fs::path& path : SourceFiles()) {
             const std::string file = fs::relative(path, m_root).generic_string();
             const Library* owner = OwnerOf(file);
             if (!owner) {
-                Problem(file +
-                        " belongs to no game library: its folder needs a CMakeLists.txt with "
-                        "game_library");
+                if (StartsWith(file, "src/"))
+                    Problem(file +
+                            " belongs to no game library: its folder needs a CMakeLists.txt with "
+                            "game_library");
+                else
+                    Problem(file +
+                            " belongs to no library: its folder needs a CMakeLists.txt with folder_library");
                 continue;
             }
             const bool header = path.extension() == ".h";
+            const bool backend = StartsWith(owner->folder + "/", kBackendFolder);
             std::ifstream in(path);
             for (std::string line; std::getline(in, line);) {
                 std::smatch match;
                 if (!std::regex_search(line, match, includeLine)) continue;
                 const std::string include = match[2];
                 if (match[1] == "<") {
+                    if (backend) continue;
                     for (std::string_view prefix : kBackendOnly)
                         if (StartsWith(include, prefix))
-                            Problem(file + " includes <" + include +
-                                    ">: the game never includes SDL or OpenGL, only a backend does");
+                            Problem(file + " includes <" + include + ">: " + Subject(*owner) +
+                                    " never includes SDL or OpenGL, only a backend does");
                     continue;
                 }
-                if (StartsWith(include, "engine/backend/")) {
-                    Problem(file + " includes " + include + ": the game never includes a backend");
+                if (!backend && StartsWith(include, kBackendFolder)) {
+                    Problem(file + " includes " + include + ": " + Subject(*owner) +
+                            " never includes a backend, only a program does");
                     continue;
                 }
                 if (StartsWith(include, "tests/") || StartsWith(include, "tools/")) {
-                    Problem(file + " includes " + include + ": the game never includes tests or tools");
+                    Problem(file + " includes " + include + ": " + Subject(*owner) +
+                            " never includes tests or tools");
                     continue;
                 }
-                const auto target = TargetOf(path, include, file);
+                const auto target = TargetOf(*owner, path, include, file);
                 if (!target || *target == owner->target) continue;
                 Use& use = m_uses[owner->target][*target];
                 if (use.files.empty()) use.firstInclude = include;
@@ -199,13 +245,16 @@ private:
         else if (header && !listedPublic)
             Problem(file + " is a header and includes " + include + " of " + target + ", which " +
                     library.target + " lists PRIVATE: list it PUBLIC");
-        if (!IsGame(target)) return;
+        // The game's rows and the layers' rows are each in their order; the
+        // game sits on all the layers.
+        if (IsGame(target) != IsGame(library)) return;
         const auto own = m_rowOf.find(library.target);
         const auto used = m_rowOf.find(target);
-        if (own != m_rowOf.end() && used != m_rowOf.end() && used->second > own->second)
-            Problem(file + " includes " + include + " of " + target + ", which comes after " +
-                    library.target + " in " + m_tableName +
-                    ": a lower library reaches a higher one through a hook or an event");
+        if (own == m_rowOf.end() || used == m_rowOf.end() || used->second < own->second) return;
+        Problem(file + " includes " + include + " of " + target + ", which comes after " + library.target +
+                " in " + m_tableName +
+                (IsGame(library) ? ": a lower library reaches a higher one through a hook or an event"
+                                 : ": a library below the game uses only the rows before its own"));
     }
 
     void CheckDependencies(const Library& library) {
@@ -241,16 +290,16 @@ private:
     }
 
     void CheckCycles() {
-        // Edges between game libraries: what the files include and what
+        // Edges between the libraries: what the files include and what
         // CMake lists, so that either closes a cycle.
         std::map<std::string, std::set<std::string>> edges;
         for (const Library& library : m_libraries) {
             auto& out = edges[library.target];
             for (const auto& [target, use] : m_uses[library.target])
-                if (IsGame(target)) out.insert(target);
+                if (IsKnown(target)) out.insert(target);
             for (const auto* deps : {&library.publicDeps, &library.privateDeps})
                 for (const std::string& dep : *deps)
-                    if (IsGame(dep) && dep != library.target) out.insert(dep);
+                    if (IsKnown(dep) && dep != library.target) out.insert(dep);
         }
         // Tarjan's strongly connected components.
         std::map<std::string, int> index, low;
@@ -314,7 +363,7 @@ private:
         for (std::string node = last; node != start; node = cameFrom[node])
             path.insert(path.begin() + 1, node);
         path.push_back(start);
-        std::string text = "cycle among the game libraries:";
+        std::string text = "cycle among the libraries:";
         for (size_t i = 0; i + 1 < path.size(); ++i)
             text += "\n  " + path[i] + " -> " + path[i + 1] + ": " + Evidence(path[i], path[i + 1]);
         Problem(text);
@@ -324,6 +373,7 @@ private:
     const std::vector<Library>& m_libraries;
     const std::vector<TierRow>& m_table;
     std::string m_tableName;
+    std::set<std::string> m_tops;  // the top folders of the libraries: src, engine, platform
     std::map<std::string, const Library*> m_byTarget;
     std::map<std::string, size_t> m_rowOf;
     std::map<std::string, std::map<std::string, Use>> m_uses;  // library -> included target
@@ -375,7 +425,10 @@ std::vector<TierRow> ReadTierTable(std::string_view markdown) {
         std::string target = cells[1];
         if (target.size() > 2 && target.front() == '`' && target.back() == '`')
             target = target.substr(1, target.size() - 2);
-        if (!StartsWith(target, "game_")) continue;
+        if (target.empty() || !std::all_of(target.begin(), target.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            }))
+            continue;
         rows.push_back({std::stoi(cells[0]), target, number});
     }
     return rows;

@@ -1,13 +1,17 @@
 #pragma once
-// The layering check of the game's libraries. It reads three things: the
-// libraries with their listed dependencies (the manifest that game_library
-// writes at configure time), the tier table of src/README.md, and every
-// quoted #include of the files under src/. It reports, naming the files:
-// cycles among the game libraries, includes of a library sitting at or above
-// the includer in the table, includes of libraries the target does not list,
-// dependencies listed PUBLIC or PRIVATE against what headers and sources
-// include, listed dependencies nothing includes, backend, test and tool
-// headers in the game, libraries missing from the table, and a library
+// The layering check of the project's libraries: the game's (game_<folder>,
+// under src/) and the layers below it (the engine's parts, its UI toolkit
+// and backends, the platform stand-in). It reads three things: the libraries
+// with their listed dependencies (the manifest that folder_library writes at
+// configure time), the tier tables of src/README.md, and every quoted
+// #include of the files under the libraries' top folders (src/, engine/,
+// platform/). It reports, naming the files: cycles among the libraries,
+// includes of a library in a later row than the includer's (the game's rows
+// and the layers' rows each in their own order), includes of libraries the
+// target does not list, dependencies listed PUBLIC or PRIVATE against what
+// headers and sources include, listed dependencies nothing includes, backend,
+// test and tool headers where they do not belong, game headers below the
+// game, libraries missing from the tables, rows out of order, and a library
 // whose folder lies inside another library's.
 
 #include <filesystem>
@@ -18,8 +22,8 @@
 namespace layering {
 
 struct Library {
-    std::string target;  // game_level
-    std::string folder;  // src/level, relative to the repository root
+    std::string target;  // game_level, engine_core
+    std::string folder;  // src/level, engine/core: relative to the repository root
     std::vector<std::string> publicDeps;
     std::vector<std::string> privateDeps;
 };
@@ -34,7 +38,9 @@ struct TierRow {
 // that does not have that shape is a problem.
 std::vector<Library> ReadManifest(std::string_view text, std::vector<std::string>& problems);
 
-// The rows "| <tier> | `<target>` | ..." of a markdown table, in file order.
+// The rows "| <tier> | `<target>` | ..." of the markdown tables, in file
+// order. A target named game_... is a row of the game's table; any other is
+// a row of the layers below the game.
 std::vector<TierRow> ReadTierTable(std::string_view markdown);
 
 // Every problem of the libraries under root against the table, one line

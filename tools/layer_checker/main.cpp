@@ -1,8 +1,9 @@
 // layer_checker <repository root> <library manifest> [<tier table>]: checks
-// the game's libraries against the tier table (src/README.md by default) and
-// the includes of their files; prints every problem and exits with 1 when
-// there is one. The build writes the manifest (game_libraries.txt in the
-// build folder); the layering test runs this over the repository.
+// the libraries of the game, the engine and the platform against the tier
+// tables (src/README.md by default) and the includes of their files; prints
+// every problem and exits with 1 when there is one. The build writes the
+// manifest (libraries.txt in the build folder); the layering test runs this
+// over the repository.
 
 #include <cstdio>
 #include <fstream>
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
                      problems.size() == 1 ? "" : "s", tableName.c_str());
         return 1;
     }
-    std::printf("layer_checker: %zu game libraries follow the %zu rows of %s\n", libraries.size(),
-                rows.size(), tableName.c_str());
+    std::printf("layer_checker: %zu libraries follow the %zu rows of %s\n", libraries.size(), rows.size(),
+                tableName.c_str());
     return 0;
 }
