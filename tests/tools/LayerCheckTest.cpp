@@ -128,6 +128,28 @@ TEST(LayerCheckTest, EachBrokenRuleIsReportedWithItsFiles) {
          },
          {"src/README.md:13: game_late (tier 1) comes after a row of tier 2",
           "src/README.md:16: engine_late (tier 2) comes after a row of tier 3"}},
+        {"a row longer than a line",
+         [](Tree& t) { t.table += "| 2 | `game_wide` | `wide/` | " + std::string(140, 'x') + " |\n"; },
+         {"src/README.md:13: the row of game_wide is 172 characters long: keep it to 160 and describe the "
+          "library in the opening comment of the library's CMakeLists.txt"}},
+        {"a library without its description",
+         [](Tree& t) {
+             t.files["src/c/CMakeLists.txt"] = "game_library(c)\n";
+             t.files["engine/ui/CMakeLists.txt"] = "\n# Not at the top.\nfolder_library(engine_ui)\n";
+             t.files["src/b/CMakeLists.txt"] = "# The top, with hooks unnamed.\ngame_library(b)\n";
+         },
+         {"src/c/CMakeLists.txt opens with no description: start it with comment lines that say what game_c "
+          "holds and what it may use, and which Install function answers its hooks",
+          "engine/ui/CMakeLists.txt opens with no description: start it with comment lines that say what "
+          "engine_ui holds and what it may use\n",
+          "src/b/CMakeLists.txt: its opening description has no \"Hooks:\" line"}},
+        {"a program without its description",
+         [](Tree& t) {
+             t.files["tools/maker/CMakeLists.txt"] = "add_executable(maker main.cpp)\n";
+             t.files["tools/CMakeLists.txt"] = "add_all_subdirectories()\n";
+             t.files["app/CMakeLists.txt"] = "# The desktop program.\nadd_executable(app main.cpp)\n";
+         },
+         {"tools/maker/CMakeLists.txt opens with no description"}},
         {"an engine part that uses a later one, or one it does not list",
          [](Tree& t) {
              t.files["engine/core/Log.h"] += "#include \"engine/ui/Label.h\"\n";
@@ -206,6 +228,7 @@ TEST(LayerCheckTest, ManifestAndTableReading) {
     EXPECT_EQ(rows[0].target, "game_level");
     EXPECT_EQ(rows[0].tier, 3);
     EXPECT_EQ(rows[0].line, 3);
+    EXPECT_EQ(rows[0].width, 28);  // characters, not bytes
     EXPECT_EQ(rows[1].target, "game_run");
     EXPECT_EQ(rows[2].target, "engine_media");
 }

@@ -56,6 +56,23 @@ std::string Subject(const Library& library) {
     return IsGame(library) ? "the game" : "a library below the game";
 }
 
+int Characters(std::string_view text) {
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The comment lines a file opens with, without their "#".
+std::vector<std::string> OpeningComment(const fs::path& file) {
+    std::vector<std::string> head;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = Trim(line);
+        if (text.empty() || text[0] != '#') break;
+        head.push_back(Trim(std::string_view(text).substr(1)));
+    }
+    return head;
+}
+
 struct Use {
     std::vector<std::string> files;  // includers, in scan order, each once
     std::vector<std::string> headers;
@@ -77,6 +94,8 @@ public:
 
     std::vector<std::string> Run() {
         CheckTable();
+        for (const Library& library : m_libraries) CheckHead(library);
+        CheckProgramHeads();
         ScanSources();
         for (const Library& library : m_libraries) CheckDependencies(library);
         CheckCycles();
@@ -104,6 +123,15 @@ private:
                         ") comes after a row of tier " + std::to_string(last->tier) +
                         ": rows go bottom tier first");
             last = &row;
+            if (row.width > kMaxRowWidth) {
+                const auto library = m_byTarget.find(row.target);
+                const std::string home = library != m_byTarget.end()
+                                             ? library->second->folder + "/CMakeLists.txt"
+                                             : "the library's CMakeLists.txt";
+                Problem(Where(row) + "the row of " + row.target + " is " + std::to_string(row.width) +
+                        " characters long: keep it to " + std::to_string(kMaxRowWidth) +
+                        " and describe the library in the opening comment of " + home);
+            }
         }
         for (const Library& library : m_libraries)
             if (!m_rowOf.count(library.target))
@@ -117,6 +145,48 @@ private:
                     Problem(inner.target + " (" + inner.folder + ") lies inside the folder of " +
                             outer.target + ": give it a folder of its own" +
                             (IsGame(inner) ? " under src/" : ""));
+    }
+
+    // A library's CMakeLists.txt opens with what it holds and may use; a
+    // game library's also says which Install function answers the hooks it
+    // declares.
+    void CheckHead(const Library& library) {
+        const std::string file = library.folder + "/CMakeLists.txt";
+        const auto head = OpeningComment(m_root / file);
+        const bool described =
+            std::any_of(head.begin(), head.end(), [](const std::string& line) { return !line.empty(); });
+        if (!described) {
+            Problem(file + " opens with no description: start it with comment lines that say what " +
+                    library.target + " holds and what it may use" +
+                    (IsGame(library) ? ", and which Install function answers its hooks" : ""));
+            return;
+        }
+        if (IsGame(library) && std::none_of(head.begin(), head.end(), [](const std::string& line) {
+                return StartsWith(line, "Hooks:");
+            }))
+            Problem(file +
+                    ": its opening description has no \"Hooks:\" line: name the Install function "
+                    "that answers the hooks " +
+                    library.target + " declares, or say none");
+    }
+
+    // The programs' folders (app/ and each tool's under tools/) open with
+    // their description too.
+    void CheckProgramHeads() {
+        std::vector<std::string> files;
+        if (fs::is_regular_file(m_root / "app" / "CMakeLists.txt")) files.push_back("app/CMakeLists.txt");
+        if (fs::is_directory(m_root / "tools"))
+            for (const auto& entry : fs::directory_iterator(m_root / "tools"))
+                if (fs::is_regular_file(entry.path() / "CMakeLists.txt"))
+                    files.push_back(fs::relative(entry.path() / "CMakeLists.txt", m_root).generic_string());
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files) {
+            const auto head = OpeningComment(m_root / file);
+            if (std::none_of(head.begin(), head.end(), [](const std::string& line) { return !line.empty(); }))
+                Problem(file +
+                        " opens with no description: start it with comment lines that say what its "
+                        "programs do and what they use");
+        }
     }
 
     // The library whose folder holds the path (relative to the root), the
@@ -429,7 +499,7 @@ std::vector<TierRow> ReadTierTable(std::string_view markdown) {
                 return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
             }))
             continue;
-        rows.push_back({std::stoi(cells[0]), target, number});
+        rows.push_back({std::stoi(cells[0]), target, number, Characters(Trim(line))});
     }
     return rows;
 }

@@ -11,8 +11,11 @@
 // target does not list, dependencies listed PUBLIC or PRIVATE against what
 // headers and sources include, listed dependencies nothing includes, backend,
 // test and tool headers where they do not belong, game headers below the
-// game, libraries missing from the tables, rows out of order, and a library
-// whose folder lies inside another library's.
+// game, libraries missing from the tables, rows out of order or longer than
+// kMaxRowWidth, a library (or a program of app/ or tools/) whose
+// CMakeLists.txt does not open with its description (for a game library,
+// one that names who answers its hooks), and a library whose folder lies
+// inside another library's.
 
 #include <filesystem>
 #include <string>
@@ -31,8 +34,13 @@ struct Library {
 struct TierRow {
     int tier = 0;
     std::string target;
-    int line = 0;  // in the table's file, 1-based
+    int line = 0;   // in the table's file, 1-based
+    int width = 0;  // of that line, in characters
 };
+
+// A row of a tier table says in one line what its library is for; the
+// library's own CMakeLists.txt holds the rest.
+inline constexpr int kMaxRowWidth = 160;
 
 // "<target> <folder> PUBLIC <deps...> PRIVATE <deps...>" per line. A line
 // that does not have that shape is a problem.
