@@ -62,6 +62,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.steer = *text;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--trace-hash") {
+            options.traceHash = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--after-run") {
@@ -108,6 +110,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!options.steer.empty() && options.world == 0) options.world = 1;
     if (!options.afterRun.empty() && options.steer.empty())
         return {std::nullopt, "--after-run needs --steer"};
+    if (options.traceHash && options.steer.empty()) return {std::nullopt, "--trace-hash needs --steer"};
     if (seedGiven && options.soak == 0) return {std::nullopt, "--seed needs --soak"};
     if (options.soak > 0 && (!options.steer.empty() || !options.script.empty() || options.world > 0))
         return {std::nullopt, "--soak chooses its own worlds and steering"};

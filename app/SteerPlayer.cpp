@@ -119,12 +119,12 @@ void SteerPlayer::SeedRuns() {
     game::GameManager::m_CrownRandom.SeedRandom(game::GameManager::RandomSeed);
 }
 
-void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string afterRun) {
+void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string afterRun, bool traceHash) {
     SeedRuns();
     auto object = engine::GameObject::Create("SteerPlayer");
     engine::DontDestroyOnLoad(object);
     auto player = object->AddComponent<SteerPlayer>();
-    player->m_steering = Steering(std::move(steps), trace);
+    player->m_steering = Steering(std::move(steps), trace, traceHash);
     player->m_afterRun = std::move(afterRun);
 }
 
@@ -156,6 +156,42 @@ std::string SteerPlayer::OutcomeText() {
            " seconds" + SmallLevelText();
 }
 
+void Steering::EnterRow(int row) {
+    using game::GameManager;
+    m_lastRow = row;
+    const engine::Vector3 ball = GameManager::BallPosition();
+    m_hash.AddInt(row);
+    m_hash.AddFloat(ball.x);
+    m_hash.AddFloat(ball.z);
+    if (!m_trace) return;
+    std::string cells;
+    for (int column = 0; column < kColumns; ++column) {
+        const auto tile = game::SmartBoard::TileBoard.Item(row + kTraceAhead, column).As<game::Tile>();
+        cells += " " + (tile ? game::EnumUtils::ToString(static_cast<game::TileVal>(tile->TypeVal), false)
+                             : std::string("none"));
+    }
+    std::printf(
+        "rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows on:%s\n", row,
+        engine::text::FormatFixed(ball.x, 2).c_str(),
+        engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str(), m_column, kTraceAhead, cells.c_str());
+}
+
+void Steering::EndRun() {
+    using game::GameManager;
+    m_finished = Finished();
+    m_row = GameManager::BallRowNum();
+    std::printf("%s\n", SteerPlayer::OutcomeText().c_str());
+    m_hash.AddInt(m_finished ? 1 : 0);
+    m_hash.AddInt(m_row);
+    m_hash.AddInt(RunScore());
+    m_hash.AddInt(GameManager::GemsThisGame);
+    m_hash.AddInt(GameManager::CrownsThisGame);
+    m_hash.AddFloat(SteerPlayer::seconds);
+    if (m_traceHash) std::printf("rollingbeat: trace hash %s\n", m_hash.Text().c_str());
+    std::fflush(stdout);
+    SteerPlayer::reported = true;
+}
+
 Steering::Progress Steering::Step() {
     using game::GameManager;
     switch (m_progress) {
@@ -175,11 +211,7 @@ Steering::Progress Steering::Step() {
             break;
         case Progress::Rolling:
             if (GameManager::GameOver) {
-                m_finished = Finished();
-                m_row = GameManager::BallRowNum();
-                std::printf("%s\n", SteerPlayer::OutcomeText().c_str());
-                std::fflush(stdout);
-                SteerPlayer::reported = true;
+                EndRun();
                 engine::InputFeed::TouchUp(
                     0, Finger(SteerPlayer::FingerFor(static_cast<float>(m_column) + 0.5f)));
                 m_progress = Progress::Over;
@@ -195,23 +227,7 @@ Steering::Progress Steering::Step() {
                 break;
             }
             SteerPlayer::seconds += engine::Time::delta();
-            if (m_trace && GameManager::BallRowNum() != m_lastRow) {
-                m_lastRow = GameManager::BallRowNum();
-                std::string cells;
-                for (int column = 0; column < kColumns; ++column) {
-                    const auto tile =
-                        game::SmartBoard::TileBoard.Item(m_lastRow + kTraceAhead, column).As<game::Tile>();
-                    cells += " " + (tile ? game::EnumUtils::ToString(
-                                               static_cast<game::TileVal>(tile->TypeVal), false)
-                                         : std::string("none"));
-                }
-                std::printf(
-                    "rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows "
-                    "on:%s\n",
-                    m_lastRow, engine::text::FormatFixed(GameManager::BallPosition().x, 2).c_str(),
-                    engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str(), m_column, kTraceAhead,
-                    cells.c_str());
-            }
+            if (GameManager::BallRowNum() != m_lastRow) EnterRow(GameManager::BallRowNum());
             while (m_next < m_steps.size() && m_steps[m_next].seconds <= SteerPlayer::seconds)
                 m_column = m_steps[m_next++].column;
             engine::InputFeed::TouchMove(0,

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "TraceHash.h"
 #include "engine/core/Behaviour.h"
 
 namespace app {
@@ -36,11 +37,14 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
 // finger at each step's column from its time on, and when the run is over
 // it lifts the finger and prints the outcome line. The steering player
 // plays its one run with it, the road player every run a script steers.
+// With traceHash, the outcome line is followed by the fingerprint of the
+// rows the ball entered and the outcomes so far (TraceHash).
 class Steering {
 public:
     enum class Progress { Waiting, Rolling, Over };
     Steering() = default;
-    Steering(std::vector<SteerStep> steps, bool trace) : m_steps(std::move(steps)), m_trace(trace) {}
+    Steering(std::vector<SteerStep> steps, bool trace, bool traceHash = false)
+        : m_steps(std::move(steps)), m_trace(trace), m_traceHash(traceHash) {}
     // The frame's step; Over from the frame the run ended in on.
     Progress Step();
     Progress progress() const { return m_progress; }
@@ -49,8 +53,12 @@ public:
     int row() const { return m_row; }
 
 private:
+    void EnterRow(int row);
+    void EndRun();
     std::vector<SteerStep> m_steps;
     bool m_trace = false;
+    bool m_traceHash = false;
+    TraceHash m_hash;
     Progress m_progress = Progress::Waiting;
     size_t m_next = 0;
     int m_lastRow = -1;
@@ -63,9 +71,11 @@ private:
 class SteerPlayer : public engine::Behaviour {
 public:
     // Starts playing the steps (an object of its own, kept across scenes);
-    // with trace, a line for every row the ball enters (row, x, seconds).
+    // with trace, a line for every row the ball enters (row, x, seconds);
+    // with traceHash, the run's fingerprint after its outcome line.
     // afterRun names the result screen's button to tap; empty: none.
-    static void Install(std::vector<SteerStep> steps, bool trace = false, std::string afterRun = {});
+    static void Install(std::vector<SteerStep> steps, bool trace = false, std::string afterRun = {},
+                        bool traceHash = false);
     void Update() override;
     // A replay plays the same run every time: the random tiles and the crown
     // pool, which draw from the system's entropy in play, are seeded too.

@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "rollingbeat: %s: %s\n", options.steer.c_str(), error.c_str());
             return 2;
         }
-        app::SteerPlayer::Install(std::move(*steps), options.trace, options.afterRun);
+        app::SteerPlayer::Install(std::move(*steps), options.trace, options.afterRun, options.traceHash);
     }
 
     // The first scene is the launcher's: it installs the libraries, reads
