@@ -45,7 +45,7 @@ constexpr float kPressSeconds = 2;
 // broken.
 constexpr int kVideoTries = 3;
 
-game::ViewModuleManager& Views() {
+game::ViewModuleManager& SoakPlayerViews() {
     return game::Singleton<game::ViewModuleManager>::GetSingleton();
 }
 
@@ -66,7 +66,7 @@ const Offer kTowerOffers[] = {
 bool RunWaiting() {
     using game::GameManager;
     return GameManager::isInitialized && !GameManager::GameOver && !GameManager::GameStarted &&
-           GameManager::TheBall() && !Views().IsOpened(game::ViewsName::LoginViewModule);
+           GameManager::TheBall() && !SoakPlayerViews().IsOpened(game::ViewsName::LoginViewModule);
 }
 
 // Taps away the controls tutorial, which opens over a run's start once per
@@ -202,8 +202,8 @@ void SoakPlayer::OnResult() {
     // A small level cleared for the first time has a result screen of its
     // own, whose way on is the menu's.
     const std::string* result = &game::ViewsName::ResultNormalViewModule;
-    if (!Views().IsOpened(*result)) result = &game::ViewsName::ResultSmallLevelViewModule;
-    if (!Views().IsOpened(*result)) {
+    if (!SoakPlayerViews().IsOpened(*result)) result = &game::ViewsName::ResultSmallLevelViewModule;
+    if (!SoakPlayerViews().IsOpened(*result)) {
         if (m_waited >= kResultSettleSeconds && (SteerPlayer::DeclineContinueOffer() || TakeTowerOffer())) {
             m_waited = 0;
             return;
@@ -280,7 +280,7 @@ void SoakPlayer::PrintSummary() const {
 
 void SoakPlayer::ReportUnfinished() {
     if (!s_playing || s_playing->m_phase == Phase::Done) return;
-    const std::string front = Views().FrontView();
+    const std::string front = SoakPlayerViews().FrontView();
     s_playing->Fail("the frames ran out on " + (front.empty() ? std::string("no screen") : front) + " (run " +
                     std::to_string(s_playing->m_outcomes.size() + 1) + " of " +
                     std::to_string(s_playing->m_runs) + ")");

@@ -28,12 +28,12 @@ namespace app {
 
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kSteerPlayerColumns = 5;
 // How long the end of a run waits for the main result screen, how long that
 // screen settles before its buttons are read, and how long a tap's way on
 // may take (a slide, the next world's loading), all in real seconds.
 constexpr float kResultWaitSeconds = 10;
-constexpr float kResultSettleSeconds = 1;
+constexpr float kSteerPlayerResultSettleSeconds = 1;
 constexpr float kAfterTapWaitSeconds = 30;
 // Seconds the menu is watched once the tap has led back to it: a player who
 // leaves a run for the menu stays there.
@@ -101,7 +101,7 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
             if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
             return std::nullopt;
         }
-        if (step.column < 0 || step.column >= kColumns) {
+        if (step.column < 0 || step.column >= kSteerPlayerColumns) {
             if (error) *error = "line " + std::to_string(number) + ": columns are 0 to 4";
             return std::nullopt;
         }
@@ -130,7 +130,7 @@ void SteerPlayer::Install(std::vector<SteerStep> steps, bool trace, std::string 
 
 float SteerPlayer::FingerFor(float x) {
     using game::GameInput;
-    const float fromCentre = (x / kColumns * 2 - 1) / (GameInput::sensitivity + 1);
+    const float fromCentre = (x / kSteerPlayerColumns * 2 - 1) / (GameInput::sensitivity + 1);
     const float pressed = (fromCentre + 1) * 0.5f * GameInput::screenWidth + GameInput::inputOffset;
     return GameInput::m_IsReverse ? GameInput::screenWidth - pressed : pressed;
 }
@@ -165,7 +165,7 @@ void Steering::EnterRow(int row) {
     m_hash.AddFloat(ball.z);
     if (!m_trace) return;
     std::string cells;
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < kSteerPlayerColumns; ++column) {
         const auto tile = game::SmartBoard::TileBoard.Item(row + kTraceAhead, column).As<game::Tile>();
         cells += " " + (tile ? game::EnumUtils::ToString(static_cast<game::TileVal>(tile->TypeVal), false)
                              : std::string("none"));
@@ -282,13 +282,13 @@ void SteerPlayer::OnResult() {
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     m_waited += engine::Time::unscaledDelta();
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
-    if (!open && m_waited >= kResultSettleSeconds && DeclineContinueOffer()) {
+    if (!open && m_waited >= kSteerPlayerResultSettleSeconds && DeclineContinueOffer()) {
         m_waited = 0;
         return;
     }
     // A world's first pass shows its double reward before the main result.
     if (!open && views.IsOpened(game::ViewsName::ResultDoubleRewardViewModule)) {
-        if (m_waited < kResultSettleSeconds) return;
+        if (m_waited < kSteerPlayerResultSettleSeconds) return;
         std::printf(
             "rollingbeat: double-reward screen (the world's first pass) instead of the main result\n");
         if (!m_afterRun.empty())
@@ -298,7 +298,7 @@ void SteerPlayer::OnResult() {
     }
     // A small level ends on the tower's own result screen.
     if (!open && views.IsOpened(game::ViewsName::ResultSmallLevelViewModule)) {
-        if (m_waited < kResultSettleSeconds) return;
+        if (m_waited < kSteerPlayerResultSettleSeconds) return;
         std::printf("rollingbeat: small-level result screen instead of the main result\n");
         if (!m_afterRun.empty())
             std::printf("rollingbeat: the small-level result screen has no %s to tap\n", m_afterRun.c_str());
@@ -313,7 +313,7 @@ void SteerPlayer::OnResult() {
         return;
     }
     // The crowns and the progress bar settle first.
-    if (m_waited < kResultSettleSeconds) return;
+    if (m_waited < kSteerPlayerResultSettleSeconds) return;
     const auto objects = game::ViewTools::CollectAllGameObjects(
         views.GetViewGameObject(game::ViewsName::ResultNormalViewModule));
     std::string shown;

@@ -13,12 +13,31 @@ set(ROLLING_GENERATED_RESOURCES_DIR ${PROJECT_BINARY_DIR}/generated/resources)
 # resource server's files, which tools/level_package writes there.
 set(ROLLING_LEVEL_SERVER_DIR ${PROJECT_BINARY_DIR}/level_server)
 
+# Unity builds of the engine's parts, the platform, the game's libraries,
+# the tools and the game program: each target's sources are compiled in
+# batches, one translation unit per batch, so the headers they share are
+# parsed and their inline code compiled once a batch instead of once a file.
+# File-local helpers (anonymous namespaces, statics, macros) of one library
+# must therefore have names of their own; a file that cannot share a unit
+# sets SKIP_UNITY_BUILD_INCLUSION. The tests and benchmarks compile file by
+# file (use_unity_build turns it on for a target).
+option(ROLLING_UNITY_BUILD "Compile the libraries, tools and game in batches (unity build)" ON)
+set(ROLLING_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+function(use_unity_build target)
+  if(ROLLING_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ROLLING_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -ffp-contract=off -fno-fast-math
   # GCC 12 reports string concatenations as overlapping copies when it
   # inlines them at -O2 (a known false positive).
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+  # In a unity build every source is included into the batch's file, so GCC
+  # takes a template instantiated on a file's local type for one in a header.
+  $<$<AND:$<BOOL:${ROLLING_UNITY_BUILD}>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 target_include_directories(project_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
 target_compile_definitions(project_options INTERFACE
@@ -71,6 +90,7 @@ function(folder_library target)
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_link_libraries(${target} PUBLIC project_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    use_unity_build(${target})
   else()
     if(ARG_PRIVATE)
       message(FATAL_ERROR "${target}: a library of headers only has no PRIVATE dependencies")

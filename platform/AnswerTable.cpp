@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::string_view kFormat = "answers1";
+constexpr std::string_view kAnswersFormat = "answers1";
 
 // Logs every computed-value name in `text` that does not exist: a typo in
 // the table would otherwise pass through as literal text.
@@ -89,7 +89,7 @@ bool AnswerTable::LoadFile(Layer layer, const std::filesystem::path& path, bool 
 
 bool AnswerTable::LoadText(Layer layer, std::string_view text, std::string_view source) {
     ClearLayer(layer);
-    auto classes = FormatFile::Body(text, kFormat, "classes", "Platform answers", source);
+    auto classes = FormatFile::Body(text, kAnswersFormat, "classes", "Platform answers", source);
     if (!classes) return false;
     AddClasses(layer, *classes, source);
     return true;

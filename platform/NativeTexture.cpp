@@ -24,28 +24,28 @@ struct Load {
     int frame;  // queued in this frame; filled in a later one at the latest
 };
 
-struct State {
+struct TextureState {
     std::vector<Load> pending;
     std::optional<std::filesystem::path> allowedFolder;
     engine::FrameHooks::HookId hook = 0;
 };
 
-State& Raw() {
-    static State state;
+TextureState& RawTextureState() {
+    static TextureState state;
     return state;
 }
 
 void FillDue(bool syncOnly, int frame);
 
-State& Ready() {
-    State& state = Raw();
+TextureState& ReadyTextureState() {
+    TextureState& state = RawTextureState();
     if (state.hook == 0)
         state.hook = engine::FrameHooks::Add(engine::FrameStage::Services, "native textures",
                                              [] { FillDue(false, engine::Time::frame()); });
     return state;
 }
 
-std::filesystem::path AllowedFolder(const State& state) {
+std::filesystem::path AllowedFolder(const TextureState& state) {
     return state.allowedFolder ? *state.allowedFolder
                                : std::filesystem::path(engine::Application::persistentDataPath());
 }
@@ -112,7 +112,7 @@ void Fill(const Load& load) {
 
 void FillDue(bool syncOnly, int frame) {
     std::vector<Load> due;
-    auto& pending = Raw().pending;
+    auto& pending = RawTextureState().pending;
     for (auto it = pending.begin(); it != pending.end();) {
         if ((syncOnly && it->sync) || (!syncOnly && it->frame < frame)) {
             due.push_back(std::move(*it));
@@ -128,7 +128,7 @@ void FillDue(bool syncOnly, int frame) {
 int SetTextureData(std::string_view path, int32_t handle, int texLength, int texWidth, int isSync) {
     (void)texLength;
     (void)texWidth;
-    State& state = Ready();
+    TextureState& state = ReadyTextureState();
     auto file = Inside(AllowedFolder(state), path);
     if (!file) {
         engine::Log::Error("NativeTexture: " + std::string(path) + " lies outside " +
@@ -140,7 +140,7 @@ int SetTextureData(std::string_view path, int32_t handle, int texLength, int tex
 }
 
 int TexClear() {
-    Raw().pending.clear();
+    RawTextureState().pending.clear();
     return 0;
 }
 
@@ -158,15 +158,15 @@ int EndMission(std::string& info) {
 }
 
 void SetAllowedFolder(const std::filesystem::path& folder) {
-    Raw().allowedFolder = folder;
+    RawTextureState().allowedFolder = folder;
 }
 
 size_t pendingLoads() {
-    return Raw().pending.size();
+    return RawTextureState().pending.size();
 }
 
 void Reset() {
-    State& state = Raw();
+    TextureState& state = RawTextureState();
     state.pending.clear();
     state.allowedFolder.reset();
 }

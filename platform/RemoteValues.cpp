@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::string_view kFormat = "remote1";
+constexpr std::string_view kRemoteValuesFormat = "remote1";
 
 // A text, number or bool; an object or array stands for its JSON text.
 std::optional<Value> ParseValue(const Json& json) {
@@ -39,7 +39,7 @@ bool RemoteValues::LoadFile(const std::filesystem::path& path) {
 bool RemoteValues::LoadText(std::string_view text, std::string_view source) {
     Clear();
     const std::string name(source);
-    auto slots = FormatFile::Body(text, kFormat, "slots", "Platform remote values", name);
+    auto slots = FormatFile::Body(text, kRemoteValuesFormat, "slots", "Platform remote values", name);
     if (!slots) return false;
     for (const auto& [slotText, sections] : slots->items()) {
         auto slot = engine::text::ParseInt64(slotText);

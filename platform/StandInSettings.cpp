@@ -6,7 +6,7 @@
 namespace platform {
 
 namespace {
-constexpr bool kReleaseBuild = ROLLING_RELEASE != 0;
+constexpr bool kReleaseSettings = ROLLING_RELEASE != 0;
 constexpr std::string_view kFormat = "settings1";
 constexpr std::string_view kWhat = "Platform settings";
 
@@ -82,7 +82,7 @@ bool StandInSettings::Choose(std::string_view name, std::string_view value) {
                              std::string(value) + "\"");
         return false;
     }
-    if (kReleaseBuild && setting->second.releaseValue && value != *setting->second.releaseValue) {
+    if (kReleaseSettings && setting->second.releaseValue && value != *setting->second.releaseValue) {
         engine::Log::Warning(std::string(kWhat) + ": a release build keeps \"" + std::string(name) +
                              "\" at \"" + *setting->second.releaseValue + "\"");
         return false;
@@ -98,7 +98,8 @@ std::string StandInSettings::Chosen(std::string_view name) const {
 
 void StandInSettings::ChooseDefaults() {
     for (auto& [name, setting] : m_settings)
-        setting.chosen = kReleaseBuild && setting.releaseValue ? *setting.releaseValue : setting.defaultValue;
+        setting.chosen =
+            kReleaseSettings && setting.releaseValue ? *setting.releaseValue : setting.defaultValue;
 }
 
 void StandInSettings::Apply(AnswerTable& table) const {

@@ -26,7 +26,7 @@ struct Registry {
     FrameHooks::HookId hook = 0;
 };
 
-Registry& State() {
+Registry& AssetBundleGlobals() {
     static Registry registry;
     return registry;
 }
@@ -34,7 +34,7 @@ Registry& State() {
 void FinishDue();
 
 void EnsureHook() {
-    auto& state = State();
+    auto& state = AssetBundleGlobals();
     if (!state.hook) state.hook = FrameHooks::Add(FrameStage::Services, "AssetBundle", FinishDue);
 }
 
@@ -101,7 +101,7 @@ Asset<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     std::error_code ec;
     std::string key = std::filesystem::weakly_canonical(path, ec).string();
     if (ec) key = path;
-    for (const auto& bundle : State().loaded)
+    for (const auto& bundle : AssetBundleGlobals().loaded)
         if (bundle && bundle->m_key == key) return bundle;
     if (!fs::IsFile(path)) {
         Log::Error("AssetBundle: missing bundle " + path);
@@ -162,7 +162,7 @@ Asset<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive, const std
     bundle->m_manifest = std::move(*manifest);
     bundle->m_key = key;
     bundle->m_archive = std::move(archive);
-    State().loaded.push_back(bundle);
+    AssetBundleGlobals().loaded.push_back(bundle);
     return bundle;
 }
 
@@ -171,19 +171,19 @@ BundleRequest AssetBundle::LoadFromFileAsync(const std::string& path) {
     auto state = std::make_shared<detail::BundleOpenState>();
     state->path = path;
     state->frame = Time::frame();
-    State().opening.push_back(state);
+    AssetBundleGlobals().opening.push_back(state);
     return BundleRequest(state);
 }
 
 Asset<AssetBundle> AssetBundle::FindLoaded(std::string_view name) {
-    for (const auto& bundle : State().loaded)
+    for (const auto& bundle : AssetBundleGlobals().loaded)
         if (bundle && bundle->name() == name) return bundle;
     return {};
 }
 
 std::vector<Asset<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<Asset<AssetBundle>> out;
-    for (const auto& bundle : State().loaded)
+    for (const auto& bundle : AssetBundleGlobals().loaded)
         if (bundle) out.push_back(bundle);
     return out;
 }
@@ -249,13 +249,13 @@ AssetAny AssetBundle::Resolve(std::string_view assetName, std::string_view kind)
 std::shared_ptr<detail::BundleAssetsState> AssetBundle::StartLoadAll(std::string_view kind) {
     EnsureHook();
     auto state = std::make_shared<detail::BundleAssetsState>();
-    for (const auto& bundle : State().loaded)
+    for (const auto& bundle : AssetBundleGlobals().loaded)
         if (bundle.get() == this) state->bundle = bundle;
     state->kind = std::string(kind);
     for (const auto& asset : m_manifest.assets)
         if (kind.empty() || asset.type == kind) state->names.push_back(asset.name);
     state->frame = Time::frame();
-    State().loadingAll.push_back(state);
+    AssetBundleGlobals().loadingAll.push_back(state);
     return state;
 }
 
@@ -265,7 +265,7 @@ void AssetBundle::Unload(bool unloadLoadedObjects) {
     if (unloadLoadedObjects)
         for (auto& [entry, asset] : m_loaded) asset.Destroy();
     m_loaded.clear();
-    auto& loaded = State().loaded;
+    auto& loaded = AssetBundleGlobals().loaded;
     for (auto& bundle : loaded)
         if (bundle.get() == this) bundle.Destroy();
     std::erase_if(loaded, [](const auto& bundle) { return !bundle; });
@@ -275,7 +275,7 @@ void AssetBundle::Unload(bool unloadLoadedObjects) {
 
 namespace {
 void FinishDue() {
-    auto& state = State();
+    auto& state = AssetBundleGlobals();
     int frame = Time::frame();
     auto opening = std::move(state.opening);
     state.opening.clear();

@@ -11,7 +11,7 @@ struct AppState {
     bool quit = false;
 };
 
-AppState& State() {
+AppState& ApplicationGlobals() {
     static AppState state;
     return state;
 }
@@ -19,10 +19,10 @@ AppState& State() {
 
 namespace Application {
 bool isQuitting() {
-    return State().quitting;
+    return ApplicationGlobals().quitting;
 }
 void Quit() {
-    State().requested = true;
+    ApplicationGlobals().requested = true;
 }
 }  // namespace Application
 
@@ -48,14 +48,14 @@ void SendFocus(bool focused) {
 
 namespace detail::ApplicationState {
 bool quitRequested() {
-    return State().requested && !State().quit;
+    return ApplicationGlobals().requested && !ApplicationGlobals().quit;
 }
 bool hasQuit() {
-    return State().quit;
+    return ApplicationGlobals().quit;
 }
 
 void FinishQuit() {
-    auto& s = State();
+    auto& s = ApplicationGlobals();
     s.quitting = true;
     Broadcast([](Behaviour* b) { b->OnApplicationQuit(); });
     SceneGraph::DestroyRoots(true);
@@ -64,7 +64,7 @@ void FinishQuit() {
 }
 
 void Reset() {
-    State() = AppState{};
+    ApplicationGlobals() = AppState{};
 }
 }  // namespace detail::ApplicationState
 

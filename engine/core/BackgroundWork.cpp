@@ -15,20 +15,20 @@ struct Count {
     // with nothing to wait for takes no lock.
     std::atomic<int> running = 0;
 };
-Count& State() {
+Count& BackgroundWorkGlobals() {
     static Count count;
     return count;
 }
 }  // namespace
 
 void Begin() {
-    auto& state = State();
+    auto& state = BackgroundWorkGlobals();
     std::lock_guard lock(state.mutex);
     ++state.running;
 }
 
 void End() {
-    auto& state = State();
+    auto& state = BackgroundWorkGlobals();
     {
         std::lock_guard lock(state.mutex);
         if (state.running > 0) --state.running;
@@ -37,12 +37,12 @@ void End() {
 }
 
 int running() {
-    return State().running.load();
+    return BackgroundWorkGlobals().running.load();
 }
 
 void Await(double seconds) {
     if (seconds <= 0 || running() == 0) return;
-    auto& state = State();
+    auto& state = BackgroundWorkGlobals();
     std::unique_lock lock(state.mutex);
     state.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return state.running == 0; });
 }

@@ -12,7 +12,7 @@ struct ClockState {
     int offsetMinutes = 0;
 };
 
-ClockState& State() {
+ClockState& ClockGlobals() {
     static ClockState state;
     return state;
 }
@@ -36,7 +36,7 @@ int64_t SystemOffsetTicks(int64_t utcTicks) {
 
 namespace Clock {
 int64_t UtcTicks() {
-    return State().scripted ? State().utcTicks : SystemUtcTicks();
+    return ClockGlobals().scripted ? ClockGlobals().utcTicks : SystemUtcTicks();
 }
 
 DateTime NowUtc() {
@@ -45,8 +45,9 @@ DateTime NowUtc() {
 
 DateTime NowLocal() {
     int64_t utc = UtcTicks();
-    int64_t offset = State().scripted ? int64_t(State().offsetMinutes) * 60 * DateTime::TicksPerSecond
-                                      : SystemOffsetTicks(utc);
+    int64_t offset = ClockGlobals().scripted
+                         ? int64_t(ClockGlobals().offsetMinutes) * 60 * DateTime::TicksPerSecond
+                         : SystemOffsetTicks(utc);
     return {utc + offset, DateTimeKind::Local};
 }
 
@@ -57,7 +58,7 @@ int64_t EpochMs() {
 
 namespace ClockControl {
 void SetFixed(int64_t utcTicks, int localOffsetMinutes) {
-    State() = {true, utcTicks, localOffsetMinutes};
+    ClockGlobals() = {true, utcTicks, localOffsetMinutes};
 }
 
 void SetFixedEpochMs(int64_t epochMs, int localOffsetMinutes) {
@@ -65,15 +66,15 @@ void SetFixedEpochMs(int64_t epochMs, int localOffsetMinutes) {
 }
 
 void Advance(int64_t ticks) {
-    if (State().scripted) State().utcTicks += ticks;
+    if (ClockGlobals().scripted) ClockGlobals().utcTicks += ticks;
 }
 
 bool isScripted() {
-    return State().scripted;
+    return ClockGlobals().scripted;
 }
 
 void UseSystem() {
-    State() = {};
+    ClockGlobals() = {};
 }
 }  // namespace ClockControl
 

@@ -9,7 +9,7 @@ struct RegistryState {
     std::vector<std::unique_ptr<ComponentType>> types;  // registration order; pointers stay valid
 };
 
-RegistryState& State() {
+RegistryState& ComponentRegistryGlobals() {
     static RegistryState state;
     return state;
 }
@@ -23,7 +23,7 @@ const FieldInfo* ComponentType::Field(std::string_view fieldName) const {
 
 ComponentType& detail::RegisterType(std::string name, std::type_index type,
                                     std::function<Component*(GameObject&)> add) {
-    auto& types = State().types;
+    auto& types = ComponentRegistryGlobals().types;
     for (auto& existing : types)
         if (existing->type == type || existing->name == name) {
             existing->name = std::move(name);
@@ -42,13 +42,13 @@ ComponentType& detail::RegisterType(std::string name, std::type_index type,
 
 namespace ComponentRegistry {
 const ComponentType* Find(std::string_view name) {
-    for (const auto& type : State().types)
+    for (const auto& type : ComponentRegistryGlobals().types)
         if (type->name == name) return type.get();
     return nullptr;
 }
 
 const ComponentType* Find(std::type_index index) {
-    for (const auto& type : State().types)
+    for (const auto& type : ComponentRegistryGlobals().types)
         if (type->type == index) return type.get();
     return nullptr;
 }

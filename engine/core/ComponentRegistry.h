@@ -320,11 +320,13 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::FieldsOf() {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers T under NAME; the braces that follow receive `type`, a
-// ComponentTypeBuilder<T>, to register fields.
-#define ENGINE_COMPONENT(T, NAME)                                                                        \
-    static void ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentTypeBuilder<T> type);  \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                      \
-        (ENGINE_CONCAT(engineRegisterFields_, __LINE__)(::engine::ComponentRegistry::Register<T>(NAME)), \
-         true);                                                                                          \
-    static void ENGINE_CONCAT(engineRegisterFields_,                                                     \
-                              __LINE__)([[maybe_unused]] ::engine::ComponentTypeBuilder<T> type)
+// ComponentTypeBuilder<T>, to register fields. The helpers' names take a
+// number of their own from __COUNTER__ (not the line), so that files compiled
+// together in one unit never share one.
+#define ENGINE_COMPONENT(T, NAME) ENGINE_COMPONENT_NUMBERED(T, NAME, __COUNTER__)
+#define ENGINE_COMPONENT_NUMBERED(T, NAME, ID)                                                            \
+    static void ENGINE_CONCAT(engineRegisterFields_, ID)(::engine::ComponentTypeBuilder<T> type);         \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, ID) =                             \
+        (ENGINE_CONCAT(engineRegisterFields_, ID)(::engine::ComponentRegistry::Register<T>(NAME)), true); \
+    static void ENGINE_CONCAT(engineRegisterFields_,                                                      \
+                              ID)([[maybe_unused]] ::engine::ComponentTypeBuilder<T> type)

@@ -27,7 +27,7 @@ struct Hooks {
     bool removals = false;
 };
 
-Hooks& State() {
+Hooks& FrameHooksGlobals() {
     static Hooks hooks;
     return hooks;
 }
@@ -40,14 +40,14 @@ void EraseRemoved(Hooks& state) {
 }  // namespace
 
 HookId Add(FrameStage stage, std::string name, std::function<void()> hook) {
-    auto& state = State();
+    auto& state = FrameHooksGlobals();
     HookId id = state.next++;
     state.list.push_back(std::make_unique<Hook>(Hook{id, stage, std::move(name), std::move(hook)}));
     return id;
 }
 
 void Remove(HookId id) {
-    auto& state = State();
+    auto& state = FrameHooksGlobals();
     for (auto& hook : state.list)
         if (hook->id == id) {
             hook->removed = true;
@@ -59,7 +59,7 @@ void Remove(HookId id) {
 void Run(FrameStage stage) {
     // A hook may add or remove hooks while running: the hooks run are those
     // there when the stage began and not removed by the time their turn comes.
-    auto& state = State();
+    auto& state = FrameHooksGlobals();
     const HookId added = state.next;
     struct Running {
         Hooks& state;

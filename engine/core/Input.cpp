@@ -79,13 +79,13 @@ struct InputState {
     bool installed = false;
 };
 
-InputState& State() {
+InputState& InputGlobals() {
     static InputState state;
     return state;
 }
 
 TouchState* FindTouch(int finger) {
-    for (auto& t : State().touches)
+    for (auto& t : InputGlobals().touches)
         if (t.touch.fingerId == finger && t.touch.phase != TouchPhase::Ended &&
             t.touch.phase != TouchPhase::Canceled)
             return &t;
@@ -103,7 +103,7 @@ void ApplyTouch(const TouchEvent& e) {
                 t.touch.phase = TouchPhase::Began;
                 t.framePosition = e.position;
                 t.lastChange = Time::realtime();
-                State().touches.push_back(t);
+                InputGlobals().touches.push_back(t);
                 return;
             }
             [[fallthrough]];  // a second press of a held finger is a move
@@ -125,7 +125,7 @@ void ApplyTouch(const TouchEvent& e) {
 }
 
 void ApplyMouse(const MouseEvent& e) {
-    auto& s = State();
+    auto& s = InputGlobals();
     if (e.kind == MouseEvent::Move) {
         s.mousePosition = e.position;
         if (s.simulateTouchFromMouse && s.mouse[0].held) ApplyTouch({TouchEvent::Move, 0, e.position});
@@ -146,7 +146,7 @@ void ApplyMouse(const MouseEvent& e) {
 }
 
 void ApplyFocusLost() {
-    auto& s = State();
+    auto& s = InputGlobals();
     for (auto& t : s.touches) {
         if (t.touch.phase == TouchPhase::Ended) continue;
         t.touch.phase = TouchPhase::Canceled;
@@ -159,7 +159,7 @@ void ApplyFocusLost() {
 void Queue(Event e) {
     // Whoever feeds events needs them gathered: the first one installs the stage.
     InputFeed::Install();
-    State().queue.push_back(e);
+    InputGlobals().queue.push_back(e);
 }
 
 }  // namespace
@@ -167,11 +167,11 @@ void Queue(Event e) {
 namespace Input {
 
 int touchCount() {
-    return static_cast<int>(State().touches.size());
+    return static_cast<int>(InputGlobals().touches.size());
 }
 
 Touch GetTouch(int index) {
-    auto& touches = State().touches;
+    auto& touches = InputGlobals().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
         Log::Error("Input.GetTouch: index " + std::to_string(index) + " out of range (" +
                    std::to_string(touches.size()) + " touches)");
@@ -182,7 +182,7 @@ Touch GetTouch(int index) {
 
 static const ButtonState* Mouse(int button) {
     if (button < 0 || button >= kMouseButtons) return nullptr;
-    return &State().mouse[button];
+    return &InputGlobals().mouse[button];
 }
 
 bool GetMouseButton(int button) {
@@ -198,11 +198,11 @@ bool GetMouseButtonUp(int button) {
     return b && b->up;
 }
 Vector2 mousePosition() {
-    return State().mousePosition;
+    return InputGlobals().mousePosition;
 }
 
 static const ButtonState* KeyState(Key key) {
-    auto& keys = State().keys;
+    auto& keys = InputGlobals().keys;
     auto it = keys.find(static_cast<int>(key));
     return it == keys.end() ? nullptr : &it->second;
 }
@@ -220,18 +220,18 @@ bool GetKeyUp(Key key) {
     return b && b->up;
 }
 bool anyKeyDown() {
-    for (const auto& [key, b] : State().keys)
+    for (const auto& [key, b] : InputGlobals().keys)
         if (b.down) return true;
-    for (const auto& b : State().mouse)
+    for (const auto& b : InputGlobals().mouse)
         if (b.down) return true;
     return false;
 }
 
 bool simulateTouchFromMouse() {
-    return State().simulateTouchFromMouse;
+    return InputGlobals().simulateTouchFromMouse;
 }
 void setSimulateTouchFromMouse(bool on) {
-    State().simulateTouchFromMouse = on;
+    InputGlobals().simulateTouchFromMouse = on;
 }
 
 }  // namespace Input
@@ -272,7 +272,7 @@ void Tap(int fingerId, Vector2 position) {
 }
 
 void Gather() {
-    auto& s = State();
+    auto& s = InputGlobals();
     // Touches that ended or were cancelled last frame are gone now; a touch
     // released in its press frame ends in this one.
     std::erase_if(s.touches, [](const TouchState& t) {
@@ -322,14 +322,14 @@ void Gather() {
 }
 
 void Reset() {
-    bool installed = State().installed;
-    State() = InputState{};
-    State().installed = installed;
+    bool installed = InputGlobals().installed;
+    InputGlobals() = InputState{};
+    InputGlobals().installed = installed;
 }
 
 void Install() {
-    if (State().installed) return;
-    State().installed = true;
+    if (InputGlobals().installed) return;
+    InputGlobals().installed = true;
     FrameHooks::Add(FrameStage::Input, "Input", [] { Gather(); });
 }
 

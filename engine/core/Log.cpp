@@ -35,7 +35,7 @@ struct LogState {
     std::function<void(const LogEntry&, std::string_view)> listener;
 };
 
-LogState& State() {
+LogState& LogGlobals() {
     static LogState state;
     return state;
 }
@@ -43,14 +43,14 @@ LogState& State() {
 
 namespace test {
 void RecordEntry(const LogEntry& entry) {
-    if (auto* capture = State().capture) capture->m_entries.push_back(entry);
+    if (auto* capture = LogGlobals().capture) capture->m_entries.push_back(entry);
 }
 
-LogCapture::LogCapture() : m_outer(State().capture) {
-    State().capture = this;
+LogCapture::LogCapture() : m_outer(LogGlobals().capture) {
+    LogGlobals().capture = this;
 }
 LogCapture::~LogCapture() {
-    State().capture = m_outer;
+    LogGlobals().capture = m_outer;
 }
 
 int LogCapture::Count(LogSeverity severity, std::string_view fragment) const {
@@ -69,7 +69,7 @@ bool LogCapture::Contains(std::string_view fragment) const {
 
 namespace {
 void WriteEntry(const LogEntry& entry) {
-    auto& state = State();
+    auto& state = LogGlobals();
     test::RecordEntry(entry);
     const bool console = !state.quiet && !state.capture && entry.severity >= state.consoleLeast &&
                          (state.consoleDeveloper || !entry.developer);
@@ -176,7 +176,7 @@ std::string Excerpt(std::string_view bytes, size_t limit) {
 }
 
 void SetFileFolder(const std::string& folder) {
-    auto& state = State();
+    auto& state = LogGlobals();
     state.file.close();
     if (folder.empty()) return;
     std::error_code ec;
@@ -185,16 +185,16 @@ void SetFileFolder(const std::string& folder) {
 }
 
 void SetQuiet(bool quiet) {
-    State().quiet = quiet;
+    LogGlobals().quiet = quiet;
 }
 
 void SetListener(std::function<void(const LogEntry&, std::string_view)> listener) {
-    State().listener = std::move(listener);
+    LogGlobals().listener = std::move(listener);
 }
 
 void SetConsole(LogSeverity least, bool developer) {
-    State().consoleLeast = least;
-    State().consoleDeveloper = developer;
+    LogGlobals().consoleLeast = least;
+    LogGlobals().consoleDeveloper = developer;
 }
 }  // namespace Log
 

@@ -19,14 +19,14 @@ struct SlotState {
 // Never destroyed: objects still alive at exit (a test that kept them) are
 // released by static destructors that run in no fixed order, and each of
 // them still frees its slot.
-SlotState& State() {
+SlotState& ObjectGlobals() {
     static auto* state = new SlotState;
     return *state;
 }
 }  // namespace
 
 Object::Object() {
-    auto& state = State();
+    auto& state = ObjectGlobals();
     if (!state.free.empty()) {
         m_slot = state.free.back();
         state.free.pop_back();
@@ -40,7 +40,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-    auto& state = State();
+    auto& state = ObjectGlobals();
     auto& slot = state.slots[m_slot];
     slot.target = nullptr;
     // A new generation for the next owner of the slot; 0 stays "empty".
@@ -49,7 +49,7 @@ Object::~Object() {
 }
 
 void ObjectSlots::MarkDead(Object& object) {
-    State().slots[object.m_slot].target = nullptr;
+    ObjectGlobals().slots[object.m_slot].target = nullptr;
 }
 
 void ObjectSlots::ThrowNull(const char* typeName) {

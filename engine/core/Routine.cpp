@@ -29,7 +29,7 @@ struct SchedulerState {
     std::vector<std::uint32_t> freeSlots;
 };
 
-SchedulerState& State() {
+SchedulerState& RoutineGlobals() {
     // Never destroyed: handles may still be asked about at exit.
     static auto* state = new SchedulerState;
     return *state;
@@ -86,14 +86,14 @@ bool Test(RoutineCore* core, const std::function<bool()>& condition) {
 // Frees the frames of a routine that has stopped and is not on the stack, and
 // takes it off the stages' list.
 void Release(RoutineCore* core) {
-    State().routines[core->place] = nullptr;
+    RoutineGlobals().routines[core->place] = nullptr;
     released = true;
     core->root.destroy();  // the core goes with it
 }
 
 // Drops the released routines from the list, keeping the order.
 void Sweep() {
-    auto& list = State().routines;
+    auto& list = RoutineGlobals().routines;
     released = false;
     size_t kept = 0;
     for (RoutineCore* core : list) {
@@ -106,10 +106,10 @@ void Sweep() {
 
 // How far ahead the stages ask for routines' frames, which lie apart in
 // memory, while the routine in hand runs.
-constexpr size_t kFetchAhead = 8;
+constexpr size_t kRoutineFetchAhead = 8;
 // The core and the lines after it, where a small frame keeps its locals and
 // its resume point.
-inline void Fetch(const RoutineCore* core) {
+inline void FetchRoutine(const RoutineCore* core) {
     const char* at = reinterpret_cast<const char*>(core);
     __builtin_prefetch(at);
     __builtin_prefetch(at + 64);
@@ -190,13 +190,13 @@ void RoutineHandle::Stop() {
 // ---- scheduler ----
 
 RoutineCore* RoutineScheduler::Find(std::uint32_t slot, std::uint32_t generation) {
-    const auto& slots = State().slots;
+    const auto& slots = RoutineGlobals().slots;
     if (slot >= slots.size() || slots[slot].generation != generation) return nullptr;
     return slots[slot].core;
 }
 
 RoutineHandle RoutineScheduler::HandleOf(const RoutineCore* core) {
-    return RoutineHandle(core->slot, State().slots[core->slot].generation);
+    return RoutineHandle(core->slot, RoutineGlobals().slots[core->slot].generation);
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
@@ -207,7 +207,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
                    LogContext(owner->gameObjectName()));
         return {};
     }
-    auto& s = State();
+    auto& s = RoutineGlobals();
     const auto root = std::exchange(routine.m_handle, {});
     RoutineCore* core = &root.promise().own;
     root.promise().core = core;
@@ -232,7 +232,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 
 void RoutineScheduler::Stop(RoutineCore* core) {
     if (core->stopped) return;
-    auto& s = State();
+    auto& s = RoutineGlobals();
     SetWaitKind(core, WaitKind::None);
     core->stopped = true;
     // Its handles read it as ended from now on; the place serves a later one.
@@ -249,7 +249,7 @@ void RoutineScheduler::StopOwnedBy(Behaviour* owner) {
     // Collected first: stopping runs destructors, which may start or stop
     // routines.
     std::vector<RoutineHandle> owned;
-    for (const RoutineCore* core : State().routines)
+    for (const RoutineCore* core : RoutineGlobals().routines)
         if (core && !core->stopped && core->owner == owner) owned.push_back(HandleOf(core));
     for (auto& handle : owned) handle.Stop();
 }
@@ -323,7 +323,7 @@ bool RoutineScheduler::Ready(RoutineCore* core, RoutineStage stage, int frame) {
 }
 
 void RoutineScheduler::RunStage(RoutineStage stage) {
-    auto& s = State();
+    auto& s = RoutineGlobals();
     const bool endStage = stage == RoutineStage::EndOfFrame;
     if (!endStage || endOfFrameWaits > 0) {
         ++walks;
@@ -332,7 +332,7 @@ void RoutineScheduler::RunStage(RoutineStage stage) {
         // Routines started during the stage ran their first step already.
         const size_t count = s.routines.size();
         for (size_t i = 0; i < count; ++i) {
-            if (i + kFetchAhead < count) Fetch(s.routines[i + kFetchAhead]);
+            if (i + kRoutineFetchAhead < count) FetchRoutine(s.routines[i + kRoutineFetchAhead]);
             RoutineCore* core = s.routines[i];
             if (!core || core->executing) continue;
             if (Ready(core, stage, frame)) Resume(core);
@@ -344,7 +344,7 @@ void RoutineScheduler::RunStage(RoutineStage stage) {
 }
 
 void RoutineScheduler::StopAll() {
-    auto& s = State();
+    auto& s = RoutineGlobals();
     // Collected first, and again: stopping runs destructors, which may start
     // or stop routines.
     std::vector<RoutineHandle> running;
@@ -362,7 +362,7 @@ void RoutineScheduler::StopAll() {
 
 size_t RoutineScheduler::liveCount() {
     // Every place in use holds a running routine.
-    return State().slots.size() - State().freeSlots.size();
+    return RoutineGlobals().slots.size() - RoutineGlobals().freeSlots.size();
 }
 
 bool RoutineScheduler::inEndOfFrameStage() {

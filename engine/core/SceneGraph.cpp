@@ -182,8 +182,8 @@ void SceneGraph::Unlink(Transform* transform) {
 }
 
 namespace {
-constexpr size_t kFetchAhead = 8;
-inline void Fetch(const Behaviour* b) {
+constexpr size_t kBehaviourFetchAhead = 8;
+inline void FetchBehaviour(const Behaviour* b) {
     const char* at = reinterpret_cast<const char*>(b);
     __builtin_prefetch(at);
     __builtin_prefetch(at + 64);
@@ -200,8 +200,8 @@ void SceneGraph::CallRunning() {
     for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
         // Behaviours lie apart in memory, each over two lines: those a few
         // places on are asked for while this one runs.
-        if (running.cursor + kFetchAhead < running.items.size())
-            Fetch(running.items[running.cursor + kFetchAhead]);
+        if (running.cursor + kBehaviourFetchAhead < running.items.size())
+            FetchBehaviour(running.items[running.cursor + kBehaviourFetchAhead]);
         Behaviour* b = running.items[running.cursor];
         if (b->m_started && !(b->*NoCall) && IsOn(b))
             Guard(b, [b] { (b->*Call)(); });

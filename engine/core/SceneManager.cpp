@@ -19,7 +19,7 @@ struct SceneState {
     int active = -1;
 };
 
-SceneState& State() {
+SceneState& SceneManagerGlobals() {
     static SceneState state;
     return state;
 }
@@ -27,7 +27,7 @@ SceneState& State() {
 
 namespace SceneManager {
 int AddScene(std::string name, std::function<void()> build) {
-    auto& scenes = State().scenes;
+    auto& scenes = SceneManagerGlobals().scenes;
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i].name == name) {
             scenes[i].build = std::move(build);
@@ -38,7 +38,7 @@ int AddScene(std::string name, std::function<void()> build) {
 }
 
 int sceneCount() {
-    return static_cast<int>(State().scenes.size());
+    return static_cast<int>(SceneManagerGlobals().scenes.size());
 }
 
 void LoadScene(int index) {
@@ -46,32 +46,32 @@ void LoadScene(int index) {
         Log::Error("LoadScene: no scene with build index " + std::to_string(index));
         return;
     }
-    State().requested = index;
+    SceneManagerGlobals().requested = index;
 }
 
 void LoadScene(std::string_view name) {
-    const auto& scenes = State().scenes;
+    const auto& scenes = SceneManagerGlobals().scenes;
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i].name == name) {
-            State().requested = static_cast<int>(i);
+            SceneManagerGlobals().requested = static_cast<int>(i);
             return;
         }
     Log::Error("LoadScene: no scene named " + std::string(name));
 }
 
 int activeSceneIndex() {
-    return State().active;
+    return SceneManagerGlobals().active;
 }
 
 std::string activeSceneName() {
-    int active = State().active;
-    return active >= 0 ? State().scenes[active].name : std::string();
+    int active = SceneManagerGlobals().active;
+    return active >= 0 ? SceneManagerGlobals().scenes[active].name : std::string();
 }
 }  // namespace SceneManager
 
 namespace detail::SceneLoading {
 void RunRequested() {
-    auto& s = State();
+    auto& s = SceneManagerGlobals();
     int index = s.requested;
     if (index < 0) return;
     s.requested = -1;
@@ -87,8 +87,8 @@ void RunRequested() {
 }
 
 void Reset() {
-    State().requested = -1;
-    State().active = -1;
+    SceneManagerGlobals().requested = -1;
+    SceneManagerGlobals().active = -1;
 }
 }  // namespace detail::SceneLoading
 

@@ -9,41 +9,41 @@ struct ScreenState {
     bool fullScreen = false;
     int sleepTimeout = SystemSetting;
 };
-ScreenState& State() {
+ScreenState& ScreenGlobals() {
     static ScreenState state;
     return state;
 }
 }  // namespace
 
 int width() {
-    return State().width;
+    return ScreenGlobals().width;
 }
 int height() {
-    return State().height;
+    return ScreenGlobals().height;
 }
 float dpi() {
-    return State().dpi;
+    return ScreenGlobals().dpi;
 }
 void SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;
-    State().width = width;
-    State().height = height;
-    State().fullScreen = fullScreen;
+    ScreenGlobals().width = width;
+    ScreenGlobals().height = height;
+    ScreenGlobals().fullScreen = fullScreen;
 }
 bool fullScreen() {
-    return State().fullScreen;
+    return ScreenGlobals().fullScreen;
 }
 void setDpi(float dpi) {
-    State().dpi = dpi;
+    ScreenGlobals().dpi = dpi;
 }
 int sleepTimeout() {
-    return State().sleepTimeout;
+    return ScreenGlobals().sleepTimeout;
 }
 void setSleepTimeout(int seconds) {
-    State().sleepTimeout = seconds;
+    ScreenGlobals().sleepTimeout = seconds;
 }
 void Reset() {
-    State() = ScreenState{};
+    ScreenGlobals() = ScreenState{};
 }
 
 }  // namespace engine::Screen

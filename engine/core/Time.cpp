@@ -19,7 +19,7 @@ struct TimeState {
     int recentCount = 0, recentNext = 0;
 };
 
-TimeState& State() {
+TimeState& TimeGlobals() {
     static TimeState state;
     return state;
 }
@@ -27,53 +27,53 @@ TimeState& State() {
 
 namespace Time {
 float delta() {
-    return State().delta;
+    return TimeGlobals().delta;
 }
 float unscaledDelta() {
-    return State().unscaledDelta;
+    return TimeGlobals().unscaledDelta;
 }
 float smoothDelta() {
-    const auto& s = State();
+    const auto& s = TimeGlobals();
     if (s.recentCount == 0) return 0;
     float sum = 0;
     for (int i = 0; i < s.recentCount; ++i) sum += s.recent[i];
     return sum / static_cast<float>(s.recentCount);
 }
 float time() {
-    return static_cast<float>(State().time);
+    return static_cast<float>(TimeGlobals().time);
 }
 float unscaledTime() {
-    return static_cast<float>(State().unscaledTime);
+    return static_cast<float>(TimeGlobals().unscaledTime);
 }
 double realtime() {
-    return State().realtime;
+    return TimeGlobals().realtime;
 }
 int frame() {
-    return State().frame;
+    return TimeGlobals().frame;
 }
 float scale() {
-    return State().scale;
+    return TimeGlobals().scale;
 }
 void setScale(float scale) {
-    State().scale = std::max(0.0f, scale);
+    TimeGlobals().scale = std::max(0.0f, scale);
 }
 float maxDelta() {
-    return State().maxDelta;
+    return TimeGlobals().maxDelta;
 }
 void setMaxDelta(float maxDelta) {
-    State().maxDelta = maxDelta;
+    TimeGlobals().maxDelta = maxDelta;
 }
 float fixedStep() {
-    return State().fixedStep;
+    return TimeGlobals().fixedStep;
 }
 void setFixedStep(float step) {
-    State().fixedStep = step;
+    TimeGlobals().fixedStep = step;
 }
 }  // namespace Time
 
 namespace TimeControl {
 void BeginFrame(double raw) {
-    auto& s = State();
+    auto& s = TimeGlobals();
     raw = std::max(0.0, raw);
     s.unscaledDelta = std::min(static_cast<float>(raw), s.maxDelta);
     s.delta = s.unscaledDelta * s.scale;
@@ -87,7 +87,7 @@ void BeginFrame(double raw) {
 }
 
 void Reset() {
-    State() = TimeState{};
+    TimeGlobals() = TimeState{};
 }
 }  // namespace TimeControl
 

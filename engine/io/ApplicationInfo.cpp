@@ -73,7 +73,7 @@ struct Facts {
     std::function<void(const std::string&)> writeClipboard;
 };
 
-Facts& State() {
+Facts& ApplicationInfoGlobals() {
     static Facts facts;
     return facts;
 }
@@ -117,7 +117,7 @@ std::string version() {
 }
 
 std::string persistentDataPath() {
-    const auto& set = State().persistent;
+    const auto& set = ApplicationInfoGlobals().persistent;
     if (!set.empty()) return set;
     if (TestRun()) return TestingFolder();
     if (auto xdg = Environment("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/" + identifier();
@@ -126,11 +126,11 @@ std::string persistentDataPath() {
 }
 
 void SetPersistentDataPath(std::string folder) {
-    State().persistent = std::move(folder);
+    ApplicationInfoGlobals().persistent = std::move(folder);
 }
 
 std::string streamingAssetsPath() {
-    if (const auto& set = State().streaming; !set.empty()) return set;
+    if (const auto& set = ApplicationInfoGlobals().streaming; !set.empty()) return set;
     for (const auto& root : Resources::roots()) {
         std::error_code error;
         if (std::filesystem::is_directory(root + "/StreamingAssets", error)) return root + "/StreamingAssets";
@@ -139,7 +139,7 @@ std::string streamingAssetsPath() {
 }
 
 void SetStreamingAssetsPath(std::string folder) {
-    State().streaming = std::move(folder);
+    ApplicationInfoGlobals().streaming = std::move(folder);
 }
 
 std::string temporaryCachePath() {
@@ -160,23 +160,23 @@ bool isRelease() {
 }
 
 bool runInBackground() {
-    return State().runInBackground;
+    return ApplicationInfoGlobals().runInBackground;
 }
 void SetRunInBackground(bool run) {
-    State().runInBackground = run;
+    ApplicationInfoGlobals().runInBackground = run;
 }
 int targetFrameRate() {
-    return State().targetFrameRate;
+    return ApplicationInfoGlobals().targetFrameRate;
 }
 void SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond;
+    ApplicationInfoGlobals().targetFrameRate = framesPerSecond;
 }
 
 Reachability internetReachability() {
-    return State().reachability;
+    return ApplicationInfoGlobals().reachability;
 }
 void SetInternetReachability(Reachability reachability) {
-    State().reachability = reachability;
+    ApplicationInfoGlobals().reachability = reachability;
 }
 
 SystemLanguage LanguageFromLocale(std::string_view locale) {
@@ -210,16 +210,16 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
 }
 
 SystemLanguage systemLanguage() {
-    if (State().language) return *State().language;
+    if (ApplicationInfoGlobals().language) return *ApplicationInfoGlobals().language;
     std::string locale = Environment("LC_ALL");
     if (locale.empty()) locale = Environment("LANG");
     return locale.empty() ? SystemLanguage::English : LanguageFromLocale(locale);
 }
 void SetSystemLanguage(SystemLanguage language) {
-    State().language = language;
+    ApplicationInfoGlobals().language = language;
 }
 void ClearSystemLanguage() {
-    State().language.reset();
+    ApplicationInfoGlobals().language.reset();
 }
 
 void OpenURL(std::string_view url) {
@@ -230,31 +230,31 @@ void OpenURL(std::string_view url) {
         Log::Error("Application.OpenURL: only http and https addresses are opened, not " + text);
         return;
     }
-    auto& state = State();
+    auto& state = ApplicationInfoGlobals();
     state.openedUrls.push_back(text);
     if (state.urlOpener) state.urlOpener(text);
 }
 void SetUrlOpener(std::function<void(const std::string&)> opener) {
-    State().urlOpener = std::move(opener);
+    ApplicationInfoGlobals().urlOpener = std::move(opener);
 }
 const std::vector<std::string>& openedUrls() {
-    return State().openedUrls;
+    return ApplicationInfoGlobals().openedUrls;
 }
 
 std::string clipboard() {
-    auto& state = State();
+    auto& state = ApplicationInfoGlobals();
     return state.readClipboard ? state.readClipboard() : state.clipboard;
 }
 void SetClipboard(std::string text) {
-    auto& state = State();
+    auto& state = ApplicationInfoGlobals();
     if (state.writeClipboard)
         state.writeClipboard(text);
     else
         state.clipboard = std::move(text);
 }
 void SetClipboardBackend(std::function<std::string()> read, std::function<void(const std::string&)> write) {
-    State().readClipboard = std::move(read);
-    State().writeClipboard = std::move(write);
+    ApplicationInfoGlobals().readClipboard = std::move(read);
+    ApplicationInfoGlobals().writeClipboard = std::move(write);
 }
 
 int systemMemoryMB() {

@@ -18,7 +18,7 @@ using namespace prefs_detail;
 // Kinds as stored in the `kind` column; part of the file format.
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
 
-Store& State() {
+Store& PlayerPrefsGlobals() {
     static Store store;
     return store;
 }
@@ -54,7 +54,7 @@ void Commit(Store& store) {
 }
 
 Store& Open() {
-    Store& store = State();
+    Store& store = PlayerPrefsGlobals();
     if (store.db) return store;
     // Quitting saves with a full checkpoint and closes the file.
     static const bool closesAtQuit = (Application::shutdown.Connect([] { Close(); }), true);
@@ -210,7 +210,7 @@ void Save() {
 }
 
 void Close() {
-    Store& store = State();
+    Store& store = PlayerPrefsGlobals();
     if (!store.db) return;
     Commit(store);
     Save();
@@ -227,7 +227,7 @@ Group::Group() {
 }
 
 Group::~Group() {
-    if (--GroupDepth() == 0) Commit(State());
+    if (--GroupDepth() == 0) Commit(PlayerPrefsGlobals());
 }
 
 }  // namespace engine::PlayerPrefs

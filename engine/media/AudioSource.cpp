@@ -219,23 +219,23 @@ struct AudioState {
     double lastRealtime = 0;
     bool installed = false;
 };
-AudioState& State() {
+AudioState& AudioSourceGlobals() {
     static AudioState state;
     return state;
 }
 }  // namespace
 
 void SetDevice(std::unique_ptr<AudioDevice> device) {
-    State().device = device ? std::move(device) : std::make_unique<FakeAudioDevice>();
+    AudioSourceGlobals().device = device ? std::move(device) : std::make_unique<FakeAudioDevice>();
     // The new device hears the time from now on, not since the old one's
     // last update (the engine's reset also sets the clock back).
-    State().lastRealtime = Time::realtime();
+    AudioSourceGlobals().lastRealtime = Time::realtime();
 }
 AudioDevice& device() {
-    return *State().device;
+    return *AudioSourceGlobals().device;
 }
 FakeAudioDevice* fakeDevice() {
-    return dynamic_cast<FakeAudioDevice*>(State().device.get());
+    return dynamic_cast<FakeAudioDevice*>(AudioSourceGlobals().device.get());
 }
 
 // Moving and mixing call no game code, so no source comes or goes meanwhile.
@@ -255,12 +255,12 @@ void Mix(std::span<float> out, int channels, int rate) {
 }
 
 void Install() {
-    auto& state = State();
+    auto& state = AudioSourceGlobals();
     if (state.installed) return;
     state.installed = true;
     state.lastRealtime = Time::realtime();
     FrameHooks::Add(FrameStage::Media, "Audio", [] {
-        auto& s = State();
+        auto& s = AudioSourceGlobals();
         double now = Time::realtime();
         // The clock may have been reset (tests, restarts): never step backwards.
         double interval = now >= s.lastRealtime ? now - s.lastRealtime : now;

@@ -67,7 +67,7 @@ struct GraphicsState {
     std::vector<std::pair<int, int>> keys;  // drawing keys met this frame, in order
     std::vector<int> bucketOf, bucketPlace, bucketNext;
 };
-GraphicsState& State() {
+GraphicsState& GraphicsGlobals() {
     static GraphicsState state;
     return state;
 }
@@ -76,7 +76,7 @@ GraphicsState& State() {
 // Marks what each camera sees and hands it to the device.
 struct RenderStep {
     static RenderTexture& Picture(int i) {
-        auto& slot = State().pictures[i];
+        auto& slot = GraphicsGlobals().pictures[i];
         if (!slot || slot->width() != Screen::width() || slot->height() != Screen::height())
             slot = std::make_unique<RenderTexture>(Screen::width(), Screen::height());
         return *slot;
@@ -98,7 +98,7 @@ struct RenderStep {
         }
         for (const PostEffect& post : camera.postEffects) {
             if (!post.enabled) continue;
-            State().device->Blit(Picture(current), Picture(1 - current), post.material);
+            GraphicsGlobals().device->Blit(Picture(current), Picture(1 - current), post.material);
             current = 1 - current;
         }
     }
@@ -112,7 +112,7 @@ struct RenderStep {
             return std::pair<int, int>(material ? material->renderQueue() : 2000, r->sortingOrder);
         };
         constexpr size_t kMostBuckets = 64;
-        auto& state = State();
+        auto& state = GraphicsGlobals();
         auto& keys = state.keys;
         auto& bucketOf = state.bucketOf;
         keys.clear();
@@ -152,7 +152,7 @@ struct RenderStep {
     }
 
     static void Run() {
-        auto& state = State();
+        auto& state = GraphicsGlobals();
         int frame = Time::frame();
         state.lastFrame = frame;
         state.device->BeginFrame();
@@ -200,7 +200,7 @@ struct RenderStep {
 
 namespace detail {
 bool SeenInLastRender(const Renderer& renderer) {
-    const auto& state = State();
+    const auto& state = GraphicsGlobals();
     if (!state.viewsKept || state.lastFrame < 0) return false;
     if (!renderer.alive() || !renderer.isActiveAndEnabled()) return false;
     const int layer = renderer.gameObject()->layer;
@@ -212,44 +212,44 @@ bool SeenInLastRender(const Renderer& renderer) {
 
 bool ReadScreenPixels(Rect source, std::vector<Color32>& out, int& width, int& height) {
     if (!Graphics::screenReadable()) return false;
-    return State().device->ReadScreen(source, out, width, height);
+    return GraphicsGlobals().device->ReadScreen(source, out, width, height);
 }
 }  // namespace detail
 
 namespace Graphics {
 
 void SetDevice(std::unique_ptr<RenderDevice> device) {
-    auto& state = State();
+    auto& state = GraphicsGlobals();
     state.device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
     // What the last device's cameras saw says nothing of the new one's.
     state.views.clear();
     state.viewsKept = false;
 }
 RenderDevice& device() {
-    return *State().device;
+    return *GraphicsGlobals().device;
 }
 NullRenderDevice* nullDevice() {
-    return dynamic_cast<NullRenderDevice*>(State().device.get());
+    return dynamic_cast<NullRenderDevice*>(GraphicsGlobals().device.get());
 }
 bool screenReadable() {
-    return State().readable && State().lastFrame == Time::frame();
+    return GraphicsGlobals().readable && GraphicsGlobals().lastFrame == Time::frame();
 }
 void BeginFrame() {
-    State().readable = false;
+    GraphicsGlobals().readable = false;
 }
 int lastRenderFrame() {
-    return State().lastFrame;
+    return GraphicsGlobals().lastFrame;
 }
 void Render() {
     RenderStep::Run();
 }
 
 void Blit(Texture& source, RenderTexture& destination, const Asset<Material>& material) {
-    State().device->Blit(source, destination, material);
+    GraphicsGlobals().device->Blit(source, destination, material);
 }
 
 void Install() {
-    auto& state = State();
+    auto& state = GraphicsGlobals();
     if (state.installed) return;
     state.installed = true;
     FrameHooks::Add(FrameStage::Input, "Graphics", [] { BeginFrame(); });

@@ -18,7 +18,7 @@ int NextSeed() {
     return next++;
 }
 
-void InstallStep() {
+void InstallParticleStep() {
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -28,7 +28,7 @@ void InstallStep() {
     });
 }
 
-float MaxAbs(Vector3 v) {
+float LargestScaleComponent(Vector3 v) {
     return Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z)));
 }
 
@@ -52,7 +52,7 @@ void StepEach(float dt) {
 
 ParticleSystem::ParticleSystem() : m_sim(NextSeed()) {
     InstanceList<ParticleSystem>::Add(this);
-    InstallStep();
+    InstallParticleStep();
     RegisterMediaComponents();
 }
 ParticleSystem::~ParticleSystem() {
@@ -104,9 +104,9 @@ void ParticleSystem::OnEnable() {
 float ParticleSystem::ScaleFactor() const {
     switch (scalingMode) {
         case ParticleScalingMode::Hierarchy:
-            return MaxAbs(transform()->lossyScale());
+            return LargestScaleComponent(transform()->lossyScale());
         case ParticleScalingMode::Local:
-            return MaxAbs(transform()->localScale());
+            return LargestScaleComponent(transform()->localScale());
         case ParticleScalingMode::Shape:
             break;
     }
@@ -167,7 +167,7 @@ void ParticleSystem::StepAll() {
 
 ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
     InstanceList<ParticleEmitter>::Add(this);
-    InstallStep();
+    InstallParticleStep();
     RegisterMediaComponents();
 }
 ParticleEmitter::~ParticleEmitter() {

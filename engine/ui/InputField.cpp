@@ -22,7 +22,7 @@ ENGINE_COMPONENT(ui::Input, "ui::Input") {
 
 namespace {
 Ref<Input> g_selection;
-Ref<Input> g_current;
+Ref<Input> g_currentInput;
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -36,7 +36,7 @@ Ref<Input> Input::selection() {
     return g_selection;
 }
 Ref<Input> Input::current() {
-    return g_current;
+    return g_currentInput;
 }
 
 std::string Input::Validated(std::string_view base, std::string_view added) const {
@@ -87,17 +87,17 @@ void Input::Insert(std::string_view text) {
 }
 
 void Input::Changed() {
-    auto previous = g_current;
-    g_current = Ref<Input>(this);
+    auto previous = g_currentInput;
+    g_currentInput = Ref<Input>(this);
     onChange.Execute();
-    g_current = previous;
+    g_currentInput = previous;
 }
 
 void Input::Submit() {
-    auto previous = g_current;
-    g_current = Ref<Input>(this);
+    auto previous = g_currentInput;
+    g_currentInput = Ref<Input>(this);
     onSubmit.Execute();
-    g_current = previous;
+    g_currentInput = previous;
     SetSelected(false);
 }
 

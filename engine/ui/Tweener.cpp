@@ -10,7 +10,7 @@ namespace ui {
 using engine::Mathf::Clamp01;
 
 namespace {
-engine::Ref<Tweener> g_current;
+engine::Ref<Tweener> g_currentTweener;
 
 float BounceOut(float t) {
     constexpr float k = 7.5625f;
@@ -49,7 +49,7 @@ float EaseValue(Ease method, float f) {
 }
 
 engine::Ref<Tweener> Tweener::current() {
-    return g_current;
+    return g_currentTweener;
 }
 
 void Tweener::SetFactor(float factor) {
@@ -105,10 +105,10 @@ void Tweener::Update() {
 void Tweener::Finish() {
     int plays = m_playCount;
     engine::Ref<Tweener> self(this);
-    auto previous = g_current;
-    g_current = self;
+    auto previous = g_currentTweener;
+    g_currentTweener = self;
     onFinished.Execute();
-    g_current = previous;
+    g_currentTweener = previous;
     // A callback that played or reset this tweener keeps it running.
     if (self && plays == m_playCount) enabled = false;
 }

@@ -20,7 +20,7 @@ constexpr int GiftSwayRows = 3;
 constexpr float GiftSwayRight = 4.5f;
 constexpr float GiftSwayLeft = 0.5f;
 constexpr float GiftTilt = 50.0f;
-constexpr float TrackWidth = 5.0f;
+constexpr float BallGiftTrackWidth = 5.0f;
 const engine::Vector3 GiftParked(1000, 0, 0);
 
 bool HasGift(int theme) {
@@ -91,7 +91,7 @@ void Ball::updateGift(engine::Vector3 ballVelocity) {
     const auto figure = m_08Gift->transform();
     if (m_GiftPos.x != mGiftX.x) {
         const float tilt = m_GiftPos.x < mGiftX.x ? -GiftTilt : GiftTilt;
-        m_GiftAngelVector3 = engine::Vector3(0, 0, m_GiftPos.x / TrackWidth * tilt);
+        m_GiftAngelVector3 = engine::Vector3(0, 0, m_GiftPos.x / BallGiftTrackWidth * tilt);
         figure->SetEulerAngles(m_GiftAngelVector3);
     }
     figure->SetPosition(m_GiftVector3);

@@ -16,11 +16,11 @@ namespace game {
 namespace {
 using engine::Vector3;
 using engine::WrapMode;
-constexpr float ShowSeconds = 1.0f;
+constexpr float DisplayBallModelsShowSeconds = 1.0f;
 // The float's glow starts this much later than its template says.
 constexpr float GlowDelay = 0.8f;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void DisplayBallModelsSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& particles) {
@@ -43,7 +43,7 @@ void DisplayDefault::OnStart() {
 }
 
 void DisplayDefault::OnUpdate() {
-    SetShown(Object("ball_frag"), true);
+    DisplayBallModelsSetShown(Object("ball_frag"), true);
     Floating();
 }
 
@@ -54,8 +54,8 @@ DisplayShield::DisplayShield(engine::Ref<engine::GameObject> model, Quality qual
 
 void DisplayShield::OnStart() {
     DisplayBall::OnStart();
-    SetShown(Object("HuDunBall"), false);
-    SetShown(Object("huzhao"), false);
+    DisplayBallModelsSetShown(Object("HuDunBall"), false);
+    DisplayBallModelsSetShown(Object("huzhao"), false);
     if (const auto weiqi = Object("tx_weiqi"); weiqi && Object("juese001_qiche"))
         weiqi->transform()->SetParent(Object("juese001_qiche")->transform());
     Place(Vector3(0, -0.04f, 1.4f));
@@ -69,11 +69,11 @@ void DisplayShield::OnUpdate() {
             mShowEnter = false;
             return;
         }
-        if (!carPlaying && mStartTime <= ShowSeconds) {
-            SetShown(Object("huzhao"), true);
+        if (!carPlaying && mStartTime <= DisplayBallModelsShowSeconds) {
+            DisplayBallModelsSetShown(Object("huzhao"), true);
             mStartTime += engine::Time::delta();
         }
-        if (mStartTime >= ShowSeconds) {
+        if (mStartTime >= DisplayBallModelsShowSeconds) {
             ShowAndPlay(Component<engine::ParticleSystem>("tx_xing"));
             const auto sound = Component<engine::AudioSource>("tx_xing");
             if (sound && UserSettings::IsSoundOn()) sound->Play();
@@ -176,7 +176,7 @@ void DisplayFloatBall::OnUpdate() {
 void DisplayClown::OnStart() {
     DisplayBall::OnStart();
     Place(Vector3(0, -0.35f, 2.2f), Vector3(0, 180, 0));
-    SetShown(Object("level_42_kulouqiu"), true);
+    DisplayBallModelsSetShown(Object("level_42_kulouqiu"), true);
     BallBase::PlayClip(Component<engine::Animation>("level_42_kulouqiu"), "show", WrapMode::Loop, 1);
 }
 
@@ -201,7 +201,7 @@ DisplayMummy::DisplayMummy(engine::Ref<engine::GameObject> model, Quality qualit
 
 void DisplayMummy::OnStart() {
     DisplayBall::OnStart();
-    SetShown(Object("RoleDieGuangzhao"), false);
+    DisplayBallModelsSetShown(Object("RoleDieGuangzhao"), false);
     if (const auto parent = PolyParent()) parent->transform()->SetLocalEulerAngles(Vector3(90, 0, 0));
     Place(Vector3(0, -0.04f, 1.3f));
 }
@@ -218,7 +218,7 @@ void DisplayMummy::OnUpdate() {
             mPlayClothing = false;
             ShowAndPlay(Component<engine::ParticleSystem>("tx_start_success"));
         }
-        if (mStartTime <= ShowSeconds) {
+        if (mStartTime <= DisplayBallModelsShowSeconds) {
             if (const auto roleDie = Object("RoleDie")) roleDie->transform()->SetLocalPosition(Vector3());
             const auto curve = Component<AnimationCurveForBall>("AnimationCurveForOffset");
             const auto cloth = Component<engine::Renderer>("tx_bengdai");
@@ -228,9 +228,9 @@ void DisplayMummy::OnUpdate() {
             mStartTime += engine::Time::delta();
             return;
         }
-        SetShown(Object("tx_run"), true);
-        SetShown(Object("RoleLife"), true);
-        SetShown(Object("RoleDie"), false);
+        DisplayBallModelsSetShown(Object("tx_run"), true);
+        DisplayBallModelsSetShown(Object("RoleLife"), true);
+        DisplayBallModelsSetShown(Object("RoleDie"), false);
         mShowStartAni = false;
         return;
     }

@@ -12,23 +12,23 @@
 namespace game {
 
 namespace {
-constexpr float ShowSeconds = 1.0f;
+constexpr float MummyBallShowSeconds = 1.0f;
 
 template <class C>
-engine::Ref<C> ComponentOf(const engine::Ref<engine::GameObject>& object) {
+engine::Ref<C> MummyBallComponentOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<C>() : engine::Ref<C>();
 }
 engine::Asset<engine::Material> FirstMaterial(const engine::Ref<engine::GameObject>& object) {
-    const auto renderer = ComponentOf<engine::Renderer>(object);
+    const auto renderer = MummyBallComponentOf<engine::Renderer>(object);
     return renderer ? renderer->material() : engine::Asset<engine::Material>();
 }
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void MummyBallSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetShown(const engine::Ref<engine::ParticleSystem>& particles, bool shown) {
+void MummyBallSetShown(const engine::Ref<engine::ParticleSystem>& particles, bool shown) {
     if (particles) particles->gameObject()->SetActive(shown);
 }
-void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& particles) {
+void MummyBallShowAndPlay(const engine::Ref<engine::ParticleSystem>& particles) {
     if (!particles) return;
     particles->gameObject()->SetActive(true);
     particles->Play();
@@ -53,40 +53,41 @@ void MummyBall::Initialize() {
     mTestKey = m_data.m_ballData.testkey;
     const auto rootObjects = BindBody();
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
-    m_DeadParticle = ComponentOf<engine::ParticleSystem>(Named(rootObjects, "tx_dead"));
-    m_ClothParticle = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
-    m_HitParticle = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
-    m_StartSuccess = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_start_success"));
-    m_StartFail = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_start_fail"));
-    mAnimationCurveForScale = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForOffset"));
+    m_DeadParticle = MummyBallComponentOf<engine::ParticleSystem>(Named(rootObjects, "tx_dead"));
+    m_ClothParticle = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
+    m_HitParticle = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
+    m_StartSuccess = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_start_success"));
+    m_StartFail = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_start_fail"));
+    mAnimationCurveForScale =
+        MummyBallComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForOffset"));
     mSuccessBengdaiMaterial = FirstMaterial(Named(objects, "tx_bengdai"));
     mFailBengdaiMaterial = FirstMaterial(Named(objects, "tx_bengdai_fail"));
     m_RoleLife = Named(objects, "RoleLife");
     m_RoleDie = Named(objects, "RoleDie");
-    SetShown(m_RoleLife, false);
-    SetShown(m_RoleDie, true);
-    SetShown(m_ClothParticle, false);
-    SetShown(m_DeadParticle, false);
-    SetShown(m_HitParticle, false);
+    MummyBallSetShown(m_RoleLife, false);
+    MummyBallSetShown(m_RoleDie, true);
+    MummyBallSetShown(m_ClothParticle, false);
+    MummyBallSetShown(m_DeadParticle, false);
+    MummyBallSetShown(m_HitParticle, false);
     mStartTime = 0;
     Arm(TrialText(), EncodeConfig::Key::KEY_MUMMYBALL_PROBABILITY);
     ScaleParticlesWithHierarchy();
 }
 
 void MummyBall::ShowLooks() {
-    SetShown(m_RoleLife, mIsUseSheild);
-    SetShown(m_RoleDie, !mIsUseSheild);
+    MummyBallSetShown(m_RoleLife, mIsUseSheild);
+    MummyBallSetShown(m_RoleDie, !mIsUseSheild);
 }
 
 void MummyBall::PlayStart() {
-    ShowAndPlay(mIsUseSheild ? m_StartSuccess : m_StartFail);
+    MummyBallShowAndPlay(mIsUseSheild ? m_StartSuccess : m_StartFail);
 }
 
 void MummyBall::OnRollingWating() {
     if (LivesManager::OutOfLives()) return;
     if (mStartTime == 0) {
         PlayStart();
-    } else if (mStartTime <= ShowSeconds) {
+    } else if (mStartTime <= MummyBallShowSeconds) {
         const auto material = mIsUseSheild ? mSuccessBengdaiMaterial : mFailBengdaiMaterial;
         const float offset =
             mAnimationCurveForScale ? mAnimationCurveForScale->mAnimationCurve.Evaluate(mStartTime) : 0;
@@ -102,11 +103,11 @@ void MummyBall::OnRollingEnter() {
     ShowLooks();
     const bool cloth = mIsUseSheild && m_quality == DeviceQualityChecker::Quality::High;
     if (cloth)
-        ShowAndPlay(m_ClothParticle);
+        MummyBallShowAndPlay(m_ClothParticle);
     else
-        SetShown(m_ClothParticle, false);
-    SetShown(m_StartSuccess, false);
-    SetShown(m_StartFail, false);
+        MummyBallSetShown(m_ClothParticle, false);
+    MummyBallSetShown(m_StartSuccess, false);
+    MummyBallSetShown(m_StartFail, false);
     ForgetRoll(EncodeConfig::Key::KEY_MUMMYBALL_PROBABILITY);
     if (shared::Ball::IsChangeBall) {
         PlayStart();
@@ -121,22 +122,22 @@ void MummyBall::OnDeathEnter(DeathType /*deathType*/) {
 void MummyBall::OnDeathUpdate(DeathType deathType) {
     if (deathType != DeathType::COLLIDE || mIsUseSheild || mIsPlayDeadAnimation) return;
     mIsPlayDeadAnimation = true;
-    SetShown(Poly(), false);
-    ShowAndPlay(m_DeadParticle);
+    MummyBallSetShown(Poly(), false);
+    MummyBallShowAndPlay(m_DeadParticle);
 }
 
 void MummyBall::HandleProp(std::string_view name, PropState state) {
     if (!Fired(name, state)) return;
     Vibrate();
-    ShowAndPlay(m_HitParticle);
-    SetShown(m_ClothParticle, false);
-    SetShown(m_RoleLife, false);
-    SetShown(m_RoleDie, true);
+    MummyBallShowAndPlay(m_HitParticle);
+    MummyBallSetShown(m_ClothParticle, false);
+    MummyBallSetShown(m_RoleLife, false);
+    MummyBallSetShown(m_RoleDie, true);
     mIsUseSheild = false;
     if (!mIsCloneModle) return;
-    SetShown(mCloneHunDun, false);
-    SetShown(mCloneDie, true);
-    SetShown(m_CloneClothParticle, false);
+    MummyBallSetShown(mCloneHunDun, false);
+    MummyBallSetShown(mCloneDie, true);
+    MummyBallSetShown(m_CloneClothParticle, false);
 }
 
 void MummyBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
@@ -144,8 +145,8 @@ void MummyBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     mCloneHunDun = ChildAt(obj, "GameObject/RoleLife");
     mCloneDie = ChildAt(obj, "GameObject/RoleDie");
     m_CloneClothParticle = ChildAt(obj, "GameObject/tx_run");
-    SetShown(mCloneHunDun, mIsUseSheild);
-    SetShown(mCloneDie, !mIsUseSheild);
+    MummyBallSetShown(mCloneHunDun, mIsUseSheild);
+    MummyBallSetShown(mCloneDie, !mIsUseSheild);
 }
 
 void MummyBall::CloseCloneBall() {
@@ -162,19 +163,19 @@ void NanguaBall::Initialize() {
     isHightQuality = m_quality == DeviceQualityChecker::Quality::High;
     const auto rootObjects = BindBody();
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
-    mTxDeath = ComponentOf<engine::ParticleSystem>(Named(rootObjects, "tx_dead"));
-    m_Animation = ComponentOf<engine::Animation>(Named(objects, "level_52_juesegua01"));
-    mTxRun = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
-    mTxHit = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
+    mTxDeath = MummyBallComponentOf<engine::ParticleSystem>(Named(rootObjects, "tx_dead"));
+    m_Animation = MummyBallComponentOf<engine::Animation>(Named(objects, "level_52_juesegua01"));
+    mTxRun = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
+    mTxHit = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
     m_duration = m_data.m_ballData.duration;
-    if (isHightQuality) ShowAndPlay(mTxRun);
+    if (isHightQuality) MummyBallShowAndPlay(mTxRun);
     ScaleParticlesWithHierarchy();
 }
 
 void NanguaBall::OnDeathEnter(DeathType deathType) {
     if (deathType == DeathType::COLLIDE) {
-        SetShown(Poly(), false);
-        ShowAndPlay(mTxDeath);
+        MummyBallSetShown(Poly(), false);
+        MummyBallShowAndPlay(mTxDeath);
     }
     ReportDeath(BallType::NanguaBall, 3);
     mIsUseSheild = false;
@@ -182,10 +183,10 @@ void NanguaBall::OnDeathEnter(DeathType deathType) {
 
 void NanguaBall::HandleProp(std::string_view name, PropState state) {
     if (!Fired(name, state)) return;
-    ShowAndPlay(mTxHit);
+    MummyBallShowAndPlay(mTxHit);
     StopAndHide(mTxRun);
     if (mCloneAnimation) {
-        ShowAndPlay(mCloneTxHit);
+        MummyBallShowAndPlay(mCloneTxHit);
         StopAndHide(mCloneTxRun);
         mCloneAnimation->Play("death");
     }
@@ -199,9 +200,9 @@ void NanguaBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     if (!obj) return;
     obj->transform()->SetRotation(engine::Quaternion::Euler(engine::Vector3(40, 180, 0)));
     const auto objects = ViewTools::CollectAllGameObjects(obj);
-    mCloneAnimation = ComponentOf<engine::Animation>(Named(objects, "level_52_juesegua01"));
-    mCloneTxRun = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
-    mCloneTxHit = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
+    mCloneAnimation = MummyBallComponentOf<engine::Animation>(Named(objects, "level_52_juesegua01"));
+    mCloneTxRun = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_run"));
+    mCloneTxHit = MummyBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_hit"));
     if (!mIsUseSheild && mCloneAnimation) mCloneAnimation->Play("death");
 }
 

@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-engine::Ref<engine::Transform> NodeOf(const engine::Ref<engine::GameObject>& object) {
+engine::Ref<engine::Transform> RoleBodyNodeOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->transform() : engine::Ref<engine::Transform>();
 }
 
@@ -37,7 +37,7 @@ ViewTools::GameObjectsByName BallBase::BindBody() {
     auto objects = ViewTools::CollectAllGameObjects(m_ballObject);
     if (!m_ball) return objects;
     Ball& ball = *m_ball;
-    const auto node = [](const engine::Ref<engine::GameObject>& object) { return NodeOf(object); };
+    const auto node = [](const engine::Ref<engine::GameObject>& object) { return RoleBodyNodeOf(object); };
     const auto itself = [](const engine::Ref<engine::GameObject>& object) { return object; };
     Bind(ball.QuadGroup, objects, "QuadGroup", node);
     Bind(ball.GeoGroup, objects, "GeoGroup", node);

@@ -20,7 +20,7 @@ constexpr float BreakSeconds = 0.5f;
 const engine::Vector3 CloneAngles(40, 180, 0);
 
 template <class C>
-engine::Ref<C> ComponentOf(const engine::Ref<engine::GameObject>& object) {
+engine::Ref<C> ShieldBallComponentOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<C>() : engine::Ref<C>();
 }
 float Evaluate(const engine::Ref<AnimationCurveForBall>& curve, float time) {
@@ -44,17 +44,20 @@ void ShieldBall::Initialize() {
     BindBody();
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
     m_Shield = Named(objects, "HuDunBall");
-    mShieldMaterial = ComponentOf<engine::Renderer>(m_Shield);
-    mFailerAudioSource = ComponentOf<engine::AudioSource>(m_Shield);
-    m_Car.body = ComponentOf<engine::Animation>(Named(objects, CarName()));
-    mAnimationCurveForAlpha = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForAlpha"));
-    mAnimationCurveForScale = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForScale"));
-    mAnimationCurveForBroken = ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForBroken"));
+    mShieldMaterial = ShieldBallComponentOf<engine::Renderer>(m_Shield);
+    mFailerAudioSource = ShieldBallComponentOf<engine::AudioSource>(m_Shield);
+    m_Car.body = ShieldBallComponentOf<engine::Animation>(Named(objects, CarName()));
+    mAnimationCurveForAlpha =
+        ShieldBallComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForAlpha"));
+    mAnimationCurveForScale =
+        ShieldBallComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForScale"));
+    mAnimationCurveForBroken =
+        ShieldBallComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForBroken"));
     mAnimationCurveForCollision =
-        ComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForCollision"));
-    mTx_Xing = ComponentOf<engine::ParticleSystem>(Named(objects, "tx_xing"));
-    mXingAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "tx_xing"));
-    mBrokenAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "Broken_Sound"));
+        ShieldBallComponentOf<AnimationCurveForBall>(Named(objects, "AnimationCurveForCollision"));
+    mTx_Xing = ShieldBallComponentOf<engine::ParticleSystem>(Named(objects, "tx_xing"));
+    mXingAudioSource = ShieldBallComponentOf<engine::AudioSource>(Named(objects, "tx_xing"));
+    mBrokenAudioSource = ShieldBallComponentOf<engine::AudioSource>(Named(objects, "Broken_Sound"));
     if (m_Car.body) {
         PlayClip(m_Car.body, "1", engine::WrapMode::Loop, 1);
         m_Car.number = 1;
@@ -154,7 +157,8 @@ void ShieldBall::FindCloneParts(const engine::Ref<engine::GameObject>& clone) {
     const auto hunDun = clone->transform()->Find("GameObject/HuDunBall");
     mCloneHunDun = hunDun ? hunDun->gameObject() : engine::Ref<engine::GameObject>();
     const auto car = clone->transform()->Find("GameObject/juese001_qiche");
-    m_Car.clone = car ? ComponentOf<engine::Animation>(car->gameObject()) : engine::Ref<engine::Animation>();
+    m_Car.clone =
+        car ? ShieldBallComponentOf<engine::Animation>(car->gameObject()) : engine::Ref<engine::Animation>();
 }
 
 void ShieldBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
@@ -206,7 +210,8 @@ void WystraBall::FindCloneParts(const engine::Ref<engine::GameObject>& clone) {
     const auto hunDun = clone->transform()->Find("HuDunBall");
     mCloneHunDun = hunDun ? hunDun->gameObject() : engine::Ref<engine::GameObject>();
     const auto car = clone->transform()->Find("level_47_juese");
-    m_Car.clone = car ? ComponentOf<engine::Animation>(car->gameObject()) : engine::Ref<engine::Animation>();
+    m_Car.clone =
+        car ? ShieldBallComponentOf<engine::Animation>(car->gameObject()) : engine::Ref<engine::Animation>();
 }
 
 }  // namespace game

@@ -17,11 +17,11 @@ namespace game {
 namespace {
 
 template <class C>
-engine::Ref<C> ComponentOf(const engine::Ref<engine::GameObject>& object) {
+engine::Ref<C> SoundBallComponentOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<C>() : engine::Ref<C>();
 }
 engine::Asset<engine::Material> SharedMaterial(const engine::Ref<engine::GameObject>& object) {
-    const auto renderer = ComponentOf<engine::MeshRenderer>(object);
+    const auto renderer = SoundBallComponentOf<engine::MeshRenderer>(object);
     return renderer ? renderer->sharedMaterial : engine::Asset<engine::Material>();
 }
 void Play(const engine::Ref<engine::ParticleSystem>& particles) {
@@ -63,18 +63,18 @@ void SoundBall::Initialize() {
     mIsUseSheild = false;
     const auto rootObjects = BindBody();
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
-    mSuccessAudioSource = ComponentOf<engine::AudioSource>(Named(rootObjects, "Success_Sound"));
-    mFailerAudioSource = ComponentOf<engine::AudioSource>(Named(rootObjects, "Failer_Sound"));
-    mBrokenAudioSource = ComponentOf<engine::AudioSource>(Named(rootObjects, "Broken_Sound"));
-    mLeftParticleSystem = ComponentOf<engine::ParticleSystem>(Named(objects, "L"));
-    mRightParticleSystem = ComponentOf<engine::ParticleSystem>(Named(objects, "R"));
+    mSuccessAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(rootObjects, "Success_Sound"));
+    mFailerAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(rootObjects, "Failer_Sound"));
+    mBrokenAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(rootObjects, "Broken_Sound"));
+    mLeftParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(objects, "L"));
+    mRightParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(objects, "R"));
     mRoleObj = Named(objects, "level_37_juseqiu");
-    mRoleAnimation.body = ComponentOf<engine::Animation>(mRoleObj);
+    mRoleAnimation.body = SoundBallComponentOf<engine::Animation>(mRoleObj);
     mMaterial = SharedMaterial(Named(objects, "jueseqiu3702"));
     mTheme1Texture = ResourcesManager::Load<engine::Texture>(SoundSkins[0].path);
     mTheme2Texture = ResourcesManager::Load<engine::Texture>(SoundSkins[1].path);
     mTheme3Texture = ResourcesManager::Load<engine::Texture>(SoundSkins[2].path);
-    mShieldAnimation = ComponentOf<engine::Animation>(Named(objects, "dun_1"));
+    mShieldAnimation = SoundBallComponentOf<engine::Animation>(Named(objects, "dun_1"));
     // The third skin until the theme says otherwise; the theme is then put
     // on afresh.
     PutOnSkin(57);
@@ -153,7 +153,7 @@ void SoundBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     root->SetLocalRotation(engine::Quaternion::Euler(CloneAngles));
     const auto body = root->Find("level_37_juseqiu");
     mRoleAnimation.clone =
-        body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
+        body ? SoundBallComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
     if (PlayClip(mRoleAnimation.clone, "1", engine::WrapMode::Loop, 1) && mRoleAnimation.body) {
         const engine::AnimationState* present = (*mRoleAnimation.body)["1"];
         if (engine::AnimationState* copy = (*mRoleAnimation.clone)["1"]; present && copy)
@@ -165,7 +165,8 @@ void SoundBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     mCloneHunDun->SetActive(mIsUseSheild);
     if (!mIsUseSheild) return;
     if (const auto dun = hunDun->Find("dun_1"))
-        PlayClip(ComponentOf<engine::Animation>(dun->gameObject()), "hudun_idle", engine::WrapMode::Loop, 1);
+        PlayClip(SoundBallComponentOf<engine::Animation>(dun->gameObject()), "hudun_idle",
+                 engine::WrapMode::Loop, 1);
 }
 
 void SoundBall::CloseCloneBall() {
@@ -191,7 +192,7 @@ void FloatingBall::PutOnSkin(int theme) {
 
 void FloatingBall::Initialize() {
     const auto rootObjects = BindBody();
-    mDeathParticleSystem = ComponentOf<engine::ParticleSystem>(Named(rootObjects, "lv40_glow_02_1"));
+    mDeathParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(rootObjects, "lv40_glow_02_1"));
     m_isCanRotation = false;
     m_rotationSpeed = m_data.m_ballData.rotationspeed;
     m_duration = m_data.m_ballData.duration;
@@ -200,13 +201,13 @@ void FloatingBall::Initialize() {
     Arm(TrialText(), EncodeConfig::Key::KEY_FLOATBALL_PROBABILITY);
     const auto objects = ViewTools::CollectAllGameObjects(Poly());
     mRoleObj = Named(objects, "level40_shengjiachong");
-    mRoleAnimation.body = ComponentOf<engine::Animation>(mRoleObj);
-    mSmokeParticleSystem = ComponentOf<engine::ParticleSystem>(Named(objects, "lv40_smoke_04"));
-    mSuccessParticleSystem = ComponentOf<engine::ParticleSystem>(Named(objects, "lv40_glow_05"));
-    mFailParticleSystem = ComponentOf<engine::ParticleSystem>(Named(objects, "lv40_glow_14"));
-    mXingAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "xing_Sound"));
-    mFailerAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "Fail_Sound"));
-    mBrokenAudioSource = ComponentOf<engine::AudioSource>(Named(objects, "Broken_Sound"));
+    mRoleAnimation.body = SoundBallComponentOf<engine::Animation>(mRoleObj);
+    mSmokeParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(objects, "lv40_smoke_04"));
+    mSuccessParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(objects, "lv40_glow_05"));
+    mFailParticleSystem = SoundBallComponentOf<engine::ParticleSystem>(Named(objects, "lv40_glow_14"));
+    mXingAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(objects, "xing_Sound"));
+    mFailerAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(objects, "Fail_Sound"));
+    mBrokenAudioSource = SoundBallComponentOf<engine::AudioSource>(Named(objects, "Broken_Sound"));
     mMaterial = SharedMaterial(Named(objects, "shengjiaqiu08"));
     mTheme1Texture = ResourcesManager::Load<engine::Texture>(std::string(PATH_Texture) + "01");
     mTheme2Texture = ResourcesManager::Load<engine::Texture>(std::string(PATH_Texture) + "02");
@@ -319,7 +320,7 @@ void FloatingBall::ShowCloneBall(engine::Ref<engine::GameObject> obj) {
     const auto body =
         obj ? obj->transform()->Find("role/level40_shengjiachong") : engine::Ref<engine::Transform>();
     mRoleAnimation.clone =
-        body ? ComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
+        body ? SoundBallComponentOf<engine::Animation>(body->gameObject()) : engine::Ref<engine::Animation>();
 }
 
 void FloatingBall::CloseCloneBall() {

@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 std::string DialogAllScreenTipsViewModule::GetName() {
     return ViewsName::DialogAllScreenTipsViewModule;
 }

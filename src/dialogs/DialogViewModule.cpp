@@ -18,9 +18,6 @@ struct DialogStyle {
 constexpr DialogStyle kSmall{{160, -80, 0}, {-160, -80, 0}, 130, 300};
 constexpr DialogStyle kBig{{160, -220, 0}, {-160, -220, 0}, 430, 600};
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 std::string DialogViewModule::GetName() {

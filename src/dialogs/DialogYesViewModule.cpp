@@ -8,12 +8,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 std::string DialogYesViewModule::GetName() {
     return ViewsName::DialogYesViewModule;
 }

@@ -8,12 +8,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 std::string ProcessingViewModule::GetName() {
     return ViewsName::ProcessViewModule;
 }

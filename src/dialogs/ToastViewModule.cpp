@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 std::string ToastViewModule::GetName() {
     return ViewsName::ToastViewModule;
 }

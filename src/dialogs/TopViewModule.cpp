@@ -19,9 +19,6 @@ namespace game {
 namespace {
 constexpr auto kSlot = CoroutineManagerType::ENTER_GAME_LOADING;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 TopViewModule::TopViewModule() : m_random(static_cast<int>(engine::Clock::EpochMs())) {}

@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_SHOW_BUTTON;
+constexpr auto kTutorialSlot = CoroutineManagerType::WAIT_FOR_SHOW_BUTTON;
 }  // namespace
 
 std::string TutorialViewModule::GetName() {
@@ -46,13 +46,13 @@ engine::Ref<engine::GameObject> TutorialViewModule::OnCreate() {
 }
 
 void TutorialViewModule::OnOpen() {
-    CoroutineManager::CreateCoroutine(kSlot, ShowButtonLater());
+    CoroutineManager::CreateCoroutine(kTutorialSlot, ShowButtonLater());
 }
 
 void TutorialViewModule::OnClose() {
     engine::Destroy(m_root);
     m_root = {};
-    CoroutineManager::DestroyCoroutine(kSlot);
+    CoroutineManager::DestroyCoroutine(kTutorialSlot);
     ResourcesManager::Unload({tutorialFilepath, kTemplatePath});
     ResourcesManager::UnloadUnusedAssets();
 }

@@ -10,9 +10,6 @@
 namespace game::ViewTools {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 
 // Opens the yes/no dialog and fills it up to its layout, in the order the
 // dialog expects: close control, texts, yes button.

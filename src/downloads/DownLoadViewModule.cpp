@@ -30,15 +30,11 @@
 namespace game {
 
 namespace {
-using State = shared::DownLoadViewModule::WindowState;
+using WindowState = shared::DownLoadViewModule::WindowState;
 
 constexpr int kLoadText = 125, kWaitText = 126, kWaitTip = 157, kCancelText = 110, kPauseTipFirst = 124,
               kPauseTipSecond = 133, kWaitButtonText = 92, kConfirmTip = 223, kFileDamageRetry = 131,
               kFileDamageTip = 130, kRetryText = 128, kRetryTip = 129, kRetryLoadTip = 124;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 
 void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -140,19 +136,19 @@ void DownLoadViewModule::SetWindowActive(WindowState state) {
         if (object) object->SetActive(active);
     };
     switch (state) {
-        case State::PERFECT:
+        case WindowState::PERFECT:
             break;
-        case State::LOAD:
+        case WindowState::LOAD:
             show(m_load, true);
             Bind(m_loadbutton, &DownLoadViewModule::OnClickLoadButton);
             SetLoadButtonLabel(TextById(kLoadText));
             break;
-        case State::WAITLOAD:
+        case WindowState::WAITLOAD:
             show(m_pausesload, true);
             SetPausesLoadButtonLabel(TextById(kWaitText));
             SetPausesLoadTipLabel(TextById(kWaitTip));
             break;
-        case State::PAUSESLOAD:
+        case WindowState::PAUSESLOAD:
             show(m_pausesload, true);
             show(m_pausesloadbutton, true);
             show(m_pauseCancelButton, false);
@@ -161,7 +157,7 @@ void DownLoadViewModule::SetWindowActive(WindowState state) {
             SetPausesLoadButtonLabel(TextById(kCancelText));
             SetPausesLoadTipLabel(TextById(kPauseTipFirst) + "\n" + TextById(kPauseTipSecond));
             break;
-        case State::PAUSESLOADCONFIRM:
+        case WindowState::PAUSESLOADCONFIRM:
             show(m_pausesload, true);
             show(m_pausesloadbutton, false);
             show(m_pauseCancelButton, true);
@@ -172,7 +168,7 @@ void DownLoadViewModule::SetWindowActive(WindowState state) {
             SetPausesLoadWaitLabel(TextById(kWaitButtonText));
             SetPausesLoadTipLabel(TextById(kConfirmTip));
             break;
-        case State::FILEDAMAGE:
+        case WindowState::FILEDAMAGE:
             show(m_retry, true);
             Bind(m_retryButton, &DownLoadViewModule::OnClickFiledamageButton);
             Bind(m_retryCancelButton, &DownLoadViewModule::OnClickCancelButton);
@@ -181,7 +177,7 @@ void DownLoadViewModule::SetWindowActive(WindowState state) {
             SetRetryTipLabel(TextById(kFileDamageTip));
             SetRetryLoadTipLabel(TextById(kRetryLoadTip));
             break;
-        case State::RETRY:
+        case WindowState::RETRY:
             show(m_retry, true);
             Bind(m_retryButton, &DownLoadViewModule::OnClickRetryButton);
             Bind(m_retryCancelButton, &DownLoadViewModule::OnClickCancelButton);
@@ -260,7 +256,7 @@ void DownLoadViewModule::OnClickLoadButton() {
         // No world entry stands for the level: nothing can be fetched.
         Debuger::LogError("DownLoadViewModule: no world entry for level " +
                           std::to_string(m_LevelIDData.levelId));
-        SetWindowActive(State::RETRY);
+        SetWindowActive(WindowState::RETRY);
         return;
     }
     loading.level = loading.worldNode->m_levelNumber;
@@ -269,7 +265,7 @@ void DownLoadViewModule::OnClickLoadButton() {
     Report(loading.level, "&action=2&reason=0&dataver=", loading.dataVersion);
     ReplaceController& repository = GetReplaceController();
     repository.UnDownLoad();
-    SetWindowActive(State::PAUSESLOAD);
+    SetWindowActive(WindowState::PAUSESLOAD);
     repository.DownLoad(
         loading.level, nullptr, [this, loading] { OnLoadSuccess(loading); },
         [this, loading](const std::string&) { OnLoadFailure(loading); },
@@ -295,20 +291,20 @@ void DownLoadViewModule::OnLoadSuccess(const LoadingLevel& loading) {
 }
 
 void DownLoadViewModule::OnLoadFailure(const LoadingLevel& loading) {
-    SetWindowActive(State::RETRY);
+    SetWindowActive(WindowState::RETRY);
     Report(loading.level, "&action=6&reason=1&dataver=", HttpVersion());
 }
 
 // ---- pause, wait and cancel ----
 
 void DownLoadViewModule::OnClickPausesloadbutton() {
-    if (CancelGuard()) SetWindowActive(State::PAUSESLOADCONFIRM);
+    if (CancelGuard()) SetWindowActive(WindowState::PAUSESLOADCONFIRM);
     if (IsOnWorldCard())
         Report(GetLoginViewModule()->GetCurrentLevelNumber(), "&action=3&reason=0&dataver=", LocalVersion());
 }
 
 void DownLoadViewModule::OnClickPausesWaitButton() {
-    if (CancelGuard()) SetWindowActive(State::PAUSESLOAD);
+    if (CancelGuard()) SetWindowActive(WindowState::PAUSESLOAD);
 }
 
 void DownLoadViewModule::OnClickCancelButton() {

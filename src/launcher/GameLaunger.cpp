@@ -57,7 +57,7 @@ constexpr const char* kSmallLevelSetDataKey = "KEY_Small_Level_SETDATA";
 constexpr const char* kRankRewardKey = "KEY_RANK_REWARD";
 constexpr int kTicketGrant = 3;
 
-PlayerDataModule* Player() {
+PlayerDataModule* GameLaungerPlayer() {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
         std::string(DataNames::PlayerDataModule));
 }
@@ -164,7 +164,7 @@ void GameLaunger::Start() {
 }
 
 void GameLaunger::RefreshVersionAndLogin() {
-    PlayerDataModule* player = Player();
+    PlayerDataModule* player = GameLaungerPlayer();
     if (player) player->RefreshTime();
     m_appVersion = TesselSDKScript::GetVersionName();
     if (!player) {

@@ -54,10 +54,7 @@ bool toldNotKept = false;
 EventSystem& Events() {
     return Singleton<EventSystem>::GetSingleton();
 }
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-PlayerDataModule* Player() {
+PlayerDataModule* LoadingControllerPlayer() {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(
         std::string(DataNames::PlayerDataModule));
 }
@@ -154,7 +151,7 @@ void LoadingController::UpdateMainMenu() {
     }
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty())
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, Now());
-    PlayerDataModule* player = Player();
+    PlayerDataModule* player = LoadingControllerPlayer();
     if (player) player->RefreshPerDayLocalData();
     OnMainMenuLoaded();
     const bool sameDay = player ? player->IsSameDay() : true;
@@ -228,7 +225,7 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
     if (page == 0 && recommend) Views().OpenView(ViewsName::RecommendLevelViewModule);
     const bool dailyReward = DailyRewardCanShowSource && DailyRewardCanShowSource();
     if (dailyReward) Views().OpenView(ViewsName::DailyRewardViewModule);
-    PlayerDataModule* player = Player();
+    PlayerDataModule* player = LoadingControllerPlayer();
     const int logins = player ? player->LoginTimes() : 0;
     if (page == 0 && !dailyReward && logins <= kPlovinLoginLimit) ShowPlovinWindow(true);
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "") != "1" &&
@@ -240,7 +237,7 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
 
 void LoadingController::ShowPlovinWindow(bool ismainview) {
     if (PlovinIsShowSource && PlovinIsShowSource()) return;
-    PlayerDataModule* player = Player();
+    PlayerDataModule* player = LoadingControllerPlayer();
     TesselSDKScript::ShowPlovinActivity(player ? player->LoginTimes() : 0, ismainview);
 }
 

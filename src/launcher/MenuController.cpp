@@ -30,9 +30,6 @@ constexpr int kRestoredButton = 58;
 constexpr int kChristmasSet = 1;
 constexpr int kIPSet = 2;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 void MenuController::ResetHooksForTests() {

@@ -20,9 +20,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Raise(LocalMessageType id, auto payload) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(id, payload));
 }

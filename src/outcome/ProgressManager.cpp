@@ -38,7 +38,7 @@ struct Families {
     std::vector<WeekProgress> weekProgress;
     bool initializedWeek = false;
 };
-Families& State() {
+Families& ProgressManagerGlobals() {
     static Families families;
     return families;
 }
@@ -54,7 +54,7 @@ Progress* WorldRecord(int worldIndex) {
         LogNoRecord("world", worldIndex);
         return nullptr;
     }
-    return &State().progress[static_cast<size_t>(worldIndex)];
+    return &ProgressManagerGlobals().progress[static_cast<size_t>(worldIndex)];
 }
 
 WeekProgress* WeekRecord(int worldIndex) {
@@ -63,13 +63,13 @@ WeekProgress* WeekRecord(int worldIndex) {
         LogNoRecord("weekly", worldIndex);
         return nullptr;
     }
-    return &State().weekProgress[static_cast<size_t>(worldIndex)];
+    return &ProgressManagerGlobals().weekProgress[static_cast<size_t>(worldIndex)];
 }
 
 // position is 0-based.
 Progress* SmallRecord(int worldNum, int position) {
     ProgressManager::TryInitializeSamll(worldNum);
-    auto& dic = State().SamllProgressDic;
+    auto& dic = ProgressManagerGlobals().SamllProgressDic;
     const auto found = dic.find(worldNum);
     if (found == dic.end() || position < 0 || position >= static_cast<int>(found->second.size())) {
         Debuger::LogError("ProgressManager: no small-level record " + std::to_string(position + 1) +
@@ -132,7 +132,7 @@ int RewardLevel() {
 // ---- Families
 
 void ProgressManager::TryInitialize() {
-    auto& state = State();
+    auto& state = ProgressManagerGlobals();
     if (state.initialized) return;
     state.progress.clear();
     state.progress.reserve(GameManager::TotalWorlds);
@@ -143,7 +143,7 @@ void ProgressManager::TryInitialize() {
 }
 
 void ProgressManager::TryInitializeWeek() {
-    auto& state = State();
+    auto& state = ProgressManagerGlobals();
     if (state.initializedWeek) return;
     state.weekProgress.clear();
     state.weekProgress.reserve(GameManager::TotalWorlds);
@@ -153,7 +153,7 @@ void ProgressManager::TryInitializeWeek() {
 }
 
 void ProgressManager::TryInitializeSamll(int worldNum) {
-    auto& dic = State().SamllProgressDic;
+    auto& dic = ProgressManagerGlobals().SamllProgressDic;
     if (dic.contains(worldNum)) return;
     const auto levels = SmallLevelsOf(worldNum);
     if (!levels) return;
@@ -186,7 +186,7 @@ void ProgressManager::TryInitializeSamll(int worldNum) {
 }
 
 void ProgressManager::ResetForTests() {
-    State() = Families{};
+    ProgressManagerGlobals() = Families{};
     DiamondsByWorldSource = nullptr;
 }
 
@@ -268,7 +268,7 @@ int ProgressManager::GetProgress(int worldIndex) {
     TryInitialize();
     if (QvLog::LOG_WORLD_COUNT)
         engine::Log::Error("levelNumber = " + std::to_string(worldIndex) + " : " +
-                           std::to_string(State().progress.size()));
+                           std::to_string(ProgressManagerGlobals().progress.size()));
     if (worldIndex >= GameManager::TotalWorlds)
         engine::Log::Error(
             "请打开 QvLog.LOG_WORLD_COUNT 输出开关，并观察是否缺少 Levels_Levelxxx相关的.bytes文件");
@@ -354,7 +354,7 @@ int ProgressManager::GetGems(int worldIndex) {
     TryInitialize();
     if (QvLog::LOG_WORLD_COUNT)
         engine::Log::Error("levelNumber" + std::to_string(worldIndex) + " : " +
-                           std::to_string(State().progress.size()) +
+                           std::to_string(ProgressManagerGlobals().progress.size()) +
                            " : GameManager.TotalWorlds = " + std::to_string(GameManager::TotalWorlds));
     const Progress* record = WorldRecord(worldIndex);
     return record ? GemsClamped(record->Gems, worldIndex) : 0;

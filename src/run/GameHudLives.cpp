@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kPurchaseAsked = "scenes=86&action=2&purchaseTime=0&purchasetoken=0&signature=0";
 constexpr const char* kPurchaseFailed = "scenes=86&action=4&purchaseTime=0&purchasetoken=0&signature=0";
 
-void Raise(LocalMessageType type) {
+void GameHudLivesRaise(LocalMessageType type) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(type));
 }
 
@@ -76,12 +76,12 @@ void GameHud::LivesClockUtilsInitialize() {
 void GameHud::RewardForVideo(bool rewardEarned) {
     if (!rewardEarned) return;
     AddBalls(GameManager::LivesPerVideo);
-    Raise(LocalMessageType::CC_LIVE_PERVIDEO);
+    GameHudLivesRaise(LocalMessageType::CC_LIVE_PERVIDEO);
 }
 
 void GameHud::RewardForRecharge() {
     AddBalls(GameManager::LivesPerRecharge);
-    Raise(LocalMessageType::CC_LIVE_PERRECHARGE);
+    GameHudLivesRaise(LocalMessageType::CC_LIVE_PERRECHARGE);
 }
 
 void GameHud::AddBalls(int ballsToAdd) {

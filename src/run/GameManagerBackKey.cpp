@@ -30,14 +30,11 @@ namespace game {
 namespace {
 using V = ViewsName;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-void Raise(const EventObject& event) {
+void GameManagerBackKeyRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 void LeaveForTheMenus() {
-    Raise(EventObject(LocalMessageType::CC_GAME_ESC));
+    GameManagerBackKeyRaise(EventObject(LocalMessageType::CC_GAME_ESC));
 }
 void CloseAllAndLeave() {
     Views().CloseAllView();
@@ -98,8 +95,8 @@ bool WalkPopUps() {
         {V::ClimbingTowerFourViewModule, Act::Close},
         {V::PlayPackageViewModule, Act::Own,
          [] {
-             Raise(EventObject(LocalMessageType::CC_OPEN_RETAIN_VIEW,
-                               shared::ClimbTowerRetainViewModule::eOpenType::PlayPackage));
+             GameManagerBackKeyRaise(EventObject(LocalMessageType::CC_OPEN_RETAIN_VIEW,
+                                                 shared::ClimbTowerRetainViewModule::eOpenType::PlayPackage));
          }},
         {V::ArchivingPopViewModule, Act::Own,
          [] {
@@ -147,7 +144,7 @@ bool WalkPopUps() {
 bool RunPhase() {
     if (GameManager::GameStarted && !GameManager::GameOver) {
         if (!GameManager::GamePaused) {
-            Raise(EventObject(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true));
+            GameManagerBackKeyRaise(EventObject(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true));
         } else if (!GameHud::isCountdown) {
             if (shared::ClimbingTowerDataModule::IsClimbing) PropUtil::Sethealth(PropUtil::health() - 1);
             LeaveForTheMenus();
@@ -186,7 +183,7 @@ void EndGameByKey() {
     if (Views().IsOpened(V::ResultDoubleRewardViewModule))
         shared::ResultDoubleRewardViewModule::AddProp(true);
     if (shared::ResultDataModule::IsOpenResult())
-        Raise(EventObject(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN));
+        GameManagerBackKeyRaise(EventObject(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN));
     LeaveForTheMenus();
 }
 }  // namespace

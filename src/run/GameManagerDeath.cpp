@@ -48,7 +48,7 @@ namespace game {
 
 namespace {
 using shared::PropManager;
-using State = Ball::State;
+using BallState = Ball::State;
 
 constexpr std::string_view SnowManShield = "PropSnowManShield";
 constexpr std::string_view PassiveShield = "PropPassiveShield";
@@ -175,7 +175,7 @@ void SendRunReports() {
 void GameManager::KillBall(DangerType killingDangerType, bool isClone) {
     if (AlreadyDead()) return;
     const auto ball = TheBall();
-    if (Not_Death || Game_Not_Death || (ball && ball->state == State::SecondFloorJumping) ||
+    if (Not_Death || Game_Not_Death || (ball && ball->state == BallState::SecondFloorJumping) ||
         ResumeCushionOpen())
         return;
 
@@ -212,7 +212,7 @@ void GameManager::FallToDeath(bool isClone) {
     if (Not_Death || Game_Not_Death) return;
     // After a revive the cushion holds a falling ball too.
     if (ResumeCushionOpen() && archivingType != EArchivingType::None) return;
-    if (ball && (ball->IsSideMoving() || ball->state == State::MoveWallEnd)) return;
+    if (ball && (ball->IsSideMoving() || ball->state == BallState::MoveWallEnd)) return;
 
     const auto role = ball ? ball->Role() : engine::Ref<BallBase>();
     if (ball && role) {

@@ -42,7 +42,7 @@ bool RowChangeCounts(int row) {
     return !forwardOnly || row >= GameManager::lastBallRowNum;
 }
 
-void Raise(LocalMessageType type) {
+void GameManagerRowsRaise(LocalMessageType type) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(type));
 }
 
@@ -93,12 +93,12 @@ void OnCountedRow() {
         const auto found = trials.find(world);
         trialOver = found != trials.end() && progress >= found->second;
     }
-    if (trialOver) Raise(LocalMessageType::CC_EXPERIENED_LEVEL_END);
+    if (trialOver) GameManagerRowsRaise(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     if (shared::SpeedModeDataModule::IsInEasyMode(world) && shared::SpeedModeDataModule::End(world, progress))
-        Raise(LocalMessageType::CC_EASY_SPEED_MODE_OVER);
+        GameManagerRowsRaise(LocalMessageType::CC_EASY_SPEED_MODE_OVER);
     if (shared::SpeedModeDataModule::IsInNormalMode(world) &&
         shared::SpeedModeDataModule::End(world, progress))
-        Raise(LocalMessageType::CC_NORMAL_SPEED_MODE_OVER);
+        GameManagerRowsRaise(LocalMessageType::CC_NORMAL_SPEED_MODE_OVER);
 }
 }  // namespace
 

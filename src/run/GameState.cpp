@@ -27,9 +27,6 @@ namespace {
 EventSystem& Bus() {
     return Singleton<EventSystem>::GetSingleton();
 }
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 void GameState::OnEnter() {

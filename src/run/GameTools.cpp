@@ -38,11 +38,8 @@ namespace {
 using Lock = shared::UnlockDataModule::eLockState;
 using LevelSets = shared::LevelSetDataModule;
 
-void Raise(const EventObject& event) {
+void GameToolsRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
-}
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
 }
 std::string Text(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "GMTL");
@@ -89,9 +86,10 @@ bool WorldTexturesFromRepository() {
 }  // namespace
 
 void GameTools::EnterLevelInMenuImmediately(int level, int smallLevel) {
-    Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, shared::SpeedModeDataModule::ESpeedMode::Normal));
-    Raise(EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Transitioning));
-    Raise(EventObject(LocalMessageType::CC_REFRESH_COMEONWORLD, LevelIDData(level, smallLevel)));
+    GameToolsRaise(
+        EventObject(LocalMessageType::CC_SET_SPEED_MODE, shared::SpeedModeDataModule::ESpeedMode::Normal));
+    GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Transitioning));
+    GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_COMEONWORLD, LevelIDData(level, smallLevel)));
 }
 
 void GameTools::EnterLevelInMenuByState(int levelNumber, int smallLevel) {
@@ -127,12 +125,13 @@ void GameTools::EnterLevelInMenuByState(int levelNumber, int smallLevel) {
                 Views().OpenView(std::string(ViewsName::AccumulateUnlockViewModule));
             return;
         case Lock::TICKETS_BUY:
-            Raise(EventObject(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, levelNumber));
+            GameToolsRaise(
+                EventObject(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, levelNumber));
             break;
         default:
             break;
     }
-    Raise(EventObject(LocalMessageType::CC_OPEN_UNLOCK_VIEW, LevelIDData(levelNumber, smallLevel)));
+    GameToolsRaise(EventObject(LocalMessageType::CC_OPEN_UNLOCK_VIEW, LevelIDData(levelNumber, smallLevel)));
 }
 
 void GameTools::EnterLevelInGame(int level, int smallLevel) {
@@ -185,7 +184,7 @@ engine::Routine GameTools::CloseTopViewAfterFrames() {
 void GameTools::JumptoLevelInGame(int level) {
     Views().CloseAllView();
     shared::LoginViewModule::m_NextToLevel = level;
-    Raise(EventObject(LocalMessageType::CC_GAME_ESC));
+    GameToolsRaise(EventObject(LocalMessageType::CC_GAME_ESC));
 }
 
 void GameTools::JumpToLevelInMenu(int level, bool isVertical) {
@@ -197,19 +196,21 @@ void GameTools::JumpToLevelInMenu(int level, bool isVertical) {
         LevelSets::SetLastComeInIndex(level);
         LevelSets::SpecialLevelIndex = *setIndex + 100 * static_cast<int>(LevelSets::GetLevelState(level));
         LevelSets::m_openType = LevelSets::ELevelSetOpenType::Special;
-        Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));
+        GameToolsRaise(
+            EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));
         return;
     }
     if (isVertical) {
-        Raise(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
-        Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
+        GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
+        GameToolsRaise(
+            EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
         return;
     }
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
-                      shared::LoginViewModule::SelectType::ListIn));
-    Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
-                      MoveInfo(shared::LoginViewModule::getIndexByLevelNumber(level), false, 0.3f)));
-    Raise(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
+    GameToolsRaise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                               shared::LoginViewModule::SelectType::ListIn));
+    GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
+                               MoveInfo(shared::LoginViewModule::getIndexByLevelNumber(level), false, 0.3f)));
+    GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level));
 }
 
 void GameTools::JumpToLevelSet(LevelSets::ELevelSetName name) {
@@ -225,7 +226,7 @@ void GameTools::JumpToLevelSet(LevelSets::ELevelSetName name) {
             break;
     }
     LevelSets::m_openType = LevelSets::ELevelSetOpenType::Special;
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));
+    GameToolsRaise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));
 }
 
 }  // namespace game

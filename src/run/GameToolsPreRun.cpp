@@ -38,7 +38,7 @@ void ShowTipOnce(const std::string& key, const std::string& view) {
     Open(view);
     EncodeConfig::SetConfigUnecode(key, "1");
 }
-std::string LevelKey(EncodeConfig::Key key, int level) {
+std::string GameToolsPreRunLevelKey(EncodeConfig::Key key, int level) {
     return EncodeConfig::KeyName(key) + std::to_string(level);
 }
 
@@ -96,11 +96,11 @@ void GameTools::OnStart() {
     }
     if (shared::UnlockDataModule::IsIPLevel(world) &&
         shared::UnlockDataModule::GetLockState(world) == shared::UnlockDataModule::eLockState::UNLOCK)
-        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_IP_unLock_Tip, world),
+        ShowTipOnce(GameToolsPreRunLevelKey(EncodeConfig::Key::KEY_IP_unLock_Tip, world),
                     std::string(ViewsName::IPWelfareViewModule));
     if (shared::SmallLevelDataModule::SmallLevelByBigLevel.contains(world) &&
         GameManager::WorldSmallNum == -1)
-        ShowTipOnce(LevelKey(EncodeConfig::Key::KEY_Small_Level_Tip, world),
+        ShowTipOnce(GameToolsPreRunLevelKey(EncodeConfig::Key::KEY_Small_Level_Tip, world),
                     std::string(ViewsName::SmallTipViewModule));
     if (!GameManager::showTutorial()) ShowStartOffers();
     shared::ClimbingTowerDataModule::ShowToast();

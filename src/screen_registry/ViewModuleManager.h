@@ -24,6 +24,7 @@
 #include "engine/ui/EventCamera.h"
 #include "framework/Debuger.h"
 #include "framework/RegisterAble.h"
+#include "framework/Singleton.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewPool.h"
 
@@ -168,6 +169,11 @@ engine::Ref<T> ViewModuleManager::RegisterViewModule(bool deactiveWhenClose, Mut
     m_monobehaviorViewDeactiveWhenClose[name] = deactiveWhenClose;
     RegisterByName(ViewHandle(engine::Ref<engine::Behaviour>(component), view), name, mutexType);
     return component;
+}
+
+// The one screen registry, for the code that opens and closes screens.
+inline ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetSingleton();
 }
 
 }  // namespace game

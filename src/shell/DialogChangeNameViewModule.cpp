@@ -20,10 +20,6 @@ namespace {
 
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 // A country code names a file of the flag folder: a plain name, nothing that
 // climbs out of it or into another one.
 bool IsPlainFileName(const std::string& code) {

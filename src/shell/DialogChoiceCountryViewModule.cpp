@@ -14,14 +14,6 @@
 
 namespace game {
 
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
-}  // namespace
-
 std::string DialogChoiceCountryViewModule::GetName() {
     return ViewsName::DialogChoiceCountryViewModule;
 }

@@ -46,10 +46,6 @@ using engine::Vector3;
 
 constexpr int kSmallVideoScene = ADUtils::SENCE_SETTING_SMALL_VIDEO;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 std::string CnText(int id) {
     try {
         return Singleton<LanguageManager>::GetSingleton().GetCnInfoByID(id);

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kGetBallCurrentTileByAudioLineEnd = "\r\n";
 constexpr const char* kBlockRow = "182,182,182,182,182,";
 constexpr const char* kPlainRow = "0,0,1,0,0,";
 constexpr const char* kBeatOnBlocks = "182,182,2,182,182,";
@@ -57,7 +57,7 @@ void GetBallCurrentTileByAudio::UpdateGetRowByTime(const engine::Ref<shared::Til
 
 std::string GetBallCurrentTileByAudio::RowsText(const std::vector<int>& rows) {
     std::string text;
-    for (int row : rows) text += std::to_string(row) + kLineEnd;
+    for (int row : rows) text += std::to_string(row) + kGetBallCurrentTileByAudioLineEnd;
     return text;
 }
 
@@ -73,7 +73,7 @@ std::string GetBallCurrentTileByAudio::TemplateText(const std::vector<int>& rows
         text = text.starts_with("182") ? kBeatOnBlocks : kBeatOnPlain;
     }
     std::string text;
-    for (const auto& line : lines) text += line + kLineEnd;
+    for (const auto& line : lines) text += line + kGetBallCurrentTileByAudioLineEnd;
     return text;
 }
 

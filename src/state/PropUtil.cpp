@@ -118,7 +118,7 @@ int StartingCount(const Prop_prop& row) {
     }
 }
 
-int SaturatedSum(int count, int change) {
+int PropUtilSaturatedSum(int count, int change) {
     return engine::SaturateToInt(static_cast<double>(count) + change);
 }
 }  // namespace
@@ -311,7 +311,7 @@ void PropUtil::addProp(int Prize_ID, int Prize_Count) {
     TryInitialize();
     const Prop_prop* row = getItem(Prize_ID);
     if (!row) return;
-    StoreCount(row->key, SaturatedSum(StoredCount(row->key).value_or(0), Prize_Count));
+    StoreCount(row->key, PropUtilSaturatedSum(StoredCount(row->key).value_or(0), Prize_Count));
     AnnounceItem(Prize_ID);
     if (Prize_ID == ID_KEY) NativeUtils::reportAppsflyer(kGetKeyEvent, kGetKeyBody);
 }

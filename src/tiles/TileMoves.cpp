@@ -25,7 +25,7 @@ namespace {
 // precision.
 constexpr float kChainDelay = 0.35f;
 
-engine::Ref<Tile> BoardTileAt(MathUtils::IntTrio index) {
+engine::Ref<Tile> TileMovesBoardTileAt(MathUtils::IntTrio index) {
     return BoardTile(index.x, index.y, index.z);
 }
 
@@ -89,7 +89,7 @@ void Tile::Fragment(float animOffset, bool instantFall) {
         HasChildGeosDisplayed = true;
         for (const auto& index : section) {
             if (index == Index) continue;
-            auto member = BoardTileAt(index);
+            auto member = TileMovesBoardTileAt(index);
             if (!member) continue;
             // A member whose ground was never shown has no geometry to carry;
             // it still breaks and falls with the section.
@@ -118,9 +118,9 @@ void Tile::Move(float animOffset) {
         if (board.IsValid(dest)) {
             if (!board.Item(dest))
                 board.SetItem(dest, shared::LevelConstructor::CreateFakeTile(Index, dest));
-            else if (auto there = BoardTileAt(dest))
+            else if (auto there = TileMovesBoardTileAt(dest))
                 there->SetFakeType(type, dangerType);
-            if (auto there = BoardTileAt(dest)) there->SetAsMoved(step, HasPickup);
+            if (auto there = TileMovesBoardTileAt(dest)) there->SetAsMoved(step, HasPickup);
             StoreAdjacents(dest, nullptr, adjacent);
         }
     } else {
@@ -134,7 +134,7 @@ void Tile::Move(float animOffset) {
         deferred.reserve(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             const auto idx = tileSection.Item(i);
-            auto member = BoardTileAt(idx);
+            auto member = TileMovesBoardTileAt(idx);
             if (!member || member->IsHidden) continue;
             if (idx != Index && member->m_GeoTransform && m_GeoTransform) {
                 member->m_GeoTransform->SetParent(m_GeoTransform, true);
@@ -147,7 +147,7 @@ void Tile::Move(float animOffset) {
                 else
                     deferred.push_back(
                         IndexedType{dest, member->type, member->dangerType, member->HasPickup});
-                if (auto there = BoardTileAt(dest)) {
+                if (auto there = TileMovesBoardTileAt(dest)) {
                     there->SetAsMoved(step, member->HasPickup);
                     there->mBackIndex = idx;
                 }
@@ -155,7 +155,8 @@ void Tile::Move(float animOffset) {
             StoreAdjacents(dest, &tileSection, adjacent);
         }
         for (const auto& entry : deferred)
-            if (auto there = BoardTileAt(entry.Index)) there->SetFakeType(entry.Type, entry.DangerType);
+            if (auto there = TileMovesBoardTileAt(entry.Index))
+                there->SetFakeType(entry.Type, entry.DangerType);
     }
 
     AddAnimation(Index, AnimType::Mover, MathUtils::Tri(false), direction, animOffset);
@@ -163,7 +164,7 @@ void Tile::Move(float animOffset) {
     float chainedOffset = animOffset + kChainDelay;
     chainedOffset = chainedOffset + kChainDelay;
     for (int32_t i = 0; i < adjacent.Length(); ++i)
-        if (auto next = BoardTileAt(adjacent.Item(i))) next->Move(chainedOffset);
+        if (auto next = TileMovesBoardTileAt(adjacent.Item(i))) next->Move(chainedOffset);
     adjacent.Reset();
 }
 
@@ -177,7 +178,7 @@ void Tile::StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUti
     for (const auto& cell : around) {
         if (SmartBoard::TileBoard.IsNull(cell)) continue;
         if (!IsIsolated && section && Holds(*section, cell)) continue;
-        auto neighbour = BoardTileAt(cell);
+        auto neighbour = TileMovesBoardTileAt(cell);
         if (!neighbour) continue;
         if (neighbour->IsIsolated) {
             if (ShouldMoveAutoMover(cell)) adjacentAutoMovers.AddNew(cell);
@@ -191,7 +192,7 @@ void Tile::StoreAdjacents(MathUtils::IntTrio tileAhead, ArrayUtils::List<MathUti
 }
 
 bool Tile::ShouldMoveAutoMover(MathUtils::IntTrio tileIndex) const {
-    auto tile = BoardTileAt(tileIndex);
+    auto tile = TileMovesBoardTileAt(tileIndex);
     return tile && tile->IsMobileTrigger && tile->IsMoverAuto && !tile->IsActivated && !tile->IsMoved;
 }
 

@@ -30,7 +30,7 @@ std::string Str(int value) {
     return std::to_string(value);
 }
 
-std::string NameText(PrefabName name) {
+std::string BufferManagerPoolsNameText(PrefabName name) {
     return EnumUtils::ToString(name, false);
 }
 
@@ -115,10 +115,10 @@ int BufferManager::FillBuffer(PrefabName name) {
         return pool.Size;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
-        throw std::runtime_error("===>BufferManager.FillBuffer==>" + Str(step) + "==>name:" + NameText(name) +
-                                 "==>worldNum:" + Str(shared::GameManager::WorldNum()) + ":" +
-                                 engine::text::FormatFloat(shared::FinishManager::ProgressPercent()) + "==>" +
-                                 e.what());
+        throw std::runtime_error(
+            "===>BufferManager.FillBuffer==>" + Str(step) + "==>name:" + BufferManagerPoolsNameText(name) +
+            "==>worldNum:" + Str(shared::GameManager::WorldNum()) + ":" +
+            engine::text::FormatFloat(shared::FinishManager::ProgressPercent()) + "==>" + e.what());
     }
 }
 
@@ -154,7 +154,7 @@ engine::Ref<engine::Transform> BufferManager::GetGeoFromBuffer(const PrefabID& g
                          pool.ToString());
         return copy;
     } catch (const std::exception& e) {
-        const std::string name = NameText(geoType.prefabName);
+        const std::string name = BufferManagerPoolsNameText(geoType.prefabName);
         Debuger::LogError("QZ not get" + name);
         throw std::runtime_error(
             "==>BufferManager.GetGeoFromBuffer==>" + Str(step) + "==>prefabName:" + name +
@@ -277,8 +277,8 @@ void BufferManager::Reclaim(bool fullReclaim) {
         }
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
-        throw std::runtime_error("===>BufferManager.Reclaim==>" + Str(step) +
-                                 "==>cycleIndex:" + Str(cycleIndex) + "==>geoBuffersKey:" + NameText(key) +
+        throw std::runtime_error("===>BufferManager.Reclaim==>" + Str(step) + "==>cycleIndex:" +
+                                 Str(cycleIndex) + "==>geoBuffersKey:" + BufferManagerPoolsNameText(key) +
                                  "==>worldNum:" + Str(shared::GameManager::WorldNum()) + "==>" + e.what());
     }
 }
@@ -296,14 +296,14 @@ engine::Ref<engine::Transform> BufferManager::CreateGeo(const PrefabID& prefabId
     }
     if (!*found) {
         const TemplateMap* inner = Prefabs->find(prefabId.prefabType);
-        engine::Log::Error("创建" + NameText(prefabId.prefabName) +
+        engine::Log::Error("创建" + BufferManagerPoolsNameText(prefabId.prefabName) +
                            "失败 prefabId.prefabType = " + EnumUtils::ToString(prefabId.prefabType, false) +
                            " : Prefabs[prefabId.prefabType].Count " +
                            Str(inner ? static_cast<int>(inner->size()) : 0));
         if (inner)
             for (const auto& [name, entry] : *inner)
-                engine::Log::Error("Prefabs[prefabId.prefabType] " + NameText(name) + " : " +
-                                   (entry ? entry->name : std::string("null")));
+                engine::Log::Error("Prefabs[prefabId.prefabType] " + BufferManagerPoolsNameText(name) +
+                                   " : " + (entry ? entry->name : std::string("null")));
         throw std::runtime_error("no template to copy for " + prefabId.ToString());
     }
     auto copy = engine::Instantiate(*found);

@@ -18,7 +18,7 @@ namespace {
 // Worlds a pool may name: 0 to 94.
 constexpr int kWorldNumbers = 94;
 
-std::string Str(int value) {
+std::string GeoBufferStr(int value) {
     return std::to_string(value);
 }
 
@@ -67,7 +67,7 @@ void BufferManager::GeoBuffer::ConfigureGeoBuffer(const PrefabID& bufferType, in
                                                   const std::optional<std::vector<int>>& worldRestrictions) {
     Type = bufferType;
     if (bufferSize < 0) {
-        Debuger::LogError("BFMN: ERROR: Negative size " + Str(bufferSize) + " for geoBuffer " +
+        Debuger::LogError("BFMN: ERROR: Negative size " + GeoBufferStr(bufferSize) + " for geoBuffer " +
                           bufferType.ToString() + ", using 0");
         bufferSize = 0;
     }
@@ -126,8 +126,8 @@ void BufferManager::GeoBuffer::CreateGeo() {
         step = 3;
         auto& slots = Slots();
         if (TotalAvailable < 0 || TotalAvailable >= static_cast<int>(slots.size()))
-            throw std::out_of_range("slot " + Str(TotalAvailable) + " is outside the " + Str(slotCount) +
-                                    " slots of the geoBuffer");
+            throw std::out_of_range("slot " + GeoBufferStr(TotalAvailable) + " is outside the " +
+                                    GeoBufferStr(slotCount) + " slots of the geoBuffer");
         slots[static_cast<size_t>(TotalAvailable)] = copy;
         ++TotalAvailable;
     } catch (const std::exception& e) {
@@ -145,10 +145,11 @@ void BufferManager::GeoBuffer::CreateGeo() {
             "LevelDesigner.CurrentWorldThemeNumber ");
         hints.appendOfColorRed("正常不会出错，一般是因偷懒在BufferManager里多case合并导致");
         QvLog::Log(hints);
-        throw std::runtime_error("===>GeoBuffer.CreateGeo==>" + Str(step) + "==>PrefabName:" + prefabName +
-                                 "==>TotalAvailable:" + Str(availableOnEntry) + "==>storedGeoLength" +
-                                 Str(slotCount) + "==>worldNum:" + Str(shared::GameManager::WorldNum()) +
-                                 "==>" + e.what());
+        throw std::runtime_error(
+            "===>GeoBuffer.CreateGeo==>" + GeoBufferStr(step) + "==>PrefabName:" + prefabName +
+            "==>TotalAvailable:" + GeoBufferStr(availableOnEntry) + "==>storedGeoLength" +
+            GeoBufferStr(slotCount) + "==>worldNum:" + GeoBufferStr(shared::GameManager::WorldNum()) + "==>" +
+            e.what());
     }
 }
 
@@ -156,8 +157,8 @@ engine::Ref<engine::Transform> BufferManager::GeoBuffer::Get() {
     auto& slots = Slots();
     const int at = currentIndex.Value();
     if (at < 0 || at >= static_cast<int>(slots.size()))
-        throw std::out_of_range("slot " + Str(at) + " is outside the " + Str(static_cast<int>(slots.size())) +
-                                " slots of the geoBuffer");
+        throw std::out_of_range("slot " + GeoBufferStr(at) + " is outside the " +
+                                GeoBufferStr(static_cast<int>(slots.size())) + " slots of the geoBuffer");
     engine::Ref<engine::Transform> copy = slots[static_cast<size_t>(at)];
     currentIndex.Append();
     // Parking deactivated it; it is handed out for use.
@@ -241,10 +242,10 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
         } catch (const std::exception& e) {
             throw std::runtime_error(
                 "===>BufferManager.ReclaimRoot==>Name:" + EnumUtils::ToString(Type.prefabName, false) +
-                "==>cycleIndex:" + Str(static_cast<int>(cycle)) +
+                "==>cycleIndex:" + GeoBufferStr(static_cast<int>(cycle)) +
                 "==>ifStoredGeoNull:" + BoolText(slotEmpty) + "==>ifGameObjNull:" + BoolText(objectGone) +
-                "==>ifTileNull:" + BoolText(!tile) + "==>worldNum:" + Str(shared::GameManager::WorldNum()) +
-                "==>" + e.what());
+                "==>ifTileNull:" + BoolText(!tile) +
+                "==>worldNum:" + GeoBufferStr(shared::GameManager::WorldNum()) + "==>" + e.what());
         }
     }
 }
@@ -272,9 +273,10 @@ void BufferManager::GeoBuffer::Clear() {
 std::string BufferManager::GeoBuffer::GetAsString(bool includeName, bool fullInfo) const {
     std::string text = includeName ? TextAlign::Left(Name, 20) + ": " : std::string();
     if (IsFilled)
-        text += TextAlign::Right(Str(FewestAvailable), 3) + ", " + TextAlign::Right(Str(Size), 3);
+        text += TextAlign::Right(GeoBufferStr(FewestAvailable), 3) + ", " +
+                TextAlign::Right(GeoBufferStr(Size), 3);
     else
-        text += TextAlign::Right(Str(Size), 3);
+        text += TextAlign::Right(GeoBufferStr(Size), 3);
     if (fullInfo)
         text += "\n" + TextAlign::Right(currentIndex.ToString(), 3) + ", " +
                 TextAlign::Right(returnedIndex.ToString(), 3);

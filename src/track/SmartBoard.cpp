@@ -12,16 +12,16 @@
 namespace game {
 
 namespace {
-std::string Str(int value) {
+std::string SmartBoardStr(int value) {
     return std::to_string(value);
 }
 
 // "{0}, {1} from board {2} (based on original indexes ({3}, {4})", as the
 // two-part indexer reports a cell outside its segment's grid.
 std::string TwoPartError(const char* verb, int row, int column, int slot, int boardRow, int boardColumn) {
-    return std::string("SMBD: error trying to ") + verb + " tile " + Str(row) + ", " + Str(column) +
-           " from board " + Str(slot) + " (based on original indexes (" + Str(boardRow) + ", " +
-           Str(boardColumn) + ")";
+    return std::string("SMBD: error trying to ") + verb + " tile " + SmartBoardStr(row) + ", " +
+           SmartBoardStr(column) + " from board " + SmartBoardStr(slot) + " (based on original indexes (" +
+           SmartBoardStr(boardRow) + ", " + SmartBoardStr(boardColumn) + ")";
 }
 
 bool Holds(const SegmentGrid& grid, const engine::Ref<shared::Tile>& tile) {
@@ -32,9 +32,9 @@ bool Holds(const SegmentGrid& grid, const engine::Ref<shared::Tile>& tile) {
 }
 
 std::string ThreePartError(const char* verb, int row, int column, int slot, int segment) {
-    return std::string("SMBD: error trying to ") + verb + " tile " + Str(row) + ", " + Str(column) +
-           " from board " + Str(slot) + " (based on indicdes (" + Str(segment) + ": " + Str(row) + ", " +
-           Str(column) + ")";
+    return std::string("SMBD: error trying to ") + verb + " tile " + SmartBoardStr(row) + ", " +
+           SmartBoardStr(column) + " from board " + SmartBoardStr(slot) + " (based on indicdes (" +
+           SmartBoardStr(segment) + ": " + SmartBoardStr(row) + ", " + SmartBoardStr(column) + ")";
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ SmartBoard SmartBoard::TileBoard;
 SegmentData SmartBoard::CreateSegment(int segmentsTravelled, float segmentOffset,
                                       std::optional<SegmentType> forcedType) {
     if (CreateSegmentSource) return CreateSegmentSource(segmentsTravelled, segmentOffset, forcedType);
-    Debuger::LogError("SMBD: ERROR: No segment builder to build segment " + Str(segmentsTravelled));
+    Debuger::LogError("SMBD: ERROR: No segment builder to build segment " + SmartBoardStr(segmentsTravelled));
     SegmentData empty;
     empty.Number = segmentsTravelled;
     return empty;
@@ -203,8 +203,9 @@ int SmartBoard::SegmentOf(int rowNum) const {
 MathUtils::IntTrio SmartBoard::ToIndex(int rowNum, int tileNum) const {
     int slot, rowInSegment;
     if (CanGetTileIndicesFrom(rowNum, tileNum, slot, rowInSegment)) return {slot, rowInSegment, tileNum};
-    Debuger::LogError("STBD: ERROR: Was unable to get three-part index from two-part index: " + Str(rowNum) +
-                      ", " + Str(tileNum) + ".  Returning 0, 0, 0 index as result");
+    Debuger::LogError(
+        "STBD: ERROR: Was unable to get three-part index from two-part index: " + SmartBoardStr(rowNum) +
+        ", " + SmartBoardStr(tileNum) + ".  Returning 0, 0, 0 index as result");
     return {0, 0, 0};
 }
 
@@ -218,8 +219,8 @@ const SegmentGrid* SmartBoard::CurrentSegment() const {
     if (CurrentSegmentIndex < 0 || CurrentSegmentIndex >= SegmentsToBufferMax) {
         Debuger::LogError(
             "SMBD: ERROR: Attempt to get CurrentBoard using invalid currentBoardIndex (value was " +
-            Str(CurrentSegmentIndex) + ", which was outside range of boards 0 to " +
-            Str(SegmentsToBufferMax - 1));
+            SmartBoardStr(CurrentSegmentIndex) + ", which was outside range of boards 0 to " +
+            SmartBoardStr(SegmentsToBufferMax - 1));
         return nullptr;
     }
     return Slot(CurrentSegmentIndex);
@@ -237,8 +238,8 @@ void SmartBoard::SetCurrentSegment(SegmentGrid grid) {
     if (CurrentSegmentIndex < 0 || CurrentSegmentIndex >= SegmentsToBufferMax) {
         Debuger::LogError(
             "SMBD: ERROR: Attempt to set CurrentBoard using invalid currentBoardIndex (value was " +
-            Str(CurrentSegmentIndex) + ", which was outside range of boards 0 to " +
-            Str(SegmentsToBufferMax - 1));
+            SmartBoardStr(CurrentSegmentIndex) + ", which was outside range of boards 0 to " +
+            SmartBoardStr(SegmentsToBufferMax - 1));
         return;
     }
     (*allSegments)[static_cast<size_t>(CurrentSegmentIndex)] = std::move(grid);

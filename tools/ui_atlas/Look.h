@@ -29,6 +29,7 @@ inline const engine::Color32 kShade(30, 34, 52, 200);      // the dark plate und
 inline const engine::Color32 kYellow(255, 214, 90, 255);   // the main action
 inline const engine::Color32 kGreen(76, 196, 112, 255);    // buy, confirm
 inline const engine::Color32 kBlue(74, 144, 226, 255);     // a second choice
+inline const engine::Color32 kViolet(132, 84, 206, 255);   // gifts, modes, rewards
 inline const engine::Color32 kRed(229, 72, 77, 255);       // badges, sales
 inline const engine::Color32 kGrey(138, 144, 166, 255);    // locked, cannot be pressed
 inline const engine::Color32 kGold(255, 196, 56, 255);     // coins, crowns, stars

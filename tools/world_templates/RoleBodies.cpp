@@ -48,7 +48,7 @@ std::string PaintName(std::string_view paint) {
     return "Roles/" + std::string(paint);
 }
 
-Node Part(std::string name, Shape shape, V position, V scale, std::string_view paint) {
+Node BodyPart(std::string name, Shape shape, V position, V scale, std::string_view paint) {
     return std::move(Node(std::move(name)).At(position).Scaled(scale).Drawn(shape, PaintName(paint)));
 }
 
@@ -183,35 +183,35 @@ Node Body(std::string name, const std::function<void(Node&, int)>& dress,
 }
 
 Node Ball(Shape shape, std::string_view paint, float size = kSize) {
-    return Part("ball", shape, {}, {size, size, size}, paint);
+    return BodyPart("ball", shape, {}, {size, size, size}, paint);
 }
 
 // A ball with bands round it: the basketball's seams, the football's patches.
 void Banded(Node& body, std::string_view paint, std::string_view band, int bands) {
     body.Child(Ball(Shape::Sphere, paint));
     for (int i = 0; i < bands; ++i)
-        body.Child(
-            std::move(Part("band" + std::to_string(i + 1), Shape::Cylinder, {}, {0.82f, 0.02f, 0.82f}, band)
-                          .Turned({0, 0, 180.0f * static_cast<float>(i) / static_cast<float>(bands)})));
+        body.Child(std::move(
+            BodyPart("band" + std::to_string(i + 1), Shape::Cylinder, {}, {0.82f, 0.02f, 0.82f}, band)
+                .Turned({0, 0, 180.0f * static_cast<float>(i) / static_cast<float>(bands)})));
 }
 
 // A car seen from above: the track's forward is +y, so it is long along y.
 Node Car(std::string name, std::string_view paint) {
     Node car(std::move(name));
-    car.Child(Part("hull", Shape::Cube, {0, 0, 0.05f}, {0.55f, 0.8f, 0.3f}, paint));
-    car.Child(Part("cab", Shape::Cube, {0, -0.08f, -0.18f}, {0.45f, 0.4f, 0.22f}, "White"));
+    car.Child(BodyPart("hull", Shape::Cube, {0, 0, 0.05f}, {0.55f, 0.8f, 0.3f}, paint));
+    car.Child(BodyPart("cab", Shape::Cube, {0, -0.08f, -0.18f}, {0.45f, 0.4f, 0.22f}, "White"));
     int wheel = 0;
     for (const float x : {-0.3f, 0.3f})
         for (const float y : {-0.26f, 0.26f})
-            car.Child(std::move(Part("wheel" + std::to_string(++wheel), Shape::Cylinder, {x, y, 0.2f},
-                                     {0.2f, 0.05f, 0.2f}, "Ink")
+            car.Child(std::move(BodyPart("wheel" + std::to_string(++wheel), Shape::Cylinder, {x, y, 0.2f},
+                                         {0.2f, 0.05f, 0.2f}, "Ink")
                                     .Turned({0, 0, 90})));
     return car;
 }
 
 // The shield roles' fading bubble, its sparkle and the curves of its show.
 void ShieldParts(Node& parent) {
-    parent.Child(std::move(Part("HuDunBall", Shape::Sphere, {}, {1.05f, 1.05f, 1.05f}, "Shield")
+    parent.Child(std::move(BodyPart("HuDunBall", Shape::Sphere, {}, {1.05f, 1.05f, 1.05f}, "Shield")
                                .With("AudioSource", {{"clip", Node::Asset("Base/World/Sounds/Obstacle")},
                                                      {"playOnAwake", false},
                                                      {"loop", false}})));
@@ -266,14 +266,15 @@ Described Describe() {
                 Node holder("GameObject");
                 Node life("RoleLife");
                 life.Child(Ball(Shape::Sphere, "Bandage"));
-                life.Child(std::move(Part("tx_bengdai", Shape::Cylinder, {}, {0.84f, 0.06f, 0.84f}, "White")
-                                         .Turned({0, 0, 30})));
+                life.Child(
+                    std::move(BodyPart("tx_bengdai", Shape::Cylinder, {}, {0.84f, 0.06f, 0.84f}, "White")
+                                  .Turned({0, 0, 30})));
                 book.Player(life, "MummyBall", {Hop("1", 0.05f, 0.6f)});
                 Node die("RoleDie");
                 die.Child(Ball(Shape::Sphere, "Metal"));
-                die.Child(
-                    std::move(Part("tx_bengdai_fail", Shape::Cylinder, {}, {0.84f, 0.04f, 0.84f}, "Bandage")
-                                  .Turned({0, 0, -30})));
+                die.Child(std::move(
+                    BodyPart("tx_bengdai_fail", Shape::Cylinder, {}, {0.84f, 0.04f, 0.84f}, "Bandage")
+                        .Turned({0, 0, -30})));
                 book.Player(die, "MummyBall", {Hop("1", 0.15f, 0.5f)});
                 holder.Child(std::move(life)).Child(std::move(die));
                 holder.Child(std::move(Effect("tx_run", "#E8DDBEFF", true, 20, 0.4f).Inactive()));
@@ -297,12 +298,12 @@ Described Describe() {
             [&book](Node& body, int) {
                 body.Child(Ball(Shape::Sphere, "White"));
                 Node look("level_29_yanjing_ani");
-                look.Child(Part("iris", Shape::Sphere, {0, 0.33f, 0}, {0.36f, 0.16f, 0.36f}, "Blue"));
-                look.Child(Part("pupil", Shape::Sphere, {0, 0.39f, 0}, {0.18f, 0.08f, 0.18f}, "Ink"));
+                look.Child(BodyPart("iris", Shape::Sphere, {0, 0.33f, 0}, {0.36f, 0.16f, 0.36f}, "Blue"));
+                look.Child(BodyPart("pupil", Shape::Sphere, {0, 0.39f, 0}, {0.18f, 0.08f, 0.18f}, "Ink"));
                 book.Player(look, "EyeBall", {Sway("1", "localEuler.z", 25, 2)});
                 body.Child(std::move(look));
                 body.Child(
-                    Part("level_29_yanjing", Shape::Sphere, {0, 0, -0.05f}, {0.5f, 0.5f, 0.5f}, "Red"));
+                    BodyPart("level_29_yanjing", Shape::Sphere, {0, 0, -0.05f}, {0.5f, 0.5f, 0.5f}, "Red"));
             },
             [] {
                 std::vector<Node> root;
@@ -317,10 +318,10 @@ Described Describe() {
             Node gears("level_32_jixieqiu");
             gears.Child(Ball(level == 0 ? Shape::Cube : Shape::Sphere, "Metal", 0.72f));
             for (int i = 0; i < 3; ++i)
-                gears.Child(std::move(
-                    Part("gear" + std::to_string(i + 1), Shape::Cylinder, {}, {0.82f, 0.05f, 0.82f}, "Brass")
-                        .Turned(
-                            {90.0f * static_cast<float>(i == 1), 0, 90.0f * static_cast<float>(i == 2)})));
+                gears.Child(std::move(BodyPart("gear" + std::to_string(i + 1), Shape::Cylinder, {},
+                                               {0.82f, 0.05f, 0.82f}, "Brass")
+                                          .Turned({90.0f * static_cast<float>(i == 1), 0,
+                                                   90.0f * static_cast<float>(i == 2)})));
             book.Player(gears, "MechanicsBall", BodyClips());
             holder.Child(std::move(gears));
             holder.Child(Effect("tx_weiqi 01", "#FFB84DFF", true, 24, 0.5f));
@@ -334,7 +335,7 @@ Described Describe() {
             [&book](Node& body, int) {
                 Node snow("level_33_xueqiu");
                 snow.Child(Ball(Shape::Sphere, "Snow"));
-                snow.Child(Part("cap", Shape::Sphere, {0, 0, -0.3f}, {0.35f, 0.35f, 0.2f}, "White"));
+                snow.Child(BodyPart("cap", Shape::Sphere, {0, 0, -0.3f}, {0.35f, 0.35f, 0.2f}, "White"));
                 book.Player(snow, "SnowBall", {Turn("anim1", "localEuler.z", 0, 360, 4, "loop")});
                 body.Child(std::move(snow));
             },
@@ -351,12 +352,13 @@ Described Describe() {
             "SoundBall",
             [&book](Node& body, int) {
                 Node speaker("level_37_juseqiu");
-                speaker.Child(Part("jueseqiu3702", Shape::Sphere, {}, {kSize, kSize, kSize}, "SpeakerSkin"));
-                speaker.Child(Part("cone", Shape::Cylinder, {0, 0.36f, 0}, {0.4f, 0.05f, 0.4f}, "Ink"));
+                speaker.Child(
+                    BodyPart("jueseqiu3702", Shape::Sphere, {}, {kSize, kSize, kSize}, "SpeakerSkin"));
+                speaker.Child(BodyPart("cone", Shape::Cylinder, {0, 0.36f, 0}, {0.4f, 0.05f, 0.4f}, "Ink"));
                 speaker.Child(std::move(Effect("L", "#A7FF00AA", true, 16, 0.6f).At({-0.45f, 0, 0})));
                 speaker.Child(std::move(Effect("R", "#A7FF00AA", true, 16, 0.6f).At({0.45f, 0, 0})));
                 Node shield("dun_1");
-                shield.Child(Part("bubble", Shape::Sphere, {}, {1.05f, 1.05f, 1.05f}, "Shield"));
+                shield.Child(BodyPart("bubble", Shape::Sphere, {}, {1.05f, 1.05f, 1.05f}, "Shield"));
                 book.Player(shield, "SoundBall",
                             {Grow("hudun_in", {{0, 0}, {0.5f, 1.1f}, {0.7f, 1}}),
                              Grow("hudun_out", {{0, 1}, {0.5f, 0}}),
@@ -384,9 +386,9 @@ Described Describe() {
             "FloatBall",
             [&book](Node& body, int) {
                 Node balloon("level40_shengjiachong");
-                balloon.Child(Part("shengjiaqiu08", Shape::Sphere, {0, 0, -0.1f}, {0.75f, 0.75f, 0.85f},
-                                   "BalloonSkin"));
-                balloon.Child(Part("basket", Shape::Cube, {0, 0, 0.3f}, {0.3f, 0.3f, 0.18f}, "Brass"));
+                balloon.Child(BodyPart("shengjiaqiu08", Shape::Sphere, {0, 0, -0.1f}, {0.75f, 0.75f, 0.85f},
+                                       "BalloonSkin"));
+                balloon.Child(BodyPart("basket", Shape::Cube, {0, 0, 0.3f}, {0.3f, 0.3f, 0.18f}, "Brass"));
                 book.Player(balloon, "FloatBall",
                             {Hop("1", 0.05f, 0.8f, "loop"), Hop("2", 0.6f, 1.5f), Hop("3", 0.2f, 0.5f),
                              Hop("6", 0.4f, 0.8f), Hop("7", 0.1f, 3)});
@@ -415,21 +417,22 @@ Described Describe() {
             [&book](Node& body, int) {
                 body.Child(Ball(Shape::Sphere, "Purple", 0.7f));
                 Node skull("level_42_kulouqiu");
-                skull.Child(Part("skull", Shape::Sphere, {}, {0.78f, 0.78f, 0.78f}, "White"));
+                skull.Child(BodyPart("skull", Shape::Sphere, {}, {0.78f, 0.78f, 0.78f}, "White"));
                 skull.Child(
-                    Part("eyeLeft", Shape::Sphere, {-0.14f, 0.33f, -0.08f}, {0.14f, 0.1f, 0.14f}, "Ink"));
+                    BodyPart("eyeLeft", Shape::Sphere, {-0.14f, 0.33f, -0.08f}, {0.14f, 0.1f, 0.14f}, "Ink"));
                 skull.Child(
-                    Part("eyeRight", Shape::Sphere, {0.14f, 0.33f, -0.08f}, {0.14f, 0.1f, 0.14f}, "Ink"));
-                skull.Child(Part("nose", Shape::Sphere, {0, 0.38f, 0.04f}, {0.12f, 0.12f, 0.12f}, "Red"));
+                    BodyPart("eyeRight", Shape::Sphere, {0.14f, 0.33f, -0.08f}, {0.14f, 0.1f, 0.14f}, "Ink"));
+                skull.Child(BodyPart("nose", Shape::Sphere, {0, 0.38f, 0.04f}, {0.12f, 0.12f, 0.12f}, "Red"));
                 book.Player(
                     skull, "ClownBall",
                     {Grow("jump", {{0, 1}, {0.15f, 0.85f}, {0.4f, 1}}),
                      Turn("bigjump", "localEuler.x", 0, 360, 0.8f), Sway("show", "localEuler.z", 20, 2)});
                 body.Child(std::move(skull));
                 Node cracked("level_42_kulou02");
-                cracked.Child(Part("cracked", Shape::Sphere, {}, {0.76f, 0.76f, 0.76f}, "Metal"));
-                cracked.Child(std::move(
-                    Part("crack", Shape::Cube, {0, 0.3f, 0}, {0.05f, 0.2f, 0.5f}, "Ink").Turned({0, 20, 0})));
+                cracked.Child(BodyPart("cracked", Shape::Sphere, {}, {0.76f, 0.76f, 0.76f}, "Metal"));
+                cracked.Child(
+                    std::move(BodyPart("crack", Shape::Cube, {0, 0.3f, 0}, {0.05f, 0.2f, 0.5f}, "Ink")
+                                  .Turned({0, 20, 0})));
                 body.Child(std::move(cracked));
                 body.Child(Effect("kulou_start_success", "#FFE680FF"));
                 body.Child(Effect("kulou_start_fail", "#8A8A8AFF"));
@@ -461,13 +464,14 @@ Described Describe() {
             "NanguaBall",
             [&book](Node& body, int level) {
                 Node pumpkin("level_52_juesegua01");
-                pumpkin.Child(Part("pumpkin", Shape::Sphere, {}, {0.82f, 0.82f, 0.7f}, "Pumpkin"));
+                pumpkin.Child(BodyPart("pumpkin", Shape::Sphere, {}, {0.82f, 0.82f, 0.7f}, "Pumpkin"));
                 if (level > 0)
                     for (int i = 0; i < 3; ++i)
-                        pumpkin.Child(std::move(Part("rib" + std::to_string(i + 1), Shape::Sphere, {},
-                                                     {0.3f, 0.84f, 0.72f}, "Orange")
+                        pumpkin.Child(std::move(BodyPart("rib" + std::to_string(i + 1), Shape::Sphere, {},
+                                                         {0.3f, 0.84f, 0.72f}, "Orange")
                                                     .Turned({0, 0, 60.0f * static_cast<float>(i)})));
-                pumpkin.Child(Part("stem", Shape::Cylinder, {0, 0, -0.4f}, {0.08f, 0.08f, 0.08f}, "Stem"));
+                pumpkin.Child(
+                    BodyPart("stem", Shape::Cylinder, {0, 0, -0.4f}, {0.08f, 0.08f, 0.08f}, "Stem"));
                 book.Player(
                     pumpkin, "NanguaBall",
                     {Grow("death", {{0, 1}, {0.3f, 0.7f}, {0.6f, 0.85f}}),
@@ -486,8 +490,8 @@ Described Describe() {
     add("ChidouBall", Body("ChidouBall", [&book](Node& body, int) {
             Node runner("chidou");
             runner.Child(Ball(Shape::Sphere, "Yellow"));
-            runner.Child(Part("mouth", Shape::Cube, {0, 0.3f, 0}, {0.3f, 0.3f, 0.12f}, "Ink"));
-            runner.Child(Part("eye", Shape::Sphere, {0.12f, 0.2f, -0.25f}, {0.1f, 0.1f, 0.1f}, "Ink"));
+            runner.Child(BodyPart("mouth", Shape::Cube, {0, 0.3f, 0}, {0.3f, 0.3f, 0.12f}, "Ink"));
+            runner.Child(BodyPart("eye", Shape::Sphere, {0.12f, 0.2f, -0.25f}, {0.1f, 0.1f, 0.1f}, "Ink"));
             book.Player(runner, "ChidouBall",
                         {Sway("walk", "localEuler.y", 10, 0.4f), Hop("tiao", 0.3f, 0.5f),
                          Hop("datiao", 0.6f, 0.8f), Turn("left", "localEuler.z", 0, 360, 0.5f)});
@@ -497,17 +501,17 @@ Described Describe() {
     // The shape mode's bodies (a square, a triangle and a pentagon) and the
     // snowman, with the change effect each swap plays.
     Node shapes("role");
-    shapes.Child(Part("level_83_zhengfang", Shape::Cube, {}, {0.7f, 0.7f, 0.7f}, "Red"));
-    shapes.Child(Part("level_83_sanjiao", Shape::Gem, {}, {0.8f, 0.8f, 0.8f}, "Yellow"));
+    shapes.Child(BodyPart("level_83_zhengfang", Shape::Cube, {}, {0.7f, 0.7f, 0.7f}, "Red"));
+    shapes.Child(BodyPart("level_83_sanjiao", Shape::Gem, {}, {0.8f, 0.8f, 0.8f}, "Yellow"));
     shapes.Child(std::move(
-        Part("level_83_wubian", Shape::Cylinder, {}, {0.8f, 0.35f, 0.8f}, "Green").Turned({90, 0, 0})));
+        BodyPart("level_83_wubian", Shape::Cylinder, {}, {0.8f, 0.35f, 0.8f}, "Green").Turned({90, 0, 0})));
     Node roleMan("RoleMan");
     roleMan.Child(std::move(shapes)).Child(Effect("Tx_BallChange", "#FFFFFFFF", false, 30, 2));
     bodies.push_back({"Prefab/Balls/RoleMan", std::move(roleMan)});
     Node snowman("level_33_xueren");
-    snowman.Child(Part("base", Shape::Sphere, {0, 0, 0.1f}, {0.7f, 0.7f, 0.7f}, "Snow"));
-    snowman.Child(Part("head", Shape::Sphere, {0, 0, -0.45f}, {0.45f, 0.45f, 0.45f}, "Snow"));
-    snowman.Child(Part("nose", Shape::Gem, {0, 0.25f, -0.45f}, {0.08f, 0.2f, 0.08f}, "Orange"));
+    snowman.Child(BodyPart("base", Shape::Sphere, {0, 0, 0.1f}, {0.7f, 0.7f, 0.7f}, "Snow"));
+    snowman.Child(BodyPart("head", Shape::Sphere, {0, 0, -0.45f}, {0.45f, 0.45f, 0.45f}, "Snow"));
+    snowman.Child(BodyPart("nose", Shape::Gem, {0, 0.25f, -0.45f}, {0.08f, 0.2f, 0.08f}, "Orange"));
     book.Player(snowman, "SnowMan",
                 {Sway("anim1", "localEuler.y", 8, 0.8f), Hop("anim2", 0.3f, 0.5f), Hop("anim3", 0.6f, 0.8f)});
     Node snowRole("role");

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 template <class Item>
-std::string MessageOf(const Item& item) {
+std::string ABS_SystemOfVectorMessageOf(const Item& item) {
     return item.getMessage();
 }
 }  // namespace
@@ -73,7 +73,7 @@ std::shared_ptr<ABS_SystemOfVector::ItemList> ABS_SystemOfVector::getAllDataOfOr
 }
 
 std::string ABS_SystemOfVector::getBaseMessage(std::string_view space) const {
-    return records::BaseMessageOf(systemName.value_or(""), datas, space, MessageOf<Item>);
+    return records::BaseMessageOf(systemName.value_or(""), datas, space, ABS_SystemOfVectorMessageOf<Item>);
 }
 
 std::string ABS_SystemOfVector::getBaseMessage() const {
@@ -145,7 +145,7 @@ std::shared_ptr<ABS_SystemOfVectorOfLong::ItemList> ABS_SystemOfVectorOfLong::ge
 }
 
 std::string ABS_SystemOfVectorOfLong::getBaseMessage(std::string_view space) const {
-    return records::BaseMessageOf(systemName.value_or(""), datas, space, MessageOf<Item>);
+    return records::BaseMessageOf(systemName.value_or(""), datas, space, ABS_SystemOfVectorMessageOf<Item>);
 }
 
 std::string ABS_SystemOfVectorOfLong::getBaseMessage() const {

@@ -45,7 +45,7 @@ std::string Stepped(const std::optional<std::string>& value, int32_t step) {
     return std::to_string(static_cast<int32_t>(next));
 }
 
-std::string MessageOf(const std::string& key, const std::optional<std::string>& value) {
+std::string KeyValueMessageOf(const std::string& key, const std::optional<std::string>& value) {
     return key + ":" + value.value_or("");
 }
 
@@ -62,7 +62,7 @@ std::string KeyValue::BoolText(bool b) {
 }
 
 std::string KeyValue::getMessage() const {
-    return MessageOf(key.value_or(""), value);
+    return KeyValueMessageOf(key.value_or(""), value);
 }
 
 void KeyValue::encodeItem(nlohmann::json& out) const {
@@ -102,7 +102,7 @@ KeyValueOfLong::KeyValueOfLong(const std::string& key, std::string value)
     : key(LongOf(key)), value(std::move(value)) {}
 
 std::string KeyValueOfLong::getMessage() const {
-    return MessageOf(std::to_string(key), value);
+    return KeyValueMessageOf(std::to_string(key), value);
 }
 
 int32_t KeyValueOfLong::getValueOfInt() const {

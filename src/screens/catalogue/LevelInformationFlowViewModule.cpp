@@ -48,15 +48,11 @@ constexpr int kUnlockText = 105, kExplainText = 353, kTryText = 354, kGoText = 3
               kClaimsText = 357, kSpendText = 365, kPlayText = 149, kGetText = 262, kTakenText = 89;
 constexpr float kClaimRefreshSeconds = 5;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 void Raise(LocalMessageType type) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(type));
 }
 
-std::string Text(int id) {
+std::string LevelInformationFlowText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
 }
 
@@ -251,7 +247,8 @@ void Self::RefreshProgress() {
 }
 
 bool Self::WriteClaimTexts(int count) {
-    SetText("label_item_2_explain", TextFormat::Format(Text(kClaimsText), {std::to_string(count)}));
+    SetText("label_item_2_explain",
+            TextFormat::Format(LevelInformationFlowText(kClaimsText), {std::to_string(count)}));
     const bool open = LevelInformationDataModule::CanGetFreeFrag();
     const auto amount = ClaimAmount(count);
     if (open || count < LevelInformationDataModule::kMaxFreeClaims) {
@@ -305,7 +302,8 @@ void Self::OnClickGet() {
         SetText("label_item_2_num", *next);
     else
         Show("label_item_2_num", false);
-    SetText("label_item_2_explain", TextFormat::Format(Text(kClaimsText), {std::to_string(count)}));
+    SetText("label_item_2_explain",
+            TextFormat::Format(LevelInformationFlowText(kClaimsText), {std::to_string(count)}));
     SetTextById("label_get", kTakenText);
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_PROP_REFRESH, PropUtil::ID_LEVEL_FRAG));

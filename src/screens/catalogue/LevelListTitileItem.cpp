@@ -17,11 +17,11 @@
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+void LevelListTitileItemShow(const engine::Ref<engine::GameObject>& object, bool show) {
     if (object) ViewTools::SetActive(object, show);
 }
 template <class T>
-void Show(const engine::Ref<T>& widget, bool show) {
+void LevelListTitileItemShow(const engine::Ref<T>& widget, bool show) {
     if (widget) ViewTools::SetActive(widget->gameObject(), show);
 }
 void FlipY(const engine::Ref<engine::GameObject>& arrow, float sign) {
@@ -71,11 +71,11 @@ void LevelListTitileItem::SetData(int index) {
     if (starGrid)
         for (int k = 1; k <= MaxStar; ++k)
             if (auto star = starGrid->transform()->Find("start" + std::to_string(k)))
-                Show(star->gameObject(), k <= index);
+                LevelListTitileItemShow(star->gameObject(), k <= index);
 
-    Show(progressSpriteL, false);
-    Show(progressSpriteM, false);
-    Show(progressSpriteR, false);
+    LevelListTitileItemShow(progressSpriteL, false);
+    LevelListTitileItemShow(progressSpriteM, false);
+    LevelListTitileItemShow(progressSpriteR, false);
     const std::vector<int>* levels =
         mLevelListDataModule ? mLevelListDataModule->GetLevelByDifficulty(index) : nullptr;
     int passed = 0, gems = 0, crowns = 0, tableDiamonds = 0, tableCrowns = 0;
@@ -96,11 +96,11 @@ void LevelListTitileItem::SetData(int index) {
         CowLabel->SetText(std::to_string(std::min(crowns, tableCrowns)) + "/" + std::to_string(tableCrowns));
     if (DiaLabel) DiaLabel->SetText(std::to_string(gems) + "/" + std::to_string(tableDiamonds));
     if (passed > 0) {
-        Show(progressSpriteL, true);
-        Show(progressSpriteM, true);
+        LevelListTitileItemShow(progressSpriteL, true);
+        LevelListTitileItemShow(progressSpriteM, true);
         if (progressSpriteM) progressSpriteM->SetWidth((MaxW / count) * passed);
         if (passed == count) {
-            Show(progressSpriteR, true);
+            LevelListTitileItemShow(progressSpriteR, true);
             if (progressSpriteM) progressSpriteM->SetWidth(MaxW);
         }
     }
@@ -145,7 +145,7 @@ void LevelListTopStart::Init(engine::Ref<engine::GameObject> obj) {
     mask = {};
     if (!g) return;
     if (auto child = g->transform()->Find("mask")) mask = child->gameObject();
-    ui::Listener::Get(g)->onPress = [this](bool pressed) { Show(mask, pressed); };
+    ui::Listener::Get(g)->onPress = [this](bool pressed) { LevelListTitileItemShow(mask, pressed); };
 }
 
 }  // namespace game

@@ -29,10 +29,7 @@ namespace game {
 namespace {
 using engine::Vector3;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+void LevelListShow(const engine::Ref<engine::GameObject>& object, bool show) {
     if (object) ViewTools::SetActive(object, show);
 }
 // The description's percentage for a selected group.
@@ -438,12 +435,12 @@ void LevelListViewModule::ToggleGroup(int group) {
 void LevelListViewModule::SetCurrSelection(int value) {
     if (value != CurrSelection) {
         CurrSelection = value;
-        for (const auto& highlight : m_starA_arr) Show(highlight, false);
-        if (value >= 1 && value <= m_starNumber) Show(m_starA_arr[value - 1], true);
+        for (const auto& highlight : m_starA_arr) LevelListShow(highlight, false);
+        if (value >= 1 && value <= m_starNumber) LevelListShow(m_starA_arr[value - 1], true);
         OnLanguageChange();
     }
     for (size_t n = 0; n < m_starItem.size(); ++n)
-        if (m_starItem[n]) Show(m_starItem[n]->bglight, static_cast<int>(n) + 1 == value);
+        if (m_starItem[n]) LevelListShow(m_starItem[n]->bglight, static_cast<int>(n) + 1 == value);
 }
 
 void LevelListViewModule::OnLanguageChange() {

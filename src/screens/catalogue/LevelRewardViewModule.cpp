@@ -22,19 +22,19 @@ namespace game {
 
 namespace {
 using Tower = shared::ClimbingTowerDataModule;
-constexpr int kGetText = 262, kGroupText = 330, kGuidanceText = 342;
+constexpr int kLevelRewardGetText = 262, kGroupText = 330, kGuidanceText = 342;
 constexpr float kShakeDelay = 1.5f, kShakeSeconds = 1, kShakeDegrees = 5, kFrontDelay = 0.2f;
 
-std::string Text(int id) {
+std::string LevelRewardText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show = true) {
+void LevelRewardShow(const engine::Ref<engine::GameObject>& object, bool show = true) {
     if (object) object->SetActive(show);
 }
 
 template <class T>
-void Show(const engine::Ref<T>& widget, bool show = true) {
+void LevelRewardShow(const engine::Ref<T>& widget, bool show = true) {
     if (widget) widget->gameObject()->SetActive(show);
 }
 
@@ -95,10 +95,10 @@ engine::Ref<engine::GameObject> LevelRewardViewModule::OnCreate() {
 }
 
 void LevelRewardViewModule::OnOpen() {
-    Show(mTexGiftBox);
+    LevelRewardShow(mTexGiftBox);
     auto showClose = [this] {
-        Show(mClose);
-        LanguageManager::SetUILabelText(kGetText, mBtnLabel);
+        LevelRewardShow(mClose);
+        LanguageManager::SetUILabelText(kLevelRewardGetText, mBtnLabel);
     };
     if (mOpenType == EOpenType::ClimbTower) {
         SetGiftBox(true);
@@ -122,7 +122,7 @@ void LevelRewardViewModule::OnOpen() {
             default:
                 break;
         }
-        if (mTSLight) Show(mTSLight, false);
+        if (mTSLight) LevelRewardShow(mTSLight, false);
         if (mTSClimbTower) mTSClimbTower->onFinished.AddOnce(showClose);
     } else {
         if (mTexGiftBox && mData)
@@ -132,7 +132,7 @@ void LevelRewardViewModule::OnOpen() {
         if (mLabelNum) mLabelNum->SetText(TextFormat::Format("x{0}", {std::to_string(num)}));
         using Kind = LevelRewardDataModule::ERewardType;
         auto shop = [this](const char* sprite) {
-            Show(mSpriteShop);
+            LevelRewardShow(mSpriteShop);
             if (mSpriteShop) mSpriteShop->spriteName = sprite;
         };
         switch (kind) {
@@ -140,7 +140,7 @@ void LevelRewardViewModule::OnOpen() {
                 shop("ball_1");
                 break;
             case Kind::frag:
-                Show(mSpriteFrag);
+                LevelRewardShow(mSpriteFrag);
                 break;
             case Kind::shield:
                 shop("shield_1");
@@ -149,14 +149,14 @@ void LevelRewardViewModule::OnOpen() {
                 shop("fuhuo");
                 break;
             case Kind::superheart:
-                Show(mSpriteSuperHeart);
+                LevelRewardShow(mSpriteSuperHeart);
                 break;
         }
-        if (mTSClimbTower) Show(mTSClimbTower, false);
+        if (mTSClimbTower) LevelRewardShow(mTSClimbTower, false);
         if (mTSLight)
             mTSLight->onFinished.AddOnce([this, showClose] {
                 LanguageManager::SetUILabelText(kGuidanceText, mLabelGuidence);
-                Show(mLabelGuidence);
+                LevelRewardShow(mLabelGuidence);
                 showClose();
             });
     }
@@ -181,9 +181,9 @@ void LevelRewardViewModule::SetGiftBox(bool isClose) {
 
 void LevelRewardViewModule::SetReward(const Tower::Reward& reward, bool isHalf) {
     const std::string suffix = isHalf ? "_50" : "_100";
-    Show(isHalf ? mPercent50 : mPercent100);
+    LevelRewardShow(isHalf ? mPercent50 : mPercent100);
     if (auto heading = isHalf ? mLabelExplain50 : mLabelExplain100)
-        heading->SetText(TextFormat::Format(Text(kGroupText), {isHalf ? "50" : "100"}));
+        heading->SetText(TextFormat::Format(LevelRewardText(kGroupText), {isHalf ? "50" : "100"}));
     int slot = -1;
     auto place = [this, &slot](const std::string& spriteName, const std::string& labelName, int amount,
                                int item, int granted) {
@@ -225,7 +225,7 @@ engine::Routine LevelRewardViewModule::WaitForShake() {
     else if (mTexGiftBox && mData)
         mTexGiftBox->mainTexture = ResourcesManager::Load<engine::Texture>(mData->redOpenPath);
     co_await engine::Seconds{kFrontDelay};
-    Show(mBgFront);
+    LevelRewardShow(mBgFront);
 }
 
 void LevelRewardViewModule::OnClickClose(const engine::Ref<engine::GameObject>&) {

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 using Lock = shared::UnlockDataModule::eLockState;
-using State = LevelSetDataModule::ELevelInSetState;
+using LevelInSetState = LevelSetDataModule::ELevelInSetState;
 using Name = LevelSetDataModule::ELevelSetName;
 
 constexpr std::string_view kName = "LevelSetDataModule";
@@ -39,7 +39,7 @@ std::string StateKey(int level) {
 LevelSetDataModule::LevelList MakeSet(std::initializer_list<std::pair<int, int>> levelsAndProducts) {
     LevelSetDataModule::LevelList list;
     for (const auto& [level, product] : levelsAndProducts)
-        list.emplace_back(level, State::Enable, static_cast<int>(list.size()), product);
+        list.emplace_back(level, LevelInSetState::Enable, static_cast<int>(list.size()), product);
     return list;
 }
 
@@ -118,7 +118,7 @@ void LevelSetDataModule::HandleEvent(const EventObject& event) {
 }
 
 void LevelSetDataModule::Open(const LevelInSetMessage& entry) {
-    SetState(entry.level, State::Enable);
+    SetState(entry.level, LevelInSetState::Enable);
     shared::UnlockDataModule::SetLockState(entry.level, Lock::UNLOCK);
 }
 
@@ -177,14 +177,14 @@ LevelSetDataModule::ELevelInSetState LevelSetDataModule::GetState(int levelNum, 
     const std::string stored = EncodeConfig::GetConfigUnecode(StateKey(levelNum), "");
     if (!stored.empty()) {
         const auto value = engine::text::ParseInt(stored);
-        if (value && *value >= 0 && *value <= static_cast<int>(State::Pre_Level_Percent20))
-            return static_cast<State>(*value);
+        if (value && *value >= 0 && *value <= static_cast<int>(LevelInSetState::Pre_Level_Percent20))
+            return static_cast<LevelInSetState>(*value);
         Debuger::LogError("LevelSetDataModule: the stored state \"" + stored + "\" of level " +
                           std::to_string(levelNum) + " is unknown");
     }
     for (const auto& entry : Set(set))
         if (entry.level == levelNum) return entry.originalState;
-    return State::Can_Enable;
+    return LevelInSetState::Can_Enable;
 }
 
 void LevelSetDataModule::SetState(int levelNum, ELevelInSetState state) {
@@ -262,7 +262,8 @@ void LevelSetDataModule::InitModel() {
         const int level = ipLevelList[i];
         const bool taken =
             LockOf(level) == Lock::UNLOCK || (level >= 46 && level <= 49 && CheckLevelTime(level));
-        if (taken) ip.emplace_back(level, State::Enable, static_cast<int>(ip.size()), ipproductList[i]);
+        if (taken)
+            ip.emplace_back(level, LevelInSetState::Enable, static_cast<int>(ip.size()), ipproductList[i]);
     }
     if (LastComeInName() == "IP" && LastComeInIndex() > static_cast<int>(ip.size()) && !ip.empty())
         SetLastComeInIndex(ip.front().level);
@@ -275,20 +276,20 @@ void LevelSetDataModule::RefreshLevelStateInSet(ELevelSetName setName) {
     for (size_t i = 0; i < set.size(); ++i) {
         const LevelInSetMessage entry = set[i];
         if (LockOf(entry.level) == Lock::UNLOCK) {
-            SetState(entry.level, State::Enable);
+            SetState(entry.level, LevelInSetState::Enable);
             continue;
         }
         if (ProgressOf(entry.level) == 100) {
-            SetState(entry.level, State::Enable);
+            SetState(entry.level, LevelInSetState::Enable);
             shared::UnlockDataModule::SetLockState(entry.level, Lock::UNLOCK);
             continue;
         }
         const auto waiting = LatestInCondition(setName);
-        const State state = GetState(entry.level, setName);
+        const LevelInSetState state = GetState(entry.level, setName);
         if (!IsConditionState(state) || !waiting || waiting->level != entry.level) continue;
 
         bool opened = false;
-        if (state == State::Time_1min) {
+        if (state == LevelInSetState::Time_1min) {
             const std::string current = std::to_string(entry.level);
             const DateTime now = DateTimeTool::NowTime();
             if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0") !=
@@ -308,13 +309,13 @@ void LevelSetDataModule::RefreshLevelStateInSet(ELevelSetName setName) {
             if (DateTimeTool::IsInTimeInterval(now, *start, *start + TimeSpan::FromSeconds(60))) continue;
             opened = true;
         } else if (i > 0) {
-            const int needed = state == State::Pre_Level_Percent30   ? 30
-                               : state == State::Pre_Level_Percent10 ? 10
-                                                                     : 20;
+            const int needed = state == LevelInSetState::Pre_Level_Percent30   ? 30
+                               : state == LevelInSetState::Pre_Level_Percent10 ? 10
+                                                                               : 20;
             opened = ProgressOf(set[i - 1].level) >= needed;
         }
         if (opened) {
-            SetState(entry.level, State::Can_Enable);
+            SetState(entry.level, LevelInSetState::Can_Enable);
             ReportUnlock(entry.level, 13);
         }
     }
@@ -344,7 +345,7 @@ std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::LatestU
 std::optional<LevelSetDataModule::LevelInSetMessage> LevelSetDataModule::FirstCanEnableIn(
     ELevelSetName set) const {
     for (const auto& entry : Set(set))
-        if (GetState(entry.level, set) == State::Can_Enable) return entry;
+        if (GetState(entry.level, set) == LevelInSetState::Can_Enable) return entry;
     return std::nullopt;
 }
 

@@ -33,13 +33,13 @@ namespace game {
 
 namespace {
 using Name = LevelSetDataModule::ELevelSetName;
-using State = LevelSetDataModule::ELevelInSetState;
+using LevelInSetState = LevelSetDataModule::ELevelInSetState;
 using Lock = shared::UnlockDataModule::eLockState;
 using Objects = ViewTools::GameObjectsByName;
 
-const engine::Color kFullColor = engine::Color32(58, 62, 124, 255);
-const engine::Color kCompleteColor = engine::Color32(127, 65, 215, 255);
-const engine::Color kPlainColor = engine::Color32(255, 255, 255, 160);
+const engine::Color kLevelSetFullColor = engine::Color32(58, 62, 124, 255);
+const engine::Color kLevelSetCompleteColor = engine::Color32(127, 65, 215, 255);
+const engine::Color kLevelSetPlainColor = engine::Color32(255, 255, 255, 160);
 constexpr int kTitleHalloWeen = 410, kTitleChristmas = 458, kAllOpenText = 416, kCountdownText = 411,
               kPercentText = 412, kRestOfSetExplain = 413, kUnlockOneText = 414, kUnlockAllText = 415,
               kConditionOtherText = 418, kLockedNameText = 417, kCanUnlockText = 419, kPlayNowText = 149,
@@ -50,11 +50,11 @@ constexpr int kGetRoleBall = 112;
 engine::Color Hex(std::string_view hex) {
     return engine::Color::FromHex(hex).value_or(engine::Color::white());
 }
-std::string Text(int id) {
+std::string LevelSetText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
 }
-std::string Text(int id, const std::vector<std::string>& args) {
-    return TextFormat::Format(Text(id), args);
+std::string LevelSetText(int id, const std::vector<std::string>& args) {
+    return TextFormat::Format(LevelSetText(id), args);
 }
 engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& root, std::string_view path) {
     if (!root) return {};
@@ -68,7 +68,7 @@ engine::Ref<ui::Label> LabelAt(const engine::Ref<engine::GameObject>& root, std:
 void SetLabel(const engine::Ref<engine::GameObject>& root, std::string_view path, const std::string& text) {
     if (auto label = LabelAt(root, path)) label->SetText(text);
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+void LevelSetShow(const engine::Ref<engine::GameObject>& object, bool show) {
     if (object) ViewTools::SetActive(object, show);
 }
 // Replaces the object's click with the action (none clears it).
@@ -79,8 +79,10 @@ void SetClick(const engine::Ref<engine::GameObject>& object, std::function<void(
 std::string Price(int productID) {
     return "x" + std::to_string(LevelSetDataModule::ProductPrice(productID));
 }
-int PercentOf(State state) {
-    return state == State::Pre_Level_Percent30 ? 30 : state == State::Pre_Level_Percent10 ? 10 : 20;
+int PercentOf(LevelInSetState state) {
+    return state == LevelInSetState::Pre_Level_Percent30   ? 30
+           : state == LevelInSetState::Pre_Level_Percent10 ? 10
+                                                           : 20;
 }
 DateTime UnlockStart() {
     const auto start = DateTimeTool::StringToDateTime(
@@ -280,13 +282,13 @@ void LevelSetViewModule::ChangeLight() {
 
 void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSetName set) {
     if (!go || !mData) return;
-    SetLabel(go, "lock/btn_buy_all/label_unlock_all", Text(kBuyAllText));
-    Show(Child(go, "lock/btn_buy_all"), false);
+    SetLabel(go, "lock/btn_buy_all/label_unlock_all", LevelSetText(kBuyAllText));
+    LevelSetShow(Child(go, "lock/btn_buy_all"), false);
     auto unlock = Child(go, "unlock"), lock = Child(go, "lock");
     auto oneButton = Child(go, "lock/btn_unlock"), allButton = Child(go, "lock/btn_unlock_all");
     auto explain1 = Child(go, "lock/label_lock_explain1");
-    Show(unlock, false);
-    Show(lock, false);
+    LevelSetShow(unlock, false);
+    LevelSetShow(lock, false);
     if (set == Name::Christmas)
         for (auto path : {"unlock/label_unlock_title", "lock/label_lock_title"})
             if (auto title = LabelAt(go, path)) {
@@ -295,32 +297,32 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
             }
     const int title = set == Name::Christmas ? kTitleChristmas : kTitleHalloWeen;
     if (set != Name::IP && mData->UnlockAll(set)) {
-        Show(unlock, true);
-        Show(oneButton, false);
-        Show(allButton, false);
-        SetLabel(go, "unlock/label_unlock_title", Text(title));
-        SetLabel(go, "unlock/label_unlock_explain", Text(kAllOpenText));
+        LevelSetShow(unlock, true);
+        LevelSetShow(oneButton, false);
+        LevelSetShow(allButton, false);
+        SetLabel(go, "unlock/label_unlock_title", LevelSetText(title));
+        SetLabel(go, "unlock/label_unlock_explain", LevelSetText(kAllOpenText));
         return;
     }
     if (set == Name::IP) {
         if (auto label = LabelAt(go, "lock/label_lock_title")) {
-            label->SetText(Text(kIpTitleText));
+            label->SetText(LevelSetText(kIpTitleText));
             label->transform()->SetLocalPosition(engine::Vector3(0, -98, 0));
             label->color = Hex(mIpTitleColor);
             label->effectColor = Hex(mIpTitleEffectColor);
         }
         if (auto label = LabelAt(go, "lock/label_lock_explain1")) {
-            label->SetText(Text(kIpExplainText));
+            label->SetText(LevelSetText(kIpExplainText));
             label->transform()->SetLocalPosition(engine::Vector3(0, -158, 0));
             label->color = Hex(mIpContentColor);
         }
-        Show(Child(go, "lock/label_lock_explain2"), false);
+        LevelSetShow(Child(go, "lock/label_lock_explain2"), false);
     } else {
-        SetLabel(go, "lock/label_lock_title", Text(title));
+        SetLabel(go, "lock/label_lock_title", LevelSetText(title));
     }
-    Show(lock, true);
-    Show(oneButton, true);
-    Show(allButton, true);
+    LevelSetShow(lock, true);
+    LevelSetShow(oneButton, true);
+    LevelSetShow(allButton, true);
     std::optional<LevelInSetMessage> waiting;
     if (set == Name::HalloWeen) {
         SetClick(oneButton, [this] { OnClickUnlockOne(); });
@@ -333,22 +335,22 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
     } else {
         SetClick(oneButton, nullptr);
         SetClick(allButton, nullptr);
-        Show(oneButton, false);
-        Show(allButton, false);
+        LevelSetShow(oneButton, false);
+        LevelSetShow(allButton, false);
     }
-    SetLabel(go, "lock/btn_unlock_all/label_unlock_all", Text(kUnlockAllText));
-    SetLabel(go, "lock/label_lock_explain2", Text(kRestOfSetExplain));
+    SetLabel(go, "lock/btn_unlock_all/label_unlock_all", LevelSetText(kUnlockAllText));
+    SetLabel(go, "lock/label_lock_explain2", LevelSetText(kRestOfSetExplain));
     if (set == Name::IP) return;
 
     const std::string rest = "x" + std::to_string(mData->RestOfSetPrice(set));
     if (waiting) {
         SetLabel(go, "lock/btn_unlock/diamond/label_diamond_num", Price(waiting->productID));
         SetLabel(go, "lock/btn_unlock/label_unlock_one",
-                 Text(kUnlockOneText, {std::to_string(waiting->index + 1)}));
+                 LevelSetText(kUnlockOneText, {std::to_string(waiting->index + 1)}));
         SetLabel(go, "lock/btn_unlock_all/diamond/label_diamond_all_num", rest);
-        Show(explain1, true);
-        const State state = mData->GetState(waiting->level, set);
-        if (state == State::Time_1min && explain1) {
+        LevelSetShow(explain1, true);
+        const LevelInSetState state = mData->GetState(waiting->level, set);
+        if (state == LevelInSetState::Time_1min && explain1) {
             auto countdown = explain1->GetComponent<TweenTime>();
             if (!countdown) countdown = explain1->AddComponent<TweenTime>();
             countdown->format = ETimeFormat::LANGUAGE_MINUTE_SECOND;
@@ -363,18 +365,19 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
             };
         } else if (LevelSetDataModule::IsConditionState(state)) {
             SetLabel(go, "lock/label_lock_explain1",
-                     Text(kPercentText, {std::to_string(waiting->index), std::to_string(waiting->index + 1),
-                                         std::to_string(PercentOf(state))}));
+                     LevelSetText(kPercentText,
+                                  {std::to_string(waiting->index), std::to_string(waiting->index + 1),
+                                   std::to_string(PercentOf(state))}));
         }
         return;
     }
-    Show(explain1, false);
+    LevelSetShow(explain1, false);
     const auto first = set == Name::HalloWeen ? mData->LatestUnlock() : mData->LatestChristmasUnlock();
-    SetLabel(go, "lock/label_lock_title", Text(title));
+    SetLabel(go, "lock/label_lock_title", LevelSetText(title));
     if (first) {
         SetLabel(go, "lock/btn_unlock/diamond/label_diamond_num", Price(first->productID));
         SetLabel(go, "lock/btn_unlock/label_unlock_one",
-                 Text(kUnlockOneText, {std::to_string(first->index + 1)}));
+                 LevelSetText(kUnlockOneText, {std::to_string(first->index + 1)}));
     }
     SetLabel(go, "lock/btn_unlock_all/diamond/label_diamond_all_num", rest);
 }
@@ -387,10 +390,10 @@ void LevelSetViewModule::RefreshGetRole() {
     auto anchor = Child(mGO, "anchor_btn");
     if (!anchor) return;
     if (PropUtil::HasBall(kGetRoleBall)) {
-        Show(anchor, false);
+        LevelSetShow(anchor, false);
         return;
     }
-    Show(anchor, true);
+    LevelSetShow(anchor, true);
     if (auto button = Child(anchor, "btn_GetRole"))
         ViewTools::subscribeButtonEvent(button, [] {
             Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::GetRoleDialogViewModule);
@@ -418,7 +421,7 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
         if (auto found = labelOf(name)) found->SetText(text);
     };
     const int level = levelMessage.level;
-    const State state = mData->GetState(level, set);
+    const LevelInSetState state = mData->GetState(level, set);
     const auto waiting = set == Name::Christmas ? mData->LatestChristmasLevelMessageInCondition()
                                                 : mData->LatestLevelMessageInCondition();
     std::shared_ptr<WorldNode> world;
@@ -427,7 +430,7 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
             if (node && node->m_levelNumber == level) world = node;
     const auto levelName = [&] {
         if (world && world->m_skinFonts)
-            set_text("level_name", Text(world->m_skinFonts->m_levelNameLanguageID));
+            set_text("level_name", LevelSetText(world->m_skinFonts->m_levelNameLanguageID));
     };
     const auto worldPicture = [&] {
         if (auto icon = find("level_icon"))
@@ -438,23 +441,23 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
     auto listener = ui::Listener::Get(go);
     listener->onClick = nullptr;
     auto effect = find("buttoneffect");
-    listener->onPress = [effect](bool pressed) { Show(effect, pressed); };
-    listener->onDragStart = [effect] { Show(effect, false); };
+    listener->onPress = [effect](bool pressed) { LevelSetShow(effect, pressed); };
+    listener->onDragStart = [effect] { LevelSetShow(effect, false); };
 
-    for (auto name : {"can_unlock", "lock", "unlock", "sale"}) Show(find(name), false);
-    Show(find("lockIcon"), true);
+    for (auto name : {"can_unlock", "lock", "unlock", "sale"}) LevelSetShow(find(name), false);
+    LevelSetShow(find("lockIcon"), true);
     const int count = static_cast<int>(mData->Set(set).size());
     set_text("angle_label", std::to_string(levelMessage.index + 1) + "/" + std::to_string(count));
-    if (level >= 46 && level <= 49) Show(find("sale"), true);
+    if (level >= 46 && level <= 49) LevelSetShow(find("sale"), true);
     const Lock lock = shared::UnlockDataModule::GetLockState(level);
     if (lock == Lock::UNLOCK || lock == Lock::VIDEO_TEMPORARY_UNLOCK) {
-        Show(find("lockIcon"), false);
-        Show(find("sale"), false);
+        LevelSetShow(find("lockIcon"), false);
+        LevelSetShow(find("sale"), false);
     }
 
-    if (state == State::Can_Enable) {
+    if (state == LevelInSetState::Can_Enable) {
         auto canUnlock = find("can_unlock");
-        Show(canUnlock, true);
+        LevelSetShow(canUnlock, true);
         levelName();
         if (auto play = find("btn_play_now")) {
             auto button = play;
@@ -462,42 +465,43 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
             if (!play->GetComponent<LocalPlovinPlayShakeMono>())
                 play->AddComponent<LocalPlovinPlayShakeMono>();
         }
-        set_text("label_level_can_unlock", Text(kCanUnlockText, {std::to_string(levelMessage.index + 1)}));
-        set_text("label_play_now", Text(kPlayNowText));
+        set_text("label_level_can_unlock",
+                 LevelSetText(kCanUnlockText, {std::to_string(levelMessage.index + 1)}));
+        set_text("label_play_now", LevelSetText(kPlayNowText));
         worldPicture();
-    } else if (state == State::Enable) {
+    } else if (state == LevelInSetState::Enable) {
         listener->onClick = [this, go] { OnClickLevel(go); };
-        Show(find("unlock"), true);
+        LevelSetShow(find("unlock"), true);
         levelName();
         const int difficulty = world ? static_cast<int>(world->m_LevelDifficulty) : 0;
-        for (int k = 1; k <= 6; ++k) Show(find("star" + std::to_string(k)), difficulty >= k);
+        for (int k = 1; k <= 6; ++k) LevelSetShow(find("star" + std::to_string(k)), difficulty >= k);
         const int gems = ProgressManager::GetGems(level - 1),
                   diamonds = DiamondCrownUtil::GetDiamondsByWorld(level);
         if (auto label = labelOf("label_diamond_num")) {
             label->SetText(std::to_string(gems) + "/" + std::to_string(diamonds));
-            label->color = gems == diamonds ? kFullColor : kPlainColor;
+            label->color = gems == diamonds ? kLevelSetFullColor : kLevelSetPlainColor;
         }
         const int progress = ProgressManager::GetProgress(level - 1);
         auto progressLabel = labelOf("progress");
         if (progressLabel) {
             progressLabel->SetText(std::to_string(progress) + "%");
-            progressLabel->color = progress >= 100 ? kCompleteColor : kPlainColor;
+            progressLabel->color = progress >= 100 ? kLevelSetCompleteColor : kLevelSetPlainColor;
         }
         const bool crowns = DiamondCrownUtil::ifUseCrownInWorld(level);
-        Show(find("crowns"), crowns);
-        Show(find("crowns_bg"), crowns);
+        LevelSetShow(find("crowns"), crowns);
+        LevelSetShow(find("crowns_bg"), crowns);
         auto diamond = find("diamond");
         if (crowns) {
             const int best = ProgressManager::GetCrowns(level - 1);
-            for (int k = 1; k <= 3; ++k) Show(find("crown" + std::to_string(k)), best >= k);
+            for (int k = 1; k <= 3; ++k) LevelSetShow(find("crown" + std::to_string(k)), best >= k);
         }
         if (progressLabel)
             progressLabel->transform()->SetLocalPosition(engine::Vector3(0, crowns ? -112 : -89, 0));
         if (diamond) diamond->transform()->SetLocalPosition(engine::Vector3(-44, crowns ? -56 : -2, 0));
         worldPicture();
     } else {
-        Show(find("lock"), true);
-        set_text("level_name", Text(kLockedNameText));
+        LevelSetShow(find("lock"), true);
+        set_text("level_name", LevelSetText(kLockedNameText));
         auto button = find("btn_unlock_level");
         const bool isWaiting = waiting && waiting->level == level;
         if (!isWaiting) {
@@ -505,14 +509,14 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
                 set == Name::Christmas ? OnClickChristmasUnlockAll() : OnClickUnlockAll();
             });
             set_text("label_diamond_level_num", "x" + std::to_string(mData->RestOfSetPrice(set)));
-            set_text("label_unlock_level", Text(kUnlockAllText));
+            set_text("label_unlock_level", LevelSetText(kUnlockAllText));
             if (waiting)
                 set_text("label_level_unlock_condition",
-                         Text(kConditionOtherText, {std::to_string(waiting->index + 1)}));
+                         LevelSetText(kConditionOtherText, {std::to_string(waiting->index + 1)}));
             return;
         }
         auto condition = find("label_level_unlock_condition");
-        if (state == State::Time_1min && condition) {
+        if (state == LevelInSetState::Time_1min && condition) {
             auto countdown = condition->GetComponent<TweenTime>();
             if (!countdown) countdown = condition->AddComponent<TweenTime>();
             countdown->format = ETimeFormat::LANGUAGE_MINUTE_SECOND;
@@ -527,14 +531,15 @@ void LevelSetViewModule::SetLevelItem(const LevelInSetMessage& levelMessage,
             };
         } else {
             set_text("label_level_unlock_condition",
-                     Text(kPercentText,
-                          {std::to_string(levelMessage.index), std::to_string(levelMessage.index + 1),
-                           std::to_string(PercentOf(state))}));
+                     LevelSetText(kPercentText,
+                                  {std::to_string(levelMessage.index), std::to_string(levelMessage.index + 1),
+                                   std::to_string(PercentOf(state))}));
         }
         SetClick(button,
                  [this, set] { set == Name::Christmas ? OnClickChristmasUnlockOne() : OnClickUnlockOne(); });
         set_text("label_diamond_level_num", Price(levelMessage.productID));
-        set_text("label_unlock_level", Text(kUnlockOneText, {std::to_string(levelMessage.index + 1)}));
+        set_text("label_unlock_level",
+                 LevelSetText(kUnlockOneText, {std::to_string(levelMessage.index + 1)}));
     }
 }
 

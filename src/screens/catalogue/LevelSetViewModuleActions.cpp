@@ -30,13 +30,10 @@ namespace game {
 
 namespace {
 using Name = LevelSetDataModule::ELevelSetName;
-using State = LevelSetDataModule::ELevelInSetState;
+using LevelInSetState = LevelSetDataModule::ELevelInSetState;
 using Lock = shared::UnlockDataModule::eLockState;
 using Window = shared::DownLoadViewModule::WindowState;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Raise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
@@ -116,7 +113,7 @@ void LevelSetViewModule::OnClickPlayNow(engine::Ref<engine::GameObject> go) {
     const auto entry = LevelOfItemName(item->gameObject()->name);
     if (!entry) return;
     const int level = entry->level;
-    LevelSetDataModule::SetState(level, State::Enable);
+    LevelSetDataModule::SetState(level, LevelInSetState::Enable);
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_UNLOCK,
                               "level=" + std::to_string(level) + "&action=12", true);
     if (!IsRepositoryLevel(level)) {

@@ -23,10 +23,6 @@ namespace {
 using Key = EncodeConfig::Key;
 constexpr int kTitleText = 326, kExplainText = 327, kPlayText = 149;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 void Report(int level, int action) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_PRIZELEVEL,
                               "level=" + std::to_string(level) + "&action=" + std::to_string(action), true);

@@ -24,20 +24,16 @@ namespace game {
 namespace {
 constexpr int kFlagText = 145, kInfoText = 146, kInfoNextText = 147, kGuideText = 149, kLevelNameText = 10000;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
-std::string Text(int id) {
+std::string RewardLevelGuideText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
 }
 
-void Report(int level, int action) {
+void RewardLevelGuideReport(int level, int action) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_PRIZELEVEL,
                               "level=" + std::to_string(level) + "&action=" + std::to_string(action), true);
 }
 
-bool IsReadLum() {
+bool RewardLevelGuideIsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
 }
 }  // namespace
@@ -53,10 +49,10 @@ void RewardLevelGuideViewModule::HandleEvent(const EventObject& eventObject) {
     if (!level) return;
     m_levelNum = *level;
     const std::string path = kPicturePath + std::to_string(m_levelNum);
-    m_bgTexture = IsReadLum() ? AssetBundleManager::Load<engine::Texture>(path)
-                              : ResourcesManager::Load<engine::Texture>(path);
+    m_bgTexture = RewardLevelGuideIsReadLum() ? AssetBundleManager::Load<engine::Texture>(path)
+                                              : ResourcesManager::Load<engine::Texture>(path);
     if (!m_bgTexture) return;
-    Report(m_levelNum, 1);
+    RewardLevelGuideReport(m_levelNum, 1);
     Views().OpenView(GetName());
 }
 
@@ -80,7 +76,7 @@ engine::Ref<engine::GameObject> RewardLevelGuideViewModule::OnCreate() {
 }
 
 void RewardLevelGuideViewModule::OnOpen() {
-    Report(m_levelNum, 3);
+    RewardLevelGuideReport(m_levelNum, 3);
     OnLanguageChange();
     if (bgTexture) bgTexture->mainTexture = m_bgTexture;
     EncodeConfig::setConfig(
@@ -99,14 +95,15 @@ void RewardLevelGuideViewModule::OnLanguageChange() {
         if (auto node = ExtendedView::GetWorldNodeByRewardLevelNumber(pool->m_worlds, m_levelNum))
             mainLevel = node->m_levelNumber;
     if (Label_info)
-        Label_info->SetText(TextFormat::Format(Text(kInfoText), {std::to_string(mainLevel)}) + "\n" +
-                            TextFormat::Format(Text(kInfoNextText), {std::to_string(mainLevel + 1)}));
+        Label_info->SetText(
+            TextFormat::Format(RewardLevelGuideText(kInfoText), {std::to_string(mainLevel)}) + "\n" +
+            TextFormat::Format(RewardLevelGuideText(kInfoNextText), {std::to_string(mainLevel + 1)}));
     LanguageManager::SetUILabelText(kGuideText, Label_guide);
     LanguageManager::SetUILabelText(kLevelNameText + m_levelNum, mLevelName);
 }
 
 void RewardLevelGuideViewModule::guideHandler() {
-    Report(m_levelNum, 4);
+    RewardLevelGuideReport(m_levelNum, 4);
     int key = 0;
     if (auto* menu = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule))
         key = ExtendedView::GetKeyByLevelNumber(menu->m_worldNodes, m_levelNum);

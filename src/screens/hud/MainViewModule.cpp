@@ -44,10 +44,7 @@ using HudWidgets::Show;
 using Key = EncodeConfig::Key;
 using Slot = CoroutineManagerType;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-std::string Text(int id) {
+std::string MainViewText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "HUD text: ");
 }
 std::string UnlockRewardTimeKey(int world) {
@@ -217,9 +214,9 @@ void MainViewModule::OnOpen() {
     // 12. The toast.
     ShowToast();
     // 13. The titles.
-    SetText(mLabelRoleTitle, Text(kRoleTitleText));
-    SetText(mLabelShieldTitle, Text(kShieldTitleText));
-    SetText(levitateLabel, Text(kLevitateTitleText));
+    SetText(mLabelRoleTitle, MainViewText(kRoleTitleText));
+    SetText(mLabelShieldTitle, MainViewText(kShieldTitleText));
+    SetText(levitateLabel, MainViewText(kLevitateTitleText));
     // 14. The revive-item button.
     if (mainViewPropFuHuoItem) {
         mainViewPropFuHuoItem->Open();
@@ -385,7 +382,7 @@ void MainViewModule::Pause() {
     Show(ScoreLabel, false);
     Show(HomeSprite, true);
     Show(CountDownLabel, true);
-    SetText(CountDownLabel, Text(kPausedText));
+    SetText(CountDownLabel, MainViewText(kPausedText));
     Show(ContinueButton, true);
 }
 
@@ -426,7 +423,7 @@ void MainViewModule::ShowToast() {
             Debuger::LogError("MainViewModule: the stored unlock end of world " + std::to_string(world) +
                               " is not a number: " + stored);
         if (end.value_or(0) == 0) {
-            SetText(mToastText, Text(kUnlockToastText));
+            SetText(mToastText, MainViewText(kUnlockToastText));
             Show(mToast, true);
             CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_MAINVIEW_CANCEL_TOAST, WaitCancelToast());
             const DateTime until = DateTimeTool::NowTime() + TimeSpan::FromHours(kTemporaryUnlockHours);

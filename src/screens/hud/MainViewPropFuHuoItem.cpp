@@ -26,7 +26,7 @@ namespace {
 PropReviveHeart& Heart() {
     return PropReviveHeart::PropFuHuo();
 }
-int World() {
+int MainViewPropFuHuoItemWorld() {
     return shared::GameManager::WorldNum();
 }
 int SmallWorld() {
@@ -55,7 +55,7 @@ MainViewPropFuHuoItem::~MainViewPropFuHuoItem() {
 bool MainViewPropFuHuoItem::CheckShow() const {
     const std::string hidden = CloudUtils::GameCloudValue("key_fuhuoactivity_show", "0");
     if (engine::text::ParseInt(hidden).value_or(0) != 0) return false;
-    return Heart().CanShow(World(), SmallWorld());
+    return Heart().CanShow(MainViewPropFuHuoItemWorld(), SmallWorld());
 }
 
 void MainViewPropFuHuoItem::Open() {
@@ -87,7 +87,7 @@ void MainViewPropFuHuoItem::Destroy() {
 
 void MainViewPropFuHuoItem::StopOtherTime() {
     const int level = Heart().GetCurrentLevel();
-    if (level != -1 && level != World()) Heart().StopPropCountDown(level);
+    if (level != -1 && level != MainViewPropFuHuoItemWorld()) Heart().StopPropCountDown(level);
 }
 
 void MainViewPropFuHuoItem::SetCaption(const std::string& text) {
@@ -95,7 +95,7 @@ void MainViewPropFuHuoItem::SetCaption(const std::string& text) {
 }
 
 void MainViewPropFuHuoItem::RefreshModel() {
-    const PropDataModel model = Heart().GetPropDataModel(World(), SmallWorld());
+    const PropDataModel model = Heart().GetPropDataModel(MainViewPropFuHuoItemWorld(), SmallWorld());
     switch (model.propUseState) {
         case PropUseState::None:
             btnCanClick = false;
@@ -110,10 +110,10 @@ void MainViewPropFuHuoItem::RefreshModel() {
             break;
         case PropUseState::Time: {
             btnCanClick = false;
-            const auto propTime = Heart().GetPropItem(World(), SmallWorld());
+            const auto propTime = Heart().GetPropItem(MainViewPropFuHuoItemWorld(), SmallWorld());
             if (!propTime || propTime->isFinishTime) {
                 SetCaption(TimeText(propTime ? propTime->time : kCountDownSeconds));
-                Heart().StartPropCountDown(World(), kCountDownSeconds);
+                Heart().StartPropCountDown(MainViewPropFuHuoItemWorld(), kCountDownSeconds);
             } else {
                 SetCaption(TimeText(propTime->remainingTime));
             }
@@ -163,11 +163,11 @@ void MainViewPropFuHuoItem::SetGlobTime() {
 void MainViewPropFuHuoItem::ADAction() {
     const std::string text = CloudUtils::GameCloudValue("key_fuhuoactivity_time", "300");
     const int64_t seconds = engine::text::ParseInt64(text).value_or(kCountDownSeconds);
-    Heart().StartPropCountDown(World(), seconds);
+    Heart().StartPropCountDown(MainViewPropFuHuoItemWorld(), seconds);
     btnCanClick = false;
     ViewTools::SetActive(adfree, false);
     if (label) ViewTools::SetActive(label->gameObject(), true);
-    if (const auto propTime = Heart().GetPropItem(World(), SmallWorld()))
+    if (const auto propTime = Heart().GetPropItem(MainViewPropFuHuoItemWorld(), SmallWorld()))
         SetCaption(TimeText(propTime->time));
 }
 

@@ -15,9 +15,6 @@ namespace game {
 namespace {
 constexpr auto kSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 PastLevelView::PastLevelView(engine::Ref<engine::GameObject> gameObject)

@@ -34,13 +34,10 @@ constexpr const char* kVideoButtonShown = "scenes=2&action=1&source=0";
 constexpr const char* kHotVideoPlayed = "scenes=4&action=4&source=0";
 constexpr const char* kVideoPlayed = "scenes=53&action=4&source=0";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 using HudWidgets::SetText;
 constexpr const char* kLogTag = "ResultCountDownViewModule: ";
 
-std::string Text(int id) {
+std::string ResultCountDownText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", kLogTag);
 }
 std::string CnText(int id) {
@@ -117,14 +114,14 @@ void ResultCountDownViewModule::SetButton() {
 
 void ResultCountDownViewModule::SetLanguage() {
     // Out of lives here, so always none left.
-    SetText(mLabelRemainBalls, TextFormat::Format(Text(kLivesLeftText), {"0"}));
+    SetText(mLabelRemainBalls, TextFormat::Format(ResultCountDownText(kLivesLeftText), {"0"}));
     if (NativeUtils::IsSupportVideoScene(kVideoScene))
-        SetText(mLabelFree,
-                TextFormat::Format(Text(kVideoCaptionText), {std::to_string(GameManager::LivesPerVideo)}));
+        SetText(mLabelFree, TextFormat::Format(ResultCountDownText(kVideoCaptionText),
+                                               {std::to_string(GameManager::LivesPerVideo)}));
     else
         SetText(mLabelFree, TextFormat::Format(CnText(kNoVideoCaptionCnText), {}));
-    SetText(mLabelPay, Text(kPayCaptionText));
-    SetText(mLabelPay2, Text(kPayCaption2Text));
+    SetText(mLabelPay, ResultCountDownText(kPayCaptionText));
+    SetText(mLabelPay2, ResultCountDownText(kPayCaption2Text));
 }
 
 void ResultCountDownViewModule::JudgeWhetherShowResultWelfare() {
@@ -158,7 +155,7 @@ engine::Routine ResultCountDownViewModule::WaitForPopResultWelfare() {
 
 void ResultCountDownViewModule::OnClickVideoButton() {
     if (!GameManager::HasInternet()) {
-        ViewTools::ShowToast(Text(kOfflineToastText), kToastSeconds);
+        ViewTools::ShowToast(ResultCountDownText(kOfflineToastText), kToastSeconds);
         return;
     }
     if (HotVideoAllowed()) {
@@ -171,7 +168,7 @@ void ResultCountDownViewModule::OnClickVideoButton() {
         ADUtils::showAd(ADUtils::SENCE_RESLUT, ADUtils::TYPE_AD_VIDEO);
         NativeUtils::InsideDownload(0);
     } else {
-        ViewTools::ShowToast(Text(kNoVideoToastText), kToastSeconds);
+        ViewTools::ShowToast(ResultCountDownText(kNoVideoToastText), kToastSeconds);
     }
 }
 

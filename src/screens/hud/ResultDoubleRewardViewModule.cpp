@@ -53,14 +53,13 @@ using HudWidgets::SetText;
 using HudWidgets::Show;
 using HudWidgets::StopTween;
 using ResultScreenTools::Text;
-using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 
 constexpr int kNewScoreText = 306, kLivesText = 11;
 constexpr float kNewScoreLeft = -312.5f;
 constexpr float kProgressWithCrownY = 175, kProgressY = 235;
 
-int World() {
+int ResultDoubleRewardWorld() {
     return GameManager::WorldNum();
 }
 template <class T>
@@ -240,7 +239,7 @@ void ResultDoubleRewardViewModule::SwitchOffCollider(const engine::Ref<ui::Sprit
 }
 
 void ResultDoubleRewardViewModule::OnOpen() {
-    const int world = World();
+    const int world = ResultDoubleRewardWorld();
     if (mData) mData->mOpenTimes += 1;
     shared::RoleFragCollectDataModule::AddLevelFragNum(world, ProgressManager::GetLastProgress());
     if (shared::ReceiveUnlockFragDataModule::fragNum > 0)
@@ -364,7 +363,7 @@ void ResultDoubleRewardViewModule::SetProgress() {
     SetText(mLabelPercentNum, std::to_string(p));
     if (mSpriteProgressHistoryBar) mSpriteProgressHistoryBar->fillAmount = static_cast<float>(best) / 100.0f;
     const int gems = ProgressManager::GetLastGems();
-    const int max = DiamondCrownUtil::GetDiamondsByWorld(World());
+    const int max = DiamondCrownUtil::GetDiamondsByWorld(ResultDoubleRewardWorld());
     SetText(mLabelDiamond, std::to_string(gems));
     if (mLabelDiamond) mLabelDiamond->color = gems == max ? engine::Color::white() : engine::Color::red();
     SetText(mLabelMaxDiamond, "/" + std::to_string(max));
@@ -390,7 +389,8 @@ void ResultDoubleRewardViewModule::AdjustProgress() {
 
 void ResultDoubleRewardViewModule::SetRemainBalls() {
     if (!mLabelRemainBalls) return;
-    if (PlayerProfiler::HavePurchasedPremium() || shared::LevelPrivilegeDataModule::HasPrivilege(World())) {
+    if (PlayerProfiler::HavePurchasedPremium() ||
+        shared::LevelPrivilegeDataModule::HasPrivilege(ResultDoubleRewardWorld())) {
         Show(mLabelRemainBalls, false);
         return;
     }
@@ -421,7 +421,7 @@ void ResultDoubleRewardViewModule::SetLanguage() {
 
 void ResultDoubleRewardViewModule::SetActivityEntry() {
     Show(mSpriteFrag, false);
-    const int world = World();
+    const int world = ResultDoubleRewardWorld();
     using Gift = shared::PresentGiftDataModule;
     if (Gift::CanActive() && world == 94 && Gift::mAddNum != 0) {
         Views().OpenView(ViewsName::FirstCollectFragUI);

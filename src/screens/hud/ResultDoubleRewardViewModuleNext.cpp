@@ -36,7 +36,6 @@ namespace game {
 namespace {
 using HudWidgets::Show;
 using ResultScreenTools::Events;
-using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;

@@ -25,11 +25,8 @@
 namespace game {
 
 namespace {
-constexpr auto kSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
+constexpr auto kResultLevelSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 std::string ResultLevelViewModule::GetName() {
@@ -118,7 +115,7 @@ void ResultLevelViewModule::SlideIn() {
 }
 
 void ResultLevelViewModule::OnDisplayGridFinished() {
-    CoroutineManager::CreateCoroutine(kSlot, UnAlpha());
+    CoroutineManager::CreateCoroutine(kResultLevelSlot, UnAlpha());
 }
 
 engine::Routine ResultLevelViewModule::UnAlpha() {
@@ -145,14 +142,14 @@ engine::Routine ResultLevelViewModule::UnAlpha() {
 void ResultLevelViewModule::OnLevelReady() {
     GameManager::EndGame(true);
     Views().CloseView(ViewsName::ResultLevelViewModule);
-    CoroutineManager::DestroyCoroutine(kSlot);
-    CoroutineManager::CreateCoroutine(kSlot, CloseView());
+    CoroutineManager::DestroyCoroutine(kResultLevelSlot);
+    CoroutineManager::CreateCoroutine(kResultLevelSlot, CloseView());
 }
 
 engine::Routine ResultLevelViewModule::CloseView() {
     for (int i = 0; i < kOverlayFrames; ++i) co_await engine::EndOfFrame{};
     Views().CloseView(ViewsName::TopViewModule);
-    CoroutineManager::DestroyCoroutine(kSlot);
+    CoroutineManager::DestroyCoroutine(kResultLevelSlot);
 }
 
 void ResultLevelViewModule::OnClose() {

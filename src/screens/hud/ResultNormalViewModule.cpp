@@ -57,7 +57,6 @@ using HudWidgets::SetText;
 using HudWidgets::Show;
 using HudWidgets::StopTween;
 using ResultScreenTools::Text;
-using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using LockState = shared::UnlockDataModule::eLockState;
 
@@ -67,17 +66,17 @@ constexpr int kHealthMax = 5;
 constexpr int kVideoLives = 10;
 constexpr int kSmallVideoScene = 33;
 
-int World() {
+int ResultNormalWorld() {
     return GameManager::WorldNum();
 }
 bool IsClimbing() {
     return shared::ClimbingTowerDataModule::IsClimbing;
 }
 bool IsIPLevel() {
-    return shared::UnlockDataModule::IsIPLevel(World());
+    return shared::UnlockDataModule::IsIPLevel(ResultNormalWorld());
 }
 bool IsOwnedIPLevel() {
-    return IsIPLevel() && shared::LevelPrivilegeDataModule::HasPrivilege(World());
+    return IsIPLevel() && shared::LevelPrivilegeDataModule::HasPrivilege(ResultNormalWorld());
 }
 void SetLocalX(const engine::Ref<engine::Transform>& transform, float x) {
     if (!transform) return;
@@ -119,11 +118,11 @@ bool ResultNormalViewModule::IsSmallLevelRun() {
 }
 
 bool ResultNormalViewModule::IsTowerWorld() {
-    return shared::SmallLevelDataModule::SmallLevelByTower.contains(World());
+    return shared::SmallLevelDataModule::SmallLevelByTower.contains(ResultNormalWorld());
 }
 
 bool ResultNormalViewModule::IsTowerCleared() {
-    return IsTowerWorld() && shared::SmallLevelDataModule::IsAllPass(World());
+    return IsTowerWorld() && shared::SmallLevelDataModule::IsAllPass(ResultNormalWorld());
 }
 
 engine::Ref<engine::GameObject> ResultNormalViewModule::OnCreate() {
@@ -245,7 +244,7 @@ void ResultNormalViewModule::OnOpen() {
     SetLocalPosition(mLabelRemainBalls ? mLabelRemainBalls->gameObject() : engine::Ref<engine::GameObject>(),
                      {0, kLivesLabelY, 0});
     if (IsOwnedIPLevel()) Show(mGoLevelPrivilegeContainer, true);
-    if (IsIPLevel() && shared::UnlockDataModule::GetLockState(World()) != LockState::UNLOCK &&
+    if (IsIPLevel() && shared::UnlockDataModule::GetLockState(ResultNormalWorld()) != LockState::UNLOCK &&
         shared::UnlockDataModule::IsPlayBooksEnough()) {
         Show(mGoTicketsContainer, true);
         SetText(mLabelTicketsNum,
@@ -295,7 +294,8 @@ void ResultNormalViewModule::OnOpen() {
     shared::RecommendLevelDataModule::TryAddRecommendLevelNum();
     // 5. The level's role fragments, once per run.
     if (mIsAddRoleNum) {
-        shared::RoleFragCollectDataModule::AddLevelFragNum(World(), ProgressManager::GetLastProgress());
+        shared::RoleFragCollectDataModule::AddLevelFragNum(ResultNormalWorld(),
+                                                           ProgressManager::GetLastProgress());
         if (shared::ReceiveUnlockFragDataModule::fragNum > 0)
             Views().OpenView(ViewsName::ReceiveUnlockLevelFragViewModule);
     }
@@ -309,7 +309,7 @@ void ResultNormalViewModule::OnOpen() {
     // 7. The cameras' tags are as they were.
     isCameraChanged = false;
     // 8. The collectibles of the run.
-    CollectViewManager::GetInstance().SaveCollectData(World());
+    CollectViewManager::GetInstance().SaveCollectData(ResultNormalWorld());
     // 9. The background behind every result screen.
     if (mData) mData->CreateBackground();
     // 10. The carousel, whose presence the layout reads.
@@ -447,15 +447,15 @@ void ResultNormalViewModule::SetProgress() {
     int max = 0;
     if (small) {
         gems = ProgressManager::GetLastSmallGems();
-        max = DiamondCrownUtil::GetSmallDiamondsByWorld(World(), GameManager::WorldSmallNum);
+        max = DiamondCrownUtil::GetSmallDiamondsByWorld(ResultNormalWorld(), GameManager::WorldSmallNum);
     } else {
         gems = ProgressManager::GetLastGems();
-        max = DiamondCrownUtil::GetDiamondsByWorld(World());
+        max = DiamondCrownUtil::GetDiamondsByWorld(ResultNormalWorld());
     }
     Show(sprite_lianshua, !small);
     // 8. The labels.
     SetText(mLabelDiamond, std::to_string(gems));
-    SetText(mLabelLianshuaNum, " X " + std::to_string(ProgressPassStreak::Read(World()).streak));
+    SetText(mLabelLianshuaNum, " X " + std::to_string(ProgressPassStreak::Read(ResultNormalWorld()).streak));
     if (mLabelDiamond) mLabelDiamond->color = gems == max ? engine::Color::white() : engine::Color::red();
     SetText(mLabelMaxDiamond, "/" + std::to_string(max));
     // 9. The lives.

@@ -40,13 +40,12 @@ using HudWidgets::Show;
 using ResultScreenTools::Events;
 using ResultScreenTools::ReportAds;
 using ResultScreenTools::Text;
-using ResultScreenTools::Views;
 using Slot = CoroutineManagerType;
 using Type = LocalMessageType;
 
 constexpr float kToastSeconds = 2;
 constexpr int kHotVideoScene = 20;
-constexpr int kHealthMax = 5;
+constexpr int kResultNormalEventsHealthMax = 5;
 constexpr int kQuennardItem = PropUtil::ID_UNLOCK_WYSTRA_BY_QUENNARD;
 
 void StopMusic() {
@@ -275,8 +274,9 @@ void ResultNormalViewModule::HandleEvent(const EventObject& event) {
             break;
         case Type::CC_HEALTH_CHANGE:
             if (shared::ClimbingTowerDataModule::IsClimbing)
-                SetText(mLabelHealthNum, TextFormat::Format("{0}/" + std::to_string(kHealthMax),
-                                                            {std::to_string(PropUtil::health())}));
+                SetText(mLabelHealthNum,
+                        TextFormat::Format("{0}/" + std::to_string(kResultNormalEventsHealthMax),
+                                           {std::to_string(PropUtil::health())}));
             break;
         case Type::CC_CLOSE_VIEW: {
             const std::string* closed = event.GetPayload<std::string>();

@@ -43,7 +43,6 @@ namespace {
 using HudWidgets::SetText;
 using HudWidgets::Show;
 using ResultScreenTools::Events;
-using ResultScreenTools::Views;
 using LockState = shared::UnlockDataModule::eLockState;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;
 using Tab = shared::LogoView::TabNames;
@@ -53,17 +52,17 @@ using FourTower = shared::ClimbingTowerFourDataModule;
 constexpr int kLastSmallLevel = 6;
 // The fifth level of the four-tower chain's list is not followed by its
 // sixth; reaching the sixth opens level 75 once.
-constexpr size_t kFourTowerLast = 5;
-constexpr int kFourTowerOnceLevel = 75;
+constexpr size_t kResultNormalNextFourTowerLast = 5;
+constexpr int kResultNormalNextFourTowerOnceLevel = 75;
 constexpr int kReviveVideoItems = 2;
 constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 
 bool IsFourTowerStep(int world) {
     const auto& list = FourTower::m_LevelList;
     return FourTower::IsFourTowerLevel(world) &&
-           !(list.size() > kFourTowerLast && list[kFourTowerLast] == world);
+           !(list.size() > kResultNormalNextFourTowerLast && list[kResultNormalNextFourTowerLast] == world);
 }
-bool IsReadLum() {
+bool ResultNormalNextIsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
 }
 const char* LockStateName(LockState state) {
@@ -136,11 +135,13 @@ void ResultNormalViewModule::MoveToNextLevel() {
         Trace(trace, "情况一");
         next = FourTower::GetNextLevelByLv(world);
         const auto& list = FourTower::m_LevelList;
-        if (list.size() > kFourTowerLast && next == list[kFourTowerLast]) {
+        if (list.size() > kResultNormalNextFourTowerLast && next == list[kResultNormalNextFourTowerLast]) {
             Trace(trace, "情况一.1");
-            if (shared::UnlockDataModule::GetLockState(kFourTowerOnceLevel) != LockState::UNLOCK) {
+            if (shared::UnlockDataModule::GetLockState(kResultNormalNextFourTowerOnceLevel) !=
+                LockState::UNLOCK) {
                 Trace(trace, "情况一.2");
-                shared::UnlockDataModule::SetLockState(kFourTowerOnceLevel, LockState::FOUR_ONCE);
+                shared::UnlockDataModule::SetLockState(kResultNormalNextFourTowerOnceLevel,
+                                                       LockState::FOUR_ONCE);
             }
         }
     }
@@ -164,7 +165,7 @@ void ResultNormalViewModule::MoveToNextLevel() {
     };
     if (!shared::LoginDataModule::GetIsPerfectForLevelNumber(next)) {
         JumpToSelectView(next);
-    } else if (IsReadLum()) {
+    } else if (ResultNormalNextIsReadLum()) {
         shared::ReplaceController::CheckLevel(next, [this, next, decide](bool present) {
             if (present)
                 decide();
@@ -190,7 +191,8 @@ void ResultNormalViewModule::JumpToLevelSetView() {
 void ResultNormalViewModule::JumpToSelectView(int world) {
     Views().CloseAllView();
     const auto& list = FourTower::m_LevelList;
-    const bool atLast = list.size() > kFourTowerLast && list[kFourTowerLast] == GameManager::WorldNum();
+    const bool atLast = list.size() > kResultNormalNextFourTowerLast &&
+                        list[kResultNormalNextFourTowerLast] == GameManager::WorldNum();
     shared::LoginViewModule::m_openJumpToTabName =
         FourTower::IsFourTowerLevel(world) && !atLast ? Tab::ClimbingTowerFourView : Tab::Level;
     shared::LoginViewModule::m_NextToLevel = world;

@@ -48,14 +48,14 @@ namespace {
 using HudWidgets::Show;
 using ResultScreenTools::ReportResult;
 using Item = ResultNormalViewModule::eRecommendItem;
-using State = ResultNormalViewModule::eRecommendState;
+using RecommendState = ResultNormalViewModule::eRecommendState;
 using LockState = shared::UnlockDataModule::eLockState;
 
 constexpr int kSaleDays = 3;
 constexpr int kNativeAdText = 307;
 constexpr const char* kNewLevelIcon = "Icon/newlevel";
 
-int World() {
+int ResultNormalRecommendWorld() {
     return GameManager::WorldNum();
 }
 // The world just finished for the first time.
@@ -85,47 +85,50 @@ const CoreOrder& CoreOrderFor(int g) {
 // ---- offer tests ----
 
 ResultNormalViewModule::eRecommendState ResultNormalViewModule::CheckRecommendShield() {
-    if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENCE_RESULT_SHIED)) return State::NotConfig;
-    if (!GameManager::HasInternet()) return State::NoInternet;
-    if (FirstWin()) return State::FirstWin;
-    if (!ShoppingViewModule::getCanShowShieldAd()) return State::ShowOutADs;
-    if (!ADUtils::adCanShow(ADUtils::SCENCE_RESULT_SHIED, ADUtils::TYPE_AD_VIDEO)) return State::NoADs;
+    if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENCE_RESULT_SHIED)) return RecommendState::NotConfig;
+    if (!GameManager::HasInternet()) return RecommendState::NoInternet;
+    if (FirstWin()) return RecommendState::FirstWin;
+    if (!ShoppingViewModule::getCanShowShieldAd()) return RecommendState::ShowOutADs;
+    if (!ADUtils::adCanShow(ADUtils::SCENCE_RESULT_SHIED, ADUtils::TYPE_AD_VIDEO))
+        return RecommendState::NoADs;
     ReportResult("scenes=2&action=1&level=199");
-    return State::Ok_Shield;
+    return RecommendState::Ok_Shield;
 }
 
 ResultNormalViewModule::eRecommendState ResultNormalViewModule::CheckRecommendRevive() {
-    if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENCE_RESULT_FUHUO_2)) return State::NotConfig;
-    if (!GameManager::HasInternet()) return State::NoInternet;
-    if (FirstWin()) return State::FirstWin;
+    if (!NativeUtils::IsSupportVideoScene(ADUtils::SCENCE_RESULT_FUHUO_2)) return RecommendState::NotConfig;
+    if (!GameManager::HasInternet()) return RecommendState::NoInternet;
+    if (FirstWin()) return RecommendState::FirstWin;
     const auto record = ResultReviveVideoRecord::Read();
     if (ResultReviveVideoRecord::InWindow(record, DateTimeTool::NowTime().ticks) &&
         record.count >= ResultReviveVideoRecord::Cap())
-        return State::ShowOutADs;
-    if (!ADUtils::adCanShow(ADUtils::SCENCE_RESULT_FUHUO_2, ADUtils::TYPE_AD_VIDEO)) return State::NoADs;
+        return RecommendState::ShowOutADs;
+    if (!ADUtils::adCanShow(ADUtils::SCENCE_RESULT_FUHUO_2, ADUtils::TYPE_AD_VIDEO))
+        return RecommendState::NoADs;
     ReportResult("scenes=5&action=1&level=199");
-    return State::Ok_Revive;
+    return RecommendState::Ok_Revive;
 }
 
 ResultNormalViewModule::eRecommendState ResultNormalViewModule::CheckRecommendLevel() {
-    if (World() == kRecommendWorld) return State::NotConfig;
+    if (ResultNormalRecommendWorld() == kRecommendWorld) return RecommendState::NotConfig;
     if (mData) mData->mRecommendLevelIconPath = kNewLevelIcon;
-    return State::Ok_Level;
+    return RecommendState::Ok_Level;
 }
 
 ResultNormalViewModule::eRecommendState ResultNormalViewModule::CheckRecommendSaleLevels() {
     const std::string stored =
         EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_FIRST_SHOW_QUENNARD_SALE_TIME, "");
-    if (stored.empty()) return State::NotConfig;
+    if (stored.empty()) return RecommendState::NotConfig;
     const auto start = DateTimeTool::StringToDateTime(stored, DateTimeTool::DefaultPattern);
     if (!start) {
         engine::Log::Error("ResultNormalViewModule: the level sale's start \"" + stored + "\" is not a time");
-        return State::NotConfig;
+        return RecommendState::NotConfig;
     }
-    if (shared::QuennardSaleDataModule::OwnThreeLevels()) return State::NotConfig;
+    if (shared::QuennardSaleDataModule::OwnThreeLevels()) return RecommendState::NotConfig;
     const DateTime end = *start + TimeSpan::FromHours(24 * kSaleDays);
-    return DateTimeTool::IsInTimeInterval(DateTimeTool::NowTime(), *start, end) ? State::Ok_SaleLevels
-                                                                                : State::NotConfig;
+    return DateTimeTool::IsInTimeInterval(DateTimeTool::NowTime(), *start, end)
+               ? RecommendState::Ok_SaleLevels
+               : RecommendState::NotConfig;
 }
 
 // ---- slots ----
@@ -206,9 +209,10 @@ void ResultNormalViewModule::SetRecommendScroll() {
     Show(mGameObjEffectDown, false);
     // 3. Out of lives or climbing the tower, no list outside the tie-in
     // worlds, unless the tower small levels are still to be passed.
-    const bool ipLevel = shared::UnlockDataModule::IsIPLevel(World());
-    const bool towerToPass = shared::SmallLevelDataModule::SmallLevelByTower.contains(World()) &&
-                             !shared::SmallLevelDataModule::IsAllPass(World());
+    const bool ipLevel = shared::UnlockDataModule::IsIPLevel(ResultNormalRecommendWorld());
+    const bool towerToPass =
+        shared::SmallLevelDataModule::SmallLevelByTower.contains(ResultNormalRecommendWorld()) &&
+        !shared::SmallLevelDataModule::IsAllPass(ResultNormalRecommendWorld());
     if ((LivesManager::OutOfLives() || shared::ClimbingTowerDataModule::IsClimbing) && !ipLevel &&
         !towerToPass)
         return;
@@ -229,7 +233,7 @@ void ResultNormalViewModule::SetRecommendScroll() {
     if (mCanShowSmallVideo && !ResultDataModule::CanShowNativeAd() &&
         PropUtil::getPropCount(PropUtil::ID_INFINITE) == 0) {
         if (ipLevel && !shared::UnlockDataModule::IsPlayBooksEnough() &&
-            shared::UnlockDataModule::GetLockState(World()) != LockState::UNLOCK)
+            shared::UnlockDataModule::GetLockState(ResultNormalRecommendWorld()) != LockState::UNLOCK)
             ADUtils::hideResultSmallVideo();
         else
             ShowSmallVideo();
@@ -252,22 +256,22 @@ void ResultNormalViewModule::OnlineRecommendList() {
     const int g = d % 10;
     // 2. The tests, each once and in this order (their analytics rows follow it).
     const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum();
-    const State shield = CheckRecommendShield();
-    const State revive = CheckRecommendRevive();
+    const RecommendState shield = CheckRecommendShield();
+    const RecommendState revive = CheckRecommendRevive();
     if (mData) {
         mData->mRecommendAppJson.clear();
         mData->mRecommendAppTitle.clear();
         mData->mRecommendAppSubTitle.clear();
         mData->mRecommendAppIconPath.clear();
     }
-    const State level = CheckRecommendLevel();
-    const State sale = CheckRecommendSaleLevels();
+    const RecommendState level = CheckRecommendLevel();
+    const RecommendState sale = CheckRecommendSaleLevels();
     const bool nativeAd = ResultDataModule::CanShowNativeAd();
     const bool roleTry = BallManager::CanAnyRoleBeTried(mTriedType);
     const bool recommendLevel = shared::RecommendLevelDataModule::CanShowLevelRecommendItem();
     // 3. The core slots.
-    if (shield == State::Ok_Shield) MakeRecommendItem(Item::ShieldAd);
-    if (revive == State::Ok_Revive) MakeRecommendItem(Item::ReviveAd);
+    if (shield == RecommendState::Ok_Shield) MakeRecommendItem(Item::ShieldAd);
+    if (revive == RecommendState::Ok_Revive) MakeRecommendItem(Item::ReviveAd);
     if (!PlayerProfiler::HavePurchasedPremium()) MakeRecommendItem(Item::InfiniteBall);
     MakeRecommendItem(Item::RevivePackage);
     MakeRecommendItem(Item::Role);
@@ -278,8 +282,9 @@ void ResultNormalViewModule::OnlineRecommendList() {
     // 5. The offers above them, then the small levels.
     for (const auto& [kind, offered] :
          {std::pair{Item::RoleTry, roleTry}, std::pair{Item::RecommendLevel, recommendLevel},
-          std::pair{Item::ReceiveRoleFrag, frags > 0}, std::pair{Item::Level, level == State::Ok_Level},
-          std::pair{Item::SaleLevels, sale == State::Ok_SaleLevels}}) {
+          std::pair{Item::ReceiveRoleFrag, frags > 0},
+          std::pair{Item::Level, level == RecommendState::Ok_Level},
+          std::pair{Item::SaleLevels, sale == RecommendState::Ok_SaleLevels}}) {
         if (!offered) continue;
         MakeRecommendItem(kind);
         NumberRecommendItem(kind, f++);
@@ -295,16 +300,16 @@ void ResultNormalViewModule::OnlineRecommendList() {
 
 void ResultNormalViewModule::OfflineRecommendList() {
     // 1. The tests, in this order.
-    const State level = CheckRecommendLevel();
+    const RecommendState level = CheckRecommendLevel();
     const bool mystic = ResultDataModule::CanShowMystic();
     const bool recommendLevel = shared::RecommendLevelDataModule::CanShowLevelRecommendItem();
     const int frags = shared::RoleFragCollectDataModule::CanReceivedRoleFragNum();
-    const State sale = CheckRecommendSaleLevels();
+    const RecommendState sale = CheckRecommendSaleLevels();
     // 2. The slots.
     if (recommendLevel) MakeRecommendItem(Item::RecommendLevel);
-    if (level == State::Ok_Level) MakeRecommendItem(Item::Level);
+    if (level == RecommendState::Ok_Level) MakeRecommendItem(Item::Level);
     if (frags > 0) MakeRecommendItem(Item::ReceiveRoleFrag);
-    if (sale == State::Ok_SaleLevels) MakeRecommendItem(Item::SaleLevels);
+    if (sale == RecommendState::Ok_SaleLevels) MakeRecommendItem(Item::SaleLevels);
     if (mystic) MakeRecommendItem(Item::MysticGift);
     MakeRecommendItem(Item::SmallLevel);
     MakeRecommendItem(Item::Role);

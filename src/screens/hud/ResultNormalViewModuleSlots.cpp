@@ -50,7 +50,6 @@ using ResultScreenTools::Events;
 using ResultScreenTools::ReportAds;
 using ResultScreenTools::ReportResult;
 using ResultScreenTools::Text;
-using ResultScreenTools::Views;
 using Item = ResultNormalViewModule::eRecommendItem;
 using Key = EncodeConfig::Key;
 using Tab = shared::LogoView::TabNames;

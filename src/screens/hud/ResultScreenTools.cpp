@@ -4,15 +4,11 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "run/GameManager.h"
-#include "screen_registry/ViewModuleManager.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
 
 namespace game::ResultScreenTools {
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 EventSystem& Events() {
     return Singleton<EventSystem>::GetSingleton();
 }

@@ -11,12 +11,10 @@
 
 namespace game {
 class EventSystem;
-class ViewModuleManager;
 }  // namespace game
 
 namespace game::ResultScreenTools {
 
-ViewModuleManager& Views();
 EventSystem& Events();
 std::string Text(int id);
 void ReportResult(std::string_view row);

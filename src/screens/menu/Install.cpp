@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-LoginViewModule* Menu() {
+LoginViewModule* InstallMenu() {
     return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
         ViewsName::LoginViewModule);
 }
@@ -25,7 +25,7 @@ void InstallScreensMenu() {
         return LoginDataModule::GetLevelNumbersByCondition(condition != 0);
     };
     shared::LoginViewModule::SelectTypeSource = [] {
-        auto* menu = Menu();
+        auto* menu = InstallMenu();
         return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;
     };
     // The phone's level jump "998" opens the lottery page as from the opening screen.
@@ -33,11 +33,11 @@ void InstallScreensMenu() {
         LogoView::OpenLotteryH5(LogoView::LotteryH5ShowType::OpenScreen);
     };
     shared::LoginViewModule::IndexByLevelNumberSource = [](int level) {
-        auto* menu = Menu();
+        auto* menu = InstallMenu();
         return menu ? menu->getIndexByLevelNumber(level) : 0;
     };
     shared::LoginViewModule::LevelNumberByKeySource = [](int key) {
-        auto* menu = Menu();
+        auto* menu = InstallMenu();
         return menu ? menu->GetLevelNumberByKey(key) : 0;
     };
 }

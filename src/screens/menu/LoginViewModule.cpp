@@ -37,10 +37,6 @@ constexpr int kRewardLevel = 50;
 
 using LeaderboardRewardStatus = LeaderboardDataManager::LeaderboardRewardStatue;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 void Raise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }

@@ -42,10 +42,6 @@ void EnableButton(const engine::Ref<engine::GameObject>& object, bool enable) {
         button->SetIsEnabled(enable);
 }
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 }  // namespace
 
 void LogoView::refreshLogoGrid() {

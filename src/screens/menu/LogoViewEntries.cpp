@@ -56,7 +56,7 @@ constexpr const char* kDebugPanel = "Prefab/UI/DebugConfig";
 
 enum RewardStatus { Time_Not_Reward = 0, Time_Reward = 1, Out_Time = 2, Error = 3 };
 
-void Raise(const EventObject& event) {
+void LogoViewEntriesRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 
@@ -64,11 +64,11 @@ void OpenView(const std::string& name) {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(name);
 }
 
-void SetText(int textId, const engine::Ref<ui::Label>& label) {
+void LogoViewEntriesSetText(int textId, const engine::Ref<ui::Label>& label) {
     SetLabelText(label, textId);
 }
 
-void Report(std::string_view table, const std::string& row) {
+void LogoViewEntriesReport(std::string_view table, const std::string& row) {
     TabrelUtils::ReportTabrel(table, row, true);
 }
 
@@ -107,13 +107,13 @@ void LogoView::RefreshRewardIcon(int state) {
                                                   Timing(kRewardTimingSeconds));
             break;
         case Time_Reward:
-            SetText(kRewardText, m_labelActivity);
+            LogoViewEntriesSetText(kRewardText, m_labelActivity);
             break;
         case Out_Time:
             HideRewardIcon();
             break;
         case Error:
-            SetText(kErrorText, m_labelActivity);
+            LogoViewEntriesSetText(kErrorText, m_labelActivity);
             break;
         default:
             break;
@@ -162,7 +162,8 @@ void LogoView::OnClickActivity() {
     const int level = shared::RewardDataModule::mRewardLevel;
     GameTools::JumpToLevelInMenu(level, true);
     OpenView(ViewsName::SingleLeaderboardViewModule);
-    Report(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=59&action=2&vipshow=" + std::to_string(level));
+    LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_SHOPENTER,
+                          "scenes=59&action=2&vipshow=" + std::to_string(level));
 }
 
 // ---- the short-level tower entry ----
@@ -170,8 +171,8 @@ void LogoView::OnClickActivity() {
 void LogoView::SetSmallData() {
     if (CloudUtils::Get_Cloud_Small_Level() == "1") {
         if (m_activitybySmall) m_activitybySmall->SetActive(true);
-        SetText(kSmallLevelText, m_labelActivitySmall);
-        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGOSHAKE));
+        LogoViewEntriesSetText(kSmallLevelText, m_labelActivitySmall);
+        LogoViewEntriesRaise(EventObject(LocalMessageType::CC_REFRESH_LOGOSHAKE));
     } else if (m_activitybySmall) {
         m_activitybySmall->SetActive(false);
     }
@@ -202,17 +203,17 @@ engine::Routine LogoView::WaitForRot() {
 void LogoView::OnClickActivityBySmall() {
     if (shared::ClimbingTowerFourDataModule::IsFourPlayer()) {
         OpenView(ViewsName::ClimbingTowerFourViewModule);
-        Report(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=35&action=1&source=5");
+        LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=35&action=1&source=5");
     } else {
         OpenView(ViewsName::SmallLevelTowerViewModule);
-        Report(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=26&action=1&source=5");
+        LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=26&action=1&source=5");
     }
 }
 
 // ---- the weekly competition entry ----
 
 void LogoView::PlayAnim() {
-    SetText(kWeekText, m_labelActivityWeek);
+    LogoViewEntriesSetText(kWeekText, m_labelActivityWeek);
     if (!m_activityWeekbutton) return;
     if (auto animator = m_activityWeekbutton->GetComponent<engine::Animator>()) {
         animator->Restart();
@@ -221,7 +222,7 @@ void LogoView::PlayAnim() {
 }
 
 void LogoView::OnClickActivityByWeek() {
-    Report(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=9");
+    LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=9");
     OpenView(ViewsName::WeekCompetitionViewModule);
 }
 
@@ -274,7 +275,7 @@ void LogoView::OnClickHomepageButton() {
         HideHomePageButton();
         manager.m_isCanShow = false;
     }
-    Report(TabrelTable::ORVANTA_GAMES_MAILBOX, "proid=" + page.messeng_show_id + "&aciton=2");
+    LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_MAILBOX, "proid=" + page.messeng_show_id + "&aciton=2");
 }
 
 // ---- the logo, the lottery page and the debug panel ----
@@ -282,7 +283,8 @@ void LogoView::OnClickHomepageButton() {
 void LogoView::OnClickLogoButton() {
     GameTools::JumpToLevelInMenu(kFeaturedLevel, true);
     canLevelSetTabrel = false;
-    Report(TabrelTable::ORVANTA_GAMES_MAILBOX, "proid=" + std::to_string(kLogoPromotionId) + "&aciton=2");
+    LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_MAILBOX,
+                          "proid=" + std::to_string(kLogoPromotionId) + "&aciton=2");
 }
 
 void LogoView::OpenLotteryH5(LotteryH5ShowType showType) {
@@ -292,7 +294,7 @@ void LogoView::OpenLotteryH5(LotteryH5ShowType showType) {
 void LogoView::OnClickLotteryButton() {
     Debuger::Log("LogoView: the lottery page opens from the logo");
     OpenLotteryH5(LotteryH5ShowType::Logo);
-    Report(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=5&action=2&vipshow=0");
+    LogoViewEntriesReport(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=5&action=2&vipshow=0");
 }
 
 void LogoView::OnClickFB() {

@@ -30,7 +30,7 @@ namespace {
 constexpr int kLeaderboardMessageText = 319;
 constexpr int kLeaderboardButtonText = 30;
 
-void Raise(const EventObject& event) {
+void LogoViewTabsRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 
@@ -131,15 +131,15 @@ void LogoView::RefreshTabButton(TabNames tabName) {
 
 void LogoView::OpenTabWindow(TabNames tab, const std::string& viewName) {
     m_currentTabName = tab;
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
+    LogoViewTabsRaise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
     RefreshTabButton(tab);
-    Raise(EventObject(LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE, viewName));
+    LogoViewTabsRaise(EventObject(LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE, viewName));
 }
 
 void LogoView::OnClickHomeButton() {
     if (m_currentTabName == TabNames::Home) return;
     m_currentTabName = TabNames::Home;
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
+    LogoViewTabsRaise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
     RefreshTabButton(TabNames::Home);
     if (iPActivityView) iPActivityView->ShowIPView();
     if (NativeUtils::Call_bool("IsTapTapChannel")) NativeUtils::Call("RestrictCheck");
@@ -148,9 +148,9 @@ void LogoView::OnClickHomeButton() {
 
 void LogoView::OnClickLevelListButton() {
     if (m_currentTabName == TabNames::LevelList) return;
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0));
+    LogoViewTabsRaise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0));
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser())
-        Raise(EventObject(LocalMessageType::CC_LEVELLIST_FIRSTCLICK));
+        LogoViewTabsRaise(EventObject(LocalMessageType::CC_LEVELLIST_FIRSTCLICK));
     SetRedPointEnable(false);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "0");
     OpenTabWindow(TabNames::LevelList, ViewsName::LevelListViewModule);

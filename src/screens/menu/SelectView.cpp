@@ -36,7 +36,7 @@ void SetColliderOf(const engine::Ref<engine::GameObject>& object, bool enable) {
     if (auto collider = object->GetComponent<engine::Collider>()) collider->enabled = enable;
 }
 
-void Raise(const EventObject& event) {
+void SelectViewRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 
@@ -51,7 +51,7 @@ int ToastShowings() {
     return engine::text::ParseInt(stored).value_or(0);
 }
 
-bool IsNewUser() {
+bool SelectViewIsNewUser() {
     return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
 }
 }  // namespace
@@ -94,7 +94,7 @@ SelectView::SelectView(LoginViewModule& login, engine::Ref<engine::GameObject> m
     if (m_levelToast_label)
         m_levelToast_label->SetText(
             Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kToastTextId, "", "SelectView"));
-    SetRedPointEnable(LevelListNeverUsed() && !IsNewUser());
+    SetRedPointEnable(LevelListNeverUsed() && !SelectViewIsNewUser());
 }
 
 void SelectView::Close() {
@@ -220,24 +220,25 @@ void SelectView::OnClickLevelButton() {
 }
 
 void SelectView::OnClickBackToStartBtn() {
-    Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true)));
+    SelectViewRaise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true)));
 }
 
 void SelectView::OnClickCloseButton() {
     using SelectType = LoginViewModule::SelectType;
     const SelectType type = m_login.GetSelectType();
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn));
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, type == SelectType::ListIn
-                                                                ? shared::LogoView::TabNames::LevelList
-                                                                : shared::LogoView::TabNames::LevelSet));
+    SelectViewRaise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn));
+    SelectViewRaise(EventObject(LocalMessageType::CC_REFRESH_TABNAME,
+                                type == SelectType::ListIn ? shared::LogoView::TabNames::LevelList
+                                                           : shared::LogoView::TabNames::LevelSet));
 }
 
 void SelectView::OnClickLevelListBtn() {
-    Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
-    if (LevelListNeverUsed() && !IsNewUser()) Raise(EventObject(LocalMessageType::CC_LEVELLIST_FIRSTCLICK));
+    SelectViewRaise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
+    if (LevelListNeverUsed() && !SelectViewIsNewUser())
+        SelectViewRaise(EventObject(LocalMessageType::CC_LEVELLIST_FIRSTCLICK));
     SetRedPointEnable(false);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "0");
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
+    SelectViewRaise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
 }
 
 void SelectView::OnClickSingleLeaderboardBtn() {
@@ -260,8 +261,9 @@ void SelectView::OnDragLevel(engine::Vector2 delta) {
         // The finger moved left: the next card, or the level list past the last.
         if (isLeft) {
             if (m_isEnd) {
-                Raise(EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
-                Raise(
+                SelectViewRaise(
+                    EventObject(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_login.m_currentKey));
+                SelectViewRaise(
                     EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelList));
             } else {
                 MoveStripRight();

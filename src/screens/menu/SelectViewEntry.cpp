@@ -44,15 +44,11 @@ using Four = shared::ClimbingTowerFourDataModule;
 // The four-tower level whose own unlock makes it a plain last level.
 constexpr int kFourTowerOwnUnlockLevel = 75;
 
-void Raise(const EventObject& event) {
+void SelectViewEntryRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
-bool IsReadLum() {
+bool SelectViewEntryIsReadLum() {
     return MaterialManager::m_materialManager && MaterialManager::m_materialManager->IsReadLum();
 }
 }  // namespace
@@ -98,9 +94,10 @@ void SelectView::EnterByData(const EnterRequest& request) {
         return;
     }
     if (!shared::LoginDataModule::GetIsPerfectForLevelNumber(level)) {
-        if (IsReadLum()) {
+        if (SelectViewEntryIsReadLum()) {
             OpenDownLoadView();
-            if (request.towerData) Raise(EventObject(LocalMessageType::CC_DOWN_SMALL_LV, *request.towerData));
+            if (request.towerData)
+                SelectViewEntryRaise(EventObject(LocalMessageType::CC_DOWN_SMALL_LV, *request.towerData));
             shared::DownLoadViewModule::SetWindowActive(DownLoadState::LOAD);
             shared::DownLoadViewModule::OnClickLoadButton();
             return;
@@ -108,11 +105,11 @@ void SelectView::EnterByData(const EnterRequest& request) {
         // The world's data is marked as wanted and the strip redraws its cards
         // in place; the next tap enters it.
         shared::LoginDataModule::SetIsPerfectForLevelNumber(level, true);
-        Raise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
-                          MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
+        SelectViewEntryRaise(EventObject(LocalMessageType::CC_REFRESH_LOGINKEY,
+                                         MoveInfo(m_login.m_currentKey, false, 0.3f, false)));
         return;
     }
-    if (!IsReadLum()) {
+    if (!SelectViewEntryIsReadLum()) {
         EnterGame(*request.worldNode, request.smalllevel);
         return;
     }
@@ -122,7 +119,8 @@ void SelectView::EnterByData(const EnterRequest& request) {
             return;
         }
         OpenDownLoadView();
-        if (request.towerData) Raise(EventObject(LocalMessageType::CC_DOWN_SMALL_LV, *request.towerData));
+        if (request.towerData)
+            SelectViewEntryRaise(EventObject(LocalMessageType::CC_DOWN_SMALL_LV, *request.towerData));
         shared::DownLoadViewModule::SetWindowActive(DownLoadState::FILEDAMAGE);
         if (m_login.m_worldNodes.count(m_login.m_currentKey) > 0) ReportFileDamage(level);
     });
@@ -171,7 +169,7 @@ void SelectView::EnterGame(const WorldNode& worldNode, int smalllevel) {
     if (auto card = CardOf(worldNode)) speedMode = card->mSpeedMode;
     GameTools::EnterLevelInMenuByState(level, smalllevel);
     if (!speedMode) return;
-    Raise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, *speedMode));
+    SelectViewEntryRaise(EventObject(LocalMessageType::CC_SET_SPEED_MODE, *speedMode));
     if (shared::SpeedModeDataModule::IsSpeedLevel(level))
         shared::SpeedModeDataModule::SetLastPlaySpeedState(level, *speedMode);
 }
@@ -179,7 +177,7 @@ void SelectView::EnterGame(const WorldNode& worldNode, int smalllevel) {
 void SelectView::Load(int worldNum, int smallLevel) {
     shared::ReplaceController::UnDownLoad();
     m_login.DestroyWorldScripts();
-    Raise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::Home));
+    SelectViewEntryRaise(EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::Home));
     m_login.SetEnableAllCollider(false);
     if (DestroyAllLevelListItemsHandler) DestroyAllLevelListItemsHandler();
 

@@ -16,12 +16,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 std::string AccumulateUnlockViewModule::GetName() {
     return ViewsName::AccumulateUnlockViewModule;
 }

@@ -28,19 +28,16 @@ namespace game {
 namespace {
 using Tower = ClimbingTowerDataModule;
 using Phase = Tower::EPhase;
-constexpr int kFloors = Tower::kFloors;
+constexpr int kClimbingTowerFloors = Tower::kFloors;
 constexpr int kClimbTowerReward = 1;  // LevelRewardViewModule's tower form
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Raise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 bool InFloors(int floor) {
-    return floor >= 1 && floor <= kFloors;
+    return floor >= 1 && floor <= kClimbingTowerFloors;
 }
-std::string Name(const char* prefix, int floor) {
+std::string ClimbingTowerName(const char* prefix, int floor) {
     return prefix + std::to_string(floor);
 }
 }  // namespace
@@ -55,7 +52,8 @@ float ClimbingTowerViewModule::FractionOf(int best) {
 std::string ClimbingTowerViewModule::GiftBoxPicture(int floor, int currentFloor) {
     static constexpr const char* kColours[] = {"green", "green", "blue", "blue", "red", "red"};
     const bool open = floor < currentFloor;
-    return std::string("Icon/") + kColours[(floor - 1) % kFloors] + (open ? "_box_open" : "_box_close");
+    return std::string("Icon/") + kColours[(floor - 1) % kClimbingTowerFloors] +
+           (open ? "_box_open" : "_box_close");
 }
 
 ClimbingTowerDataModule* ClimbingTowerViewModule::Data() const {
@@ -68,11 +66,11 @@ ClimbingTowerMono* ClimbingTowerViewModule::Mono() const {
 }
 
 engine::Ref<ui::Sprite> ClimbingTowerViewModule::Mask(int floor) const {
-    return mWidgets.Get<ui::Sprite>(Name("mask_", floor));
+    return mWidgets.Get<ui::Sprite>(ClimbingTowerName("mask_", floor));
 }
 
 void ClimbingTowerViewModule::ShowPercent(int floor, bool shown) const {
-    mWidgets.Show(Name("percent_50_", floor), shown);
+    mWidgets.Show(ClimbingTowerName("percent_50_", floor), shown);
 }
 
 void ClimbingTowerViewModule::SubscribeEvents(EventSystem& eventSystem) {
@@ -86,7 +84,7 @@ void ClimbingTowerViewModule::HandleEvent(const EventObject& event) {
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
         case LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW: {
             const int floor = Tower::CurrentLevelIndex();
-            if (floor <= kFloors && mono) {
+            if (floor <= kClimbingTowerFloors && mono) {
                 auto* data = Data();
                 if (!data || !InFloors(floor))
                     Debuger::LogError("climb tower with null reference");
@@ -118,8 +116,8 @@ engine::Ref<engine::GameObject> ClimbingTowerViewModule::OnCreate() {
     if (auto* data = Data()) mono->handPos = data->handPos;
     mWidgets.Bind("close", [this] { OnClickClose(); });
     mWidgets.Bind("btn_fill", [this] { OnClickFill(); });
-    for (int floor = 1; floor <= kFloors; ++floor)
-        mWidgets.Bind(Name("texture_level_", floor), [this, floor] { OnClickLevel(floor); });
+    for (int floor = 1; floor <= kClimbingTowerFloors; ++floor)
+        mWidgets.Bind(ClimbingTowerName("texture_level_", floor), [this, floor] { OnClickLevel(floor); });
     return mGo;
 }
 
@@ -131,27 +129,28 @@ void ClimbingTowerViewModule::OnOpen() {
     auto* mono = Mono();
     if (data)
         for (const auto& [floor, level] : data->RewardDic())
-            if (auto texture = mWidgets.Get<ui::TextureWidget>(Name("texture_level_", floor)))
+            if (auto texture = mWidgets.Get<ui::TextureWidget>(ClimbingTowerName("texture_level_", floor)))
                 texture->mainTexture =
                     ImageTools::GetWorldNodeTexture(level.level, ImageTools::kDefaultWorldPath);
     const int floor = Tower::CurrentLevelIndex();
     if (!InFloors(floor)) {
         if (mono) mono->StopAll();
-        for (int i = 1; i <= kFloors; ++i)
+        for (int i = 1; i <= kClimbingTowerFloors; ++i)
             if (auto mask = Mask(i)) mask->fillAmount = 1;
     } else {
-        for (int above = floor + 1; above <= kFloors; ++above)
+        for (int above = floor + 1; above <= kClimbingTowerFloors; ++above)
             if (auto mask = Mask(above)) mask->fillAmount = 0;
         const int best = Tower::CurrentLevelMaxProgress();
         const float fraction = FractionOf(best);
         const bool half = best >= 50 && best < 100;
         if (Tower::HasReward()) {
-            if (mono) mono->PlayShakeAni(mWidgets.Object(Name("gift_", floor)));
+            if (mono) mono->PlayShakeAni(mWidgets.Object(ClimbingTowerName("gift_", floor)));
             if (Tower::PlayMaskAni() && mono) {
                 const float from = Tower::CurrentPhase() == Phase::Reward_100 ? 0.5f : 0.0f;
                 mono->PlayMaskAni(
                     Mask(floor), from, fraction, [this] { PlayReward(); },
-                    half ? mWidgets.Object(Name("percent_50_", floor)) : engine::Ref<engine::GameObject>());
+                    half ? mWidgets.Object(ClimbingTowerName("percent_50_", floor))
+                         : engine::Ref<engine::GameObject>());
                 EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CLIMB_TOWER_MASK_CHANGE, "0");
             } else {
                 if (auto mask = Mask(floor)) mask->fillAmount = fraction;
@@ -198,7 +197,7 @@ void ClimbingTowerViewModule::OnReset() {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_RESET_CLIMB_TOWER_DATA, "0");
     if (auto* mono = Mono()) {
         std::vector<engine::Ref<ui::Sprite>> masks;
-        for (int i = 1; i <= kFloors; ++i) masks.push_back(Mask(i));
+        for (int i = 1; i <= kClimbingTowerFloors; ++i) masks.push_back(Mask(i));
         mono->PlayResetAni(std::move(masks), floor, FractionOf(best));
     }
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CLIMBING_TOWER_CURRENT_STATE,
@@ -209,8 +208,9 @@ void ClimbingTowerViewModule::OnReset() {
 
 void ClimbingTowerViewModule::SetGiftBox() {
     const int floor = Tower::CurrentLevelIndex();
-    for (int i = 1; i <= kFloors; ++i)
-        if (auto box = mWidgets.Get<ui::Sprite>(Name("gift_", i))) box->spriteName = GiftBoxPicture(i, floor);
+    for (int i = 1; i <= kClimbingTowerFloors; ++i)
+        if (auto box = mWidgets.Get<ui::Sprite>(ClimbingTowerName("gift_", i)))
+            box->spriteName = GiftBoxPicture(i, floor);
 }
 
 void ClimbingTowerViewModule::SetBottom() {

@@ -24,9 +24,10 @@
 namespace game {
 
 namespace {
-constexpr auto kCountDownSlot = CoroutineManagerType::WAIT_FOR_SMALL_TOWER_ADDBALL_COUNT_DOWN;
+constexpr auto kColourBallScreensCountDownSlot =
+    CoroutineManagerType::WAIT_FOR_SMALL_TOWER_ADDBALL_COUNT_DOWN;
 
-void Raise(LocalMessageType id) {
+void ColourBallScreensRaise(LocalMessageType id) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(id));
 }
 void AdsRow(int scene, int action) {
@@ -67,13 +68,13 @@ void AddBallTimeViewModule::OnOpen() {
 }
 
 void AddBallTimeViewModule::OnClose() {
-    CoroutineManager::DestroyCoroutine(kCountDownSlot);
+    CoroutineManager::DestroyCoroutine(kColourBallScreensCountDownSlot);
     ColourBallScreen::OnClose();
 }
 
 void AddBallTimeViewModule::StartCountDown() {
-    if (!CoroutineManager::ContainsCoroutine(kCountDownSlot))
-        CoroutineManager::CreateCoroutine(kCountDownSlot, Timing(1.0f));
+    if (!CoroutineManager::ContainsCoroutine(kColourBallScreensCountDownSlot))
+        CoroutineManager::CreateCoroutine(kColourBallScreensCountDownSlot, Timing(1.0f));
 }
 
 engine::Routine AddBallTimeViewModule::Timing(float t) {
@@ -103,7 +104,7 @@ void AddBallTimeViewModule::OnClickAD() {
 void AddBallTimeViewModule::Ads_Call_Success(int scene) {
     if (scene != ADUtils::SENCE_ADD_COLOURSBALL_TIME || !HasRoot()) return;
     FillBallsToCap();
-    Raise(LocalMessageType::CC_REFRESH_SMALLTOWER);
+    ColourBallScreensRaise(LocalMessageType::CC_REFRESH_SMALLTOWER);
     Close();
 }
 
@@ -148,7 +149,7 @@ void AddColoursBallViewModule::Ads_Call_Failure(int scene) {
 
 void AddColoursBallViewModule::OnEsc() {
     Views().CloseAllView();
-    Raise(LocalMessageType::CC_GAME_ESC);
+    ColourBallScreensRaise(LocalMessageType::CC_GAME_ESC);
 }
 
 // The sale of unlimited colour balls.
@@ -184,7 +185,7 @@ void BuyColorBallViewModule::OnClickBuy() {
 void BuyColorBallViewModule::PaySuccess(const Prop_product& product) {
     if (product.id != kProduct) return;
     PropUtil::addProp(PropUtil::ID_INFINITE_CAIBALL, 1);
-    Raise(LocalMessageType::CC_REFRESH_SMALLTOWERSHAKE);
+    ColourBallScreensRaise(LocalMessageType::CC_REFRESH_SMALLTOWERSHAKE);
     ShowBusy(false);
     if (Views().IsOpened(std::string(ViewsName::SmallLevelTowerViewModule)))
         if (auto* tower = Views().GetViewModule<SmallLevelTowerViewModule>(

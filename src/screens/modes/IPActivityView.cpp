@@ -37,10 +37,6 @@ using Data = IPActivityDataModule;
 using Stage = shared::IPActivityState;
 using Lock = UnlockDataModule::eLockState;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 struct Task {
     int (*count)();
     int goal;

@@ -22,9 +22,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 int CurrentLevel() {
     return shared::LevelInformationDataModule::currentLevel;
 }

@@ -20,10 +20,7 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-void Raise(const EventObject& event) {
+void QuennardSaleRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 constexpr int kBundleLevels[] = {46, 47, 48};
@@ -47,7 +44,7 @@ void QuennardSaleViewModule::OnOpen() {
     mWidgets.Bind("btn_purchase", [this] { OnClickPay(); });
     if (const Prop_product* product = IAPManager::getProductInfo(kProduct))
         mWidgets.Text("btn_label", IAPManager::GetProductPrice(*product));
-    Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
+    QuennardSaleRaise(EventObject(LocalMessageType::CC_HIDE_GIF));
     mWidgets.Text("title_gift", TextById(382));
     const std::pair<const char*, int> pictures[] = {{"brenmoor", 48}, {"wystra", 46}, {"wystra_remix", 47}};
     for (const auto& [name, level] : pictures)
@@ -83,14 +80,14 @@ void QuennardSaleViewModule::PaySuccess() {
     auto& states = Singleton<StateContainer>::GetSingleton();
     if (states.Equals(StatesNames::Menu)) {
         if (Views().IsOpened(ViewsName::LevelSetViewModule))
-            Raise(EventObject(LocalMessageType::CC_REFRESH_LVSET,
-                              shared::LevelSetDataModule::ELevelSetName::IP));
+            QuennardSaleRaise(EventObject(LocalMessageType::CC_REFRESH_LVSET,
+                                          shared::LevelSetDataModule::ELevelSetName::IP));
         else
             GameTools::JumpToLevelInMenu(48, true);
     } else if (states.Equals(StatesNames::Game)) {
         Views().CloseAllView();
         shared::LoginViewModule::m_NextToLevel = 48;
-        Raise(EventObject(LocalMessageType::CC_GAME_ESC));
+        QuennardSaleRaise(EventObject(LocalMessageType::CC_GAME_ESC));
     }
     Close();
 }

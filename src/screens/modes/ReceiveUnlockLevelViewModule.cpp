@@ -26,9 +26,6 @@ using Slot = CoroutineManagerType;
 using Frags = shared::ReceiveUnlockFragDataModule;
 constexpr int kTrialScene = 12;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void RaiseTrialLevel(int level) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, level));

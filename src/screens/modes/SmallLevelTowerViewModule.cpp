@@ -32,12 +32,8 @@ namespace game {
 
 namespace {
 using Small = SmallLevelDataModule;
-constexpr auto kCountDownSlot = CoroutineManagerType::WAIT_FOR_SMALL_TOWER_COUNT_DOWN;
+constexpr auto kSmallLevelTowerCountDownSlot = CoroutineManagerType::WAIT_FOR_SMALL_TOWER_COUNT_DOWN;
 constexpr auto kShakeSlot = CoroutineManagerType::WAIT_FOR_SMALL_TOWER_LEVEL_SHAKE;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 
 std::string Text(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "Small tower text: ");
@@ -95,7 +91,7 @@ void SmallLevelTowerViewModule::HandleEvent(const EventObject& event) {
     switch (static_cast<LocalMessageType>(event.m_eventId)) {
         case LocalMessageType::CC_REFRESH_SMALLTOWER:
             if (!IsOpen()) return;
-            CoroutineManager::DestroyCoroutine(kCountDownSlot);
+            CoroutineManager::DestroyCoroutine(kSmallLevelTowerCountDownSlot);
             SetPool();
             RefreshNode();
             break;
@@ -145,7 +141,7 @@ void SmallLevelTowerViewModule::OnOpen() {
 }
 
 void SmallLevelTowerViewModule::OnClose() {
-    CoroutineManager::DestroyCoroutine(kCountDownSlot);
+    CoroutineManager::DestroyCoroutine(kSmallLevelTowerCountDownSlot);
     CoroutineManager::DestroyCoroutine(kShakeSlot);
     if (mGo) engine::Destroy(mGo);
     mGo = {};
@@ -182,8 +178,8 @@ bool SmallLevelTowerViewModule::CheckCanClick(int world) {
 }
 
 void SmallLevelTowerViewModule::StartCountDown() {
-    if (!CoroutineManager::ContainsCoroutine(kCountDownSlot))
-        CoroutineManager::CreateCoroutine(kCountDownSlot, Timing(1.0f));
+    if (!CoroutineManager::ContainsCoroutine(kSmallLevelTowerCountDownSlot))
+        CoroutineManager::CreateCoroutine(kSmallLevelTowerCountDownSlot, Timing(1.0f));
 }
 
 engine::Routine SmallLevelTowerViewModule::Timing(float step) {
@@ -192,7 +188,7 @@ engine::Routine SmallLevelTowerViewModule::Timing(float step) {
         const DateTime now = DateTimeTool::NowTime();
         if (!refill || now >= *refill) {
             RefillToCap();
-            CoroutineManager::DestroyCoroutine(kCountDownSlot);
+            CoroutineManager::DestroyCoroutine(kSmallLevelTowerCountDownSlot);
             RefreshNode();
             co_return;
         }

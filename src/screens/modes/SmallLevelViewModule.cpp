@@ -35,9 +35,9 @@ using Small = SmallLevelDataModule;
 const Small::SmallLevelGroup& Activity() {
     return Small::SmallLevelByActivity;
 }
-constexpr auto Child = ModeWidgets::Child;
-constexpr void (*Show)(const engine::Ref<engine::GameObject>&, bool) = ModeWidgets::Show;
-constexpr auto EnableCollider = ModeWidgets::EnableCollider;
+constexpr auto SmallLevelChild = ModeWidgets::Child;
+constexpr void (*SmallLevelShow)(const engine::Ref<engine::GameObject>&, bool) = ModeWidgets::Show;
+constexpr auto SmallLevelEnableCollider = ModeWidgets::EnableCollider;
 void SetDepth(const engine::Ref<engine::GameObject>& object, int depth) {
     if (!object) return;
     if (auto panel = object->GetComponent<ui::Panel>()) panel->depth = depth;
@@ -99,7 +99,7 @@ void SmallLevelViewModule::SetPanels() {
         panel->name = "item_" + std::to_string(a + 1);
         panel->transform()->SetLocalPosition(engine::Vector3(0, static_cast<float>(a * mItemsize), 0));
         for (int i = 1; i <= Small::mMaxNum; ++i)
-            SetNode(Child(panel, "SmallLevelItem" + std::to_string(i)), world, i);
+            SetNode(SmallLevelChild(panel, "SmallLevelItem" + std::to_string(i)), world, i);
         ++a;
     }
 }
@@ -115,48 +115,49 @@ void SmallLevelViewModule::SetNode(const engine::Ref<engine::GameObject>& node, 
     ui::Listener::Get(node)->onClick = [this, name, inGame] {
         inGame ? OnClickLevelInGame(name) : OnClickLevel(name);
     };
-    auto effect = Child(node, "effect");
-    Show(effect, false);
-    auto raw = Child(node, "raw");
+    auto effect = SmallLevelChild(node, "effect");
+    SmallLevelShow(effect, false);
+    auto raw = SmallLevelChild(node, "raw");
     if (Small::GetSmallLevelConfigUnecode(world, n) == "1") {
         SetDepth(node, AllBgDepth + 1);
-        Show(raw, false);
-        EnableCollider(node, true);
+        SmallLevelShow(raw, false);
+        SmallLevelEnableCollider(node, true);
         if (n == Small::mMaxNum) {
-            Show(Child(node, "light"), true);
-            if (Small::IsLastSmallLevel(world, n, Activity())) Show(Child(node, "light/lightSprite"), true);
+            SmallLevelShow(SmallLevelChild(node, "light"), true);
+            if (Small::IsLastSmallLevel(world, n, Activity()))
+                SmallLevelShow(SmallLevelChild(node, "light/lightSprite"), true);
         }
     } else {
         SetDepth(node, AllBgDepth - 1);
-        EnableCollider(node, false);
+        SmallLevelEnableCollider(node, false);
         if (const auto mark = RewDic.find(n); mark != RewDic.end()) {
-            Show(raw, true);
+            SmallLevelShow(raw, true);
             const RewardData shown = n == Small::mMaxNum ? RewardData{100000, 1, "smallactiv"} : mark->second;
             if (auto item = raw ? raw->GetComponentInChildren<RewardItem>(true) : engine::Ref<RewardItem>())
                 item->SetItemData(shown);
         } else {
-            Show(raw, false);
+            SmallLevelShow(raw, false);
         }
     }
     if (const auto next = Small::GetClearanceForLevels(Activity())) {
         const auto found = next->find(world);
         if (found != next->end() && found->second + 1 == n) {
             SetDepth(node, AllBgDepth + 1);
-            EnableCollider(node, true);
-            Show(effect, true);
+            SmallLevelEnableCollider(node, true);
+            SmallLevelShow(effect, true);
             mCurrEffect = effect;
         }
     }
     if (n == Small::mMaxNum && Small::IsPass(world, n)) {
-        if (auto play = Child(node, "btn_Play")) {
-            Show(play, true);
+        if (auto play = SmallLevelChild(node, "btn_Play")) {
+            SmallLevelShow(play, true);
             play->name = name;
             ui::Listener::Get(play)->onClick = [this, name, inGame] {
                 inGame ? OnClickPlayLvInGame(name) : OnClickPlayLv(name);
             };
         }
     }
-    if (auto label = Child(node, "numtoLabel"))
+    if (auto label = SmallLevelChild(node, "numtoLabel"))
         if (auto text = label->GetComponent<ui::Label>())
             text->SetText(std::to_string(n + Small::GetIndexBySmallLevel(world) * Small::mMaxNum));
 }
@@ -235,7 +236,7 @@ void SmallLevelViewModule::OnClickPlayLvInGame(const std::string& objectName) {
 void SmallLevelViewModule::OnClickClose() {
     if (isCloseAniPlayed) return;
     if (isPlovin) EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IS_CLOSE_SMALL_LEVEL, "1");
-    Show(mCurrEffect, false);
+    SmallLevelShow(mCurrEffect, false);
     isCloseAniPlayed = true;
     mWidgets.Show("all_bg", false);
     auto scale = mGo ? mGo->GetComponent<ui::TweenScale>() : engine::Ref<ui::TweenScale>();

@@ -26,9 +26,6 @@ namespace {
 using Type = LocalMessageType;
 using SpeedMode = shared::SpeedModeDataModule::ESpeedMode;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 int ModeNameText(SpeedMode mode) {
     switch (mode) {
         case SpeedMode::Easy:

@@ -18,9 +18,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 std::string PurchaseRow(int scene, int action) {
     return "scenes=" + std::to_string(scene) + "&action=" + std::to_string(action) +
            "&purchaseTime=0&purchasetoken=0&signature=0";

@@ -20,10 +20,7 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-void Raise(const EventObject& event) {
+void TowerHealthScreensRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 void ReportPurchase(int action) {
@@ -60,7 +57,7 @@ void ClimbTowerRetainViewModule::OnOpen() {
     mWidgets.Bind("close", [this] { OnClickClose(); });
     mWidgets.Bind("think_again", [this] { OnClickClose(); });
     mWidgets.Bind("play", [this] { OnClickPlay(); });
-    Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
+    TowerHealthScreensRaise(EventObject(LocalMessageType::CC_HIDE_GIF));
 }
 
 void ClimbTowerRetainViewModule::OnClickClose() {
@@ -97,7 +94,7 @@ void FillHealthViewModule::OnOpen() {
     if (const Prop_product* product = IAPManager::getProductInfo(kProduct))
         mWidgets.Text("price", IAPManager::GetProductPrice(*product));
     mWidgets.Text("title", TextById(375));
-    Raise(EventObject(LocalMessageType::CC_HIDE_GIF));
+    TowerHealthScreensRaise(EventObject(LocalMessageType::CC_HIDE_GIF));
 }
 
 void FillHealthViewModule::OnClickClose() {

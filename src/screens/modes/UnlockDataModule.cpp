@@ -39,10 +39,7 @@ using Type = LocalMessageType;
 LocalModelManager& Tables() {
     return Singleton<LocalModelManager>::GetSingleton();
 }
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-void Raise(const EventObject& event) {
+void UnlockRaise(const EventObject& event) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(event);
 }
 std::string LevelKey(EncodeConfig::Key key, int level) {
@@ -154,8 +151,8 @@ void UnlockDataModule::OnPropRefresh(int propId) {
     for (const auto& trial : Tables().GetLevels_LevelExperienceModelInstance().GetAllElements()) {
         if (trial.prop_id != propId) continue;
         SetLockState(trial.level, Lock::UNLOCK);
-        Raise(EventObject(Type::CC_CLEAR_PROP_TIME, trial.level));
-        if (trial.level == 47) Raise(EventObject(Type::CC_BUY_LV, 47));
+        UnlockRaise(EventObject(Type::CC_CLEAR_PROP_TIME, trial.level));
+        if (trial.level == 47) UnlockRaise(EventObject(Type::CC_BUY_LV, 47));
         break;
     }
     switch (propId) {
@@ -185,7 +182,7 @@ void UnlockDataModule::Ads_Call_Success(int scene) {
         const std::string tips(ViewsName::DialogAllScreenTipsViewModule);
         if (Views().IsOpened(tips)) Views().CloseView(tips);
     } else if (states.Equals(StatesNames::Game)) {
-        Raise(EventObject(Type::CC_ENTER_SPECITAL_LEVEL));
+        UnlockRaise(EventObject(Type::CC_ENTER_SPECITAL_LEVEL));
         Views().CloseAllView();
         GameTools::EnterLevelInGame(level, -1);
     }

@@ -43,9 +43,6 @@ namespace {
 using Lock = shared::UnlockDataModule::eLockState;
 using Slot = CoroutineManagerType;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Report(std::string_view table, const std::string& row) {
     TabrelUtils::ReportTabrel(table, row, true);
 }

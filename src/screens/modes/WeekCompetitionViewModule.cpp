@@ -30,9 +30,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 // The picture texture's size without the native loader's records.
 constexpr int kPictureWidth = 256;
 constexpr int kPictureHeight = 512;

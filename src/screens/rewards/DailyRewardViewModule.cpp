@@ -34,9 +34,6 @@ constexpr int kTitleText = 459, kGoText = 463, kOutText = 270;
 constexpr int kContinueText = 262, kVideoText = 263, kDescriptionText = 460;
 constexpr int kVideoScene = ADUtils::SCENE_DAILY_REWARD_ADS, kImageScene = ADUtils::SCENE_DAILY_REWARD_IMAGE;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Report(std::string_view table, std::string_view row) {
     TabrelUtils::ReportTabrel(table, row, true);
 }

@@ -23,9 +23,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void SetText(const ViewTools::GameObjectsByName& objects, std::string_view name, const std::string& text) {
     if (auto label = StoreScreen::Find<ui::Label>(objects, name)) label->SetText(text);
 }

@@ -22,9 +22,6 @@ namespace {
 constexpr int kTextSurplus = 430, kTextClaim = 262, kTextClose = 30;
 using LevelSet = LevelSetDataModule::ELevelSetName;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 engine::Ref<engine::GameObject> GetRoleDialogViewModule::OnCreate() {

@@ -33,9 +33,6 @@ constexpr float kFirstRowY = 340, kRowStep = 140, kOwnRowStep = 180;
 constexpr int kScrollTop = 320, kScrollBottom = 130;
 constexpr std::string_view kShareRow = "scenes=3&type1=0&area1=1&action=2";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 std::string LabelText(const engine::Ref<ui::Label>& label) {
     return label ? label->text() : std::string();
 }

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 using RewardScreen::Show;
-constexpr int kTitleText = 520, kTitle2Text = 521, kContinueText = 522, kButtonText = 262;
+constexpr int kNoviceGiftTitleText = 520, kTitle2Text = 521, kNoviceGiftContinueText = 522, kButtonText = 262;
 constexpr int kShieldBonus = 2, kLevitateBonus = 3;
 }  // namespace
 
@@ -44,9 +44,9 @@ engine::Ref<engine::GameObject> NoviceGiftViewModule::OnCreate() {
 }
 
 void NoviceGiftViewModule::OnLanguageChange() {
-    LanguageManager::SetUILabelText(kTitleText, mTitle);
+    LanguageManager::SetUILabelText(kNoviceGiftTitleText, mTitle);
     LanguageManager::SetUILabelText(kTitle2Text, mTitle2);
-    LanguageManager::SetUILabelText(kContinueText, mLabelContinue);
+    LanguageManager::SetUILabelText(kNoviceGiftContinueText, mLabelContinue);
     LanguageManager::SetUILabelText(kButtonText, mBtnText);
 }
 

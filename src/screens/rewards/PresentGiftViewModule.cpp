@@ -33,9 +33,6 @@ namespace {
 using Gift = ReceiveCollectionRewardViewModule::EGiftType;
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Report(const std::string& row) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY, row, true);
 }
@@ -47,7 +44,7 @@ void Bind(const ViewTools::GameObjectsByName& objects, std::string_view name, st
     auto found = objects.find(name);
     if (found != objects.end() && found->second) ui::Listener::Get(found->second)->onClick = std::move(tap);
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void PresentGiftShow(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 }  // namespace
@@ -79,7 +76,7 @@ void ReceiveCollectionRewardViewModule::OnOpen() {
     static constexpr const char* kPanels[] = {"lowreward", "mediumreward", "mediumreward_cn", "highreward",
                                               "highrewardwithball"};
     if (mObjects.contains(kPanels[static_cast<int>(type)]))
-        Show(ViewTools::GetObjectOf(mObjects, kPanels[static_cast<int>(type)]), true);
+        PresentGiftShow(ViewTools::GetObjectOf(mObjects, kPanels[static_cast<int>(type)]), true);
     SetText(mObjects, "label_title", TextById(273));
     SetText(mObjects, "btn_text", TextById(76));
     Bind(mObjects, "btn_get", [this] { OnClickBtn(); });
@@ -166,9 +163,9 @@ void PresentGiftViewModule::SetBox(const Box& box) {
             widget->spriteName = box.openSprite;
             widget->SetDimensions(box.width, box.height);
         }
-        Show(Get(box.light), false);
+        PresentGiftShow(Get(box.light), false);
     } else {
-        Show(Get(box.light), true);
+        PresentGiftShow(Get(box.light), true);
         Bind(mObjects, box.sprite, [this, &box] { OpenBox(box); });
     }
 }
@@ -181,7 +178,7 @@ void PresentGiftViewModule::SetGiftClickState() {
 }
 
 void PresentGiftViewModule::OpenBox(const Box& box) {
-    Show(Get(box.light), false);
+    PresentGiftShow(Get(box.light), false);
     auto sprite = Get(box.sprite);
     if (auto widget = sprite ? sprite->GetComponent<ui::Sprite>() : engine::Ref<ui::Sprite>()) {
         widget->spriteName = box.openSprite;
@@ -205,7 +202,7 @@ void PresentGiftViewModule::OpenBox(const Box& box) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_RECEIVE_GIFT));
     if (auto* mono = Mono()) mono->mTimeCorrect = false;
     SetText(mObjects, "label_subtitle", TextById(277));
-    Show(Get("label_time"), false);
+    PresentGiftShow(Get("label_time"), false);
     Report("entrance=0&item=0&button=" + std::to_string(box.button));
 }
 
@@ -233,8 +230,8 @@ void PresentGiftViewModule::OnOpen() {
     SetText(mObjects, "label_purchase", TextById(164));
     SetText(mObjects, "label_free", TextById(283));
     SetText(mObjects, "label_purchase_num", "x30");
-    Show(Get("sprite_snow_gauge"), false);
-    Show(Get("sprite_snow_gauge_cn"), true);
+    PresentGiftShow(Get("sprite_snow_gauge"), false);
+    PresentGiftShow(Get("sprite_snow_gauge_cn"), true);
     auto* data = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PresentGiftDataModule>(
         DataNames::PresentGiftDataModule);
     const std::pair<const char*, const char*> labels[] = {
@@ -247,8 +244,8 @@ void PresentGiftViewModule::OnOpen() {
                                                           : data->mHighGiftLabelPosCn);
     }
     SetText(mObjects, "label_total_num", "x" + std::to_string(PresentGiftDataModule::GetFragNum()));
-    Show(Get("internation"), false);
-    Show(Get("cn"), true);
+    PresentGiftShow(Get("internation"), false);
+    PresentGiftShow(Get("cn"), true);
 }
 
 void PresentGiftViewModule::OnClose() {

@@ -22,13 +22,11 @@
 namespace game {
 
 namespace {
-constexpr int kTitleText = 448, kDesText = 452, kDesTwoText = 453, kButtonText = 262, kBottomText = 454;
+constexpr int kReceiveRewardTitleText = 448, kDesText = 452, kDesTwoText = 453, kButtonText = 262,
+              kBottomText = 454;
 constexpr int kShownRankCap = 50000;
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 }  // namespace
 
 engine::Ref<engine::GameObject> ReceiveRewardViewModule::OnCreate() {
@@ -53,7 +51,7 @@ engine::Ref<engine::GameObject> ReceiveRewardViewModule::OnCreate() {
 }
 
 void ReceiveRewardViewModule::RefreshView() {
-    SetLabelText(Label_Title, kTitleText);
+    SetLabelText(Label_Title, kReceiveRewardTitleText);
     SetLabelText(Label_Reward_Des, kDesText);
     SetLabelText(Label_Reward_Des_Two, kDesTwoText);
     SetLabelText(btnlabel, kButtonText);

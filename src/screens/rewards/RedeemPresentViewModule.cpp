@@ -19,12 +19,8 @@ namespace game {
 namespace {
 constexpr int kRewardTitle = 451, kLevelTitle = 311, kLevelNameBase = 10000;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 template <class T>
-void Show(const engine::Ref<T>& widget, bool show) {
+void RedeemPresentShow(const engine::Ref<T>& widget, bool show) {
     if (widget) widget->gameObject()->SetActive(show);
 }
 }  // namespace
@@ -70,8 +66,8 @@ void RedeemPresentViewModule::OnOpen() {
     if (mTABg) mTABg->onFinished.Add([this] { OnBgAlphaFinished(); });
     if (mTSStar) mTSStar->onFinished.Add([this] { OnStarScaleFinished(); });
 
-    Show(mSpriteRole, false);
-    Show(mTextureRole, false);
+    RedeemPresentShow(mSpriteRole, false);
+    RedeemPresentShow(mTextureRole, false);
     auto& texts = Singleton<LanguageManager>::GetSingleton();
     if (m_ShowType == ShowType::Reward) {
         LanguageManager::SetUILabelText(kRewardTitle, mLabelTitle);
@@ -83,7 +79,7 @@ void RedeemPresentViewModule::OnOpen() {
         if (auto trial = trials.find(level); trial != trials.end() && mTextureRole) {
             mTextureRole->mainTexture =
                 ResourcesManager::Load<engine::Texture>(trial->second.redeemLevelIconPath);
-            Show(mTextureRole, true);
+            RedeemPresentShow(mTextureRole, true);
         }
         if (mLabelTitle)
             mLabelTitle->SetText(TextFormat::Format(
@@ -96,7 +92,7 @@ void RedeemPresentViewModule::OnOpen() {
         const auto& roles = RoleFragCollectDataModule::mDicMessage;
         if (const auto found = roles.find(role); found != roles.end()) {
             if (mSpriteRole) mSpriteRole->spriteName = found->second.RoleName();
-            Show(mSpriteRole, true);
+            RedeemPresentShow(mSpriteRole, true);
             if (mLabelTitle)
                 mLabelTitle->SetText(
                     TextFormat::Format(texts.GetInfoByIDOr(kLevelTitle, "", "RedeemPresentViewModule"),
@@ -107,7 +103,7 @@ void RedeemPresentViewModule::OnOpen() {
 }
 
 void RedeemPresentViewModule::OnMoveLightFinished() {
-    Show(mSpriteLight, false);
+    RedeemPresentShow(mSpriteLight, false);
 }
 
 void RedeemPresentViewModule::OnStarScaleFinished() {

@@ -28,12 +28,9 @@ namespace game {
 std::string RedeemViewModule::m_serviceAddress = std::string(BuildSettings::REDEEM_BASE_URL);
 
 namespace {
-constexpr int kButtonText = 118, kTitleText = 119, kFailText = 120, kDoneText = 121, kRequestFailText = 122;
+constexpr int kRedeemButtonText = 118, kTitleText = 119, kFailText = 120, kDoneText = 121,
+              kRequestFailText = 122;
 constexpr int kOfflineText = 46, kOfflineButtonText = 58;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 
 bool ReadsAs(const nlohmann::json& value, std::string_view text) {
     const auto read = OnlineJson::Text(value);
@@ -74,7 +71,7 @@ void RedeemViewModule::OnOpen() {
 void RedeemViewModule::OnLanguageChange() {
     if (!TitleUILabel) return;
     SetLabelText(TitleUILabel, kTitleText);
-    SetLabelText(RedeemButtonUILabel, kButtonText);
+    SetLabelText(RedeemButtonUILabel, kRedeemButtonText);
 }
 
 void RedeemViewModule::CloseClick() {

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-constexpr int kTitleText = 448, kEndText = 439, kDeadlineText = 441, kBottomText = 454;
+constexpr int kRewardTitleText = 448, kEndText = 439, kDeadlineText = 441, kRewardBottomText = 454;
 using Key = EncodeConfig::Key;
 }  // namespace
 
@@ -39,12 +39,12 @@ engine::Ref<engine::GameObject> RewardViewModule::OnCreate() {
 }
 
 void RewardViewModule::RefreshView() {
-    SetLabelText(Label_Reward_Title, kTitleText);
+    SetLabelText(Label_Reward_Title, kRewardTitleText);
     if (Label_Reward_Des) Label_Reward_Des->SetText(RewardPeriodTexts::MonthDay(kEndText, Key::KEY_ENDTIME));
     if (Label_Reward_Des_Two)
         Label_Reward_Des_Two->SetText(RewardPeriodTexts::MonthDay(kDeadlineText, Key::KEY_DEADLINE));
     if (Label_Reward_Botton)
-        Label_Reward_Botton->SetText(RewardPeriodTexts::MonthDay(kBottomText, Key::KEY_ENDTIME));
+        Label_Reward_Botton->SetText(RewardPeriodTexts::MonthDay(kRewardBottomText, Key::KEY_ENDTIME));
     SetReward();
 }
 

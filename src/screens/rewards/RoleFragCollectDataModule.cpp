@@ -37,7 +37,7 @@ int StoredInt(Key key, std::string_view fallback) {
 
 // The stored start of a window or sale; none when nothing is stored or the
 // text does not parse (the parser logs it).
-std::optional<DateTime> StoredTime(Key key) {
+std::optional<DateTime> RoleFragCollectStoredTime(Key key) {
     const std::string text = EncodeConfig::GetConfigUnecode(key, "");
     if (text.empty()) return std::nullopt;
     return DateTimeTool::StringToDateTime(text, DateTimeTool::DefaultPattern);
@@ -48,7 +48,8 @@ std::optional<DateTime> StoredTime(Key key) {
 // counts as none, so a damaged key heals at the next refresh.
 void RefreshWindow(Key timeKey, Key countKey) {
     const auto now = DateTimeTool::NowTime();
-    if (const auto start = StoredTime(timeKey); start && (now - *start) < TimeSpan::FromHours(kWindowHours))
+    if (const auto start = RoleFragCollectStoredTime(timeKey);
+        start && (now - *start) < TimeSpan::FromHours(kWindowHours))
         return;
     EncodeConfig::SetConfigUnecode(timeKey,
                                    DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
@@ -164,7 +165,7 @@ void RoleFragCollectDataModule::RefreshAdFrag() {
 
 bool RoleFragCollectDataModule::IsInSpringSale() const {
     if (EncodeConfig::GetConfigUnecode(Key::KEY_PAYED_SPRING_SALE, "0") != "0") return false;
-    const auto start = StoredTime(Key::KEY_SPRING_SALE_START_TIME);
+    const auto start = RoleFragCollectStoredTime(Key::KEY_SPRING_SALE_START_TIME);
     if (!start) return false;
     const auto now = DateTimeTool::NowTime();
     return now >= *start && now <= *start + TimeSpan::FromHours(kSaleHours);
@@ -173,7 +174,7 @@ bool RoleFragCollectDataModule::IsInSpringSale() const {
 bool RoleFragCollectDataModule::CanActiveSpringSale() const {
     if (EncodeConfig::GetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME, "").empty()) return true;
     // A start that does not parse cannot hold a new sale back.
-    const auto start = StoredTime(Key::KEY_SPRING_SALE_START_TIME);
+    const auto start = RoleFragCollectStoredTime(Key::KEY_SPRING_SALE_START_TIME);
     return !start || DateTimeTool::NowTime() - *start >= TimeSpan::FromHours(kWindowHours);
 }
 

@@ -46,24 +46,20 @@ constexpr const char* kRoleNames[] = {"",          "DefaultBall",   "ShieldBall"
                                       "EyeBall",   "MechanicsBall", "SnowBall",   "SoundBall",  "FloatBall",
                                       "ClownBall", "FootBall",      "WystraBall", "NanguaBall", "ChidouBall"};
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
-std::string Text(int id) {
+std::string RoleFragCollectText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "RoleFragCollectViewModule");
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+void RoleFragCollectShow(const engine::Ref<engine::GameObject>& object, bool show) {
     if (object) object->SetActive(show);
 }
 
 template <class T>
-void Show(const engine::Ref<T>& widget, bool show) {
+void RoleFragCollectShow(const engine::Ref<T>& widget, bool show) {
     if (widget) widget->gameObject()->SetActive(show);
 }
 
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
+void RoleFragCollectSetText(const engine::Ref<ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
@@ -145,9 +141,9 @@ void RoleFragCollectViewModule::HandleEvent(const EventObject& eventObject) {
                                                                                                   : nullptr;
             if (!n) break;
             const std::string suffix = std::string("_") + n;
-            Show(ViewTools::GetObjectOf(mDic, "sprite_time" + suffix), false);
-            Show(ViewTools::GetObjectOf(mDic, "btn_item_sale" + suffix), false);
-            Show(ViewTools::GetObjectOf(mDic, "btn_item" + suffix), true);
+            RoleFragCollectShow(ViewTools::GetObjectOf(mDic, "sprite_time" + suffix), false);
+            RoleFragCollectShow(ViewTools::GetObjectOf(mDic, "btn_item_sale" + suffix), false);
+            RoleFragCollectShow(ViewTools::GetObjectOf(mDic, "btn_item" + suffix), true);
             if (auto effect = StoreScreen::Find<ui::TweenAlpha>(mDic, "sprite_effect" + suffix)) {
                 effect->SetValue(0);
                 effect->enabled = false;
@@ -206,11 +202,13 @@ void RoleFragCollectViewModule::OnOpen() {
                                       RefreshAdButton());
     LanguageManager::SetUILabelText(kTextMiddle, StoreScreen::Find<ui::Label>(mDic, "label_middle_explain"));
     LanguageManager::SetUILabelText(kTextTips, StoreScreen::Find<ui::Label>(mDic, "label_tips"));
-    SetText(StoreScreen::Find<ui::Label>(mDic, "label_frag_num_2"), "x40");
-    SetText(StoreScreen::Find<ui::Label>(mDic, "label_frag_num_3"), "x160");
-    SetText(StoreScreen::Find<ui::Label>(mDic, "label_price_2"), PriceText(kPurchase2));
-    SetText(StoreScreen::Find<ui::Label>(mDic, "label_sale_now_price_3"), PriceText(kPurchase3));
-    SetText(StoreScreen::Find<ui::Label>(mDic, "label_sale_previous_price_3"), PriceText(kPurchase3Regular));
+    RoleFragCollectSetText(StoreScreen::Find<ui::Label>(mDic, "label_frag_num_2"), "x40");
+    RoleFragCollectSetText(StoreScreen::Find<ui::Label>(mDic, "label_frag_num_3"), "x160");
+    RoleFragCollectSetText(StoreScreen::Find<ui::Label>(mDic, "label_price_2"), PriceText(kPurchase2));
+    RoleFragCollectSetText(StoreScreen::Find<ui::Label>(mDic, "label_sale_now_price_3"),
+                           PriceText(kPurchase3));
+    RoleFragCollectSetText(StoreScreen::Find<ui::Label>(mDic, "label_sale_previous_price_3"),
+                           PriceText(kPurchase3Regular));
     StoreScreen::OnClick(mDic, "btn_item_2", [this] { OnClickPurchase2(); });
     StoreScreen::OnClick(mDic, "btn_item_sale_3", [this] { OnClickPurchase3(); });
 
@@ -247,7 +245,7 @@ void RoleFragCollectViewModule::OnOpen() {
             Report(TabrelTable::ORVANTA_GAMES_RESULT, "scenes=6&action=2&level=199");
             break;
         case Type::OutOfTest:
-            NativeUtils::Call("showToast", {Text(kTextOutOfTest)});
+            NativeUtils::Call("showToast", {RoleFragCollectText(kTextOutOfTest)});
             events.DispatchEvent(EventObject(LocalMessageType::CC_LAST_MAX_ROLE_FRAG));
             break;
         case Type::FragPopupUI:
@@ -274,8 +272,8 @@ void RoleFragCollectViewModule::ShowRole(int type) {
 }
 
 void RoleFragCollectViewModule::SetName(int titleId, int explainId, int probability) {
-    SetText(mLabelTitle, RoleTexts::Title(titleId));
-    SetText(mLabelSubTitle, RoleTexts::Description(explainId, probability));
+    RoleFragCollectSetText(mLabelTitle, RoleTexts::Title(titleId));
+    RoleFragCollectSetText(mLabelSubTitle, RoleTexts::Description(explainId, probability));
 }
 
 void RoleFragCollectViewModule::SetRoleButton(int type) {
@@ -306,11 +304,11 @@ void RoleFragCollectViewModule::SetRoleStateActive(int type, bool free, bool loc
     const auto found = mDicBallScroll.find(type);
     if (found == mDicBallScroll.end()) return;
     const auto& item = found->second;
-    Show(item.Equip(), equip);
-    Show(item.Unequip(), unequip);
+    RoleFragCollectShow(item.Equip(), equip);
+    RoleFragCollectShow(item.Unequip(), unequip);
     if (type == static_cast<int>(BallType::DefaultBall)) return;
-    Show(item.Free(), free);
-    Show(item.Lock(), lock);
+    RoleFragCollectShow(item.Free(), free);
+    RoleFragCollectShow(item.Lock(), lock);
 }
 
 void RoleFragCollectViewModule::SetRoleIconState(int type) {
@@ -415,12 +413,12 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
     if (!mData) return;
     mData->RefreshFreeFrag();
     mData->RefreshAdFrag();
-    Show(mSpriteAdRedDot, false);
+    RoleFragCollectShow(mSpriteAdRedDot, false);
     if (mData->CanFreeFragBeGeted()) {
-        Show(mLabelFree, true);
+        RoleFragCollectShow(mLabelFree, true);
         LanguageManager::SetUILabelText(kTextFree, mLabelFree);
-        Show(mSpriteAd, false);
-        SetText(mLabelFragNum1, "x1");
+        RoleFragCollectShow(mSpriteAd, false);
+        RoleFragCollectSetText(mLabelFragNum1, "x1");
         SetEnabled(mBtnItemAd, true);
         SetAction(mBtnItemAd, [this] { OnClickFreeFrag(); });
         return;
@@ -431,21 +429,22 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
         const int taken =
             engine::text::ParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT, "0"))
                 .value_or(0);
-        SetText(mLabelRedDotNum, std::to_string(RoleFragCollectDataModule::ShowAdCount - taken));
-        Show(mSpriteAdRedDot, true);
-        Show(mLabelFree, false);
-        Show(mSpriteAd, true);
+        RoleFragCollectSetText(mLabelRedDotNum,
+                               std::to_string(RoleFragCollectDataModule::ShowAdCount - taken));
+        RoleFragCollectShow(mSpriteAdRedDot, true);
+        RoleFragCollectShow(mLabelFree, false);
+        RoleFragCollectShow(mSpriteAd, true);
         SetEnabled(mBtnItemAd, true);
-        SetText(mLabelFragNum1, "x5");
+        RoleFragCollectSetText(mLabelFragNum1, "x5");
         SetAction(mBtnItemAd, [this] { OnClickAdFrag(); });
         return;
     }
     LanguageManager::SetUILabelText(
         supported && mData->CanAdFragBeGeted() ? kTextAdvertNotReady : kTextNoAdvert, mLabelFree);
-    Show(mLabelFree, true);
-    Show(mSpriteAd, false);
+    RoleFragCollectShow(mLabelFree, true);
+    RoleFragCollectShow(mSpriteAd, false);
     SetEnabled(mBtnItemAd, false);
-    SetText(mLabelFragNum1, supported ? "x5" : "x1");
+    RoleFragCollectSetText(mLabelFragNum1, supported ? "x5" : "x1");
 }
 
 void RoleFragCollectViewModule::OnClickFreeFrag() {

@@ -9,18 +9,19 @@
 namespace game::RoleTexts {
 
 namespace {
-std::string Text(int id) {
+std::string RoleTextsText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "RoleTexts");
 }
 }  // namespace
 
 std::string Title(int titleId) {
-    return titleId == -1 ? std::string() : Text(titleId);
+    return titleId == -1 ? std::string() : RoleTextsText(titleId);
 }
 
 std::string Description(int explainId, int probability) {
-    return explainId == -1 ? std::string()
-                           : TextFormat::Format(Text(explainId), {std::to_string(probability) + "%"});
+    return explainId == -1
+               ? std::string()
+               : TextFormat::Format(RoleTextsText(explainId), {std::to_string(probability) + "%"});
 }
 
 int Probability(int type) {

@@ -37,10 +37,6 @@ constexpr int kTitledWorlds = 11;  // worlds below show their title picture
 constexpr float kCrownedPictureScale = 0.85f;
 constexpr const char* kDefaultWorldTexture = "Base/Texture/default_world";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 engine::Asset<engine::Texture> Cached(
     const std::shared_ptr<ArrayUtils::Array<std::shared_ptr<LumPathData>>>& paths, int world) {
     if (!paths || world < 1 || world > paths->Length()) return {};

@@ -44,9 +44,6 @@ constexpr float kNewListTop = -180, kPlainListTop = -130, kRowStep = 140, kGapSt
 constexpr size_t kGapRow = 5;
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void Report(int scene) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER,
                               TextFormat::Format("scenes=" + std::to_string(scene) + "&action=2&vipshow={0}",

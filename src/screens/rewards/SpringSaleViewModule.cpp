@@ -18,11 +18,8 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 
-void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
+void SpringSaleSetText(const engine::Ref<ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
@@ -90,11 +87,12 @@ engine::Ref<engine::GameObject> SpringSaleViewModule::OnCreate() {
 }
 
 void SpringSaleViewModule::OnOpen() {
-    SetText(mLabelFragNum, std::to_string(RoleFragCollectDataModule::FragNum()) + "/" +
-                               std::to_string(RoleFragCollectDataModule::kSaleTarget));
-    SetText(mLabelNeedNum, mSpringSaleMessage ? std::to_string(mSpringSaleMessage->mFragNum) : std::string());
-    SetText(mLabelNowPrice, PriceText(mPropProductSale));
-    SetText(mLabelPreviousPrice, PriceText(mPropProductNormal));
+    SpringSaleSetText(mLabelFragNum, std::to_string(RoleFragCollectDataModule::FragNum()) + "/" +
+                                         std::to_string(RoleFragCollectDataModule::kSaleTarget));
+    SpringSaleSetText(mLabelNeedNum,
+                      mSpringSaleMessage ? std::to_string(mSpringSaleMessage->mFragNum) : std::string());
+    SpringSaleSetText(mLabelNowPrice, PriceText(mPropProductSale));
+    SpringSaleSetText(mLabelPreviousPrice, PriceText(mPropProductNormal));
     LanguageManager::SetUILabelText(kTextQuit, mLabelQuit);
     LanguageManager::SetUILabelText(kTextTitle, mLabelTitle);
     LanguageManager::SetUILabelText(kTextSubTitle, mLabelSubTitle);

@@ -28,14 +28,11 @@ namespace {
 using Slot = CoroutineManagerType;
 using RewardScreen::SetText;
 using RewardScreen::Show;
-constexpr int kTitleText = 260, kTitleSubText = 261, kContinueText = 262, kVideoText = 263;
+constexpr int kStartWelfareTitleText = 260, kTitleSubText = 261, kContinueText = 262, kVideoText = 263;
 constexpr int kScene = ADUtils::SCENE_START_WELFARE;
 // The big button's text once the video has been asked for.
 constexpr engine::Color kAskedColor{64 / 255.0f, 122 / 255.0f, 182 / 255.0f, 1};
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 void ReportAds(std::string_view row) {
     TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ADS, row, true);
 }
@@ -89,7 +86,7 @@ engine::Ref<engine::GameObject> StartWelfareViewModule::OnCreate() {
 }
 
 void StartWelfareViewModule::OnLanguageChange() {
-    LanguageManager::SetUILabelText(kTitleText, mTitle);
+    LanguageManager::SetUILabelText(kStartWelfareTitleText, mTitle);
     LanguageManager::SetUILabelText(kTitleSubText, mTitleSub);
     LanguageManager::SetUILabelText(kContinueText, mLabelContinue);
     LanguageManager::SetUILabelText(kVideoText, mBtnText);

@@ -12,9 +12,6 @@
 namespace game {
 
 namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 DiamondManager& Diamonds() {
     return Singleton<DiamondManager>::GetSingleton();
 }

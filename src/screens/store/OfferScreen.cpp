@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-}  // namespace
-
 engine::Ref<engine::GameObject> OfferScreen::OnCreate() {
     auto built = StoreScreen::Create(m_name, m_template);
     Bind(built.objects);

@@ -18,9 +18,6 @@ namespace game {
 namespace {
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 GamePropUseManager& Use() {
     return Singleton<GamePropUseManager>::GetSingleton();
 }

@@ -18,11 +18,11 @@
 namespace game {
 
 namespace {
-constexpr auto kRecordKey = EncodeConfig::Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE;
+constexpr auto kPurchaseSuperHeartRecordKey = EncodeConfig::Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE;
 
 // The record's two parts; an unreadable count is 0.
 std::pair<bool, int> ReadRecord() {
-    const std::string text = EncodeConfig::GetConfigUnecode(kRecordKey, "0,0");
+    const std::string text = EncodeConfig::GetConfigUnecode(kPurchaseSuperHeartRecordKey, "0,0");
     const size_t comma = text.find(',');
     const auto count =
         comma == std::string::npos ? std::nullopt : engine::text::ParseInt(text.substr(comma + 1));
@@ -55,7 +55,7 @@ void PurchaseSuperHeartViewModule::OnClickBuy() {
 }
 
 void PurchaseSuperHeartViewModule::PaySuccess() {
-    EncodeConfig::SetConfigUnecode(kRecordKey, "1,0");
+    EncodeConfig::SetConfigUnecode(kPurchaseSuperHeartRecordKey, "1,0");
     // The bought hearts pay the continue when they reach its price.
     const int need = InSituResurrectionDataModule::CalculateRequiredNum();
     const int have = PropUtil::Super_Heart();
@@ -71,7 +71,7 @@ void PurchaseSuperHeartViewModule::OnClickClose() {
     }
     const auto [bought, closes] = ReadRecord();
     if (!bought && PropUtil::Super_Heart() <= 0 && closes < kMaxCloses)
-        EncodeConfig::SetConfigUnecode(kRecordKey, "0," + std::to_string(closes + 1));
+        EncodeConfig::SetConfigUnecode(kPurchaseSuperHeartRecordKey, "0," + std::to_string(closes + 1));
     Close();
     if (ContinueOffer::HasCheckpoint())
         Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ArchivePointResurrectionViewModule);

@@ -19,10 +19,6 @@ namespace game {
 namespace {
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
-
 std::string Today() {
     return DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
 }

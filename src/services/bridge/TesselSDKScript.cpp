@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kHomePageSlot = 2;
 constexpr std::string_view kHomePageSection = "orvanta_homepage_section";
 
-void Refuse(std::string_view what, std::string_view why) {
+void TesselSDKScriptRefuse(std::string_view what, std::string_view why) {
     engine::Log::Error("TesselSDKScript: " + std::string(what) + " refused: " + std::string(why));
 }
 }  // namespace
@@ -86,7 +86,8 @@ bool TesselSDKScript::IsInstalled(std::string_view pkName) {
 
 void TesselSDKScript::JumpToGp(std::string_view address, int type, int closeFlag, int showType) {
     if (!BridgeChecks::IsWebAddress(address))
-        return Refuse("JumpToGp type " + std::to_string(type), "only http(s) addresses are opened");
+        return TesselSDKScriptRefuse("JumpToGp type " + std::to_string(type),
+                                     "only http(s) addresses are opened");
     const std::string link(address);
     switch (type) {
         case JumpWebView:
@@ -110,7 +111,7 @@ void TesselSDKScript::JumpToGp(std::string_view address, int type, int closeFlag
             return;
         }
         default:
-            Refuse("JumpToGp type " + std::to_string(type), "no such way to open an address");
+            TesselSDKScriptRefuse("JumpToGp type " + std::to_string(type), "no such way to open an address");
     }
 }
 

@@ -214,7 +214,7 @@ void PaySuccess(const SceneRow& row, int scene) {
     }
 }
 
-void LogAd(const std::string& line) {
+void ADUtilsDispatchLogAd(const std::string& line) {
     if (QvLog::LOG_AD) engine::Log::Error("ADUtils : " + line);
 }
 
@@ -258,7 +258,7 @@ void ADUtils::OnADCallbackMessage(std::string_view message) {
             return Refuse(message, "no image advert of that scene was asked for");
         // Image reports reach no screen: nothing is pending for a reward.
         s_pendingImage.reset();
-        LogAd("image of scene " + std::to_string(scene) + " shown");
+        ADUtilsDispatchLogAd("image of scene " + std::to_string(scene) + " shown");
         Raise(LocalMessageType::CC_START_PROP_TIME);
         return;
     }
@@ -269,7 +269,7 @@ void ADUtils::OnADCallbackMessage(std::string_view message) {
                                                     std::to_string(s_pendingVideo->scene)
                                               : std::string("no video is asked for"));
     if (status == "started") {
-        LogAd("video of scene " + std::to_string(scene) + " started");
+        ADUtilsDispatchLogAd("video of scene " + std::to_string(scene) + " started");
         return;
     }
     // Taken off before anything is paid: an answer that arrives again, or a
@@ -283,7 +283,7 @@ void ADUtils::DispatchVideo(const PendingVideo& video, bool success, int source)
     const int scene = video.scene;
     const Answer answer{scene, video.analyticsScene, source};
     const SceneRow* row = RowOf(scene);
-    LogAd("video of scene " + std::to_string(scene) + (success ? " paid" : " failed"));
+    ADUtilsDispatchLogAd("video of scene " + std::to_string(scene) + (success ? " paid" : " failed"));
     if (success) {
         if (row && row->successRows) row->successRows(answer);
         if (row) PaySuccess(*row, scene);

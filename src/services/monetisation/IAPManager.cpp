@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-constexpr int kTextOffline = 46;
+constexpr int kIAPManagerTextOffline = 46;
 constexpr int kTextOk = 58;
 constexpr int kFailed = -1;
 constexpr int kNoGift = -1;
@@ -79,7 +79,7 @@ std::string IAPManager::GetProductPrice(const Prop_product& product) {
 void IAPManager::PurchaseProduct(const Prop_product* product, SuccessAction onSuccess,
                                  FailureAction onFailure) {
     if (!Helpers::HasInternetConnection()) {
-        ViewTools::ShowYesDialog(TextById(kTextOffline), TextById(kTextOk), nullptr, false);
+        ViewTools::ShowYesDialog(TextById(kIAPManagerTextOffline), TextById(kTextOk), nullptr, false);
         Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::ProcessViewModule);
         return;
     }

@@ -31,9 +31,6 @@ constexpr int kFailTextId = 201, kOkTextId = 30, kNoBoardTextId = 206;
 constexpr std::string_view kBoardShown = "scenes=5&action=3&reason=0&reason1=0";
 constexpr std::string_view kBoardFailed = "scenes=5&action=4&reason=0&reason1=0";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetSingleton();
-}
 ILeaderboardView& View() {
     static ILeaderboardView none;
     auto& view = LeaderboardDataManager::LeaderboardView;

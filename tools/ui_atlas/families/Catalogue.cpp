@@ -13,8 +13,6 @@ namespace tools::ui_atlas {
 using namespace look;
 
 namespace {
-const engine::Color32 kViolet(132, 84, 206, 255);
-
 // A backdrop that darkens from top to bottom, tinted by its widget.
 Painter Backdrop() {
     return [](Canvas& canvas, const Frame& f) {

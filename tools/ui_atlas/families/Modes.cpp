@@ -15,8 +15,6 @@ namespace tools::ui_atlas {
 using namespace look;
 
 namespace {
-const engine::Color32 kViolet(132, 84, 206, 255);
-
 // The towers' pictures, by their place in the tower list from 1: a plate of
 // a colour of its own with the tower's steps.
 std::vector<Cell> TowerPictures() {

@@ -13,8 +13,6 @@ namespace tools::ui_atlas {
 using namespace look;
 
 namespace {
-const engine::Color32 kViolet(132, 84, 206, 255);
-
 std::vector<std::string> WorldTitles() {
     std::vector<std::string> names;
     for (int world = 1; world <= 95; ++world) names.push_back("WorldTitle" + std::to_string(world));

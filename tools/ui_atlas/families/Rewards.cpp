@@ -19,7 +19,6 @@ using namespace look;
 
 namespace {
 constexpr float kPi = 3.14159265f;
-const engine::Color32 kViolet(132, 84, 206, 255);
 
 // Rays of light from the centre: white wedges that the widget tints.
 Painter Rays(int count, uint8_t alpha) {
