@@ -149,6 +149,8 @@ function(project_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE project_options test_support ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
+  # The common headers, precompiled once for every test program (tests/).
+  target_precompile_headers(test_${name} REUSE_FROM test_pch)
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 30
