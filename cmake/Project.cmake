@@ -29,6 +29,13 @@ function(use_unity_build target)
   endif()
 endfunction()
 
+# Links run in a pool of their own: a debug link of the game or of a test
+# program takes far more memory than a compile, and a wide -j must not start
+# all of them at once.
+set(ROLLING_LINK_JOBS 4 CACHE STRING "Links Ninja runs at once")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS rolling_link_jobs=${ROLLING_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK rolling_link_jobs)
+
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -ffp-contract=off -fno-fast-math
