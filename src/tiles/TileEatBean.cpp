@@ -27,7 +27,7 @@
 namespace game {
 
 namespace {
-using S = shared::Ball::State;
+using BallState = shared::Ball::State;
 using J = shared::Ball::JumpState;
 using Cam = shared::CameraControl::CameraState;
 using GM = shared::GameManager;
@@ -92,7 +92,7 @@ void Tile::EatBean() {
     shared::Ball& ball = *ballRef;
     auto& moves = Moves();
     const auto pos = shared::Ball::Position;
-    const bool jumping = ball.state == S::Jumping;
+    const bool jumping = ball.state == BallState::Jumping;
     const float centre = static_cast<float>(Index.z) + 0.5f;
     auto rowMark = [&] { ball.mBackTileRow = GM::BallRowNum(); };
     auto decelerationSound = [&] {
@@ -106,15 +106,15 @@ void Tile::EatBean() {
     switch (TypeVal) {
         // --- ball movement and jump tiles ---
         case V(TileVal::BeanLv25BrigdeUp):
-            ball.state = S::BrideUp;
+            ball.state = BallState::BrideUp;
             isEat = true;
             break;
         case V(TileVal::BeanLv25BrigdeDown):
-            ball.state = S::BrideDown;
+            ball.state = BallState::BrideDown;
             isEat = true;
             break;
         case V(TileVal::BeanLv48Fly):
-            ball.state = S::StartFlyBall;
+            ball.state = BallState::StartFlyBall;
             rowMark();
             if (newAnimTrasFromAnimation)
                 newAnimTrasFromAnimation->gameObject()->SetActive(false);
@@ -124,7 +124,7 @@ void Tile::EatBean() {
             break;
         case V(TileVal::BeanDouableJumpTile):
             if (!ball.IsJumping()) break;
-            ball.state = S::SecondFloorJumping;
+            ball.state = BallState::SecondFloorJumping;
             rowMark();
             ParticleManager::Detonate(PrefabName::Particles_PickupBig);
             AdditionStep();
@@ -134,14 +134,14 @@ void Tile::EatBean() {
         case V(TileVal::Bean_769_Level63_Move_Left): {
             if (jumping) break;
             const bool right = TypeVal == V(TileVal::Bean_768_Level63_Move_Right);
-            ball.state = right ? S::MoveRight : S::MoveLeft;
+            ball.state = right ? BallState::MoveRight : BallState::MoveLeft;
             moves.SetMoveMessage(right);
             isEat = true;
             break;
         }
         case V(TileVal::JumpTile_01):
             rowMark();
-            ball.state = S::Jump_01;
+            ball.state = BallState::Jump_01;
             AdditionStep();
             isEat = true;
             break;
@@ -149,9 +149,9 @@ void Tile::EatBean() {
         case V(TileVal::JumpTile_03):
         case V(TileVal::JumpTile_04): {
             const int step = TypeVal - V(TileVal::JumpTile_02);
-            if (ball.state != static_cast<S>(static_cast<int>(S::Jump_01) + step)) break;
+            if (ball.state != static_cast<BallState>(static_cast<int>(BallState::Jump_01) + step)) break;
             rowMark();
-            ball.state = static_cast<S>(static_cast<int>(S::Jump_02) + step);
+            ball.state = static_cast<BallState>(static_cast<int>(BallState::Jump_02) + step);
             AdditionStep();
             isEat = true;
             break;
@@ -175,7 +175,7 @@ void Tile::EatBean() {
             ball.inSuperJump = true;
             moves.EndJump();
             moves.SetBackTileNumber(0);
-            ball.state = S::BackJump;
+            ball.state = BallState::BackJump;
             ball.mJumpState = J::BackJump;
             PlayTriggerClip("state01/level_30_fantanban", "anim1");
             decelerationSound();
@@ -199,7 +199,7 @@ void Tile::EatBean() {
                 moves.SetTempBallPos({0, 0, 0});
                 shared::CameraControl::ShakeCamera(0.3f, false);
                 ball.mChangeBallXPostion = centre;
-                ball.state = S::ShootBall;
+                ball.state = BallState::ShootBall;
             } else {
                 if (auto miss = TriggerPart("nani/part1/tx_Miss")) {
                     miss->gameObject()->SetActive(true);
@@ -214,7 +214,7 @@ void Tile::EatBean() {
         case V(TileVal::BeanLv44_Hand):
             if (ball.mJumpState == J::SuperJump) {
                 moves.SetBackTileNumber(0);
-                ball.state = S::BackJump;
+                ball.state = BallState::BackJump;
                 ball.mJumpState = J::BackJump;
             } else if (ball.mJumpState != J::BackJump && ball.mJumpState != J::ShootBasketball) {
                 GM::KillBall(DangerType::TallTree, false);
@@ -305,11 +305,11 @@ void Tile::EatBean() {
                 ball.mTempTime = 0.05f;
                 ball.mPauseBall = false;
                 if (leftSlope) {
-                    ball.mShangPoRightScaleBall = ball.state == S::ShangPoRighting;
-                    ball.state = S::ShangPoLeft;
+                    ball.mShangPoRightScaleBall = ball.state == BallState::ShangPoRighting;
+                    ball.state = BallState::ShangPoLeft;
                 } else {
-                    ball.mShangPoLeftScaleBall = ball.state == S::ShangPoLefting;
-                    ball.state = S::ShangPoRight;
+                    ball.mShangPoLeftScaleBall = ball.state == BallState::ShangPoLefting;
+                    ball.state = BallState::ShangPoRight;
                 }
                 if (UserSettings::IsSoundOn()) moves.PlaySuccessiveJumperSound();
             } else {
@@ -333,19 +333,19 @@ void Tile::EatBean() {
             if (!exit) exit = QueryBackTile(V(TileVal::Second_Bean_627_Level50_PipeOut));
             if (!exit) break;
             shared::GameInput::ChangeMouseXPos(true);
-            ball.state = exit->IsSecondFloor ? S::ChangeSecondXPos : S::ChangeXPos;
+            ball.state = exit->IsSecondFloor ? BallState::ChangeSecondXPos : BallState::ChangeXPos;
             PipeMove(*exit, ball);
             break;
         }
         case V(TileVal::Bean_604_Level50_PipeOut):
         case V(TileVal::Second_Bean_627_Level50_PipeOut):
-            if (ball.state == S::ChangeXPos || ball.state == S::ChangeSecondXPos) {
+            if (ball.state == BallState::ChangeXPos || ball.state == BallState::ChangeSecondXPos) {
                 if (IsSecondFloor) {
-                    ball.state = S::SecondFloorRolling;
+                    ball.state = BallState::SecondFloorRolling;
                     shared::CameraControl::SecondFloorPos.z = -6.0f;
                 } else {
                     shared::CameraControl::SecondFloorPos.z = 0;
-                    ball.state = S::Rolling;
+                    ball.state = BallState::Rolling;
                 }
                 if (auto manager = GM::thisScript; manager && manager->m_mainCamera)
                     manager->m_mainCamera->transform()->SetLocalPosition(
@@ -364,7 +364,7 @@ void Tile::EatBean() {
             auto exit = QueryBackTile(V(TileVal::Bean_Lv55_LittleMan_Out));
             if (!exit) break;
             shared::GameInput::ChangeMouseXPos(true);
-            ball.state = S::ChangToLittleManMode;
+            ball.state = BallState::ChangToLittleManMode;
             PipeMove(*exit, ball);
             break;
         }
@@ -378,7 +378,7 @@ void Tile::EatBean() {
         case V(TileVal::Enemy_883_Level73_spring_R): {
             if (jumping) break;
             const bool left = TypeVal == V(TileVal::Enemy_882_Level73_spring_L);
-            ball.state = left ? S::MoveRightWall : S::MoveLeftWall;
+            ball.state = left ? BallState::MoveRightWall : BallState::MoveLeftWall;
             const auto partner = QueryBackTile(left ? V(TileVal::Enemy_883_Level73_spring_R)
                                                     : V(TileVal::Enemy_882_Level73_spring_L));
             moves.SetMoveMessageByLR(static_cast<float>(Index.z), partner ? -1.0f : -0.5f, !left);
@@ -393,7 +393,7 @@ void Tile::EatBean() {
         case V(TileVal::Bean_934_Level77_MoveWallR): {
             if (jumping) break;
             const bool right = TypeVal == V(TileVal::Bean_934_Level77_MoveWallR);
-            ball.state = right ? S::MoveRightWallS : S::MoveLeftWallS;
+            ball.state = right ? BallState::MoveRightWallS : BallState::MoveLeftWallS;
             moves.SetMoveMessageByLRWall(right);
             isEat = true;
             moves.StartWallAnimator();

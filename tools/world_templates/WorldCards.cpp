@@ -110,14 +110,14 @@ struct Hit {
     float shade = -1;
     bool accent = false;
 };
-using Shape = std::function<Hit(float u, float v)>;
+using HitShape = std::function<Hit(float u, float v)>;
 
 Hit Lit(float u, float halfWidth) {
     // Lit from the left: the left half brighter, the right in shadow.
     return {u < 0 ? 1.12f : 0.82f - 0.1f * Clamp01(u / std::max(halfWidth, 0.01f))};
 }
 
-Hit Column(float u, float v) {
+Hit ColumnHit(float u, float v) {
     if (v >= 0 && v < 1.6f && std::abs(u) < 0.3f) return Lit(u, 0.3f);
     if (v >= 1.6f && v < 1.82f && std::abs(u) < 0.4f) return Lit(u, 0.4f);
     return {};
@@ -178,7 +178,7 @@ Hit PalmTree(float u, float v) {
     return {};
 }
 
-Hit Building(float u, float v, float height, float half) {
+Hit BuildingHit(float u, float v, float height, float half) {
     if (v < 0 || v >= height || std::abs(u) >= half) return {};
     // Rows of lit windows.
     const float wu = std::fmod(u + half, 0.5f), wv = std::fmod(v, 0.6f);
@@ -187,7 +187,7 @@ Hit Building(float u, float v, float height, float half) {
     return Lit(u, half);
 }
 
-Hit FloodLight(float u, float v) {
+Hit FloodLightHit(float u, float v) {
     constexpr float height = 3.4f;
     if (v >= 0 && v < height && std::abs(u) < 0.06f) return {0.8f};
     if (v >= height && v < height + 0.45f && std::abs(u) < 0.42f) {
@@ -225,9 +225,9 @@ Hit Slasher(float u, float v) {
 }
 
 // A shape placed on the ground.
-struct Placed {
+struct PlacedShape {
     float x, depth;
-    Shape shape;
+    HitShape shape;
 };
 
 // A small generator of the picture's own draws: the same world gives the
@@ -245,11 +245,11 @@ private:
     uint32_t m_state;
 };
 
-std::vector<Placed> Scenery(int world, const Look& look) {
+std::vector<PlacedShape> Scenery(int world, const Look& look) {
     const LevelDesigner::Theme fallback(0, 1, 0);
     const LevelDesigner::Theme& theme = look.theme ? *look.theme : fallback;
     // The forms standing on the lanes.
-    std::vector<Shape> onTrack = {Column};
+    std::vector<HitShape> onTrack = {ColumnHit};
     if (theme.GenerateTrees) onTrack.push_back(Tree);
     if (theme.GenerateTowers) onTrack.push_back(Tower);
     if (theme.GeneratePyramids) onTrack.push_back(Pyramid);
@@ -260,18 +260,18 @@ std::vector<Placed> Scenery(int world, const Look& look) {
     // The theme's own forms come first, the plain column last.
     if (onTrack.size() > 1) std::rotate(onTrack.begin(), onTrack.begin() + 1, onTrack.end());
     // The forms beside the track.
-    std::vector<Shape> beside;
+    std::vector<HitShape> beside;
     if (theme.GenerateBuildings) {
-        beside.push_back([](float u, float v) { return Building(u, v, 3.6f, 0.8f); });
-        beside.push_back([](float u, float v) { return Building(u, v, 2.4f, 0.7f); });
+        beside.push_back([](float u, float v) { return BuildingHit(u, v, 3.6f, 0.8f); });
+        beside.push_back([](float u, float v) { return BuildingHit(u, v, 2.4f, 0.7f); });
     }
-    if (theme.GenerateFloodLights) beside.push_back(FloodLight);
+    if (theme.GenerateFloodLights) beside.push_back(FloodLightHit);
     if (theme.GenerateTrees) beside.push_back(Tree);
     if (theme.GeneratePalmTrees || theme.GenerateAltPalmTrees) beside.push_back(PalmTree);
     if (theme.GenerateTowers) beside.push_back(Tower);
 
     Draws draws(world);
-    std::vector<Placed> placed;
+    std::vector<PlacedShape> placed;
     // Rows of obstacles ahead of the ball, each leaving a lane free; the
     // theme's first forms lead.
     const float rows[] = {8.5f, 11.5f, 15.5f, 20.5f, 27.5f};
@@ -294,7 +294,7 @@ std::vector<Placed> Scenery(int world, const Look& look) {
         }
     // Drawn from the far end forward.
     std::sort(placed.begin(), placed.end(),
-              [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+              [](const PlacedShape& a, const PlacedShape& b) { return a.depth > b.depth; });
     return placed;
 }
 
@@ -302,7 +302,8 @@ std::vector<Placed> Scenery(int world, const Look& look) {
 
 class Painter {
 public:
-    Painter(const Look& look, std::vector<Placed> scenery) : m_look(look), m_scenery(std::move(scenery)) {}
+    Painter(const Look& look, std::vector<PlacedShape> scenery)
+        : m_look(look), m_scenery(std::move(scenery)) {}
 
     Rgb At(float sx, float sy) const {
         Rgb c = Backdrop(sy);
@@ -318,7 +319,7 @@ public:
                 nearest = side;
             }
         }
-        for (const Placed& item : m_scenery) {
+        for (const PlacedShape& item : m_scenery) {
             if (item.depth >= nearest + 0.5f && std::abs(item.x) <= kHalfTrack) continue;
             // Drawn a little larger than life, so they read on a small card.
             const float scale = 1.2f * kFocal / item.depth;
@@ -386,7 +387,7 @@ private:
     }
 
     Look m_look;
-    std::vector<Placed> m_scenery;
+    std::vector<PlacedShape> m_scenery;
 };
 
 constexpr int kSamples = 3;  // per pixel, in each direction
