@@ -73,13 +73,6 @@ int StoredInt(EncodeConfig::Key key) {
 void LoadingController::ResetForTests() {
     alreadyLoaded = false;
     startingLoad = false;
-    CurrentShowOpenScreenSource = nullptr;
-    LocalPlovinSetShowedHandler = nullptr;
-    JumpToIPLevelSetHandler = nullptr;
-    RecommendLevelCanShowSource = nullptr;
-    DailyRewardCanShowSource = nullptr;
-    PlovinIsShowSource = nullptr;
-    RefreshLevelStateInSetHandler = nullptr;
     toldNotKept = false;
 }
 

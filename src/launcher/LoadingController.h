@@ -91,7 +91,7 @@ public:
     // Christmas 1, IP 2) (nothing).
     static inline std::function<void(int set)> RefreshLevelStateInSetHandler;
 
-    // Forgets the hooks and the process's loading flags (tests).
+    // Forgets the process's loading flags (tests).
     static void ResetForTests();
 
 private:

@@ -35,19 +35,6 @@ ViewModuleManager& Views() {
 }
 }  // namespace
 
-void MenuController::ResetHooksForTests() {
-    SmallLevelIsPlovinSource = nullptr;
-    ClimbingTowerCloseHandler = nullptr;
-    ShoppingIsTabOpenSource = nullptr;
-    LoginIsCheatSource = nullptr;
-    LoginCurrentKeySource = nullptr;
-    SelectViewCloseHandler = nullptr;
-    LoginMoveToRightHandler = nullptr;
-    CloseIPActivityViewHandler = nullptr;
-    LevelSetsSource = nullptr;
-    SpecialLevelHandler = nullptr;
-}
-
 engine::Ref<MenuController> MenuController::Builder() {
     return engine::GameObject::Create("MenuController")->AddComponent<MenuController>();
 }

@@ -97,9 +97,6 @@ public:
     // (nothing).
     static inline std::function<void(int specialLevelIndex)> SpecialLevelHandler;
 
-    // Forgets the hooks above (tests).
-    static void ResetHooksForTests();
-
 private:
     void OnReady();
     void HandleNotificationJump();

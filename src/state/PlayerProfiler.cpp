@@ -23,7 +23,6 @@ void PlayerProfiler::ResetForTests() {
     typesRatiosUpdated = false;
     lastBucketTypeNum.reset();
     playtimeStart = {};
-    IsInExperienceSource = nullptr;
 }
 
 // ---- Reported into the profile

@@ -140,7 +140,6 @@ void PropUtil::TryInitialize() {
 
 void PropUtil::ResetForTests() {
     m_Is_Init = false;
-    ReportTabrelHandler = nullptr;
 }
 
 const Prop_prop* PropUtil::getItem(int id) {

@@ -21,6 +21,7 @@
 #include "state/PropsShieldShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ using GM = shared::GameManager;
 
 class BallMovesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     static constexpr int rowsPerSegment = 50;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
@@ -83,14 +85,8 @@ protected:
         SetFrameTime(0.1f);
     }
     void TearDown() override {
-        GM::KillBallHandler = nullptr;
-        GM::OnWorldEndHandler = nullptr;
-        GM::ShowScoreForHandler = nullptr;
-        GM::TileIsSolidSource = nullptr;
-        shared::PropsShield::IsUseingShieldSource = nullptr;
         GM::m_GameMode = GameMode::Normal;
         GM::worldNumStored.reset();
-        SmartBoard::CreateSegmentSource = nullptr;
         SmartBoard::TileBoard = SmartBoard();
         LevelDesigner::DropTables();
         SegmentTracker::Reset();

@@ -23,6 +23,7 @@
 #include "tests/ball/BallTables.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ using BallType = shared::BallManager::BallType;
 
 class PassiveRolesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     std::vector<std::string> itemCalls;
@@ -53,8 +55,6 @@ protected:
     }
     void TearDown() override {
         engine::PlayerPrefs::DeleteAll();
-        shared::PropManager::AddPropHandler = nullptr;
-        shared::PropManager::RemovePropsHandler = nullptr;
         shared::GameManager::worldNumStored.reset();
         DebugConfig::RoleDebug = false;
     }

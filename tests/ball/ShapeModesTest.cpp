@@ -18,6 +18,7 @@
 #include "state/GameManagerShared.h"
 #include "state/PropManagerShared.h"
 #include "tests/ball/BallTables.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ using ChangeMode = SnowMode::ChangeMode;
 
 class ShapeModesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     // The run's items as the ball registers them: name -> duration.
@@ -54,8 +56,6 @@ protected:
         ball->Initialize(2.5f, 2, 0);
     }
     void TearDown() override {
-        shared::PropManager::AddPropHandler = nullptr;
-        shared::PropManager::RemovePropHandler = nullptr;
         shared::GameManager::worldNumStored.reset();
         DeviceQualityChecker::RefreshQuality();
     }

@@ -8,6 +8,7 @@
 #include "config/RandomTile.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Random.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using Crown = CrownRandom::CrownType;
@@ -79,6 +80,7 @@ TEST(RandomDrawsTest, DrawsLeaveTheRunsSeededSourceAlone) {
 
 class CrownRandomTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         test::ConfigTableFixture::SetUp();
         // Worlds 1 (fixed crowns) and 2 (random crowns); world 3 has no row.
@@ -90,8 +92,6 @@ protected:
         PutRows(rows);
     }
     void TearDown() override {
-        CrownRandom::CurrentWorldNum = nullptr;
-        CrownRandom::GetMoveIcon = nullptr;
         test::ConfigTableFixture::TearDown();
     }
 };

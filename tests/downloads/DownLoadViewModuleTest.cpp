@@ -10,6 +10,7 @@
 #include "screens/menu/LoginViewModule.h"
 #include "state/PropUtil.h"
 #include "state/SmallLevelDataModuleShared.h"
+#include "tests/support/Hooks.h"
 
 using game::DownLoadViewModule;
 using State = game::shared::DownLoadViewModule::WindowState;
@@ -20,6 +21,7 @@ using Strings = std::vector<std::string>;
 
 class DownLoadViewModuleTest : public test::DownloadsFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         DownloadsFixture::SetUp();
         views.RegisterViewModule(screen);
@@ -35,7 +37,6 @@ protected:
         Publish();
     }
     void TearDown() override {
-        game::LoginViewModule::IsNewUserSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
         DownloadsFixture::TearDown();
     }

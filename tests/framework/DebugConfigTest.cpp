@@ -8,6 +8,7 @@
 #include "framework/Debuger.h"
 #include "services/bridge/NativeUtils.h"
 #include "tests/support/LogGate.h"
+#include "tests/support/Hooks.h"
 
 using game::DebugConfig;
 using game::NativeUtils;
@@ -16,13 +17,13 @@ namespace {
 
 class DebugConfigTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         DebugConfig::ResetForTests();
         NativeUtils::sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
     }
     void TearDown() override {
         DebugConfig::ResetForTests();
-        NativeUtils::sendPrizeHandler = nullptr;
     }
 
     std::vector<std::string> prizes;

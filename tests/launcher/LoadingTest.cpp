@@ -20,6 +20,7 @@
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST(LoadingStagesTest, EachStageRunsOnceOnTheStepAfterItFallsDue) {
 
 class PopUpTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         LoadingController::ResetForTests();
         game::GameLaunger::m_Is_New_User = false;
@@ -92,7 +94,6 @@ protected:
         };
     }
     void TearDown() override {
-        game::ViewModuleManager::OpenedListener = nullptr;
         LoadingController::ResetForTests();
         game::GameLaunger::m_Is_New_User = false;
         views.Clear();

@@ -30,6 +30,7 @@
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ std::vector<std::string> Rows() {
 
 class SummaryTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         platform::Desktop::Reset();
@@ -112,12 +114,10 @@ protected:
         platform::Desktop::ClearCalls();
         // No shield count but the empty default: a start installs the
         // inventory's.
-        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     void TearDown() override {
         platform::Desktop::Reset();
         engine::PlayerPrefs::DeleteAll();
-        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     test::LogGate gate;
     engine::test::TreeBuilder tree;

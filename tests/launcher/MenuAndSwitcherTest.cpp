@@ -18,6 +18,7 @@
 #include "screen_registry/ViewsName.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/LogGate.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST(MenuLerpTest, TheHomePageIsWorldIndex93) {
 
 class BackKeyTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
-        MenuController::ResetHooksForTests();
         views.Clear();
         views.SetUIRoot(ui::Root::Create()->gameObject());
         for (const std::string& name : ViewsName::AllNames())
@@ -42,7 +43,6 @@ protected:
         controller = MenuController::Builder();
     }
     void TearDown() override {
-        MenuController::ResetHooksForTests();
         views.Clear();
     }
     test::LogGate gate;

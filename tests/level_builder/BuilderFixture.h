@@ -22,6 +22,7 @@
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
+#include "tests/support/Hooks.h"
 
 namespace builder_test {
 
@@ -37,6 +38,7 @@ inline constexpr const char* kFollowItemTemplate = R"({"format":"tpl1","root":{"
 
 class BuilderFixture : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     // The height at which the pool keeps its roots.
     static constexpr float kPoolHeight = 0.75f;
     static constexpr int kRandomCrownWorld = 2;
@@ -66,8 +68,6 @@ protected:
     void TearDown() override {
         game::BufferManager::ResetForTests();
         LevelConstructor::worldParent = {};
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = nullptr;
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::shared::GameManager::mOutTileDanger.clear();
         game::QvLogic::ResetForTests();
         Tile::ResetStaticsForTests();

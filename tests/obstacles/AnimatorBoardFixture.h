@@ -11,11 +11,13 @@
 #include "level/LevelDesigner.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class AnimatorBoardFixture : public AnimatorFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int rowsPerSegment = 10;
     std::vector<engine::Ref<game::Tile>> made;
 
@@ -46,7 +48,6 @@ protected:
         world.IsNotEndless = false;
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::LevelDesigner::DropTables();
         AnimatorFixture::TearDown();

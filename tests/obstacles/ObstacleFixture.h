@@ -20,11 +20,13 @@
 #include "state/LevelConstructorShared.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class ObstacleFixture : public RoutineFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RoutineFixture::SetUp();
         ResetSeams();
@@ -111,7 +113,6 @@ private:
     static void ResetSeams() {
         game::shared::CameraControl::mainCamGroup = {};
         game::QvLogic::TEST_TILE_LOGIC = false;
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = nullptr;
         game::shared::Ball::Position = Vector3();
     }
 };

@@ -16,6 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST_F(PickupRoutinesTest, AStarOnAJumpSliderBobsTowardsTheSideItFaces) {
 // read once per process.
 class RandomCrownWorld {
 public:
+    test::HookReset hookReset;
     explicit RandomCrownWorld(int world) {
         engine::Resources::SetRoot(folder.str());
         Forget();
@@ -109,7 +111,6 @@ public:
         game::CrownRandom::CurrentWorldNum = [world] { return world; };
     }
     ~RandomCrownWorld() {
-        game::CrownRandom::CurrentWorldNum = nullptr;
         Forget();
         engine::Resources::SetRoots(previousRoots);
     }

@@ -11,6 +11,7 @@
 #include "obstacles/TileSetup.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tiles/Tile.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using AnimType = game::TileTypes::AnimType;
 
 class PickupSetupTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kRandomCrownWorld = 2;
     static constexpr int kFixedCrownWorld = 1;
 
@@ -38,7 +40,6 @@ protected:
         game::TileAnimator::ResetForTests();
     }
     void TearDown() override {
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::QvLog::LOG_CROWN = false;
         game::TileAnimator::ResetForTests();
         test::ConfigTableFixture::TearDown();

@@ -18,6 +18,7 @@
 #include "state/CollectViewManagerShared.h"
 #include "state/PresentGiftDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::CollectDataManager;
 using game::CollectViewManager;
@@ -27,6 +28,7 @@ namespace {
 
 class CollectiblesTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         OutcomeFixture::SetUp();
         Forget();
@@ -35,7 +37,6 @@ protected:
     }
     void TearDown() override {
         Forget();
-        game::shared::PresentGiftDataModule::IsInActivitySource = nullptr;
         game::shared::GameManager::theBall = {};
         OutcomeFixture::TearDown();
     }

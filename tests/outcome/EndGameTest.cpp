@@ -24,6 +24,7 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::EncodeConfig;
 using game::GameManager;
@@ -34,6 +35,7 @@ namespace {
 
 class EndGameTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 12;
 
     void SetUp() override {
@@ -57,15 +59,7 @@ protected:
         GameManager::Not_Archiving = false;
         game::shared::GameHud::worldJustCompleted = false;
         game::FinishManager::ResetForTests();
-        game::shared::ResurrectionSituDataModule::CheckActivitySource = nullptr;
-        game::shared::ResurrectionSituDataModule::SetDataHandler = nullptr;
-        game::shared::ResurrectionSituDataModule::ReDataHandler = nullptr;
-        game::shared::ResurrectionSituDataModule::ShowViewHandler = nullptr;
-        game::shared::InSituResurrectionDataModule::CalculateRequiredNumSource = nullptr;
-        game::shared::ArchivePointResurrectionDataModule::CanShowSource = nullptr;
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        game::shared::SmallLevelDataModule::SmallLevelConfigSource = nullptr;
-        game::shared::SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler = nullptr;
         game::NativeUtils::ResetForTests();
     }
 

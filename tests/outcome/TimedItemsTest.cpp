@@ -22,6 +22,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using game::PropReviveHeart;
@@ -54,6 +55,7 @@ struct Heard {
 
 class TimedItemsTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         OutcomeFixture::SetUp();
         host = tree.Add<Host>("Launcher");
@@ -66,10 +68,7 @@ protected:
     }
     void TearDown() override {
         heart.reset();
-        PropTime::RoutineHostSource = nullptr;
         game::ArchivingManager::ResetForTests();
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::NativeUtils::ResetForTests();
         game::GameManager::WorldSmallNum = -1;
         OutcomeFixture::TearDown();

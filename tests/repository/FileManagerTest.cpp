@@ -12,6 +12,7 @@
 #include "platform/AndroidClass.h"
 #include "platform/Desktop.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Hooks.h"
 
 using game::FileManager;
 
@@ -19,11 +20,11 @@ namespace {
 
 class FileManagerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         game::ExceptionManager::HandleHandler = [this] { ++handled; };
     }
     void TearDown() override {
-        game::ExceptionManager::HandleHandler = nullptr;
         platform::Desktop::Reset();
     }
     std::string Path(const std::string& name) const { return (folder / name).string(); }

@@ -25,6 +25,7 @@
 #include "state/FinishManagerShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -53,6 +54,7 @@ public:
 
 class GameManagerArchivingTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     int percentage = 0;
     int unloads = 0;
     // The cell whose rebuilt tile is the start-reverse bean; none for plain
@@ -102,10 +104,6 @@ protected:
     }
     void TearDown() override {
         Not_Death(false);
-        shared::ArchivingController::CreateHandler = nullptr;
-        shared::ArchivingCushion::CreateHandler = nullptr;
-        shared::FinishManager::ProgressPercentageSource = nullptr;
-        shared::CollectViewManager::UnloadResourceHandler = nullptr;
         InSitu::stateList.clear();
         RunFixture::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "state/SideModeScreens.h"
 #include "tests/run/TestViews.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -33,6 +34,7 @@ constexpr int kLeave = 10, kPause = 9, kRetain = 83, kCloseResult = 63;
 
 class GameManagerBackKeyTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RunFixture::SetUp();
         InputFeed::Install();
@@ -44,9 +46,6 @@ protected:
         GameManager::BackKeyHandlers.clear();
         shared::InSituResurrectionDataModule::canPhysicisReturn = true;
         shared::ArchivePointResurrectionDataModule::canPhysicisReturn = true;
-        shared::ResultDoubleRewardViewModule::AddPropHandler = nullptr;
-        shared::ResultDataModule::IsOpenResultSource = nullptr;
-        shared::FinishManager::SaveProgressHandler = nullptr;
         shared::ClimbingTowerDataModule::IsClimbing = false;
         game::GameHud::isCountdown = false;
         RunFixture::TearDown();

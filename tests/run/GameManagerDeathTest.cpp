@@ -30,6 +30,7 @@
 #include "tests/platform/CallLog.h"
 #include "tests/run/RunFixture.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -61,6 +62,7 @@ public:
 
 class GameManagerDeathTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     // The run's items by name, as the item manager would hold them.
     std::map<std::string, PropState, std::less<>> items;
     std::vector<std::string> itemChanges;
@@ -86,21 +88,9 @@ protected:
         platform::Desktop::ClearCalls();
     }
     void TearDown() override {
-        shared::PropManager::GetStateSource = nullptr;
-        shared::PropManager::SetStateHandler = nullptr;
-        shared::PropManager::IsArmedSource = nullptr;
-        shared::PropsShield::TriggerShieldHandler = nullptr;
-        shared::PropsShield::IsUseingShieldSource = nullptr;
-        shared::EndGameTools::EndGameHandler = nullptr;
-        shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         shared::SmallLevelDataModule::SmallLevelByTower.clear();
-        shared::SmallLevelDataModule::IsAllPassSource = nullptr;
         shared::ClimbingTowerDataModule::IsClimbing = false;
         shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        shared::UnlockDataModule::GetLockStateSource = nullptr;
-        shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
         GameManager::m_LastDeathState.reset();
         engine::TimeControl::Reset();
         RunFixture::TearDown();

@@ -13,6 +13,7 @@
 #include "state/UnlockDataModuleShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/run/RunFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -25,12 +26,9 @@ using State = game::Ball::State;
 
 class GameManagerTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
-        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
-        game::shared::ArchivingCushion::CreateHandler = nullptr;
         RunFixture::TearDown();
     }
 

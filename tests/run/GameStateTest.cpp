@@ -28,6 +28,7 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -39,14 +40,8 @@ namespace shared = game::shared;
 
 class GameStateTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
-        shared::PropReviveHeart::StopPropCountDownHandler = nullptr;
-        shared::CollectViewManager::UnloadResourceHandler = nullptr;
-        shared::PropsShield::ResetShieldHandler = nullptr;
-        shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
-        shared::PlayPackageDataModule::CanShowSource = nullptr;
-        shared::StartWelfareDataModule::CanShowViewSource = nullptr;
         shared::SmallLevelDataModule::SmallLevelByBigLevel.clear();
         shared::ClimbingTowerDataModule::IsClimbing = false;
         GameManager::m_GameMode = game::GameMode::Normal;

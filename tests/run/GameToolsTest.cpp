@@ -30,6 +30,7 @@
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/platform/CallLog.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -75,6 +76,7 @@ struct Raised : game::EventObserver {
 
 class GameToolsTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         test::ConfigTableFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
@@ -83,13 +85,8 @@ protected:
         game::shared::UnlockDataModule::GetLockStateSource = [this](int) { return lock; };
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        Sets::GetLevelListSource = nullptr;
-        Sets::GetLevelStateSource = nullptr;
         Sets::m_openType = Sets::ELevelSetOpenType::First;
         Sets::SpecialLevelIndex = 0;
-        Sets::SetLastComeInIndexHandler = nullptr;
         game::shared::RecommendLevelDataModule::canEnter = false;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         GameManager::m_GameMode = game::GameMode::Normal;

@@ -26,6 +26,7 @@
 #include "tests/engine/assets/BundleFiles.h"
 #include "tests/support/TempFolder.h"
 #include "themes/MaterialManager.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::string SilentWav(int seconds) {
 
 class MusicPlayerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         oldRoots = engine::Resources::roots();
         engine::Resources::SetRoot(folder.str());
@@ -81,9 +83,6 @@ protected:
     void TearDown() override {
         if (music) engine::Destroy(music->gameObject());
         MusicPlayer::ResetForTests();
-        LevelSetDataModule::GetLevelStateSource = nullptr;
-        UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
         game::ResourcesManager::Unload(
             {"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36", "Pack/Music/Music50"});
         engine::Resources::UnloadUnusedAssets();

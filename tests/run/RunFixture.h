@@ -39,6 +39,7 @@
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 
@@ -64,6 +65,7 @@ public:
 
 class RunFixture : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     // The first world of the level attribute table.
     static constexpr int kFirstWorldOfTheGame = 5;
     // The world most tests play: no prompt, so it starts from the portal.
@@ -110,7 +112,6 @@ protected:
     }
     void TearDown() override {
         game::MusicPlayer::mInstance = {};
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::BufferManager::ResetForTests();
         game::LevelLoader::Clear();

@@ -13,6 +13,7 @@
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 
@@ -31,6 +32,7 @@ private:
 };
 
 struct TestViews {
+    test::HookReset hookReset;
     std::vector<std::string> opened;
 
     explicit TestViews(const std::vector<std::string>& names) {
@@ -40,7 +42,6 @@ struct TestViews {
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
     }
     ~TestViews() {
-        game::ViewModuleManager::OpenedListener = nullptr;
         Views().Clear();
     }
     TestViews(const TestViews&) = delete;

@@ -5,6 +5,7 @@
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
 #include "state/LoginDataModuleShared.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -13,11 +14,11 @@ using Manager = shared::GameManager;
 
 class GameManagerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
         Manager::worldNumStored.reset();
         Manager::DebugWorldNum.reset();
         Manager::DebugStart.reset();
-        Manager::HasSmallLevelSource = nullptr;
         Manager::WorldSmallNum = -1;
         Randomizer::ResetForTests();
     }

@@ -11,6 +11,7 @@
 #include "state/BallTriggerMoves.h"
 #include "state/CameraControlShared.h"
 #include "state/GameInputShared.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct RecordedMoves : game::shared::BallTriggerMoves {
 
 class EatBeanTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     engine::Ref<game::shared::Ball> ball;
     RecordedMoves moves;
     std::vector<Danger> kills;
@@ -56,8 +58,6 @@ protected:
     void TearDown() override {
         game::shared::GameManager::theBall = nullptr;
         game::shared::Ball::triggerMoves = nullptr;
-        game::shared::GameManager::KillBallHandler = nullptr;
-        game::shared::GameManager::FallToDeathHandler = nullptr;
         game::shared::GameManager::Game_Not_Death = false;
         game::shared::Ball::Position = {};
         game::shared::Ball::TilePosition = {};

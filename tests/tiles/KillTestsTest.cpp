@@ -15,6 +15,7 @@
 #include "state/GameManagerShared.h"
 #include "tiles/KillTable.h"
 #include "tiles/Tile.h"
+#include "tests/support/Hooks.h"
 
 using engine::Ref;
 using engine::Vector3;
@@ -34,6 +35,7 @@ constexpr Vector3 kOnTheGround{2.5f, 0.5f, -0.5f};
 
 class KillTestsTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::LogCapture log;
     engine::test::TreeBuilder tree;
     Ref<shared::Ball> ball;
@@ -55,7 +57,6 @@ protected:
     void TearDown() override {
         game::Debuger::EnableLog = false;
         shared::GameManager::theBall = {};
-        shared::GameManager::KillBallHandler = {};
         shared::GameManager::m_GameMode = game::GameMode::Normal;
         shared::Ball::Position = {};
         shared::Ball::breakEnable = false;

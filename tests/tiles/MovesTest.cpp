@@ -8,6 +8,7 @@
 
 #include "BoardTilesFixture.h"
 #include "state/LevelConstructorShared.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Registered {
 
 class MovesTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     std::vector<Registered> added;
     // Sections by member; a tile in none stands alone.
     std::vector<std::vector<IntTrio>> sections;
@@ -60,10 +62,6 @@ protected:
         Build();
     }
     void TearDown() override {
-        Tile::AddAnimationHandler = nullptr;
-        Tile::AddTimedAnimationHandler = nullptr;
-        game::shared::LevelConstructor::GetTileSectionSource = nullptr;
-        game::shared::LevelConstructor::CreateFakeTileSource = nullptr;
         BoardTilesTest::TearDown();
     }
     Tile& Mover(int row, int column, Direction direction, bool isolated) {

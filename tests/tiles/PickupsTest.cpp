@@ -9,6 +9,7 @@
 #include "BoardTilesFixture.h"
 #include "TileFixture.h"
 #include "state/QvGameStageKey.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST_F(TileConfigureTest, BeanRowsSetTheirTriggerObjectAndFlags) {
 
 class PickupsTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     std::vector<std::pair<IntTrio, A>> altered;
     std::vector<int> scored;
     engine::Ref<game::shared::Ball> ball;
@@ -161,9 +163,6 @@ protected:
         Build();
     }
     void TearDown() override {
-        Tile::AlterAnimationHandler = nullptr;
-        game::shared::GameManager::ApplyScoreForHandler = nullptr;
-        game::shared::GameManager::DisplayDiaHandler = nullptr;
         game::shared::GameManager::theBall = nullptr;
         game::shared::Ball::Position = {};
         BoardTilesTest::TearDown();

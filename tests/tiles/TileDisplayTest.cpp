@@ -12,6 +12,7 @@
 #include "scene_helpers/FrameAnim.h"
 #include "scene_helpers/QvFollowItem.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 using engine::LogSeverity;
 using engine::Quaternion;
@@ -387,6 +388,7 @@ TEST_F(TileDisplayTest, RecolouringIsForActiveFragileGroundsOnly) {
 // right, a plain tile and that parent.
 class RowHandOverTest : public TileDisplayTest {
 protected:
+    test::HookReset hookReset;
     std::vector<engine::Ref<Tile>> row;
 
     void SetUp() override {
@@ -415,7 +417,6 @@ protected:
         };
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::LevelDesigner::DropTables();
         TileDisplayTest::TearDown();

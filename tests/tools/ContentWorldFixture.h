@@ -22,11 +22,13 @@
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace content_test {
 
 class ContentWorldFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 1;
     // The world under test; a test of another content world names its own.
     virtual int World() const { return kWorld; }
@@ -47,9 +49,7 @@ protected:
         game::LevelLoader::Clear();
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
-        game::Tile::CreateAnimatorHandler = nullptr;
         if (game::LevelConstructor::worldParent)
             engine::Destroy(game::LevelConstructor::worldParent->gameObject());
         game::LevelConstructor::worldParent = {};
@@ -58,7 +58,6 @@ protected:
         game::LevelDesigner::DropTables();
         game::SegmentTracker::Reset();
         game::BufferManager::ResetForTests();
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::shared::GameManager::mOutTileDanger.clear();
         game::QvLogic::ResetForTests();
         game::Tile::ResetStaticsForTests();

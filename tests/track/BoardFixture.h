@@ -20,6 +20,7 @@
 #include "state/GameManagerShared.h"
 #include "state/TileShared.h"
 #include "track/SmartBoard.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
@@ -31,6 +32,7 @@ struct SegmentCall {
 
 class BoardFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::LogCapture log;
     engine::test::TreeBuilder tree;
     game::SmartBoard board;
@@ -76,9 +78,6 @@ protected:
         SetWorldLength(std::nullopt);
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
-        game::shared::FinishManager::ShowFinishAtHandler = nullptr;
-        game::shared::GameManager::CreatePortalHandler = nullptr;
         game::shared::GameManager::WorldEndLength = 0;
         game::LevelDesigner::DropTables();
         game::Debuger::EnableLog = false;

@@ -18,6 +18,7 @@
 #include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/ResultSmallLevelViewModule.h"
 #include "screens/modes/SmallResurrectionViewModule.h"
+#include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
 #include "screens/modes/UnlockDataModule.h"
@@ -92,6 +93,10 @@ void InstallScreensModes() {
         IPActivityView::s_home = std::make_unique<IPActivityView>(home.m_button, home.m_panel, home.m_mask);
     };
     shared::IPActivityView::ShowHandler = [](shared::IPActivityView&) { IPActivityView::ShowIPView(); };
+    shared::SmallLevelDataModule::IsAllPassSource = &SmallLevelDataModule::IsAllPass;
+    shared::SmallLevelDataModule::SmallLevelConfigSource = &SmallLevelDataModule::GetSmallLevelConfigUnecode;
+    shared::SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler =
+        &SmallLevelDataModule::SaveSmallLevelConfigUnecode;
     shared::QuennardSaleDataModule::OwnThreeLevelsSource = QuennardSaleDataModule::OwnThreeLevels;
 
     shared::ClimbingTowerWallManager::CreateHandler = ClimbingTowerWallManager::Create;

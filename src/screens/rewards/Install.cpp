@@ -10,7 +10,7 @@
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
-#include "screens/rewards/RewardExchanges.h"
+#include "screens/rewards/InstallRewardExchanges.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/RoleFragCollectViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"

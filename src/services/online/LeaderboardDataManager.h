@@ -146,7 +146,7 @@ public:
     // the pack is unreadable or holds anything but flag pictures.
     static bool UnpackFlags(const std::string& packPath);
 
-    // The view, the source, the totals and the flag address put back (tests).
+    // The totals and the flag address put back (tests).
     static void ResetForTests();
 
 private:

@@ -23,6 +23,7 @@
 #include "screens/store/DiamondManager.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace catalogue_test {
 
@@ -33,6 +34,7 @@ using State = LevelSetDataModule::ELevelInSetState;
 
 class CatalogueFixture : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     static inline const game::DateTime kNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
 
     void SetUp() override {
@@ -96,8 +98,6 @@ protected:
         Register();
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         LevelSetDataModule::AutoOpen = false;
         LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;

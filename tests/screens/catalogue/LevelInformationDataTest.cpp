@@ -17,6 +17,7 @@
 #include "state/SideModeLevels.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using Lock = game::shared::UnlockDataModule::eLockState;
 
 class LevelInformationDataTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     static inline const game::DateTime kNow = *game::DateTime::FromParts(2024, 5, 1, 0, 30);
 
     void SetUp() override {
@@ -52,7 +54,6 @@ protected:
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::ClimbingTowerDataModule::IsClimbing = false;
         game::shared::GameManager::worldNumStored.reset();
         LevelInformationDataModule::ticketsNum = 0;

@@ -15,6 +15,7 @@
 #include "state/OpenLevelRewardMessage.h"
 #include "state/PropUtil.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using Tower = game::shared::ClimbingTowerDataModule;
 
 class LevelRewardTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         MonetisationFixture::SetUp();
         std::vector<game::Language_languagetable> texts = TextRows();
@@ -45,8 +47,6 @@ protected:
         views.RegisterViewModule(screen);
     }
     void TearDown() override {
-        Tower::CurrentPhaseSource = nullptr;
-        Tower::RewardsSource = nullptr;
         MonetisationFixture::TearDown();
     }
     void Open(int type, int floor = 0) {

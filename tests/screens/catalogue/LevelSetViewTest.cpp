@@ -8,6 +8,7 @@
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 #include "themes/MaterialManager.h"
+#include "tests/support/Hooks.h"
 
 namespace catalogue_test {
 
@@ -19,6 +20,7 @@ using OpenType = LevelSetDataModule::ELevelSetOpenType;
 // by id, with the level for 43 and 4.
 class LevelSetViewTest : public CatalogueFixture {
 protected:
+    test::HookReset hookReset;
     struct Recorder : game::EventObserver {
         std::vector<std::string> seen;
         void HandleEvent(const game::EventObject& event) override {
@@ -44,9 +46,7 @@ protected:
     void TearDown() override {
         for (int id : kIds) test::EventLog::Bus().UnSubscribeEvent(id, &recorder);
         if (views.IsOpened(screen->GetName())) views.CloseView(screen->GetName());
-        game::shared::DownLoadViewModule::SetWindowActiveHandler = nullptr;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
-        game::shared::SpeedModeDataModule::UnlockSpeedStateSource = nullptr;
         game::MaterialManager::m_materialManager = {};
         game::BuyDiamondDataModule::ResetForTests();
         CatalogueFixture::TearDown();

@@ -20,6 +20,7 @@
 #include "state/LoginViewModuleShared.h"
 #include "tests/run/TestViews.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using game::RecommendLevelDataModule;
 
 class RecommendLevelTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     // Row ids and levels: a hidden level first, then started, fresh,
     // finished and skipped levels as each test marks them.
     struct LevelRow {
@@ -67,7 +69,6 @@ protected:
     }
     void TearDown() override {
         RecommendLevelDataModule::canEnter = false;
-        game::LoginViewModule::IsNewUserSource = nullptr;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         game::shared::GameManager::worldNumStored.reset();
         MonetisationFixture::TearDown();

@@ -17,6 +17,7 @@
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
 #include "tests/support/ReportedRows.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using game::ResultCountDownViewModule;
@@ -25,6 +26,7 @@ namespace {
 
 class ResultCountDownViewModuleTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultScreensFixture::SetUp();
         pool->m_ResultCountDownViewModule = engine::Instantiate(
@@ -44,8 +46,6 @@ protected:
         VideoReady(false);
     }
     void TearDown() override {
-        game::shared::ResultWelfareDataModule::CanShowByNumSource = nullptr;
-        game::ViewModuleManager::OpenedListener = nullptr;
         game::ADUtils::ResetForTests();
         game::QvAdManager::ResetForTests();
         engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);

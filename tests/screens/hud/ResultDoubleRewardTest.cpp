@@ -11,6 +11,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ using LockState = game::shared::UnlockDataModule::eLockState;
 
 class ResultDoubleRewardTest : public test::ResultFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultFixture::SetUp();
         views.RegisterViewModule(screen);
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         ResultFixture::TearDown();
     }
     void OpenWith(const std::string& prize) {

@@ -8,6 +8,7 @@
 #include "tests/screens/hud/ResultScreensFixture.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
+#include "tests/support/Hooks.h"
 
 using game::ResultLevelViewModule;
 using LockState = game::shared::UnlockDataModule::eLockState;
@@ -16,6 +17,7 @@ namespace {
 
 class ResultLevelViewModuleTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kFourTower[] = {80, 81, 82, 83, 84, 85};
 
     void SetUp() override {
@@ -30,7 +32,6 @@ protected:
         };
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         ResultScreensFixture::TearDown();
     }
 

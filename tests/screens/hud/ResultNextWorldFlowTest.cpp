@@ -8,6 +8,7 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/SelectViewShared.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using LockState = game::shared::UnlockDataModule::eLockState;
 
 class ResultNextWorldFlowTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 3, kNextWorld = 4;
 
     void SetUp() override {
@@ -28,7 +30,6 @@ protected:
         game::GameManager::SetWorldNum(kWorld);
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::LoginDataModule::SetIsPerfectForLevelNumber(kNextWorld, false);
         ResultScreensFixture::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/TimeManager.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using LockState = game::shared::UnlockDataModule::eLockState;
@@ -23,6 +24,7 @@ constexpr int kNextWorld = 9;
 
 class ResultNormalViewModuleNextTest : public test::ResultFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultFixture::SetUp();
         game::shared::LoginDataModule::LevelNumbersByConditionSource = [](int) {
@@ -32,8 +34,6 @@ protected:
         game::GameManager::SetEnterLevelNum(0);
     }
     void TearDown() override {
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         ResultFixture::TearDown();
     }
     static void LockNext(LockState state) {

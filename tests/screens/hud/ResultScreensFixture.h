@@ -19,11 +19,13 @@
 #include "state/MusicPlayerShared.h"
 #include "tests/screens/hud/HudFixture.h"
 #include "track/BufferManager.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class ResultScreensFixture : public HudFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         HudFixture::SetUp();
         const std::filesystem::path resources(ROLLING_RESOURCES_DIR);
@@ -46,12 +48,8 @@ protected:
     void TearDown() override {
         modules.Clear();
         game::BufferManager::ResetForTests();
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
-        game::shared::LoginViewModule::LevelNumberByKeySource = nullptr;
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
         game::shared::MusicPlayer::mAssetsLoadProcess = 0;
-        game::TopViewModule::OnSuccessResult = nullptr;
         HudFixture::TearDown();
     }
 

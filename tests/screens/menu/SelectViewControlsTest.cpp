@@ -11,6 +11,7 @@
 #include "persistence/PlayerPrefences.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using game::EncodeConfig;
 
 class ControlsTest : public test::MenuFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
-        game::NativeUtils::jumpToLevelHandler = nullptr;
         MenuFixture::TearDown();
     }
     void Open() { views.OpenView(game::ViewsName::LoginViewModule); }

@@ -19,6 +19,7 @@
 #include "state/ReplaceControllerShared.h"
 #include "tests/support/LogGate.h"
 #include "themes/MaterialManager.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Steps : test::Recorder {
 // calls recorded; the repository check answers `checked`.
 class RoadTest : public test::MenuFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         MenuFixture::SetUp();
         pool->m_topView = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/TopUI"),
@@ -60,7 +62,6 @@ protected:
     }
     void TearDown() override {
         game::MaterialManager::m_materialManager = {};
-        game::TopViewModule::OnSuccessResult = nullptr;
         game::shared::MusicPlayer::mAssetsLoadProcess = 0;
         MenuFixture::TearDown();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using Quality = DeviceQualityChecker::Quality;
@@ -11,13 +12,10 @@ namespace {
 
 class DeviceQualityCheckerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
     static void Clear() {
-        DeviceQualityChecker::DebugQualitySource = nullptr;
-        DeviceQualityChecker::StoredQualitySource = nullptr;
-        DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = nullptr;
-        DeviceQualityChecker::SystemMemorySource = nullptr;
         DeviceQualityChecker::androidHighQualityMemoryMinimum = 1024;
         DeviceQualityChecker::RefreshQuality();
         engine::Screen::Reset();

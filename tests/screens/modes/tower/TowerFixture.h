@@ -32,11 +32,13 @@
 #include "state/PropUtil.h"
 #include "tests/state/StateFixture.h"
 #include "tests/support/ReportedRows.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class TowerFixture : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     // The run's score counters live in the run's library, above the state.
     void ResetProcessState() override {
         StateFixture::ResetProcessState();
@@ -92,9 +94,6 @@ protected:
         Small::SmallLevelByTower.clear();
         Small::SmallLevelByBigLevel.clear();
         Small::SmallLevelByActivity.clear();
-        Small::IsAllPassSource = nullptr;
-        Small::SmallLevelConfigSource = nullptr;
-        Small::SaveSmallLevelConfigUnecodeHandler = nullptr;
     }
     static game::ViewModuleManager& Views() {
         return game::Singleton<game::ViewModuleManager>::GetSingleton();

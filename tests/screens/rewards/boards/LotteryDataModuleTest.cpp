@@ -13,6 +13,7 @@
 #include "state/UnlockDataModuleShared.h"
 #include "state/WorldNode.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using Lock = game::shared::UnlockDataModule::eLockState;
 
 class LotteryDataModuleTest : public boards_test::BoardsFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         BoardsFixture::SetUp();
         game::InstallServicesOnline();
@@ -36,8 +38,6 @@ protected:
         };
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         BoardsFixture::TearDown();
     }
     // The page's answer as the phone's side delivers it.

@@ -16,6 +16,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr auto kName = "GetRoleDialogViewModule";
 
 class GetRoleDialogTest : public roles_test::RolesFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RolesFixture::SetUp();
         game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
@@ -41,7 +43,6 @@ protected:
     }
     void TearDown() override {
         views.CloseAllView();
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         RolesFixture::TearDown();
     }
     void Unlock(size_t count) {

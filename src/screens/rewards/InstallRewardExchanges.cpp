@@ -1,4 +1,4 @@
-#include "screens/rewards/RewardExchanges.h"
+#include "screens/rewards/InstallRewardExchanges.h"
 
 #include <memory>
 #include <string>
