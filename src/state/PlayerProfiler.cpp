@@ -116,7 +116,7 @@ bool PlayerProfiler::HavePurchasedPermanentPremium() {
 
 bool PlayerProfiler::HavePurchasedPremium() {
     if (HavePurchasedPermanentPremium()) return true;
-    return IsInExperienceSource && IsInExperienceSource();
+    return answers.IsInExperienceSource && answers.IsInExperienceSource();
 }
 
 bool PlayerProfiler::HaveSurvived(int type) {

@@ -19,9 +19,9 @@
 #include "state/GameManagerShared.h"
 #include "state/PropManagerShared.h"
 #include "state/PropsShieldShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -47,9 +47,11 @@ protected:
         GM::GameOver = false;
         GM::Game_Not_Death = false;
         GM::m_GameMode = GameMode::Normal;
-        GM::KillBallHandler = [this](DangerType type, bool clone) { kills.emplace_back(type, clone); };
-        GM::OnWorldEndHandler = [this] { ++worldEnds; };
-        GM::TileIsSolidSource = [](int row, int column) {
+        GM::answers.KillBallHandler = [this](DangerType type, bool clone) {
+            kills.emplace_back(type, clone);
+        };
+        GM::answers.OnWorldEndHandler = [this] { ++worldEnds; };
+        GM::answers.TileIsSolidSource = [](int row, int column) {
             const auto tile = SmartBoard::TileBoard.Item(row, column).As<Tile>();
             return tile && !tile->IsAirbourne && !tile->IsFallen;
         };
@@ -200,12 +202,12 @@ TEST_F(BallMovesTest, ADangerousJumpTileKillsUnlessAShieldHoldsOrTheWeeklyModeSm
     EXPECT_EQ(kills[0], std::make_pair(DangerType::Danger, false));
     EXPECT_EQ(ball->state, State::Rolling);
 
-    shared::PropsShield::IsUseingShieldSource = [] { return true; };
+    shared::PropsShield::answers.IsUseingShieldSource = [] { return true; };
     ball->Jump(tile, true, false);
     EXPECT_EQ(kills.size(), 2u);
     EXPECT_EQ(ball->state, State::Jumping);
 
-    shared::PropsShield::IsUseingShieldSource = nullptr;
+    shared::PropsShield::answers.IsUseingShieldSource = nullptr;
     GM::m_GameMode = GameMode::Smashed;
     Rolling(2.5f, 10.5f, 0);
     ball->state = State::Rolling;
@@ -219,7 +221,7 @@ TEST_F(BallMovesTest, AFailedSmashOfTheJumpTileIsReportedAndTheJumpGoesOn) {
     const auto tile = At(10, 2);
     tile->IsDangerous = true;
     GM::m_GameMode = GameMode::Smashed;
-    GM::ShowScoreForHandler = [](int) { throw std::runtime_error("no score text"); };
+    GM::answers.ShowScoreForHandler = [](int) { throw std::runtime_error("no score text"); };
     Rolling(2.5f, 10.5f, 0);
     EXPECT_NO_THROW(ball->Jump(tile, true, false));
     EXPECT_EQ(ball->state, State::Jumping);

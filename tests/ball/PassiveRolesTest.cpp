@@ -45,10 +45,10 @@ protected:
         PropUtil::ResetForTests();
         shared::GameManager::SetWorldNum(1);
         platform::Desktop::ClearCalls();
-        shared::PropManager::AddPropHandler = [this](std::string_view name, float duration) {
+        shared::PropManager::answers.AddPropHandler = [this](std::string_view name, float duration) {
             itemCalls.push_back("add " + std::string(name) + " " + engine::text::FormatFloat(duration));
         };
-        shared::PropManager::RemovePropsHandler = [this](bool keepFloating) {
+        shared::PropManager::answers.RemovePropsHandler = [this](bool keepFloating) {
             itemCalls.push_back(keepFloating ? "remove all but PropFloating" : "remove all");
         };
         ball = tree.Add<Ball>("Ball");

@@ -43,11 +43,11 @@ protected:
         shared::GameManager::SetWorldNum(1);
         LevelDesigner::Reset();
         platform::Desktop::ClearCalls();
-        shared::PropManager::AddPropHandler = [this](std::string_view name, float duration) {
+        shared::PropManager::answers.AddPropHandler = [this](std::string_view name, float duration) {
             items[std::string(name)] = duration;
             itemCalls.push_back("add " + std::string(name));
         };
-        shared::PropManager::RemovePropHandler = [this](std::string_view name) {
+        shared::PropManager::answers.RemovePropHandler = [this](std::string_view name) {
             items.erase(std::string(name));
             itemCalls.push_back("remove " + std::string(name));
         };

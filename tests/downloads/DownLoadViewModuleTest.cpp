@@ -184,7 +184,7 @@ TEST_F(DownLoadViewModuleTest, UpdateTipsGiveTheirGiftOnceAndNewPlayersAreServed
     PutRows(std::vector<game::Prop_prop>{ItemRow(5, "key_fuhuo")});
     const auto key = game::EncodeConfig::Key::KEY_UPDATE_TIPS_REWARD;
     // A returning player opening the download screen keeps the gift.
-    game::LoginViewModule::IsNewUserSource = [] { return false; };
+    game::LoginViewModule::answers.IsNewUserSource = [] { return false; };
     Open();
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(key, "0"), "0");
     views.CloseView(game::ViewsName::DownLoadViewModule);
@@ -203,7 +203,7 @@ TEST_F(DownLoadViewModuleTest, UpdateTipsGiveTheirGiftOnceAndNewPlayersAreServed
     EXPECT_FALSE(views.IsOpened(game::ViewsName::UpdateTipsViewModule));
 
     engine::PlayerPrefs::DeleteAll();
-    game::LoginViewModule::IsNewUserSource = [] { return true; };
+    game::LoginViewModule::answers.IsNewUserSource = [] { return true; };
     Open();
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(key, "0"), "1");
 }

@@ -7,8 +7,8 @@
 
 #include "framework/Debuger.h"
 #include "services/bridge/NativeUtils.h"
-#include "tests/support/LogGate.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/LogGate.h"
 
 using game::DebugConfig;
 using game::NativeUtils;
@@ -20,11 +20,9 @@ protected:
     test::HookReset hookReset;
     void SetUp() override {
         DebugConfig::ResetForTests();
-        NativeUtils::sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
+        NativeUtils::answers.sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
     }
-    void TearDown() override {
-        DebugConfig::ResetForTests();
-    }
+    void TearDown() override { DebugConfig::ResetForTests(); }
 
     std::vector<std::string> prizes;
     test::LogGate gate{false};

@@ -33,6 +33,8 @@ const std::map<std::string_view, std::string_view> kLeftAtDefault = {
      "the purchase success screen's close action: set by the purchase that opens the screen"},
     {"game::shared::RedeemPresentViewModule::callBack",
      "the end of one level unlock's reveal: set by the unlock that opens the screen"},
+    {"game::TopViewModule::OnSuccessResult",
+     "the level entry's call once one level is ready: set by the entry"},
     // Set by an object of a run once it exists.
     {"game::shared::CameraControl::ActivatePostEffectHandler",
      "set by the run's camera once it has found the post-effect manager; before that there is no effect"},
@@ -42,6 +44,7 @@ const std::map<std::string_view, std::string_view> kLeftAtDefault = {
     {"game::TileAnimator::LayoutDrawSource",
      "empty draws each set piece's layout from a clock-seeded generator"},
     {"game::ProgressManager::DiamondsByWorldSource", "empty reads the world's gem cap from the level table"},
+    {"game::ResultSmallLevelViewModule::EnterLevelInGame", "empty enters the level through GameTools"},
     {"game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource",
      "empty answers from the recommended level's own records"},
     // The desktop launcher's, not the game's.

@@ -29,8 +29,8 @@
 #include "state/PropsShieldShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
-#include "tests/support/LogGate.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/LogGate.h"
 
 namespace {
 
@@ -168,6 +168,7 @@ TEST(ClockWatchTest, AClockSetBackRaisesEvent82AndEveryTenthPassEvent85) {
 }
 
 TEST(MenuVisitTest, ALaterVisitSwitchesToReadyInsideTheLoadingAndKeepsTheMenuStep) {
+    test::HookReset hooks;
     test::LogGate gate;
     engine::test::TreeBuilder tree;
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
@@ -195,7 +196,6 @@ TEST(MenuVisitTest, ALaterVisitSwitchesToReadyInsideTheLoadingAndKeepsTheMenuSte
     state->OnEnter();
     EXPECT_TRUE(state->GetMenuController());
     state->OnExit();
-    game::ViewModuleManager::OpenedListener = nullptr;
     game::LoadingController::ResetForTests();
     views.Clear();
 }

@@ -19,10 +19,10 @@
 #include "level_builder/LevelConstructor.h"
 #include "state/GameManagerShared.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
-#include "tests/support/Hooks.h"
 
 namespace builder_test {
 
@@ -58,7 +58,7 @@ protected:
         game::BufferManager::ResetForTests();
         game::shared::GameManager::SetWorldNum(1);
         game::shared::Ball::TilePosition.y = 0;
-        game::CrownRandom::CurrentWorldNum = [this] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [this] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();
         game::shared::GameManager::mOutTileDanger.clear();

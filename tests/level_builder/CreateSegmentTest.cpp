@@ -12,8 +12,8 @@
 #include "persistence/SystemSafety.h"
 #include "tests/level_builder/BuilderFixture.h"
 #include "tests/numeric/ScriptedRandom.h"
-#include "track/SmartBoard.h"
 #include "tests/support/Hooks.h"
+#include "track/SmartBoard.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "tests/level_builder/GridFixture.h"
+#include "tests/support/Hooks.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "AnimatorFixture.h"
 #include "level/LevelDesigner.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace test {
 

@@ -11,8 +11,8 @@
 #include "obstacles/TileAnimator.h"
 #include "state/CameraControlShared.h"
 #include "state/GameManagerShared.h"
-#include "tests/support/LogGate.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/LogGate.h"
 
 namespace test {
 

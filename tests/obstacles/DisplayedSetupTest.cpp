@@ -4,8 +4,8 @@
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
 #include "state/TileAnimatorShared.h"
-#include "tests/tiles/DisplayFixture.h"
 #include "tests/support/Hooks.h"
+#include "tests/tiles/DisplayFixture.h"
 
 namespace {
 

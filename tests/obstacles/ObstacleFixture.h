@@ -18,9 +18,9 @@
 #include "state/BallShared.h"
 #include "state/CameraControlShared.h"
 #include "state/LevelConstructorShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace test {
 
@@ -91,7 +91,8 @@ protected:
     // counted.
     int groundsMade = 0;
     void InstallGrounds() {
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = [this](IntTrio, IntTrio newTileIndex) {
+        game::shared::LevelConstructor::answers.CreateFakeGroundTileSource = [this](IntTrio,
+                                                                                    IntTrio newTileIndex) {
             ++groundsMade;
             auto ground = tree.Add<game::Tile>("FakeGround" + std::to_string(groundsMade));
             ground->IsInUse = true;

@@ -15,8 +15,8 @@
 #include "config/CrownRandom.h"
 #include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -93,7 +93,6 @@ TEST_F(PickupRoutinesTest, AStarOnAJumpSliderBobsTowardsTheSideItFaces) {
 // read once per process.
 class RandomCrownWorld {
 public:
-    test::HookReset hookReset;
     explicit RandomCrownWorld(int world) {
         engine::Resources::SetRoot(folder.str());
         Forget();
@@ -108,9 +107,10 @@ public:
             folder / ("Base/ExcelData/" + std::string(game::Levels_levelTable::data_file) + ".bytes");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << std::string(bytes->begin(), bytes->end());
-        game::CrownRandom::CurrentWorldNum = [world] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [world] { return world; };
     }
     ~RandomCrownWorld() {
+        test::ResetHooks();
         Forget();
         engine::Resources::SetRoots(previousRoots);
     }

@@ -10,8 +10,8 @@
 #include "obstacles/TileAnimator.h"
 #include "obstacles/TileSetup.h"
 #include "tests/config/ConfigTableFixture.h"
-#include "tiles/Tile.h"
 #include "tests/support/Hooks.h"
+#include "tiles/Tile.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         rows[1].id = kRandomCrownWorld;
         rows[1].crowns_type = 2;
         PutRows(rows);
-        game::CrownRandom::CurrentWorldNum = [this] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [this] { return world; };
         game::TileAnimator::ResetForTests();
     }
     void TearDown() override {

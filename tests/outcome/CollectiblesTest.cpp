@@ -33,7 +33,7 @@ protected:
         OutcomeFixture::SetUp();
         Forget();
         game::InstallOutcome();
-        game::shared::PresentGiftDataModule::IsInActivitySource = [] { return true; };
+        game::shared::PresentGiftDataModule::answers.IsInActivitySource = [] { return true; };
     }
     void TearDown() override {
         Forget();
@@ -177,7 +177,7 @@ TEST_F(CollectiblesTest, ARunPicksUpWithinReachAndTheResultStoresTheFlags) {
 TEST_F(CollectiblesTest, WithoutTheActivityNothingIsPlacedPickedOrStored) {
     UseAsset();
     Store(7, "0");
-    game::shared::PresentGiftDataModule::IsInActivitySource = nullptr;
+    game::shared::PresentGiftDataModule::answers.IsInActivitySource = nullptr;
     game::shared::CollectViewManager::CreateCollectObject(7);
     EXPECT_TRUE(View().mAllCollectObjects.empty());
     EXPECT_EQ(

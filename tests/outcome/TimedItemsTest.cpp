@@ -222,7 +222,7 @@ TEST_F(TimedItemsTest, TheReviveHeartAnswersPerWorldInItsOrder) {
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_INFINITE_REVIVE_START_TIME,
                                          game::DateTimeTool::DateTimeToString(game::DateTimeTool::NowTime()));
     EXPECT_EQ(heart->GetPropDataModel(20, -1).propUseState, PropUseState::Global);
-    game::shared::UnlockDataModule::IsIPLevelSource = [](int level) { return level == 12; };
+    game::shared::UnlockDataModule::answers.IsIPLevelSource = [](int level) { return level == 12; };
     EXPECT_EQ(heart->GetPropDataModel(12, -1).propUseState, PropUseState::Infinite);
 
     game::GameManager::WorldSmallNum = 2;

@@ -11,8 +11,8 @@
 #include "framework/ExceptionManager.h"
 #include "platform/AndroidClass.h"
 #include "platform/Desktop.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/TempFolder.h"
 
 using game::FileManager;
 
@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         game::ExceptionManager::HandleHandler = [this] { ++handled; };
     }
-    void TearDown() override {
-        platform::Desktop::Reset();
-    }
+    void TearDown() override { platform::Desktop::Reset(); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     void Write(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories((folder / name).parent_path());

@@ -131,7 +131,7 @@ TEST_F(GameHudTest, TheTipBecomesDismissableAfterItsCoolDown) {
 }
 
 TEST_F(GameHudTest, OnlyTheFullGameOverSetUpMarksACompletedWorld) {
-    GameHud::LastRunPercentSource = [] { return 100; };
+    GameHud::outcomeAnswers.LastRunPercentSource = [] { return 100; };
     GameHud::Initialize(parts, {});
     GameHud::ConfigureHud(false);
     EXPECT_FALSE(GameHud::worldJustCompleted);

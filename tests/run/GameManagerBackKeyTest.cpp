@@ -144,7 +144,7 @@ TEST_F(GameManagerBackKeyTest, AContinueOfferWithItsButtonsOffIgnoresTheKey) {
     TestViews views(
         {V::ArchivePointResurrectionViewModule, V::ResultNormalViewModule, V::InSituResurrectionViewModule});
     std::vector<std::string> saved;
-    shared::FinishManager::SaveProgressHandler = [&](bool isProgress, bool record) {
+    shared::FinishManager::answers.SaveProgressHandler = [&](bool isProgress, bool record) {
         saved.push_back(std::string(isProgress ? "progress" : "gems") + (record ? " record" : ""));
     };
     auto& manager = TestViews::Views();
@@ -175,10 +175,10 @@ TEST_F(GameManagerBackKeyTest, LeavingFromADoubleRewardScreenGrantsThePrizeFirst
     TestViews views({V::ResultDoubleRewardViewModule});
     TestViews::Views().OpenView(V::ResultDoubleRewardViewModule);
     std::vector<std::string> steps;
-    shared::ResultDoubleRewardViewModule::AddPropHandler = [&](bool now) {
+    shared::ResultDoubleRewardViewModule::answers.AddPropHandler = [&](bool now) {
         steps.push_back(now ? "prize now" : "prize");
     };
-    shared::ResultDataModule::IsOpenResultSource = [] { return true; };
+    shared::ResultDataModule::answers.IsOpenResultSource = [] { return true; };
     GameManager::GameOver = true;
     GameManager::gameOverTimeElapsed = true;
     GameManager::OnBackKey();

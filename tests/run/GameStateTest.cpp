@@ -54,11 +54,11 @@ TEST_F(GameStateTest, TheMenuEventTearsTheRunDownAndTheStateExitDestroysTheContr
     EnterWorld(kWorld);
     WaitForThePreRun();
     std::vector<std::string> steps;
-    shared::PropReviveHeart::StopPropCountDownHandler = [&](int world) {
+    shared::PropReviveHeart::answers.StopPropCountDownHandler = [&](int world) {
         steps.push_back("heart " + std::to_string(world));
     };
-    shared::CollectViewManager::UnloadResourceHandler = [&] { steps.push_back("collectibles"); };
-    shared::PropsShield::ResetShieldHandler = [&] { steps.push_back("shield"); };
+    shared::CollectViewManager::answers.UnloadResourceHandler = [&] { steps.push_back("collectibles"); };
+    shared::PropsShield::answers.ResetShieldHandler = [&] { steps.push_back("shield"); };
     shared::ClimbingTowerDataModule::IsClimbing = true;
 
     game::GameState state;
@@ -93,10 +93,10 @@ TEST_F(GameStateTest, ThePreRunOpensItsPopUpsInOrderAndEachTipOnce) {
     // Every remote text reads "0": the item selection opens.
     platform::Desktop::SetAnswer("Publisher", "getStringValue",
                                  platform::Answer{.returns = std::string("0")});
-    shared::UnlockDataModule::IsIPLevelSource = [](int) { return true; };
+    shared::UnlockDataModule::answers.IsIPLevelSource = [](int) { return true; };
     shared::SmallLevelDataModule::SmallLevelByBigLevel[kWorld] = {1, 2};
-    shared::StartWelfareDataModule::CanShowViewSource = [] { return true; };
-    shared::PlayPackageDataModule::CanShowSource = [] { return true; };
+    shared::StartWelfareDataModule::answers.CanShowViewSource = [] { return true; };
+    shared::PlayPackageDataModule::answers.CanShowSource = [] { return true; };
     shared::StartWelfareDataModule::mOpenType = 5;
     shared::PropsShield::novicePropisUsed = false;
     shared::PropLevitate::novicePropisUsed = false;

@@ -82,7 +82,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         platform::Desktop::ClearCalls();
         GameManager::m_GameMode = game::GameMode::Normal;
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int) { return lock; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int) { return lock; };
     }
     void TearDown() override {
         Sets::m_openType = Sets::ELevelSetOpenType::First;
@@ -201,10 +201,12 @@ TEST_F(GameToolsTest, AFreeEntryIsConsumedOnlyWhenOneIsPending) {
 }
 
 TEST_F(GameToolsTest, TheMenuGoesToALevelOfASetAtItsIndexInTheLastSetListingIt) {
-    Sets::GetLevelListSource = [] { return std::vector<std::vector<int>>{{5, 9, 14}, {14, 60}, {1, 2}}; };
-    Sets::GetLevelStateSource = [](int) { return Sets::ELevelSetName::Christmas; };
+    Sets::answers.GetLevelListSource = [] {
+        return std::vector<std::vector<int>>{{5, 9, 14}, {14, 60}, {1, 2}};
+    };
+    Sets::answers.GetLevelStateSource = [](int) { return Sets::ELevelSetName::Christmas; };
     int recorded = -1;
-    Sets::SetLastComeInIndexHandler = [&](int level) { recorded = level; };
+    Sets::answers.SetLastComeInIndexHandler = [&](int level) { recorded = level; };
     GameTools::JumpToLevelInMenu(14, false);
     EXPECT_EQ(Sets::SpecialLevelIndex, 100) << "index 0 of the second set, + 100 x Christmas";
     EXPECT_EQ(recorded, 14) << "recorded as the last entered from its set";

@@ -24,9 +24,9 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/engine/assets/BundleFiles.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/TempFolder.h"
 #include "themes/MaterialManager.h"
-#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         oldRoots = engine::Resources::roots();
         engine::Resources::SetRoot(folder.str());
-        game::shared::LoginDataModule::BuildLevelSource = [](int level) {
+        game::shared::LoginDataModule::answers.BuildLevelSource = [](int level) {
             return level <= kLastShippedLevel;
         };
         MusicPlayer::ResetForTests();
@@ -132,11 +132,11 @@ TEST_F(MusicPlayerTest, TheRunsMusicPausesAndResumesWhereItWasAndAStoppedTrackRe
 }
 
 TEST_F(MusicPlayerTest, TheMenuPlaysTheDefaultTrackForALockedTieInLevelAndReplaysTheSameTrackFromItsStart) {
-    LevelSetDataModule::GetLevelStateSource = [](int level) {
+    LevelSetDataModule::answers.GetLevelStateSource = [](int level) {
         return level == 20 ? LevelSetDataModule::ELevelSetName::IP
                            : LevelSetDataModule::ELevelSetName::HalloWeen;
     };
-    UnlockDataModule::GetLockStateSource = [](int) { return UnlockDataModule::eLockState::LOCK; };
+    UnlockDataModule::answers.GetLockStateSource = [](int) { return UnlockDataModule::eLockState::LOCK; };
     music->PlaySceneMenuMusic(20);
     EXPECT_EQ(Playing(), "Music36");
     EXPECT_EQ(MusicPlayer::mLastComeInNumber, 36);

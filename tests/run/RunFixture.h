@@ -33,13 +33,13 @@
 #include "state/CameraControlShared.h"
 #include "state/GameInputShared.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 #include "themes/MaterialManager.h"
 #include "tiles/PortalAnim.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace run_test {
 

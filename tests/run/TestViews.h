@@ -32,7 +32,6 @@ private:
 };
 
 struct TestViews {
-    test::HookReset hookReset;
     std::vector<std::string> opened;
 
     explicit TestViews(const std::vector<std::string>& names) {
@@ -41,7 +40,9 @@ struct TestViews {
         for (const auto& name : names) Views().RegisterViewModule(std::make_shared<NamedView>(name));
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
     }
+    // The listener goes with the hooks' reset.
     ~TestViews() {
+        test::ResetHooks();
         Views().Clear();
     }
     TestViews(const TestViews&) = delete;

@@ -36,7 +36,7 @@ TEST_F(GameManagerTest, TheNextWorldFollowsTheMenusListAndWraps) {
     Manager::SetWorldNum(12);
     EXPECT_EQ(Manager::WorldIndex(), 11);
     std::vector<int> list{3, 7, 12};
-    game::shared::LoginDataModule::LevelNumbersByConditionSource = [&list](int condition) {
+    game::shared::LoginDataModule::answers.LevelNumbersByConditionSource = [&list](int condition) {
         EXPECT_EQ(condition, 0);
         return list;
     };
@@ -54,7 +54,6 @@ TEST_F(GameManagerTest, TheNextWorldFollowsTheMenusListAndWraps) {
     list.clear();
     Manager::SetWorldNum(12);
     EXPECT_EQ(Manager::GetNextWorldNum(), 12);
-    game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
 }
 
 TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {
@@ -67,7 +66,7 @@ TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {
 }
 
 TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThemKeepsIt) {
-    Manager::HasSmallLevelSource = [](int world) { return world == 32; };
+    Manager::answers.HasSmallLevelSource = [](int world) { return world == 32; };
     Manager::WorldSmallNum = 3;
     Manager::SetWorldNum(32);
     EXPECT_EQ(Manager::WorldSmallNum, 3);
@@ -75,7 +74,7 @@ TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThem
     EXPECT_EQ(Manager::WorldSmallNum, -1);
 
     // Without the design's table no world has small levels.
-    Manager::HasSmallLevelSource = nullptr;
+    Manager::answers.HasSmallLevelSource = nullptr;
     Manager::WorldSmallNum = 2;
     Manager::SetWorldNum(32);
     EXPECT_EQ(Manager::WorldSmallNum, -1);

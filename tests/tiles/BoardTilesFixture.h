@@ -20,12 +20,12 @@
 #include "level/LevelDesigner.h"
 #include "persistence/UserSettings.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 #include "track/SegmentGrid.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 using engine::Ref;
 using game::SmartBoard;

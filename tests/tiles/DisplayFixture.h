@@ -25,11 +25,11 @@
 #include "numeric/Randomizer.h"
 #include "state/FinishManagerShared.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
-#include "tests/support/Hooks.h"
 
 namespace tiles_test {
 

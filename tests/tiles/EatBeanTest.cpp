@@ -47,8 +47,8 @@ protected:
         ball->state = S::Rolling;
         game::shared::GameManager::theBall = ball;
         game::shared::Ball::triggerMoves = &moves;
-        game::shared::GameManager::KillBallHandler = [this](Danger d, bool) { kills.push_back(d); };
-        game::shared::GameManager::FallToDeathHandler = [this](bool) { ++falls; };
+        game::shared::GameManager::answers.KillBallHandler = [this](Danger d, bool) { kills.push_back(d); };
+        game::shared::GameManager::answers.FallToDeathHandler = [this](bool) { ++falls; };
         game::shared::Ball::Position = {2.5f, 3.5f, -0.5f};
         game::shared::Ball::TilePosition = {2, 3};
         game::shared::GameInput::m_IsReverse = false;

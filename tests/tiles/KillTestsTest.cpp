@@ -13,9 +13,9 @@
 #include "scene_helpers/FrameAnim.h"
 #include "state/BallShared.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/KillTable.h"
 #include "tiles/Tile.h"
-#include "tests/support/Hooks.h"
 
 using engine::Ref;
 using engine::Vector3;
@@ -47,7 +47,7 @@ protected:
         ball = tree.Add<shared::Ball>("Ball");
         ball->state = BallState::Rolling;
         shared::GameManager::theBall = ball;
-        shared::GameManager::KillBallHandler = [this](Danger type, bool isClone) {
+        shared::GameManager::answers.KillBallHandler = [this](Danger type, bool isClone) {
             kills.emplace_back(type, isClone);
         };
         shared::Ball::Position = kOnTheGround;

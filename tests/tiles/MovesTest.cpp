@@ -34,15 +34,15 @@ protected:
 
     void SetUp() override {
         BoardTilesTest::SetUp();
-        Tile::AddAnimationHandler = [this](IntTrio index, A anim) {
+        Tile::answers.AddAnimationHandler = [this](IntTrio index, A anim) {
             added.push_back({index, anim, false, Direction::Null, std::nullopt});
         };
-        Tile::AddTimedAnimationHandler = [this](IntTrio index, A anim, game::MathUtils::Tri alt, Direction d,
-                                                std::optional<float> offset) {
+        Tile::answers.AddTimedAnimationHandler = [this](IntTrio index, A anim, game::MathUtils::Tri alt,
+                                                        Direction d, std::optional<float> offset) {
             added.push_back({index, anim, alt.IsTrue(), d, offset});
         };
-        game::shared::LevelConstructor::GetTileSectionSource = [this](IntTrio index,
-                                                                      std::vector<IntTrio>& found) {
+        game::shared::LevelConstructor::answers.GetTileSectionSource = [this](IntTrio index,
+                                                                              std::vector<IntTrio>& found) {
             for (const auto& section : sections)
                 for (const auto& member : section)
                     if (member == index) {
@@ -51,7 +51,7 @@ protected:
                     }
             found.push_back(index);
         };
-        game::shared::LevelConstructor::CreateFakeTileSource = [this](IntTrio from, IntTrio to) {
+        game::shared::LevelConstructor::answers.CreateFakeTileSource = [this](IntTrio from, IntTrio to) {
             fakes.emplace_back(from, to);
             auto tile = tree.Add<Tile>("Fake " + std::to_string(fakes.size()));
             tile->Index = to;
@@ -61,9 +61,7 @@ protected:
         };
         Build();
     }
-    void TearDown() override {
-        BoardTilesTest::TearDown();
-    }
+    void TearDown() override { BoardTilesTest::TearDown(); }
     Tile& Mover(int row, int column, Direction direction, bool isolated) {
         Tile& tile = At(1, row, column);
         tile.direction = direction;

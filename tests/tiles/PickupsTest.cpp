@@ -82,7 +82,7 @@ TEST_F(TileConfigureTest, TileValuesOverrideAndSmallLevelsDropCrowns) {
     slider->ConfigurePickup();
     EXPECT_TRUE(slider->IsStarJumpSlider);
 
-    game::shared::GameManager::HasSmallLevelSource = [](int) { return true; };
+    game::shared::GameManager::answers.HasSmallLevelSource = [](int) { return true; };
     game::shared::GameManager::WorldSmallNum = 2;
     auto crown = NewTile();
     crown->pickupType = Kind::Star;
@@ -97,7 +97,6 @@ TEST_F(TileConfigureTest, TileValuesOverrideAndSmallLevelsDropCrowns) {
     game::shared::GameManager::WorldSmallNum = -1;
     crown->ConfigurePickup();
     EXPECT_TRUE(crown->HasPickup);
-    game::shared::GameManager::HasSmallLevelSource = nullptr;
 }
 
 TEST_F(TileConfigureTest, BeanRowsSetTheirTriggerObjectAndFlags) {
@@ -151,8 +150,10 @@ protected:
 
     void SetUp() override {
         BoardTilesTest::SetUp();
-        Tile::AlterAnimationHandler = [this](IntTrio index, A anim) { altered.emplace_back(index, anim); };
-        game::shared::GameManager::ApplyScoreForHandler = [this](int32_t kind, int) {
+        Tile::answers.AlterAnimationHandler = [this](IntTrio index, A anim) {
+            altered.emplace_back(index, anim);
+        };
+        game::shared::GameManager::answers.ApplyScoreForHandler = [this](int32_t kind, int) {
             scored.push_back(kind);
         };
         ball = tree.Add<game::shared::Ball>("Ball");
@@ -297,7 +298,7 @@ TEST_F(PickupsTest, TheKeySetsItsStageKeyAndTheDiamondHidesTheRandomObjectBeside
 
 TEST_F(PickupsTest, TheScorePutsThePickupAsideOrPlaysTheChestClip) {
     int displays = 0;
-    game::shared::GameManager::DisplayDiaHandler = [&] { ++displays; };
+    game::shared::GameManager::answers.DisplayDiaHandler = [&] { ++displays; };
     Tile& gem = PickupAt(3, 2, Kind::Big);
     gem.m_AdditionTransform = tree.Add("Addition")->transform();
     gem.IsAdditionDisplayed = true;

@@ -19,10 +19,10 @@
 #include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
-#include "tests/support/Hooks.h"
 
 namespace content_test {
 
@@ -42,7 +42,7 @@ protected:
         game::shared::GameManager::SetWorldNum(world);
         game::shared::GameManager::WorldSmallNum = -1;
         game::shared::GameManager::mOutTileDanger.clear();
-        game::CrownRandom::CurrentWorldNum = [world] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [world] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();
         game::Randomizer::SeedRandom(35);

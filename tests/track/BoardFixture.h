@@ -19,8 +19,8 @@
 #include "state/FinishManagerShared.h"
 #include "state/GameManagerShared.h"
 #include "state/TileShared.h"
-#include "track/SmartBoard.h"
 #include "tests/support/Hooks.h"
+#include "track/SmartBoard.h"
 
 namespace test {
 
@@ -69,10 +69,10 @@ protected:
             data.TilesWide = game::SmartBoard::Width;
             return data;
         };
-        game::shared::FinishManager::ShowFinishAtHandler = [this](int at) {
+        game::shared::FinishManager::answers.ShowFinishAtHandler = [this](int at) {
             events.push_back("finish " + std::to_string(at));
         };
-        game::shared::GameManager::CreatePortalHandler = [this](bool ending, int row) {
+        game::shared::GameManager::answers.CreatePortalHandler = [this](bool ending, int row) {
             events.push_back(std::string(ending ? "end" : "start") + " portal " + std::to_string(row));
         };
         SetWorldLength(std::nullopt);

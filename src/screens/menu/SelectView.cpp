@@ -52,7 +52,7 @@ int ToastShowings() {
 }
 
 bool IsNewUser() {
-    return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
+    return LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource();
 }
 }  // namespace
 

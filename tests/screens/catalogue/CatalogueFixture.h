@@ -87,11 +87,11 @@ protected:
         game::ProgressManager::ResetForTests();
         game::SystemClock::SetFixedNowForTests(kNow);
         game::Singleton<game::DiamondManager>::GetSingleton().Init();
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             const auto found = locks.find(level);
             return found == locks.end() ? Lock::LOCK : found->second;
         };
-        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, Lock state) {
+        game::shared::UnlockDataModule::answers.SetLockStateHandler = [this](int level, Lock state) {
             locks[level] = state;
         };
         game::InstallScreensCatalogue();

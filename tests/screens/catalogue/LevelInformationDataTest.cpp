@@ -46,7 +46,7 @@ protected:
         PutRows(std::vector<game::Levels_LevelExperience>{
             row(1, 46, 3, "FF000080"), row(2, 47, 1, "nocolour"), row(3, 49, 2, "0000FFFF")});
         game::SystemClock::SetFixedNowForTests(kNow);
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             const auto found = locks.find(level);
             return found == locks.end() ? Lock::UNLOCK : found->second;
         };

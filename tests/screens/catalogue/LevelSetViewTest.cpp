@@ -7,8 +7,8 @@
 #include "state/DownLoadViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
-#include "themes/MaterialManager.h"
 #include "tests/support/Hooks.h"
+#include "themes/MaterialManager.h"
 
 namespace catalogue_test {
 
@@ -39,7 +39,7 @@ protected:
         CatalogueFixture::SetUp();
         views.RegisterViewModule(screen);
         for (int id : kIds) test::EventLog::Bus().SubscribeEvent(id, &recorder);
-        game::shared::DownLoadViewModule::SetWindowActiveHandler = [this](auto state) {
+        game::shared::DownLoadViewModule::answers.SetWindowActiveHandler = [this](auto state) {
             windows.push_back(static_cast<int>(state));
         };
     }
@@ -227,7 +227,7 @@ TEST_F(LevelSetViewTest, DiamondUnlocksBuyTheWaitingLevelOrTheRestOfTheSet) {
 
 TEST_F(LevelSetViewTest, TheSpeedEventAfterAPurchaseNamesTheUnlockedSpeedOfASpeedLevel) {
     game::shared::SpeedModeDataModule::SpeedLevels = {55};
-    game::shared::SpeedModeDataModule::UnlockSpeedStateSource = [](int) {
+    game::shared::SpeedModeDataModule::answers.UnlockSpeedStateSource = [](int) {
         return game::shared::SpeedModeDataModule::ESpeedMode::Hard;
     };
     LevelSetViewModule::SetSpeedMode(55);

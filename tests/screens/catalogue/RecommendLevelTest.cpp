@@ -65,7 +65,7 @@ protected:
         data = std::make_shared<RecommendLevelDataModule>();
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
         RecommendLevelDataModule::canEnter = false;
-        game::LoginViewModule::IsNewUserSource = [] { return false; };
+        game::LoginViewModule::answers.IsNewUserSource = [] { return false; };
     }
     void TearDown() override {
         RecommendLevelDataModule::canEnter = false;
@@ -164,7 +164,7 @@ TEST_F(RecommendLevelTest, ThePopUpNeedsAReturningPlayerTheTowerDaysAndNoShowing
         {false, "2", "0", true}, {false, "3", "0", true},
     };
     for (const Case& c : cases) {
-        game::LoginViewModule::IsNewUserSource = [&] { return c.newUser; };
+        game::LoginViewModule::answers.IsNewUserSource = [&] { return c.newUser; };
         Store(Key::KEY_SHOW_CLIMB_TOWER_DAYS, c.towerDays);
         Store(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, c.shown);
         Store(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");

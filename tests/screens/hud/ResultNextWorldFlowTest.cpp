@@ -25,7 +25,7 @@ protected:
             engine::Resources::Load<engine::Template>("Prefab/UI/ResultNormalUI"), uiRoot->transform());
         views.RegisterViewModule(result);
         views.RegisterViewModule(transition);
-        game::shared::UnlockDataModule::GetLockStateSource = [](int) { return LockState::UNLOCK; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) { return LockState::UNLOCK; };
         game::shared::LoginDataModule::SetIsPerfectForLevelNumber(kNextWorld, true);
         game::GameManager::SetWorldNum(kWorld);
     }

@@ -18,8 +18,8 @@
 #include "state/LoginViewModuleShared.h"
 #include "state/MusicPlayerShared.h"
 #include "tests/screens/hud/HudFixture.h"
-#include "track/BufferManager.h"
 #include "tests/support/Hooks.h"
+#include "track/BufferManager.h"
 
 namespace test {
 
@@ -39,7 +39,7 @@ protected:
         views.RegisterViewModule(top);
         modules.Clear();
         modules.RegisterDataModule(data);
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = [](int) {
+        game::shared::LoginDataModule::answers.LevelNumbersByConditionSource = [](int) {
             std::vector<int> levels(20);
             std::iota(levels.begin(), levels.end(), 1);
             return levels;

@@ -130,9 +130,9 @@ protected:
         game::InstallScreensMenu();
         music = tree.Add("MusicPlayer")->AddComponent<RecordingMusicPlayer>();
         game::MusicPlayer::mInstance = music;
-        Menu::HasMenuControllerSource = [] { return true; };
-        Menu::StartLerpHandler = [this](int a, int b, float) { blends.push_back({a, b}); };
-        Menu::EndLerpHandler = [this](int, int) { ++endLerps; };
+        Menu::answers.HasMenuControllerSource = [] { return true; };
+        Menu::answers.StartLerpHandler = [this](int a, int b, float) { blends.push_back({a, b}); };
+        Menu::answers.EndLerpHandler = [this](int, int) { ++endLerps; };
     }
     void TearDown() override {
         views.Clear();

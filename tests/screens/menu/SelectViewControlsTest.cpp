@@ -21,9 +21,7 @@ using game::EncodeConfig;
 class ControlsTest : public test::MenuFixture {
 protected:
     test::HookReset hookReset;
-    void TearDown() override {
-        MenuFixture::TearDown();
-    }
+    void TearDown() override { MenuFixture::TearDown(); }
     void Open() { views.OpenView(game::ViewsName::LoginViewModule); }
     void Show(int key) { menu->MoveTo(key, false, 0, false); }
     game::SelectView& Select() { return *menu->m_selectView; }
@@ -40,7 +38,7 @@ protected:
 TEST_F(ControlsTest, TheRightArrowMovesOnWithOneChooseRowADayAndJumpsToWorldOneFromTheLastCard) {
     Open();
     std::vector<std::string> jumps;
-    game::NativeUtils::jumpToLevelHandler = [&](std::string_view text) { jumps.emplace_back(text); };
+    game::NativeUtils::answers.jumpToLevelHandler = [&](std::string_view text) { jumps.emplace_back(text); };
     Show(1);
     Select().OnClickRightButton();
     Run(0.5);
@@ -82,7 +80,7 @@ TEST_F(ControlsTest, TheLevelListButtonAnnouncesItsFirstUseOnlyToAPlayerWhoSawTh
     Open();
     for (const bool newUser : {false, true}) {
         engine::PlayerPrefs::DeleteAll();
-        Menu::IsNewUserSource = [newUser] { return newUser; };
+        Menu::answers.IsNewUserSource = [newUser] { return newUser; };
         menu->m_logoView->SetTabNames(Menu::TabNames::Home);
         game::SelectView select(*menu, pool->m_selectLevelForMove, pool->m_selectLevelForDontMove);
         EXPECT_EQ(Control("levelListBtn_RedPoint")->activeSelf(), !newUser) << "new user " << newUser;

@@ -121,7 +121,7 @@ protected:
 
     static void ResetModes() {
         using Speed = game::shared::SpeedModeDataModule;
-        ResetUnlockHooks();
+        ResetUnlockLevels();
         Speed::SpeedLevels.clear();
         Speed::ShowOnStart = false;
         Speed::mMode = Mode::Easy;

@@ -63,8 +63,8 @@ protected:
         PutRows(levels);
         game::CoroutineManager::DestroyAllCoroutine();
         newUser = false;
-        game::LoginViewModule::IsNewUserSource = [this] { return newUser; };
-        game::shared::LoginViewModule::IndexByLevelNumberSource = [](int number) {
+        game::LoginViewModule::answers.IsNewUserSource = [this] { return newUser; };
+        game::shared::LoginViewModule::answers.IndexByLevelNumberSource = [](int number) {
             return number == kEasyLevel ? kEasyCard : number == kHardLevel ? kHardCard : 0;
         };
         FixNow(2026, 5, 10, 12, 0);

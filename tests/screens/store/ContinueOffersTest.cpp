@@ -58,7 +58,7 @@ protected:
         game::ContinueOffer::ResumeRun = [this] {
             steps.push_back("resume " + Kind(game::GameManager::archivingType));
         };
-        shared::FinishManager::SaveProgressHandler = [this](bool isProgress, bool) {
+        shared::FinishManager::answers.SaveProgressHandler = [this](bool isProgress, bool) {
             steps.push_back(isProgress ? "store progress" : "store gems");
         };
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) {
@@ -425,7 +425,7 @@ TEST_F(ContinueOffersTest, InstalledTheRunsBackKeyDeclinesThroughTheScreens) {
     Open(V::ResurrectionSituViewModule);
     game::GameManager::BackKeyHandlers.at(V::ResurrectionSituViewModule)();
     EXPECT_EQ(steps, Strings{"open " + V::ArchivePointResurrectionViewModule});
-    EXPECT_TRUE(shared::ArchivePointResurrectionDataModule::CanShowSource);
+    EXPECT_TRUE(shared::ArchivePointResurrectionDataModule::answers.CanShowSource);
     game::GameManager::BackKeyHandlers.clear();
 }
 

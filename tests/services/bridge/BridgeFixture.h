@@ -36,9 +36,10 @@ protected:
         NativeUtils::m_IsEnable = true;
         NativeUtils::ResetForTests();
         game::LotteryExchange::ResetForTests();
-        for (auto* handler : {&NativeUtils::sendPrizeHandler, &NativeUtils::jumpToLevelHandler,
-                              &NativeUtils::getPropsHandler, &NativeUtils::setAddPropNumberDataHandler,
-                              &NativeUtils::setLevelDataHandler, &NativeUtils::CallDialogHandler})
+        for (auto* handler :
+             {&NativeUtils::answers.sendPrizeHandler, &NativeUtils::answers.jumpToLevelHandler,
+              &NativeUtils::answers.getPropsHandler, &NativeUtils::answers.setAddPropNumberDataHandler,
+              &NativeUtils::answers.setLevelDataHandler, &NativeUtils::CallDialogHandler})
             *handler = nullptr;
     }
 

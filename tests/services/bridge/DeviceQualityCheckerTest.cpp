@@ -39,7 +39,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
         {Quality::High, Quality::Pour, 512, Quality::High},
     };
     for (const Case& c : cases) {
-        DeviceQualityChecker::DebugQualitySource = [&] { return c.debug; };
+        DeviceQualityChecker::answers.DebugQualitySource = [&] { return c.debug; };
         DeviceQualityChecker::StoredQualitySource = [&] { return c.stored; };
         int memory = c.memory;
         DeviceQualityChecker::SystemMemorySource = [&] { return memory; };
@@ -54,7 +54,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
         EXPECT_EQ(DeviceQualityChecker::GetDeviceQuality(), c.expected);
     }
     DeviceQualityChecker::RefreshQuality();
-    DeviceQualityChecker::DebugQualitySource = nullptr;
+    DeviceQualityChecker::answers.DebugQualitySource = nullptr;
     DeviceQualityChecker::StoredQualitySource = nullptr;
     DeviceQualityChecker::SystemMemorySource = [] { return 1500; };
     DeviceQualityChecker::androidHighQualityMemoryMinimum = 2048;
@@ -64,7 +64,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
 TEST_F(DeviceQualityCheckerTest, PoorDevicesShowVideosUnlessTheServerSaysNo) {
     for (bool dontShow : {false, true})
         for (Quality quality : {Quality::Pour, Quality::Low, Quality::High}) {
-            DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = [=] { return dontShow; };
+            DeviceQualityChecker::answers.DontShowVideosPoorQualityDeviceSource = [=] { return dontShow; };
             DeviceQualityChecker::SetQuality(quality);
             EXPECT_EQ(DeviceQualityChecker::CanShowVideoAdsOnDevice(),
                       !(dontShow && quality == Quality::Pour));

@@ -26,11 +26,11 @@
 #include "obstacles/Install.h"
 #include "state/TileAnimatorShared.h"
 #include "tests/obstacles/ClipPlayerFixture.h"
+#include "tests/support/Hooks.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
-#include "tests/support/Hooks.h"
 
 namespace content_test {
 

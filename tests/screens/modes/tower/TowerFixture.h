@@ -28,11 +28,12 @@
 #include "platform/Desktop.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
+#include "screens/modes/Install.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "state/PropUtil.h"
 #include "tests/state/StateFixture.h"
-#include "tests/support/ReportedRows.h"
 #include "tests/support/Hooks.h"
+#include "tests/support/ReportedRows.h"
 
 namespace test {
 
@@ -73,6 +74,8 @@ protected:
                 folder / "Icon" / (std::string(name) + ".png"));
         ClearGroups();
         module = std::make_unique<game::SmallLevelDataModule>();
+        // The module answers the run's questions once the side modes are installed.
+        game::InstallScreensModes();
         uiRoot = tree.Add("UIRoot");
         Views().SetUIRoot(uiRoot);
         screen = std::make_shared<game::SmallLevelTowerViewModule>();

@@ -29,7 +29,7 @@ protected:
     test::HookReset hookReset;
     void SetUp() override {
         RolesFixture::SetUp();
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             return unlocked.contains(level) ? Lock::UNLOCK : Lock::LOCK;
         };
         auto& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
