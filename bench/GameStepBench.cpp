@@ -105,7 +105,7 @@ struct GameScene {
         game::InstallLevelBuilder();
         game::InstallRun();
         // The finish goals write the progress on the HUD every frame.
-        game::shared::FinishManager::UpdateGoalsHandler = [] {
+        game::shared::FinishManager::answers.UpdateGoalsHandler = [] {
             game::GameHud::DisplayProgress(GameManager::BallRowNum() % 100, 0);
         };
         content_test::SharedMaterials();

@@ -77,14 +77,15 @@ void Ball::StepFlight(engine::Vector3 d, engine::Vector3& n) {
     switch (state) {
         case State::StartFlyBall: {
             if (a == 0) {
-                if (shared::GameManager::OpenOrCloseBallFlyTxHandler)
-                    shared::GameManager::OpenOrCloseBallFlyTxHandler(false);
+                if (shared::GameManager::answers.OpenOrCloseBallFlyTxHandler)
+                    shared::GameManager::answers.OpenOrCloseBallFlyTxHandler(false);
                 ShowGroup(BallFlyGroup, true);
                 if (const auto role = Role()) role->OnJumpEnter(currentTile, true);
             }
             a += d.y;
             const float f = a / FlightRiseRows;
-            if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(f);
+            if (shared::GameManager::answers.BallFlyTxAlphaHandler)
+                shared::GameManager::answers.BallFlyTxAlphaHandler(f);
             if (f < 1) {
                 SetCameraPose(camera,
                               engine::Quaternion::Lerp(Cam::normalQuaternion, Cam::cinematicQuaternion, f),
@@ -119,7 +120,8 @@ void Ball::StepFlight(engine::Vector3 d, engine::Vector3& n) {
         default: {
             a += d.y;
             const float f = a / FlightFallRows;
-            if (shared::GameManager::BallFlyTxAlphaHandler) shared::GameManager::BallFlyTxAlphaHandler(1 - f);
+            if (shared::GameManager::answers.BallFlyTxAlphaHandler)
+                shared::GameManager::answers.BallFlyTxAlphaHandler(1 - f);
             if (f < 1) {
                 SetCameraPose(camera,
                               engine::Quaternion::Lerp(Cam::cinematicQuaternion, Cam::normalQuaternion, f),
@@ -129,8 +131,8 @@ void Ball::StepFlight(engine::Vector3 d, engine::Vector3& n) {
                 SetCameraPose(camera, Cam::normalQuaternion, engine::Vector3());
                 n.z = GroundHeight;
                 a = 0;
-                if (shared::GameManager::OpenOrCloseBallFlyTxHandler)
-                    shared::GameManager::OpenOrCloseBallFlyTxHandler(true);
+                if (shared::GameManager::answers.OpenOrCloseBallFlyTxHandler)
+                    shared::GameManager::answers.OpenOrCloseBallFlyTxHandler(true);
                 ShowGroup(BallFlyGroup, false);
                 state = State::Rolling;
             }

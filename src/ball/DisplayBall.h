@@ -88,6 +88,7 @@ public:
     };
     // The role collection screen ("RoleFragCollectViewModule"), answered by
     // that screen once it is built; without it nothing is centred or scaled.
+    // Set by InstallScreensRewards().
     static inline std::function<IRoleCollectionView*()> ViewSource;
 
     engine::Ref<engine::Transform> mGroup;

@@ -12,10 +12,10 @@
 namespace game {
 
 bool CrownRandom::getCrownRandomEanble() {
-    if (!CurrentWorldNum) return false;
+    if (!answers.CurrentWorldNum) return false;
     const auto* row =
         Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(
-            CurrentWorldNum());
+            answers.CurrentWorldNum());
     return row && CrownRandomEnable && row->crowns_type == 2;
 }
 
@@ -38,7 +38,7 @@ void CrownRandom::RandomPool() {
     m_CrownIndex = 0;
     random2(m_RandomPool, m_PoolSize);
     for (int32_t key = 0; key < 3; ++key) {
-        const auto icon = GetMoveIcon ? GetMoveIcon(key) : engine::Ref<engine::GameObject>();
+        const auto icon = answers.GetMoveIcon ? answers.GetMoveIcon(key) : engine::Ref<engine::GameObject>();
         if (!icon) continue;
         const auto transform = icon->transform();
         transform->SetLocalPosition({0.0f, 0.0f, 1.0f});

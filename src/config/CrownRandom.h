@@ -27,10 +27,15 @@ public:
     // The master switch of random crowns.
     static inline bool CrownRandomEnable = true;
 
-    // The selected world number; no world (and so no random crowns) until set.
-    static inline std::function<int32_t()> CurrentWorldNum;
-    // The run HUD's move icon under a key (0, 1, 2); none when there is none.
-    static inline std::function<engine::Ref<engine::GameObject>(int32_t)> GetMoveIcon;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The selected world number; no world (and so no random crowns) until set.
+        std::function<int32_t()> CurrentWorldNum;
+        // The run HUD's move icon under a key (0, 1, 2); none when there is none.
+        std::function<engine::Ref<engine::GameObject>(int32_t)> GetMoveIcon;
+    };
+    static inline Answers answers;
 
     // Whether the current world's level-table row asks for random crowns.
     static bool getCrownRandomEanble();

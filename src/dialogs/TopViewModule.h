@@ -40,6 +40,7 @@ public:
     // Takes the player to the world selection after a level failed to get
     // ready (the level given), whatever state the game is in. The launcher
     // sets it; without it the overlay only closes and shows its toast.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<void(int level)> LoadLevelFailedHandler;
 
     TopViewModule();

@@ -20,21 +20,27 @@ DownLoadViewModule* Screen() {
 }  // namespace
 
 void InstallDownloads() {
-    shared::ReplaceController::CheckLevelSource = [](int level,
-                                                     const ReplaceController::OnFinishedEvent& onfinished) {
-        Repository().CheckLevel(level, onfinished);
+    shared::ReplaceController::answers = {
+        .CheckLevelSource =
+            [](int level, const ReplaceController::OnFinishedEvent& onfinished) {
+                Repository().CheckLevel(level, onfinished);
+            },
+        .UnDownLoadHandler = [] { Repository().UnDownLoad(); },
+        .UnDownLoadAllHandler = [] { Repository().UnDownLoadAll(); },
+        .LocalDataVersionSource = []() -> std::optional<std::string> {
+            const auto& local = Repository().m_localData;
+            return local ? std::optional<std::string>(local->m_version) : std::nullopt;
+        },
     };
-    shared::ReplaceController::UnDownLoadHandler = [] { Repository().UnDownLoad(); };
-    shared::ReplaceController::UnDownLoadAllHandler = [] { Repository().UnDownLoadAll(); };
-    shared::ReplaceController::LocalDataVersionSource = []() -> std::optional<std::string> {
-        const auto& local = Repository().m_localData;
-        return local ? std::optional<std::string>(local->m_version) : std::nullopt;
-    };
-    shared::DownLoadViewModule::SetWindowActiveHandler = [](shared::DownLoadViewModule::WindowState state) {
-        if (auto* screen = Screen()) screen->SetWindowActive(state);
-    };
-    shared::DownLoadViewModule::OnClickLoadButtonHandler = [] {
-        if (auto* screen = Screen()) screen->OnClickLoadButton();
+    shared::DownLoadViewModule::answers = {
+        .SetWindowActiveHandler =
+            [](shared::DownLoadViewModule::WindowState state) {
+                if (auto* screen = Screen()) screen->SetWindowActive(state);
+            },
+        .OnClickLoadButtonHandler =
+            [] {
+                if (auto* screen = Screen()) screen->OnClickLoadButton();
+            },
     };
 }
 

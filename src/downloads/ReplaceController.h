@@ -181,6 +181,7 @@ public:
     // Shows the native free-space notice with the missing megabytes; the
     // launcher sets it to the storage notices' dialog 1000. Without it the
     // shared dialog is asked, as after the menu has opened.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<void(int64_t needMem)> NativeUnCanMemHandler;
     // Free bytes of the repository's storage, 0 when below 1.
     static float GetLaveMem();

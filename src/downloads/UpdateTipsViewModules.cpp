@@ -58,7 +58,7 @@ void UpdateTipsViewModules::OnClose() {
 void UpdateTipsViewModules::CheckisNewUser(bool isDebug) {
     if (isDebug) return;
     // GameLaunger.m_Is_New_User, through the menu's hook.
-    if (LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource()) MarkServed();
+    if (LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource()) MarkServed();
 }
 
 }  // namespace game

@@ -43,12 +43,14 @@ public:
     // Shows the notice a storage failure calls for, if any: runs
     // HandleHandler. Never throws.
     void Handle();
+    // Set by InstallDevtools().
     static inline std::function<void()> HandleHandler;
 
     // Stops the level downloads of the repository's update controller
     // (ReplaceController::UnHttpsDownload) when the free-space dialog is
     // acknowledged. The downloads' library sets it; without it there are no
     // downloads to stop.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<void()> StopDownloadsHandler;
 
     // The steps of Handle: nothing while the one-button dialog screen is

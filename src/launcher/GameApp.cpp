@@ -72,61 +72,67 @@ void InstallShell() {
         auto menu = Singleton<StateContainer>::GetSingleton().GetState<MenuState>(StatesNames::Menu);
         return menu ? menu->GetMenuController() : engine::Ref<MenuController>();
     };
-    LoginViewModule::HasMenuControllerSource = [menuController] {
-        return static_cast<bool>(menuController());
+    LoginViewModule::answers = {
+        .HasMenuControllerSource = [menuController] { return static_cast<bool>(menuController()); },
+        .StartLerpHandler =
+            [menuController](int start, int end, float time) {
+                if (auto controller = menuController()) controller->StartLerp(start, end, time);
+            },
+        .EndLerpHandler =
+            [menuController](int start, int end) {
+                if (auto controller = menuController()) controller->EndLerp(start, end);
+            },
+        .IsNewUserSource = [] { return GameLaunger::m_Is_New_User; },
+        // The shop shown as the home page's tab.
+        .ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; },
     };
-    LoginViewModule::StartLerpHandler = [menuController](int start, int end, float time) {
-        if (auto controller = menuController()) controller->StartLerp(start, end, time);
-    };
-    LoginViewModule::EndLerpHandler = [menuController](int start, int end) {
-        if (auto controller = menuController()) controller->EndLerp(start, end);
-    };
-    LoginViewModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     Main3DDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     RoleFragCollectDataModule::IsNewUserSource = [] { return GameLaunger::m_Is_New_User; };
     auto strip = [] {
         return Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(
             ViewsName::LoginViewModule);
     };
-    MenuController::LoginCurrentKeySource = [strip] { return strip() ? strip()->m_currentKey : 0; };
-    MenuController::LoginMoveToRightHandler = [strip](float duration) {
-        if (auto* menu = strip()) menu->MoveToRight(duration);
-    };
-    MenuController::SelectViewCloseHandler = [strip] {
-        if (auto* menu = strip(); menu && menu->m_selectView) menu->m_selectView->OnClickCloseButton();
-    };
-    MenuController::CloseIPActivityViewHandler = [] { IPActivityView::CloseIPActivityView(); };
-    MenuController::ClimbingTowerCloseHandler = [] {
-        if (auto* tower = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
-                ViewsName::ClimbingTowerViewModule))
-            tower->OnClickClose();
-    };
-    // The shop shown as the home page's tab.
-    LoginViewModule::ShoppingTabOpenHandler = [] { ShoppingViewModule::m_isTabOpen = true; };
-    MenuController::ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; };
-    MenuController::SmallLevelIsPlovinSource = [] { return SmallLevelViewModule::isPlovin; };
-    // The level sets for the loading sequence's first refresh and the
-    // notification jump.
+    // The level sets for the notification jump.
     auto levelSets = [] {
         return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(
             "LevelSetDataModule");
     };
-    LoadingController::RefreshLevelStateInSetHandler = [levelSets](int set) {
-        if (auto* sets = levelSets())
-            sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
-    };
-    MenuController::LevelSetsSource = [levelSets] {
-        std::vector<MenuController::LevelSet> lists;
-        if (auto* sets = levelSets())
-            for (const auto& [name, set] : sets->LevelSets()) {
-                auto& list = lists.emplace_back(MenuController::LevelSet{static_cast<int>(name), {}});
-                for (const auto& entry : set) list.entries.push_back({entry.level, entry.index});
-            }
-        return lists;
-    };
-    MenuController::SpecialLevelHandler = [](int specialLevelIndex) {
-        shared::LevelSetDataModule::SpecialLevelIndex = specialLevelIndex;
-        LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::Special;
+    MenuController::answers = {
+        .SmallLevelIsPlovinSource = [] { return SmallLevelViewModule::isPlovin; },
+        .ClimbingTowerCloseHandler =
+            [] {
+                if (auto* tower =
+                        Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
+                            ViewsName::ClimbingTowerViewModule))
+                    tower->OnClickClose();
+            },
+        .ShoppingIsTabOpenSource = [] { return ShoppingViewModule::m_isTabOpen; },
+        .LoginCurrentKeySource = [strip] { return strip() ? strip()->m_currentKey : 0; },
+        .SelectViewCloseHandler =
+            [strip] {
+                if (auto* menu = strip(); menu && menu->m_selectView)
+                    menu->m_selectView->OnClickCloseButton();
+            },
+        .LoginMoveToRightHandler =
+            [strip](float duration) {
+                if (auto* menu = strip()) menu->MoveToRight(duration);
+            },
+        .CloseIPActivityViewHandler = [] { IPActivityView::CloseIPActivityView(); },
+        .LevelSetsSource =
+            [levelSets] {
+                std::vector<MenuController::LevelSet> lists;
+                if (auto* sets = levelSets())
+                    for (const auto& [name, set] : sets->LevelSets()) {
+                        auto& list = lists.emplace_back(MenuController::LevelSet{static_cast<int>(name), {}});
+                        for (const auto& entry : set) list.entries.push_back({entry.level, entry.index});
+                    }
+                return lists;
+            },
+        .SpecialLevelHandler =
+            [](int specialLevelIndex) {
+                shared::LevelSetDataModule::SpecialLevelIndex = specialLevelIndex;
+                LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::Special;
+            },
     };
     // The timed items count down on the launcher, which outlives scenes.
     PropTime::RoutineHostSource = [] { return engine::Ref<engine::Behaviour>(GameLaunger::m_gameLaunger); };
@@ -139,27 +145,42 @@ void InstallShell() {
     };
 }
 // The start-up pop-ups' questions to the launch promotion, the daily
-// reward and the SDK promotion's flag.
+// reward, the recommended level and the SDK promotion's flag, and the
+// loading sequence's first refresh of the level sets.
 void InstallStartUpPopUps() {
     auto promotion = [] {
         return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalPlovinDataModule>(
             DataNames::LocalPlovinDataModule);
     };
-    LoadingController::CurrentShowOpenScreenSource = [promotion](bool isSameDay) {
-        auto* data = promotion();
-        return data ? static_cast<int>(data->GetCurrentShowOpenScreen(isSameDay)) : 0;
+    auto levelSets = [] {
+        return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(
+            "LevelSetDataModule");
     };
-    LoadingController::LocalPlovinSetShowedHandler = [promotion] {
-        if (auto* data = promotion()) data->SetShowed();
-    };
-    LoadingController::JumpToIPLevelSetHandler = [] {
-        GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP);
-    };
-    LoadingController::DailyRewardCanShowSource = DailyRewardDataModule::CanShow;
-    LoadingController::PlovinIsShowSource = [] {
-        auto* plovin = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlovinDataModule>(
-            DataNames::PlovinDataModule);
-        return plovin && plovin->IsShow();
+    LoadingController::answers = {
+        .CurrentShowOpenScreenSource =
+            [promotion](bool isSameDay) {
+                auto* data = promotion();
+                return data ? static_cast<int>(data->GetCurrentShowOpenScreen(isSameDay)) : 0;
+            },
+        .LocalPlovinSetShowedHandler =
+            [promotion] {
+                if (auto* data = promotion()) data->SetShowed();
+            },
+        .JumpToIPLevelSetHandler =
+            [] { GameTools::JumpToLevelSet(shared::LevelSetDataModule::ELevelSetName::IP); },
+        .RecommendLevelCanShowSource = RecommendLevelDataModule::CanShow,
+        .DailyRewardCanShowSource = DailyRewardDataModule::CanShow,
+        .PlovinIsShowSource =
+            [] {
+                auto* plovin = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlovinDataModule>(
+                    DataNames::PlovinDataModule);
+                return plovin && plovin->IsShow();
+            },
+        .RefreshLevelStateInSetHandler =
+            [levelSets](int set) {
+                if (auto* sets = levelSets())
+                    sets->RefreshLevelStateInSet(static_cast<LevelSetDataModule::ELevelSetName>(set));
+            },
     };
 }
 }  // namespace
@@ -206,7 +227,6 @@ void GameApp::InstallLibraries() {
     InstallScreensCatalogue();
     InstallScreensModes();
     InstallScreensRewards();
-    LoadingController::RecommendLevelCanShowSource = RecommendLevelDataModule::CanShow;
     InstallStartUpPopUps();
     InstallDownloads();
     InstallShell();

@@ -70,13 +70,6 @@ int StoredInt(EncodeConfig::Key key) {
 void LoadingController::ResetForTests() {
     alreadyLoaded = false;
     startingLoad = false;
-    CurrentShowOpenScreenSource = nullptr;
-    LocalPlovinSetShowedHandler = nullptr;
-    JumpToIPLevelSetHandler = nullptr;
-    RecommendLevelCanShowSource = nullptr;
-    DailyRewardCanShowSource = nullptr;
-    PlovinIsShowSource = nullptr;
-    RefreshLevelStateInSetHandler = nullptr;
     toldNotKept = false;
 }
 
@@ -146,8 +139,8 @@ void LoadingController::UpdateMainMenu() {
     CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, WaitForRefreshTime());
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "").empty()) {
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0");
-        if (RefreshLevelStateInSetHandler)
-            for (int set : {0, 1, 2}) RefreshLevelStateInSetHandler(set);
+        if (answers.RefreshLevelStateInSetHandler)
+            for (int set : {0, 1, 2}) answers.RefreshLevelStateInSetHandler(set);
     }
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty())
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, Now());
@@ -201,29 +194,29 @@ void LoadingController::DisplayLoadingStage(LoadingStage /*stage*/) {
 
 void LoadingController::ShowOpenScreenList(bool isSameDay) {
     if (GameLaunger::m_Is_New_User) return;
-    const int page = CurrentShowOpenScreenSource ? CurrentShowOpenScreenSource(isSameDay) : 0;
+    const int page = answers.CurrentShowOpenScreenSource ? answers.CurrentShowOpenScreenSource(isSameDay) : 0;
     switch (page) {
         case 1:
             Views().OpenView(ViewsName::LocalPlovinViewModule);
             break;
         case 2:
-            if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
+            if (answers.LocalPlovinSetShowedHandler) answers.LocalPlovinSetShowedHandler();
             Views().OpenView(ViewsName::WeekCompetitionViewModule);
             TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6",
                                       true);
             break;
         case 3:
-            if (LocalPlovinSetShowedHandler) LocalPlovinSetShowedHandler();
-            if (JumpToIPLevelSetHandler) JumpToIPLevelSetHandler();
+            if (answers.LocalPlovinSetShowedHandler) answers.LocalPlovinSetShowedHandler();
+            if (answers.JumpToIPLevelSetHandler) answers.JumpToIPLevelSetHandler();
             break;
         default:
             break;
     }
     // The recommended level is chosen whatever the promotion showed (the
     // choice moves the rotation on); its pop-up opens only after no page.
-    const bool recommend = RecommendLevelCanShowSource && RecommendLevelCanShowSource();
+    const bool recommend = answers.RecommendLevelCanShowSource && answers.RecommendLevelCanShowSource();
     if (page == 0 && recommend) Views().OpenView(ViewsName::RecommendLevelViewModule);
-    const bool dailyReward = DailyRewardCanShowSource && DailyRewardCanShowSource();
+    const bool dailyReward = answers.DailyRewardCanShowSource && answers.DailyRewardCanShowSource();
     if (dailyReward) Views().OpenView(ViewsName::DailyRewardViewModule);
     PlayerDataModule* player = LoadingControllerPlayer();
     const int logins = player ? player->LoginTimes() : 0;
@@ -236,7 +229,7 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
 }
 
 void LoadingController::ShowPlovinWindow(bool ismainview) {
-    if (PlovinIsShowSource && PlovinIsShowSource()) return;
+    if (answers.PlovinIsShowSource && answers.PlovinIsShowSource()) return;
     PlayerDataModule* player = LoadingControllerPlayer();
     TesselSDKScript::ShowPlovinActivity(player ? player->LoginTimes() : 0, ismainview);
 }

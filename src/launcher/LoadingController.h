@@ -72,26 +72,31 @@ public:
     // after that.
     static float BarProgress(float timer, float interval);
 
-    // ---- what the start-up pop-ups ask of the features that own them, set
-    // by the launcher at install: each with the answer of a game without
-    // them ----
-    // LocalPlovinDataModule.GetCurrentShowOpenScreen: OpenScreenIndex NONE 0,
-    // LocalPlovin 1, Activity 2, IPCollection 3 (0).
-    static inline std::function<int(bool isSameDay)> CurrentShowOpenScreenSource;
-    // LocalPlovinDataModule.SetShowed (nothing).
-    static inline std::function<void()> LocalPlovinSetShowedHandler;
-    // GameTools.JumpToLevelSet with the tie-in set (nothing).
-    static inline std::function<void()> JumpToIPLevelSetHandler;
-    // RecommendLevelDataModule.CanShow, DailyRewardDataModule.CanShow,
-    // PlovinDataModule.IsShow (false each).
-    static inline std::function<bool()> RecommendLevelCanShowSource;
-    static inline std::function<bool()> DailyRewardCanShowSource;
-    static inline std::function<bool()> PlovinIsShowSource;
-    // LevelSetDataModule.RefreshLevelStateInSet with a set (HalloWeen 0,
-    // Christmas 1, IP 2) (nothing).
-    static inline std::function<void(int set)> RefreshLevelStateInSetHandler;
+    // Set all at once by the launcher (GameApp::InstallLibraries, launcher/GameApp.h); until then each is
+    // empty and its wrapper gives the default its comment names.
+    struct Answers {
+        // ---- what the start-up pop-ups ask of the features that own them, set
+        // by the launcher at install: each with the answer of a game without
+        // them ----
+        // LocalPlovinDataModule.GetCurrentShowOpenScreen: OpenScreenIndex NONE 0,
+        // LocalPlovin 1, Activity 2, IPCollection 3 (0).
+        std::function<int(bool isSameDay)> CurrentShowOpenScreenSource;
+        // LocalPlovinDataModule.SetShowed (nothing).
+        std::function<void()> LocalPlovinSetShowedHandler;
+        // GameTools.JumpToLevelSet with the tie-in set (nothing).
+        std::function<void()> JumpToIPLevelSetHandler;
+        // RecommendLevelDataModule.CanShow, DailyRewardDataModule.CanShow,
+        // PlovinDataModule.IsShow (false each).
+        std::function<bool()> RecommendLevelCanShowSource;
+        std::function<bool()> DailyRewardCanShowSource;
+        std::function<bool()> PlovinIsShowSource;
+        // LevelSetDataModule.RefreshLevelStateInSet with a set (HalloWeen 0,
+        // Christmas 1, IP 2) (nothing).
+        std::function<void(int set)> RefreshLevelStateInSetHandler;
+    };
+    static inline Answers answers;
 
-    // Forgets the hooks and the process's loading flags (tests).
+    // Forgets the process's loading flags (tests).
     static void ResetForTests();
 
 private:

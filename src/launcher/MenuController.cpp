@@ -32,19 +32,6 @@ constexpr int kIPSet = 2;
 
 }  // namespace
 
-void MenuController::ResetHooksForTests() {
-    SmallLevelIsPlovinSource = nullptr;
-    ClimbingTowerCloseHandler = nullptr;
-    ShoppingIsTabOpenSource = nullptr;
-    LoginIsCheatSource = nullptr;
-    LoginCurrentKeySource = nullptr;
-    SelectViewCloseHandler = nullptr;
-    LoginMoveToRightHandler = nullptr;
-    CloseIPActivityViewHandler = nullptr;
-    LevelSetsSource = nullptr;
-    SpecialLevelHandler = nullptr;
-}
-
 engine::Ref<MenuController> MenuController::Builder() {
     return engine::GameObject::Create("MenuController")->AddComponent<MenuController>();
 }
@@ -116,13 +103,13 @@ void MenuController::HandleNotificationJump() {
     const int level = NativeUtils::LoginFromNotificaiton();
     if (level != -1) {
         bool found = false;
-        const auto sets = LevelSetsSource ? LevelSetsSource() : std::vector<LevelSet>{};
+        const auto sets = answers.LevelSetsSource ? answers.LevelSetsSource() : std::vector<LevelSet>{};
         for (const auto& set : sets) {
             for (const auto& entry : set.entries) {
                 if (entry.level != level) continue;
                 found = true;
                 const int offset = set.set == kChristmasSet ? 100 : (set.set == kIPSet ? 200 : 0);
-                if (SpecialLevelHandler) SpecialLevelHandler(entry.index + offset);
+                if (answers.SpecialLevelHandler) answers.SpecialLevelHandler(entry.index + offset);
                 Singleton<EventSystem>::GetSingleton().DispatchEvent(
                     EventObject(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::LevelSet));
                 break;

@@ -62,25 +62,8 @@ public:
     // The back key's table: the first row whose condition holds acts.
     void OnBackKey();
 
-    // ---- what the back key and the notification jump ask of the main
-    // menu's screens, until they are built: each with the answer of a menu
-    // that has none of it ----
-    // SmallLevelViewModule.isPlovin (false).
-    static inline std::function<bool()> SmallLevelIsPlovinSource;
-    // ClimbingTowerViewModule.OnClickClose (closes the screen).
-    static inline std::function<void()> ClimbingTowerCloseHandler;
-    // ShoppingViewModule.m_isTabOpen (false).
-    static inline std::function<bool()> ShoppingIsTabOpenSource;
     // LoginViewModule.mIsCheat (false).
     static inline std::function<bool()> LoginIsCheatSource;
-    // LoginViewModule.m_currentKey, the strip's key (0, the home page).
-    static inline std::function<int()> LoginCurrentKeySource;
-    // SelectView.OnClickCloseButton (nothing).
-    static inline std::function<void()> SelectViewCloseHandler;
-    // LoginViewModule.MoveToRight with the duration (nothing).
-    static inline std::function<void(float)> LoginMoveToRightHandler;
-    // IPActivityView.CloseIPActivityView (nothing).
-    static inline std::function<void()> CloseIPActivityViewHandler;
     // One level set's entries for the notification jump: its set number
     // (HalloWeen 0, Christmas 1, IP 2) and each entry's level and index.
     struct LevelSetEntry {
@@ -91,14 +74,33 @@ public:
         int set = 0;
         std::vector<LevelSetEntry> entries;
     };
-    // LevelSetDataModule.LevelSets in map order (none).
-    static inline std::function<std::vector<LevelSet>()> LevelSetsSource;
-    // Sets the level set screen's SpecialLevelIndex and its Type to Special
-    // (nothing).
-    static inline std::function<void(int specialLevelIndex)> SpecialLevelHandler;
-
-    // Forgets the hooks above (tests).
-    static void ResetHooksForTests();
+    // Set all at once by the launcher (GameApp::InstallLibraries, launcher/GameApp.h); until then each is
+    // empty and its wrapper gives the default its comment names.
+    struct Answers {
+        // ---- what the back key and the notification jump ask of the main
+        // menu's screens, until they are built: each with the answer of a menu
+        // that has none of it ----
+        // SmallLevelViewModule.isPlovin (false).
+        std::function<bool()> SmallLevelIsPlovinSource;
+        // ClimbingTowerViewModule.OnClickClose (closes the screen).
+        std::function<void()> ClimbingTowerCloseHandler;
+        // ShoppingViewModule.m_isTabOpen (false).
+        std::function<bool()> ShoppingIsTabOpenSource;
+        // LoginViewModule.m_currentKey, the strip's key (0, the home page).
+        std::function<int()> LoginCurrentKeySource;
+        // SelectView.OnClickCloseButton (nothing).
+        std::function<void()> SelectViewCloseHandler;
+        // LoginViewModule.MoveToRight with the duration (nothing).
+        std::function<void(float)> LoginMoveToRightHandler;
+        // IPActivityView.CloseIPActivityView (nothing).
+        std::function<void()> CloseIPActivityViewHandler;
+        // LevelSetDataModule.LevelSets in map order (none).
+        std::function<std::vector<LevelSet>()> LevelSetsSource;
+        // Sets the level set screen's SpecialLevelIndex and its Type to Special
+        // (nothing).
+        std::function<void(int specialLevelIndex)> SpecialLevelHandler;
+    };
+    static inline Answers answers;
 
 private:
     void OnReady();

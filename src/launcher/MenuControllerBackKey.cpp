@@ -27,7 +27,8 @@ void HomeTab() {
     Raise(LocalMessageType::CC_REFRESH_TABNAME, shared::LogoView::TabNames::Home);
 }
 void CloseIPActivityView() {
-    if (MenuController::CloseIPActivityViewHandler) MenuController::CloseIPActivityViewHandler();
+    if (MenuController::answers.CloseIPActivityViewHandler)
+        MenuController::answers.CloseIPActivityViewHandler();
 }
 
 enum class Act { Nothing, Close, HomeTab, Own };
@@ -64,7 +65,7 @@ void MenuController::OnBackKey() {
         {V::DailyRewardViewModule, Act::Close},
         {V::SmallLevelViewModule, Act::Own,
          [] {
-             if (SmallLevelIsPlovinSource && SmallLevelIsPlovinSource())
+             if (answers.SmallLevelIsPlovinSource && answers.SmallLevelIsPlovinSource())
                  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IS_CLOSE_SMALL_LEVEL, "1");
              Views().CloseView(V::SmallLevelViewModule);
          }},
@@ -76,8 +77,8 @@ void MenuController::OnBackKey() {
         {V::LevelRewardViewModule, Act::Close},
         {V::ClimbingTowerViewModule, Act::Own,
          [] {
-             if (ClimbingTowerCloseHandler)
-                 ClimbingTowerCloseHandler();
+             if (answers.ClimbingTowerCloseHandler)
+                 answers.ClimbingTowerCloseHandler();
              else
                  Views().CloseView(V::ClimbingTowerViewModule);
          }},
@@ -108,7 +109,7 @@ void MenuController::OnBackKey() {
         {V::RoleFragCollectViewModule, Act::Close},
         {V::ShoppingViewModule, Act::Own,
          [] {
-             if (ShoppingIsTabOpenSource && ShoppingIsTabOpenSource())
+             if (answers.ShoppingIsTabOpenSource && answers.ShoppingIsTabOpenSource())
                  HomeTab();
              else
                  Views().CloseView(V::ShoppingViewModule);
@@ -144,18 +145,18 @@ void MenuController::OnBackKey() {
         CloseIPActivityView();
         return;
     }
-    const int key = LoginCurrentKeySource ? LoginCurrentKeySource() : 0;
+    const int key = answers.LoginCurrentKeySource ? answers.LoginCurrentKeySource() : 0;
     if (key > 0) {
         if (shared::LoginViewModule::GetSelectType() == shared::LoginViewModule::SelectType::DefaultIn) {
             Raise(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true));
             CloseIPActivityView();
-        } else if (SelectViewCloseHandler) {
-            SelectViewCloseHandler();
+        } else if (answers.SelectViewCloseHandler) {
+            answers.SelectViewCloseHandler();
         }
         return;
     }
     if (key < 0) {
-        if (LoginMoveToRightHandler) LoginMoveToRightHandler(0.5f);
+        if (answers.LoginMoveToRightHandler) answers.LoginMoveToRightHandler(0.5f);
         CloseIPActivityView();
         return;
     }

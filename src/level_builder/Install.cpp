@@ -20,19 +20,23 @@ void InstallLevelBuilder() {
                                          std::optional<SegmentType> forcedType) {
         return LevelConstructor::CreateSegment(segmentsTravelled, segmentOffset, forcedType);
     };
-    shared::LevelConstructor::CreateFakeGroundTileSource = [](MathUtils::IntTrio oldTileIndex,
-                                                              MathUtils::IntTrio newTileIndex) {
-        return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeGroundTile(oldTileIndex, newTileIndex));
-    };
-    shared::LevelConstructor::CreateFakeTileSource = [](MathUtils::IntTrio oldTileIndex,
-                                                        MathUtils::IntTrio newTileIndex) {
-        return engine::Ref<shared::Tile>(LevelConstructor::CreateFakeTile(oldTileIndex, newTileIndex));
-    };
-    shared::LevelConstructor::GetTileSectionSource = [](MathUtils::IntTrio tileIndex,
-                                                        std::vector<MathUtils::IntTrio>& indices) {
-        LevelConstructor::Section& section = searchedSection;
-        LevelConstructor::GetTileSection(tileIndex, section);
-        for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
+    shared::LevelConstructor::answers = {
+        .CreateFakeGroundTileSource =
+            [](MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
+                return engine::Ref<shared::Tile>(
+                    LevelConstructor::CreateFakeGroundTile(oldTileIndex, newTileIndex));
+            },
+        .CreateFakeTileSource =
+            [](MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
+                return engine::Ref<shared::Tile>(
+                    LevelConstructor::CreateFakeTile(oldTileIndex, newTileIndex));
+            },
+        .GetTileSectionSource =
+            [](MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& indices) {
+                LevelConstructor::Section& section = searchedSection;
+                LevelConstructor::GetTileSection(tileIndex, section);
+                for (int32_t i = 0; i < section.Length(); ++i) indices.push_back(section.Item(i));
+            },
     };
 }
 

@@ -307,7 +307,6 @@ void TileAnimator::ResetForTests() {
     m_effect = {};
     m_target = m_target1 = m_target2 = {};
     nLv91WuShiRandom = 0;
-    LayoutDrawSource = nullptr;
 }
 
 }  // namespace game

@@ -115,7 +115,8 @@ bool EndGameBase::IsFirstPass(int WorldNum) const {
 
 bool EndGameBase::IsInArchivingPopView() const {
     if (PropUtil::Get_Fuhuo() > 0) return false;
-    const bool trial = PlayerProfiler::IsInExperienceSource && PlayerProfiler::IsInExperienceSource();
+    const bool trial =
+        PlayerProfiler::answers.IsInExperienceSource && PlayerProfiler::answers.IsInExperienceSource();
     return !trial &&
            EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_PURCHASE_NORMAL_HEART_GUIDANCE, "0") == "0";
 }

@@ -33,80 +33,88 @@ PropManager& Props() {
 }
 
 void InstallItems() {
-    shared::PropManager::GetStateSource = [](std::string_view name) -> std::optional<PropState> {
-        const auto prop = Props().GetProp(name);
-        if (!prop) return std::nullopt;
-        return prop->m_state;
-    };
-    shared::PropManager::SetStateHandler = [](std::string_view name, PropState state) {
-        Props().SwitchPropState(name, state);
-    };
-    shared::PropManager::IsArmedSource = [](std::string_view name) {
-        const auto prop = Props().GetProp(name);
-        if (const auto floating = std::dynamic_pointer_cast<PropFloating>(prop))
-            return floating->mIsUseSheild;
-        return prop != nullptr;
-    };
-    shared::PropManager::OnUpdateHandler = [] { Props().OnUpdate(); };
-    shared::PropManager::AddPropHandler = [](std::string_view name, float duration) {
-        if (name == PropNames::PropPassiveShield)
-            Props().AddProp<PropPassiveShield>(duration);
-        else if (name == PropNames::PropPassiveFloating)
-            Props().AddProp<PropPassiveFloating>(duration);
-        else if (name == PropNames::PropSnowManShield)
-            Props().AddProp<PropSnowManShield>(duration);
-        else
-            engine::Log::Error("PropManager: no passive item named " + std::string(name));
-    };
-    shared::PropManager::RemovePropHandler = [](std::string_view name) { Props().RemoveProp(name); };
-    shared::PropManager::RemovePropsHandler = [](bool keepFloating) {
-        if (keepFloating)
-            Props().RemovePropsExceptFloat();
-        else
-            Props().RemoveProps();
+    shared::PropManager::answers = {
+        .GetStateSource = [](std::string_view name) -> std::optional<PropState> {
+            const auto prop = Props().GetProp(name);
+            if (!prop) return std::nullopt;
+            return prop->m_state;
+        },
+        .SetStateHandler = [](std::string_view name,
+                              PropState state) { Props().SwitchPropState(name, state); },
+        .IsArmedSource =
+            [](std::string_view name) {
+                const auto prop = Props().GetProp(name);
+                if (const auto floating = std::dynamic_pointer_cast<PropFloating>(prop))
+                    return floating->mIsUseSheild;
+                return prop != nullptr;
+            },
+        .AddPropHandler =
+            [](std::string_view name, float duration) {
+                if (name == PropNames::PropPassiveShield)
+                    Props().AddProp<PropPassiveShield>(duration);
+                else if (name == PropNames::PropPassiveFloating)
+                    Props().AddProp<PropPassiveFloating>(duration);
+                else if (name == PropNames::PropSnowManShield)
+                    Props().AddProp<PropSnowManShield>(duration);
+                else
+                    engine::Log::Error("PropManager: no passive item named " + std::string(name));
+            },
+        .RemovePropHandler = [](std::string_view name) { Props().RemoveProp(name); },
+        .RemovePropsHandler =
+            [](bool keepFloating) {
+                if (keepFloating)
+                    Props().RemovePropsExceptFloat();
+                else
+                    Props().RemoveProps();
+            },
+        .OnUpdateHandler = [] { Props().OnUpdate(); },
     };
 
-    shared::PropsShield::IsUseingShieldSource = [] { return PropsShield::IsUseingShield(); };
-    shared::PropsShield::ShieldLeftSource = [] { return PropsShield::ShieldLeft(); };
-    shared::PropsShield::TriggerShieldHandler = [] { PropsShield::TriggerShield(); };
-    shared::PropsShield::UseShieldFreeHandler = [] { PropsShield::UseShieldFree(); };
-    shared::PropsShield::ResetShieldHandler = [] { PropsShield::resetShield(); };
-    shared::PropsShield::UpdatePropsHandler = [] { PropsShield::UpdateProps(); };
+    shared::PropsShield::answers = {
+        .IsUseingShieldSource = [] { return PropsShield::IsUseingShield(); },
+        .ShieldLeftSource = [] { return PropsShield::ShieldLeft(); },
+        .TriggerShieldHandler = [] { PropsShield::TriggerShield(); },
+        .UseShieldFreeHandler = [] { PropsShield::UseShieldFree(); },
+        .ResetShieldHandler = [] { PropsShield::resetShield(); },
+        .UpdatePropsHandler = [] { PropsShield::UpdateProps(); },
+    };
 
-    ADUtils::AddShieldHandler = [](int numToAdd) { PropsShield::AddShield(numToAdd); };
-    ADUtils::LevitateVideoCallbackHandler = [](bool earned) { PropLevitate::LevitateVideoCallback(earned); };
-    ADUtils::AddLevitateHandler = [](int numToAdd) { PropLevitate::AddLevitate(numToAdd); };
+    ADUtils::answers = {
+        .LevitateVideoCallbackHandler = [](bool earned) { PropLevitate::LevitateVideoCallback(earned); },
+        .AddLevitateHandler = [](int numToAdd) { PropLevitate::AddLevitate(numToAdd); },
+        .AddShieldHandler = [](int numToAdd) { PropsShield::AddShield(numToAdd); },
+    };
 }
 
 void InstallCheckpoints() {
-    shared::ArchivingController::CreateHandler =
-        [](int levelNumber,
-           const std::vector<int>& ignoreLevelNumbers) -> std::unique_ptr<shared::ArchivingController> {
-        return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
+    shared::ArchivingController::answers = {
+        .CreateHandler = [](int levelNumber, const std::vector<int>& ignoreLevelNumbers)
+            -> std::unique_ptr<shared::ArchivingController> {
+            return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
+        },
     };
-    shared::ArchivingCushion::CreateHandler = []() -> std::unique_ptr<shared::ArchivingCushion> {
-        return std::make_unique<ArchivingCushion>();
+    shared::ArchivingCushion::answers = {
+        .CreateHandler = []() -> std::unique_ptr<shared::ArchivingCushion> {
+            return std::make_unique<ArchivingCushion>();
+        },
     };
-    shared::ArchivingInSituData::EatBeanHandler = [](shared::ArchivingInSituData::EBallState except) {
-        ArchivingInSituData::EatBean(except);
+    shared::ArchivingInSituData::answers = {
+        .EatBeanHandler =
+            [](shared::ArchivingInSituData::EBallState except) { ArchivingInSituData::EatBean(except); },
     };
 }
 
 void InstallCollectibles() {
-    shared::CollectViewManager::CreateCollectObjectHandler = [](int levelNumber) {
-        CollectViewManager::GetInstance().CreateCollectObject(levelNumber);
+    shared::CollectViewManager::answers = {
+        .CreateCollectObjectHandler =
+            [](int levelNumber) { CollectViewManager::GetInstance().CreateCollectObject(levelNumber); },
+        .UnloadResourceHandler = [] { CollectViewManager::GetInstance().UnloadResource(); },
+        .IsEatCollectSource =
+            [](engine::Vector3 position) { return CollectViewManager::GetInstance().IsEatCollect(position); },
+        .EatCollectHandler = [](int index) { CollectViewManager::GetInstance().EatCollect(index); },
     };
-    shared::CollectViewManager::IsEatCollectSource = [](engine::Vector3 position) {
-        return CollectViewManager::GetInstance().IsEatCollect(position);
-    };
-    shared::CollectViewManager::EatCollectHandler = [](int index) {
-        CollectViewManager::GetInstance().EatCollect(index);
-    };
-    shared::CollectViewManager::UnloadResourceHandler = [] {
-        CollectViewManager::GetInstance().UnloadResource();
-    };
-    shared::PropReviveHeart::StopPropCountDownHandler = [](int world) {
-        PropReviveHeart::PropFuHuo().StopPropCountDown(world);
+    shared::PropReviveHeart::answers = {
+        .StopPropCountDownHandler = [](int world) { PropReviveHeart::PropFuHuo().StopPropCountDown(world); },
     };
 }
 
@@ -116,25 +124,26 @@ void InstallOutcome() {
     InstallItems();
     InstallCheckpoints();
     InstallCollectibles();
-    shared::EndGameTools::EndGameHandler = [] { EndGameTools::EndGame(); };
-    shared::GameHud::LastRunPercentSource = [] { return EndGameBase::LastRunPercent(); };
-    shared::PropFloating::ResetFloatingHandler = [] { PropFloating::ResetFloating(); };
-    shared::FinishManager::InitializeHandler = [](float worldCenterX) {
-        FinishManager::Initialize(worldCenterX);
+    shared::EndGameTools::answers = {
+        .EndGameHandler = [] { EndGameTools::EndGame(); },
     };
-    shared::FinishManager::ShowFinishAtHandler = [](int tileDistance) {
-        FinishManager::ShowFinishAt(tileDistance);
+    shared::GameHud::outcomeAnswers = {
+        .LastRunPercentSource = [] { return EndGameBase::LastRunPercent(); },
     };
-    shared::FinishManager::UpdateGoalsHandler = [] { FinishManager::UpdateGoals(); };
-    shared::FinishManager::ClearHandler = [] { FinishManager::Clear(); };
-    shared::FinishManager::OnDeathHandler = [] { FinishManager::OnDeath(); };
-    shared::FinishManager::ProgressPercentSource = [] { return FinishManager::ProgressPercent; };
-    shared::FinishManager::ProgressPercentageSource = [] { return FinishManager::ProgressPercentage; };
-    shared::FinishManager::SetStartingDistanceHandler = [](float distance) {
-        FinishManager::StartingDistance = distance;
+    shared::PropFloating::answers = {
+        .ResetFloatingHandler = [] { PropFloating::ResetFloating(); },
     };
-    shared::FinishManager::SaveProgressHandler = [](bool isProgress, bool record) {
-        FinishManager::SaveProgress(isProgress, record);
+    shared::FinishManager::answers = {
+        .ShowFinishAtHandler = [](int tileDistance) { FinishManager::ShowFinishAt(tileDistance); },
+        .InitializeHandler = [](float worldCenterX) { FinishManager::Initialize(worldCenterX); },
+        .ClearHandler = [] { FinishManager::Clear(); },
+        .UpdateGoalsHandler = [] { FinishManager::UpdateGoals(); },
+        .ProgressPercentSource = [] { return FinishManager::ProgressPercent; },
+        .ProgressPercentageSource = [] { return FinishManager::ProgressPercentage; },
+        .SetStartingDistanceHandler = [](float distance) { FinishManager::StartingDistance = distance; },
+        .SaveProgressHandler = [](bool isProgress,
+                                  bool record) { FinishManager::SaveProgress(isProgress, record); },
+        .OnDeathHandler = [] { FinishManager::OnDeath(); },
     };
     LeaderboardDataManager::LevelValuesSource = [](int level) {
         LeaderboardDataManager::LevelValues values;

@@ -187,7 +187,6 @@ void ProgressManager::TryInitializeSamll(int worldNum) {
 
 void ProgressManager::ResetForTests() {
     ProgressManagerGlobals() = Families{};
-    DiamondsByWorldSource = nullptr;
 }
 
 // ---- Setters

@@ -82,7 +82,7 @@ PropDataModel PropReviveHeart::GetPropDataModel(int worldNumber, int smallWorldN
         BoughtOff(worldNumber))
         return {PropUseState::Infinite, {}};
     if (PropUtil::Unlimited_Revive() >= 1 ||
-        (PlayerProfiler::IsInExperienceSource && PlayerProfiler::IsInExperienceSource()))
+        (PlayerProfiler::answers.IsInExperienceSource && PlayerProfiler::answers.IsInExperienceSource()))
         return {PropUseState::Global, {}};
     if (auto propTime = GetPropItem(worldNumber, smallWorldNumber))
         return {PropUseState::Time, std::move(propTime)};

@@ -59,6 +59,7 @@ struct PropTimeCallbacks {
 class PropTime : public EventObserver, public std::enable_shared_from_this<PropTime> {
 public:
     // The component the counting routines run on; none: nothing counts.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<engine::Ref<engine::Behaviour>()> RoutineHostSource;
 
     // Subscribes to events 111 and 112.

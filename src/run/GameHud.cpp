@@ -147,7 +147,7 @@ void GameHud::OnGameplayStart() {
 void GameHud::ConfigureHud(bool fullSetup) {
     // The world's last progress by the run's mode (weekly, whole world or
     // small level), as the end of a run recorded it.
-    const int lastProgress = LastRunPercentSource ? LastRunPercentSource() : 0;
+    const int lastProgress = outcomeAnswers.LastRunPercentSource ? outcomeAnswers.LastRunPercentSource() : 0;
     worldJustCompleted = fullSetup && lastProgress > 99;
     ActiveMainUI(false);
     auto& views = Singleton<ViewModuleManager>::GetSingleton();

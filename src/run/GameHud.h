@@ -147,6 +147,7 @@ public:
 
     // The get-lives screen's clock. The screen answers once it is
     // registered; without it there is no clock to count down.
+    // Set by InstallScreensHud().
     static inline std::function<engine::Ref<ClockUtils>()> GetLivesClockSource;
 
     // ---- set-up and states (GameHud.cpp) ----

@@ -340,6 +340,7 @@ public:
         int score = 0, weekGems = 0, weekCrowns = 0;
         int smallProgress = 0, smallGems = 0;
     };
+    // Set by InstallOutcome().
     static inline std::function<LastRunRecord()> LastRunRecordSource;
     // The small-level id (the world and the small level as two digits, "0"
     // for a whole world), then the world number.

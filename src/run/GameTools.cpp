@@ -51,8 +51,8 @@ std::string LevelKey(EncodeConfig::Key key, int level) {
 // What unlocks a level locked behind others: the side modes' answer, else
 // the unlock table's first row that lists the level.
 std::optional<shared::UnlockDataModule::UnlockCondition> UnlockConditionOf(int level) {
-    if (shared::UnlockDataModule::GetUnlockConditionSource)
-        return shared::UnlockDataModule::GetUnlockConditionSource(level);
+    if (shared::UnlockDataModule::answers.GetUnlockConditionSource)
+        return shared::UnlockDataModule::answers.GetUnlockConditionSource(level);
     for (const auto& row :
          Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetAllElements())
         if (ParseUtils::ListsWholeNumber(row.level, level))

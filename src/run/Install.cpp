@@ -29,50 +29,65 @@ public:
 }  // namespace
 
 void InstallRun() {
-    shared::GameManager::KillBallHandler = &GameManager::KillBall;
-    shared::GameManager::UpdateArchivingInSituDataHandler = &GameManager::UpdateArchivingInSituData;
-    shared::GameManager::CreatePortalHandler = &GameManager::CreatePortal;
-    shared::GameManager::TileIsSolidSource = &GameManager::TileIsSolid;
-    shared::GameManager::FallToDeathHandler = &GameManager::FallToDeath;
-    shared::GameManager::OnWorldEndHandler = &GameManager::OnWorldEnd;
-    shared::GameManager::ApplyScoreForHandler = [](int32_t pickupType, int crownIndex) {
-        GameManager::ApplyScoreFor(static_cast<Tile::PickupType>(pickupType), crownIndex);
-    };
-    shared::GameManager::ShowScoreForHandler = &GameManager::ShowScoreFor;
-    shared::GameManager::DisplayDiaHandler = &GameManager::DisplayDia;
-    shared::GameManager::OpenOrCloseBallFlyTxHandler = [](bool isClose) {
-        if (const auto manager = GameManager::Script()) manager->OpenOrCloseBallFlyTx(isClose);
-    };
-    shared::GameManager::BallFlyTxAlphaHandler = [](float alpha) {
-        if (const auto manager = GameManager::Script()) manager->BallFlyTxAlpha(alpha);
-    };
     ServerConfigs::RefreshServerParametersHandler = &GameManager::RefreshServerParameters;
     ADUtils::RewardForVideoHandler = &GameManager::RewardForVideo;
-    shared::GameInput::MoveWithoutMouseHandler = &GameInput::MoveWithoutMouse;
-    shared::GameInput::ChangeMouseXPosHandler = [](bool isStart) { GameInput::mInitiativeChangeX = isStart; };
-    shared::GameHud::AddBallsHandler = &GameHud::AddBalls;
-    shared::GameHud::DisplaySmashedProgressHandler = &GameHud::DisplaySmashedProgress;
-    shared::CameraControl::StartCenteringHandler = [] { CameraControl::isCentering = true; };
+    shared::GameInput::answers = {
+        .MoveWithoutMouseHandler = &GameInput::MoveWithoutMouse,
+        .ChangeMouseXPosHandler = [](bool isStart) { GameInput::mInitiativeChangeX = isStart; },
+    };
+    shared::GameHud::answers = {
+        .DisplaySmashedProgressHandler = &GameHud::DisplaySmashedProgress,
+        .AddBallsHandler = &GameHud::AddBalls,
+    };
     // The tiles' pose calls reach the camera itself: a pose starts from where
     // the ball is, an end blends from the pose held, the double ball's view
     // takes its target.
-    shared::CameraControl::SwitchCameraStateHandler = &CameraControl::SwitchCameraState;
-    shared::CameraControl::ResetTimeHandler = &CameraControl::ResetTime;
-    shared::CameraControl::SetValHandler = &CameraControl::SetVal;
-    shared::MusicPlayer::SetPitchHandler = [](float newPitch) {
-        if (MusicPlayer::mInstance) MusicPlayer::mInstance->setPitch(newPitch);
+    shared::CameraControl::answers = {
+        .SwitchCameraStateHandler = &CameraControl::SwitchCameraState,
+        .ResetTimeHandler = &CameraControl::ResetTime,
+        .SetValHandler = &CameraControl::SetVal,
+        .StartCenteringHandler = [] { CameraControl::isCentering = true; },
     };
-    CrownRandom::GetMoveIcon = [](int32_t kind) {
-        const auto found = GameHud::MoveIcons.find(kind);
-        return found != GameHud::MoveIcons.end() ? found->second : engine::Ref<engine::GameObject>();
+    shared::MusicPlayer::answers = {
+        .SetPitchHandler =
+            [](float newPitch) {
+                if (MusicPlayer::mInstance) MusicPlayer::mInstance->setPitch(newPitch);
+            },
     };
-    shared::GameManager::HasSmallLevelSource = [](int worldNum) {
-        return LevelDesigner::SmallLevel().ContainsKey(worldNum);
+    shared::GameManager::answers = {
+        .HasSmallLevelSource = [](int worldNum) { return LevelDesigner::SmallLevel().ContainsKey(worldNum); },
+        .KillBallHandler = &GameManager::KillBall,
+        .FallToDeathHandler = &GameManager::FallToDeath,
+        .ApplyScoreForHandler =
+            [](int32_t pickupType, int crownIndex) {
+                GameManager::ApplyScoreFor(static_cast<Tile::PickupType>(pickupType), crownIndex);
+            },
+        .ShowScoreForHandler = &GameManager::ShowScoreFor,
+        .DisplayDiaHandler = &GameManager::DisplayDia,
+        .OnWorldEndHandler = &GameManager::OnWorldEnd,
+        .TileIsSolidSource = &GameManager::TileIsSolid,
+        .UpdateArchivingInSituDataHandler = &GameManager::UpdateArchivingInSituData,
+        .OpenOrCloseBallFlyTxHandler =
+            [](bool isClose) {
+                if (const auto manager = GameManager::Script()) manager->OpenOrCloseBallFlyTx(isClose);
+            },
+        .BallFlyTxAlphaHandler =
+            [](float alpha) {
+                if (const auto manager = GameManager::Script()) manager->BallFlyTxAlpha(alpha);
+            },
+        .CreatePortalHandler = &GameManager::CreatePortal,
     };
-    CrownRandom::CurrentWorldNum = [] { return GameManager::WorldNum(); };
-    DeviceQualityChecker::DebugQualitySource = [] { return GameManager::DebugQuality; };
-    DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = [] {
-        return GameManager::DontShowVideosPoorQualityDevice;
+    CrownRandom::answers = {
+        .CurrentWorldNum = [] { return GameManager::WorldNum(); },
+        .GetMoveIcon =
+            [](int32_t kind) {
+                const auto found = GameHud::MoveIcons.find(kind);
+                return found != GameHud::MoveIcons.end() ? found->second : engine::Ref<engine::GameObject>();
+            },
+    };
+    DeviceQualityChecker::answers = {
+        .DebugQualitySource = [] { return GameManager::DebugQuality; },
+        .DontShowVideosPoorQualityDeviceSource = [] { return GameManager::DontShowVideosPoorQualityDevice; },
     };
     static WeeklyModeReset weeklyModeReset;
     static bool subscribed = false;

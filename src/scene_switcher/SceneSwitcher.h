@@ -47,6 +47,7 @@ public:
     // The launcher on the object "GameLaunger" is asked to enter the menu
     // state; answers whether the object carried the launcher. The launcher
     // sets it at install; without it no state is entered.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<bool(engine::GameObject& launcher)> LauncherMenuHandler;
 
     // Each returns at once; the second half runs at the end of the frame

@@ -25,10 +25,15 @@ public:
     // The controller of a level's run.
     using Maker = std::function<std::unique_ptr<ArchivingController>(
         int levelNumber, const std::vector<int>& ignoreLevelNumbers)>;
-    static inline Maker CreateHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        Maker CreateHandler;
+    };
+    static inline Answers answers;
     static std::unique_ptr<ArchivingController> Create(int levelNumber,
                                                        const std::vector<int>& ignoreLevelNumbers) {
-        if (CreateHandler) return CreateHandler(levelNumber, ignoreLevelNumbers);
+        if (answers.CreateHandler) return answers.CreateHandler(levelNumber, ignoreLevelNumbers);
         return std::make_unique<ArchivingController>(levelNumber, ignoreLevelNumbers);
     }
 

@@ -14,9 +14,14 @@ class ArchivingCushion {
 public:
     virtual ~ArchivingCushion() = default;
 
-    static inline std::function<std::unique_ptr<ArchivingCushion>()> CreateHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        std::function<std::unique_ptr<ArchivingCushion>()> CreateHandler;
+    };
+    static inline Answers answers;
     static std::unique_ptr<ArchivingCushion> Create() {
-        if (CreateHandler) return CreateHandler();
+        if (answers.CreateHandler) return answers.CreateHandler();
         return std::make_unique<ArchivingCushion>();
     }
 

@@ -56,13 +56,18 @@ public:
         if (tileValue == BeanLv32StartReverse) RemoveState(EBallState::reverse);
     }
 
-    // Re-applies the kept states after a resume in place, all but except
-    // (the one the tile under the ball starts itself). The outcome answers
-    // through this handler once it is installed; without it no state is
-    // replayed.
-    static inline std::function<void(EBallState except)> EatBeanHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Re-applies the kept states after a resume in place, all but except
+        // (the one the tile under the ball starts itself). The outcome answers
+        // through this handler once it is installed; without it no state is
+        // replayed.
+        std::function<void(EBallState except)> EatBeanHandler;
+    };
+    static inline Answers answers;
     static void EatBean(EBallState except) {
-        if (EatBeanHandler) EatBeanHandler(except);
+        if (answers.EatBeanHandler) answers.EatBeanHandler(except);
     }
 
     // The running animation time of the tiles around the ball, by row from

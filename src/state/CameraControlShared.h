@@ -46,30 +46,35 @@ public:
     static inline engine::Vector3 LilliputPos{0, 0, 2.2f};
     static inline engine::Vector3 normalEuler{-50, 0, 0};
 
-    // The camera's pose modes that trigger tiles start: the camera switches
-    // its state (and restarts its blend: ResetTime; SetVal takes the pose the
-    // incline ends from) through these handlers once it is installed. Without
-    // a camera only the state is recorded.
-    static inline std::function<void(CameraState state)> SwitchCameraStateHandler;
     static void SwitchCameraState(CameraState state) {
-        if (SwitchCameraStateHandler)
-            SwitchCameraStateHandler(state);
+        if (answers.SwitchCameraStateHandler)
+            answers.SwitchCameraStateHandler(state);
         else
             mCameraState = state;
     }
-    static inline std::function<void()> ResetTimeHandler;
     static void ResetTime() {
-        if (ResetTimeHandler) ResetTimeHandler();
+        if (answers.ResetTimeHandler) answers.ResetTimeHandler();
     }
-    static inline std::function<void()> SetValHandler;
     static void SetVal() {
-        if (SetValHandler) SetValHandler();
+        if (answers.SetValHandler) answers.SetValHandler();
     }
-    // The rig eases to the track's centre as the world's ending begins. The
-    // camera sets it once it is installed; without a camera nothing centres.
-    static inline std::function<void()> StartCenteringHandler;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The camera's pose modes that trigger tiles start: the camera switches
+        // its state (and restarts its blend: ResetTime; SetVal takes the pose the
+        // incline ends from) through these handlers once it is installed. Without
+        // a camera only the state is recorded.
+        std::function<void(CameraState state)> SwitchCameraStateHandler;
+        std::function<void()> ResetTimeHandler;
+        std::function<void()> SetValHandler;
+        // The rig eases to the track's centre as the world's ending begins. The
+        // camera sets it once it is installed; without a camera nothing centres.
+        std::function<void()> StartCenteringHandler;
+    };
+    static inline Answers answers;
     static void StartCentering() {
-        if (StartCenteringHandler) StartCenteringHandler();
+        if (answers.StartCenteringHandler) answers.StartCenteringHandler();
     }
 
     // The shake under way. shakePercent holds a new shake's force until the

@@ -15,11 +15,16 @@ class ClimbingTowerWallManager {
 public:
     virtual ~ClimbingTowerWallManager() = default;
 
-    // A new manager, which creates the walls of the level climbed; none
-    // without the tower mode.
-    static inline std::function<std::unique_ptr<ClimbingTowerWallManager>()> CreateHandler;
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // A new manager, which creates the walls of the level climbed; none
+        // without the tower mode.
+        std::function<std::unique_ptr<ClimbingTowerWallManager>()> CreateHandler;
+    };
+    static inline Answers answers;
     static std::unique_ptr<ClimbingTowerWallManager> Create() {
-        return CreateHandler ? CreateHandler() : nullptr;
+        return answers.CreateHandler ? answers.CreateHandler() : nullptr;
     }
 
     virtual bool IsClimbingTowerWall(engine::Vector3 /*position*/) const { return false; }

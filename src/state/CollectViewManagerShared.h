@@ -12,27 +12,32 @@ namespace game::shared {
 
 class CollectViewManager {
 public:
-    // Places the level's uneaten collectibles while the activity runs.
-    static inline std::function<void(int levelNumber)> CreateCollectObjectHandler;
     static void CreateCollectObject(int levelNumber) {
-        if (CreateCollectObjectHandler) CreateCollectObjectHandler(levelNumber);
+        if (answers.CreateCollectObjectHandler) answers.CreateCollectObjectHandler(levelNumber);
     }
-    // Unloads the resources of the collectibles when a run is left or the
-    // level changes; without the activity none were loaded.
-    static inline std::function<void()> UnloadResourceHandler;
     static void UnloadResource() {
-        if (UnloadResourceHandler) UnloadResourceHandler();
+        if (answers.UnloadResourceHandler) answers.UnloadResourceHandler();
     }
-    // The index of the collectible at that position, or -1 when none is
-    // there (always without the activity).
-    static inline std::function<int(engine::Vector3 position)> IsEatCollectSource;
     static int IsEatCollect(engine::Vector3 position) {
-        return IsEatCollectSource ? IsEatCollectSource(position) : -1;
+        return answers.IsEatCollectSource ? answers.IsEatCollectSource(position) : -1;
     }
-    // Collects the collectible of that index.
-    static inline std::function<void(int index)> EatCollectHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Places the level's uneaten collectibles while the activity runs.
+        std::function<void(int levelNumber)> CreateCollectObjectHandler;
+        // Unloads the resources of the collectibles when a run is left or the
+        // level changes; without the activity none were loaded.
+        std::function<void()> UnloadResourceHandler;
+        // The index of the collectible at that position, or -1 when none is
+        // there (always without the activity).
+        std::function<int(engine::Vector3 position)> IsEatCollectSource;
+        // Collects the collectible of that index.
+        std::function<void(int index)> EatCollectHandler;
+    };
+    static inline Answers answers;
     static void EatCollect(int index) {
-        if (EatCollectHandler) EatCollectHandler(index);
+        if (answers.EatCollectHandler) answers.EatCollectHandler(index);
     }
 };
 

@@ -17,13 +17,18 @@ namespace game::shared {
 
 class CollectionTextAnimator {
 public:
-    // Starts the text on the object; false when nothing was started.
-    static inline std::function<bool(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
-                                     float extraScale)>
-        StartHandler;
+    // Set all at once by InstallScreensHud() (screens/hud/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Starts the text on the object; false when nothing was started.
+        std::function<bool(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
+                           float extraScale)>
+            StartHandler;
+    };
+    static inline Answers answers;
     static bool Start(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
                       float extraScale) {
-        return StartHandler && StartHandler(std::move(text), position, value, extraScale);
+        return answers.StartHandler && answers.StartHandler(std::move(text), position, value, extraScale);
     }
 };
 

@@ -13,24 +13,29 @@ namespace game::shared {
 
 class ResurrectionSituDataModule {
 public:
-    // The repeated-death video continue applies to this run.
-    static inline std::function<bool()> CheckActivitySource;
-    static bool CheckActivity() { return CheckActivitySource && CheckActivitySource(); }
-    // Counts a death at the current spot; takes that count back.
-    static inline std::function<void()> SetDataHandler;
-    static inline std::function<void()> ReDataHandler;
+    static bool CheckActivity() { return answers.CheckActivitySource && answers.CheckActivitySource(); }
     static void SetData() {
-        if (SetDataHandler) SetDataHandler();
+        if (answers.SetDataHandler) answers.SetDataHandler();
     }
     static void ReData() {
-        if (ReDataHandler) ReDataHandler();
+        if (answers.ReDataHandler) answers.ReDataHandler();
     }
-    // Opens the repeated-death offer when show holds and the spot's death
-    // count calls for it; otherwise runs next. Without the module, next.
-    static inline std::function<void(bool show, const std::function<void()>& next)> ShowViewHandler;
+    // Set all at once by InstallScreensStore() (screens/store/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The repeated-death video continue applies to this run.
+        std::function<bool()> CheckActivitySource;
+        // Counts a death at the current spot; takes that count back.
+        std::function<void()> SetDataHandler;
+        std::function<void()> ReDataHandler;
+        // Opens the repeated-death offer when show holds and the spot's death
+        // count calls for it; otherwise runs next. Without the module, next.
+        std::function<void(bool show, const std::function<void()>& next)> ShowViewHandler;
+    };
+    static inline Answers answers;
     static void ShowView(bool show, const std::function<void()>& next) {
-        if (ShowViewHandler) {
-            ShowViewHandler(show, next);
+        if (answers.ShowViewHandler) {
+            answers.ShowViewHandler(show, next);
         } else if (next) {
             next();
         }
@@ -42,15 +47,20 @@ public:
     // The back key may decline the offer; cleared while its buttons are
     // disabled.
     static inline bool canPhysicisReturn = true;
-    // The super hearts the next in-place continue costs: 2 to the power of
-    // the in-place continues taken, 1 before the first.
-    static inline std::function<int()> CalculateRequiredNumSource;
     static int CalculateRequiredNum() {
-        return CalculateRequiredNumSource ? CalculateRequiredNumSource() : 1;
+        return answers.CalculateRequiredNumSource ? answers.CalculateRequiredNumSource() : 1;
     }
-    // Privilege uses remain and the revive privilege is active.
-    static inline std::function<bool()> CanUsePrivilegeSource;
-    static bool CanUsePrivilege() { return CanUsePrivilegeSource && CanUsePrivilegeSource(); }
+    // Set all at once by InstallScreensStore() (screens/store/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The super hearts the next in-place continue costs: 2 to the power of
+        // the in-place continues taken, 1 before the first.
+        std::function<int()> CalculateRequiredNumSource;
+        // Privilege uses remain and the revive privilege is active.
+        std::function<bool()> CanUsePrivilegeSource;
+    };
+    static inline Answers answers;
+    static bool CanUsePrivilege() { return answers.CanUsePrivilegeSource && answers.CanUsePrivilegeSource(); }
 };
 
 class ArchivePointResurrectionDataModule {
@@ -58,9 +68,14 @@ public:
     // The back key may decline the offer; cleared while its buttons are
     // disabled.
     static inline bool canPhysicisReturn = true;
-    // The checkpoint continue may be offered.
-    static inline std::function<bool()> CanShowSource;
-    static bool CanShow() { return CanShowSource && CanShowSource(); }
+    // Set all at once by InstallScreensStore() (screens/store/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The checkpoint continue may be offered.
+        std::function<bool()> CanShowSource;
+    };
+    static inline Answers answers;
+    static bool CanShow() { return answers.CanShowSource && answers.CanShowSource(); }
     // A rewarded video of the checkpoint offer paid lives; the HUD shows the
     // gain at its next opening and clears it.
     static inline bool showVideo = false;

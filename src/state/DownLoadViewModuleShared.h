@@ -21,15 +21,20 @@ public:
         RETRY = 6,
     };
 
-    // Applies a window state to the open screen.
-    static inline std::function<void(WindowState state)> SetWindowActiveHandler;
     static void SetWindowActive(WindowState state) {
-        if (SetWindowActiveHandler) SetWindowActiveHandler(state);
+        if (answers.SetWindowActiveHandler) answers.SetWindowActiveHandler(state);
     }
-    // Starts the download of the screen's level (its load button).
-    static inline std::function<void()> OnClickLoadButtonHandler;
+    // Set all at once by InstallDownloads() (downloads/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Applies a window state to the open screen.
+        std::function<void(WindowState state)> SetWindowActiveHandler;
+        // Starts the download of the screen's level (its load button).
+        std::function<void()> OnClickLoadButtonHandler;
+    };
+    static inline Answers answers;
     static void OnClickLoadButton() {
-        if (OnClickLoadButtonHandler) OnClickLoadButtonHandler();
+        if (answers.OnClickLoadButtonHandler) answers.OnClickLoadButtonHandler();
     }
 };
 

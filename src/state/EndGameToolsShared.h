@@ -11,9 +11,14 @@ namespace game::shared {
 
 class EndGameTools {
 public:
-    static inline std::function<void()> EndGameHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        std::function<void()> EndGameHandler;
+    };
+    static inline Answers answers;
     static void EndGame() {
-        if (EndGameHandler) EndGameHandler();
+        if (answers.EndGameHandler) answers.EndGameHandler();
     }
 };
 

@@ -5,8 +5,8 @@
 namespace game::shared {
 
 void GameHud::AddBalls(int n) {
-    if (AddBallsHandler) {
-        AddBallsHandler(n);
+    if (answers.AddBallsHandler) {
+        answers.AddBallsHandler(n);
         return;
     }
     LivesManager::RechargeLives(n);

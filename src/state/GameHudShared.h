@@ -21,22 +21,32 @@ public:
     // found the last stored percentage of the run's kind above 99. The
     // end-of-run router reads it.
     static inline bool worldJustCompleted = false;
-    // The last stored percentage of the run's kind (weekly, small level or
-    // world). The outcome answers once installed; without it none is stored.
-    static inline std::function<int()> LastRunPercentSource;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct OutcomeAnswers {
+        // The last stored percentage of the run's kind (weekly, small level or
+        // world). The outcome answers once installed; without it none is stored.
+        std::function<int()> LastRunPercentSource;
+    };
+    static inline OutcomeAnswers outcomeAnswers;
 
     // The saves display of the score manager: it shows nothing.
     static void SetSaves(int /*lives*/, float /*livesAsFloat*/) {}
-    // Writes the Smashed mode's score into the HUD. The HUD answers through
-    // this handler once it is installed; without a HUD nothing shows.
-    static inline std::function<void(int score)> DisplaySmashedProgressHandler;
     static void DisplaySmashedProgress(int score) {
-        if (DisplaySmashedProgressHandler) DisplaySmashedProgressHandler(score);
+        if (answers.DisplaySmashedProgressHandler) answers.DisplaySmashedProgressHandler(score);
     }
-    // Adds n lives; the inventory and the purchase answer grant lives this
-    // way. The HUD sets the handler (InstallRun), which also ends its
-    // get-lives state; without it the lives manager adds them alone.
-    static inline std::function<void(int n)> AddBallsHandler;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Writes the Smashed mode's score into the HUD. The HUD answers through
+        // this handler once it is installed; without a HUD nothing shows.
+        std::function<void(int score)> DisplaySmashedProgressHandler;
+        // Adds n lives; the inventory and the purchase answer grant lives this
+        // way. The HUD sets the handler (InstallRun), which also ends its
+        // get-lives state; without it the lives manager adds them alone.
+        std::function<void(int n)> AddBallsHandler;
+    };
+    static inline Answers answers;
     static void AddBalls(int n);
 };
 

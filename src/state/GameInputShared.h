@@ -25,20 +25,25 @@ public:
     // clear it at its end; meanwhile no touch is read.
     static inline bool mInitiativeChangeX = false;
 
-    // Re-anchors the drag so that the finger's present place maps to the
-    // ball's present x (the ball's side and wall moves ask it). The steering
-    // sets it once it is installed; without steering there is no drag to
-    // re-anchor.
-    static inline std::function<void()> MoveWithoutMouseHandler;
-    // Switches the steering over to (true) or back from (false) a pipe or
-    // little-man move across the track. The steering sets it once it is
-    // installed; without steering there is nothing to switch.
-    static inline std::function<void(bool isChange)> ChangeMouseXPosHandler;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Re-anchors the drag so that the finger's present place maps to the
+        // ball's present x (the ball's side and wall moves ask it). The steering
+        // sets it once it is installed; without steering there is no drag to
+        // re-anchor.
+        std::function<void()> MoveWithoutMouseHandler;
+        // Switches the steering over to (true) or back from (false) a pipe or
+        // little-man move across the track. The steering sets it once it is
+        // installed; without steering there is nothing to switch.
+        std::function<void(bool isChange)> ChangeMouseXPosHandler;
+    };
+    static inline Answers answers;
     static void ChangeMouseXPos(bool isChange) {
-        if (ChangeMouseXPosHandler) ChangeMouseXPosHandler(isChange);
+        if (answers.ChangeMouseXPosHandler) answers.ChangeMouseXPosHandler(isChange);
     }
     static void MoveWithoutMouse() {
-        if (MoveWithoutMouseHandler) MoveWithoutMouseHandler();
+        if (answers.MoveWithoutMouseHandler) answers.MoveWithoutMouseHandler();
     }
 };
 

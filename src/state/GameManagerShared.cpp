@@ -69,7 +69,7 @@ float GameManager::getSmoothDeltaTime() {
 
 void GameManager::SetWorldNum(int worldNum) {
     worldNumStored = worldNum;
-    if (!HasSmallLevelSource || !HasSmallLevelSource(worldNum)) WorldSmallNum = -1;
+    if (!answers.HasSmallLevelSource || !answers.HasSmallLevelSource(worldNum)) WorldSmallNum = -1;
 }
 
 void GameManager::PreStart() {

@@ -100,16 +100,12 @@ public:
         if (DebugWorldNum) return *DebugWorldNum;
         return 1;
     }
-    // Stores the world. A world without small levels (HasSmallLevelSource)
+    // Stores the world. A world without small levels (answers.HasSmallLevelSource)
     // also drops the small level (-1); a world with them keeps the small
     // level as it was, for the caller to set next.
     static void SetWorldNum(int worldNum);
     static int WorldIndex() { return WorldNum() - 1; }
     static inline std::optional<int> worldNumStored;
-    // Whether the design's small-level table has an entry for a world. The
-    // run answers through this source once it is installed (InstallRun);
-    // without one no world has small levels.
-    static inline std::function<bool(int worldNum)> HasSmallLevelSource;
     // The selected small level 1 to 6, or -1 when the whole world is played.
     static inline int WorldSmallNum = -1;
     // The ball's place, as the ball's statics hold it (Ball::Position,
@@ -192,67 +188,30 @@ public:
     // the tiles' error messages.
     static inline bool debugBallKilled = false;
 
-    // Kills the ball (or the clone ball) with the danger type that hit it.
-    // The run answers through this handler once it is installed; without one
-    // there is no run and no ball to kill, so nothing happens.
-    static inline std::function<void(DangerType killingDangerType, bool isClone)> KillBallHandler;
     static void KillBall(DangerType killingDangerType, bool isClone) {
-        if (KillBallHandler) KillBallHandler(killingDangerType, isClone);
+        if (answers.KillBallHandler) answers.KillBallHandler(killingDangerType, isClone);
     }
-    // The ball (or the clone ball) falls off the track. The run answers
-    // through this handler once it is installed; without one there is no run
-    // and nothing falls.
-    static inline std::function<void(bool isClone)> FallToDeathHandler;
     static void FallToDeath(bool isClone) {
-        if (FallToDeathHandler) FallToDeathHandler(isClone);
+        if (answers.FallToDeathHandler) answers.FallToDeathHandler(isClone);
     }
-    // Scores one picked-up pickup (the tile's pickup kind, TileTypes::
-    // PickupType, as its value, and its crown index): a crown or a gem, with
-    // their particles and sound. The run answers through this handler once it
-    // is installed; without a run nothing is counted.
-    static inline std::function<void(int32_t pickupType, int crownIndex)> ApplyScoreForHandler;
     static void ApplyScoreFor(int32_t pickupType, int crownIndex) {
-        if (ApplyScoreForHandler) ApplyScoreForHandler(pickupType, crownIndex);
+        if (answers.ApplyScoreForHandler) answers.ApplyScoreForHandler(pickupType, crownIndex);
     }
-    // The floating score text for the value at the ball. The run answers
-    // through this handler once it is installed; without a run nothing shows.
-    static inline std::function<void(int value)> ShowScoreForHandler;
     static void ShowScoreFor(int value) {
-        if (ShowScoreForHandler) ShowScoreForHandler(value);
+        if (answers.ShowScoreForHandler) answers.ShowScoreForHandler(value);
     }
-    // Shows the HUD's gem count again. The run answers through this handler
-    // once it is installed; without a run there is no HUD.
-    static inline std::function<void()> DisplayDiaHandler;
     static void DisplayDia() {
-        if (DisplayDiaHandler) DisplayDiaHandler();
+        if (answers.DisplayDiaHandler) answers.DisplayDiaHandler();
     }
-    // The end of the world's run-out: the run hands the finished world over.
-    // Without a run nothing follows.
-    static inline std::function<void()> OnWorldEndHandler;
     static void OnWorldEnd() {
-        if (OnWorldEndHandler) OnWorldEndHandler();
+        if (answers.OnWorldEndHandler) answers.OnWorldEndHandler();
     }
-    // Whether the board's tile at (row, column) would hold the ball: there is
-    // one, it is not airborne or fallen, and a second-floor tile holds only
-    // a ball rolling on the second floor. The run answers through this source
-    // once it is installed; without one there is no board, so nothing is
-    // solid.
-    static inline std::function<bool(int rowIndex, int tileIndex)> TileIsSolidSource;
     static bool TileIsSolid(int rowIndex, int tileIndex) {
-        return TileIsSolidSource && TileIsSolidSource(rowIndex, tileIndex);
+        return answers.TileIsSolidSource && answers.TileIsSolidSource(rowIndex, tileIndex);
     }
-    // Refreshes the in-place revive snapshot (force: even when the ball's
-    // row has not changed). The revive sets it once it is installed; without
-    // it there is no snapshot to take.
-    static inline std::function<void(bool force)> UpdateArchivingInSituDataHandler;
     static void UpdateArchivingInSituData(bool force) {
-        if (UpdateArchivingInSituDataHandler) UpdateArchivingInSituDataHandler(force);
+        if (answers.UpdateArchivingInSituDataHandler) answers.UpdateArchivingInSituDataHandler(force);
     }
-    // The flight's full-view overlay: opened (false) or closed (true), and
-    // its transparency. The run's scene answers through these once it is
-    // installed; without a scene there is no overlay.
-    static inline std::function<void(bool isClose)> OpenOrCloseBallFlyTxHandler;
-    static inline std::function<void(float alpha)> BallFlyTxAlphaHandler;
 
     // The process's one crown pool: the crown slots of the segments built
     // take its slots in turn, and a picked-up crown asks it what its slot
@@ -263,22 +222,75 @@ public:
     // Emptied when a run restarts, restarts from a checkpoint or exits.
     static inline std::vector<engine::Vector3> mOutTileDanger;
 
-    // Rows on the running board. The track answers through this source once
-    // it is installed (InstallTrack); without one the board is empty.
-    static inline std::function<int()> TileBoardLengthSource;
-    static int TileBoardLength() { return TileBoardLengthSource ? TileBoardLengthSource() : 0; }
+    // Set all at once by InstallTrack() (track/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct TrackAnswers {
+        // Rows on the running board. The track answers through this source once
+        // it is installed (InstallTrack); without one the board is empty.
+        std::function<int()> TileBoardLengthSource;
+    };
+    static inline TrackAnswers trackAnswers;
+    static int TileBoardLength() {
+        return trackAnswers.TileBoardLengthSource ? trackAnswers.TileBoardLengthSource() : 0;
+    }
 
     // Rows of the world's End segment, recorded when the board adds it.
     static inline int WorldEndLength = 0;
     // Records the End segment's length and puts the end portal on board row
     // worldLength - 1.
     static void SetWorldEnd(int worldEndLength, int worldLength);
-    // Takes the portal from the pools and places it on a board row (an end
-    // portal when endingPortal); the run answers through this handler once it
-    // is installed. Without one no portal is shown.
-    static inline std::function<void(bool endingPortal, int portalRow)> CreatePortalHandler;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether the design's small-level table has an entry for a world. The
+        // run answers through this source once it is installed (InstallRun);
+        // without one no world has small levels.
+        std::function<bool(int worldNum)> HasSmallLevelSource;
+        // Kills the ball (or the clone ball) with the danger type that hit it.
+        // The run answers through this handler once it is installed; without one
+        // there is no run and no ball to kill, so nothing happens.
+        std::function<void(DangerType killingDangerType, bool isClone)> KillBallHandler;
+        // The ball (or the clone ball) falls off the track. The run answers
+        // through this handler once it is installed; without one there is no run
+        // and nothing falls.
+        std::function<void(bool isClone)> FallToDeathHandler;
+        // Scores one picked-up pickup (the tile's pickup kind, TileTypes::
+        // PickupType, as its value, and its crown index): a crown or a gem, with
+        // their particles and sound. The run answers through this handler once it
+        // is installed; without a run nothing is counted.
+        std::function<void(int32_t pickupType, int crownIndex)> ApplyScoreForHandler;
+        // The floating score text for the value at the ball. The run answers
+        // through this handler once it is installed; without a run nothing shows.
+        std::function<void(int value)> ShowScoreForHandler;
+        // Shows the HUD's gem count again. The run answers through this handler
+        // once it is installed; without a run there is no HUD.
+        std::function<void()> DisplayDiaHandler;
+        // The end of the world's run-out: the run hands the finished world over.
+        // Without a run nothing follows.
+        std::function<void()> OnWorldEndHandler;
+        // Whether the board's tile at (row, column) would hold the ball: there is
+        // one, it is not airborne or fallen, and a second-floor tile holds only
+        // a ball rolling on the second floor. The run answers through this source
+        // once it is installed; without one there is no board, so nothing is
+        // solid.
+        std::function<bool(int rowIndex, int tileIndex)> TileIsSolidSource;
+        // Refreshes the in-place revive snapshot (force: even when the ball's
+        // row has not changed). The revive sets it once it is installed; without
+        // it there is no snapshot to take.
+        std::function<void(bool force)> UpdateArchivingInSituDataHandler;
+        // The flight's full-view overlay: opened (false) or closed (true), and
+        // its transparency. The run's scene answers through these once it is
+        // installed; without a scene there is no overlay.
+        std::function<void(bool isClose)> OpenOrCloseBallFlyTxHandler;
+        std::function<void(float alpha)> BallFlyTxAlphaHandler;
+        // Takes the portal from the pools and places it on a board row (an end
+        // portal when endingPortal); the run answers through this handler once it
+        // is installed. Without one no portal is shown.
+        std::function<void(bool endingPortal, int portalRow)> CreatePortalHandler;
+    };
+    static inline Answers answers;
     static void CreatePortal(bool endingPortal, int portalRow) {
-        if (CreatePortalHandler) CreatePortalHandler(endingPortal, portalRow);
+        if (answers.CreatePortalHandler) answers.CreatePortalHandler(endingPortal, portalRow);
     }
 
     // "MIN" below 0, the letter for 0 to 25, "MAX" from 26 on.

@@ -16,10 +16,15 @@ class IPActivityDataModule {
 public:
     // The activity's switch; the home page turns it off when it is built.
     static inline bool isOpen = true;
-    // The current stage. Without the side modes there is none.
-    static inline std::function<IPActivityState()> GetActiveStateSource;
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The current stage. Without the side modes there is none.
+        std::function<IPActivityState()> GetActiveStateSource;
+    };
+    static inline Answers answers;
     static IPActivityState GetActiveState() {
-        return GetActiveStateSource ? GetActiveStateSource() : IPActivityState::None;
+        return answers.GetActiveStateSource ? answers.GetActiveStateSource() : IPActivityState::None;
     }
     // Tie-in levels 46 to 49 are all unlocked.
     static bool CheckAllisUnlock() {
@@ -38,21 +43,26 @@ public:
         if (!IPActivityDataModule::isOpen) {
             for (const auto& object : {m_button, m_panel, m_mask})
                 if (object) object->SetActive(false);
-        } else if (CreatedHandler) {
-            CreatedHandler(*this);
+        } else if (answers.CreatedHandler) {
+            answers.CreatedHandler(*this);
         }
     }
     // Shows the panel when its button is shown. The side modes show it once
     // installed; without them the panel stays as it is.
     void ShowIPView() {
-        if (m_button && m_button->activeSelf() && ShowHandler) ShowHandler(*this);
+        if (m_button && m_button->activeSelf() && answers.ShowHandler) answers.ShowHandler(*this);
     }
 
     engine::Ref<engine::GameObject> m_button, m_panel, m_mask;
-    // The side modes' set-up of a panel built with the switch on, and its
-    // showing (nothing while unset).
-    static inline std::function<void(IPActivityView&)> CreatedHandler;
-    static inline std::function<void(IPActivityView&)> ShowHandler;
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The side modes' set-up of a panel built with the switch on, and its
+        // showing (nothing while unset).
+        std::function<void(IPActivityView&)> CreatedHandler;
+        std::function<void(IPActivityView&)> ShowHandler;
+    };
+    static inline Answers answers;
 };
 
 }  // namespace game::shared

@@ -69,18 +69,11 @@ class LevelSetDataModule {
 public:
     // The level sets a level may belong to.
     enum class ELevelSetName { HalloWeen = 0, Christmas = 1, IP = 2 };
-    // The set holding a level (HalloWeen when none). The catalogue answers
-    // once installed; without it every level reads as HalloWeen, so none is
-    // a tie-in level.
-    static inline std::function<ELevelSetName(int level)> GetLevelStateSource;
     static ELevelSetName GetLevelState(int level) {
-        return GetLevelStateSource ? GetLevelStateSource(level) : ELevelSetName::HalloWeen;
+        return answers.GetLevelStateSource ? answers.GetLevelStateSource(level) : ELevelSetName::HalloWeen;
     }
-    // The world belongs to the Halloween level set. Without the module no
-    // world does.
-    static inline std::function<bool(int level)> IsHalloweenLevelSource;
     static bool IsHalloweenLevel(int level) {
-        return IsHalloweenLevelSource && IsHalloweenLevelSource(level);
+        return answers.IsHalloweenLevelSource && answers.IsHalloweenLevelSource(level);
     }
 
     // How the level-set tab centres when it opens next (the data module's
@@ -91,24 +84,36 @@ public:
     // The set position the tab opens on with Special: the index in the set
     // + 100 x the set.
     static inline int SpecialLevelIndex = 0;
-    // Records a level as the last one entered from its set (writing the data
-    // module's LastComeInIndex with a level number). Without the catalogue
-    // nothing is recorded.
-    static inline std::function<void(int level)> SetLastComeInIndexHandler;
     static void SetLastComeInIndex(int level) {
-        if (SetLastComeInIndexHandler) SetLastComeInIndexHandler(level);
+        if (answers.SetLastComeInIndexHandler) answers.SetLastComeInIndexHandler(level);
     }
-    // Every level set's levels, in the sets' order. Without the catalogue
-    // there are no sets.
-    static inline std::function<std::vector<std::vector<int>>()> GetLevelListSource;
     static std::vector<std::vector<int>> GetLevelList() {
-        return GetLevelListSource ? GetLevelListSource() : std::vector<std::vector<int>>{};
+        return answers.GetLevelListSource ? answers.GetLevelListSource() : std::vector<std::vector<int>>{};
     }
-    // Whether the home page may suggest a level as the one last played.
-    // Without the module every level may be.
-    static inline std::function<bool(int level)> isCanShowIPLevelSource;
+    // Set all at once by InstallScreensCatalogue() (screens/catalogue/Install.h); until then each is empty
+    // and its wrapper gives the default its comment names.
+    struct Answers {
+        // The set holding a level (HalloWeen when none). The catalogue answers
+        // once installed; without it every level reads as HalloWeen, so none is
+        // a tie-in level.
+        std::function<ELevelSetName(int level)> GetLevelStateSource;
+        // The world belongs to the Halloween level set. Without the module no
+        // world does.
+        std::function<bool(int level)> IsHalloweenLevelSource;
+        // Records a level as the last one entered from its set (writing the data
+        // module's LastComeInIndex with a level number). Without the catalogue
+        // nothing is recorded.
+        std::function<void(int level)> SetLastComeInIndexHandler;
+        // Every level set's levels, in the sets' order. Without the catalogue
+        // there are no sets.
+        std::function<std::vector<std::vector<int>>()> GetLevelListSource;
+        // Whether the home page may suggest a level as the one last played.
+        // Without the module every level may be.
+        std::function<bool(int level)> isCanShowIPLevelSource;
+    };
+    static inline Answers answers;
     static bool isCanShowIPLevel(int level) {
-        return !isCanShowIPLevelSource || isCanShowIPLevelSource(level);
+        return !answers.isCanShowIPLevelSource || answers.isCanShowIPLevelSource(level);
     }
 };
 
@@ -120,20 +125,32 @@ struct OpenLevelRewardMessage {
 
 class LevelListDataModule {
 public:
-    // Up to `count` unfinished levels the level list suggests, in its order.
-    // Without the level list there are none.
-    static inline std::function<std::vector<int>(int count)> getNotPassOneSource;
+    // Set all at once by InstallScreensCatalogue() (screens/catalogue/Install.h); until then each is empty
+    // and its wrapper gives the default its comment names.
+    struct Answers {
+        // Up to `count` unfinished levels the level list suggests, in its order.
+        // Without the level list there are none.
+        std::function<std::vector<int>(int count)> getNotPassOneSource;
+    };
+    static inline Answers answers;
     static std::vector<int> getNotPassOne(int count) {
-        return getNotPassOneSource ? getNotPassOneSource(count) : std::vector<int>{};
+        return answers.getNotPassOneSource ? answers.getNotPassOneSource(count) : std::vector<int>{};
     }
 };
 
 class LevelPrivilegeDataModule {
 public:
-    // The level belongs to the tie-in level set and is unlocked. Without the
-    // module no level has a privilege.
-    static inline std::function<bool(int level)> HasPrivilegeSource;
-    static bool HasPrivilege(int level) { return HasPrivilegeSource && HasPrivilegeSource(level); }
+    // Set all at once by InstallScreensCatalogue() (screens/catalogue/Install.h); until then each is empty
+    // and its wrapper gives the default its comment names.
+    struct Answers {
+        // The level belongs to the tie-in level set and is unlocked. Without the
+        // module no level has a privilege.
+        std::function<bool(int level)> HasPrivilegeSource;
+    };
+    static inline Answers answers;
+    static bool HasPrivilege(int level) {
+        return answers.HasPrivilegeSource && answers.HasPrivilegeSource(level);
+    }
 };
 
 }  // namespace game::shared

@@ -16,42 +16,47 @@ namespace game::shared {
 
 class LevelConstructor {
 public:
-    // A plain ground tile for board index newTileIndex, made like the board
-    // tile at oldTileIndex (its segment offset and flip); the caller stores
-    // it on the board. The builder answers through this source once it is
-    // installed (InstallLevelBuilder); without one no tile is made, and none
-    // is answered.
-    static inline std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex,
-                                                  MathUtils::IntTrio newTileIndex)>
-        CreateFakeGroundTileSource;
     static engine::Ref<Tile> CreateFakeGroundTile(MathUtils::IntTrio oldTileIndex,
                                                   MathUtils::IntTrio newTileIndex) {
-        return CreateFakeGroundTileSource ? CreateFakeGroundTileSource(oldTileIndex, newTileIndex)
-                                          : engine::Ref<Tile>();
+        return answers.CreateFakeGroundTileSource
+                   ? answers.CreateFakeGroundTileSource(oldTileIndex, newTileIndex)
+                   : engine::Ref<Tile>();
     }
-    // A copy of the board tile at oldTileIndex for board index newTileIndex
-    // (its tile value, segment offset, flip, template and material, hidden
-    // and second-floor flags); the caller stores it on the board. The builder
-    // answers through this source once it is installed; without one no tile
-    // is made, and none is answered.
-    static inline std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex,
-                                                  MathUtils::IntTrio newTileIndex)>
-        CreateFakeTileSource;
     static engine::Ref<Tile> CreateFakeTile(MathUtils::IntTrio oldTileIndex,
                                             MathUtils::IntTrio newTileIndex) {
-        return CreateFakeTileSource ? CreateFakeTileSource(oldTileIndex, newTileIndex) : engine::Ref<Tile>();
+        return answers.CreateFakeTileSource ? answers.CreateFakeTileSource(oldTileIndex, newTileIndex)
+                                            : engine::Ref<Tile>();
     }
-    // The board indices of the tiles connected to the board tile at
-    // tileIndex, itself included, written over `section` (a caller's kept
-    // buffer: finding a section allocates nothing once it has grown). The
-    // builder answers through this source once it is installed; without one
-    // a tile stands alone.
-    static inline std::function<void(MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& section)>
-        GetTileSectionSource;
+    // Set all at once by InstallLevelBuilder() (level_builder/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // A plain ground tile for board index newTileIndex, made like the board
+        // tile at oldTileIndex (its segment offset and flip); the caller stores
+        // it on the board. The builder answers through this source once it is
+        // installed (InstallLevelBuilder); without one no tile is made, and none
+        // is answered.
+        std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex)>
+            CreateFakeGroundTileSource;
+        // A copy of the board tile at oldTileIndex for board index newTileIndex
+        // (its tile value, segment offset, flip, template and material, hidden
+        // and second-floor flags); the caller stores it on the board. The builder
+        // answers through this source once it is installed; without one no tile
+        // is made, and none is answered.
+        std::function<engine::Ref<Tile>(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex)>
+            CreateFakeTileSource;
+        // The board indices of the tiles connected to the board tile at
+        // tileIndex, itself included, written over `section` (a caller's kept
+        // buffer: finding a section allocates nothing once it has grown). The
+        // builder answers through this source once it is installed; without one
+        // a tile stands alone.
+        std::function<void(MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& section)>
+            GetTileSectionSource;
+    };
+    static inline Answers answers;
     static void GetTileSection(MathUtils::IntTrio tileIndex, std::vector<MathUtils::IntTrio>& section) {
         section.clear();
-        if (GetTileSectionSource)
-            GetTileSectionSource(tileIndex, section);
+        if (answers.GetTileSectionSource)
+            answers.GetTileSectionSource(tileIndex, section);
         else
             section.push_back(tileIndex);
     }

@@ -15,10 +15,9 @@ namespace game::shared {
 
 class LoginDataModule {
 public:
-    // Whether the level is built into the app. Without the menu's level list
-    // no level counts as built in, so entering one waits for its music.
-    static inline std::function<bool(int level)> BuildLevelSource;
-    static bool IsBuildLevelByLevelNumber(int level) { return BuildLevelSource && BuildLevelSource(level); }
+    static bool IsBuildLevelByLevelNumber(int level) {
+        return answers.BuildLevelSource && answers.BuildLevelSource(level);
+    }
 
     // The store key of a level's data flag: 1 when the level's data is
     // complete on the device (built in, or fully downloaded).
@@ -35,13 +34,22 @@ public:
     // flagged level from 1 to 94.
     static std::vector<int> GetAllPerfectLevelNumbers(bool isHaveBuild);
 
-    // The level numbers the main menu shows, in its order, for a condition
-    // (0: every level of the menu). The menu's data module answers through
-    // this source once it exists; without it the list is the levels that
-    // ship with the app, in level-table order.
-    static inline std::function<std::vector<int>(int condition)> LevelNumbersByConditionSource;
+    // Set all at once by InstallScreensMenu() (screens/menu/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether the level is built into the app. Without the menu's level list
+        // no level counts as built in, so entering one waits for its music.
+        std::function<bool(int level)> BuildLevelSource;
+        // The level numbers the main menu shows, in its order, for a condition
+        // (0: every level of the menu). The menu's data module answers through
+        // this source once it exists; without it the list is the levels that
+        // ship with the app, in level-table order.
+        std::function<std::vector<int>(int condition)> LevelNumbersByConditionSource;
+    };
+    static inline Answers answers;
     static std::vector<int> GetLevelNumbersByCondition(int condition) {
-        return LevelNumbersByConditionSource ? LevelNumbersByConditionSource(condition) : m_buildLevels();
+        return answers.LevelNumbersByConditionSource ? answers.LevelNumbersByConditionSource(condition)
+                                                     : m_buildLevels();
     }
 };
 

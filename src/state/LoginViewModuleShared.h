@@ -30,25 +30,30 @@ public:
     // The menu's next opening shows the small-level screen.
     static inline bool IsOpenSmallLevelView = false;
 
-    // How the world selection was entered. Without the menu there is no
-    // other way in than the default one.
-    static inline std::function<SelectType()> SelectTypeSource;
     static SelectType GetSelectType() {
-        return SelectTypeSource ? SelectTypeSource() : SelectType::DefaultIn;
+        return answers.SelectTypeSource ? answers.SelectTypeSource() : SelectType::DefaultIn;
     }
 
-    // The strip key of the card of a level. The strip answers through this
-    // source once it exists; without it every level is at key 0, the home page.
-    static inline std::function<int(int level)> IndexByLevelNumberSource;
     static int getIndexByLevelNumber(int level) {
-        return IndexByLevelNumberSource ? IndexByLevelNumberSource(level) : 0;
+        return answers.IndexByLevelNumberSource ? answers.IndexByLevelNumberSource(level) : 0;
     }
-    // The level of the strip's card at a key, 0 for a key of 0 or less or
-    // one without a card. The strip answers through this source once it
-    // exists; without it there is no card, so 0.
-    static inline std::function<int(int key)> LevelNumberByKeySource;
+    // Set all at once by InstallScreensMenu() (screens/menu/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // How the world selection was entered. Without the menu there is no
+        // other way in than the default one.
+        std::function<SelectType()> SelectTypeSource;
+        // The strip key of the card of a level. The strip answers through this
+        // source once it exists; without it every level is at key 0, the home page.
+        std::function<int(int level)> IndexByLevelNumberSource;
+        // The level of the strip's card at a key, 0 for a key of 0 or less or
+        // one without a card. The strip answers through this source once it
+        // exists; without it there is no card, so 0.
+        std::function<int(int key)> LevelNumberByKeySource;
+    };
+    static inline Answers answers;
     static int GetLevelNumberByKey(int key) {
-        return LevelNumberByKeySource ? LevelNumberByKeySource(key) : 0;
+        return answers.LevelNumberByKeySource ? answers.LevelNumberByKeySource(key) : 0;
     }
 };
 

@@ -12,11 +12,16 @@ public:
     // 0 to 1; 1 once the level's track is loaded.
     static inline float mAssetsLoadProcess = 0;
 
-    // Sets the playing track's pitch (1 is the normal pitch). The player sets
-    // it once it is made; without a player there is no track to pitch.
-    static inline std::function<void(float pitch)> SetPitchHandler;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Sets the playing track's pitch (1 is the normal pitch). The player sets
+        // it once it is made; without a player there is no track to pitch.
+        std::function<void(float pitch)> SetPitchHandler;
+    };
+    static inline Answers answers;
     static void setPitch(float pitch) {
-        if (SetPitchHandler) SetPitchHandler(pitch);
+        if (answers.SetPitchHandler) answers.SetPitchHandler(pitch);
     }
 };
 

@@ -23,7 +23,6 @@ void PlayerProfiler::ResetForTests() {
     typesRatiosUpdated = false;
     lastBucketTypeNum.reset();
     playtimeStart = {};
-    IsInExperienceSource = nullptr;
 }
 
 // ---- Reported into the profile
@@ -117,7 +116,7 @@ bool PlayerProfiler::HavePurchasedPermanentPremium() {
 
 bool PlayerProfiler::HavePurchasedPremium() {
     if (HavePurchasedPermanentPremium()) return true;
-    return IsInExperienceSource && IsInExperienceSource();
+    return answers.IsInExperienceSource && answers.IsInExperienceSource();
 }
 
 bool PlayerProfiler::HaveSurvived(int type) {

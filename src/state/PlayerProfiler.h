@@ -125,9 +125,14 @@ public:
     // "Start = 2, Level = 1" in segment-type order; none before any death.
     static std::optional<std::string> GetDeathsDebugString();
 
-    // Whether the play package's 24-hour period runs. The store answers once
-    // installed; until then no package runs.
-    static inline std::function<bool()> IsInExperienceSource;
+    // Set all at once by InstallScreensStore() (screens/store/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether the play package's 24-hour period runs. The store answers once
+        // installed; until then no package runs.
+        std::function<bool()> IsInExperienceSource;
+    };
+    static inline Answers answers;
 
     // Forgets the loaded values and the in-memory state, as in a fresh process.
     static void ResetForTests();

@@ -25,71 +25,96 @@ public:
     // for a new one.
     static inline bool gameStart = false;
 
-    // Sends the screen's advert-entry analytics record.
-    static inline std::function<void()> TabrelHandler;
     static void Tabrel() {
-        if (TabrelHandler) TabrelHandler();
+        if (answers.TabrelHandler) answers.TabrelHandler();
     }
-    // Shows or hides the screen's ball-switch panel.
-    static inline std::function<void(bool show)> ShowShieldHandler;
     static void ShowShield(bool show) {
-        if (ShowShieldHandler) ShowShieldHandler(show);
+        if (answers.ShowShieldHandler) answers.ShowShieldHandler(show);
     }
-    // Uses the novice items on difficulty-1 levels.
-    static inline std::function<void()> RevivePropByNoviceHandler;
     static void RevivePropByNovice() {
-        if (RevivePropByNoviceHandler) RevivePropByNoviceHandler();
+        if (answers.RevivePropByNoviceHandler) answers.RevivePropByNoviceHandler();
     }
-    // Hides the screen's item buttons.
-    static inline std::function<void()> HidePropHandler;
+    // Set all at once by InstallScreensHud() (screens/hud/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Sends the screen's advert-entry analytics record.
+        std::function<void()> TabrelHandler;
+        // Shows or hides the screen's ball-switch panel.
+        std::function<void(bool show)> ShowShieldHandler;
+        // Uses the novice items on difficulty-1 levels.
+        std::function<void()> RevivePropByNoviceHandler;
+        // Hides the screen's item buttons.
+        std::function<void()> HidePropHandler;
+    };
+    static inline Answers answers;
     static void HideProp() {
-        if (HidePropHandler) HidePropHandler();
+        if (answers.HidePropHandler) answers.HidePropHandler();
     }
 };
 
 class NoviceGiftDataModule {
 public:
-    // Opens the novice gift when it is due.
-    static inline std::function<void()> CheckViewShowHandler;
     static void CheckViewShow() {
-        if (CheckViewShowHandler) CheckViewShowHandler();
+        if (answers.CheckViewShowHandler) answers.CheckViewShowHandler();
     }
-    // Restarts the gift's count of deaths.
-    static inline std::function<void()> InitDeadTimeHandler;
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Opens the novice gift when it is due.
+        std::function<void()> CheckViewShowHandler;
+        // Restarts the gift's count of deaths.
+        std::function<void()> InitDeadTimeHandler;
+    };
+    static inline Answers answers;
     static void InitDeadTime() {
-        if (InitDeadTimeHandler) InitDeadTimeHandler();
+        if (answers.InitDeadTimeHandler) answers.InitDeadTimeHandler();
     }
 };
 
 class PlayPackageDataModule {
 public:
-    // The play package's offer may open now.
-    static inline std::function<bool()> CanShowSource;
-    static bool CanShow() { return CanShowSource && CanShowSource(); }
+    // Set all at once by InstallScreensStore() (screens/store/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The play package's offer may open now.
+        std::function<bool()> CanShowSource;
+    };
+    static inline Answers answers;
+    static bool CanShow() { return answers.CanShowSource && answers.CanShowSource(); }
 };
 
 class StartWelfareDataModule {
 public:
     // How the start-welfare offer was opened; the pre-run sets 0.
     static inline int mOpenType = 0;
-    // The offer may open at this start.
-    static inline std::function<bool()> CanShowViewSource;
-    static bool CanShowView() { return CanShowViewSource && CanShowViewSource(); }
-    // The start counter may advance, and advances by a number.
-    static inline std::function<bool()> CanAddShowNumSource;
-    static bool CanAddShowNum() { return CanAddShowNumSource && CanAddShowNumSource(); }
-    static inline std::function<void(int number)> AddShowNumHandler;
+    static bool CanShowView() { return answers.CanShowViewSource && answers.CanShowViewSource(); }
+    static bool CanAddShowNum() { return answers.CanAddShowNumSource && answers.CanAddShowNumSource(); }
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The offer may open at this start.
+        std::function<bool()> CanShowViewSource;
+        // The start counter may advance, and advances by a number.
+        std::function<bool()> CanAddShowNumSource;
+        std::function<void(int number)> AddShowNumHandler;
+    };
+    static inline Answers answers;
     static void AddShowNum(int number) {
-        if (AddShowNumHandler) AddShowNumHandler(number);
+        if (answers.AddShowNumHandler) answers.AddShowNumHandler(number);
     }
 };
 
 class ResultWelfareDataModule {
 public:
-    // Today's result-welfare showings are below the daily cap; without the
-    // rewards the offer never shows.
-    static inline std::function<bool()> CanShowByNumSource;
-    static bool CanShowByNum() { return CanShowByNumSource && CanShowByNumSource(); }
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Today's result-welfare showings are below the daily cap; without the
+        // rewards the offer never shows.
+        std::function<bool()> CanShowByNumSource;
+    };
+    static inline Answers answers;
+    static bool CanShowByNum() { return answers.CanShowByNumSource && answers.CanShowByNumSource(); }
 };
 
 class RoleFragCollectDataModule {
@@ -109,12 +134,8 @@ public:
     // puts it back to None when it closes.
     static inline EOpenType mOpenType = EOpenType::None;
 
-    // The role in use: the role type stored under KEY_CURRENT_USER_BALL. The
-    // rewards answer (with the newest owned role as the default) once
-    // installed; without them the stored number, else the plain ball.
-    static inline std::function<int()> UseTypeSource;
     static int UseType() {
-        if (UseTypeSource) return UseTypeSource();
+        if (answers.UseTypeSource) return answers.UseTypeSource();
         return ParseInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_USER_BALL, "1"), 1);
     }
 
@@ -147,11 +168,8 @@ public:
     // when it is built; until then empty, and the HUD keeps the icon it has.
     static inline std::map<int, BallMessage> mDicMessage;
 
-    // Pays the world's role-fragment milestones reached by a run (0 to 100)
-    // and not yet paid. Without the rewards there are none to pay.
-    static inline std::function<void(int world, int progress)> AddLevelFragNumHandler;
     static void AddLevelFragNum(int world, int progress) {
-        if (AddLevelFragNumHandler) AddLevelFragNumHandler(world, progress);
+        if (answers.AddLevelFragNumHandler) answers.AddLevelFragNumHandler(world, progress);
     }
     // Milestone fragments won and waiting to be taken from the result
     // screen's receive item, which moves them into the inventory. Stored
@@ -164,11 +182,23 @@ public:
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NOT_RECEIVED_ROLE_FRAG_NUM,
                                        std::to_string(value));
     }
-    // The role offer may follow a role's used-up trials; without the rewards
-    // it may not.
-    static inline std::function<bool()> IsCanShowWhenBallTestOverSource;
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The role in use: the role type stored under KEY_CURRENT_USER_BALL. The
+        // rewards answer (with the newest owned role as the default) once
+        // installed; without them the stored number, else the plain ball.
+        std::function<int()> UseTypeSource;
+        // Pays the world's role-fragment milestones reached by a run (0 to 100)
+        // and not yet paid. Without the rewards there are none to pay.
+        std::function<void(int world, int progress)> AddLevelFragNumHandler;
+        // The role offer may follow a role's used-up trials; without the rewards
+        // it may not.
+        std::function<bool()> IsCanShowWhenBallTestOverSource;
+    };
+    static inline Answers answers;
     static bool IsCanShowWhenBallTestOver() {
-        return IsCanShowWhenBallTestOverSource && IsCanShowWhenBallTestOverSource();
+        return answers.IsCanShowWhenBallTestOverSource && answers.IsCanShowWhenBallTestOverSource();
     }
 
 private:
@@ -194,7 +224,8 @@ public:
     static inline bool canEnter = false;
     // The pop-up opened today and today's gift is not taken: the result
     // screen shows its recommended-level item.
-    // A source set here answers instead (the result screens' tests).
+    // A source set here answers instead (the result screens' tests); no
+    // library installs one.
     static bool CanShowLevelRecommendItem();
     static inline std::function<bool()> CanShowLevelRecommendItemSource;
     // Counts a run of the current world when it is today's recommended level
@@ -210,19 +241,29 @@ public:
 
 class ResultDataModule {
 public:
-    // A result screen is open.
-    static inline std::function<bool()> IsOpenResultSource;
-    static bool IsOpenResult() { return IsOpenResultSource && IsOpenResultSource(); }
+    // Set all at once by InstallScreensHud() (screens/hud/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // A result screen is open.
+        std::function<bool()> IsOpenResultSource;
+    };
+    static inline Answers answers;
+    static bool IsOpenResult() { return answers.IsOpenResultSource && answers.IsOpenResultSource(); }
 };
 
 class ResultDoubleRewardViewModule {
 public:
-    // Grants the double-reward prize unless it was granted already; with
-    // isNeedAnim its flight plays too (the run's back key). Nothing while
-    // the HUD's screens are not installed.
-    static inline std::function<void(bool isNeedAnim)> AddPropHandler;
+    // Set all at once by InstallScreensHud() (screens/hud/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Grants the double-reward prize unless it was granted already; with
+        // isNeedAnim its flight plays too (the run's back key). Nothing while
+        // the HUD's screens are not installed.
+        std::function<void(bool isNeedAnim)> AddPropHandler;
+    };
+    static inline Answers answers;
     static void AddProp(bool isNeedAnim) {
-        if (AddPropHandler) AddPropHandler(isNeedAnim);
+        if (answers.AddPropHandler) answers.AddPropHandler(isNeedAnim);
     }
 };
 

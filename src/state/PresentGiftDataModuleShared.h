@@ -11,21 +11,26 @@ namespace game::shared {
 
 class PresentGiftDataModule {
 public:
-    static inline std::function<bool()> IsInActivitySource;
-    static bool IsInActivity() { return IsInActivitySource && IsInActivitySource(); }
-    // Whether the activity may start now, and starting it; without the
-    // activity's module it never may.
-    static inline std::function<bool()> CanActiveSource;
-    static bool CanActive() { return CanActiveSource && CanActiveSource(); }
-    static inline std::function<void()> ActiveHandler;
+    static bool IsInActivity() { return answers.IsInActivitySource && answers.IsInActivitySource(); }
+    static bool CanActive() { return answers.CanActiveSource && answers.CanActiveSource(); }
     static void Active() {
-        if (ActiveHandler) ActiveHandler();
+        if (answers.ActiveHandler) answers.ActiveHandler();
     }
     // The collectibles the last level added (event 58), and those gathered
     // (50, 100 and 200 open the three gift boxes); none without the module.
     static inline int mAddNum = 0;
-    static inline std::function<int()> GetFragNumSource;
-    static int GetFragNum() { return GetFragNumSource ? GetFragNumSource() : 0; }
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        std::function<bool()> IsInActivitySource;
+        // Whether the activity may start now, and starting it; without the
+        // activity's module it never may.
+        std::function<bool()> CanActiveSource;
+        std::function<void()> ActiveHandler;
+        std::function<int()> GetFragNumSource;
+    };
+    static inline Answers answers;
+    static int GetFragNum() { return answers.GetFragNumSource ? answers.GetFragNumSource() : 0; }
 };
 
 class PresentGiftViewModule {

@@ -10,9 +10,14 @@ namespace game::shared {
 
 class PropFloating {
 public:
-    static inline std::function<void()> ResetFloatingHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        std::function<void()> ResetFloatingHandler;
+    };
+    static inline Answers answers;
     static void ResetFloating() {
-        if (ResetFloatingHandler) ResetFloatingHandler();
+        if (answers.ResetFloatingHandler) answers.ResetFloatingHandler();
     }
 };
 

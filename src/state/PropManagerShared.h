@@ -21,16 +21,8 @@ namespace shared {
 
 class PropManager {
 public:
-    // The item's state; none when the run has no item of that name.
-    static inline std::function<std::optional<PropState>(std::string_view name)> GetStateSource;
-    // Switches the item to a state (TriggerEnter runs its trigger action at
-    // once and moves it on to TriggerStay).
-    static inline std::function<void(std::string_view name, PropState state)> SetStateHandler;
-    // The item is armed for this run (its mIsUseSheild flag).
-    static inline std::function<bool(std::string_view name)> IsArmedSource;
-
     static std::optional<PropState> GetState(std::string_view name) {
-        return GetStateSource ? GetStateSource(name) : std::nullopt;
+        return answers.GetStateSource ? answers.GetStateSource(name) : std::nullopt;
     }
     static bool Exists(std::string_view name) { return GetState(name).has_value(); }
     // In use: Using, TriggerEnter or TriggerStay.
@@ -44,34 +36,48 @@ public:
         const auto state = GetState(name);
         return state && (*state == PropState::TriggerEnter || *state == PropState::TriggerStay);
     }
-    static bool IsArmed(std::string_view name) { return IsArmedSource && IsArmedSource(name); }
-    static void SetState(std::string_view name, PropState state) {
-        if (SetStateHandler) SetStateHandler(name, state);
+    static bool IsArmed(std::string_view name) {
+        return answers.IsArmedSource && answers.IsArmedSource(name);
     }
-    // The roles and the snowman register and drop their passive items
-    // ("PropPassiveShield", "PropPassiveFloating", "PropSnowManShield") by
-    // name: a new item replaces one of that name and starts in Reste. Without
-    // the run outcome nothing is registered.
-    static inline std::function<void(std::string_view name, float duration)> AddPropHandler;
-    static inline std::function<void(std::string_view name)> RemovePropHandler;
-    // Drops every item; or every item but the levitate's "PropFloating".
-    static inline std::function<void(bool keepFloating)> RemovePropsHandler;
+    static void SetState(std::string_view name, PropState state) {
+        if (answers.SetStateHandler) answers.SetStateHandler(name, state);
+    }
     static void AddProp(std::string_view name, float duration) {
-        if (AddPropHandler) AddPropHandler(name, duration);
+        if (answers.AddPropHandler) answers.AddPropHandler(name, duration);
     }
     static void RemoveProp(std::string_view name) {
-        if (RemovePropHandler) RemovePropHandler(name);
+        if (answers.RemovePropHandler) answers.RemovePropHandler(name);
     }
     static void RemoveProps() {
-        if (RemovePropsHandler) RemovePropsHandler(false);
+        if (answers.RemovePropsHandler) answers.RemovePropsHandler(false);
     }
     static void RemovePropsExceptFloat() {
-        if (RemovePropsHandler) RemovePropsHandler(true);
+        if (answers.RemovePropsHandler) answers.RemovePropsHandler(true);
     }
-    // Once per frame: the time of every triggered prop runs on.
-    static inline std::function<void()> OnUpdateHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The item's state; none when the run has no item of that name.
+        std::function<std::optional<PropState>(std::string_view name)> GetStateSource;
+        // Switches the item to a state (TriggerEnter runs its trigger action at
+        // once and moves it on to TriggerStay).
+        std::function<void(std::string_view name, PropState state)> SetStateHandler;
+        // The item is armed for this run (its mIsUseSheild flag).
+        std::function<bool(std::string_view name)> IsArmedSource;
+        // The roles and the snowman register and drop their passive items
+        // ("PropPassiveShield", "PropPassiveFloating", "PropSnowManShield") by
+        // name: a new item replaces one of that name and starts in Reste. Without
+        // the run outcome nothing is registered.
+        std::function<void(std::string_view name, float duration)> AddPropHandler;
+        std::function<void(std::string_view name)> RemovePropHandler;
+        // Drops every item; or every item but the levitate's "PropFloating".
+        std::function<void(bool keepFloating)> RemovePropsHandler;
+        // Once per frame: the time of every triggered prop runs on.
+        std::function<void()> OnUpdateHandler;
+    };
+    static inline Answers answers;
     static void OnUpdate() {
-        if (OnUpdateHandler) OnUpdateHandler();
+        if (answers.OnUpdateHandler) answers.OnUpdateHandler();
     }
 };
 

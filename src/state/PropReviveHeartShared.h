@@ -10,10 +10,15 @@ namespace game::shared {
 
 class PropReviveHeart {
 public:
-    // Stops the item's count-down for the world.
-    static inline std::function<void(int world)> StopPropCountDownHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Stops the item's count-down for the world.
+        std::function<void(int world)> StopPropCountDownHandler;
+    };
+    static inline Answers answers;
     static void StopPropCountDown(int world) {
-        if (StopPropCountDownHandler) StopPropCountDownHandler(world);
+        if (answers.StopPropCountDownHandler) answers.StopPropCountDownHandler(world);
     }
 };
 

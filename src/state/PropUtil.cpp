@@ -140,7 +140,6 @@ void PropUtil::TryInitialize() {
 
 void PropUtil::ResetForTests() {
     m_Is_Init = false;
-    ReportTabrelHandler = nullptr;
 }
 
 const Prop_prop* PropUtil::getItem(int id) {
@@ -284,9 +283,10 @@ void PropUtil::AddBall(int ID) {
     TryInitialize();
     const Prop_prop* row = RowOrLog(ID);
     if (!row) return;
-    if (ReportTabrelHandler)
-        ReportTabrelHandler("orvanta_games_checkbuy",
-                            "scenes=1&action=10&orderid=0&remark=0&productid=" + std::to_string(ID), true);
+    if (answers.ReportTabrelHandler)
+        answers.ReportTabrelHandler("orvanta_games_checkbuy",
+                                    "scenes=1&action=10&orderid=0&remark=0&productid=" + std::to_string(ID),
+                                    true);
     EncodeConfig::setConfig(row->key, HAS_BALL);
     AnnounceItem(ID);
 }

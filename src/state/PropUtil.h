@@ -141,9 +141,14 @@ public:
     // are marked owned, any other row adds to its stored count.
     static void addProp(int Prize_ID, int Prize_Count);
 
-    // Sends one analytics row (table, "key=value&..." row, force). The
-    // analytics library answers once installed; until then rows are dropped.
-    static inline std::function<void(std::string_view, std::string_view, bool)> ReportTabrelHandler;
+    // Set all at once by InstallServicesMonetisation() (services/monetisation/Install.h); until then each is
+    // empty and its wrapper gives the default its comment names.
+    struct Answers {
+        // Sends one analytics row (table, "key=value&..." row, force). The
+        // analytics library answers once installed; until then rows are dropped.
+        std::function<void(std::string_view, std::string_view, bool)> ReportTabrelHandler;
+    };
+    static inline Answers answers;
 
     // Forgets the seeding, as in a fresh process.
     static void ResetForTests();

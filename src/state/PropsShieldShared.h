@@ -16,35 +16,40 @@ public:
     // False while the beginner's free shield is offered: its first trigger
     // costs nothing and sets it back. The pre-run of a level sets it.
     static inline bool novicePropisUsed = true;
-    // Armed or flashing after a hit.
-    static inline std::function<bool()> IsUseingShieldSource;
-    static bool IsUseingShield() { return IsUseingShieldSource && IsUseingShieldSource(); }
-    // The bought shields left, which the day's analytics summary reports;
-    // without the in-run items none are left.
-    static inline std::function<int()> ShieldLeftSource;
-    static int ShieldLeft() { return ShieldLeftSource ? ShieldLeftSource() : 0; }
+    static bool IsUseingShield() { return answers.IsUseingShieldSource && answers.IsUseingShieldSource(); }
+    static int ShieldLeft() { return answers.ShieldLeftSource ? answers.ShieldLeftSource() : 0; }
 
-    // Absorbs a hit: spends one shield unless it was free, and flashes the
-    // ball for half a second, absorbing every hit while it flashes.
-    static inline std::function<void()> TriggerShieldHandler;
     static void TriggerShield() {
-        if (TriggerShieldHandler) TriggerShieldHandler();
+        if (answers.TriggerShieldHandler) answers.TriggerShieldHandler();
     }
-    // Arms a shield that costs no item (a crown box's reward).
-    static inline std::function<void()> UseShieldFreeHandler;
     static void UseShieldFree() {
-        if (UseShieldFreeHandler) UseShieldFreeHandler();
+        if (answers.UseShieldFreeHandler) answers.UseShieldFreeHandler();
     }
-    // Back to unarmed at the end of a run.
-    static inline std::function<void()> ResetShieldHandler;
     static void resetShield() {
-        if (ResetShieldHandler) ResetShieldHandler();
+        if (answers.ResetShieldHandler) answers.ResetShieldHandler();
     }
-    // The shield's frame while it is in use (the flashing after a hit);
-    // without the items there is no shield to step.
-    static inline std::function<void()> UpdatePropsHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Armed or flashing after a hit.
+        std::function<bool()> IsUseingShieldSource;
+        // The bought shields left, which the day's analytics summary reports;
+        // without the in-run items none are left.
+        std::function<int()> ShieldLeftSource;
+        // Absorbs a hit: spends one shield unless it was free, and flashes the
+        // ball for half a second, absorbing every hit while it flashes.
+        std::function<void()> TriggerShieldHandler;
+        // Arms a shield that costs no item (a crown box's reward).
+        std::function<void()> UseShieldFreeHandler;
+        // Back to unarmed at the end of a run.
+        std::function<void()> ResetShieldHandler;
+        // The shield's frame while it is in use (the flashing after a hit);
+        // without the items there is no shield to step.
+        std::function<void()> UpdatePropsHandler;
+    };
+    static inline Answers answers;
     static void UpdateProps() {
-        if (UpdatePropsHandler) UpdatePropsHandler();
+        if (answers.UpdatePropsHandler) answers.UpdatePropsHandler();
     }
 };
 

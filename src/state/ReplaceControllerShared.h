@@ -14,34 +14,39 @@ class ReplaceController {
 public:
     using OnFinishedEvent = std::function<void(bool success)>;
 
-    // Whether every file of the level is present (CheckLevel), answered
-    // through onfinished. Without the repository there is nothing to check
-    // and every level's files count as present.
-    static inline std::function<void(int levelNumber, const OnFinishedEvent& onfinished)> CheckLevelSource;
     static void CheckLevel(int levelNumber, const OnFinishedEvent& onfinished) {
-        if (CheckLevelSource)
-            CheckLevelSource(levelNumber, onfinished);
+        if (answers.CheckLevelSource)
+            answers.CheckLevelSource(levelNumber, onfinished);
         else if (onfinished)
             onfinished(true);
     }
 
-    // Stops the level and thumbnail downloads (UnDownLoad), and those and
-    // the download queues (UnDownLoadAll). Without the repository no
-    // download runs.
-    static inline std::function<void()> UnDownLoadHandler;
-    static inline std::function<void()> UnDownLoadAllHandler;
     static void UnDownLoad() {
-        if (UnDownLoadHandler) UnDownLoadHandler();
+        if (answers.UnDownLoadHandler) answers.UnDownLoadHandler();
     }
     static void UnDownLoadAll() {
-        if (UnDownLoadAllHandler) UnDownLoadAllHandler();
+        if (answers.UnDownLoadAllHandler) answers.UnDownLoadAllHandler();
     }
 
-    // The version of the local repository description (m_localData.m_version);
-    // none while no description is loaded, and without the repository.
-    static inline std::function<std::optional<std::string>()> LocalDataVersionSource;
+    // Set all at once by InstallDownloads() (downloads/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether every file of the level is present (CheckLevel), answered
+        // through onfinished. Without the repository there is nothing to check
+        // and every level's files count as present.
+        std::function<void(int levelNumber, const OnFinishedEvent& onfinished)> CheckLevelSource;
+        // Stops the level and thumbnail downloads (UnDownLoad), and those and
+        // the download queues (UnDownLoadAll). Without the repository no
+        // download runs.
+        std::function<void()> UnDownLoadHandler;
+        std::function<void()> UnDownLoadAllHandler;
+        // The version of the local repository description (m_localData.m_version);
+        // none while no description is loaded, and without the repository.
+        std::function<std::optional<std::string>()> LocalDataVersionSource;
+    };
+    static inline Answers answers;
     static std::optional<std::string> LocalDataVersion() {
-        return LocalDataVersionSource ? LocalDataVersionSource() : std::nullopt;
+        return answers.LocalDataVersionSource ? answers.LocalDataVersionSource() : std::nullopt;
     }
 };
 

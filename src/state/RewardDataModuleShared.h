@@ -15,12 +15,17 @@ namespace game::shared {
 class RewardDataModule {
 public:
     static inline int mRewardLevel = 55;
-    // The rank-reward period's current time, milliseconds since the epoch.
-    // The rewards answer once installed; without them it is the clock's.
-    static inline std::function<int64_t()> CurrTimeSource;
+    // Set all at once by InstallScreensRewards() (screens/rewards/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The rank-reward period's current time, milliseconds since the epoch.
+        // The rewards answer once installed; without them it is the clock's.
+        std::function<int64_t()> CurrTimeSource;
+    };
+    static inline Answers answers;
     static int64_t CurrTime() {
-        return CurrTimeSource ? CurrTimeSource()
-                              : DateTimeTool::GetGreenSpane(DateTimeTool::NowGreenTime()) * 1000;
+        return answers.CurrTimeSource ? answers.CurrTimeSource()
+                                      : DateTimeTool::GetGreenSpane(DateTimeTool::NowGreenTime()) * 1000;
     }
 };
 

@@ -45,7 +45,7 @@ int SelectView::GetLast_Come_In_Level() {
     const bool isSixthFour = four.size() > 5 && four[5] == v;
     if (!isSixthFour && ClimbingTowerFourDataModule::IsFourTowerLevel(v)) v = kStandInLevel;
     if (v >= kFirstTimedLevel && v <= kLastTimedLevel) {
-        const bool inWindow = CheckLevelTimeSource && CheckLevelTimeSource(v);
+        const bool inWindow = answers.CheckLevelTimeSource && answers.CheckLevelTimeSource(v);
         const bool unlocked = UnlockDataModule::GetLockState(v) == UnlockDataModule::eLockState::UNLOCK;
         if (!inWindow && !unlocked) v = kStandInLevel;
     }

@@ -29,10 +29,15 @@ public:
     static int GetLast_Last_Come_In_Level();
     static void SetLast_Last_Come_In_Level(int value);
 
-    // Whether a level's level set is in its time window. The level sets
-    // answer through this source once they are installed; without it no
-    // time-limited level is in its window.
-    static inline std::function<bool(int level)> CheckLevelTimeSource;
+    // Set all at once by InstallScreensCatalogue() (screens/catalogue/Install.h); until then each is empty
+    // and its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether a level's level set is in its time window. The level sets
+        // answer through this source once they are installed; without it no
+        // time-limited level is in its window.
+        std::function<bool(int level)> CheckLevelTimeSource;
+    };
+    static inline Answers answers;
 };
 
 }  // namespace game::shared

@@ -22,19 +22,14 @@ public:
     static inline std::vector<int> NormalIsMaxLevels;
     // The speed mode chosen; the side modes keep it once installed.
     static inline ESpeedMode mMode = ESpeedMode::Easy;
-    // The speed tips are due at the start of the level. Without the side
-    // modes they never are.
-    static inline std::function<bool()> CanShowWhenStartSource;
-    static bool CanShowWhenStart() { return CanShowWhenStartSource && CanShowWhenStartSource(); }
+    static bool CanShowWhenStart() {
+        return answers.CanShowWhenStartSource && answers.CanShowWhenStartSource();
+    }
     // The speed tips open when the next level starts; the result screens
     // set it when they move on to a speed world.
     static inline bool ShowOnStart = false;
-    // Whether a whole world's run may store its percentage as a record. The
-    // side modes answer once installed; without them only the speed worlds
-    // never store one.
-    static inline std::function<bool(int level)> CanSaveRecordSource;
     static bool CanSaveRecord(int level) {
-        return CanSaveRecordSource ? CanSaveRecordSource(level) : !IsSpeedLevel(level);
+        return answers.CanSaveRecordSource ? answers.CanSaveRecordSource(level) : !IsSpeedLevel(level);
     }
     static bool IsSpeedLevel(int level) {
         return std::find(SpeedLevels.begin(), SpeedLevels.end(), level) != SpeedLevels.end();
@@ -44,73 +39,100 @@ public:
                NormalIsMaxLevels.end();
     }
 
-    // The highest mode unlocked on a world, and the mode last played there.
-    // The side modes answer through these sources once they are installed;
-    // without them only Easy is unlocked and nothing was played.
-    static inline std::function<ESpeedMode(int level)> UnlockSpeedStateSource;
-    static inline std::function<ESpeedMode(int level)> LastPlaySpeedStateSource;
     static ESpeedMode GetUnlockSpeedState(int level) {
-        return UnlockSpeedStateSource ? UnlockSpeedStateSource(level) : ESpeedMode::Easy;
+        return answers.UnlockSpeedStateSource ? answers.UnlockSpeedStateSource(level) : ESpeedMode::Easy;
     }
     static ESpeedMode GetLastPlaySpeedState(int level) {
-        return LastPlaySpeedStateSource ? LastPlaySpeedStateSource(level) : ESpeedMode::Easy;
+        return answers.LastPlaySpeedStateSource ? answers.LastPlaySpeedStateSource(level) : ESpeedMode::Easy;
     }
-    // Stores the mode last played on a speed world; without the side modes
-    // nothing is stored.
-    static inline std::function<void(int level, ESpeedMode mode)> SetLastPlaySpeedStateHandler;
     static void SetLastPlaySpeedState(int level, ESpeedMode mode) {
-        if (SetLastPlaySpeedStateHandler) SetLastPlaySpeedStateHandler(level, mode);
+        if (answers.SetLastPlaySpeedStateHandler) answers.SetLastPlaySpeedStateHandler(level, mode);
     }
-    // Whether a level is played in the easy or the normal speed mode, and
-    // whether its speed mode is over at a progress (0 to 1). The side modes
-    // answer once installed; without them no level is in a speed mode.
-    static inline std::function<bool(int level)> IsInEasyModeSource;
-    static inline std::function<bool(int level)> IsInNormalModeSource;
-    static inline std::function<bool(int level, float progress)> EndSource;
-    static bool IsInEasyMode(int level) { return IsInEasyModeSource && IsInEasyModeSource(level); }
-    static bool IsInNormalMode(int level) { return IsInNormalModeSource && IsInNormalModeSource(level); }
-    static bool End(int level, float progress) { return EndSource && EndSource(level, progress); }
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The speed tips are due at the start of the level. Without the side
+        // modes they never are.
+        std::function<bool()> CanShowWhenStartSource;
+        // Whether a whole world's run may store its percentage as a record. The
+        // side modes answer once installed; without them only the speed worlds
+        // never store one.
+        std::function<bool(int level)> CanSaveRecordSource;
+        // The highest mode unlocked on a world, and the mode last played there.
+        // The side modes answer through these sources once they are installed;
+        // without them only Easy is unlocked and nothing was played.
+        std::function<ESpeedMode(int level)> UnlockSpeedStateSource;
+        std::function<ESpeedMode(int level)> LastPlaySpeedStateSource;
+        // Stores the mode last played on a speed world; without the side modes
+        // nothing is stored.
+        std::function<void(int level, ESpeedMode mode)> SetLastPlaySpeedStateHandler;
+        // Whether a level is played in the easy or the normal speed mode, and
+        // whether its speed mode is over at a progress (0 to 1). The side modes
+        // answer once installed; without them no level is in a speed mode.
+        std::function<bool(int level)> IsInEasyModeSource;
+        std::function<bool(int level)> IsInNormalModeSource;
+        std::function<bool(int level, float progress)> EndSource;
+    };
+    static inline Answers answers;
+    static bool IsInEasyMode(int level) {
+        return answers.IsInEasyModeSource && answers.IsInEasyModeSource(level);
+    }
+    static bool IsInNormalMode(int level) {
+        return answers.IsInNormalModeSource && answers.IsInNormalModeSource(level);
+    }
+    static bool End(int level, float progress) {
+        return answers.EndSource && answers.EndSource(level, progress);
+    }
 };
 
 class ClimbingTowerDataModule {
 public:
     // On while a tower climb runs.
     static inline bool IsClimbing = false;
-    // The climbing tower is finished. Without the side modes it never is.
-    static inline std::function<bool()> IsOverSource;
-    static bool IsOver() { return IsOverSource && IsOverSource(); }
-    // The floor being climbed; without the side modes none (0).
-    static inline std::function<int()> CurrentFloorSource;
-    static int CurrentFloor() { return CurrentFloorSource ? CurrentFloorSource() : 0; }
-    // The tower's toast at the start of a level; without the side modes no
-    // tower is climbed, so there is none.
-    static inline std::function<void()> ShowToastHandler;
+    static bool IsOver() { return answers.IsOverSource && answers.IsOverSource(); }
+    static int CurrentFloor() { return answers.CurrentFloorSource ? answers.CurrentFloorSource() : 0; }
     static void ShowToast() {
-        if (ShowToastHandler) ShowToastHandler();
+        if (answers.ShowToastHandler) answers.ShowToastHandler();
     }
-    // Records a climbed floor's progress (0 to 100) and moves the phase on,
-    // and whether a floor reward is pending. Without the side modes nothing
-    // is recorded and no reward is pending.
-    static inline std::function<void(int progress)> SetPhaseHandler;
     static void SetPhase(int progress) {
-        if (SetPhaseHandler) SetPhaseHandler(progress);
+        if (answers.SetPhaseHandler) answers.SetPhaseHandler(progress);
     }
-    static inline std::function<bool()> HasRewardSource;
-    static bool HasReward() { return HasRewardSource && HasRewardSource(); }
+    static bool HasReward() { return answers.HasRewardSource && answers.HasRewardSource(); }
 
     // The tower's phase; without the side modes it is Play.
     enum class EPhase { Play = 1, Reward_50 = 2, Reward_100 = 3, Reward_Double = 4 };
-    static inline std::function<EPhase()> CurrentPhaseSource;
-    static EPhase CurrentPhase() { return CurrentPhaseSource ? CurrentPhaseSource() : EPhase::Play; }
+    static EPhase CurrentPhase() {
+        return answers.CurrentPhaseSource ? answers.CurrentPhaseSource() : EPhase::Play;
+    }
     // One floor reward's amounts.
     struct Reward {
         int roleFrag = 0, levelFrag = 0, health = 0, shield = 0, heart = 0;
         bool newRole = false;
     };
-    // The current floor's rewards: entry 0 for 50 %, entry 1 for 100 %.
-    // Without the side modes there are none.
-    static inline std::function<std::vector<Reward>()> RewardsSource;
-    static std::vector<Reward> Rewards() { return RewardsSource ? RewardsSource() : std::vector<Reward>{}; }
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The climbing tower is finished. Without the side modes it never is.
+        std::function<bool()> IsOverSource;
+        // The floor being climbed; without the side modes none (0).
+        std::function<int()> CurrentFloorSource;
+        // The tower's toast at the start of a level; without the side modes no
+        // tower is climbed, so there is none.
+        std::function<void()> ShowToastHandler;
+        // Records a climbed floor's progress (0 to 100) and moves the phase on,
+        // and whether a floor reward is pending. Without the side modes nothing
+        // is recorded and no reward is pending.
+        std::function<void(int progress)> SetPhaseHandler;
+        std::function<bool()> HasRewardSource;
+        std::function<EPhase()> CurrentPhaseSource;
+        // The current floor's rewards: entry 0 for 50 %, entry 1 for 100 %.
+        // Without the side modes there are none.
+        std::function<std::vector<Reward>()> RewardsSource;
+    };
+    static inline Answers answers;
+    static std::vector<Reward> Rewards() {
+        return answers.RewardsSource ? answers.RewardsSource() : std::vector<Reward>{};
+    }
 };
 
 class ClimbingTowerFourDataModule {
@@ -122,13 +144,18 @@ public:
     }
     // The six level numbers of the four-tower mode.
     static inline std::vector<int> m_LevelList;
-    // The stored tower-ball count and its setter. The side modes answer once
-    // installed; without them there is no ball to spend.
-    static inline std::function<int()> GetBallSource;
-    static inline std::function<void(int ballNum)> SetBallHandler;
-    static int GetBall() { return GetBallSource ? GetBallSource() : 0; }
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The stored tower-ball count and its setter. The side modes answer once
+        // installed; without them there is no ball to spend.
+        std::function<int()> GetBallSource;
+        std::function<void(int ballNum)> SetBallHandler;
+    };
+    static inline Answers answers;
+    static int GetBall() { return answers.GetBallSource ? answers.GetBallSource() : 0; }
     static void SetBall(int ballNum) {
-        if (SetBallHandler) SetBallHandler(ballNum);
+        if (answers.SetBallHandler) answers.SetBallHandler(ballNum);
     }
     // The four-player tower is never played by four.
     static bool IsFourPlayer() { return false; }
@@ -145,10 +172,15 @@ public:
 
 class QuennardSaleDataModule {
 public:
-    // The three sale products (items 7, 2001 and 2002) are all owned. The
-    // side modes answer once installed; without them none is.
-    static inline std::function<bool()> OwnThreeLevelsSource;
-    static bool OwnThreeLevels() { return OwnThreeLevelsSource && OwnThreeLevelsSource(); }
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The three sale products (items 7, 2001 and 2002) are all owned. The
+        // side modes answer once installed; without them none is.
+        std::function<bool()> OwnThreeLevelsSource;
+    };
+    static inline Answers answers;
+    static bool OwnThreeLevels() { return answers.OwnThreeLevelsSource && answers.OwnThreeLevelsSource(); }
 };
 
 class WeekCompetitionDataModule {

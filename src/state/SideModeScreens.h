@@ -35,12 +35,17 @@ public:
 
 class SpeedModeTipsViewModule {
 public:
-    // Marks the tips screen as shown after a finished run (its mIsOver). The
-    // screen sets the handler once it is installed; without it there is no
-    // screen to mark.
-    static inline std::function<void(bool isOver)> IsOverHandler;
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Marks the tips screen as shown after a finished run (its mIsOver). The
+        // screen sets the handler once it is installed; without it there is no
+        // screen to mark.
+        std::function<void(bool isOver)> IsOverHandler;
+    };
+    static inline Answers answers;
     static void IsOver(bool isOver) {
-        if (IsOverHandler) IsOverHandler(isOver);
+        if (answers.IsOverHandler) answers.IsOverHandler(isOver);
     }
 };
 

@@ -28,22 +28,28 @@ public:
     static inline SmallLevelGroup SmallLevelByBigLevel;
     static inline SmallLevelGroup SmallLevelByActivity;
 
-    // Every small level of the tower is passed. Without the module nothing is
-    // passed.
-    static inline std::function<bool(int tower)> IsAllPassSource;
-    static bool IsAllPass(int tower) { return IsAllPassSource && IsAllPassSource(tower); }
+    static bool IsAllPass(int tower) { return answers.IsAllPassSource && answers.IsAllPassSource(tower); }
 
-    // The stored pass flag of a small level: "1" passed, "0" by default.
-    // Without the module nothing is passed.
-    static inline std::function<std::string(int lvId, int smallLvId)> SmallLevelConfigSource;
     static std::string GetSmallLevelConfigUnecode(int lvId, int smallLvId) {
-        return SmallLevelConfigSource ? SmallLevelConfigSource(lvId, smallLvId) : "0";
+        return answers.SmallLevelConfigSource ? answers.SmallLevelConfigSource(lvId, smallLvId) : "0";
     }
-    // Stores "1" as a small level's pass flag. Without the module nothing is
-    // stored.
-    static inline std::function<void(int lvId, int smallLvId)> SaveSmallLevelConfigUnecodeHandler;
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Every small level of the tower is passed. Without the module nothing is
+        // passed.
+        std::function<bool(int tower)> IsAllPassSource;
+        // The stored pass flag of a small level: "1" passed, "0" by default.
+        // Without the module nothing is passed.
+        std::function<std::string(int lvId, int smallLvId)> SmallLevelConfigSource;
+        // Stores "1" as a small level's pass flag. Without the module nothing is
+        // stored.
+        std::function<void(int lvId, int smallLvId)> SaveSmallLevelConfigUnecodeHandler;
+    };
+    static inline Answers answers;
     static void SaveSmallLevelConfigUnecode(int lvId, int smallLvId) {
-        if (SaveSmallLevelConfigUnecodeHandler) SaveSmallLevelConfigUnecodeHandler(lvId, smallLvId);
+        if (answers.SaveSmallLevelConfigUnecodeHandler)
+            answers.SaveSmallLevelConfigUnecodeHandler(lvId, smallLvId);
     }
     // The first small level (from 1) of a big level whose flag reads "0"; 0
     // when none does, or the level has none. A flag that is neither "1" nor

@@ -13,19 +13,13 @@ namespace game::shared {
 
 class UnlockDataModule {
 public:
-    // The level has a row in the level-trial table.
-    static inline std::function<bool(int level)> IsIPLevelSource;
-    static bool IsIPLevel(int level) { return IsIPLevelSource && IsIPLevelSource(level); }
-    // The current world is a free trial, which ends at its progress in
-    // freeExperienceLevel (world -> progress 0 to 1). Without the module no
-    // world is one.
-    static inline std::function<bool()> FreeExperienceLevelSource;
-    static bool FreeExperienceLevel() { return FreeExperienceLevelSource && FreeExperienceLevelSource(); }
+    static bool IsIPLevel(int level) { return answers.IsIPLevelSource && answers.IsIPLevelSource(level); }
+    static bool FreeExperienceLevel() {
+        return answers.FreeExperienceLevelSource && answers.FreeExperienceLevelSource();
+    }
     static inline std::map<int, float> freeExperienceLevel;
-    // Takes one ticket when there is any.
-    static inline std::function<void()> SubTicketsNumHandler;
     static void SubTicketsNum() {
-        if (SubTicketsNumHandler) SubTicketsNumHandler();
+        if (answers.SubTicketsNumHandler) answers.SubTicketsNumHandler();
     }
 
     // A level's lock state (eLockState); without the module every level is
@@ -45,13 +39,11 @@ public:
         TOKENS = 12,
         FOUR_ONCE = 13,
     };
-    static inline std::function<eLockState(int level)> GetLockStateSource;
     static eLockState GetLockState(int level) {
-        return GetLockStateSource ? GetLockStateSource(level) : eLockState::UNLOCK;
+        return answers.GetLockStateSource ? answers.GetLockStateSource(level) : eLockState::UNLOCK;
     }
-    static inline std::function<void(int level, eLockState state)> SetLockStateHandler;
     static void SetLockState(int level, eLockState state) {
-        if (SetLockStateHandler) SetLockStateHandler(level, state);
+        if (answers.SetLockStateHandler) answers.SetLockStateHandler(level, state);
     }
     // What unlocks a level locked until others are finished: the level to
     // finish and the progress in percent it needs. The side modes answer
@@ -61,11 +53,28 @@ public:
         int unlock_level = 0;
         int unlock_process = 0;
     };
-    static inline std::function<std::optional<UnlockCondition>(int level)> GetUnlockConditionSource;
 
-    // The player holds a ticket; without the module none.
-    static inline std::function<bool()> IsPlayBooksEnoughSource;
-    static bool IsPlayBooksEnough() { return IsPlayBooksEnoughSource && IsPlayBooksEnoughSource(); }
+    // Set all at once by InstallScreensModes() (screens/modes/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // The level has a row in the level-trial table.
+        std::function<bool(int level)> IsIPLevelSource;
+        // The current world is a free trial, which ends at its progress in
+        // freeExperienceLevel (world -> progress 0 to 1). Without the module no
+        // world is one.
+        std::function<bool()> FreeExperienceLevelSource;
+        // Takes one ticket when there is any.
+        std::function<void()> SubTicketsNumHandler;
+        std::function<eLockState(int level)> GetLockStateSource;
+        std::function<void(int level, eLockState state)> SetLockStateHandler;
+        std::function<std::optional<UnlockCondition>(int level)> GetUnlockConditionSource;
+        // The player holds a ticket; without the module none.
+        std::function<bool()> IsPlayBooksEnoughSource;
+    };
+    static inline Answers answers;
+    static bool IsPlayBooksEnough() {
+        return answers.IsPlayBooksEnoughSource && answers.IsPlayBooksEnoughSource();
+    }
 };
 
 }  // namespace game::shared

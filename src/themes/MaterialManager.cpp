@@ -459,7 +459,6 @@ void MaterialManager::ResetForTests() {
     bIgnoreApplyTexture = false;
     currentBallIndex = 0;
     currentBallColor = engine::Color(0, 0, 0, 0);
-    NativePluginProbe = nullptr;
 }
 
 }  // namespace game

@@ -532,12 +532,6 @@ public:
     // Gives an active fragile tile's ground the FragileActive material.
     void RecolorGround();
 
-    // Sets up the displayed tile's animated parts, lays its obstacle's danger
-    // footprint and registers it with the obstacle animation; Display calls it
-    // last. The animation set-up answers through this handler once it is
-    // installed; without one the tile is shown but not animated, which is
-    // said once in the log.
-    static inline std::function<void(Tile& tile)> CreateAnimatorHandler;
     void CreateAnimator();
 
 private:
@@ -638,31 +632,41 @@ public:
     // ground frame and the Jump animation for a plain one.
     void Jump();
 
-    // The obstacle animation's registry (TileAnimator, above the tiles). The
-    // registry sets these handlers once it is installed (InstallObstacles);
-    // without them no tile is animated, so nothing is registered.
-    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType)>
-        AddAnimationHandler;
-    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
-                                     MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
-                                     std::optional<float> tileAnimOffset)>
-        AddTimedAnimationHandler;
-    static inline std::function<void(MathUtils::IntTrio tileIndex, AnimType newAnimType)>
-        AlterAnimationHandler;
-    static inline std::function<void(AnimType tileAnimType)> AddSpecialAnimationHandler;
+    // Set all at once by InstallObstacles() (obstacles/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Sets up the displayed tile's animated parts, lays its obstacle's danger
+        // footprint and registers it with the obstacle animation; Display calls it
+        // last. The animation set-up answers through this handler once it is
+        // installed; without one the tile is shown but not animated, which is
+        // said once in the log.
+        std::function<void(Tile& tile)> CreateAnimatorHandler;
+        // The obstacle animation's registry (TileAnimator, above the tiles). The
+        // registry sets these handlers once it is installed (InstallObstacles);
+        // without them no tile is animated, so nothing is registered.
+        std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType)> AddAnimationHandler;
+        std::function<void(MathUtils::IntTrio tileIndex, AnimType tileAnimType,
+                           MathUtils::Tri tileUsesAlternateAnim, Direction tileAnimDirection,
+                           std::optional<float> tileAnimOffset)>
+            AddTimedAnimationHandler;
+        std::function<void(MathUtils::IntTrio tileIndex, AnimType newAnimType)> AlterAnimationHandler;
+        std::function<void(AnimType tileAnimType)> AddSpecialAnimationHandler;
+    };
+    static inline Answers answers;
     static void AddAnimation(MathUtils::IntTrio tileIndex, AnimType tileAnimType) {
-        if (AddAnimationHandler) AddAnimationHandler(tileIndex, tileAnimType);
+        if (answers.AddAnimationHandler) answers.AddAnimationHandler(tileIndex, tileAnimType);
     }
     static void AddAnimation(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri alternate,
                              Direction tileAnimDirection, std::optional<float> tileAnimOffset) {
-        if (AddTimedAnimationHandler)
-            AddTimedAnimationHandler(tileIndex, tileAnimType, alternate, tileAnimDirection, tileAnimOffset);
+        if (answers.AddTimedAnimationHandler)
+            answers.AddTimedAnimationHandler(tileIndex, tileAnimType, alternate, tileAnimDirection,
+                                             tileAnimOffset);
     }
     static void AlterAnimation(MathUtils::IntTrio tileIndex, AnimType newAnimType) {
-        if (AlterAnimationHandler) AlterAnimationHandler(tileIndex, newAnimType);
+        if (answers.AlterAnimationHandler) answers.AlterAnimationHandler(tileIndex, newAnimType);
     }
     static void AddSpecialAnimation(AnimType tileAnimType) {
-        if (AddSpecialAnimationHandler) AddSpecialAnimationHandler(tileAnimType);
+        if (answers.AddSpecialAnimationHandler) answers.AddSpecialAnimationHandler(tileAnimType);
     }
 
 private:

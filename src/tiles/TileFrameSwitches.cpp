@@ -31,8 +31,8 @@ void Tile::HideBeam() {
 // ---- the animation set-up ----
 
 void Tile::CreateAnimator() {
-    if (CreateAnimatorHandler) {
-        CreateAnimatorHandler(*this);
+    if (answers.CreateAnimatorHandler) {
+        answers.CreateAnimatorHandler(*this);
         return;
     }
     if (statics.saidNoAnimator || !Debuger::EnableLog) return;

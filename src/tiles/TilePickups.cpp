@@ -34,8 +34,8 @@ bool IsCrownKind(TileTypes::PickupType kind) {
 
 void Tile::ConfigurePickup() {
     using P = PickupType;
-    if (shared::GameManager::HasSmallLevelSource &&
-        shared::GameManager::HasSmallLevelSource(shared::GameManager::WorldNum()) &&
+    if (shared::GameManager::answers.HasSmallLevelSource &&
+        shared::GameManager::answers.HasSmallLevelSource(shared::GameManager::WorldNum()) &&
         shared::GameManager::WorldSmallNum != -1 && IsCrownKind(pickupType))
         return;
     CanHaveMiniPickup = false;

@@ -6,7 +6,9 @@
 namespace game {
 
 void InstallTrack() {
-    shared::GameManager::TileBoardLengthSource = [] { return SmartBoard::TileBoard.Length; };
+    shared::GameManager::trackAnswers = {
+        .TileBoardLengthSource = [] { return SmartBoard::TileBoard.Length; },
+    };
 }
 
 }  // namespace game

@@ -57,6 +57,7 @@ public:
     // rows, which the board adds without effect.
     using SegmentMaker = std::function<SegmentData(int segmentsTravelled, float segmentOffset,
                                                    std::optional<SegmentType> forcedType)>;
+    // Set by InstallLevelBuilder().
     static inline SegmentMaker CreateSegmentSource;
     static SegmentData CreateSegment(int segmentsTravelled, float segmentOffset,
                                      std::optional<SegmentType> forcedType);

@@ -22,6 +22,7 @@
 #include "state/GameManagerShared.h"
 #include "state/PropUtil.h"
 #include "tests/ball/BallTables.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void Choose(BallType type) {
 
 class BallBodyTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     test::OpenLog log;

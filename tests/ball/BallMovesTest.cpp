@@ -19,6 +19,7 @@
 #include "state/GameManagerShared.h"
 #include "state/PropManagerShared.h"
 #include "state/PropsShieldShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -32,6 +33,7 @@ using GM = shared::GameManager;
 
 class BallMovesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     static constexpr int rowsPerSegment = 50;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
@@ -45,9 +47,11 @@ protected:
         GM::GameOver = false;
         GM::Game_Not_Death = false;
         GM::m_GameMode = GameMode::Normal;
-        GM::KillBallHandler = [this](DangerType type, bool clone) { kills.emplace_back(type, clone); };
-        GM::OnWorldEndHandler = [this] { ++worldEnds; };
-        GM::TileIsSolidSource = [](int row, int column) {
+        GM::answers.KillBallHandler = [this](DangerType type, bool clone) {
+            kills.emplace_back(type, clone);
+        };
+        GM::answers.OnWorldEndHandler = [this] { ++worldEnds; };
+        GM::answers.TileIsSolidSource = [](int row, int column) {
             const auto tile = SmartBoard::TileBoard.Item(row, column).As<Tile>();
             return tile && !tile->IsAirbourne && !tile->IsFallen;
         };
@@ -83,14 +87,8 @@ protected:
         SetFrameTime(0.1f);
     }
     void TearDown() override {
-        GM::KillBallHandler = nullptr;
-        GM::OnWorldEndHandler = nullptr;
-        GM::ShowScoreForHandler = nullptr;
-        GM::TileIsSolidSource = nullptr;
-        shared::PropsShield::IsUseingShieldSource = nullptr;
         GM::m_GameMode = GameMode::Normal;
         GM::worldNumStored.reset();
-        SmartBoard::CreateSegmentSource = nullptr;
         SmartBoard::TileBoard = SmartBoard();
         LevelDesigner::DropTables();
         SegmentTracker::Reset();
@@ -204,12 +202,12 @@ TEST_F(BallMovesTest, ADangerousJumpTileKillsUnlessAShieldHoldsOrTheWeeklyModeSm
     EXPECT_EQ(kills[0], std::make_pair(DangerType::Danger, false));
     EXPECT_EQ(ball->state, State::Rolling);
 
-    shared::PropsShield::IsUseingShieldSource = [] { return true; };
+    shared::PropsShield::answers.IsUseingShieldSource = [] { return true; };
     ball->Jump(tile, true, false);
     EXPECT_EQ(kills.size(), 2u);
     EXPECT_EQ(ball->state, State::Jumping);
 
-    shared::PropsShield::IsUseingShieldSource = nullptr;
+    shared::PropsShield::answers.IsUseingShieldSource = nullptr;
     GM::m_GameMode = GameMode::Smashed;
     Rolling(2.5f, 10.5f, 0);
     ball->state = State::Rolling;
@@ -223,7 +221,7 @@ TEST_F(BallMovesTest, AFailedSmashOfTheJumpTileIsReportedAndTheJumpGoesOn) {
     const auto tile = At(10, 2);
     tile->IsDangerous = true;
     GM::m_GameMode = GameMode::Smashed;
-    GM::ShowScoreForHandler = [](int) { throw std::runtime_error("no score text"); };
+    GM::answers.ShowScoreForHandler = [](int) { throw std::runtime_error("no score text"); };
     Rolling(2.5f, 10.5f, 0);
     EXPECT_NO_THROW(ball->Jump(tile, true, false));
     EXPECT_EQ(ball->state, State::Jumping);

@@ -19,6 +19,7 @@
 #include "state/SideModeLevels.h"
 #include "tests/ball/BallTables.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void Choose(const std::string& type) {
 
 class BallRegistryTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     test::OpenLog log;

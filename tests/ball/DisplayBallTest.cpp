@@ -13,6 +13,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "persistence/EncodeConfig.h"
 #include "tests/ball/BallTables.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ using BallType = BallManager::BallType;
 
 class DisplayBallTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<DisplayBallMono> mono;
 
@@ -32,7 +34,6 @@ protected:
         mono->mGroup = tree.Add("camera/group")->transform();
     }
     void TearDown() override {
-        DisplayBallMono::ViewSource = nullptr;
         DeviceQualityChecker::RefreshQuality();
         engine::TimeControl::Reset();
     }

@@ -23,6 +23,7 @@
 #include "tests/ball/BallTables.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ using BallType = shared::BallManager::BallType;
 
 class PassiveRolesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     std::vector<std::string> itemCalls;
@@ -43,18 +45,16 @@ protected:
         PropUtil::ResetForTests();
         shared::GameManager::SetWorldNum(1);
         platform::Desktop::ClearCalls();
-        shared::PropManager::AddPropHandler = [this](std::string_view name, float duration) {
+        shared::PropManager::answers.AddPropHandler = [this](std::string_view name, float duration) {
             itemCalls.push_back("add " + std::string(name) + " " + engine::text::FormatFloat(duration));
         };
-        shared::PropManager::RemovePropsHandler = [this](bool keepFloating) {
+        shared::PropManager::answers.RemovePropsHandler = [this](bool keepFloating) {
             itemCalls.push_back(keepFloating ? "remove all but PropFloating" : "remove all");
         };
         ball = tree.Add<Ball>("Ball");
     }
     void TearDown() override {
         engine::PlayerPrefs::DeleteAll();
-        shared::PropManager::AddPropHandler = nullptr;
-        shared::PropManager::RemovePropsHandler = nullptr;
         shared::GameManager::worldNumStored.reset();
         DebugConfig::RoleDebug = false;
     }

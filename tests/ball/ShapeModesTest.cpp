@@ -18,6 +18,7 @@
 #include "state/GameManagerShared.h"
 #include "state/PropManagerShared.h"
 #include "tests/ball/BallTables.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ using ChangeMode = SnowMode::ChangeMode;
 
 class ShapeModesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::TreeBuilder tree;
     engine::Ref<Ball> ball;
     // The run's items as the ball registers them: name -> duration.
@@ -41,11 +43,11 @@ protected:
         shared::GameManager::SetWorldNum(1);
         LevelDesigner::Reset();
         platform::Desktop::ClearCalls();
-        shared::PropManager::AddPropHandler = [this](std::string_view name, float duration) {
+        shared::PropManager::answers.AddPropHandler = [this](std::string_view name, float duration) {
             items[std::string(name)] = duration;
             itemCalls.push_back("add " + std::string(name));
         };
-        shared::PropManager::RemovePropHandler = [this](std::string_view name) {
+        shared::PropManager::answers.RemovePropHandler = [this](std::string_view name) {
             items.erase(std::string(name));
             itemCalls.push_back("remove " + std::string(name));
         };
@@ -54,8 +56,6 @@ protected:
         ball->Initialize(2.5f, 2, 0);
     }
     void TearDown() override {
-        shared::PropManager::AddPropHandler = nullptr;
-        shared::PropManager::RemovePropHandler = nullptr;
         shared::GameManager::worldNumStored.reset();
         DeviceQualityChecker::RefreshQuality();
     }

@@ -8,6 +8,7 @@
 #include "config/RandomTile.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Random.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using Crown = CrownRandom::CrownType;
@@ -79,6 +80,7 @@ TEST(RandomDrawsTest, DrawsLeaveTheRunsSeededSourceAlone) {
 
 class CrownRandomTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         test::ConfigTableFixture::SetUp();
         // Worlds 1 (fixed crowns) and 2 (random crowns); world 3 has no row.
@@ -89,18 +91,14 @@ protected:
         rows[1].crowns_type = 2;
         PutRows(rows);
     }
-    void TearDown() override {
-        CrownRandom::CurrentWorldNum = nullptr;
-        CrownRandom::GetMoveIcon = nullptr;
-        test::ConfigTableFixture::TearDown();
-    }
+    void TearDown() override { test::ConfigTableFixture::TearDown(); }
 };
 
 TEST_F(CrownRandomTest, OnlyWorldsThatAskForRandomCrownsUseThePool) {
     // The registry reads the level table once per process: this test is the
     // only one that asks it.
     for (int32_t world : {1, 3}) {
-        CrownRandom::CurrentWorldNum = [world] { return world; };
+        CrownRandom::answers.CurrentWorldNum = [world] { return world; };
         EXPECT_FALSE(CrownRandom::getCrownRandomEanble()) << world;
         CrownRandom pool;
         pool.Initialize();
@@ -110,7 +108,7 @@ TEST_F(CrownRandomTest, OnlyWorldsThatAskForRandomCrownsUseThePool) {
         EXPECT_EQ(pool.GetCrownTypeOnCreate(index), Crown::NOTHING);
     }
 
-    CrownRandom::CurrentWorldNum = [] { return 2; };
+    CrownRandom::answers.CurrentWorldNum = [] { return 2; };
     EXPECT_TRUE(CrownRandom::getCrownRandomEanble());
     CrownRandom::CrownRandomEnable = false;
     EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
@@ -119,7 +117,7 @@ TEST_F(CrownRandomTest, OnlyWorldsThatAskForRandomCrownsUseThePool) {
     engine::test::TreeBuilder tree;
     std::vector<engine::Ref<engine::GameObject>> icons = {tree.Add("Hud/Move0"), tree.Add("Hud/Move1"),
                                                           tree.Add("Hud/Move2")};
-    CrownRandom::GetMoveIcon = [&](int32_t key) { return icons[static_cast<size_t>(key)]; };
+    CrownRandom::answers.GetMoveIcon = [&](int32_t key) { return icons[static_cast<size_t>(key)]; };
 
     for (int seed = 0; seed < 30; ++seed) {
         CrownRandom pool;

@@ -36,11 +36,13 @@
 #include "state/RewardDataModuleShared.h"
 #include "tests/dialogs/ViewsFixture.h"
 #include "tests/platform/CallLog.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class DebugToolsFixture : public ViewsFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kTitleText = 901, kSpaceText = 902, kOkText = 903, kPermissionTitle = 904,
                          kPermissionText = 905, kErrorTitle = 906, kErrorText = 907;
     // An error row shown once per process.
@@ -66,15 +68,11 @@ protected:
         platform::Desktop::Reset();
         game::NativeUtils::m_IsEnable = true;
         game::NativeUtils::ResetForTests();
-        game::NativeUtils::CallDialogHandler = nullptr;
-        game::NativeUtils::sendPrizeHandler = nullptr;
         game::QvAndroid::isShowQvNodeSta = 1;
         game::DebugConfig::ResetForTests();
         game::shared::GameManager::Not_Death = false;
         game::shared::RewardDataModule::mRewardLevel = 55;
         game::Singleton<game::ExceptionManager>::GetSingleton().ResetForTests();
-        game::ExceptionManager::StopDownloadsHandler = nullptr;
-        game::ExceptionManager::HandleHandler = nullptr;
         game::PropUtil::ResetForTests();
         game::ProgressManager::ResetForTests();
         game::QvTest::ResetForTests();

@@ -19,7 +19,9 @@ class DebugViewTest : public test::DebugToolsFixture {
 protected:
     void SetUp() override {
         DebugToolsFixture::SetUp();
-        game::NativeUtils::sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
+        game::NativeUtils::answers.sendPrizeHandler = [this](std::string_view text) {
+            prizes.emplace_back(text);
+        };
     }
 
     // A panel from the shipped template, started.

@@ -133,7 +133,7 @@ TEST_F(TipsTest, TheLeaderboardHintPointsByTheWayIntoTheWorldSelection) {
         {LoginViewModule::SelectType::LevelSetIn, {-80, -188, 0}},  // as the template placed it
     };
     for (const auto& c : cases) {
-        LoginViewModule::SelectTypeSource = [&] { return c.type; };
+        LoginViewModule::answers.SelectTypeSource = [&] { return c.type; };
         views.OpenView(name);
         EXPECT_EQ(LocalPosition(allScreenTips->mIcon), c.pointer);
         EXPECT_EQ(allScreenTips->mTips->text(), "t233");

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(TopViewTest, ABuiltInLevelIsReadyOnTheTenthPassAfterNineSteps) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int level) { return level == 7; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int level) { return level == 7; };
     engine::Random::Seed(35);
     Enter(7);
     EXPECT_TRUE(top->mLoadingUISprite->gameObject()->activeSelf());

@@ -35,11 +35,13 @@
 #include "state/MusicPlayerShared.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/shell/ClosedViews.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class ViewsFixture : public ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     // Every text id the shared screens show.
     static constexpr int kTextIds[] = {27, 30, 58, 76, 233, 282, 285, 286, 293, 294, 359, 489, 490};
 
@@ -95,11 +97,7 @@ protected:
         game::shared::GameManager::isDialogShow = false;
         game::shared::GameManager::m_GameMode = game::GameMode::Normal;
         game::shared::LoginViewModule::mIsOpenLoginView = false;
-        game::shared::LoginViewModule::SelectTypeSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
         game::shared::MusicPlayer::mAssetsLoadProcess = 0;
-        game::TopViewModule::OnSuccessResult = nullptr;
-        game::TopViewModule::LoadLevelFailedHandler = nullptr;
         engine::Time::setScale(1);
     }
 

@@ -10,6 +10,7 @@
 #include "screens/menu/LoginViewModule.h"
 #include "state/PropUtil.h"
 #include "state/SmallLevelDataModuleShared.h"
+#include "tests/support/Hooks.h"
 
 using game::DownLoadViewModule;
 using State = game::shared::DownLoadViewModule::WindowState;
@@ -20,6 +21,7 @@ using Strings = std::vector<std::string>;
 
 class DownLoadViewModuleTest : public test::DownloadsFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         DownloadsFixture::SetUp();
         views.RegisterViewModule(screen);
@@ -35,7 +37,6 @@ protected:
         Publish();
     }
     void TearDown() override {
-        game::LoginViewModule::IsNewUserSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
         DownloadsFixture::TearDown();
     }
@@ -183,7 +184,7 @@ TEST_F(DownLoadViewModuleTest, UpdateTipsGiveTheirGiftOnceAndNewPlayersAreServed
     PutRows(std::vector<game::Prop_prop>{ItemRow(5, "key_fuhuo")});
     const auto key = game::EncodeConfig::Key::KEY_UPDATE_TIPS_REWARD;
     // A returning player opening the download screen keeps the gift.
-    game::LoginViewModule::IsNewUserSource = [] { return false; };
+    game::LoginViewModule::answers.IsNewUserSource = [] { return false; };
     Open();
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(key, "0"), "0");
     views.CloseView(game::ViewsName::DownLoadViewModule);
@@ -202,7 +203,7 @@ TEST_F(DownLoadViewModuleTest, UpdateTipsGiveTheirGiftOnceAndNewPlayersAreServed
     EXPECT_FALSE(views.IsOpened(game::ViewsName::UpdateTipsViewModule));
 
     engine::PlayerPrefs::DeleteAll();
-    game::LoginViewModule::IsNewUserSource = [] { return true; };
+    game::LoginViewModule::answers.IsNewUserSource = [] { return true; };
     Open();
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(key, "0"), "1");
 }

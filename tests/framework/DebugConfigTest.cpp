@@ -7,6 +7,7 @@
 
 #include "framework/Debuger.h"
 #include "services/bridge/NativeUtils.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 using game::DebugConfig;
@@ -16,14 +17,12 @@ namespace {
 
 class DebugConfigTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         DebugConfig::ResetForTests();
-        NativeUtils::sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
+        NativeUtils::answers.sendPrizeHandler = [this](std::string_view text) { prizes.emplace_back(text); };
     }
-    void TearDown() override {
-        DebugConfig::ResetForTests();
-        NativeUtils::sendPrizeHandler = nullptr;
-    }
+    void TearDown() override { DebugConfig::ResetForTests(); }
 
     std::vector<std::string> prizes;
     test::LogGate gate{false};

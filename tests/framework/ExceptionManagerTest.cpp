@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "framework/Singleton.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 using game::ExceptionManager;
 
 TEST(ExceptionManagerTest, HandleRunsTheInstalledStepsAndNeverThrows) {
+    test::HookReset hooks;
     auto& manager = game::Singleton<ExceptionManager>::GetSingleton();
     manager.Handle();  // nothing installed: nothing happens
 
@@ -22,5 +24,4 @@ TEST(ExceptionManagerTest, HandleRunsTheInstalledStepsAndNeverThrows) {
     ExceptionManager::HandleHandler = [] { throw std::runtime_error("no table"); };
     EXPECT_NO_THROW(manager.Handle());
     EXPECT_EQ(log.Errors("ExceptionManager.Handle: no table"), 1);
-    ExceptionManager::HandleHandler = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,6 +75,7 @@ TEST(LoadingStagesTest, EachStageRunsOnceOnTheStepAfterItFallsDue) {
 
 class PopUpTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         LoadingController::ResetForTests();
         game::GameLaunger::m_Is_New_User = false;
@@ -85,14 +87,13 @@ protected:
               game::ViewsName::KelvattViewModule})
             views.RegisterViewModule(std::make_shared<game::PendingViewModule>(name));
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
-        LoadingController::RecommendLevelCanShowSource = [] { return true; };
-        LoadingController::PlovinIsShowSource = [this] {
+        LoadingController::answers.RecommendLevelCanShowSource = [] { return true; };
+        LoadingController::answers.PlovinIsShowSource = [this] {
             plovinAsked = true;
             return true;
         };
     }
     void TearDown() override {
-        game::ViewModuleManager::OpenedListener = nullptr;
         LoadingController::ResetForTests();
         game::GameLaunger::m_Is_New_User = false;
         views.Clear();
@@ -107,7 +108,7 @@ protected:
 
 TEST_F(PopUpTest, ANewUserSeesNone) {
     game::GameLaunger::m_Is_New_User = true;
-    LoadingController::DailyRewardCanShowSource = [] { return true; };
+    LoadingController::answers.DailyRewardCanShowSource = [] { return true; };
     loading.ShowOpenScreenList(false);
     EXPECT_TRUE(opened.empty());
 }
@@ -129,10 +130,10 @@ TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDai
     for (const Case& c : cases) {
         opened.clear();
         plovinAsked = false;
-        LoadingController::CurrentShowOpenScreenSource = [&](bool) { return c.page; };
-        LoadingController::DailyRewardCanShowSource = [&] { return c.daily; };
+        LoadingController::answers.CurrentShowOpenScreenSource = [&](bool) { return c.page; };
+        LoadingController::answers.DailyRewardCanShowSource = [&] { return c.daily; };
         int recommendAsked = 0;
-        LoadingController::RecommendLevelCanShowSource = [&] {
+        LoadingController::answers.RecommendLevelCanShowSource = [&] {
             ++recommendAsked;
             return true;
         };

@@ -29,6 +29,7 @@
 #include "state/PropsShieldShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace {
@@ -105,6 +106,7 @@ std::vector<std::string> Rows() {
 
 class SummaryTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         platform::Desktop::Reset();
@@ -112,12 +114,10 @@ protected:
         platform::Desktop::ClearCalls();
         // No shield count but the empty default: a start installs the
         // inventory's.
-        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     void TearDown() override {
         platform::Desktop::Reset();
         engine::PlayerPrefs::DeleteAll();
-        game::shared::PropsShield::ShieldLeftSource = nullptr;
     }
     test::LogGate gate;
     engine::test::TreeBuilder tree;
@@ -168,6 +168,7 @@ TEST(ClockWatchTest, AClockSetBackRaisesEvent82AndEveryTenthPassEvent85) {
 }
 
 TEST(MenuVisitTest, ALaterVisitSwitchesToReadyInsideTheLoadingAndKeepsTheMenuStep) {
+    test::HookReset hooks;
     test::LogGate gate;
     engine::test::TreeBuilder tree;
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
@@ -195,7 +196,6 @@ TEST(MenuVisitTest, ALaterVisitSwitchesToReadyInsideTheLoadingAndKeepsTheMenuSte
     state->OnEnter();
     EXPECT_TRUE(state->GetMenuController());
     state->OnExit();
-    game::ViewModuleManager::OpenedListener = nullptr;
     game::LoadingController::ResetForTests();
     views.Clear();
 }

@@ -17,6 +17,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace {
@@ -33,18 +34,15 @@ TEST(MenuLerpTest, TheHomePageIsWorldIndex93) {
 
 class BackKeyTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
-        MenuController::ResetHooksForTests();
         views.Clear();
         views.SetUIRoot(ui::Root::Create()->gameObject());
         for (const std::string& name : ViewsName::AllNames())
             views.RegisterViewModule(std::make_shared<game::PendingViewModule>(name));
         controller = MenuController::Builder();
     }
-    void TearDown() override {
-        MenuController::ResetHooksForTests();
-        views.Clear();
-    }
+    void TearDown() override { views.Clear(); }
     test::LogGate gate;
     engine::test::TreeBuilder tree;
     game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
@@ -81,7 +79,7 @@ TEST_F(BackKeyTest, TheLevelListAtTheHomePageGoesToTheHomeTab) {
 TEST_F(BackKeyTest, TheShopShownAsATabGoesToTheHomeTabAndOnItsOwnCloses) {
     for (const bool tab : {true, false}) {
         tabs.events.clear();
-        MenuController::ShoppingIsTabOpenSource = [tab] { return tab; };
+        MenuController::answers.ShoppingIsTabOpenSource = [tab] { return tab; };
         views.OpenView(ViewsName::ShoppingViewModule);
         controller->OnBackKey();
         EXPECT_EQ(views.IsOpened(ViewsName::ShoppingViewModule), tab) << tab;
@@ -95,7 +93,7 @@ TEST_F(BackKeyTest, TheShopShownAsATabGoesToTheHomeTabAndOnItsOwnCloses) {
 
 TEST_F(BackKeyTest, AfterAStripMoveOnlyTheActivityPanelCloses) {
     int closed = 0;
-    MenuController::CloseIPActivityViewHandler = [&] { ++closed; };
+    MenuController::answers.CloseIPActivityViewHandler = [&] { ++closed; };
     controller->m_isOpListen = false;
     views.OpenView(ViewsName::LevelListViewModule);
     controller->OnBackKey();
@@ -104,7 +102,7 @@ TEST_F(BackKeyTest, AfterAStripMoveOnlyTheActivityPanelCloses) {
 }
 
 TEST_F(BackKeyTest, AWorldCardEnteredFromTheHomePageMovesTheStripHome) {
-    MenuController::LoginCurrentKeySource = [] { return 3; };
+    MenuController::answers.LoginCurrentKeySource = [] { return 3; };
     controller->OnBackKey();
     ASSERT_EQ(tabs.events.size(), 1u);
     EXPECT_EQ(tabs.events[0].first, static_cast<int>(game::LocalMessageType::CC_REFRESH_LOGINKEY));
@@ -136,6 +134,7 @@ TEST_F(BackKeyTest, EveryPopUpOverTheMenuClosesBeforeTheExitIsOffered) {
 
 class SwitcherTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     test::LogGate gate;
     engine::test::TreeBuilder tree;
 };
@@ -188,7 +187,6 @@ TEST_F(SwitcherTest, WithoutALauncherTheMenuSwitchActivatesNoState) {
     switcher->SwitchToSceneMenu();
     tree.Frame();
     EXPECT_EQ(asked, 1);
-    game::SceneSwitcher::LauncherMenuHandler = nullptr;
 }
 
 }  // namespace

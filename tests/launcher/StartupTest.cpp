@@ -23,6 +23,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "state/LoginViewModuleShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace {
@@ -106,13 +107,13 @@ TEST(LauncherTest, ALaterLauncherDestroysItsOwnObject) {
 namespace {
 
 TEST(StartupSpaceTest, BeforeTheMenuHasOpenedTheFreeSpaceWindowIsThePhonesNotice) {
+    test::HookReset hooks;
     test::LogGate gate;
     game::shared::LoginViewModule::mIsOpenLoginView = false;
     int64_t asked = -1;
     game::ReplaceController::NativeUnCanMemHandler = [&](int64_t needMem) { asked = needMem; };
     game::ReplaceController::ShowUnCanMemWindow(7, nullptr);
     EXPECT_EQ(asked, 7);
-    game::ReplaceController::NativeUnCanMemHandler = nullptr;
 }
 
 }  // namespace

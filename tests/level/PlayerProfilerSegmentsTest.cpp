@@ -6,6 +6,7 @@
 #include "level/SegmentType.h"
 #include "state/GameManagerShared.h"
 #include "state/PlayerProfiler.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,7 @@ constexpr int64_t kSecond = engine::DateTime::TicksPerSecond;
 
 class PlayerProfilerSegmentsTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         PlayerProfiler::ResetForTests();

@@ -4,6 +4,7 @@
 #include "level/SegmentID.h"
 #include "level/SegmentTracker.h"
 #include "state/PlayerProfiler.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace {
 
 class SegmentTrackerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         SegmentTracker::Reset();
         engine::PlayerPrefs::DeleteAll();

@@ -19,6 +19,7 @@
 #include "level_builder/LevelConstructor.h"
 #include "state/GameManagerShared.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
@@ -37,6 +38,7 @@ inline constexpr const char* kFollowItemTemplate = R"({"format":"tpl1","root":{"
 
 class BuilderFixture : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     // The height at which the pool keeps its roots.
     static constexpr float kPoolHeight = 0.75f;
     static constexpr int kRandomCrownWorld = 2;
@@ -56,7 +58,7 @@ protected:
         game::BufferManager::ResetForTests();
         game::shared::GameManager::SetWorldNum(1);
         game::shared::Ball::TilePosition.y = 0;
-        game::CrownRandom::CurrentWorldNum = [this] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [this] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();
         game::shared::GameManager::mOutTileDanger.clear();
@@ -66,8 +68,6 @@ protected:
     void TearDown() override {
         game::BufferManager::ResetForTests();
         LevelConstructor::worldParent = {};
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = nullptr;
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::shared::GameManager::mOutTileDanger.clear();
         game::QvLogic::ResetForTests();
         Tile::ResetStaticsForTests();

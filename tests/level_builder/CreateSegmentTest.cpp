@@ -12,6 +12,7 @@
 #include "persistence/SystemSafety.h"
 #include "tests/level_builder/BuilderFixture.h"
 #include "tests/numeric/ScriptedRandom.h"
+#include "tests/support/Hooks.h"
 #include "track/SmartBoard.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::string Layout(const std::vector<std::vector<std::string>>& buckets) {
 
 class CreateSegmentTest : public BuilderFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         BuilderFixture::SetUp();
         game::shared::GameManager::SetWorldNum(kWorld);
@@ -59,7 +61,6 @@ protected:
         game::shared::Ball::TilePosition.y = -game::BufferManager::RowsToBufferAhead - 1;
     }
     void TearDown() override {
-        SmartBoard::CreateSegmentSource = nullptr;
         SmartBoard::TileBoard = SmartBoard();
         if (LevelConstructor::worldParent) engine::Destroy(LevelConstructor::worldParent->gameObject());
         LevelConstructor::currentSegment = game::SegmentGrid();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/level_builder/GridFixture.h"
+#include "tests/support/Hooks.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
 
@@ -17,6 +18,7 @@ using game::MathUtils::IntTrio;
 
 class SectionsTest : public GridFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         GridFixture::SetUp();
         // The ball far behind the start: resetting the board shows no row,
@@ -25,7 +27,6 @@ protected:
     }
     void TearDown() override {
         game::shared::Ball::TilePosition.y = 0;
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         GridFixture::TearDown();
     }

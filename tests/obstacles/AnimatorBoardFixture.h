@@ -9,6 +9,7 @@
 
 #include "AnimatorFixture.h"
 #include "level/LevelDesigner.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -16,6 +17,7 @@ namespace test {
 
 class AnimatorBoardFixture : public AnimatorFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int rowsPerSegment = 10;
     std::vector<engine::Ref<game::Tile>> made;
 
@@ -46,7 +48,6 @@ protected:
         world.IsNotEndless = false;
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::LevelDesigner::DropTables();
         AnimatorFixture::TearDown();

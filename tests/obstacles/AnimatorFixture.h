@@ -11,12 +11,14 @@
 #include "obstacles/TileAnimator.h"
 #include "state/CameraControlShared.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 namespace test {
 
 class AnimatorFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     using TileAnimator = game::TileAnimator;
     using AnimType = game::TileAnimator::AnimType;
     using IntTrio = game::MathUtils::IntTrio;
@@ -41,7 +43,6 @@ protected:
         game::shared::CameraControl::shakePercentStarting = 0;
         game::shared::CameraControl::shakeTimer = 0;
         game::shared::CameraControl::shakeTimerStarting = 0;
-        game::shared::CameraControl::ActivatePostEffectHandler = nullptr;
     }
 
     // Segments 0.. laid end to end with the given offsets along the track.

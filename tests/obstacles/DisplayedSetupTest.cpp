@@ -4,19 +4,20 @@
 #include "obstacles/Install.h"
 #include "obstacles/TileAnimator.h"
 #include "state/TileAnimatorShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/tiles/DisplayFixture.h"
 
 namespace {
 
 class DisplayedSetupTest : public tiles_test::DisplayFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         DisplayFixture::SetUp();
         game::TileAnimator::ResetForTests();
         game::InstallObstacles();
     }
     void TearDown() override {
-        game::shared::TileAnimator::TryRemoveHandler = nullptr;
         game::TileAnimator::ResetForTests();
         DisplayFixture::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "state/BallShared.h"
 #include "state/CameraControlShared.h"
 #include "state/LevelConstructorShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -25,6 +26,7 @@ namespace test {
 
 class ObstacleFixture : public RoutineFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RoutineFixture::SetUp();
         ResetSeams();
@@ -89,7 +91,8 @@ protected:
     // counted.
     int groundsMade = 0;
     void InstallGrounds() {
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = [this](IntTrio, IntTrio newTileIndex) {
+        game::shared::LevelConstructor::answers.CreateFakeGroundTileSource = [this](IntTrio,
+                                                                                    IntTrio newTileIndex) {
             ++groundsMade;
             auto ground = tree.Add<game::Tile>("FakeGround" + std::to_string(groundsMade));
             ground->IsInUse = true;
@@ -111,7 +114,6 @@ private:
     static void ResetSeams() {
         game::shared::CameraControl::mainCamGroup = {};
         game::QvLogic::TEST_TILE_LOGIC = false;
-        game::shared::LevelConstructor::CreateFakeGroundTileSource = nullptr;
         game::shared::Ball::Position = Vector3();
     }
 };

@@ -15,6 +15,7 @@
 #include "config/CrownRandom.h"
 #include "engine/assets/Resources.h"
 #include "repository/ResourcesManager.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -106,10 +107,10 @@ public:
             folder / ("Base/ExcelData/" + std::string(game::Levels_levelTable::data_file) + ".bytes");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << std::string(bytes->begin(), bytes->end());
-        game::CrownRandom::CurrentWorldNum = [world] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [world] { return world; };
     }
     ~RandomCrownWorld() {
-        game::CrownRandom::CurrentWorldNum = nullptr;
+        test::ResetHooks();
         Forget();
         engine::Resources::SetRoots(previousRoots);
     }

@@ -10,6 +10,7 @@
 #include "obstacles/TileAnimator.h"
 #include "obstacles/TileSetup.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 
 namespace {
@@ -19,6 +20,7 @@ using AnimType = game::TileTypes::AnimType;
 
 class PickupSetupTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kRandomCrownWorld = 2;
     static constexpr int kFixedCrownWorld = 1;
 
@@ -34,11 +36,10 @@ protected:
         rows[1].id = kRandomCrownWorld;
         rows[1].crowns_type = 2;
         PutRows(rows);
-        game::CrownRandom::CurrentWorldNum = [this] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [this] { return world; };
         game::TileAnimator::ResetForTests();
     }
     void TearDown() override {
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::QvLog::LOG_CROWN = false;
         game::TileAnimator::ResetForTests();
         test::ConfigTableFixture::TearDown();

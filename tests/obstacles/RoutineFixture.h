@@ -10,12 +10,14 @@
 #include "ClipPlayerFixture.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 
 namespace test {
 
 class RoutineFixture : public ClipPlayerFixture {
 protected:
+    test::HookReset hookReset;
     using Vector3 = engine::Vector3;
     using Quaternion = engine::Quaternion;
     using TransformRef = engine::Ref<engine::Transform>;

@@ -218,7 +218,7 @@ TEST_F(TileAnimatorTest, FinishedSliderKindsSlideOnAndTheOthersAreRemoved) {
 }
 
 TEST_F(TileAnimatorTest, TheTilesTakeThemselvesOutThroughTheInstalledHook) {
-    game::shared::TileAnimator::TryRemoveHandler = nullptr;
+    game::shared::TileAnimator::answers.TryRemoveHandler = nullptr;
     TileAnimator::Add(IntTrio(3, 4, 1), AnimType::RiserSlider);
     TileAnimator::Add(IntTrio(3, 4, 2), AnimType::Tower);
     game::shared::TileAnimator::TryRemove(IntTrio(3, 4, 1), false);
@@ -229,7 +229,6 @@ TEST_F(TileAnimatorTest, TheTilesTakeThemselvesOutThroughTheInstalledHook) {
     game::shared::TileAnimator::TryRemove(IntTrio(3, 4, 4), false);
     game::shared::TileAnimator::TryRemove(IntTrio(3, 5, 2), false);
     EXPECT_EQ(Registry(), (Rows{"3,4: Tower@2"}));
-    game::shared::TileAnimator::TryRemoveHandler = nullptr;
 }
 
 TEST_F(TileAnimatorTest, ClearEmptiesEveryRowAndKeepsThem) {

@@ -35,14 +35,11 @@ TEST_F(TileSetupTest, KindsWithoutRecipeAreLoggedUnderTheSwitchAndRegisteredAllT
 }
 
 TEST_F(TileSetupTest, TheTilesDisplayRunsTheSetUpOnceInstalled) {
-    Tile::CreateAnimatorHandler = nullptr;
     game::InstallObstacles();
     Tile& tile = Dressed({1, 4, 3}, AnimType::GroundTileLeft);
     tile.CreateAnimator();
     EXPECT_TRUE(tile.IsAnimated);
     EXPECT_TRUE(Registered(tile));
-    Tile::CreateAnimatorHandler = nullptr;
-    game::shared::TileAnimator::TryRemoveHandler = nullptr;
 }
 
 TEST_F(TileSetupTest, RegistrationCarriesDirectionAlternateFlagAndAnimationValue) {

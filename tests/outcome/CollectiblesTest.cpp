@@ -18,6 +18,7 @@
 #include "state/CollectViewManagerShared.h"
 #include "state/PresentGiftDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::CollectDataManager;
 using game::CollectViewManager;
@@ -27,15 +28,15 @@ namespace {
 
 class CollectiblesTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         OutcomeFixture::SetUp();
         Forget();
         game::InstallOutcome();
-        game::shared::PresentGiftDataModule::IsInActivitySource = [] { return true; };
+        game::shared::PresentGiftDataModule::answers.IsInActivitySource = [] { return true; };
     }
     void TearDown() override {
         Forget();
-        game::shared::PresentGiftDataModule::IsInActivitySource = nullptr;
         game::shared::GameManager::theBall = {};
         OutcomeFixture::TearDown();
     }
@@ -176,7 +177,7 @@ TEST_F(CollectiblesTest, ARunPicksUpWithinReachAndTheResultStoresTheFlags) {
 TEST_F(CollectiblesTest, WithoutTheActivityNothingIsPlacedPickedOrStored) {
     UseAsset();
     Store(7, "0");
-    game::shared::PresentGiftDataModule::IsInActivitySource = nullptr;
+    game::shared::PresentGiftDataModule::answers.IsInActivitySource = nullptr;
     game::shared::CollectViewManager::CreateCollectObject(7);
     EXPECT_TRUE(View().mAllCollectObjects.empty());
     EXPECT_EQ(

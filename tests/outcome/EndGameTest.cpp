@@ -24,6 +24,7 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::EncodeConfig;
 using game::GameManager;
@@ -34,6 +35,7 @@ namespace {
 
 class EndGameTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 12;
 
     void SetUp() override {
@@ -57,15 +59,7 @@ protected:
         GameManager::Not_Archiving = false;
         game::shared::GameHud::worldJustCompleted = false;
         game::FinishManager::ResetForTests();
-        game::shared::ResurrectionSituDataModule::CheckActivitySource = nullptr;
-        game::shared::ResurrectionSituDataModule::SetDataHandler = nullptr;
-        game::shared::ResurrectionSituDataModule::ReDataHandler = nullptr;
-        game::shared::ResurrectionSituDataModule::ShowViewHandler = nullptr;
-        game::shared::InSituResurrectionDataModule::CalculateRequiredNumSource = nullptr;
-        game::shared::ArchivePointResurrectionDataModule::CanShowSource = nullptr;
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        game::shared::SmallLevelDataModule::SmallLevelConfigSource = nullptr;
-        game::shared::SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler = nullptr;
         game::NativeUtils::ResetForTests();
     }
 
@@ -84,7 +78,7 @@ protected:
                 std::make_shared<game::shared::ArchivingInSituData>();
     }
     static void CheckpointOfferAvailable() {
-        game::shared::ArchivePointResurrectionDataModule::CanShowSource = [] { return true; };
+        game::shared::ArchivePointResurrectionDataModule::answers.CanShowSource = [] { return true; };
     }
     static void SuperHeartOffer(const std::string& record) {
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_PURCHASE_SUPER_HEART_VIEW_MESSAGE, record);
@@ -203,7 +197,7 @@ TEST_F(EndGameTest, ANormalFailureChoosesItsOfferByTheRulesInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RunEndedAt(c.percent, c.checkpoint, c.snapshot);
-        game::shared::ResurrectionSituDataModule::CheckActivitySource = [&c] { return c.activity; };
+        game::shared::ResurrectionSituDataModule::answers.CheckActivitySource = [&c] { return c.activity; };
         game::PropUtil::SetSuper_Heart(c.superHearts);
         SuperHeartOffer(c.offerRecord);
         EXPECT_EQ(EndTheRun(), c.opened);
@@ -230,8 +224,8 @@ TEST_F(EndGameTest, TheHeartGuidanceOpensOnceADayInPlaceOfTheCheckpointOffer) {
     RunEndedAt(40, 0.35f);
     game::PropUtil::Set_Fuhuo(0);
     int deathsCounted = 0, countsTakenBack = 0;
-    game::shared::ResurrectionSituDataModule::SetDataHandler = [&] { ++deathsCounted; };
-    game::shared::ResurrectionSituDataModule::ReDataHandler = [&] { ++countsTakenBack; };
+    game::shared::ResurrectionSituDataModule::answers.SetDataHandler = [&] { ++deathsCounted; };
+    game::shared::ResurrectionSituDataModule::answers.ReDataHandler = [&] { ++countsTakenBack; };
     EXPECT_EQ(EndTheRun(), Strings{"ArchivingPopViewModule"});
     EXPECT_EQ(EndTheRun(), Strings{"ArchivePointResurrectionViewModule"});
     EXPECT_EQ(deathsCounted, 2);
@@ -244,20 +238,22 @@ TEST_F(EndGameTest, TheHeartGuidanceOpensOnceADayInPlaceOfTheCheckpointOffer) {
 
 TEST_F(EndGameTest, ATieInFailureWithTicketsShortAndTheLevelLockedOpensTwoScreens) {
     GameManager::m_GameMode = GameMode::IP;
-    game::shared::UnlockDataModule::GetLockStateSource = [](int) {
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) {
         return game::shared::UnlockDataModule::eLockState::LOCK;
     };
     RunEndedAt(40, std::nullopt);
     EXPECT_EQ(EndTheRun(), (Strings{"ResultNormalViewModule", "IPResultViewModule"}));
-    game::shared::UnlockDataModule::GetLockStateSource = nullptr;
+    game::shared::UnlockDataModule::answers.GetLockStateSource = nullptr;
     EXPECT_EQ(EndTheRun(), Strings{"ResultNormalViewModule"});
 }
 
 TEST_F(EndGameTest, SmallLevelsOpenTheirOwnScreens) {
     GameManager::WorldSmallNum = 2;
     std::string cleared = "0";
-    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [&](int, int) { return cleared; };
-    game::shared::SmallLevelDataModule::SaveSmallLevelConfigUnecodeHandler = [&](int, int) { cleared = "1"; };
+    game::shared::SmallLevelDataModule::answers.SmallLevelConfigSource = [&](int, int) { return cleared; };
+    game::shared::SmallLevelDataModule::answers.SaveSmallLevelConfigUnecodeHandler = [&](int, int) {
+        cleared = "1";
+    };
     for (GameMode mode : {GameMode::SmallLv, GameMode::SmallLvTower}) {
         SCOPED_TRACE(static_cast<int>(mode));
         GameManager::m_GameMode = mode;

@@ -18,6 +18,7 @@
 #include "state/BallShared.h"
 #include "state/SideModeLevels.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
 
@@ -31,6 +32,7 @@ namespace {
 
 class FinishManagerTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = kLevelFiveGems;  // gems are kept up to 5
     static constexpr int kWorldLength = 200;
 

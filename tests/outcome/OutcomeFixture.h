@@ -5,11 +5,13 @@
 #include "outcome/ProgressManager.h"
 #include "run/ScoreManager.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class OutcomeFixture : public StateFixture {
 protected:
+    test::HookReset hookReset;
     void ResetProcessState() override {
         StateFixture::ResetProcessState();
         game::ProgressManager::ResetForTests();

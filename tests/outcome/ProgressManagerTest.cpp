@@ -10,6 +10,7 @@
 #include "run/GameManager.h"
 #include "state/RewardDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::ProgressManager;
 namespace PassStreak = game::ProgressPassStreak;
@@ -17,6 +18,7 @@ namespace PassStreak = game::ProgressPassStreak;
 namespace {
 class ProgressManagerTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
         game::DebugConfig::IsRelease = true;
         game::DebugConfig::SetDebugDeath100(false);

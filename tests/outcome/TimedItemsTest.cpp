@@ -22,6 +22,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/outcome/OutcomeFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using game::PropReviveHeart;
@@ -54,6 +55,7 @@ struct Heard {
 
 class TimedItemsTest : public test::OutcomeFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         OutcomeFixture::SetUp();
         host = tree.Add<Host>("Launcher");
@@ -66,10 +68,7 @@ protected:
     }
     void TearDown() override {
         heart.reset();
-        PropTime::RoutineHostSource = nullptr;
         game::ArchivingManager::ResetForTests();
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::NativeUtils::ResetForTests();
         game::GameManager::WorldSmallNum = -1;
         OutcomeFixture::TearDown();
@@ -223,7 +222,7 @@ TEST_F(TimedItemsTest, TheReviveHeartAnswersPerWorldInItsOrder) {
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_INFINITE_REVIVE_START_TIME,
                                          game::DateTimeTool::DateTimeToString(game::DateTimeTool::NowTime()));
     EXPECT_EQ(heart->GetPropDataModel(20, -1).propUseState, PropUseState::Global);
-    game::shared::UnlockDataModule::IsIPLevelSource = [](int level) { return level == 12; };
+    game::shared::UnlockDataModule::answers.IsIPLevelSource = [](int level) { return level == 12; };
     EXPECT_EQ(heart->GetPropDataModel(12, -1).propUseState, PropUseState::Infinite);
 
     game::GameManager::WorldSmallNum = 2;

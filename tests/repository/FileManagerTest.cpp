@@ -11,6 +11,7 @@
 #include "framework/ExceptionManager.h"
 #include "platform/AndroidClass.h"
 #include "platform/Desktop.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/TempFolder.h"
 
 using game::FileManager;
@@ -19,13 +20,11 @@ namespace {
 
 class FileManagerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         game::ExceptionManager::HandleHandler = [this] { ++handled; };
     }
-    void TearDown() override {
-        game::ExceptionManager::HandleHandler = nullptr;
-        platform::Desktop::Reset();
-    }
+    void TearDown() override { platform::Desktop::Reset(); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     void Write(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories((folder / name).parent_path());

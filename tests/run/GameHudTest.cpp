@@ -17,6 +17,7 @@
 #include "run/GameManager.h"
 #include "screen_registry/ViewsName.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct HudEvents : game::EventObserver {
 
 class GameHudTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         GameManager::ResetForTests();
         GameHud::ResetForTests();
@@ -57,7 +59,6 @@ protected:
     }
     void TearDown() override {
         GameHud::ResetForTests();
-        GameHud::LastRunPercentSource = nullptr;
         GameManager::ResetForTests();
     }
     Ref<engine::Transform> TextNode(const std::string& path) {
@@ -130,7 +131,7 @@ TEST_F(GameHudTest, TheTipBecomesDismissableAfterItsCoolDown) {
 }
 
 TEST_F(GameHudTest, OnlyTheFullGameOverSetUpMarksACompletedWorld) {
-    GameHud::LastRunPercentSource = [] { return 100; };
+    GameHud::outcomeAnswers.LastRunPercentSource = [] { return 100; };
     GameHud::Initialize(parts, {});
     GameHud::ConfigureHud(false);
     EXPECT_FALSE(GameHud::worldJustCompleted);

@@ -25,6 +25,7 @@
 #include "state/FinishManagerShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -53,6 +54,7 @@ public:
 
 class GameManagerArchivingTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     int percentage = 0;
     int unloads = 0;
     // The cell whose rebuilt tile is the start-reverse bean; none for plain
@@ -63,15 +65,15 @@ protected:
         RunFixture::SetUp();
         CountingController::placed = CountingController::closed = CountingController::destroyed = 0;
         CountingCushion::opened.clear();
-        shared::ArchivingController::CreateHandler = [](int level, const std::vector<int>& ignore) {
+        shared::ArchivingController::answers.CreateHandler = [](int level, const std::vector<int>& ignore) {
             return std::unique_ptr<shared::ArchivingController>(
                 std::make_unique<CountingController>(level, ignore));
         };
-        shared::ArchivingCushion::CreateHandler = [] {
+        shared::ArchivingCushion::answers.CreateHandler = [] {
             return std::unique_ptr<shared::ArchivingCushion>(std::make_unique<CountingCushion>());
         };
-        shared::FinishManager::ProgressPercentageSource = [this] { return percentage; };
-        shared::CollectViewManager::UnloadResourceHandler = [this] { ++unloads; };
+        shared::FinishManager::answers.ProgressPercentageSource = [this] { return percentage; };
+        shared::CollectViewManager::answers.UnloadResourceHandler = [this] { ++unloads; };
         // Tiles of the tile model, standing where their cells are.
         game::SmartBoard::CreateSegmentSource = [this](int number, float offset,
                                                        std::optional<game::SegmentType>) {
@@ -102,10 +104,6 @@ protected:
     }
     void TearDown() override {
         Not_Death(false);
-        shared::ArchivingController::CreateHandler = nullptr;
-        shared::ArchivingCushion::CreateHandler = nullptr;
-        shared::FinishManager::ProgressPercentageSource = nullptr;
-        shared::CollectViewManager::UnloadResourceHandler = nullptr;
         InSitu::stateList.clear();
         RunFixture::TearDown();
     }
@@ -308,7 +306,7 @@ TEST_F(GameManagerArchivingTest, AnInPlaceResumeOnTheSecondFloorIsPausedUntilThe
 
 TEST_F(GameManagerArchivingTest, AResumeOnTheStartReverseBeanReplaysTheKeptStatesButItsOwn) {
     std::vector<InSitu::EBallState> replayedBut;
-    InSitu::EatBeanHandler = [&](InSitu::EBallState except) { replayedBut.push_back(except); };
+    InSitu::answers.EatBeanHandler = [&](InSitu::EBallState except) { replayedBut.push_back(except); };
     percentage = 40;
     StandOn(22, 1);
     GameManager::UpdateArchivingInSituData(false);
@@ -321,7 +319,6 @@ TEST_F(GameManagerArchivingTest, AResumeOnTheStartReverseBeanReplaysTheKeptState
     GameManager::ArchivingEndGame(false);
     ASSERT_EQ(replayedBut.size(), 1u);
     EXPECT_EQ(replayedBut[0], InSitu::EBallState::reverse) << "eating the bean again applies it";
-    InSitu::EatBeanHandler = nullptr;
 }
 
 TEST_F(GameManagerArchivingTest, AResumeWithoutItsRecordStartsTheLevelAgain) {

@@ -20,6 +20,7 @@
 #include "state/SideModeScreens.h"
 #include "tests/run/TestViews.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -33,6 +34,7 @@ constexpr int kLeave = 10, kPause = 9, kRetain = 83, kCloseResult = 63;
 
 class GameManagerBackKeyTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RunFixture::SetUp();
         InputFeed::Install();
@@ -44,9 +46,6 @@ protected:
         GameManager::BackKeyHandlers.clear();
         shared::InSituResurrectionDataModule::canPhysicisReturn = true;
         shared::ArchivePointResurrectionDataModule::canPhysicisReturn = true;
-        shared::ResultDoubleRewardViewModule::AddPropHandler = nullptr;
-        shared::ResultDataModule::IsOpenResultSource = nullptr;
-        shared::FinishManager::SaveProgressHandler = nullptr;
         shared::ClimbingTowerDataModule::IsClimbing = false;
         game::GameHud::isCountdown = false;
         RunFixture::TearDown();
@@ -145,7 +144,7 @@ TEST_F(GameManagerBackKeyTest, AContinueOfferWithItsButtonsOffIgnoresTheKey) {
     TestViews views(
         {V::ArchivePointResurrectionViewModule, V::ResultNormalViewModule, V::InSituResurrectionViewModule});
     std::vector<std::string> saved;
-    shared::FinishManager::SaveProgressHandler = [&](bool isProgress, bool record) {
+    shared::FinishManager::answers.SaveProgressHandler = [&](bool isProgress, bool record) {
         saved.push_back(std::string(isProgress ? "progress" : "gems") + (record ? " record" : ""));
     };
     auto& manager = TestViews::Views();
@@ -176,10 +175,10 @@ TEST_F(GameManagerBackKeyTest, LeavingFromADoubleRewardScreenGrantsThePrizeFirst
     TestViews views({V::ResultDoubleRewardViewModule});
     TestViews::Views().OpenView(V::ResultDoubleRewardViewModule);
     std::vector<std::string> steps;
-    shared::ResultDoubleRewardViewModule::AddPropHandler = [&](bool now) {
+    shared::ResultDoubleRewardViewModule::answers.AddPropHandler = [&](bool now) {
         steps.push_back(now ? "prize now" : "prize");
     };
-    shared::ResultDataModule::IsOpenResultSource = [] { return true; };
+    shared::ResultDataModule::answers.IsOpenResultSource = [] { return true; };
     GameManager::GameOver = true;
     GameManager::gameOverTimeElapsed = true;
     GameManager::OnBackKey();

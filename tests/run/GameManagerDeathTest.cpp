@@ -30,6 +30,7 @@
 #include "tests/platform/CallLog.h"
 #include "tests/run/RunFixture.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -61,6 +62,7 @@ public:
 
 class GameManagerDeathTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     // The run's items by name, as the item manager would hold them.
     std::map<std::string, PropState, std::less<>> items;
     std::vector<std::string> itemChanges;
@@ -68,17 +70,18 @@ protected:
 
     void SetUp() override {
         RunFixture::SetUp();
-        shared::PropManager::GetStateSource = [this](std::string_view name) -> std::optional<PropState> {
+        shared::PropManager::answers.GetStateSource =
+            [this](std::string_view name) -> std::optional<PropState> {
             const auto it = items.find(name);
             if (it == items.end()) return std::nullopt;
             return it->second;
         };
-        shared::PropManager::SetStateHandler = [this](std::string_view name, PropState state) {
+        shared::PropManager::answers.SetStateHandler = [this](std::string_view name, PropState state) {
             items[std::string(name)] = state == PropState::TriggerEnter ? PropState::TriggerStay : state;
             itemChanges.push_back(std::string(name) + " " + std::to_string(static_cast<int>(state)));
         };
-        shared::PropsShield::TriggerShieldHandler = [this] { ++shieldTriggers; };
-        shared::EndGameTools::EndGameHandler = [this] { ++endGames; };
+        shared::PropsShield::answers.TriggerShieldHandler = [this] { ++shieldTriggers; };
+        shared::EndGameTools::answers.EndGameHandler = [this] { ++endGames; };
         EnterWorld(kWorld);
         WaitForThePreRun();
         GameManager::OnPress();
@@ -86,21 +89,9 @@ protected:
         platform::Desktop::ClearCalls();
     }
     void TearDown() override {
-        shared::PropManager::GetStateSource = nullptr;
-        shared::PropManager::SetStateHandler = nullptr;
-        shared::PropManager::IsArmedSource = nullptr;
-        shared::PropsShield::TriggerShieldHandler = nullptr;
-        shared::PropsShield::IsUseingShieldSource = nullptr;
-        shared::EndGameTools::EndGameHandler = nullptr;
-        shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         shared::SmallLevelDataModule::SmallLevelByTower.clear();
-        shared::SmallLevelDataModule::IsAllPassSource = nullptr;
         shared::ClimbingTowerDataModule::IsClimbing = false;
         shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        shared::UnlockDataModule::GetLockStateSource = nullptr;
-        shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
         GameManager::m_LastDeathState.reset();
         engine::TimeControl::Reset();
         RunFixture::TearDown();
@@ -157,7 +148,7 @@ TEST_F(GameManagerDeathTest, HitsAndFallsAreIgnoredOrAbsorbedInTheirOrder) {
     GameManager::m_archivingCushion.reset();
 
     // The snowman shape takes the hit before an armed bought shield.
-    shared::PropsShield::IsUseingShieldSource = [] { return true; };
+    shared::PropsShield::answers.IsUseingShieldSource = [] { return true; };
     TheBall()->m_SnowMode.m_ChangeMode = game::SnowMode::ChangeMode::SnowManMode;
     items["PropSnowManShield"] = PropState::Reste;
     GameManager::KillBall(DangerType::Danger, false);
@@ -173,7 +164,7 @@ TEST_F(GameManagerDeathTest, HitsAndFallsAreIgnoredOrAbsorbedInTheirOrder) {
     GameManager::KillBall(DangerType::Danger, false);
     GameManager::KillBall(DangerType::Danger, false);
     EXPECT_EQ(shieldTriggers, 2);
-    shared::PropsShield::IsUseingShieldSource = nullptr;
+    shared::PropsShield::answers.IsUseingShieldSource = nullptr;
 
     // Then the role's passive shield, triggered once.
     const auto role = GiveRole();
@@ -187,7 +178,7 @@ TEST_F(GameManagerDeathTest, HitsAndFallsAreIgnoredOrAbsorbedInTheirOrder) {
     // A fall: the levitate item when it is armed, then the role's float.
     itemChanges.clear();
     items["PropFloating"] = PropState::Reste;
-    shared::PropManager::IsArmedSource = [](std::string_view name) { return name == "PropFloating"; };
+    shared::PropManager::answers.IsArmedSource = [](std::string_view name) { return name == "PropFloating"; };
     GameManager::FallToDeath(false);
     EXPECT_EQ(itemChanges, (std::vector<std::string>{"PropFloating 1", "PropFloating 2"}));
     items.erase("PropFloating");
@@ -251,11 +242,11 @@ TEST_F(GameManagerDeathTest, LivesAreTakenByTheModesRules) {
         game::PropUtil::Set_Ball(5);
         if (c.premium) game::PlayerProfiler::OnPremiumModePurchase();
         shared::ClimbingTowerDataModule::IsClimbing = c.climbing;
-        shared::LevelPrivilegeDataModule::HasPrivilegeSource = [&c](int) { return c.privileged; };
-        shared::UnlockDataModule::IsIPLevelSource = [&c](int) { return c.tieIn; };
+        shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = [&c](int) { return c.privileged; };
+        shared::UnlockDataModule::answers.IsIPLevelSource = [&c](int) { return c.tieIn; };
         shared::SmallLevelDataModule::SmallLevelByTower.clear();
         if (c.tower) shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1, 2};
-        shared::SmallLevelDataModule::IsAllPassSource = [&c](int) { return c.towerPassed; };
+        shared::SmallLevelDataModule::answers.IsAllPassSource = [&c](int) { return c.towerPassed; };
         GameManager::m_GameMode = c.weekly ? GameMode::Smashed : GameMode::Normal;
         GameManager::GameOver = false;
         TheBall()->IsDead = TheBall()->IsDestroyed = false;
@@ -272,7 +263,7 @@ TEST_F(GameManagerDeathTest, TheLastTowerBallStoresTheLocalRefillStartAsPlainTex
     const auto utcNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
     game::SystemClock::SetFixedNowForTests(utcNow, game::TimeSpan::FromHours(2));
     shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1, 2};
-    shared::SmallLevelDataModule::IsAllPassSource = [](int) { return false; };
+    shared::SmallLevelDataModule::answers.IsAllPassSource = [](int) { return false; };
     game::PropUtil::Set_Play_Color_Ball(2);
 
     GameManager::KillBall(DangerType::Danger, false);
@@ -326,7 +317,6 @@ TEST_F(GameManagerDeathTest, TheRunReportsFollowTheMode) {
     EXPECT_TRUE(Reported("orvanta_games_minilevelnum",
                          "minilevel=1205&score=60&diomand=4&crown=0&session=0&level=12"));
     EXPECT_EQ(GameManager::GetTabrelMessage(), (std::vector<std::string>{"1205", "12"}));
-    GameManager::LastRunRecordSource = nullptr;
 }
 
 TEST_F(GameManagerDeathTest, AFinishedWorldHandsOverAtOnceWithoutTakingALife) {
@@ -369,7 +359,9 @@ TEST_F(GameManagerDeathTest, TheServersValuesAreTakenOnlyInTheirRanges) {
 }
 
 TEST_F(GameManagerDeathTest, RestartsKeepTheWorldOrMoveOnAndFallBackWithoutTheSceneSwitcher) {
-    shared::LoginDataModule::LevelNumbersByConditionSource = [](int) { return std::vector<int>{5, 12, 32}; };
+    shared::LoginDataModule::answers.LevelNumbersByConditionSource = [](int) {
+        return std::vector<int>{5, 12, 32};
+    };
     GameManager::isInitialized = false;
     GameManager::EndGame(false);
     EXPECT_EQ(GameManager::WorldNum(), kWorld);
@@ -384,11 +376,11 @@ TEST_F(GameManagerDeathTest, RestartsKeepTheWorldOrMoveOnAndFallBackWithoutTheSc
     // The four-tower chain: its last level unlocks level 75 once.
     shared::ClimbingTowerFourDataModule::m_LevelList = {70, 71, 72, 73, 74, 76};
     std::vector<std::pair<int, int>> locks;
-    shared::UnlockDataModule::GetLockStateSource = [](int) {
+    shared::UnlockDataModule::answers.GetLockStateSource = [](int) {
         return shared::UnlockDataModule::eLockState::LOCK;
     };
-    shared::UnlockDataModule::SetLockStateHandler = [&locks](int level,
-                                                             shared::UnlockDataModule::eLockState s) {
+    shared::UnlockDataModule::answers.SetLockStateHandler = [&locks](int level,
+                                                                     shared::UnlockDataModule::eLockState s) {
         locks.emplace_back(level, static_cast<int>(s));
     };
     GameManager::SetWorldNum(73);

@@ -137,14 +137,15 @@ TEST_F(GameManagerServicesTest, TheSpecialScreenEffectShowsOnlyInWorlds87And88) 
 
 TEST_F(GameManagerServicesTest, TheInstalledRunAnswersTheLowerLibrariesHooks) {
     GameManager::SetWorldNum(kWorld);
-    ASSERT_TRUE(game::CrownRandom::CurrentWorldNum);
-    EXPECT_EQ(game::CrownRandom::CurrentWorldNum(), kWorld);
+    ASSERT_TRUE(game::CrownRandom::answers.CurrentWorldNum);
+    EXPECT_EQ(game::CrownRandom::answers.CurrentWorldNum(), kWorld);
     GameManager::DebugQuality = game::DeviceQualityChecker::Quality::Low;
-    ASSERT_TRUE(game::DeviceQualityChecker::DebugQualitySource);
-    EXPECT_EQ(game::DeviceQualityChecker::DebugQualitySource(), game::DeviceQualityChecker::Quality::Low);
+    ASSERT_TRUE(game::DeviceQualityChecker::answers.DebugQualitySource);
+    EXPECT_EQ(game::DeviceQualityChecker::answers.DebugQualitySource(),
+              game::DeviceQualityChecker::Quality::Low);
     // The kill the tiles ask for reaches the run, which says it is not
     // handled yet.
-    ASSERT_TRUE(game::shared::GameManager::KillBallHandler);
+    ASSERT_TRUE(game::shared::GameManager::answers.KillBallHandler);
     game::shared::GameManager::KillBall(game::DangerType{}, false);
     // A pickup the tiles score counts for the run: a gem and a crown.
     game::CrownRandom::CrownRandomEnable = false;

@@ -13,6 +13,7 @@
 #include "state/UnlockDataModuleShared.h"
 #include "tests/platform/CallLog.h"
 #include "tests/run/RunFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -25,12 +26,9 @@ using State = game::Ball::State;
 
 class GameManagerTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
-        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
-        game::shared::ArchivingCushion::CreateHandler = nullptr;
         RunFixture::TearDown();
     }
 
@@ -152,8 +150,10 @@ TEST_F(GameManagerTest, OutOfLivesTheGetLivesScreenHoldsTheRunUnlessTheWorldNeed
     };
     for (const Case& c : cases) {
         game::PropUtil::Set_Ball(0);
-        game::shared::UnlockDataModule::IsIPLevelSource = [&c](int) { return c.ip; };
-        game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = [&c](int) { return c.privileged; };
+        game::shared::UnlockDataModule::answers.IsIPLevelSource = [&c](int) { return c.ip; };
+        game::shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = [&c](int) {
+            return c.privileged;
+        };
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
         if (c.unpassedTower) game::shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1, 2};
         GameManager::SetGameMode(c.weekly ? GameMode::Smashed : GameMode::Normal);
@@ -240,7 +240,9 @@ public:
 
 TEST_F(GameManagerTest, ARunResumedAtACheckpointContinuesFromItsSavedMusicTimeUnderTheCushion) {
     RecordingCushion::opened.clear();
-    game::shared::ArchivingCushion::CreateHandler = [] { return std::make_unique<RecordingCushion>(); };
+    game::shared::ArchivingCushion::answers.CreateHandler = [] {
+        return std::make_unique<RecordingCushion>();
+    };
     EnterWorld(kWorld);
     WaitForThePreRun();
     auto saved = std::make_shared<game::ArchivingData>();
@@ -294,7 +296,7 @@ TEST_F(GameManagerTest, TheRunModeFollowsTheFirstRuleThatHolds) {
         {"a speed level", GameMode::Normal, GameMode::Speed},
     };
     game::shared::SpeedModeDataModule::SpeedLevels = {kWorld};
-    game::shared::UnlockDataModule::IsIPLevelSource = [](int world) { return world == kWorld; };
+    game::shared::UnlockDataModule::answers.IsIPLevelSource = [](int world) { return world == kWorld; };
     for (const Case& c : cases) {
         GameManager::SetGameMode(c.current);
         GameManager::SetWorldNum(kWorld, false, -1);
@@ -310,7 +312,7 @@ TEST_F(GameManagerTest, TheRunModeFollowsTheFirstRuleThatHolds) {
         {"a tie-in level", [] {}, GameMode::IP},
         {"a big level's small levels",
          [] {
-             game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
+             game::shared::UnlockDataModule::answers.IsIPLevelSource = nullptr;
              game::shared::SmallLevelDataModule::SmallLevelByBigLevel[kWorld] = {1};
              game::shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1};
          },

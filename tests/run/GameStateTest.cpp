@@ -28,6 +28,7 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -39,14 +40,8 @@ namespace shared = game::shared;
 
 class GameStateTest : public RunFixture {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
-        shared::PropReviveHeart::StopPropCountDownHandler = nullptr;
-        shared::CollectViewManager::UnloadResourceHandler = nullptr;
-        shared::PropsShield::ResetShieldHandler = nullptr;
-        shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
-        shared::PlayPackageDataModule::CanShowSource = nullptr;
-        shared::StartWelfareDataModule::CanShowViewSource = nullptr;
         shared::SmallLevelDataModule::SmallLevelByBigLevel.clear();
         shared::ClimbingTowerDataModule::IsClimbing = false;
         GameManager::m_GameMode = game::GameMode::Normal;
@@ -59,11 +54,11 @@ TEST_F(GameStateTest, TheMenuEventTearsTheRunDownAndTheStateExitDestroysTheContr
     EnterWorld(kWorld);
     WaitForThePreRun();
     std::vector<std::string> steps;
-    shared::PropReviveHeart::StopPropCountDownHandler = [&](int world) {
+    shared::PropReviveHeart::answers.StopPropCountDownHandler = [&](int world) {
         steps.push_back("heart " + std::to_string(world));
     };
-    shared::CollectViewManager::UnloadResourceHandler = [&] { steps.push_back("collectibles"); };
-    shared::PropsShield::ResetShieldHandler = [&] { steps.push_back("shield"); };
+    shared::CollectViewManager::answers.UnloadResourceHandler = [&] { steps.push_back("collectibles"); };
+    shared::PropsShield::answers.ResetShieldHandler = [&] { steps.push_back("shield"); };
     shared::ClimbingTowerDataModule::IsClimbing = true;
 
     game::GameState state;
@@ -98,10 +93,10 @@ TEST_F(GameStateTest, ThePreRunOpensItsPopUpsInOrderAndEachTipOnce) {
     // Every remote text reads "0": the item selection opens.
     platform::Desktop::SetAnswer("Publisher", "getStringValue",
                                  platform::Answer{.returns = std::string("0")});
-    shared::UnlockDataModule::IsIPLevelSource = [](int) { return true; };
+    shared::UnlockDataModule::answers.IsIPLevelSource = [](int) { return true; };
     shared::SmallLevelDataModule::SmallLevelByBigLevel[kWorld] = {1, 2};
-    shared::StartWelfareDataModule::CanShowViewSource = [] { return true; };
-    shared::PlayPackageDataModule::CanShowSource = [] { return true; };
+    shared::StartWelfareDataModule::answers.CanShowViewSource = [] { return true; };
+    shared::PlayPackageDataModule::answers.CanShowSource = [] { return true; };
     shared::StartWelfareDataModule::mOpenType = 5;
     shared::PropsShield::novicePropisUsed = false;
     shared::PropLevitate::novicePropisUsed = false;

@@ -30,6 +30,7 @@
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/platform/CallLog.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 namespace {
@@ -75,21 +76,17 @@ struct Raised : game::EventObserver {
 
 class GameToolsTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         test::ConfigTableFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
         platform::Desktop::ClearCalls();
         GameManager::m_GameMode = game::GameMode::Normal;
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int) { return lock; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int) { return lock; };
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        Sets::GetLevelListSource = nullptr;
-        Sets::GetLevelStateSource = nullptr;
         Sets::m_openType = Sets::ELevelSetOpenType::First;
         Sets::SpecialLevelIndex = 0;
-        Sets::SetLastComeInIndexHandler = nullptr;
         game::shared::RecommendLevelDataModule::canEnter = false;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         GameManager::m_GameMode = game::GameMode::Normal;
@@ -204,10 +201,12 @@ TEST_F(GameToolsTest, AFreeEntryIsConsumedOnlyWhenOneIsPending) {
 }
 
 TEST_F(GameToolsTest, TheMenuGoesToALevelOfASetAtItsIndexInTheLastSetListingIt) {
-    Sets::GetLevelListSource = [] { return std::vector<std::vector<int>>{{5, 9, 14}, {14, 60}, {1, 2}}; };
-    Sets::GetLevelStateSource = [](int) { return Sets::ELevelSetName::Christmas; };
+    Sets::answers.GetLevelListSource = [] {
+        return std::vector<std::vector<int>>{{5, 9, 14}, {14, 60}, {1, 2}};
+    };
+    Sets::answers.GetLevelStateSource = [](int) { return Sets::ELevelSetName::Christmas; };
     int recorded = -1;
-    Sets::SetLastComeInIndexHandler = [&](int level) { recorded = level; };
+    Sets::answers.SetLastComeInIndexHandler = [&](int level) { recorded = level; };
     GameTools::JumpToLevelInMenu(14, false);
     EXPECT_EQ(Sets::SpecialLevelIndex, 100) << "index 0 of the second set, + 100 x Christmas";
     EXPECT_EQ(recorded, 14) << "recorded as the last entered from its set";

@@ -24,6 +24,7 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/engine/assets/BundleFiles.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/TempFolder.h"
 #include "themes/MaterialManager.h"
 
@@ -65,10 +66,11 @@ std::string SilentWav(int seconds) {
 
 class MusicPlayerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         oldRoots = engine::Resources::roots();
         engine::Resources::SetRoot(folder.str());
-        game::shared::LoginDataModule::BuildLevelSource = [](int level) {
+        game::shared::LoginDataModule::answers.BuildLevelSource = [](int level) {
             return level <= kLastShippedLevel;
         };
         MusicPlayer::ResetForTests();
@@ -81,9 +83,6 @@ protected:
     void TearDown() override {
         if (music) engine::Destroy(music->gameObject());
         MusicPlayer::ResetForTests();
-        LevelSetDataModule::GetLevelStateSource = nullptr;
-        UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
         game::ResourcesManager::Unload(
             {"Base/Music/Music5", "Base/Music/Music6", "Base/Music/Music36", "Pack/Music/Music50"});
         engine::Resources::UnloadUnusedAssets();
@@ -133,11 +132,11 @@ TEST_F(MusicPlayerTest, TheRunsMusicPausesAndResumesWhereItWasAndAStoppedTrackRe
 }
 
 TEST_F(MusicPlayerTest, TheMenuPlaysTheDefaultTrackForALockedTieInLevelAndReplaysTheSameTrackFromItsStart) {
-    LevelSetDataModule::GetLevelStateSource = [](int level) {
+    LevelSetDataModule::answers.GetLevelStateSource = [](int level) {
         return level == 20 ? LevelSetDataModule::ELevelSetName::IP
                            : LevelSetDataModule::ELevelSetName::HalloWeen;
     };
-    UnlockDataModule::GetLockStateSource = [](int) { return UnlockDataModule::eLockState::LOCK; };
+    UnlockDataModule::answers.GetLockStateSource = [](int) { return UnlockDataModule::eLockState::LOCK; };
     music->PlaySceneMenuMusic(20);
     EXPECT_EQ(Playing(), "Music36");
     EXPECT_EQ(MusicPlayer::mLastComeInNumber, 36);

@@ -33,6 +33,7 @@
 #include "state/CameraControlShared.h"
 #include "state/GameInputShared.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 #include "themes/MaterialManager.h"
 #include "tiles/PortalAnim.h"
 #include "tiles/Tile.h"
@@ -64,6 +65,7 @@ public:
 
 class RunFixture : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     // The first world of the level attribute table.
     static constexpr int kFirstWorldOfTheGame = 5;
     // The world most tests play: no prompt, so it starts from the portal.
@@ -110,7 +112,6 @@ protected:
     }
     void TearDown() override {
         game::MusicPlayer::mInstance = {};
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::BufferManager::ResetForTests();
         game::LevelLoader::Clear();

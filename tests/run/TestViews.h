@@ -13,6 +13,7 @@
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "tests/support/Hooks.h"
 
 namespace run_test {
 
@@ -39,8 +40,9 @@ struct TestViews {
         for (const auto& name : names) Views().RegisterViewModule(std::make_shared<NamedView>(name));
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
     }
+    // The listener goes with the hooks' reset.
     ~TestViews() {
-        game::ViewModuleManager::OpenedListener = nullptr;
+        test::ResetHooks();
         Views().Clear();
     }
     TestViews(const TestViews&) = delete;

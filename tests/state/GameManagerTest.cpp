@@ -5,6 +5,7 @@
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
 #include "state/LoginDataModuleShared.h"
+#include "tests/support/Hooks.h"
 
 namespace game {
 namespace {
@@ -13,11 +14,11 @@ using Manager = shared::GameManager;
 
 class GameManagerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void TearDown() override {
         Manager::worldNumStored.reset();
         Manager::DebugWorldNum.reset();
         Manager::DebugStart.reset();
-        Manager::HasSmallLevelSource = nullptr;
         Manager::WorldSmallNum = -1;
         Randomizer::ResetForTests();
     }
@@ -35,7 +36,7 @@ TEST_F(GameManagerTest, TheNextWorldFollowsTheMenusListAndWraps) {
     Manager::SetWorldNum(12);
     EXPECT_EQ(Manager::WorldIndex(), 11);
     std::vector<int> list{3, 7, 12};
-    game::shared::LoginDataModule::LevelNumbersByConditionSource = [&list](int condition) {
+    game::shared::LoginDataModule::answers.LevelNumbersByConditionSource = [&list](int condition) {
         EXPECT_EQ(condition, 0);
         return list;
     };
@@ -53,7 +54,6 @@ TEST_F(GameManagerTest, TheNextWorldFollowsTheMenusListAndWraps) {
     list.clear();
     Manager::SetWorldNum(12);
     EXPECT_EQ(Manager::GetNextWorldNum(), 12);
-    game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
 }
 
 TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {
@@ -66,7 +66,7 @@ TEST_F(GameManagerTest, TheWorldIsTheStoredOneElseTheDebugOneElseOne) {
 }
 
 TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThemKeepsIt) {
-    Manager::HasSmallLevelSource = [](int world) { return world == 32; };
+    Manager::answers.HasSmallLevelSource = [](int world) { return world == 32; };
     Manager::WorldSmallNum = 3;
     Manager::SetWorldNum(32);
     EXPECT_EQ(Manager::WorldSmallNum, 3);
@@ -74,7 +74,7 @@ TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThem
     EXPECT_EQ(Manager::WorldSmallNum, -1);
 
     // Without the design's table no world has small levels.
-    Manager::HasSmallLevelSource = nullptr;
+    Manager::answers.HasSmallLevelSource = nullptr;
     Manager::WorldSmallNum = 2;
     Manager::SetWorldNum(32);
     EXPECT_EQ(Manager::WorldSmallNum, -1);

@@ -26,7 +26,7 @@ TEST_F(LivesManagerTest, TheLastLifeTakenLeavesThePlayerOut) {
 
     // A running play package (or bought premium) is never out of lives.
     PropUtil::Set_Ball(0);
-    PlayerProfiler::IsInExperienceSource = [] { return true; };
+    PlayerProfiler::answers.IsInExperienceSource = [] { return true; };
     EXPECT_FALSE(LivesManager::OutOfLives());
 }
 

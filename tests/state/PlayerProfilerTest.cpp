@@ -61,7 +61,7 @@ TEST_F(PlayerProfilerTest, EachExplanationIsGivenOnce) {
 TEST_F(PlayerProfilerTest, PremiumIsBoughtForGoodOrRunsWithAPlayPackage) {
     EXPECT_TRUE(PlayerProfiler::HaveNotPurchasedPremium());
     bool packageRuns = true;
-    PlayerProfiler::IsInExperienceSource = [&] { return packageRuns; };
+    PlayerProfiler::answers.IsInExperienceSource = [&] { return packageRuns; };
     EXPECT_TRUE(PlayerProfiler::HavePurchasedPremium());
     EXPECT_FALSE(PlayerProfiler::HavePurchasedPermanentPremium());
     packageRuns = false;

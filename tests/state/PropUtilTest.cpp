@@ -8,6 +8,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "persistence/PlayerPrefences.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using Type = LocalMessageType;
@@ -15,6 +16,7 @@ using Type = LocalMessageType;
 namespace {
 class PropUtilTest : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     static int Id(Type type) { return static_cast<int>(type); }
     // The plain text under a count key, deciphered as the game reads it.
     static std::string StoredText(const std::string& key) {
@@ -165,7 +167,7 @@ TEST_F(PropUtilTest, TheDayOfLivesGivesOneLifeOnlyWhenOutOfLives) {
 
 TEST_F(PropUtilTest, RolesAreOwnedByTheirMarkerNotByACount) {
     std::vector<std::string> rows;
-    PropUtil::ReportTabrelHandler = [&](std::string_view table, std::string_view info, bool force) {
+    PropUtil::answers.ReportTabrelHandler = [&](std::string_view table, std::string_view info, bool force) {
         rows.push_back(std::string(table) + " " + std::string(info) + (force ? " forced" : ""));
     };
     EXPECT_FALSE(PropUtil::HasBall(PropUtil::ID_BASKETBALL));

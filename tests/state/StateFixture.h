@@ -20,11 +20,13 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class StateFixture : public ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     // Level ids with a level table row: level 2 and the reward level 55 have
     // their own leaderboard.
     static constexpr int kLevelFiveGems = 1;

@@ -22,6 +22,7 @@
 #include "platform/NativeTexture.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 #include "themes/Install.h"
 #include "themes/LumManager.h"
@@ -32,6 +33,7 @@ namespace test {
 
 class ThemeFixture : public ::testing::Test {
 public:
+    test::HookReset hookReset;
     using MaterialManager = game::MaterialManager;
     using MaterialName = game::MaterialName;
     using Quality = game::DeviceQualityChecker::Quality;

@@ -20,6 +20,7 @@
 #include "level/LevelDesigner.h"
 #include "persistence/UserSettings.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
@@ -47,6 +48,7 @@ struct IndexOrder {
 // tile's value is 1 unless the test gives another before the board is built.
 class BoardTilesTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::LogCapture log;
     engine::test::TreeBuilder tree;
     std::map<IntTrio, int, IndexOrder> values;
@@ -79,7 +81,6 @@ protected:
         world.IsNotEndless = false;
     }
     void TearDown() override {
-        SmartBoard::CreateSegmentSource = nullptr;
         SmartBoard::TileBoard = SmartBoard();
         game::LevelDesigner::DropTables();
         game::Debuger::EnableLog = false;

@@ -25,6 +25,7 @@
 #include "numeric/Randomizer.h"
 #include "state/FinishManagerShared.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
@@ -34,6 +35,7 @@ namespace tiles_test {
 
 class DisplayFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     using BufferManager = game::BufferManager;
     using PrefabName = game::PrefabName;
     using PrefabType = game::PrefabType;
@@ -49,7 +51,6 @@ protected:
         BufferManager::SetGeoBuffers({});
         BufferManager::Prefabs = std::make_unique<BufferManager::TemplateSet>();
         Tile::ResetStaticsForTests();
-        Tile::CreateAnimatorHandler = nullptr;
         game::Randomizer::ResetForTests();
         game::QvLogic::ResetForTests();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
@@ -92,7 +93,6 @@ protected:
     }
     void TearDown() override {
         BufferManager::ResetForTests();
-        Tile::CreateAnimatorHandler = nullptr;
         Tile::ResetStaticsForTests();
         game::Randomizer::ResetForTests();
         game::MaterialManager::Materials.reset();
@@ -101,7 +101,6 @@ protected:
         game::shared::GameManager::debugBallKilled = false;
         game::shared::GameManager::SetWorldNum(1);
         game::shared::GameManager::WorldSmallNum = -1;
-        game::shared::FinishManager::ProgressPercentSource = nullptr;
         game::Debuger::EnableLog = false;
     }
 

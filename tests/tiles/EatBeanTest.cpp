@@ -11,6 +11,7 @@
 #include "state/BallTriggerMoves.h"
 #include "state/CameraControlShared.h"
 #include "state/GameInputShared.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct RecordedMoves : game::shared::BallTriggerMoves {
 
 class EatBeanTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     engine::Ref<game::shared::Ball> ball;
     RecordedMoves moves;
     std::vector<Danger> kills;
@@ -45,8 +47,8 @@ protected:
         ball->state = S::Rolling;
         game::shared::GameManager::theBall = ball;
         game::shared::Ball::triggerMoves = &moves;
-        game::shared::GameManager::KillBallHandler = [this](Danger d, bool) { kills.push_back(d); };
-        game::shared::GameManager::FallToDeathHandler = [this](bool) { ++falls; };
+        game::shared::GameManager::answers.KillBallHandler = [this](Danger d, bool) { kills.push_back(d); };
+        game::shared::GameManager::answers.FallToDeathHandler = [this](bool) { ++falls; };
         game::shared::Ball::Position = {2.5f, 3.5f, -0.5f};
         game::shared::Ball::TilePosition = {2, 3};
         game::shared::GameInput::m_IsReverse = false;
@@ -56,8 +58,6 @@ protected:
     void TearDown() override {
         game::shared::GameManager::theBall = nullptr;
         game::shared::Ball::triggerMoves = nullptr;
-        game::shared::GameManager::KillBallHandler = nullptr;
-        game::shared::GameManager::FallToDeathHandler = nullptr;
         game::shared::GameManager::Game_Not_Death = false;
         game::shared::Ball::Position = {};
         game::shared::Ball::TilePosition = {};

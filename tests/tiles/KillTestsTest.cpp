@@ -13,6 +13,7 @@
 #include "scene_helpers/FrameAnim.h"
 #include "state/BallShared.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/KillTable.h"
 #include "tiles/Tile.h"
 
@@ -34,6 +35,7 @@ constexpr Vector3 kOnTheGround{2.5f, 0.5f, -0.5f};
 
 class KillTestsTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::LogCapture log;
     engine::test::TreeBuilder tree;
     Ref<shared::Ball> ball;
@@ -45,7 +47,7 @@ protected:
         ball = tree.Add<shared::Ball>("Ball");
         ball->state = BallState::Rolling;
         shared::GameManager::theBall = ball;
-        shared::GameManager::KillBallHandler = [this](Danger type, bool isClone) {
+        shared::GameManager::answers.KillBallHandler = [this](Danger type, bool isClone) {
             kills.emplace_back(type, isClone);
         };
         shared::Ball::Position = kOnTheGround;
@@ -55,7 +57,6 @@ protected:
     void TearDown() override {
         game::Debuger::EnableLog = false;
         shared::GameManager::theBall = {};
-        shared::GameManager::KillBallHandler = {};
         shared::GameManager::m_GameMode = game::GameMode::Normal;
         shared::Ball::Position = {};
         shared::Ball::breakEnable = false;

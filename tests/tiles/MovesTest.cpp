@@ -8,6 +8,7 @@
 
 #include "BoardTilesFixture.h"
 #include "state/LevelConstructorShared.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Registered {
 
 class MovesTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     std::vector<Registered> added;
     // Sections by member; a tile in none stands alone.
     std::vector<std::vector<IntTrio>> sections;
@@ -32,15 +34,15 @@ protected:
 
     void SetUp() override {
         BoardTilesTest::SetUp();
-        Tile::AddAnimationHandler = [this](IntTrio index, A anim) {
+        Tile::answers.AddAnimationHandler = [this](IntTrio index, A anim) {
             added.push_back({index, anim, false, Direction::Null, std::nullopt});
         };
-        Tile::AddTimedAnimationHandler = [this](IntTrio index, A anim, game::MathUtils::Tri alt, Direction d,
-                                                std::optional<float> offset) {
+        Tile::answers.AddTimedAnimationHandler = [this](IntTrio index, A anim, game::MathUtils::Tri alt,
+                                                        Direction d, std::optional<float> offset) {
             added.push_back({index, anim, alt.IsTrue(), d, offset});
         };
-        game::shared::LevelConstructor::GetTileSectionSource = [this](IntTrio index,
-                                                                      std::vector<IntTrio>& found) {
+        game::shared::LevelConstructor::answers.GetTileSectionSource = [this](IntTrio index,
+                                                                              std::vector<IntTrio>& found) {
             for (const auto& section : sections)
                 for (const auto& member : section)
                     if (member == index) {
@@ -49,7 +51,7 @@ protected:
                     }
             found.push_back(index);
         };
-        game::shared::LevelConstructor::CreateFakeTileSource = [this](IntTrio from, IntTrio to) {
+        game::shared::LevelConstructor::answers.CreateFakeTileSource = [this](IntTrio from, IntTrio to) {
             fakes.emplace_back(from, to);
             auto tile = tree.Add<Tile>("Fake " + std::to_string(fakes.size()));
             tile->Index = to;
@@ -59,13 +61,7 @@ protected:
         };
         Build();
     }
-    void TearDown() override {
-        Tile::AddAnimationHandler = nullptr;
-        Tile::AddTimedAnimationHandler = nullptr;
-        game::shared::LevelConstructor::GetTileSectionSource = nullptr;
-        game::shared::LevelConstructor::CreateFakeTileSource = nullptr;
-        BoardTilesTest::TearDown();
-    }
+    void TearDown() override { BoardTilesTest::TearDown(); }
     Tile& Mover(int row, int column, Direction direction, bool isolated) {
         Tile& tile = At(1, row, column);
         tile.direction = direction;

@@ -9,6 +9,7 @@
 #include "BoardTilesFixture.h"
 #include "TileFixture.h"
 #include "state/QvGameStageKey.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(TileConfigureTest, TileValuesOverrideAndSmallLevelsDropCrowns) {
     slider->ConfigurePickup();
     EXPECT_TRUE(slider->IsStarJumpSlider);
 
-    game::shared::GameManager::HasSmallLevelSource = [](int) { return true; };
+    game::shared::GameManager::answers.HasSmallLevelSource = [](int) { return true; };
     game::shared::GameManager::WorldSmallNum = 2;
     auto crown = NewTile();
     crown->pickupType = Kind::Star;
@@ -96,7 +97,6 @@ TEST_F(TileConfigureTest, TileValuesOverrideAndSmallLevelsDropCrowns) {
     game::shared::GameManager::WorldSmallNum = -1;
     crown->ConfigurePickup();
     EXPECT_TRUE(crown->HasPickup);
-    game::shared::GameManager::HasSmallLevelSource = nullptr;
 }
 
 TEST_F(TileConfigureTest, BeanRowsSetTheirTriggerObjectAndFlags) {
@@ -143,14 +143,17 @@ TEST_F(TileConfigureTest, BeanRowsSetTheirTriggerObjectAndFlags) {
 
 class PickupsTest : public BoardTilesTest {
 protected:
+    test::HookReset hookReset;
     std::vector<std::pair<IntTrio, A>> altered;
     std::vector<int> scored;
     engine::Ref<game::shared::Ball> ball;
 
     void SetUp() override {
         BoardTilesTest::SetUp();
-        Tile::AlterAnimationHandler = [this](IntTrio index, A anim) { altered.emplace_back(index, anim); };
-        game::shared::GameManager::ApplyScoreForHandler = [this](int32_t kind, int) {
+        Tile::answers.AlterAnimationHandler = [this](IntTrio index, A anim) {
+            altered.emplace_back(index, anim);
+        };
+        game::shared::GameManager::answers.ApplyScoreForHandler = [this](int32_t kind, int) {
             scored.push_back(kind);
         };
         ball = tree.Add<game::shared::Ball>("Ball");
@@ -161,9 +164,6 @@ protected:
         Build();
     }
     void TearDown() override {
-        Tile::AlterAnimationHandler = nullptr;
-        game::shared::GameManager::ApplyScoreForHandler = nullptr;
-        game::shared::GameManager::DisplayDiaHandler = nullptr;
         game::shared::GameManager::theBall = nullptr;
         game::shared::Ball::Position = {};
         BoardTilesTest::TearDown();
@@ -298,7 +298,7 @@ TEST_F(PickupsTest, TheKeySetsItsStageKeyAndTheDiamondHidesTheRandomObjectBeside
 
 TEST_F(PickupsTest, TheScorePutsThePickupAsideOrPlaysTheChestClip) {
     int displays = 0;
-    game::shared::GameManager::DisplayDiaHandler = [&] { ++displays; };
+    game::shared::GameManager::answers.DisplayDiaHandler = [&] { ++displays; };
     Tile& gem = PickupAt(3, 2, Kind::Big);
     gem.m_AdditionTransform = tree.Add("Addition")->transform();
     gem.IsAdditionDisplayed = true;

@@ -11,6 +11,7 @@
 #include "level/LevelDesigner.h"
 #include "scene_helpers/FrameAnim.h"
 #include "scene_helpers/QvFollowItem.h"
+#include "tests/support/Hooks.h"
 #include "track/SmartBoard.h"
 
 using engine::LogSeverity;
@@ -114,7 +115,7 @@ TEST_F(TileDisplayTest, ADisplayFailureIsReportedWithItsStepAndTheRunsContext) {
         {"a failing animation set-up",
          [](Tile& t) {
              t.animType = Anim::Slider;
-             Tile::CreateAnimatorHandler = [](Tile&) { throw std::runtime_error("no anim part"); };
+             Tile::answers.CreateAnimatorHandler = [](Tile&) { throw std::runtime_error("no anim part"); };
          },
          "Tile.Display==>8" + context + "no anim part"},
     };
@@ -122,7 +123,7 @@ TEST_F(TileDisplayTest, ADisplayFailureIsReportedWithItsStepAndTheRunsContext) {
         SCOPED_TRACE(c.what);
         log.Clear();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
-        Tile::CreateAnimatorHandler = nullptr;
+        Tile::answers.CreateAnimatorHandler = nullptr;
         auto tile = NewTile();
         Add(*tile, PrefabType::Enemy, PrefabName::Riser);
         c.setUp(*tile);
@@ -142,7 +143,7 @@ TEST_F(TileDisplayTest, ADisplayFailureIsReportedWithItsStepAndTheRunsContext) {
     game::shared::GameManager::debugBallKilled = true;
     game::shared::GameManager::SetWorldNum(7);
     game::shared::GameManager::WorldSmallNum = 2;
-    game::shared::FinishManager::ProgressPercentSource = [] { return 0.25f; };
+    game::shared::FinishManager::answers.ProgressPercentSource = [] { return 0.25f; };
     auto tile = NewTile();
     tile->RootTransform = {};
     EXPECT_EQ(Raised(*tile).rfind("Tile.Display==>0==>BallKilled:True==>worldNum:7==> worldSmallLevel:2==>"
@@ -311,7 +312,7 @@ TEST_F(TileDisplayTest, TheBeamAndTheSoundSourcesAreFoundByName) {
 
 TEST_F(TileDisplayTest, OnlyAnimatedTilesGetAnAngleAndTheAnimationSetUp) {
     std::vector<Tile*> setUp;
-    Tile::CreateAnimatorHandler = [&](Tile& tile) { setUp.push_back(&tile); };
+    Tile::answers.CreateAnimatorHandler = [&](Tile& tile) { setUp.push_back(&tile); };
     auto still = NewTile();
     still->IsNeedRotation = true;
     still->Display();
@@ -387,6 +388,7 @@ TEST_F(TileDisplayTest, RecolouringIsForActiveFragileGroundsOnly) {
 // right, a plain tile and that parent.
 class RowHandOverTest : public TileDisplayTest {
 protected:
+    test::HookReset hookReset;
     std::vector<engine::Ref<Tile>> row;
 
     void SetUp() override {
@@ -415,7 +417,6 @@ protected:
         };
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
         game::LevelDesigner::DropTables();
         TileDisplayTest::TearDown();

@@ -17,6 +17,7 @@
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
 #include "tests/numeric/ScriptedRandom.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 
 namespace tiles_test {
@@ -51,6 +52,7 @@ struct EnemyCell {
 
 class TileFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     // The generating theme's number; no rule lists it, so a rule that read
     // it in place of the current theme would take its "other" entry.
     static constexpr int kGeneratingThemeNumber = 999;

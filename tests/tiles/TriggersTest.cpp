@@ -74,7 +74,7 @@ TEST_F(TriggersTest, ARedTriggerSwitchesOffTheRedLasersOfItsFootprint) {
 TEST_F(TriggersTest, ASmashHidesTheCoveringObstacleAndScoresOncePerCell) {
     Build();
     int shown = 0;
-    game::shared::GameManager::ShowScoreForHandler = [&](int) { ++shown; };
+    game::shared::GameManager::answers.ShowScoreForHandler = [&](int) { ++shown; };
     game::shared::GameManager::ScoreThisScore = 0;
     Tile& owner = At(1, 5, 2);
     owner.m_AdditionTransform = tree.Add("Obstacle")->transform();
@@ -90,7 +90,6 @@ TEST_F(TriggersTest, ASmashHidesTheCoveringObstacleAndScoresOncePerCell) {
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(a.IsHideTile && b.IsHideTile);
     EXPECT_FALSE(owner.IsHideTile);
-    game::shared::GameManager::ShowScoreForHandler = nullptr;
     game::shared::GameManager::ScoreThisScore = 0;
 }
 

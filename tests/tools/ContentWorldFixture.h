@@ -19,6 +19,7 @@
 #include "level_builder/LevelConstructor.h"
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
@@ -27,6 +28,7 @@ namespace content_test {
 
 class ContentWorldFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 1;
     // The world under test; a test of another content world names its own.
     virtual int World() const { return kWorld; }
@@ -40,16 +42,14 @@ protected:
         game::shared::GameManager::SetWorldNum(world);
         game::shared::GameManager::WorldSmallNum = -1;
         game::shared::GameManager::mOutTileDanger.clear();
-        game::CrownRandom::CurrentWorldNum = [world] { return world; };
+        game::CrownRandom::answers.CurrentWorldNum = [world] { return world; };
         game::RandomTile::SeedSource(7);
         game::RandomTile::ResetCrownRandom();
         game::Randomizer::SeedRandom(35);
         game::LevelLoader::Clear();
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
         game::SmartBoard::TileBoard = game::SmartBoard();
-        game::Tile::CreateAnimatorHandler = nullptr;
         if (game::LevelConstructor::worldParent)
             engine::Destroy(game::LevelConstructor::worldParent->gameObject());
         game::LevelConstructor::worldParent = {};
@@ -58,7 +58,6 @@ protected:
         game::LevelDesigner::DropTables();
         game::SegmentTracker::Reset();
         game::BufferManager::ResetForTests();
-        game::CrownRandom::CurrentWorldNum = nullptr;
         game::shared::GameManager::mOutTileDanger.clear();
         game::QvLogic::ResetForTests();
         game::Tile::ResetStaticsForTests();

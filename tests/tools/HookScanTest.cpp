@@ -67,14 +67,88 @@ TEST(HookScanTest, FindsThePublicStaticSlotsOfNamedClassesWithTheirDefaults) {
     EXPECT_EQ(found[0].line, 13);
 }
 
+// An alias of std::function, and the slots of answers structs held by a
+// static member (one struct per installer, nested or not).
+constexpr const char* kAnswersHeader = R"(#pragma once
+namespace game::shared {
+struct BoardAnswers {
+    std::function<int()> LengthSource;
+};
+class SmartBoard {
+public:
+    using Maker = std::function<int(int)>;
+    static inline Maker CreateSegmentSource;
+    struct Answers {
+        // Kills the ball.
+        std::function<void()> KillBallHandler;
+        Maker MakeSource = nullptr;
+        int notASlot = 0;
+    };
+    static inline Answers answers;
+    static inline BoardAnswers boardAnswers;
+    static inline Answers fromSource = {};
+    static Answers NotStatic();
+private:
+    static inline Answers hidden;
+};
+}  // namespace game::shared
+)";
+
+TEST(HookScanTest, FindsSlotsHeldThroughAnAliasAndTheSlotsOfAnswersStructs) {
+    const auto found = hooks::ScanHeader(kAnswersHeader, "track/SmartBoard.h");
+    EXPECT_EQ(Names(found), (std::vector<std::string>{
+                                "game::shared::SmartBoard::CreateSegmentSource",
+                                "game::shared::SmartBoard::answers.KillBallHandler",
+                                "game::shared::SmartBoard::answers.MakeSource",
+                                "game::shared::SmartBoard::boardAnswers.LengthSource",
+                                "game::shared::SmartBoard::fromSource.KillBallHandler (set)",
+                                "game::shared::SmartBoard::fromSource.MakeSource (set)",
+                            }));
+    ASSERT_EQ(found.size(), 6u);
+    EXPECT_EQ(found[1].line, 12);
+    EXPECT_TRUE(found[1].inAnswers);
+    EXPECT_FALSE(found[0].inAnswers);
+}
+
+TEST(HookScanTest, FindsEveryAssignmentOfASlotHoweverTheCodeNamesIt) {
+    const std::vector<std::string> slots = {"game::shared::GameManager::answers.KillBallHandler",
+                                            "game::shared::GameManager::answers.TileIsSolidSource",
+                                            "game::TopViewModule::OnSuccessResult"};
+    constexpr const char* kSource = R"(
+namespace game {
+using GM = shared::GameManager;
+void Install() {
+    shared::GameManager::answers = {.KillBallHandler = [] {}, .TileIsSolidSource = nullptr};
+    GM::answers.KillBallHandler = [] { int KillBallHandler = 0; };
+    if (x) game::shared::GameManager::answers.TileIsSolidSource = nullptr;
+    const bool same = GM::answers.KillBallHandler == nullptr;
+    auto copy = GM::answers;
+    other.OnSuccessResult = nullptr;
+    // GM::answers.KillBallHandler = nullptr;
+}
+void TopViewModule::Close() {
+    OnSuccessResult = nullptr;
+}
+}
+)";
+    std::vector<std::string> seen;
+    for (const auto& set : hooks::FindAssignments(kSource, "a/A.cpp", slots))
+        seen.push_back(set.slot + " at " + set.file + ":" + std::to_string(set.line));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "game::shared::GameManager::answers at a/A.cpp:5",
+                        "game::shared::GameManager::answers.KillBallHandler at a/A.cpp:6",
+                        "game::shared::GameManager::answers.TileIsSolidSource at a/A.cpp:7",
+                        "game::TopViewModule::OnSuccessResult at a/A.cpp:14",
+                    }));
+}
+
 TEST(HookScanTest, TheTableReadsEachHookAndResetsOnlyAnEmptyDefault) {
     const auto text = hooks::WriteTable({{"game::A::XSource", "a/A.h", 3, true},
                                          {"game::A::YHandler", "a/A.h", 4, false},
                                          {"game::B::ZHandler", "b/B.h", 9, true}},
-                                        "tests/launcher/HookSlots.h", "test");
-    EXPECT_NE(
-        text.find("#include \"tests/launcher/HookSlots.h\"\n\n#include \"a/A.h\"\n#include \"b/B.h\"\n"),
-        std::string::npos)
+                                        "tests/support/HookSlots.h", "test");
+    EXPECT_NE(text.find("#include \"tests/support/HookSlots.h\"\n\n#include \"a/A.h\"\n#include \"b/B.h\"\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("{\"game::A::XSource\", \"a/A.h:3\",\n"
                         "         [] { return static_cast<bool>(game::A::XSource); },\n"
@@ -84,6 +158,12 @@ TEST(HookScanTest, TheTableReadsEachHookAndResetsOnlyAnEmptyDefault) {
     EXPECT_NE(text.find("[] { return static_cast<bool>(game::A::YHandler); },\n         nullptr},"),
               std::string::npos)
         << text;
+    // A slot of an answers struct goes back to the struct's own default.
+    const auto answers = hooks::WriteTable({{"game::A::answers.XSource", "a/A.h", 5, true, true}},
+                                           "tests/support/HookSlots.h", "test");
+    EXPECT_NE(answers.find("[] { game::A::answers.XSource = decltype(game::A::answers){}.XSource; }},"),
+              std::string::npos)
+        << answers;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "state/FinishManagerShared.h"
 #include "state/GameManagerShared.h"
 #include "state/TileShared.h"
+#include "tests/support/Hooks.h"
 #include "track/SmartBoard.h"
 
 namespace test {
@@ -31,6 +32,7 @@ struct SegmentCall {
 
 class BoardFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     engine::test::LogCapture log;
     engine::test::TreeBuilder tree;
     game::SmartBoard board;
@@ -67,18 +69,15 @@ protected:
             data.TilesWide = game::SmartBoard::Width;
             return data;
         };
-        game::shared::FinishManager::ShowFinishAtHandler = [this](int at) {
+        game::shared::FinishManager::answers.ShowFinishAtHandler = [this](int at) {
             events.push_back("finish " + std::to_string(at));
         };
-        game::shared::GameManager::CreatePortalHandler = [this](bool ending, int row) {
+        game::shared::GameManager::answers.CreatePortalHandler = [this](bool ending, int row) {
             events.push_back(std::string(ending ? "end" : "start") + " portal " + std::to_string(row));
         };
         SetWorldLength(std::nullopt);
     }
     void TearDown() override {
-        game::SmartBoard::CreateSegmentSource = nullptr;
-        game::shared::FinishManager::ShowFinishAtHandler = nullptr;
-        game::shared::GameManager::CreatePortalHandler = nullptr;
         game::shared::GameManager::WorldEndLength = 0;
         game::LevelDesigner::DropTables();
         game::Debuger::EnableLog = false;

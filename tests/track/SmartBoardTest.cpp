@@ -250,7 +250,7 @@ TEST_F(SmartBoardTest, DeviationIsHalfTheDistanceFromTheCentreLine) {
 }
 
 TEST_F(SmartBoardTest, TheInstalledTrackAnswersTheRunsBoardLength) {
-    game::shared::GameManager::TileBoardLengthSource = nullptr;
+    game::shared::GameManager::trackAnswers.TileBoardLengthSource = nullptr;
     EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 0);
     game::InstallTrack();
     // The run loop names the same board.
@@ -264,7 +264,6 @@ TEST_F(SmartBoardTest, TheInstalledTrackAnswersTheRunsBoardLength) {
     SmartBoard::TileBoard.AddSegment();
     EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 42);
     SmartBoard::TileBoard = SmartBoard();
-    game::shared::GameManager::TileBoardLengthSource = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/NativeTexture.h"
 #include "state/LoginDataModuleShared.h"
 #include "tests/repository/ResourceFolder.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
@@ -28,6 +29,7 @@ namespace ImageTools = game::ImageTools;
 // full picture of worlds 1 and 36 and the thumbnails of worlds 1, 2 and 36.
 class ImageToolsTest : public test::ResourceFolder {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResourceFolder::SetUp();
         previousDevice = engine::Application::persistentDataPath();

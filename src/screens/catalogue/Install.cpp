@@ -27,49 +27,63 @@ LevelSetDataModule* Sets() {
 
 void InstallScreensCatalogue() {
     using Shared = shared::LevelSetDataModule;
-    Shared::GetLevelStateSource = [](int level) {
-        auto* sets = Sets();
-        return sets ? sets->GetLevelState(level) : Shared::ELevelSetName::HalloWeen;
+    Shared::answers = {
+        .GetLevelStateSource =
+            [](int level) {
+                auto* sets = Sets();
+                return sets ? sets->GetLevelState(level) : Shared::ELevelSetName::HalloWeen;
+            },
+        .IsHalloweenLevelSource =
+            [](int level) {
+                auto* sets = Sets();
+                return sets && sets->IsHalloweenLevel(level);
+            },
+        .SetLastComeInIndexHandler =
+            [](int level) {
+                if (auto* sets = Sets()) sets->SetLastComeInIndex(level);
+            },
+        .GetLevelListSource =
+            [] {
+                std::vector<std::vector<int>> lists;
+                if (auto* sets = Sets())
+                    for (const auto& [name, set] : sets->LevelSets()) {
+                        auto& levels = lists.emplace_back();
+                        for (const auto& entry : set) levels.push_back(entry.level);
+                    }
+                return lists;
+            },
+        .isCanShowIPLevelSource =
+            [](int level) {
+                auto* sets = Sets();
+                return !sets || sets->isCanShowIPLevel(level);
+            },
     };
-    Shared::IsHalloweenLevelSource = [](int level) {
-        auto* sets = Sets();
-        return sets && sets->IsHalloweenLevel(level);
+    shared::SelectView::answers = {
+        .CheckLevelTimeSource = [](int level) { return LevelSetDataModule::CheckLevelTime(level); },
     };
-    Shared::GetLevelListSource = [] {
-        std::vector<std::vector<int>> lists;
-        if (auto* sets = Sets())
-            for (const auto& [name, set] : sets->LevelSets()) {
-                auto& levels = lists.emplace_back();
-                for (const auto& entry : set) levels.push_back(entry.level);
-            }
-        return lists;
+    shared::LevelListDataModule::answers = {
+        .getNotPassOneSource =
+            [](int count) {
+                auto* list = FindModule<LevelListDataModule>("LevelListDataModule");
+                return list ? list->getNotPassOne(count) : std::vector<int>{};
+            },
     };
-    Shared::isCanShowIPLevelSource = [](int level) {
-        auto* sets = Sets();
-        return !sets || sets->isCanShowIPLevel(level);
-    };
-    Shared::SetLastComeInIndexHandler = [](int level) {
-        if (auto* sets = Sets()) sets->SetLastComeInIndex(level);
-    };
-    shared::SelectView::CheckLevelTimeSource = [](int level) {
-        return LevelSetDataModule::CheckLevelTime(level);
-    };
-    shared::LevelListDataModule::getNotPassOneSource = [](int count) {
-        auto* list = FindModule<LevelListDataModule>("LevelListDataModule");
-        return list ? list->getNotPassOne(count) : std::vector<int>{};
-    };
-    shared::LevelPrivilegeDataModule::HasPrivilegeSource = [](int level) {
-        auto* privilege = FindModule<LevelPrivilegeDataModule>("LevelPrivilegeDataModule");
-        return privilege && privilege->HasPrivilege(level);
+    shared::LevelPrivilegeDataModule::answers = {
+        .HasPrivilegeSource =
+            [](int level) {
+                auto* privilege = FindModule<LevelPrivilegeDataModule>("LevelPrivilegeDataModule");
+                return privilege && privilege->HasPrivilege(level);
+            },
     };
     SelectView::DestroyAllLevelListItemsHandler = [] {
         if (auto* list = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LevelListViewModule>(
                 ViewsName::LevelListViewModule))
             list->DestroyAllItem();
     };
-    LoginViewModule::LevelSetAutoOpenSource = [] { return LevelSetDataModule::AutoOpen; };
-    LoginViewModule::LevelSetCanEnableHandler = [] {
-        LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::CanEnable;
+    LoginViewModule::catalogueAnswers = {
+        .LevelSetAutoOpenSource = [] { return LevelSetDataModule::AutoOpen; },
+        .LevelSetCanEnableHandler =
+            [] { LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::CanEnable; },
     };
 }
 

@@ -417,7 +417,7 @@ void Self::OnClickPlayNow() {
 void Self::OnClickGo() {
     if (!Singleton<StateContainer>::GetSingleton().Equals(StatesNames::Game)) {
         int level = 1;
-        if (!(LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource())) {
+        if (!(LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource())) {
             level = shared::SelectView::GetLast_Come_In_Level();
             if (level == -1 || shared::LevelInformationDataModule::levelExperienceDic.contains(level))
                 level = 1;

@@ -89,7 +89,7 @@ std::string RecommendLevelDataModule::GetName() {
 }
 
 bool RecommendLevelDataModule::CanShow() {
-    if (LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource()) return false;
+    if (LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource()) return false;
     const std::string days = EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2");
     if (engine::text::ParseInt(days).value_or(0) < kMinClimbTowerDays) return false;
     if (EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "0") != "0") return false;

@@ -27,23 +27,35 @@ void InstallScreensHud() {
             ViewsName::ResultCountDownViewModule);
         return screen ? screen->GetClockUtils() : engine::Ref<ClockUtils>();
     };
-    shared::MainViewModule::TabrelHandler = [] { MainViewModule::Tabrel(); };
-    shared::MainViewModule::ShowShieldHandler = [](bool show) {
-        if (auto* hud = Hud()) hud->ShowShield(show);
+    shared::MainViewModule::answers = {
+        .TabrelHandler = [] { MainViewModule::Tabrel(); },
+        .ShowShieldHandler =
+            [](bool show) {
+                if (auto* hud = Hud()) hud->ShowShield(show);
+            },
+        .RevivePropByNoviceHandler =
+            [] {
+                if (auto* hud = Hud()) hud->RevivePropByNovice();
+            },
+        .HidePropHandler =
+            [] {
+                if (auto* hud = Hud()) hud->HideProp();
+            },
     };
-    shared::MainViewModule::RevivePropByNoviceHandler = [] {
-        if (auto* hud = Hud()) hud->RevivePropByNovice();
+    shared::CollectionTextAnimator::answers = {
+        .StartHandler = &CollectionTextAnimator::Start,
     };
-    shared::MainViewModule::HidePropHandler = [] {
-        if (auto* hud = Hud()) hud->HideProp();
+    shared::ResultDataModule::answers = {
+        .IsOpenResultSource = &ResultDataModule::IsOpenResult,
     };
-    shared::CollectionTextAnimator::StartHandler = &CollectionTextAnimator::Start;
-    shared::ResultDataModule::IsOpenResultSource = &ResultDataModule::IsOpenResult;
-    shared::ResultDoubleRewardViewModule::AddPropHandler = [](bool isNeedAnim) {
-        if (auto* screen =
-                Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultDoubleRewardViewModule>(
-                    ViewsName::ResultDoubleRewardViewModule))
-            screen->AddProp(isNeedAnim);
+    shared::ResultDoubleRewardViewModule::answers = {
+        .AddPropHandler =
+            [](bool isNeedAnim) {
+                if (auto* screen = Singleton<ViewModuleManager>::GetSingleton()
+                                       .GetViewModule<ResultDoubleRewardViewModule>(
+                                           ViewsName::ResultDoubleRewardViewModule))
+                    screen->AddProp(isNeedAnim);
+            },
     };
     ADUtils::ResultCanShowSmallVideoHandler = [](bool canShow) {
         if (auto* result = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ResultNormalViewModule>(

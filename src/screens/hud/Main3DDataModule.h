@@ -53,6 +53,7 @@ public:
 
     // Whether the player started as a new user in this process; the launcher
     // answers once installed. Without it the player is not new.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<bool()> IsNewUserSource;
 
     Main3DDataModule();

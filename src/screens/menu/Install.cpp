@@ -18,27 +18,31 @@ LoginViewModule* InstallMenu() {
 }  // namespace
 
 void InstallScreensMenu() {
-    shared::LoginDataModule::BuildLevelSource = [](int level) {
-        return LoginDataModule::IsBuildLevel(level);
-    };
-    shared::LoginDataModule::LevelNumbersByConditionSource = [](int condition) {
-        return LoginDataModule::GetLevelNumbersByCondition(condition != 0);
-    };
-    shared::LoginViewModule::SelectTypeSource = [] {
-        auto* menu = InstallMenu();
-        return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;
+    shared::LoginDataModule::answers = {
+        .BuildLevelSource = [](int level) { return LoginDataModule::IsBuildLevel(level); },
+        .LevelNumbersByConditionSource =
+            [](int condition) { return LoginDataModule::GetLevelNumbersByCondition(condition != 0); },
     };
     // The phone's level jump "998" opens the lottery page as from the opening screen.
     NativeUtils::OpenLotteryPageHandler = [] {
         LogoView::OpenLotteryH5(LogoView::LotteryH5ShowType::OpenScreen);
     };
-    shared::LoginViewModule::IndexByLevelNumberSource = [](int level) {
-        auto* menu = InstallMenu();
-        return menu ? menu->getIndexByLevelNumber(level) : 0;
-    };
-    shared::LoginViewModule::LevelNumberByKeySource = [](int key) {
-        auto* menu = InstallMenu();
-        return menu ? menu->GetLevelNumberByKey(key) : 0;
+    shared::LoginViewModule::answers = {
+        .SelectTypeSource =
+            [] {
+                auto* menu = InstallMenu();
+                return menu ? menu->m_selectType : shared::LoginViewModule::SelectType::DefaultIn;
+            },
+        .IndexByLevelNumberSource =
+            [](int level) {
+                auto* menu = InstallMenu();
+                return menu ? menu->getIndexByLevelNumber(level) : 0;
+            },
+        .LevelNumberByKeySource =
+            [](int key) {
+                auto* menu = InstallMenu();
+                return menu ? menu->GetLevelNumberByKey(key) : 0;
+            },
     };
 }
 

@@ -105,10 +105,11 @@ void LoginViewModule::OnOpen() {
     if (m_logoView) m_logoView->Open();
     if (m_selectView) m_selectView->Open();
     OnLanguageChange();
-    const bool autoOpen = LevelSetAutoOpenSource && LevelSetAutoOpenSource();
-    if (!autoOpen && m_selectType == SelectType::LevelSetIn && LevelSetCanEnableHandler)
-        LevelSetCanEnableHandler();
-    const bool newUser = IsNewUserSource && IsNewUserSource();
+    const bool autoOpen =
+        catalogueAnswers.LevelSetAutoOpenSource && catalogueAnswers.LevelSetAutoOpenSource();
+    if (!autoOpen && m_selectType == SelectType::LevelSetIn && catalogueAnswers.LevelSetCanEnableHandler)
+        catalogueAnswers.LevelSetCanEnableHandler();
+    const bool newUser = answers.IsNewUserSource && answers.IsNewUserSource();
     if (newUser && !mNewUserShowFirstLevel) {
         m_openJumpToTabName = TabNames::NewUser;
         mNewUserShowFirstLevel = true;
@@ -363,7 +364,8 @@ void LoginViewModule::OnOpenTabWindow(TabNames tabName) {
 
 void LoginViewModule::OnOpenTabViewModule(const std::string& viewName) {
     if (viewName.empty()) return;
-    if (viewName == ViewsName::ShoppingViewModule && ShoppingTabOpenHandler) ShoppingTabOpenHandler();
+    if (viewName == ViewsName::ShoppingViewModule && answers.ShoppingTabOpenHandler)
+        answers.ShoppingTabOpenHandler();
     Views().OpenView(viewName);
     auto root = Views().GetViewGameObject(viewName);
     if (!root) return;

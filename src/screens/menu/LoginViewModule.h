@@ -80,22 +80,32 @@ public:
     SelectType m_selectType = SelectType::DefaultIn;
     int m_defaultThemeLevel = 13;
 
-    // ---- what the screen asks of the launcher above it, set at its install ----
-    // The menu state has a menu controller (none outside the menu, and none
-    // without the launcher: then no blend and no backdrop).
-    static inline std::function<bool()> HasMenuControllerSource;
-    // MenuController.StartLerp and EndLerp.
-    static inline std::function<void(int start, int end, float time)> StartLerpHandler;
-    static inline std::function<void(int start, int end)> EndLerpHandler;
-    // GameLaunger.m_Is_New_User (false: not a new player).
-    static inline std::function<bool()> IsNewUserSource;
     // Clears LoadingController.m_IsShowPlovinWindow (nothing).
     static inline std::function<void()> ClearPlovinWindowHandler;
-    // ShoppingViewModule.m_isTabOpen = true before the shop opens as a tab.
-    static inline std::function<void()> ShoppingTabOpenHandler;
-    // LevelSetDataModule.AutoOpen (false), and its Type set to CanEnable.
-    static inline std::function<bool()> LevelSetAutoOpenSource;
-    static inline std::function<void()> LevelSetCanEnableHandler;
+    // Set all at once by the launcher (GameApp::InstallLibraries, launcher/GameApp.h); until then each is
+    // empty and its wrapper gives the default its comment names.
+    struct Answers {
+        // ---- what the screen asks of the launcher above it, set at its install ----
+        // The menu state has a menu controller (none outside the menu, and none
+        // without the launcher: then no blend and no backdrop).
+        std::function<bool()> HasMenuControllerSource;
+        // MenuController.StartLerp and EndLerp.
+        std::function<void(int start, int end, float time)> StartLerpHandler;
+        std::function<void(int start, int end)> EndLerpHandler;
+        // GameLaunger.m_Is_New_User (false: not a new player).
+        std::function<bool()> IsNewUserSource;
+        // ShoppingViewModule.m_isTabOpen = true before the shop opens as a tab.
+        std::function<void()> ShoppingTabOpenHandler;
+    };
+    static inline Answers answers;
+    // Set all at once by InstallScreensCatalogue() (screens/catalogue/Install.h); until then each is empty
+    // and its wrapper gives the default its comment names.
+    struct CatalogueAnswers {
+        // LevelSetDataModule.AutoOpen (false), and its Type set to CanEnable.
+        std::function<bool()> LevelSetAutoOpenSource;
+        std::function<void()> LevelSetCanEnableHandler;
+    };
+    static inline CatalogueAnswers catalogueAnswers;
 
     // The menu's template; PlaceMenuRoots copies it under the UI root and
     // points the view pool's menu roots at its parts.

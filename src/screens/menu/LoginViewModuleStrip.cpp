@@ -323,11 +323,11 @@ void LoginViewModule::SetBackGroundData(int level) {
 }
 
 void LoginViewModule::Blend(int start, int end) {
-    if (StartLerpHandler) StartLerpHandler(start, end, 0);
+    if (answers.StartLerpHandler) answers.StartLerpHandler(start, end, 0);
 }
 
 void LoginViewModule::EndBlend(int start, int end) {
-    if (EndLerpHandler) EndLerpHandler(start, end);
+    if (answers.EndLerpHandler) answers.EndLerpHandler(start, end);
 }
 
 void LoginViewModule::MoveStart(int currentKey, int key, bool isSmooth, bool isEsc) {
@@ -370,7 +370,7 @@ void LoginViewModule::MoveStart(int currentKey, int key, bool isSmooth, bool isE
         }
     }
 
-    if (HasMenuControllerSource && HasMenuControllerSource()) {
+    if (answers.HasMenuControllerSource && answers.HasMenuControllerSource()) {
         auto step = [this](int backdrop, int a, int b) {
             SetBackGroundData(backdrop);
             Blend(a, b);
@@ -424,7 +424,7 @@ void LoginViewModule::MoveFinished(int currentKey, int key, bool /*isSmooth*/, b
 
     if (currentKey == 0)
         TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_SHOPENTER, "scenes=1&action=1&vipshow=2", true);
-    if (HasMenuControllerSource && HasMenuControllerSource()) {
+    if (answers.HasMenuControllerSource && answers.HasMenuControllerSource()) {
         bool end = false;
         if (key == 0)
             end = currentKey == 0 || currentKey >= 2;

@@ -72,8 +72,9 @@ LogoView::LogoView(LoginViewModule& login, engine::Ref<engine::GameObject> logoF
     BindEntries();
     BindDrag();
     if (m_debugButton) m_debugButton->SetActive(QvAndroid::isShowQvNode());
-    SetRedPointEnable(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "1") == "1" &&
-                      !(LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource()));
+    SetRedPointEnable(
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LevelList_RedPoint, "1") == "1" &&
+        !(LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource()));
     m_isRefreshTabBg = true;
 }
 

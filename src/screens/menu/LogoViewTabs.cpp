@@ -39,7 +39,7 @@ void ReportShopEnter(const std::string& row) {
 }
 
 bool IsNewUser() {
-    return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
+    return LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource();
 }
 
 // The tab nodes: what each stands for, its widgets' prefix, caption and text.

@@ -52,7 +52,7 @@ int ToastShowings() {
 }
 
 bool SelectViewIsNewUser() {
-    return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
+    return LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource();
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "screens/modes/IPActivityView.h"
 #include "screens/modes/QuennardSaleViewModule.h"
 #include "screens/modes/ResultSmallLevelViewModule.h"
+#include "screens/modes/SmallLevelDataModule.h"
 #include "screens/modes/SmallResurrectionViewModule.h"
 #include "screens/modes/SpeedModeDataModule.h"
 #include "screens/modes/SpeedModeTipsViewModule.h"
@@ -44,60 +45,85 @@ void BackKey(const std::string& name, void (Screen::*handler)()) {
 
 void InstallScreensModes() {
     using Unlock = shared::UnlockDataModule;
-    Unlock::GetLockStateSource = UnlockDataModule::GetLockState;
-    Unlock::SetLockStateHandler = UnlockDataModule::SetLockState;
-    Unlock::IsIPLevelSource = UnlockDataModule::IsIPLevel;
-    Unlock::FreeExperienceLevelSource = UnlockDataModule::FreeExperienceLevel;
-    Unlock::SubTicketsNumHandler = UnlockDataModule::SubTicketsNum;
-    Unlock::IsPlayBooksEnoughSource = UnlockDataModule::IsPlayBooksEnough;
-    Unlock::GetUnlockConditionSource = [](int level) -> std::optional<Unlock::UnlockCondition> {
-        const Prop_unlock* row = UnlockDataModule::GetPropItem(level);
-        if (!row) return std::nullopt;
-        return Unlock::UnlockCondition{row->unlock_level, row->unlock_process};
+    Unlock::answers = {
+        .IsIPLevelSource = UnlockDataModule::IsIPLevel,
+        .FreeExperienceLevelSource = UnlockDataModule::FreeExperienceLevel,
+        .SubTicketsNumHandler = UnlockDataModule::SubTicketsNum,
+        .GetLockStateSource = UnlockDataModule::GetLockState,
+        .SetLockStateHandler = UnlockDataModule::SetLockState,
+        .GetUnlockConditionSource = [](int level) -> std::optional<Unlock::UnlockCondition> {
+            const Prop_unlock* row = UnlockDataModule::GetPropItem(level);
+            if (!row) return std::nullopt;
+            return Unlock::UnlockCondition{row->unlock_level, row->unlock_process};
+        },
+        .IsPlayBooksEnoughSource = UnlockDataModule::IsPlayBooksEnough,
     };
 
     using Speed = shared::SpeedModeDataModule;
-    Speed::CanShowWhenStartSource = [] {
-        return SpeedModeDataModule::CanShowWhenStart(shared::GameManager::WorldNum());
+    Speed::answers = {
+        .CanShowWhenStartSource =
+            [] { return SpeedModeDataModule::CanShowWhenStart(shared::GameManager::WorldNum()); },
+        .CanSaveRecordSource = SpeedModeDataModule::CanSaveRecord,
+        .UnlockSpeedStateSource = SpeedModeDataModule::GetUnlockSpeedState,
+        .LastPlaySpeedStateSource = SpeedModeDataModule::GetLastPlaySpeedState,
+        .SetLastPlaySpeedStateHandler = SpeedModeDataModule::SetLastPlaySpeedState,
+        .IsInEasyModeSource = SpeedModeDataModule::IsInEasyMode,
+        .IsInNormalModeSource = SpeedModeDataModule::IsInNormalMode,
+        .EndSource = SpeedModeDataModule::End,
     };
-    Speed::CanSaveRecordSource = SpeedModeDataModule::CanSaveRecord;
-    Speed::UnlockSpeedStateSource = SpeedModeDataModule::GetUnlockSpeedState;
-    Speed::LastPlaySpeedStateSource = SpeedModeDataModule::GetLastPlaySpeedState;
-    Speed::SetLastPlaySpeedStateHandler = SpeedModeDataModule::SetLastPlaySpeedState;
-    Speed::IsInEasyModeSource = SpeedModeDataModule::IsInEasyMode;
-    Speed::IsInNormalModeSource = SpeedModeDataModule::IsInNormalMode;
-    Speed::EndSource = SpeedModeDataModule::End;
 
     using Tower = shared::ClimbingTowerDataModule;
-    Tower::IsOverSource = ClimbingTowerDataModule::IsOver;
-    Tower::CurrentFloorSource = ClimbingTowerDataModule::CurrentLevelIndex;
-    Tower::ShowToastHandler = ClimbingTowerDataModule::ShowToast;
-    Tower::SetPhaseHandler = ClimbingTowerDataModule::SetPhase;
-    Tower::HasRewardSource = ClimbingTowerDataModule::HasReward;
-    Tower::CurrentPhaseSource = ClimbingTowerDataModule::CurrentPhase;
-    Tower::RewardsSource = [] {
-        auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(
-            DataNames::ClimbingTowerDataModule);
-        return tower ? tower->Rewards() : std::vector<Tower::Reward>{};
+    Tower::answers = {
+        .IsOverSource = ClimbingTowerDataModule::IsOver,
+        .CurrentFloorSource = ClimbingTowerDataModule::CurrentLevelIndex,
+        .ShowToastHandler = ClimbingTowerDataModule::ShowToast,
+        .SetPhaseHandler = ClimbingTowerDataModule::SetPhase,
+        .HasRewardSource = ClimbingTowerDataModule::HasReward,
+        .CurrentPhaseSource = ClimbingTowerDataModule::CurrentPhase,
+        .RewardsSource =
+            [] {
+                auto* tower =
+                    Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(
+                        DataNames::ClimbingTowerDataModule);
+                return tower ? tower->Rewards() : std::vector<Tower::Reward>{};
+            },
     };
 
-    shared::SpeedModeTipsViewModule::IsOverHandler = [](bool isOver) {
-        if (auto* tips = Tips()) tips->SetIsOver(isOver);
+    shared::SpeedModeTipsViewModule::answers = {
+        .IsOverHandler =
+            [](bool isOver) {
+                if (auto* tips = Tips()) tips->SetIsOver(isOver);
+            },
     };
-    shared::IPActivityDataModule::GetActiveStateSource = [] {
-        return IPActivityDataModule::GetActiveState().state;
+    shared::IPActivityDataModule::answers = {
+        .GetActiveStateSource = [] { return IPActivityDataModule::GetActiveState().state; },
     };
-    shared::IPActivityView::CreatedHandler = [](shared::IPActivityView& home) {
-        IPActivityView::s_home.reset();
-        IPActivityView::s_home = std::make_unique<IPActivityView>(home.m_button, home.m_panel, home.m_mask);
+    shared::IPActivityView::answers = {
+        .CreatedHandler =
+            [](shared::IPActivityView& home) {
+                IPActivityView::s_home.reset();
+                IPActivityView::s_home =
+                    std::make_unique<IPActivityView>(home.m_button, home.m_panel, home.m_mask);
+            },
+        .ShowHandler = [](shared::IPActivityView&) { IPActivityView::ShowIPView(); },
     };
-    shared::IPActivityView::ShowHandler = [](shared::IPActivityView&) { IPActivityView::ShowIPView(); };
-    shared::QuennardSaleDataModule::OwnThreeLevelsSource = QuennardSaleDataModule::OwnThreeLevels;
+    shared::SmallLevelDataModule::answers = {
+        .IsAllPassSource = &SmallLevelDataModule::IsAllPass,
+        .SmallLevelConfigSource = &SmallLevelDataModule::GetSmallLevelConfigUnecode,
+        .SaveSmallLevelConfigUnecodeHandler = &SmallLevelDataModule::SaveSmallLevelConfigUnecode,
+    };
+    shared::QuennardSaleDataModule::answers = {
+        .OwnThreeLevelsSource = QuennardSaleDataModule::OwnThreeLevels,
+    };
 
-    shared::ClimbingTowerWallManager::CreateHandler = ClimbingTowerWallManager::Create;
+    shared::ClimbingTowerWallManager::answers = {
+        .CreateHandler = ClimbingTowerWallManager::Create,
+    };
     using Four = shared::ClimbingTowerFourDataModule;
-    Four::GetBallSource = ClimbingTowerFourDataModule::GetBall;
-    Four::SetBallHandler = ClimbingTowerFourDataModule::SetBall;
+    Four::answers = {
+        .GetBallSource = ClimbingTowerFourDataModule::GetBall,
+        .SetBallHandler = ClimbingTowerFourDataModule::SetBall,
+    };
     GameManager::BackKeyHandlers[ViewsName::ClimbingTowerViewModule] = [] {
         if (auto* tower = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<ClimbingTowerViewModule>(
                 ViewsName::ClimbingTowerViewModule))

@@ -25,9 +25,13 @@ int World() {
 int SmallLevel() {
     return shared::GameManager::WorldSmallNum;
 }
+void EnterLevel(int world, int smallLevel) {
+    if (ResultSmallLevelViewModule::EnterLevelInGame)
+        ResultSmallLevelViewModule::EnterLevelInGame(world, smallLevel);
+    else
+        GameTools::EnterLevelInGame(world, smallLevel);
+}
 }  // namespace
-
-std::function<void(int, int)> ResultSmallLevelViewModule::EnterLevelInGame = GameTools::EnterLevelInGame;
 
 ResultSmallLevelViewModule::ResultSmallLevelViewModule()
     : SmallLevelScreen(std::string(ViewsName::ResultSmallLevelViewModule), "ResultSmallLevel") {}
@@ -125,20 +129,20 @@ void ResultSmallLevelViewModule::OnClickLevelByBigLv() {
     const int w = World(), n = SmallLevel();
     Views().CloseAllView();
     const auto [world, next] = Small::GetNextSmallLevel(w, n, Small::SmallLevelByBigLevel);
-    EnterLevelInGame(world, next);
+    EnterLevel(world, next);
 }
 
 void ResultSmallLevelViewModule::OnClickLevelByTower() {
     const int w = World(), n = SmallLevel();
     Views().CloseAllView();
     const auto [world, next] = Small::GetNextSmallLevel(w, n, Small::SmallLevelByTower);
-    EnterLevelInGame(world, next);
+    EnterLevel(world, next);
 }
 
 void ResultSmallLevelViewModule::OnClickLevelw() {
     const int w = World();
     Views().CloseAllView();
-    EnterLevelInGame(w, -1);
+    EnterLevel(w, -1);
 }
 
 }  // namespace game

@@ -24,9 +24,9 @@ public:
     // The gift of a finished tower world.
     inline static const RewardData kGift{5, 3, "fuhuo"};
 
-    // Starts a level from inside the run (GameTools::EnterLevelInGame; the
-    // tests record it instead).
-    static std::function<void(int level, int smallLevel)> EnterLevelInGame;
+    // Starts a level from inside the run; empty, GameTools::EnterLevelInGame
+    // does. No library installs it: the tests record it instead.
+    static inline std::function<void(int level, int smallLevel)> EnterLevelInGame;
 
     ResultSmallLevelViewModule();
     void OnOpen() override;

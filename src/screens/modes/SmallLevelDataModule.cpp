@@ -33,9 +33,6 @@ SmallLevelDataModule::SmallLevelDataModule() {
     AddGroup(SmallLevelByActivity, SmallLevelListByActivity);
     AddGroup(SmallLevelByBigLevel, SmallLevelList);
     AddGroup(SmallLevelByTower, SmallLevelTowerList);
-    IsAllPassSource = &SmallLevelDataModule::IsAllPass;
-    SmallLevelConfigSource = &SmallLevelDataModule::GetSmallLevelConfigUnecode;
-    SaveSmallLevelConfigUnecodeHandler = &SmallLevelDataModule::SaveSmallLevelConfigUnecode;
     if (s_capRead) return;
     s_capRead = true;
     // The switch is a checked decimal count; its default covers the rest.

@@ -5,12 +5,12 @@
 #include "persistence/DataNames.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "screens/rewards/InstallRewardExchanges.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/NoviceGiftDataModule.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/ResultWelfareDataModule.h"
 #include "screens/rewards/RewardDataModule.h"
-#include "screens/rewards/RewardExchanges.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/RoleFragCollectViewModule.h"
 #include "screens/rewards/StartWelfareDataModule.h"
@@ -27,46 +27,66 @@ T* Find(std::string_view name) {
 
 void InstallScreensRewards() {
     InstallRewardExchanges();
-    shared::RewardDataModule::CurrTimeSource = []() -> int64_t {
-        auto* rewards = Find<RewardDataModule>(DataNames::RewardDataModule);
-        return rewards ? rewards->CurrTime() : 0;
+    shared::RewardDataModule::answers = {
+        .CurrTimeSource = []() -> int64_t {
+            auto* rewards = Find<RewardDataModule>(DataNames::RewardDataModule);
+            return rewards ? rewards->CurrTime() : 0;
+        },
     };
 
     using Gift = shared::PresentGiftDataModule;
-    Gift::IsInActivitySource = &PresentGiftDataModule::IsInActivity;
-    Gift::CanActiveSource = &PresentGiftDataModule::CanActive;
-    Gift::ActiveHandler = &PresentGiftDataModule::Active;
-    Gift::GetFragNumSource = &PresentGiftDataModule::GetFragNum;
+    Gift::answers = {
+        .IsInActivitySource = &PresentGiftDataModule::IsInActivity,
+        .CanActiveSource = &PresentGiftDataModule::CanActive,
+        .ActiveHandler = &PresentGiftDataModule::Active,
+        .GetFragNumSource = &PresentGiftDataModule::GetFragNum,
+    };
 
     using RoleFrag = shared::RoleFragCollectDataModule;
-    RoleFrag::AddLevelFragNumHandler = &RoleFragCollectDataModule::AddLevelFragNum;
-    RoleFrag::UseTypeSource = [] { return BallManager::ChosenBallId(); };
-    RoleFrag::IsCanShowWhenBallTestOverSource = [] {
-        auto* roles = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
-            DataNames::RoleFragCollectDataModule);
-        return roles && roles->IsCanShowWhenBallTestOver();
+    RoleFrag::answers = {
+        .UseTypeSource = [] { return BallManager::ChosenBallId(); },
+        .AddLevelFragNumHandler = &RoleFragCollectDataModule::AddLevelFragNum,
+        .IsCanShowWhenBallTestOverSource =
+            [] {
+                auto* roles =
+                    Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
+                        DataNames::RoleFragCollectDataModule);
+                return roles && roles->IsCanShowWhenBallTestOver();
+            },
     };
     // The run's pre-run step and resumes.
-    shared::NoviceGiftDataModule::CheckViewShowHandler = [] { NoviceGiftDataModule::CheckViewShow(); };
-    shared::NoviceGiftDataModule::InitDeadTimeHandler = [] {
-        if (auto* gift = Find<NoviceGiftDataModule>(DataNames::NoviceGiftDataModule)) gift->InitDeadTime();
+    shared::NoviceGiftDataModule::answers = {
+        .CheckViewShowHandler = [] { NoviceGiftDataModule::CheckViewShow(); },
+        .InitDeadTimeHandler =
+            [] {
+                if (auto* gift = Find<NoviceGiftDataModule>(DataNames::NoviceGiftDataModule))
+                    gift->InitDeadTime();
+            },
     };
     auto welfare = [] { return Find<StartWelfareDataModule>(DataNames::StartWelfareDataModule); };
-    shared::StartWelfareDataModule::CanShowViewSource = [welfare] {
-        auto* data = welfare();
-        return data && data->CanShowView();
-    };
-    shared::StartWelfareDataModule::CanAddShowNumSource = [welfare] {
-        auto* data = welfare();
-        return data && data->CanAddShowNum();
-    };
-    shared::StartWelfareDataModule::AddShowNumHandler = [welfare](int number) {
-        if (auto* data = welfare()) data->AddShowNum(number);
+    shared::StartWelfareDataModule::answers = {
+        .CanShowViewSource =
+            [welfare] {
+                auto* data = welfare();
+                return data && data->CanShowView();
+            },
+        .CanAddShowNumSource =
+            [welfare] {
+                auto* data = welfare();
+                return data && data->CanAddShowNum();
+            },
+        .AddShowNumHandler =
+            [welfare](int number) {
+                if (auto* data = welfare()) data->AddShowNum(number);
+            },
     };
     // The result screens' welfare poll.
-    shared::ResultWelfareDataModule::CanShowByNumSource = [] {
-        auto* data = Find<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
-        return data && data->CanShowByNum();
+    shared::ResultWelfareDataModule::answers = {
+        .CanShowByNumSource =
+            [] {
+                auto* data = Find<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
+                return data && data->CanShowByNum();
+            },
     };
     // The SDK's open-screen promotion was closed: it is not asked for again
     // in this process.

@@ -6,7 +6,7 @@
 // result welfare's daily cap (the shared halves the run and the result
 // screens ask); and the record that the SDK's open-screen promotion was
 // shown; the boards and the lottery page reach the rewards through
-// InstallRewardExchanges (RewardExchanges.h). The launcher calls it at start.
+// InstallRewardExchanges (InstallRewardExchanges.h). The launcher calls it at start.
 
 namespace game {
 

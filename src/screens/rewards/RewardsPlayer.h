@@ -9,7 +9,7 @@ namespace game::RewardsPlayer {
 // GameLaunger.m_Is_New_User, through the menu's hook; without the launcher
 // the player is not new.
 inline bool IsNewUser() {
-    return LoginViewModule::IsNewUserSource && LoginViewModule::IsNewUserSource();
+    return LoginViewModule::answers.IsNewUserSource && LoginViewModule::answers.IsNewUserSource();
 }
 
 }  // namespace game::RewardsPlayer

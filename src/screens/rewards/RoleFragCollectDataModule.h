@@ -95,6 +95,7 @@ public:
     static std::string SaleTierOf(int fragNum);
 
     // Set by the launcher: the new-user flag of this start.
+    // Set by the launcher (GameApp::InstallLibraries).
     static inline std::function<bool()> IsNewUserSource;
 
     std::map<std::string, SpringSaleMessage> mSpringSaleMessageDic;

@@ -26,18 +26,26 @@ void BackKey(const std::string& name) {
 }  // namespace
 
 void InstallScreensStore() {
-    PlayerProfiler::IsInExperienceSource = PlayPackageDataModule::IsInExperience;
-    shared::PlayPackageDataModule::CanShowSource = PlayPackageDataModule::CanShow;
+    PlayerProfiler::answers = {
+        .IsInExperienceSource = PlayPackageDataModule::IsInExperience,
+    };
+    shared::PlayPackageDataModule::answers = {
+        .CanShowSource = PlayPackageDataModule::CanShow,
+    };
 
-    shared::ArchivePointResurrectionDataModule::CanShowSource = ArchivePointResurrectionDataModule::CanShow;
-    shared::InSituResurrectionDataModule::CalculateRequiredNumSource =
-        InSituResurrectionDataModule::CalculateRequiredNum;
-    shared::InSituResurrectionDataModule::CanUsePrivilegeSource =
-        InSituResurrectionDataModule::CanUsePrivilege;
-    shared::ResurrectionSituDataModule::CheckActivitySource = ResurrectionSituDataModule::CheckActivity;
-    shared::ResurrectionSituDataModule::SetDataHandler = ResurrectionSituDataModule::SetData;
-    shared::ResurrectionSituDataModule::ReDataHandler = ResurrectionSituDataModule::ReData;
-    shared::ResurrectionSituDataModule::ShowViewHandler = ResurrectionSituDataModule::ShowView;
+    shared::ArchivePointResurrectionDataModule::answers = {
+        .CanShowSource = ArchivePointResurrectionDataModule::CanShow,
+    };
+    shared::InSituResurrectionDataModule::answers = {
+        .CalculateRequiredNumSource = InSituResurrectionDataModule::CalculateRequiredNum,
+        .CanUsePrivilegeSource = InSituResurrectionDataModule::CanUsePrivilege,
+    };
+    shared::ResurrectionSituDataModule::answers = {
+        .CheckActivitySource = ResurrectionSituDataModule::CheckActivity,
+        .SetDataHandler = ResurrectionSituDataModule::SetData,
+        .ReDataHandler = ResurrectionSituDataModule::ReData,
+        .ShowViewHandler = ResurrectionSituDataModule::ShowView,
+    };
 
     BackKey<InSituResurrectionViewModule>(ViewsName::InSituResurrectionViewModule);
     BackKey<PurchaseSuperHeartViewModule>(ViewsName::PurchaseSuperHeartViewModule);

@@ -14,7 +14,7 @@ constexpr float kPadAspect = 0.7f;
 
 DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
     if (s_quality) return *s_quality;
-    std::optional<Quality> quality = DebugQualitySource ? DebugQualitySource() : std::nullopt;
+    std::optional<Quality> quality = answers.DebugQualitySource ? answers.DebugQualitySource() : std::nullopt;
     if (!quality && StoredQualitySource) quality = StoredQualitySource();
     if (!quality) {
         const int memory = SystemMemorySource ? SystemMemorySource() : engine::Application::systemMemoryMB();
@@ -26,7 +26,7 @@ DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
 
 bool DeviceQualityChecker::CanShowVideoAdsOnDevice() {
     const bool poorShowNone =
-        DontShowVideosPoorQualityDeviceSource && DontShowVideosPoorQualityDeviceSource();
+        answers.DontShowVideosPoorQualityDeviceSource && answers.DontShowVideosPoorQualityDeviceSource();
     return !(poorShowNone && QualityIsPour());
 }
 

@@ -44,12 +44,18 @@ public:
     // Keeps this tier (tests).
     static void SetQuality(Quality quality) { s_quality = quality; }
 
-    // GameManager.DebugQuality. Unset: no override.
-    static inline std::function<std::optional<Quality>()> DebugQualitySource;
     // The player's stored choice (DeviceQualityUtil). Unset: none.
+    // Set by InstallServicesOnline().
     static inline std::function<std::optional<Quality>()> StoredQualitySource;
-    // GameManager.DontShowVideosPoorQualityDevice. Unset: false.
-    static inline std::function<bool()> DontShowVideosPoorQualityDeviceSource;
+    // Set all at once by InstallRun() (run/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // GameManager.DebugQuality. Unset: no override.
+        std::function<std::optional<Quality>()> DebugQualitySource;
+        // GameManager.DontShowVideosPoorQualityDevice. Unset: false.
+        std::function<bool()> DontShowVideosPoorQualityDeviceSource;
+    };
+    static inline Answers answers;
     // The system memory in megabytes. Unset: engine::Application::systemMemoryMB().
     static inline std::function<int()> SystemMemorySource;
 

@@ -30,17 +30,22 @@ public:
     // Ends any exchange (tests).
     static void ResetForTests() { m_open = false; }
 
-    // LotteryDataModule.LotteryUploadDataToJson(GetLotteryUploadData(showType)):
-    // the JSON the page is opened with.
-    static inline std::function<std::string(int showType)> UploadDataSource;
-    // LotteryDataModule.PropNumberDataToJson(GetPropNumberData()): the item
-    // counts the page asks for.
-    static inline std::function<std::string()> PropNumberDataSource;
-    // LotteryDataModule.SetAddPropNumberData(JsonToPropNumberData(json)): the
-    // prizes the page hands back, each granted through NativeUtils::sendPrize.
-    static inline std::function<void(std::string_view json)> AddPropNumberDataHandler;
-    // LotteryDataModule.SetLevelData(JsonToLevelData(json)).
-    static inline std::function<void(std::string_view json)> LevelDataHandler;
+    // Set all at once by InstallRewardExchanges() (screens/rewards/InstallRewardExchanges.h); until then each
+    // is empty and its wrapper gives the default its comment names.
+    struct Answers {
+        // LotteryDataModule.LotteryUploadDataToJson(GetLotteryUploadData(showType)):
+        // the JSON the page is opened with.
+        std::function<std::string(int showType)> UploadDataSource;
+        // LotteryDataModule.PropNumberDataToJson(GetPropNumberData()): the item
+        // counts the page asks for.
+        std::function<std::string()> PropNumberDataSource;
+        // LotteryDataModule.SetAddPropNumberData(JsonToPropNumberData(json)): the
+        // prizes the page hands back, each granted through NativeUtils::sendPrize.
+        std::function<void(std::string_view json)> AddPropNumberDataHandler;
+        // LotteryDataModule.SetLevelData(JsonToLevelData(json)).
+        std::function<void(std::string_view json)> LevelDataHandler;
+    };
+    static inline Answers answers;
 
 private:
     static inline bool m_open = false;

@@ -161,7 +161,7 @@ void NativeUtils::reportAppsflyer(std::string_view eventName, std::string_view j
 int NativeUtils::LoginFromNotificaiton() {
     const int level = Call_int("LoginFromNotificaiton");
     if (level == -1 || level == kShopJump || level == kLotteryJump) return level;
-    if (level > 0 && LevelExistsSource && LevelExistsSource(level)) return level;
+    if (level > 0 && answers.LevelExistsSource && answers.LevelExistsSource(level)) return level;
     Refuse("LoginFromNotificaiton " + std::to_string(level), "no level of the level table");
     return -1;
 }
@@ -202,23 +202,23 @@ bool NativeUtils::IsIphoneX() {
 }
 
 void NativeUtils::sendPrize(std::string_view text) {
-    RunHandler(sendPrizeHandler, "sendPrize", text);
+    RunHandler(answers.sendPrizeHandler, "sendPrize", text);
 }
 
 void NativeUtils::jumpToLevel(std::string_view text) {
-    RunHandler(jumpToLevelHandler, "jumpToLevel", text);
+    RunHandler(answers.jumpToLevelHandler, "jumpToLevel", text);
 }
 
 void NativeUtils::getProps(std::string_view text) {
-    RunHandler(getPropsHandler, "getProps", text);
+    RunHandler(answers.getPropsHandler, "getProps", text);
 }
 
 void NativeUtils::setAddPropNumberData(std::string_view json) {
-    RunHandler(setAddPropNumberDataHandler, "setAddPropNumberData", json);
+    RunHandler(answers.setAddPropNumberDataHandler, "setAddPropNumberData", json);
 }
 
 void NativeUtils::setLevelData(std::string_view json) {
-    RunHandler(setLevelDataHandler, "setLevelData", json);
+    RunHandler(answers.setLevelDataHandler, "setLevelData", json);
 }
 
 void NativeUtils::SharePicture(std::string_view text) {
@@ -226,15 +226,15 @@ void NativeUtils::SharePicture(std::string_view text) {
 }
 
 void NativeUtils::OnADCallbackMessage(std::string_view text) {
-    RunHandler(OnADCallbackMessageHandler, "OnADCallbackMessage", text);
+    RunHandler(monetisationAnswers.OnADCallbackMessageHandler, "OnADCallbackMessage", text);
 }
 
 void NativeUtils::onPayCallback(std::string_view text) {
-    RunHandler(onPayCallbackHandler, "onPayCallback", text);
+    RunHandler(monetisationAnswers.onPayCallbackHandler, "onPayCallback", text);
 }
 
 void NativeUtils::onPayProductInfos(std::string_view json) {
-    RunHandler(onPayProductInfosHandler, "onPayProductInfos", json);
+    RunHandler(monetisationAnswers.onPayProductInfosHandler, "onPayProductInfos", json);
 }
 
 void NativeUtils::CallDialog(std::string_view text) {

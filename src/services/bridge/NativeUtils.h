@@ -140,21 +140,33 @@ public:
     static void onPayProductInfos(std::string_view json);
 
     using AnswerHandler = std::function<void(std::string_view text)>;
-    static inline AnswerHandler OnADCallbackMessageHandler;
-    static inline AnswerHandler onPayCallbackHandler;
-    static inline AnswerHandler onPayProductInfosHandler;
-    static inline AnswerHandler sendPrizeHandler;
-    static inline AnswerHandler jumpToLevelHandler;
-    static inline AnswerHandler getPropsHandler;
-    static inline AnswerHandler setAddPropNumberDataHandler;
-    static inline AnswerHandler setLevelDataHandler;
+    // Set all at once by InstallServicesMonetisation() (services/monetisation/Install.h); until then each is
+    // empty and its wrapper gives the default its comment names.
+    struct MonetisationAnswers {
+        AnswerHandler OnADCallbackMessageHandler;
+        AnswerHandler onPayCallbackHandler;
+        AnswerHandler onPayProductInfosHandler;
+    };
+    static inline MonetisationAnswers monetisationAnswers;
+    // Set by InstallDevtools().
     static inline AnswerHandler CallDialogHandler;
     // LogoView.OpenLotteryH5(LotteryH5ShowType.OpenScreen), the level jump
     // "998"; the home page sets it. Unset: logged, nothing.
+    // Set by InstallScreensMenu().
     static inline std::function<void()> OpenLotteryPageHandler;
-    // Whether a level number has a row in the level table; the services
-    // library answers once installed. Without it no level is known.
-    static inline std::function<bool(int level)> LevelExistsSource;
+    // Set all at once by InstallServicesOnline() (services/online/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        AnswerHandler sendPrizeHandler;
+        AnswerHandler jumpToLevelHandler;
+        AnswerHandler getPropsHandler;
+        AnswerHandler setAddPropNumberDataHandler;
+        AnswerHandler setLevelDataHandler;
+        // Whether a level number has a row in the level table; the services
+        // library answers once installed. Without it no level is known.
+        std::function<bool(int level)> LevelExistsSource;
+    };
+    static inline Answers answers;
 
     // Forgets the dialogs shown (tests).
     static void ResetForTests();

@@ -62,7 +62,7 @@ void TesselSDKScript::CheckUpdate() {
 }
 
 void TesselSDKScript::SendLeaderboardID() {
-    const std::string id = ServerUserIdSource ? ServerUserIdSource() : std::string();
+    const std::string id = answers.ServerUserIdSource ? answers.ServerUserIdSource() : std::string();
     if (id.empty()) return;
     NativeUtils::Call("SendLeaderboardID", {id});
 }
@@ -73,7 +73,7 @@ std::string TesselSDKScript::GetHomePageData() {
 }
 
 bool TesselSDKScript::ShowPlovinActivity(int loginCount, bool isMainView) {
-    if (PremiumOwnedSource && PremiumOwnedSource()) return false;
+    if (answers.PremiumOwnedSource && answers.PremiumOwnedSource()) return false;
     return NativeUtils::Call_bool("showOpenScreenAd", {int32_t{loginCount}, int32_t{isMainView ? 1 : 2}});
 }
 
@@ -101,8 +101,8 @@ void TesselSDKScript::JumpToGp(std::string_view address, int type, int closeFlag
             return;
         case JumpLottery: {
             std::string data;
-            if (LotteryExchange::UploadDataSource)
-                data = LotteryExchange::UploadDataSource(showType);
+            if (LotteryExchange::answers.UploadDataSource)
+                data = LotteryExchange::answers.UploadDataSource(showType);
             else
                 engine::Log::Warning(
                     "TesselSDKScript: no lottery data module; the lottery page opens without data");
@@ -124,8 +124,8 @@ void TesselSDKScript::HandleHidePlovinActivity(std::string_view) {
 }
 
 void TesselSDKScript::OVSystemFBShareCallback(std::string_view text) {
-    if (OVSystemFBShareCallbackHandler)
-        OVSystemFBShareCallbackHandler(text);
+    if (answers.OVSystemFBShareCallbackHandler)
+        answers.OVSystemFBShareCallbackHandler(text);
     else
         engine::Log::Warning("TesselSDKScript: nothing reports OVSystemFBShareCallback(\"" +
                              std::string(text.substr(0, 80)) + "\") yet");

@@ -60,15 +60,21 @@ public:
     // "scene|result" of a shared picture: the share report row.
     static void OVSystemFBShareCallback(std::string_view text);
 
-    // Whether the player owns premium (item 2). Unset: not owned.
-    static inline std::function<bool()> PremiumOwnedSource;
-    // The stored server user id ("" when none). Unset: none.
-    static inline std::function<std::string()> ServerUserIdSource;
     // PlovinDataModule.IsShow = true. Unset: logged, nothing.
+    // Set by InstallScreensRewards().
     static inline std::function<void()> PlovinShownHandler;
-    // The share report of OVSystemFBShareCallback (the analytics row). Unset:
-    // logged, nothing.
-    static inline std::function<void(std::string_view text)> OVSystemFBShareCallbackHandler;
+    // Set all at once by InstallServicesOnline() (services/online/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // Whether the player owns premium (item 2). Unset: not owned.
+        std::function<bool()> PremiumOwnedSource;
+        // The stored server user id ("" when none). Unset: none.
+        std::function<std::string()> ServerUserIdSource;
+        // The share report of OVSystemFBShareCallback (the analytics row). Unset:
+        // logged, nothing.
+        std::function<void(std::string_view text)> OVSystemFBShareCallbackHandler;
+    };
+    static inline Answers answers;
 };
 
 }  // namespace game

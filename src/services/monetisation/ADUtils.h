@@ -167,14 +167,21 @@ public:
     // is set when that library is installed; unset, the reward is logged as
     // lost and nothing else happens.
     // GameManager.RewardForVideo (scenes 1, 12, 18, 20).
+    // Set by InstallRun().
     static inline std::function<void(bool rewardEarned)> RewardForVideoHandler;
-    // PropLevitate.LevitateVideoCallback (37) and PropLevitate.AddLevitate (38).
-    static inline std::function<void(bool rewardEarned)> LevitateVideoCallbackHandler;
-    static inline std::function<void(int numToAdd)> AddLevitateHandler;
-    // PropsShield.AddShield (39, 40).
-    static inline std::function<void(int numToAdd)> AddShieldHandler;
+    // Set all at once by InstallOutcome() (outcome/Install.h); until then each is empty and
+    // its wrapper gives the default its comment names.
+    struct Answers {
+        // PropLevitate.LevitateVideoCallback (37) and PropLevitate.AddLevitate (38).
+        std::function<void(bool rewardEarned)> LevitateVideoCallbackHandler;
+        std::function<void(int numToAdd)> AddLevitateHandler;
+        // PropsShield.AddShield (39, 40).
+        std::function<void(int numToAdd)> AddShieldHandler;
+    };
+    static inline Answers answers;
     // The main result screen's mCanShowSmallVideo, written by the
     // interstitial timing; unset, nothing is written.
+    // Set by InstallScreensHud().
     static inline std::function<void(bool canShow)> ResultCanShowSmallVideoHandler;
 
     // Forgets the pending requests, the video switch and m_RewardType (tests).

@@ -192,18 +192,18 @@ void PaySuccess(const SceneRow& row, int scene) {
             Pay(ADUtils::RewardForVideoHandler, "the lives", scene, true);
             break;
         case Pays::LevitateByVideo:
-            Pay(ADUtils::LevitateVideoCallbackHandler, "the levitate", scene, true);
+            Pay(ADUtils::answers.LevitateVideoCallbackHandler, "the levitate", scene, true);
             Raise(LocalMessageType::CC_SELECT_ADLEVITATE);
             break;
         case Pays::Levitate:
-            Pay(ADUtils::AddLevitateHandler, "the levitate", scene, 1);
+            Pay(ADUtils::answers.AddLevitateHandler, "the levitate", scene, 1);
             break;
         case Pays::ShieldBySelection:
-            Pay(ADUtils::AddShieldHandler, "the shield", scene, 1);
+            Pay(ADUtils::answers.AddShieldHandler, "the shield", scene, 1);
             Raise(LocalMessageType::CC_SELECT_ADSHIELD);
             break;
         case Pays::Shield:
-            Pay(ADUtils::AddShieldHandler, "the shield", scene, 1);
+            Pay(ADUtils::answers.AddShieldHandler, "the shield", scene, 1);
             break;
         case Pays::ReviveItem:
             Raise(LocalMessageType::CC_FUHUO_AD_BLOCK, scene);

@@ -9,10 +9,14 @@
 namespace game {
 
 void InstallServicesMonetisation() {
-    PropUtil::ReportTabrelHandler = TabrelUtils::ReportTabrel;
-    NativeUtils::OnADCallbackMessageHandler = ADUtils::OnADCallbackMessage;
-    NativeUtils::onPayCallbackHandler = IAPManager::onPayCallback;
-    NativeUtils::onPayProductInfosHandler = IAPManager::onPayProductInfos;
+    PropUtil::answers = {
+        .ReportTabrelHandler = TabrelUtils::ReportTabrel,
+    };
+    NativeUtils::monetisationAnswers = {
+        .OnADCallbackMessageHandler = ADUtils::OnADCallbackMessage,
+        .onPayCallbackHandler = IAPManager::onPayCallback,
+        .onPayProductInfosHandler = IAPManager::onPayProductInfos,
+    };
 }
 
 }  // namespace game

@@ -113,19 +113,19 @@ void jumpToLevel(std::string_view text) {
 void getProps(std::string_view text) {
     Debuger::Log("getProps---->" + std::string(text));
     std::string data;
-    if (LotteryExchange::PropNumberDataSource)
-        data = LotteryExchange::PropNumberDataSource();
+    if (LotteryExchange::answers.PropNumberDataSource)
+        data = LotteryExchange::answers.PropNumberDataSource();
     else
         engine::Log::Warning("getProps: no lottery data module; the page gets no item counts");
     NativeUtils::Call("getProps", {data});
 }
 
 void setAddPropNumberData(std::string_view json) {
-    HandOn("setAddPropNumberData", json, LotteryExchange::AddPropNumberDataHandler);
+    HandOn("setAddPropNumberData", json, LotteryExchange::answers.AddPropNumberDataHandler);
 }
 
 void setLevelData(std::string_view json) {
-    HandOn("setLevelData", json, LotteryExchange::LevelDataHandler);
+    HandOn("setLevelData", json, LotteryExchange::answers.LevelDataHandler);
 }
 
 void OVSystemFBShareCallback(std::string_view text) {

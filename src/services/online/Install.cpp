@@ -16,21 +16,27 @@
 namespace game {
 
 void InstallServicesOnline() {
-    NativeUtils::sendPrizeHandler = BridgeAnswers::sendPrize;
-    NativeUtils::jumpToLevelHandler = BridgeAnswers::jumpToLevel;
-    NativeUtils::getPropsHandler = BridgeAnswers::getProps;
-    NativeUtils::setAddPropNumberDataHandler = BridgeAnswers::setAddPropNumberData;
-    NativeUtils::setLevelDataHandler = BridgeAnswers::setLevelData;
-    NativeUtils::LevelExistsSource = [](int level) {
-        return Singleton<LocalModelManager>::GetSingleton()
-                   .GetLevels_levelTableModelInstance()
-                   .GetElementById(level) != nullptr;
+    NativeUtils::answers = {
+        .sendPrizeHandler = BridgeAnswers::sendPrize,
+        .jumpToLevelHandler = BridgeAnswers::jumpToLevel,
+        .getPropsHandler = BridgeAnswers::getProps,
+        .setAddPropNumberDataHandler = BridgeAnswers::setAddPropNumberData,
+        .setLevelDataHandler = BridgeAnswers::setLevelData,
+        .LevelExistsSource =
+            [](int level) {
+                return Singleton<LocalModelManager>::GetSingleton()
+                           .GetLevels_levelTableModelInstance()
+                           .GetElementById(level) != nullptr;
+            },
     };
-    TesselSDKScript::OVSystemFBShareCallbackHandler = BridgeAnswers::OVSystemFBShareCallback;
-    TesselSDKScript::PremiumOwnedSource = [] { return PropUtil::getPropCount(PropUtil::ID_INFINITE) >= 1; };
     // The id stays enciphered in the store; only the phone's side sees it.
-    TesselSDKScript::ServerUserIdSource = [] {
-        return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_USER_NET_ID), "");
+    TesselSDKScript::answers = {
+        .PremiumOwnedSource = [] { return PropUtil::getPropCount(PropUtil::ID_INFINITE) >= 1; },
+        .ServerUserIdSource =
+            [] {
+                return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_USER_NET_ID), "");
+            },
+        .OVSystemFBShareCallbackHandler = BridgeAnswers::OVSystemFBShareCallback,
     };
     DeviceQualityChecker::StoredQualitySource = []() -> std::optional<DeviceQualityChecker::Quality> {
         if (auto stored = DeviceSettings::Stored(DeviceQualityUtil::Key))

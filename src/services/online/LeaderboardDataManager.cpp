@@ -413,8 +413,6 @@ void LeaderboardDataManager::ShowFailDialog(int scene) {
 }
 
 void LeaderboardDataManager::ResetForTests() {
-    LeaderboardView = nullptr;
-    LevelValuesSource = nullptr;
     auto& instance = getInstance();
     instance.m_AllPassProcess = instance.m_AllDiamonds = instance.m_AllCrowns = 0;
     m_flagPackAddress = std::string(BuildSettings::FLAG_PACK_URL);

@@ -75,10 +75,12 @@ public:
     static LeaderboardDataManager& getInstance();
 
     // The boards' screens; a view that does nothing until the rewards set one.
+    // Set by InstallRewardExchanges().
     static inline std::shared_ptr<ILeaderboardView> LeaderboardView;
     // A level's values, from the progress records, which lie above this
     // library; the outcome sets it when it installs. Unset: nothing is known
     // of any level, and no entry is posted.
+    // Set by InstallOutcome().
     static inline std::function<LevelValues(int level)> LevelValuesSource;
 
     // ---- Reward period and server time
@@ -146,7 +148,7 @@ public:
     // the pack is unreadable or holds anything but flag pictures.
     static bool UnpackFlags(const std::string& packPath);
 
-    // The view, the source, the totals and the flag address put back (tests).
+    // The totals and the flag address put back (tests).
     static void ResetForTests();
 
 private:

@@ -61,6 +61,7 @@ public:
     static std::string m_configAddress;
     // GameManager.RefreshServerParameters, set by the run. Unset: nothing
     // takes the values.
+    // Set by InstallRun().
     static inline std::function<void()> RefreshServerParametersHandler;
 
     // The first call in the process invokes the handler with the stored

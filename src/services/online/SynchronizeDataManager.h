@@ -22,6 +22,7 @@ public:
     // ProgressManager.SetProgressFor(world index, percent, gems, crowns,
     // IsRecord), which lies above this library; the outcome sets it when it
     // installs. Unset: nothing can be restored.
+    // Set by InstallOutcome().
     static inline std::function<void(int worldIndex, int percent, int gems, int crowns, bool IsRecord)>
         SetProgressForHandler;
 

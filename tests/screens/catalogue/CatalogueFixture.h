@@ -23,6 +23,7 @@
 #include "screens/store/DiamondManager.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace catalogue_test {
 
@@ -33,6 +34,7 @@ using State = LevelSetDataModule::ELevelInSetState;
 
 class CatalogueFixture : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     static inline const game::DateTime kNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
 
     void SetUp() override {
@@ -85,19 +87,17 @@ protected:
         game::ProgressManager::ResetForTests();
         game::SystemClock::SetFixedNowForTests(kNow);
         game::Singleton<game::DiamondManager>::GetSingleton().Init();
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             const auto found = locks.find(level);
             return found == locks.end() ? Lock::LOCK : found->second;
         };
-        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, Lock state) {
+        game::shared::UnlockDataModule::answers.SetLockStateHandler = [this](int level, Lock state) {
             locks[level] = state;
         };
         game::InstallScreensCatalogue();
         Register();
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         LevelSetDataModule::AutoOpen = false;
         LevelSetDataModule::Type() = LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;

@@ -17,6 +17,7 @@
 #include "state/SideModeLevels.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using Lock = game::shared::UnlockDataModule::eLockState;
 
 class LevelInformationDataTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     static inline const game::DateTime kNow = *game::DateTime::FromParts(2024, 5, 1, 0, 30);
 
     void SetUp() override {
@@ -44,7 +46,7 @@ protected:
         PutRows(std::vector<game::Levels_LevelExperience>{
             row(1, 46, 3, "FF000080"), row(2, 47, 1, "nocolour"), row(3, 49, 2, "0000FFFF")});
         game::SystemClock::SetFixedNowForTests(kNow);
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             const auto found = locks.find(level);
             return found == locks.end() ? Lock::UNLOCK : found->second;
         };
@@ -52,7 +54,6 @@ protected:
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::ClimbingTowerDataModule::IsClimbing = false;
         game::shared::GameManager::worldNumStored.reset();
         LevelInformationDataModule::ticketsNum = 0;

@@ -15,6 +15,7 @@
 #include "state/OpenLevelRewardMessage.h"
 #include "state/PropUtil.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using Tower = game::shared::ClimbingTowerDataModule;
 
 class LevelRewardTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         MonetisationFixture::SetUp();
         std::vector<game::Language_languagetable> texts = TextRows();
@@ -44,11 +46,7 @@ protected:
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
         views.RegisterViewModule(screen);
     }
-    void TearDown() override {
-        Tower::CurrentPhaseSource = nullptr;
-        Tower::RewardsSource = nullptr;
-        MonetisationFixture::TearDown();
-    }
+    void TearDown() override { MonetisationFixture::TearDown(); }
     void Open(int type, int floor = 0) {
         test::EventLog::Bus().DispatchEvent(game::EventObject(
             game::LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW, game::OpenLevelRewardMessage(type, floor)));
@@ -125,9 +123,9 @@ TEST_F(LevelRewardTest, TowerRewardsStandInStepsOf180ByPhase) {
     full.health = 3;
     full.heart = 1;
     full.shield = 4;
-    Tower::RewardsSource = [&] { return std::vector<Tower::Reward>{half, full}; };
+    Tower::answers.RewardsSource = [&] { return std::vector<Tower::Reward>{half, full}; };
 
-    Tower::CurrentPhaseSource = [] { return Tower::EPhase::Reward_50; };
+    Tower::answers.CurrentPhaseSource = [] { return Tower::EPhase::Reward_50; };
     const int shields = PropUtil::getPropCount(PropUtil::ID_SHIELD);
     Open(1, 3);
     EXPECT_TRUE(Shown("percent50"));
@@ -140,7 +138,7 @@ TEST_F(LevelRewardTest, TowerRewardsStandInStepsOf180ByPhase) {
     EXPECT_TRUE(Shown("btn_go"));
     screen->OnClickClose(screen->mClose);
 
-    Tower::CurrentPhaseSource = [] { return Tower::EPhase::Reward_Double; };
+    Tower::answers.CurrentPhaseSource = [] { return Tower::EPhase::Reward_Double; };
     Open(1, 6);
     EXPECT_TRUE(Shown("percent50"));
     EXPECT_TRUE(Shown("percent100"));
@@ -151,7 +149,7 @@ TEST_F(LevelRewardTest, TowerRewardsStandInStepsOf180ByPhase) {
     EXPECT_EQ(screen->mClosePath, "Icon/red_box_close");
     screen->OnClickClose(screen->mClose);
 
-    Tower::CurrentPhaseSource = [] { return Tower::EPhase::Reward_100; };
+    Tower::answers.CurrentPhaseSource = [] { return Tower::EPhase::Reward_100; };
     Open(1, 9);
     EXPECT_FALSE(Shown("percent50"));
     EXPECT_TRUE(Shown("percent100"));

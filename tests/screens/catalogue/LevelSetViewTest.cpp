@@ -7,6 +7,7 @@
 #include "state/DownLoadViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
+#include "tests/support/Hooks.h"
 #include "themes/MaterialManager.h"
 
 namespace catalogue_test {
@@ -19,6 +20,7 @@ using OpenType = LevelSetDataModule::ELevelSetOpenType;
 // by id, with the level for 43 and 4.
 class LevelSetViewTest : public CatalogueFixture {
 protected:
+    test::HookReset hookReset;
     struct Recorder : game::EventObserver {
         std::vector<std::string> seen;
         void HandleEvent(const game::EventObject& event) override {
@@ -37,16 +39,14 @@ protected:
         CatalogueFixture::SetUp();
         views.RegisterViewModule(screen);
         for (int id : kIds) test::EventLog::Bus().SubscribeEvent(id, &recorder);
-        game::shared::DownLoadViewModule::SetWindowActiveHandler = [this](auto state) {
+        game::shared::DownLoadViewModule::answers.SetWindowActiveHandler = [this](auto state) {
             windows.push_back(static_cast<int>(state));
         };
     }
     void TearDown() override {
         for (int id : kIds) test::EventLog::Bus().UnSubscribeEvent(id, &recorder);
         if (views.IsOpened(screen->GetName())) views.CloseView(screen->GetName());
-        game::shared::DownLoadViewModule::SetWindowActiveHandler = nullptr;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
-        game::shared::SpeedModeDataModule::UnlockSpeedStateSource = nullptr;
         game::MaterialManager::m_materialManager = {};
         game::BuyDiamondDataModule::ResetForTests();
         CatalogueFixture::TearDown();
@@ -227,7 +227,7 @@ TEST_F(LevelSetViewTest, DiamondUnlocksBuyTheWaitingLevelOrTheRestOfTheSet) {
 
 TEST_F(LevelSetViewTest, TheSpeedEventAfterAPurchaseNamesTheUnlockedSpeedOfASpeedLevel) {
     game::shared::SpeedModeDataModule::SpeedLevels = {55};
-    game::shared::SpeedModeDataModule::UnlockSpeedStateSource = [](int) {
+    game::shared::SpeedModeDataModule::answers.UnlockSpeedStateSource = [](int) {
         return game::shared::SpeedModeDataModule::ESpeedMode::Hard;
     };
     LevelSetViewModule::SetSpeedMode(55);

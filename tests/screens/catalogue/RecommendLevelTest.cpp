@@ -20,6 +20,7 @@
 #include "state/LoginViewModuleShared.h"
 #include "tests/run/TestViews.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using game::RecommendLevelDataModule;
 
 class RecommendLevelTest : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     // Row ids and levels: a hidden level first, then started, fresh,
     // finished and skipped levels as each test marks them.
     struct LevelRow {
@@ -63,11 +65,10 @@ protected:
         data = std::make_shared<RecommendLevelDataModule>();
         game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(data);
         RecommendLevelDataModule::canEnter = false;
-        game::LoginViewModule::IsNewUserSource = [] { return false; };
+        game::LoginViewModule::answers.IsNewUserSource = [] { return false; };
     }
     void TearDown() override {
         RecommendLevelDataModule::canEnter = false;
-        game::LoginViewModule::IsNewUserSource = nullptr;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         game::shared::GameManager::worldNumStored.reset();
         MonetisationFixture::TearDown();
@@ -163,7 +164,7 @@ TEST_F(RecommendLevelTest, ThePopUpNeedsAReturningPlayerTheTowerDaysAndNoShowing
         {false, "2", "0", true}, {false, "3", "0", true},
     };
     for (const Case& c : cases) {
-        game::LoginViewModule::IsNewUserSource = [&] { return c.newUser; };
+        game::LoginViewModule::answers.IsNewUserSource = [&] { return c.newUser; };
         Store(Key::KEY_SHOW_CLIMB_TOWER_DAYS, c.towerDays);
         Store(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, c.shown);
         Store(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");

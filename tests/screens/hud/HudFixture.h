@@ -38,11 +38,13 @@
 #include "state/SideModeScreens.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class HudFixture : public StateFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 12;
     // Texts read "t<id>"; those of kFormattedTextIds read "t<id>:{0}". The
     // config registry reads the table once per process, so every screen's
@@ -104,7 +106,6 @@ protected:
 
     static void ResetShared() {
         game::CoroutineManager::DestroyAllCoroutine();
-        game::PropTime::RoutineHostSource = nullptr;
         game::PropReviveHeart::PropFuHuo().ClearAllPropCountDown();
         game::PropsShield::ResetForTests();
         game::PropLevitate::novicePropisUsed = true;
@@ -117,11 +118,9 @@ protected:
         game::shared::GameManager::WorldSmallNum = -1;
         game::shared::ClimbingTowerDataModule::IsClimbing = false;
         game::shared::LevelInformationDataModule::passTestPoint = false;
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::UnlockViewModule::mRewardBallLevel = -1;
         game::shared::UnlockViewModule::mRewardBallCount = 0;
         game::shared::ArchivePointResurrectionDataModule::showVideo = false;
-        game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         game::shared::RoleFragCollectDataModule::mDicMessage.clear();
     }
 

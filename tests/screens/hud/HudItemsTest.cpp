@@ -56,7 +56,9 @@ TEST_F(HudItemsTest, AShieldTapArmsOneShieldAndShowsTheCountItWillLeave) {
 
 TEST_F(HudItemsTest, TheRunStartShieldIsFreeInAPrivilegedWorld) {
     game::PropUtil::Set_Shield(3);
-    game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = [](int level) { return level == kWorld; };
+    game::shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = [](int level) {
+        return level == kWorld;
+    };
     Open();
     Raise(LocalMessageType::CC_USE_SHIELD_ON_GAME_START);
     EXPECT_TRUE(PropsShield::IsUseingShield());
@@ -64,7 +66,7 @@ TEST_F(HudItemsTest, TheRunStartShieldIsFreeInAPrivilegedWorld) {
     EXPECT_EQ(TextOf(hud->ShieldNum), "3");
 
     PropsShield::ResetForTests();
-    game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
+    game::shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = nullptr;
     Open();
     Raise(LocalMessageType::CC_USE_SHIELD_ON_GAME_START);
     EXPECT_FALSE(PropsShield::IsFreeShield);

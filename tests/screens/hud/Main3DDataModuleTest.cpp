@@ -9,6 +9,7 @@
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -17,15 +18,14 @@ using BallType = Main3DDataModule::BallType;
 
 class Main3DDataModuleTest : public test::ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ConfigTableFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
         engine::Screen::Reset();
-        Main3DDataModule::IsNewUserSource = nullptr;
         module->SubscribeEvents(bus);
     }
     void TearDown() override {
-        Main3DDataModule::IsNewUserSource = nullptr;
         engine::PlayerPrefs::DeleteAll();
         ConfigTableFixture::TearDown();
     }

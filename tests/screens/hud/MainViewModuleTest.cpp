@@ -66,7 +66,7 @@ TEST_F(MainViewModuleTest, ATowerClimbHidesTheItemsAndTheWeeklyModeTheReviveRow)
 
 TEST_F(MainViewModuleTest, ATemporaryUnlockIsAnnouncedOnceAndEndsSixHoursLater) {
     engine::ClockControl::SetFixed(kNow);
-    game::shared::UnlockDataModule::GetLockStateSource = [](int) {
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) {
         return game::shared::UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK;
     };
     const std::string key =

@@ -12,7 +12,7 @@ using PastLevelViewTest = test::ResultScreensFixture;
 
 TEST_F(PastLevelViewTest, ItRevealsTheMenusNextWorldWithoutTheFourTowerChainAndClearsOnClosing) {
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {80, 81, 82, 83, 84, 85};
-    game::shared::LoginViewModule::LevelNumberByKeySource = [](int key) { return key + 100; };
+    game::shared::LoginViewModule::answers.LevelNumberByKeySource = [](int key) { return key + 100; };
     game::GameManager::SetWorldNum(83);  // in the chain, whose successor would be 84
     const auto root = engine::Instantiate(
         engine::Resources::Load<engine::Template>("Prefab/UI/ResultLevelUI"), uiRoot->transform());

@@ -16,6 +16,7 @@
 #include "state/PreRunScreens.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/ReportedRows.h"
 
 using game::LocalMessageType;
@@ -25,6 +26,7 @@ namespace {
 
 class ResultCountDownViewModuleTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultScreensFixture::SetUp();
         pool->m_ResultCountDownViewModule = engine::Instantiate(
@@ -44,8 +46,6 @@ protected:
         VideoReady(false);
     }
     void TearDown() override {
-        game::shared::ResultWelfareDataModule::CanShowByNumSource = nullptr;
-        game::ViewModuleManager::OpenedListener = nullptr;
         game::ADUtils::ResetForTests();
         game::QvAdManager::ResetForTests();
         engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);
@@ -148,7 +148,7 @@ TEST_F(ResultCountDownViewModuleTest, TheBackKeyDuringTheSlideResetsTheTweenAndS
 
 TEST_F(ResultCountDownViewModuleTest, TheWelfareWatchOpensTheOfferOnceItIsDueAndStopsWithTheResultScreen) {
     bool due = false;
-    game::shared::ResultWelfareDataModule::CanShowByNumSource = [&due] { return due; };
+    game::shared::ResultWelfareDataModule::answers.CanShowByNumSource = [&due] { return due; };
     OpenOverResult(false);
     EXPECT_TRUE(data->mIsInResultWelfareCoroutine);
     EXPECT_TRUE(data->mCanShowResultWelfare);
@@ -171,7 +171,7 @@ TEST_F(ResultCountDownViewModuleTest, TheWelfareWatchOpensTheOfferOnceItIsDueAnd
 }
 
 TEST_F(ResultCountDownViewModuleTest, TheWelfareOfferWaitsWhileOfflineOrAWelfareVideoIsReady) {
-    game::shared::ResultWelfareDataModule::CanShowByNumSource = [] { return true; };
+    game::shared::ResultWelfareDataModule::answers.CanShowByNumSource = [] { return true; };
     engine::Application::SetInternetReachability(engine::Reachability::NotReachable);
     OpenOverResult(false);
     VideoReady(true);

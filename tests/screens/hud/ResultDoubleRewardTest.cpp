@@ -11,6 +11,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -21,14 +22,12 @@ using LockState = game::shared::UnlockDataModule::eLockState;
 
 class ResultDoubleRewardTest : public test::ResultFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultFixture::SetUp();
         views.RegisterViewModule(screen);
     }
-    void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        ResultFixture::TearDown();
-    }
+    void TearDown() override { ResultFixture::TearDown(); }
     void OpenWith(const std::string& prize) {
         views.OpenView(ViewsName::ResultDoubleRewardViewModule);
         ASSERT_TRUE(Open());
@@ -156,9 +155,9 @@ TEST_F(ResultDoubleRewardTest, MovingOnFollowsTheSelectTypeAndTheNextWorldsLock)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.lock)) + " " + std::to_string(c.runsToday));
-        game::shared::UnlockDataModule::GetLockStateSource = [lock = c.lock](int) { return lock; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [lock = c.lock](int) { return lock; };
         game::GameManager::SetEnterLevelNum(c.runsToday);
-        game::shared::LoginViewModule::SelectTypeSource = [levelSet = c.levelSet] {
+        game::shared::LoginViewModule::answers.SelectTypeSource = [levelSet = c.levelSet] {
             return levelSet ? game::shared::LoginViewModule::SelectType::LevelSetIn
                             : game::shared::LoginViewModule::SelectType::DefaultIn;
         };

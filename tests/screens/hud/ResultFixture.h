@@ -22,11 +22,13 @@
 #include "state/ReplaceControllerShared.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class ResultFixture : public HudFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kCrownWorld = 3;
 
     void SetUp() override {
@@ -59,17 +61,11 @@ protected:
         game::GameManager::BallThisGame = 0;
         game::GameManager::ShieldThisGame = 0;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
-        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
-        game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
         game::shared::SpeedModeDataModule::ShowOnStart = false;
-        game::shared::SpeedModeDataModule::LastPlaySpeedStateSource = nullptr;
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        game::shared::LoginViewModule::SelectTypeSource = nullptr;
         game::shared::LoginViewModule::m_NextToLevel = -1;
         game::shared::LoginViewModule::m_openJumpToTabName = game::shared::LogoView::TabNames::Home;
-        game::shared::ReplaceController::CheckLevelSource = nullptr;
         game::shared::IPResultViewModule::mType = game::shared::IPResultViewModule::IPResultType::Try;
     }
 

@@ -6,6 +6,7 @@
 
 #include "state/SelectViewShared.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
+#include "tests/support/Hooks.h"
 #include "themes/LumManager.h"
 #include "themes/MaterialManager.h"
 
@@ -16,23 +17,21 @@ namespace {
 
 class ResultLevelViewModuleTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kFourTower[] = {80, 81, 82, 83, 84, 85};
 
     void SetUp() override {
         ResultScreensFixture::SetUp();
         views.RegisterViewModule(screen);
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             return level == 75 ? lock75 : LockState::UNLOCK;
         };
-        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, LockState state) {
+        game::shared::UnlockDataModule::answers.SetLockStateHandler = [this](int level, LockState state) {
             if (level == 75) lock75 = state;
             ++lockWrites;
         };
     }
-    void TearDown() override {
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        ResultScreensFixture::TearDown();
-    }
+    void TearDown() override { ResultScreensFixture::TearDown(); }
 
     // Opens the screen as a result screen does: the opening, then event 61.
     void OpenAndSlide() {
@@ -134,7 +133,7 @@ TEST_F(ResultLevelViewModuleTest, TheFourTowerChainGoesToTheSuccessorAndUnlocksL
 
 TEST_F(ResultLevelViewModuleTest, TheOverlayWaitsOnTheChainsSuccessorOrTheMenuCardAtTheNextNumber) {
     UseFourTowerList();
-    game::shared::LoginViewModule::LevelNumberByKeySource = [](int key) { return key + 100; };
+    game::shared::LoginViewModule::answers.LevelNumberByKeySource = [](int key) { return key + 100; };
     for (const auto& [world, level] : {std::pair{83, 84}, std::pair{9, 110}}) {
         game::GameManager::SetWorldNum(world);
         OpenAndSlide();

@@ -8,6 +8,7 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/SelectViewShared.h"
 #include "tests/screens/hud/ResultScreensFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using LockState = game::shared::UnlockDataModule::eLockState;
 
 class ResultNextWorldFlowTest : public test::ResultScreensFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 3, kNextWorld = 4;
 
     void SetUp() override {
@@ -23,12 +25,11 @@ protected:
             engine::Resources::Load<engine::Template>("Prefab/UI/ResultNormalUI"), uiRoot->transform());
         views.RegisterViewModule(result);
         views.RegisterViewModule(transition);
-        game::shared::UnlockDataModule::GetLockStateSource = [](int) { return LockState::UNLOCK; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) { return LockState::UNLOCK; };
         game::shared::LoginDataModule::SetIsPerfectForLevelNumber(kNextWorld, true);
         game::GameManager::SetWorldNum(kWorld);
     }
     void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::LoginDataModule::SetIsPerfectForLevelNumber(kNextWorld, false);
         ResultScreensFixture::TearDown();
     }

@@ -83,7 +83,7 @@ TEST_F(ResultNormalViewModuleEventsTest, LivesRefilledDuringTheCountDownBringThe
     Raise(LocalMessageType::CC_LIVE_PERRECHARGE);
     EXPECT_FALSE(ResultOpen());
 
-    game::shared::RoleFragCollectDataModule::AddLevelFragNumHandler = [this](int, int) { ++grants; };
+    game::shared::RoleFragCollectDataModule::answers.AddLevelFragNumHandler = [this](int, int) { ++grants; };
     OpenResult();
     EXPECT_EQ(grants, 1);
     result->OnClickCharge();
@@ -97,7 +97,6 @@ TEST_F(ResultNormalViewModuleEventsTest, LivesRefilledDuringTheCountDownBringThe
     EXPECT_EQ(result->mGameObj->transform()->localPosition().y, 1500);
     Seconds(0.6);
     EXPECT_EQ(result->mGameObj->transform()->localPosition().y, 0);
-    game::shared::RoleFragCollectDataModule::AddLevelFragNumHandler = nullptr;
 }
 
 TEST_F(ResultNormalViewModuleEventsTest, TheTrialsEndIsHandledWhileClosedToo) {

@@ -11,6 +11,7 @@
 #include "state/LoginDataModuleShared.h"
 #include "state/TimeManager.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using LockState = game::shared::UnlockDataModule::eLockState;
@@ -23,21 +24,18 @@ constexpr int kNextWorld = 9;
 
 class ResultNormalViewModuleNextTest : public test::ResultFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         ResultFixture::SetUp();
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = [](int) {
+        game::shared::LoginDataModule::answers.LevelNumbersByConditionSource = [](int) {
             return std::vector<int>{kCrownWorld, kNextWorld};
         };
         game::shared::LoginDataModule::SetIsPerfectForLevelNumber(kNextWorld, true);
         game::GameManager::SetEnterLevelNum(0);
     }
-    void TearDown() override {
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        ResultFixture::TearDown();
-    }
+    void TearDown() override { ResultFixture::TearDown(); }
     static void LockNext(LockState state) {
-        game::shared::UnlockDataModule::GetLockStateSource = [state](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [state](int level) {
             return level == kNextWorld ? state : LockState::UNLOCK;
         };
     }
@@ -89,7 +87,7 @@ TEST_F(ResultNormalViewModuleNextTest, IntoTheNextWorldTheScreenSlidesLeftUnderT
 
 TEST_F(ResultNormalViewModuleNextTest, ASpeedWorldKeepsItsLastModeAndAsksForItsTips) {
     game::shared::SpeedModeDataModule::SpeedLevels = {kNextWorld};
-    game::shared::SpeedModeDataModule::LastPlaySpeedStateSource = [](int) { return SpeedMode::Hard; };
+    game::shared::SpeedModeDataModule::answers.LastPlaySpeedStateSource = [](int) { return SpeedMode::Hard; };
     struct Catch : game::EventObserver {
         std::vector<SpeedMode> modes;
         void HandleEvent(const game::EventObject& event) override {
@@ -112,7 +110,7 @@ TEST_F(ResultNormalViewModuleNextTest, MissingDataOrFilesSendThePlayerToTheSelec
 
 TEST_F(ResultNormalViewModuleNextTest, EnteredFromTheLevelSetsNextGoesBackToThem) {
     EventLog log({LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LocalMessageType::CC_GAME_ESC});
-    game::shared::LoginViewModule::SelectTypeSource = [] {
+    game::shared::LoginViewModule::answers.SelectTypeSource = [] {
         return game::shared::LoginViewModule::SelectType::LevelSetIn;
     };
     Next();
@@ -137,10 +135,10 @@ TEST_F(ResultNormalViewModuleNextTest, AMiniLevelGoesOnToTheNextAndTheLastToTheW
 TEST_F(ResultNormalViewModuleNextTest, TheFourTowerChainGoesToItsSuccessorAndOpensLevel75Once) {
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {kCrownWorld, 40, 41, 42, 43, 44};
     std::vector<std::pair<int, LockState>> stored;
-    game::shared::UnlockDataModule::SetLockStateHandler = [&](int level, LockState state) {
+    game::shared::UnlockDataModule::answers.SetLockStateHandler = [&](int level, LockState state) {
         stored.emplace_back(level, state);
     };
-    game::shared::UnlockDataModule::GetLockStateSource = [](int level) {
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [](int level) {
         return level == 75 ? LockState::LOCK : LockState::UNLOCK;
     };
     game::shared::LoginDataModule::SetIsPerfectForLevelNumber(40, false);

@@ -57,7 +57,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, TheCoreSlotsAreOrderedByTheLastDigit
     };
     for (const Case& c : cases) {
         game::PropUtil::Set_Ball(c.lives);
-        if (c.premium) game::PlayerProfiler::IsInExperienceSource = [] { return true; };
+        if (c.premium) game::PlayerProfiler::answers.IsInExperienceSource = [] { return true; };
         data->mOpenTimes = 4;
         OpenResult();
         EXPECT_EQ(Only(TopDown(), kCore), c.topDown) << c.lives << (c.premium ? " premium" : "");
@@ -79,7 +79,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, OutOfLivesOrClimbingTheListShowsOnly
                          Case{"out of lives in a tower to pass", true, false, false, true, true}}) {
         game::PropUtil::Set_Ball(c.outOfLives ? 0 : 13);
         game::shared::ClimbingTowerDataModule::IsClimbing = c.climbing;
-        game::shared::UnlockDataModule::IsIPLevelSource = [c](int) { return c.ipLevel; };
+        game::shared::UnlockDataModule::answers.IsIPLevelSource = [c](int) { return c.ipLevel; };
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
         if (c.towerToPass) game::shared::SmallLevelDataModule::SmallLevelByTower[kTower] = {1, 2, 3, 4, 5, 6};
         OpenResult();
@@ -181,9 +181,9 @@ TEST_F(ResultNormalViewModuleRecommendTest, TheLevelSaleRunsThreeDaysFromItsStar
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::NotConfig);
     StartSale(game::TimeSpan::FromHours(71));
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::Ok_SaleLevels);
-    game::shared::QuennardSaleDataModule::OwnThreeLevelsSource = [] { return true; };
+    game::shared::QuennardSaleDataModule::answers.OwnThreeLevelsSource = [] { return true; };
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::NotConfig);
-    game::shared::QuennardSaleDataModule::OwnThreeLevelsSource = nullptr;
+    game::shared::QuennardSaleDataModule::answers.OwnThreeLevelsSource = nullptr;
     StartSale(game::TimeSpan::FromHours(73));
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::NotConfig);
     game::EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_QUENNARD_SALE_TIME, "soon");
@@ -194,7 +194,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, BuyingPremiumRebuildsTheListWithoutI
     OpenResult();
     ASSERT_TRUE(SlotOf(Item::InfiniteBall));
     const auto grid = result->mGrid->transform();
-    game::PlayerProfiler::IsInExperienceSource = [] { return true; };
+    game::PlayerProfiler::answers.IsInExperienceSource = [] { return true; };
     Raise(game::LocalMessageType::CC_LIVE_PURCHASE);
     EXPECT_FALSE(SlotOf(Item::InfiniteBall));
     Seconds(0.1);

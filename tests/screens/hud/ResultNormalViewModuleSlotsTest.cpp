@@ -193,7 +193,7 @@ TEST_F(ResultNormalViewModuleSlotsTest, TheWayOutSlotsLeaveForTheirTabs) {
                          Case{"new world, not in a set", Item::Level, false, Tab::Level},
                          Case{"new world in a set", Item::Level, true, Tab::LevelSet}}) {
         EventLog log({LocalMessageType::CC_GAME_ESC});
-        Sets::GetLevelListSource = [c] {
+        Sets::answers.GetLevelListSource = [c] {
             return c.worldInSets
                        ? std::vector<std::vector<int>>{{5, game::ResultNormalViewModule::kRecommendWorld}}
                        : std::vector<std::vector<int>>{{5}};

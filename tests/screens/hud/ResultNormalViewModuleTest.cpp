@@ -143,7 +143,7 @@ TEST_F(ResultNormalViewModuleTest, TheButtonsFollowTheOutcomeAndTheLives) {
         game::GameHud::worldJustCompleted = c.finished;
         game::PropUtil::Set_Ball(c.lives);
         game::shared::ClimbingTowerDataModule::IsClimbing = c.climbing;
-        game::shared::UnlockDataModule::IsIPLevelSource = [tieIn = c.tieIn](int) { return tieIn; };
+        game::shared::UnlockDataModule::answers.IsIPLevelSource = [tieIn = c.tieIn](int) { return tieIn; };
         OpenResult();
         EXPECT_EQ(Buttons(), c.buttons) << c.name;
         views.CloseView(game::ViewsName::ResultNormalViewModule);
@@ -151,7 +151,7 @@ TEST_F(ResultNormalViewModuleTest, TheButtonsFollowTheOutcomeAndTheLives) {
     // The out-of-lives buttons' texts.
     game::GameHud::worldJustCompleted = false;
     game::shared::ClimbingTowerDataModule::IsClimbing = false;
-    game::shared::UnlockDataModule::IsIPLevelSource = nullptr;
+    game::shared::UnlockDataModule::answers.IsIPLevelSource = nullptr;
     game::PropUtil::Set_Ball(0);
     OpenResult();
     EXPECT_EQ(TextOf(result->mLabelVideoFree), "t20");
@@ -190,9 +190,9 @@ TEST_F(ResultNormalViewModuleTest, TheCounterFollowsTheKindOfRun) {
     // A tie-in level not unlocked, with a ticket: the tickets out of 10, the
     // lives label lower; the Wystra item's refresh takes the counter away.
     game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
-    game::shared::UnlockDataModule::IsIPLevelSource = [](int) { return true; };
-    game::shared::UnlockDataModule::IsPlayBooksEnoughSource = [] { return true; };
-    game::shared::UnlockDataModule::GetLockStateSource = [](int) {
+    game::shared::UnlockDataModule::answers.IsIPLevelSource = [](int) { return true; };
+    game::shared::UnlockDataModule::answers.IsPlayBooksEnoughSource = [] { return true; };
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) {
         return game::shared::UnlockDataModule::eLockState::TICKETS;
     };
     OpenResult();
@@ -202,7 +202,6 @@ TEST_F(ResultNormalViewModuleTest, TheCounterFollowsTheKindOfRun) {
     Raise(LocalMessageType::CC_PROP_REFRESH, game::PropUtil::ID_UNLOCK_WYSTRA_BY_QUENNARD);
     EXPECT_FALSE(Shown(result->mGoTicketsContainer));
     EXPECT_EQ(result->mLabelRemainBalls->transform()->localPosition(), engine::Vector3(0, -160, 0));
-    game::shared::UnlockDataModule::IsPlayBooksEnoughSource = nullptr;
 }
 
 TEST_F(ResultNormalViewModuleTest, TheRunsWinningsAreGrantedOncePerRun) {

@@ -8,6 +8,7 @@
 #include "outcome/ProgressManager.h"
 #include "run/GameManager.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::ProgressManager;
 using game::ResultProgressBarMono;
@@ -16,6 +17,7 @@ namespace {
 
 class ResultProgressBarMonoTest : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kWorld = 3;
 
     void SetUp() override {

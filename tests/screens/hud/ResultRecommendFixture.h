@@ -19,11 +19,13 @@
 #include "state/SideModeLevels.h"
 #include "state/SmallLevelDataModuleShared.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class ResultRecommendFixture : public ResultFixture {
 protected:
+    test::HookReset hookReset;
     using Item = game::ResultNormalViewModule::eRecommendItem;
     using State = game::ResultNormalViewModule::eRecommendState;
     using Key = game::EncodeConfig::Key;
@@ -36,14 +38,9 @@ protected:
     }
     void TearDown() override {
         game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(0);
-        game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource = nullptr;
-        game::shared::QuennardSaleDataModule::OwnThreeLevelsSource = nullptr;
-        game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
-        game::shared::LevelSetDataModule::GetLevelStateSource = nullptr;
         game::shared::LevelSetDataModule::m_openType =
             game::shared::LevelSetDataModule::ELevelSetOpenType::First;
         game::shared::LoginViewModule::IsOpenSmallLevelView = false;
-        game::PlayerProfiler::IsInExperienceSource = nullptr;
         ResultFixture::TearDown();
         game::QvAdManager::ResetForTests();
     }

@@ -18,12 +18,14 @@
 #include "state/LoginViewModuleShared.h"
 #include "state/MusicPlayerShared.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "tests/support/Hooks.h"
 #include "track/BufferManager.h"
 
 namespace test {
 
 class ResultScreensFixture : public HudFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         HudFixture::SetUp();
         const std::filesystem::path resources(ROLLING_RESOURCES_DIR);
@@ -37,7 +39,7 @@ protected:
         views.RegisterViewModule(top);
         modules.Clear();
         modules.RegisterDataModule(data);
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = [](int) {
+        game::shared::LoginDataModule::answers.LevelNumbersByConditionSource = [](int) {
             std::vector<int> levels(20);
             std::iota(levels.begin(), levels.end(), 1);
             return levels;
@@ -46,12 +48,8 @@ protected:
     void TearDown() override {
         modules.Clear();
         game::BufferManager::ResetForTests();
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
-        game::shared::LoginViewModule::LevelNumberByKeySource = nullptr;
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
         game::shared::MusicPlayer::mAssetsLoadProcess = 0;
-        game::TopViewModule::OnSuccessResult = nullptr;
         HudFixture::TearDown();
     }
 

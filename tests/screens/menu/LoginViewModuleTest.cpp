@@ -67,7 +67,7 @@ TEST_F(MenuScreenTest, TheOpeningJumpsByItsTargetAndResetsIt) {
 }
 
 TEST_F(MenuScreenTest, ANewPlayerJumpsToLevel36OnceAndTheNextOpeningGoesByItsTarget) {
-    game::LoginViewModule::IsNewUserSource = [] { return true; };
+    game::LoginViewModule::answers.IsNewUserSource = [] { return true; };
     std::vector<int> levels;
     for (int level = 30; level <= 40; ++level) levels.push_back(level);
     SetWorlds(levels);
@@ -122,7 +122,7 @@ TEST_F(MenuScreenTest, TheCardWindowStatesAreNotedOnCloseAndAppliedAgainOnOpen) 
 TEST_F(MenuScreenTest, TheHomePagesVideoUnlocksLevel50ForAWhileAndEntersIt) {
     Open();
     std::vector<std::pair<int, game::shared::UnlockDataModule::eLockState>> locks;
-    game::shared::UnlockDataModule::SetLockStateHandler = [&](int level, auto state) {
+    game::shared::UnlockDataModule::answers.SetLockStateHandler = [&](int level, auto state) {
         locks.emplace_back(level, state);
     };
     test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_GAMETYPE, M::CC_REFRESH_COMEONWORLD});

@@ -62,11 +62,11 @@ TEST_F(LevelCardsTest, TheCardsSuggestUnfinishedLevelsAndTheLastLevelPlayed) {
     };
     for (const Case& c : cases) {
         game::shared::SelectView::SetLast_Come_In_Level(c.last);
-        game::shared::LevelListDataModule::getNotPassOneSource = [&](int count) {
+        game::shared::LevelListDataModule::answers.getNotPassOneSource = [&](int count) {
             EXPECT_EQ(count, 3);
             return c.suggested;
         };
-        game::shared::LevelSetDataModule::isCanShowIPLevelSource = [&](int) { return c.canShowLast; };
+        game::shared::LevelSetDataModule::answers.isCanShowIPLevelSource = [&](int) { return c.canShowLast; };
         logo->EnableAllColliders(true);
         EXPECT_EQ(Cards(), c.cards) << c.last;
     }

@@ -37,7 +37,7 @@ protected:
 TEST_F(EntriesTest, TheRankRewardEntryFollowsTheRewardStatus) {
     // 2 h 5 min 30 s before the period's end.
     const int64_t now = 1'800'000'000'000;
-    game::shared::RewardDataModule::CurrTimeSource = [now] { return now; };
+    game::shared::RewardDataModule::answers.CurrTimeSource = [now] { return now; };
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ENDTIME,
                                          std::to_string(now + (2 * 3600 + 5 * 60 + 30) * 1000));
     logo->RefreshRewardIcon(0);
@@ -79,7 +79,9 @@ TEST_F(EntriesTest, TheRankRewardEntryFollowsTheRewardStatus) {
 TEST_F(EntriesTest, TheTowerEntryShakesWhileATowerIsUnfinished) {
     game::shared::SmallLevelDataModule::SmallLevelByTower = {{60, {1, 2}}, {61, {1}}};
     bool allPassed = false;
-    game::shared::SmallLevelDataModule::IsAllPassSource = [&](int tower) { return tower == 60 || allPassed; };
+    game::shared::SmallLevelDataModule::answers.IsAllPassSource = [&](int tower) {
+        return tower == 60 || allPassed;
+    };
     logo->SetSmallData();
     EXPECT_TRUE(Body("activitybySmall")->activeSelf());
     EXPECT_EQ(Caption("label_activitySmall"), "t367");
@@ -125,8 +127,8 @@ TEST_F(EntriesTest, TheSaleEntryHidesWithoutAnActivityOrOnceTheTieInLevelsAreUnl
     EXPECT_FALSE(game::shared::IPActivityDataModule::isOpen) << "the home page turns the activity off";
     EXPECT_FALSE(Body("ipActivetyBtn")->activeSelf());
     for (const Case& c : cases) {
-        game::shared::IPActivityDataModule::GetActiveStateSource = [&] { return c.state; };
-        game::shared::UnlockDataModule::GetLockStateSource = [&](int level) {
+        game::shared::IPActivityDataModule::answers.GetActiveStateSource = [&] { return c.state; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [&](int level) {
             return std::find(c.unlocked.begin(), c.unlocked.end(), level) != c.unlocked.end() ? State::UNLOCK
                                                                                               : State::LOCK;
         };

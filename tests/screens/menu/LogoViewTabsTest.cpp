@@ -138,7 +138,7 @@ TEST_F(TabBarTest, EachTabSendsItsRowAndTheLeaderboardOnlyShowsItsNotice) {
 TEST_F(TabBarTest, TheLevelListRedPointIsClearedOnTheFirstTapAndAnnouncedOnlyToAReturningPlayer) {
     for (const bool newUser : {false, true}) {
         engine::PlayerPrefs::DeleteAll();
-        Menu::IsNewUserSource = [newUser] { return newUser; };
+        Menu::answers.IsNewUserSource = [newUser] { return newUser; };
         game::LogoView fresh(*menu, pool->m_logoForMove, pool->m_tab);
         EXPECT_EQ(Tab("LevelListButton_redpoint")->activeSelf(), !newUser);
         test::Recorder events({M::CC_LOGINVIEW_REFRESH_SELECTKEY, M::CC_LEVELLIST_FIRSTCLICK});
@@ -177,7 +177,7 @@ TEST_F(TabBarTest, TheTopBarShowsCountsAndItsAddButtonsOpenTheShop) {
     };
     EXPECT_EQ(game::LogoTopItem::CountText(999), "999");
     EXPECT_EQ(game::LogoTopItem::CountText(1000), "999+");
-    game::shared::PropsShield::ShieldLeftSource = [] { return 1000; };
+    game::shared::PropsShield::answers.ShieldLeftSource = [] { return 1000; };
     test::Recorder::Bus().DispatchEvent(game::EventObject(M::CC_PROP_REFRESH, 3));
     EXPECT_EQ(count("shieldcount")->text(), "999+");
     EXPECT_EQ(count("ballcount")->fontSize(), 29);
@@ -186,7 +186,7 @@ TEST_F(TabBarTest, TheTopBarShowsCountsAndItsAddButtonsOpenTheShop) {
     EXPECT_EQ(count("ballcount")->text(), "\u221e");
     EXPECT_EQ(count("ballcount")->fontSize(), 66);
     EXPECT_EQ(count("ballcount")->transform()->localPosition(), (engine::Vector3{0, -26, 0}));
-    game::shared::PropsShield::ShieldLeftSource = nullptr;
+    game::shared::PropsShield::answers.ShieldLeftSource = nullptr;
 
     Body("addshield")->GetComponent<ui::Button>()->OnClick();
     EXPECT_EQ(logo->GetTabNames(), TabNames::Shopping);

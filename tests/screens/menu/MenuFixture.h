@@ -41,6 +41,7 @@
 #include "state/SmallLevelDataModuleShared.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/config/ConfigTableFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
@@ -75,6 +76,7 @@ struct Recorder : game::EventObserver {
 
 class MenuFixture : public ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     static constexpr int kLevels = 8;
     using Menu = game::LoginViewModule;
     using Card = game::WorldNodeScript;
@@ -128,9 +130,9 @@ protected:
         game::InstallScreensMenu();
         music = tree.Add("MusicPlayer")->AddComponent<RecordingMusicPlayer>();
         game::MusicPlayer::mInstance = music;
-        Menu::HasMenuControllerSource = [] { return true; };
-        Menu::StartLerpHandler = [this](int a, int b, float) { blends.push_back({a, b}); };
-        Menu::EndLerpHandler = [this](int, int) { ++endLerps; };
+        Menu::answers.HasMenuControllerSource = [] { return true; };
+        Menu::answers.StartLerpHandler = [this](int a, int b, float) { blends.push_back({a, b}); };
+        Menu::answers.EndLerpHandler = [this](int, int) { ++endLerps; };
     }
     void TearDown() override {
         views.Clear();
@@ -150,57 +152,22 @@ protected:
         game::LoginDataModule::hidenLevIds.clear();
         game::LoginDataModule::youTubeRecommendList.clear();
         Menu::m_openJumpToTabName = Menu::TabNames::Home;
-        Menu::HasMenuControllerSource = nullptr;
-        Menu::StartLerpHandler = nullptr;
-        Menu::EndLerpHandler = nullptr;
-        Menu::IsNewUserSource = nullptr;
-        Menu::ClearPlovinWindowHandler = nullptr;
-        Menu::ShoppingTabOpenHandler = nullptr;
-        Menu::LevelSetAutoOpenSource = nullptr;
-        Menu::LevelSetCanEnableHandler = nullptr;
         game::shared::LoginViewModule::mIsOpenLoginView = false;
-        game::shared::LoginViewModule::SelectTypeSource = nullptr;
-        game::shared::LoginViewModule::IndexByLevelNumberSource = nullptr;
-        game::shared::LoginDataModule::BuildLevelSource = nullptr;
-        game::shared::LoginDataModule::LevelNumbersByConditionSource = nullptr;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
         game::shared::SpeedModeDataModule::NormalIsMaxLevels.clear();
-        game::shared::SpeedModeDataModule::UnlockSpeedStateSource = nullptr;
-        game::shared::SpeedModeDataModule::LastPlaySpeedStateSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByBigLevel.clear();
-        game::shared::SmallLevelDataModule::SmallLevelConfigSource = nullptr;
         game::shared::SmallLevelDataModule::SmallLevelByTower.clear();
         game::shared::ClimbingTowerFourDataModule::m_LevelList.clear();
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         game::shared::GameManager::m_GameMode = game::GameMode::Normal;
-        game::SelectView::CheckLevelTimeSource = nullptr;
-        game::SelectView::DestroyAllLevelListItemsHandler = nullptr;
-        game::shared::ReplaceController::CheckLevelSource = nullptr;
-        game::shared::ReplaceController::UnDownLoadHandler = nullptr;
-        game::shared::ReplaceController::UnDownLoadAllHandler = nullptr;
-        game::shared::ReplaceController::LocalDataVersionSource = nullptr;
-        game::shared::DownLoadViewModule::SetWindowActiveHandler = nullptr;
-        game::shared::DownLoadViewModule::OnClickLoadButtonHandler = nullptr;
-        game::shared::SpeedModeDataModule::SetLastPlaySpeedStateHandler = nullptr;
-        game::shared::ClimbingTowerFourDataModule::GetBallSource = nullptr;
-        game::shared::ClimbingTowerFourDataModule::SetBallHandler = nullptr;
         game::shared::WeekCompetitionDataModule::IsWeekCompetitionMode = false;
         for (auto slot : {game::CoroutineManagerType::WAIT_FOR_MENU_COUNT_DOWN,
                           game::CoroutineManagerType::WAIT_FOR_LEVEL_LIST_TOAST,
                           game::CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE})
             game::CoroutineManager::DestroyCoroutine(slot);
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        game::shared::LevelSetDataModule::GetLevelListSource = nullptr;
-        game::shared::LevelSetDataModule::isCanShowIPLevelSource = nullptr;
         game::shared::LevelSetDataModule::SpecialLevelIndex = 0;
         game::shared::LevelSetDataModule::m_openType =
             game::shared::LevelSetDataModule::ELevelSetOpenType::First;
-        game::shared::SmallLevelDataModule::IsAllPassSource = nullptr;
-        game::shared::LevelListDataModule::getNotPassOneSource = nullptr;
         game::shared::IPActivityDataModule::isOpen = true;
-        game::shared::IPActivityDataModule::GetActiveStateSource = nullptr;
-        game::shared::ClimbingTowerDataModule::IsOverSource = nullptr;
-        game::shared::RewardDataModule::CurrTimeSource = nullptr;
         for (auto slot : {game::CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI,
                           game::CoroutineManagerType::WAIT_FOR_SHOPPING_RED_POINT,
                           game::CoroutineManagerType::WAIT_FOR_LOGO_VIEW,

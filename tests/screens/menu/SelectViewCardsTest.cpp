@@ -89,7 +89,7 @@ protected:
     }
     // A reward-time unlock of the card's world ending after `left`.
     void UnlockFor(game::TimeSpan left) {
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int) { return lock; };
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int) { return lock; };
         lock = Lock::REWARD_TEMPORARY_UNLOCK;
         game::EncodeConfig::SetConfigUnecode(
             game::EncodeConfig::KeyName(game::EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_) +
@@ -170,7 +170,7 @@ TEST_F(CardsTest, WhenTheTimedUnlockRunsOutTheLockShowsAndTheCountDownStops) {
 }
 
 TEST_F(CardsTest, LocksShowOnlyForLockedStatesAndTheLeaderboardFollowsTheLevelTable) {
-    game::shared::UnlockDataModule::GetLockStateSource = [this](int) { return lock; };
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int) { return lock; };
     for (const Lock state : {Lock::TICKETS, Lock::UNLOCK, Lock::REWARD_TEMPORARY_UNLOCK}) {
         lock = state;
         card->setLockState(false);

@@ -11,6 +11,7 @@
 #include "persistence/PlayerPrefences.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -19,10 +20,8 @@ using game::EncodeConfig;
 
 class ControlsTest : public test::MenuFixture {
 protected:
-    void TearDown() override {
-        game::NativeUtils::jumpToLevelHandler = nullptr;
-        MenuFixture::TearDown();
-    }
+    test::HookReset hookReset;
+    void TearDown() override { MenuFixture::TearDown(); }
     void Open() { views.OpenView(game::ViewsName::LoginViewModule); }
     void Show(int key) { menu->MoveTo(key, false, 0, false); }
     game::SelectView& Select() { return *menu->m_selectView; }
@@ -39,7 +38,7 @@ protected:
 TEST_F(ControlsTest, TheRightArrowMovesOnWithOneChooseRowADayAndJumpsToWorldOneFromTheLastCard) {
     Open();
     std::vector<std::string> jumps;
-    game::NativeUtils::jumpToLevelHandler = [&](std::string_view text) { jumps.emplace_back(text); };
+    game::NativeUtils::answers.jumpToLevelHandler = [&](std::string_view text) { jumps.emplace_back(text); };
     Show(1);
     Select().OnClickRightButton();
     Run(0.5);
@@ -81,7 +80,7 @@ TEST_F(ControlsTest, TheLevelListButtonAnnouncesItsFirstUseOnlyToAPlayerWhoSawTh
     Open();
     for (const bool newUser : {false, true}) {
         engine::PlayerPrefs::DeleteAll();
-        Menu::IsNewUserSource = [newUser] { return newUser; };
+        Menu::answers.IsNewUserSource = [newUser] { return newUser; };
         menu->m_logoView->SetTabNames(Menu::TabNames::Home);
         game::SelectView select(*menu, pool->m_selectLevelForMove, pool->m_selectLevelForDontMove);
         EXPECT_EQ(Control("levelListBtn_RedPoint")->activeSelf(), !newUser) << "new user " << newUser;

@@ -17,6 +17,7 @@
 #include "state/DownLoadViewModuleShared.h"
 #include "state/LevelIDData.h"
 #include "state/ReplaceControllerShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 #include "themes/MaterialManager.h"
 
@@ -43,24 +44,25 @@ struct Steps : test::Recorder {
 // calls recorded; the repository check answers `checked`.
 class RoadTest : public test::MenuFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         MenuFixture::SetUp();
         pool->m_topView = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefab/UI/TopUI"),
                                               uiRoot->transform());
         views.RegisterViewModule(top);
         views.OpenView(ViewsName::LoginViewModule);
-        DownLoad::SetWindowActiveHandler = [this](DownLoad::WindowState state) {
+        DownLoad::answers.SetWindowActiveHandler = [this](DownLoad::WindowState state) {
             steps.push_back("state " + std::to_string(static_cast<int>(state)));
         };
-        DownLoad::OnClickLoadButtonHandler = [this] { steps.push_back("load"); };
-        game::shared::ReplaceController::CheckLevelSource = [this](int level, const auto& onfinished) {
+        DownLoad::answers.OnClickLoadButtonHandler = [this] { steps.push_back("load"); };
+        game::shared::ReplaceController::answers.CheckLevelSource = [this](int level,
+                                                                           const auto& onfinished) {
             steps.push_back("check " + std::to_string(level));
             onfinished(checked);
         };
     }
     void TearDown() override {
         game::MaterialManager::m_materialManager = {};
-        game::TopViewModule::OnSuccessResult = nullptr;
         game::shared::MusicPlayer::mAssetsLoadProcess = 0;
         MenuFixture::TearDown();
     }
@@ -81,12 +83,12 @@ protected:
 };
 
 TEST_F(RoadTest, ABuiltInWorldIsEnteredAndTheMenuGivesWayToTheGameBehindTheOverlay) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return true; };
     Show(2);
     const int level = menu->GetCurrentLevelNumber();
     game::shared::SpeedModeDataModule::SpeedLevels = {level};
     std::vector<std::pair<int, Speed>> stored;
-    game::shared::SpeedModeDataModule::SetLastPlaySpeedStateHandler = [&](int l, Speed mode) {
+    game::shared::SpeedModeDataModule::answers.SetLastPlaySpeedStateHandler = [&](int l, Speed mode) {
         stored.push_back({l, mode});
     };
     CardOf(level)->mSpeedMode = Speed::Hard;
@@ -116,8 +118,8 @@ TEST_F(RoadTest, ABuiltInWorldIsEnteredAndTheMenuGivesWayToTheGameBehindTheOverl
 }
 
 TEST_F(RoadTest, ALockedWorldOpensItsUnlockInsteadAndStillAnnouncesTheCardsSpeedMode) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
-    game::shared::UnlockDataModule::GetLockStateSource = [](int) { return Lock::LOCK; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return true; };
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [](int) { return Lock::LOCK; };
     Show(2);
     const int level = menu->GetCurrentLevelNumber();
     test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_COMEONWORLD, M::CC_OPEN_UNLOCK_VIEW});
@@ -136,8 +138,8 @@ TEST_F(RoadTest, ALevelEnteredWithoutASubLevelGoesStraightToTheSwitch) {
 
 TEST_F(RoadTest, InRepositoryModeAWorldNotOnTheDeviceIsDownloadedAndAFailedCheckOpensTheRepair) {
     UseRepositoryPictures();
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return false; };
-    game::shared::ReplaceController::LocalDataVersionSource = [] {
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return false; };
+    game::shared::ReplaceController::answers.LocalDataVersionSource = [] {
         return std::optional<std::string>("1.2.3");
     };
     Show(5);
@@ -160,7 +162,7 @@ TEST_F(RoadTest, InRepositoryModeAWorldNotOnTheDeviceIsDownloadedAndAFailedCheck
     EXPECT_TRUE(entry.events.empty());
 
     // Without a local description the row names the build's resource version.
-    game::shared::ReplaceController::LocalDataVersionSource = nullptr;
+    game::shared::ReplaceController::answers.LocalDataVersionSource = nullptr;
     const std::string build = game::ConfigManager::m_version;
     game::ConfigManager::m_version = "9.9.9";
     Select().OnLevel(false, -1);
@@ -175,7 +177,7 @@ TEST_F(RoadTest, InRepositoryModeAWorldNotOnTheDeviceIsDownloadedAndAFailedCheck
 
 TEST_F(RoadTest, TheTowerRoadAnnouncesItsLevelBeforeTheDownloadScreenAndSendsNoRow) {
     UseRepositoryPictures();
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return false; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return false; };
     Steps tower(steps, {M::CC_DOWN_SMALL_LV});
 
     Select().OnLevelByTower(5, 2);
@@ -200,7 +202,7 @@ TEST_F(RoadTest, TheTowerRoadAnnouncesItsLevelBeforeTheDownloadScreenAndSendsNoR
 }
 
 TEST_F(RoadTest, TheWeeklyCompetitionsEntryIsPlayedAsSmashedAndNotStoredAsTheLastLevel) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return true; };
     game::shared::WeekCompetitionDataModule::IsWeekCompetitionMode = true;
     Select().OnLevelByTower(3, -1);
     EXPECT_FALSE(game::shared::WeekCompetitionDataModule::IsWeekCompetitionMode);
@@ -212,13 +214,13 @@ TEST_F(RoadTest, TheWeeklyCompetitionsEntryIsPlayedAsSmashedAndNotStoredAsTheLas
 TEST_F(RoadTest, AFourTowerEntrySpendsABallAndStartsTheRefillClockWithTheLast) {
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {70, 71, 72, 73, 74, 75};
     int balls = 0, sets = 0;
-    game::shared::ClimbingTowerFourDataModule::GetBallSource = [&] { return balls; };
-    game::shared::ClimbingTowerFourDataModule::SetBallHandler = [&](int n) {
+    game::shared::ClimbingTowerFourDataModule::answers.GetBallSource = [&] { return balls; };
+    game::shared::ClimbingTowerFourDataModule::answers.SetBallHandler = [&](int n) {
         balls = n;
         ++sets;
     };
     Lock lock = Lock::LOCK;
-    game::shared::UnlockDataModule::GetLockStateSource = [&](int) { return lock; };
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [&](int) { return lock; };
     struct Case {
         int level;
         int balls;

@@ -20,11 +20,11 @@ TEST_F(SelectionTest, TheLastLevelReadsAsLevel36WhenTheMenuMayNotOfferItAgain) {
     game::shared::SmallLevelDataModule::SmallLevelByTower = {{60, {1, 2}}};
     game::shared::ClimbingTowerFourDataModule::m_LevelList = {70, 71, 72, 73, 74, 75};
     std::map<int, Lock> locks = {{47, Lock::UNLOCK}};
-    game::shared::UnlockDataModule::GetLockStateSource = [&](int level) {
+    game::shared::UnlockDataModule::answers.GetLockStateSource = [&](int level) {
         const auto found = locks.find(level);
         return found == locks.end() ? Lock::LOCK : found->second;
     };
-    game::SelectView::CheckLevelTimeSource = [](int level) { return level == 48; };
+    game::SelectView::answers.CheckLevelTimeSource = [](int level) { return level == 48; };
     const std::pair<int, int> cases[] = {
         {12, 12},  // a plain world
         {60, 36},  // a small-tower level
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(EntryTest, ABuiltInWorldIsEnteredAndTheCardsSpeedModeAnnouncedLast) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return true; };
     Show(0);
     test::Recorder entry({M::CC_SET_SPEED_MODE, M::CC_REFRESH_GAMETYPE, M::CC_REFRESH_COMEONWORLD});
     menu->m_selectView->OnLevel(false, -1);
@@ -122,7 +122,7 @@ TEST_F(EntryTest, ABuiltInWorldIsEnteredAndTheCardsSpeedModeAnnouncedLast) {
 }
 
 TEST_F(EntryTest, AWorldNotOnTheDeviceIsMarkedOnTheFirstTapAndEnteredOnTheSecond) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return false; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return false; };
     Show(2);
     const int level = menu->GetCurrentLevelNumber();
     game::shared::LoginDataModule::SetIsPerfectForLevelNumber(level, false);
@@ -140,12 +140,12 @@ TEST_F(EntryTest, AWorldNotOnTheDeviceIsMarkedOnTheFirstTapAndEnteredOnTheSecond
 }
 
 TEST_F(EntryTest, TheSubLevelAndTheReturnTabFollowTheWorld) {
-    game::shared::LoginDataModule::BuildLevelSource = [](int) { return true; };
+    game::shared::LoginDataModule::answers.BuildLevelSource = [](int) { return true; };
     Show(2);
     const int level = menu->GetCurrentLevelNumber();
     std::map<int, std::string> passed;
     game::shared::SmallLevelDataModule::SmallLevelByBigLevel = {{level, {1, 2, 3}}};
-    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [&](int, int small) {
+    game::shared::SmallLevelDataModule::answers.SmallLevelConfigSource = [&](int, int small) {
         return passed[small];
     };
     test::Recorder entry({M::CC_REFRESH_COMEONWORLD});

@@ -34,8 +34,8 @@ protected:
     void SpeedWorld(Mode unlocked, Mode last, bool normalIsMax = false) {
         Speed::SpeedLevels = {54, 55, 56};
         Speed::NormalIsMaxLevels = normalIsMax ? std::vector<int>{54} : std::vector<int>{};
-        Speed::UnlockSpeedStateSource = [unlocked](int) { return unlocked; };
-        Speed::LastPlaySpeedStateSource = [last](int) { return last; };
+        Speed::answers.UnlockSpeedStateSource = [unlocked](int) { return unlocked; };
+        Speed::answers.LastPlaySpeedStateSource = [last](int) { return last; };
         card->SetSpeedMode(54);
         card->mLevelNumber = 54;
     }
@@ -114,7 +114,7 @@ TEST_F(WorldCardTest, TheSpeedSelectorShowsTheModesAndItsArrowsFollowTheRules) {
 
 TEST_F(WorldCardTest, SubLevelNodesShowWhatIsPassedAndTheCurrentOne) {
     game::shared::SmallLevelDataModule::SmallLevelByBigLevel[8] = {1, 2, 3, 4};
-    game::shared::SmallLevelDataModule::SmallLevelConfigSource = [](int world, int small) {
+    game::shared::SmallLevelDataModule::answers.SmallLevelConfigSource = [](int world, int small) {
         return world == 8 && small <= 2 ? std::string("1") : std::string("0");
     };
     card->mLevelNumber = 8;

@@ -36,6 +36,7 @@
 #include "tests/screens/modes/ModesTestSupport.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
+#include "tests/support/Hooks.h"
 
 namespace modes_test {
 
@@ -48,6 +49,7 @@ using test::NamedState;
 
 class ModesFixture : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     // Levels of the unlock table (row id = level).
     static constexpr int kKeyLevel = 11;          // type 2, three keys, diamond goods 5
     static constexpr int kProgressLevel = 16;     // type 1: 50 % of level 10
@@ -119,19 +121,10 @@ protected:
 
     static void ResetModes() {
         using Speed = game::shared::SpeedModeDataModule;
-        ResetUnlockHooks();
-        Speed::CanShowWhenStartSource = nullptr;
-        Speed::CanSaveRecordSource = nullptr;
-        Speed::UnlockSpeedStateSource = nullptr;
-        Speed::LastPlaySpeedStateSource = nullptr;
-        Speed::SetLastPlaySpeedStateHandler = nullptr;
-        Speed::IsInEasyModeSource = nullptr;
-        Speed::IsInNormalModeSource = nullptr;
-        Speed::EndSource = nullptr;
+        ResetUnlockLevels();
         Speed::SpeedLevels.clear();
         Speed::ShowOnStart = false;
         Speed::mMode = Mode::Easy;
-        game::shared::SpeedModeTipsViewModule::IsOverHandler = nullptr;
         game::shared::UnlockViewModule::mRewardBallLevel = -1;
         game::shared::UnlockViewModule::mRewardBallCount = 0;
         game::shared::LevelInformationDataModule::currentLevel = 0;
@@ -139,7 +132,6 @@ protected:
         game::shared::GameManager::SetWorldNum(1);
         game::GameManager::GamePaused = false;
         game::GameManager::SetEndGame(false);
-        game::BuyDiamondDataModule::PlayNowCall = nullptr;
         game::DebugConfig::SetLevelUnlock(false);
         game::DebugConfig::SetDebugTimeScale(false);
         game::DebugConfig::IsRelease = true;

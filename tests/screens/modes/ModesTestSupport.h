@@ -16,16 +16,8 @@
 
 namespace modes_test {
 
-inline void ResetUnlockHooks() {
-    using Unlock = game::shared::UnlockDataModule;
-    Unlock::GetLockStateSource = nullptr;
-    Unlock::SetLockStateHandler = nullptr;
-    Unlock::IsIPLevelSource = nullptr;
-    Unlock::FreeExperienceLevelSource = nullptr;
-    Unlock::SubTicketsNumHandler = nullptr;
-    Unlock::IsPlayBooksEnoughSource = nullptr;
-    Unlock::GetUnlockConditionSource = nullptr;
-    Unlock::freeExperienceLevel.clear();
+inline void ResetUnlockLevels() {
+    game::shared::UnlockDataModule::freeExperienceLevel.clear();
 }
 
 inline void NoVideo() {

@@ -149,9 +149,9 @@ TEST_F(UnlockDataModuleTest, TheUnlockEventFillsTheLevelAndOpensTheScreen) {
         EXPECT_EQ(log.Count(engine::LogSeverity::Error, "打开解锁页面需要传递当前关卡的参数"), 1);
     }
     EXPECT_FALSE(Opened(game::ViewsName::UnlockViewModule));
-    game::shared::LoginViewModule::IndexByLevelNumberSource = [](int level) { return level + 100; };
+    game::shared::LoginViewModule::answers.IndexByLevelNumberSource = [](int level) { return level + 100; };
     OpenUnlock(kKeyLevel, 3);
-    game::shared::LoginViewModule::IndexByLevelNumberSource = nullptr;
+    game::shared::LoginViewModule::answers.IndexByLevelNumberSource = nullptr;
     EXPECT_EQ(unlockData->CurrentLevelNumber, kKeyLevel);
     EXPECT_EQ(unlockData->SmallLevelNumber, 3);
     EXPECT_EQ(unlockData->CurrentLevelIndex, kKeyLevel + 100);

@@ -23,11 +23,13 @@
 #include "state/LoginViewModuleShared.h"
 #include "state/PropUtil.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class RewardsFixture : public MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     // Level 12 is the first level (row 1, difficulty 1); level 30 sits on
     // card 4, an easy row; level 31 on card 5, a hard one.
     static constexpr int kFirstLevel = 12;
@@ -61,8 +63,8 @@ protected:
         PutRows(levels);
         game::CoroutineManager::DestroyAllCoroutine();
         newUser = false;
-        game::LoginViewModule::IsNewUserSource = [this] { return newUser; };
-        game::shared::LoginViewModule::IndexByLevelNumberSource = [](int number) {
+        game::LoginViewModule::answers.IsNewUserSource = [this] { return newUser; };
+        game::shared::LoginViewModule::answers.IndexByLevelNumberSource = [](int number) {
             return number == kEasyLevel ? kEasyCard : number == kHardLevel ? kHardCard : 0;
         };
         FixNow(2026, 5, 10, 12, 0);
@@ -73,9 +75,6 @@ protected:
     void TearDown() override {
         game::CoroutineManager::DestroyAllCoroutine();
         views.Clear();
-        game::LoginViewModule::IsNewUserSource = nullptr;
-        game::shared::LoginViewModule::IndexByLevelNumberSource = nullptr;
-        game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = nullptr;
         game::shared::GameManager::worldNumStored.reset();
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         MonetisationFixture::TearDown();

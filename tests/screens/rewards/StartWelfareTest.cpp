@@ -162,7 +162,7 @@ TEST_F(StartWelfareTest, EachWayGivesItsShieldsAndClosingArmsOneForTheRun) {
 }
 
 TEST_F(StartWelfareTest, OnAPrivilegedLevelNoShieldIsArmed) {
-    game::shared::LevelPrivilegeDataModule::HasPrivilegeSource = [](int) { return true; };
+    game::shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = [](int) { return true; };
     test::EventLog events({Type::CC_USE_SHIELD_ON_GAME_START});
     auto offer = OpenOffer();
     offer->OnClickContinue(offer->mBtnShowAd);

@@ -28,6 +28,7 @@
 #include "state/FinishManagerShared.h"
 #include "state/SideModeLevels.h"
 #include "state/SideModeScreens.h"
+#include "tests/support/Hooks.h"
 
 namespace store_test {
 namespace {
@@ -40,6 +41,7 @@ using Strings = std::vector<std::string>;
 
 class ContinueOffersTest : public StoreFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         StoreFixture::SetUp();
         engine::ClockControl::SetFixed(638'000'000'000'000'000);
@@ -56,7 +58,7 @@ protected:
         game::ContinueOffer::ResumeRun = [this] {
             steps.push_back("resume " + Kind(game::GameManager::archivingType));
         };
-        shared::FinishManager::SaveProgressHandler = [this](bool isProgress, bool) {
+        shared::FinishManager::answers.SaveProgressHandler = [this](bool isProgress, bool) {
             steps.push_back(isProgress ? "store progress" : "store gems");
         };
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) {
@@ -66,9 +68,7 @@ protected:
         game::GameManager::SetWorldNum(kWorld, false, -1);
     }
     void TearDown() override {
-        game::ViewModuleManager::OpenedListener = nullptr;
         game::ContinueOffer::ResumeRun = [] { game::GameManager::ArchivingEndGame(false); };
-        shared::FinishManager::SaveProgressHandler = nullptr;
         shared::ClimbingTowerDataModule::IsClimbing = false;
         game::GameManager::m_archivingController.reset();
         game::GameManager::archivingType = EArchivingType::None;
@@ -425,7 +425,7 @@ TEST_F(ContinueOffersTest, InstalledTheRunsBackKeyDeclinesThroughTheScreens) {
     Open(V::ResurrectionSituViewModule);
     game::GameManager::BackKeyHandlers.at(V::ResurrectionSituViewModule)();
     EXPECT_EQ(steps, Strings{"open " + V::ArchivePointResurrectionViewModule});
-    EXPECT_TRUE(shared::ArchivePointResurrectionDataModule::CanShowSource);
+    EXPECT_TRUE(shared::ArchivePointResurrectionDataModule::answers.CanShowSource);
     game::GameManager::BackKeyHandlers.clear();
 }
 

@@ -8,12 +8,14 @@
 #include "persistence/EncodeConfig.h"
 #include "screens/store/Install.h"
 #include "state/PlayerProfiler.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 
 namespace {
 class PlayPackageDataModuleTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         PlayerProfiler::ResetForTests();

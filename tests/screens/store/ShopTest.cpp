@@ -101,7 +101,7 @@ TEST_F(ShopTest, TheReviveRecordHearsItsEventsButABuyOfferShownOpensTheShop) {
 TEST_F(ShopTest, TheSelectionArmsAHeldShieldAfterTellingTheHudAndWithoutOneAsksItsVideo) {
     test::EventLog events({Type::CC_SELECT_SHIELD, Type::CC_SELECT_ADSHIELD});
     std::vector<std::string> order;
-    game::ADUtils::AddShieldHandler = [&order](int count) {
+    game::ADUtils::answers.AddShieldHandler = [&order](int count) {
         order.push_back("video shield " + std::to_string(count));
     };
     views.OpenView(V::PropSelectViewModule);

@@ -12,11 +12,13 @@
 #include "services/bridge/NativeUtils.h"
 #include "services/bridge/TesselSDKScript.h"
 #include "tests/platform/CallLog.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class BridgeFixture : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     static constexpr int64_t kStartMs = 1'700'000'000'000;
 
     void SetUp() override {
@@ -34,20 +36,11 @@ protected:
         NativeUtils::m_IsEnable = true;
         NativeUtils::ResetForTests();
         game::LotteryExchange::ResetForTests();
-        for (auto* handler : {&NativeUtils::sendPrizeHandler, &NativeUtils::jumpToLevelHandler,
-                              &NativeUtils::getPropsHandler, &NativeUtils::setAddPropNumberDataHandler,
-                              &NativeUtils::setLevelDataHandler, &NativeUtils::CallDialogHandler})
+        for (auto* handler :
+             {&NativeUtils::answers.sendPrizeHandler, &NativeUtils::answers.jumpToLevelHandler,
+              &NativeUtils::answers.getPropsHandler, &NativeUtils::answers.setAddPropNumberDataHandler,
+              &NativeUtils::answers.setLevelDataHandler, &NativeUtils::CallDialogHandler})
             *handler = nullptr;
-        NativeUtils::LevelExistsSource = nullptr;
-        NativeUtils::OpenLotteryPageHandler = nullptr;
-        TesselSDKScript::PremiumOwnedSource = nullptr;
-        TesselSDKScript::ServerUserIdSource = nullptr;
-        TesselSDKScript::PlovinShownHandler = nullptr;
-        TesselSDKScript::OVSystemFBShareCallbackHandler = nullptr;
-        game::LotteryExchange::UploadDataSource = nullptr;
-        game::LotteryExchange::PropNumberDataSource = nullptr;
-        game::LotteryExchange::AddPropNumberDataHandler = nullptr;
-        game::LotteryExchange::LevelDataHandler = nullptr;
     }
 
     static std::vector<std::string> Calls() { return CallLog(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using Quality = DeviceQualityChecker::Quality;
@@ -11,13 +12,10 @@ namespace {
 
 class DeviceQualityCheckerTest : public ::testing::Test {
 protected:
+    test::HookReset hookReset;
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
     static void Clear() {
-        DeviceQualityChecker::DebugQualitySource = nullptr;
-        DeviceQualityChecker::StoredQualitySource = nullptr;
-        DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = nullptr;
-        DeviceQualityChecker::SystemMemorySource = nullptr;
         DeviceQualityChecker::androidHighQualityMemoryMinimum = 1024;
         DeviceQualityChecker::RefreshQuality();
         engine::Screen::Reset();
@@ -41,7 +39,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
         {Quality::High, Quality::Pour, 512, Quality::High},
     };
     for (const Case& c : cases) {
-        DeviceQualityChecker::DebugQualitySource = [&] { return c.debug; };
+        DeviceQualityChecker::answers.DebugQualitySource = [&] { return c.debug; };
         DeviceQualityChecker::StoredQualitySource = [&] { return c.stored; };
         int memory = c.memory;
         DeviceQualityChecker::SystemMemorySource = [&] { return memory; };
@@ -56,7 +54,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
         EXPECT_EQ(DeviceQualityChecker::GetDeviceQuality(), c.expected);
     }
     DeviceQualityChecker::RefreshQuality();
-    DeviceQualityChecker::DebugQualitySource = nullptr;
+    DeviceQualityChecker::answers.DebugQualitySource = nullptr;
     DeviceQualityChecker::StoredQualitySource = nullptr;
     DeviceQualityChecker::SystemMemorySource = [] { return 1500; };
     DeviceQualityChecker::androidHighQualityMemoryMinimum = 2048;
@@ -66,7 +64,7 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
 TEST_F(DeviceQualityCheckerTest, PoorDevicesShowVideosUnlessTheServerSaysNo) {
     for (bool dontShow : {false, true})
         for (Quality quality : {Quality::Pour, Quality::Low, Quality::High}) {
-            DeviceQualityChecker::DontShowVideosPoorQualityDeviceSource = [=] { return dontShow; };
+            DeviceQualityChecker::answers.DontShowVideosPoorQualityDeviceSource = [=] { return dontShow; };
             DeviceQualityChecker::SetQuality(quality);
             EXPECT_EQ(DeviceQualityChecker::CanShowVideoAdsOnDevice(),
                       !(dontShow && quality == Quality::Pour));

@@ -25,12 +25,12 @@ protected:
                 answered.push_back(std::string(name) + ":" + std::string(text));
             };
         };
-        NativeUtils::sendPrizeHandler = record("sendPrize");
-        NativeUtils::getPropsHandler = record("getProps");
-        NativeUtils::setAddPropNumberDataHandler = record("setAddPropNumberData");
-        NativeUtils::setLevelDataHandler = record("setLevelData");
-        NativeUtils::jumpToLevelHandler = record("jumpToLevel");
-        TesselSDKScript::OVSystemFBShareCallbackHandler = record("OVSystemFBShareCallback");
+        NativeUtils::answers.sendPrizeHandler = record("sendPrize");
+        NativeUtils::answers.getPropsHandler = record("getProps");
+        NativeUtils::answers.setAddPropNumberDataHandler = record("setAddPropNumberData");
+        NativeUtils::answers.setLevelDataHandler = record("setLevelData");
+        NativeUtils::answers.jumpToLevelHandler = record("jumpToLevel");
+        TesselSDKScript::answers.OVSystemFBShareCallbackHandler = record("OVSystemFBShareCallback");
         NativeUtils::CallDialogHandler = record("CallDialog");
     }
     void Send(const std::string& method, const std::string& text) {
@@ -141,7 +141,7 @@ TEST_F(NativeUtilsTest, CopiesFromThePackageStayInsideTheirFolders) {
 }
 
 TEST_F(NativeUtilsTest, NotificationLevelsMustBeLevelsOfTheTable) {
-    NativeUtils::LevelExistsSource = [](int level) { return level == 5 || level == 94; };
+    NativeUtils::answers.LevelExistsSource = [](int level) { return level == 5 || level == 94; };
     struct Case {
         int answer, taken;
     };
@@ -151,7 +151,7 @@ TEST_F(NativeUtilsTest, NotificationLevelsMustBeLevelsOfTheTable) {
                                      {.returns = int64_t{c.answer}});
         EXPECT_EQ(NativeUtils::LoginFromNotificaiton(), c.taken) << c.answer;
     }
-    NativeUtils::LevelExistsSource = nullptr;
+    NativeUtils::answers.LevelExistsSource = nullptr;
     platform::Desktop::SetAnswer(Class::Publisher, "LoginFromNotificaiton", {.returns = int64_t{5}});
     EXPECT_EQ(NativeUtils::LoginFromNotificaiton(), -1) << "without the level table no level is known";
 }

@@ -45,7 +45,7 @@ TEST_F(TesselSDKScriptTest, SmallSdkCalls) {
     TesselSDKScript::OpenFeedback();
     TesselSDKScript::CheckUpdate();
     TesselSDKScript::SendLeaderboardID();
-    TesselSDKScript::ServerUserIdSource = [] { return std::string("u-123"); };
+    TesselSDKScript::answers.ServerUserIdSource = [] { return std::string("u-123"); };
     TesselSDKScript::SendLeaderboardID();
     platform::Desktop::SetRemoteValue(2, "orvanta_homepage_section", "", std::string(R"({"list":[]})"));
     EXPECT_EQ(TesselSDKScript::GetHomePageData(), R"({"list":[]})");
@@ -59,7 +59,7 @@ TEST_F(TesselSDKScriptTest, TheLaunchPromotionIsNotAskedForWhilePremiumIsOwned) 
     platform::Desktop::SetAnswer(Class::Publisher, "showOpenScreenAd", {.returns = true});
     EXPECT_TRUE(TesselSDKScript::ShowPlovinActivity(3, true));
     EXPECT_TRUE(TesselSDKScript::ShowPlovinActivity(4, false));
-    TesselSDKScript::PremiumOwnedSource = [] { return true; };
+    TesselSDKScript::answers.PremiumOwnedSource = [] { return true; };
     EXPECT_FALSE(TesselSDKScript::ShowPlovinActivity(5, true));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Publisher.showOpenScreenAd(3, 1)",
                                                  "Publisher.showOpenScreenAd(4, 2)"}));
@@ -76,7 +76,7 @@ TEST_F(TesselSDKScriptTest, AnyInstalledPackageOfTheListCounts) {
 }
 
 TEST_F(TesselSDKScriptTest, LinksOpenByTheirTypeAndOnlyForWebAddresses) {
-    LotteryExchange::UploadDataSource = [](int showType) {
+    LotteryExchange::answers.UploadDataSource = [](int showType) {
         return R"({"showType":)" + std::to_string(showType) + "}";
     };
     const size_t openedBefore = engine::Application::openedUrls().size();
@@ -112,7 +112,7 @@ TEST_F(TesselSDKScriptTest, SdkAnswersReachTheirHandlers) {
     int shown = 0;
     std::vector<std::string> shares;
     TesselSDKScript::PlovinShownHandler = [&] { ++shown; };
-    TesselSDKScript::OVSystemFBShareCallbackHandler = [&](std::string_view text) {
+    TesselSDKScript::answers.OVSystemFBShareCallbackHandler = [&](std::string_view text) {
         shares.emplace_back(text);
     };
     platform::Desktop::QueueMessage("NativeUtils", "HandleHidePlovinActivity", "", 0);

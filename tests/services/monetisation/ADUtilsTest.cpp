@@ -111,11 +111,11 @@ struct UnlockModule : game::DataModule, game::IAdsReceiver {
 TEST_F(ADUtilsTest, ScenesPayTheirOwnRewardsWithTheirEvents) {
     std::vector<std::string> paid;
     ADUtils::RewardForVideoHandler = [&](bool earned) { paid.push_back(earned ? "lives" : "no lives"); };
-    ADUtils::LevitateVideoCallbackHandler = [&](bool earned) {
+    ADUtils::answers.LevitateVideoCallbackHandler = [&](bool earned) {
         paid.push_back(earned ? "levitate video" : "none");
     };
-    ADUtils::AddLevitateHandler = [&](int n) { paid.push_back("levitate " + std::to_string(n)); };
-    ADUtils::AddShieldHandler = [&](int n) { paid.push_back("shield " + std::to_string(n)); };
+    ADUtils::answers.AddLevitateHandler = [&](int n) { paid.push_back("levitate " + std::to_string(n)); };
+    ADUtils::answers.AddShieldHandler = [&](int n) { paid.push_back("shield " + std::to_string(n)); };
     auto module = std::make_shared<UnlockModule>();
     game::Singleton<game::DataModuleManager>::GetSingleton().RegisterDataModule(module);
     test::EventLog events({Type::CC_SHOW_NORMAL_DUN_AD, Type::CC_SELECT_ADSHIELD, Type::CC_SELECT_ADLEVITATE,

@@ -31,11 +31,13 @@
 #include "state/PropUtil.h"
 #include "tests/dialogs/ViewsFixture.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class MonetisationFixture : public ViewsFixture {
 protected:
+    test::HookReset hookReset;
     // Products: premium (unlimited lives), five shields, a gift of lives,
     // shields and a levitate, and a product whose gift has no row.
     static constexpr int kPremiumProduct = 14;
@@ -66,11 +68,6 @@ protected:
 
     static void ResetProcessState() {
         game::ADUtils::ResetForTests();
-        game::ADUtils::RewardForVideoHandler = nullptr;
-        game::ADUtils::LevitateVideoCallbackHandler = nullptr;
-        game::ADUtils::AddLevitateHandler = nullptr;
-        game::ADUtils::AddShieldHandler = nullptr;
-        game::ADUtils::ResultCanShowSmallVideoHandler = nullptr;
         game::IAPManager::ResetForTests();
         game::TabrelUtils::ResetForTests();
         game::InterstitialTimer::ResetForTests();

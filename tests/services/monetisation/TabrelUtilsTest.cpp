@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/ApplicationInfo.h"
 #include "services/monetisation/TabrelTable.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -88,10 +89,11 @@ TEST_F(TabrelUtilsTest, TheStandInWritesEveryRowToTheAnalyticsLog) {
 
 TEST_F(TabrelUtilsTest, TheInventoryReportsThroughTheAnalyticsOnceInstalled) {
     game::PropUtil::ResetForTests();
-    EXPECT_FALSE(game::PropUtil::ReportTabrelHandler);
+    test::ResetHooks();
+    EXPECT_FALSE(game::PropUtil::answers.ReportTabrelHandler);
     game::InstallServicesMonetisation();
-    ASSERT_TRUE(game::PropUtil::ReportTabrelHandler);
-    game::PropUtil::ReportTabrelHandler(TabrelTable::ORVANTA_GAMES_CHECKBUY, "scenes=1", true);
+    ASSERT_TRUE(game::PropUtil::answers.ReportTabrelHandler);
+    game::PropUtil::answers.ReportTabrelHandler(TabrelTable::ORVANTA_GAMES_CHECKBUY, "scenes=1", true);
     EXPECT_EQ(Rows(), std::vector<std::string>{"orvanta_games_checkbuy scenes=1"});
 }
 

@@ -96,7 +96,7 @@ TEST_F(BridgeAnswersTest, ThePhonesPrizesNeedAnOpenLotteryPage) {
 }
 
 TEST_F(BridgeAnswersTest, LevelJumpsMoveTheStripOrOpenTheirScreen) {
-    shared::LoginViewModule::IndexByLevelNumberSource = [](int level) { return level + 100; };
+    shared::LoginViewModule::answers.IndexByLevelNumberSource = [](int level) { return level + 100; };
     int lotteryOpened = 0;
     NativeUtils::OpenLotteryPageHandler = [&] { ++lotteryOpened; };
     using E = LocalMessageType;
@@ -129,7 +129,6 @@ TEST_F(BridgeAnswersTest, LevelJumpsMoveTheStripOrOpenTheirScreen) {
         EXPECT_EQ(events.events, c.expected) << "\"" << c.text << "\"";
     }
     EXPECT_EQ(lotteryOpened, 1);
-    shared::LoginViewModule::IndexByLevelNumberSource = nullptr;
 }
 
 TEST_F(BridgeAnswersTest, NotificationLevelsAreCheckedAgainstTheLevelTable) {
@@ -142,13 +141,13 @@ TEST_F(BridgeAnswersTest, NotificationLevelsAreCheckedAgainstTheLevelTable) {
 TEST_F(BridgeAnswersTest, TheLotteryPageGetsTheCountsAndHandsItsDataOn) {
     NativeUtils::Instance();
     std::vector<std::string> handed;
-    LotteryExchange::PropNumberDataSource = [] {
+    LotteryExchange::answers.PropNumberDataSource = [] {
         return std::string(R"({"propDatas":[{"id":3,"count":1}]})");
     };
-    LotteryExchange::AddPropNumberDataHandler = [&](std::string_view json) {
+    LotteryExchange::answers.AddPropNumberDataHandler = [&](std::string_view json) {
         handed.push_back("prizes " + std::string(json));
     };
-    LotteryExchange::LevelDataHandler = [&](std::string_view json) {
+    LotteryExchange::answers.LevelDataHandler = [&](std::string_view json) {
         handed.push_back("levels " + std::string(json));
     };
     TesselSDKScript::JumpToGp("https://lottery.example/ov/wheel_christmas.html", TesselSDKScript::JumpLottery,

@@ -22,11 +22,13 @@
 #include "state/PropUtil.h"
 #include "tests/config/ConfigTableFixture.h"
 #include "tests/platform/CallLog.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
 class OnlineFixture : public ConfigTableFixture {
 protected:
+    test::HookReset hookReset;
     // Levels by the way they are selected: 5 through the level list
     // (isopen 2), 6 and 94 from the strip.
     static constexpr int kListLevel = 5;
@@ -53,14 +55,8 @@ protected:
         game::NativeUtils::ResetForTests();
         game::LotteryExchange::ResetForTests();
         game::ServerConfigs::ResetForTests();
-        game::ServerConfigs::RefreshServerParametersHandler = nullptr;
         game::DeviceQualityUtil::ResetForTests();
-        game::DeviceQualityChecker::SystemMemorySource = nullptr;
         game::DeviceQualityChecker::RefreshQuality();
-        game::NativeUtils::OpenLotteryPageHandler = nullptr;
-        game::LotteryExchange::PropNumberDataSource = nullptr;
-        game::LotteryExchange::AddPropNumberDataHandler = nullptr;
-        game::LotteryExchange::LevelDataHandler = nullptr;
     }
 
     static std::vector<game::Levels_levelTable> LevelRows() {

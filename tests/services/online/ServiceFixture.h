@@ -37,6 +37,7 @@
 #include "state/LoginViewModuleShared.h"
 #include "state/RewardDataModuleShared.h"
 #include "state/TimeManager.h"
+#include "tests/support/Hooks.h"
 
 namespace test {
 
@@ -98,6 +99,7 @@ struct PeriodEvents : game::EventObserver {
 
 class ServiceFixture : public OnlineFixture {
 protected:
+    test::HookReset hookReset;
     using Key = game::EncodeConfig::Key;
     using Statue = game::LeaderboardDataManager::LeaderboardRewardStatue;
     static constexpr int kLevel = kStripLevel;
@@ -142,7 +144,6 @@ protected:
         game::CoroutineManager::DestroyAllCoroutine();
         game::OnlineService::ResetForTests();
         game::LeaderboardDataManager::ResetForTests();
-        game::SynchronizeDataManager::SetProgressForHandler = nullptr;
         game::ProgressManager::ResetForTests();
         // Rows not forced wait in the batch for the next flush.
         game::TabrelUtils::ResetForTests();

@@ -26,6 +26,7 @@
 #include "obstacles/Install.h"
 #include "state/TileAnimatorShared.h"
 #include "tests/obstacles/ClipPlayerFixture.h"
+#include "tests/support/Hooks.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"
@@ -47,6 +48,7 @@ inline std::ostream& operator<<(std::ostream& out, const Form& form) {
 
 class FormFixture : public test::ClipPlayerFixture {
 protected:
+    test::HookReset hookReset;
     using BufferManager = game::BufferManager;
     using PrefabName = game::PrefabName;
     using PrefabType = game::PrefabType;
@@ -70,8 +72,6 @@ protected:
     }
     void TearDown() override {
         for (auto& themes : game::LevelDesigner::worldThemes()) themes.Reset();
-        game::Tile::CreateAnimatorHandler = nullptr;
-        game::shared::TileAnimator::TryRemoveHandler = nullptr;
         BufferManager::ResetForTests();
         game::MaterialManager::Materials.reset();
         game::QvLogic::ResetForTests();

@@ -41,6 +41,7 @@
 #include "state/FinishManagerShared.h"
 #include "state/PropManagerShared.h"
 #include "state/PropUtil.h"
+#include "tests/support/Hooks.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
@@ -227,16 +228,7 @@ protected:
         game::ParticleManager::ResetForTests();
         // What the run's outcome kept: the finish goals and the items.
         game::FinishManager::ResetForTests();
-        using Finish = game::shared::FinishManager;
-        Finish::ShowFinishAtHandler = nullptr;
-        Finish::InitializeHandler = nullptr;
-        Finish::ClearHandler = nullptr;
-        Finish::UpdateGoalsHandler = nullptr;
-        Finish::ProgressPercentSource = nullptr;
-        Finish::ProgressPercentageSource = nullptr;
-        Finish::SetStartingDistanceHandler = nullptr;
-        Finish::SaveProgressHandler = nullptr;
-        Finish::OnDeathHandler = nullptr;
+        test::ResetHooks();
         game::Singleton<game::PropManager>::GetSingleton().RemoveProps();
         game::PropsShield::ResetForTests();
         game::MaterialManager::Materials.reset();

@@ -13,6 +13,7 @@
 #include "level/LevelDesigner.h"
 #include "numeric/EnumUtils.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "tests/themes/ThemeFixture.h"
 #include "themes/Install.h"
 
@@ -78,6 +79,7 @@ TEST_F(WorldColoursTest, EveryThemeOfTheWorldRecoloursTheCopiesOfItsTemplates) {
 // gives every theme of the world its ground, fragile and background
 // textures, made from the theme's colours.
 TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
+    test::HookReset hooks;
     game::InstallThemes();
     MaterialManager::ResetForTests();
     game::shared::GameManager::SetWorldNum(1);
@@ -111,6 +113,7 @@ TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
 // any texture file is read; they are that set's own fragile and background
 // looks, so the swap shows nothing.
 TEST(WorldLookTest, TheStartupTexturesKeepTheFirstSetsLook) {
+    test::HookReset hooks;
     game::InstallThemes();
     MaterialManager::ResetForTests();
     const auto object =

@@ -23,6 +23,7 @@
 #include "state/RedeemPresentViewModuleShared.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
 #include "tests/support/AppStates.h"
+#include "tests/support/Hooks.h"
 
 namespace information_test {
 
@@ -33,6 +34,7 @@ using Type = game::LocalMessageType;
 
 class InformationFixture : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     static inline const game::DateTime kNow = *game::DateTime::FromParts(2024, 5, 1, 12, 0);
     static constexpr int kFragItem = PropUtil::ID_LEVEL_FRAG;
 
@@ -94,7 +96,6 @@ protected:
         using Reveal = game::shared::RedeemPresentViewModule;
         Reveal::m_ShowType = Reveal::ShowType::Reward;
         Reveal::unlockLevel = false;
-        Reveal::callBack = nullptr;
     }
 
     static game::Language_languagetable Text(int id, const std::string& text) {

@@ -347,7 +347,7 @@ TEST_F(LevelInformationFlowTest, GoMovesTheStripToTheLastPlainLevelOrTheFirstCar
     };
     for (const Case& c : cases) {
         game::shared::SelectView::SetLast_Come_In_Level(c.last);
-        game::LoginViewModule::IsNewUserSource = [&c] { return c.newUser; };
+        game::LoginViewModule::answers.IsNewUserSource = [&c] { return c.newUser; };
         moves.seen.clear();
         test::EventLog clicks({Type::CC_LOGO_ONCLICK});
         Open(47);
@@ -365,7 +365,6 @@ TEST_F(LevelInformationFlowTest, GoMovesTheStripToTheLastPlainLevelOrTheFirstCar
     EXPECT_TRUE(moves.seen.empty());
     EXPECT_FALSE(IsOpen());
     test::EventLog::Bus().UnSubscribeEvent(Type::CC_REFRESH_LOGINKEY, &moves);
-    game::LoginViewModule::IsNewUserSource = nullptr;
 }
 
 }  // namespace

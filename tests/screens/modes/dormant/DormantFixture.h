@@ -78,7 +78,7 @@ protected:
     void TearDown() override {
         game::IPActivityDataModule::isOpen = true;
         game::IPActivityView::s_home.reset();
-        modes_test::ResetUnlockHooks();
+        modes_test::ResetUnlockLevels();
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         states.reset();
         MonetisationFixture::TearDown();

@@ -13,6 +13,7 @@
 #include "state/GameManagerShared.h"
 #include "tests/screens/modes/tower/TowerFixture.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using Screen = game::ResultSmallLevelViewModule;
 
 class ResultSmallLevelViewModuleTest : public test::TowerFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         TowerFixture::SetUp();
         Views().RegisterViewModule(result);
@@ -30,7 +32,6 @@ protected:
         };
     }
     void TearDown() override {
-        Screen::EnterLevelInGame = nullptr;
         Views().CloseAllView();
         Views().UnRegisterViewModule(*result);
         game::shared::GameManager::WorldSmallNum = -1;

@@ -16,6 +16,7 @@
 #include "services/monetisation/TabrelUtils.h"
 #include "tests/run/TestViews.h"
 #include "tests/screens/modes/tower/TowerFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ using game::ViewsName;
 
 class SmallResurrectionViewModuleTest : public test::TowerFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         TowerFixture::SetUp();
         // The bridge's advert answers reach the screen of their scene.
@@ -35,7 +37,6 @@ protected:
         game::ViewModuleManager::OpenedListener = [this](const std::string& name) { opened.push_back(name); };
     }
     void TearDown() override {
-        game::ViewModuleManager::OpenedListener = nullptr;
         game::ContinueOffer::ResumeRun = [] { game::GameManager::ArchivingEndGame(false); };
         game::GameManager::archivingType = game::EArchivingType::None;
         Views().CloseAllView();

@@ -28,15 +28,18 @@
 #include "platform/Desktop.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
+#include "screens/modes/Install.h"
 #include "screens/modes/SmallLevelDataModule.h"
 #include "state/PropUtil.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/ReportedRows.h"
 
 namespace test {
 
 class TowerFixture : public test::StateFixture {
 protected:
+    test::HookReset hookReset;
     // The run's score counters live in the run's library, above the state.
     void ResetProcessState() override {
         StateFixture::ResetProcessState();
@@ -71,6 +74,8 @@ protected:
                 folder / "Icon" / (std::string(name) + ".png"));
         ClearGroups();
         module = std::make_unique<game::SmallLevelDataModule>();
+        // The module answers the run's questions once the side modes are installed.
+        game::InstallScreensModes();
         uiRoot = tree.Add("UIRoot");
         Views().SetUIRoot(uiRoot);
         screen = std::make_shared<game::SmallLevelTowerViewModule>();
@@ -92,9 +97,6 @@ protected:
         Small::SmallLevelByTower.clear();
         Small::SmallLevelByBigLevel.clear();
         Small::SmallLevelByActivity.clear();
-        Small::IsAllPassSource = nullptr;
-        Small::SmallLevelConfigSource = nullptr;
-        Small::SaveSmallLevelConfigUnecodeHandler = nullptr;
     }
     static game::ViewModuleManager& Views() {
         return game::Singleton<game::ViewModuleManager>::GetSingleton();

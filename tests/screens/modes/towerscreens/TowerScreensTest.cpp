@@ -73,7 +73,7 @@ protected:
         ClimbingTowerDataModule::IsClimbing = false;
         game::ClimbingTowerWallManager::wallData.clear();
         game::Singleton<game::PoolManager>::GetSingleton().mPools.clear();
-        modes_test::ResetUnlockHooks();
+        modes_test::ResetUnlockLevels();
         states.reset();
         MonetisationFixture::TearDown();
     }

@@ -105,7 +105,7 @@ protected:
         MonetisationFixture::TearDown();
     }
     static void ResetWeek() {
-        modes_test::ResetUnlockHooks();
+        modes_test::ResetUnlockLevels();
         game::CoroutineManager::DestroyAllCoroutine();
         game::WeekCompetitionDataModule::IsWeekCompetitionMode = false;
         game::shared::ReceiveUnlockFragDataModule::fragNum = 0;

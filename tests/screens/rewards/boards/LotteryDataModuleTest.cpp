@@ -13,6 +13,7 @@
 #include "state/UnlockDataModuleShared.h"
 #include "state/WorldNode.h"
 #include "tests/screens/rewards/boards/BoardsFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using Lock = game::shared::UnlockDataModule::eLockState;
 
 class LotteryDataModuleTest : public boards_test::BoardsFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         BoardsFixture::SetUp();
         game::InstallServicesOnline();
@@ -30,16 +32,14 @@ protected:
             pool->m_worlds.push_back(node);
         }
         locks = {{7, Lock::UNLOCK}, {55, Lock::LOCK}, {40, Lock::TICKETS_BUY}};
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) { return locks.at(level); };
-        game::shared::UnlockDataModule::SetLockStateHandler = [this](int level, Lock state) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
+            return locks.at(level);
+        };
+        game::shared::UnlockDataModule::answers.SetLockStateHandler = [this](int level, Lock state) {
             if (locks.contains(level)) locks[level] = state;
         };
     }
-    void TearDown() override {
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
-        game::shared::UnlockDataModule::SetLockStateHandler = nullptr;
-        BoardsFixture::TearDown();
-    }
+    void TearDown() override { BoardsFixture::TearDown(); }
     // The page's answer as the phone's side delivers it.
     static void Page(const std::string& method, const std::string& text) {
         game::NativeUtils::Instance()->gameObject()->SendMessage(method, text);

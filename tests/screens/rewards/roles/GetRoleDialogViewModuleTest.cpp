@@ -16,6 +16,7 @@
 #include "state/PropUtil.h"
 #include "state/UnlockDataModuleShared.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ constexpr auto kName = "GetRoleDialogViewModule";
 
 class GetRoleDialogTest : public roles_test::RolesFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RolesFixture::SetUp();
-        game::shared::UnlockDataModule::GetLockStateSource = [this](int level) {
+        game::shared::UnlockDataModule::answers.GetLockStateSource = [this](int level) {
             return unlocked.contains(level) ? Lock::UNLOCK : Lock::LOCK;
         };
         auto& modules = game::Singleton<game::DataModuleManager>::GetSingleton();
@@ -41,7 +43,6 @@ protected:
     }
     void TearDown() override {
         views.CloseAllView();
-        game::shared::UnlockDataModule::GetLockStateSource = nullptr;
         RolesFixture::TearDown();
     }
     void Unlock(size_t count) {

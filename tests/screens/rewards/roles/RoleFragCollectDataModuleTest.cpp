@@ -15,6 +15,7 @@
 #include "state/GameManagerShared.h"
 #include "state/SideModeLevels.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using Type = RoleFragCollectDataModule::EOpenType;
 
 class RoleFragDataTest : public RolesFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RolesFixture::SetUp();
         data = std::make_unique<RoleFragCollectDataModule>();
@@ -35,7 +37,6 @@ protected:
     void TearDown() override {
         game::shared::ClimbingTowerDataModule::IsClimbing = false;
         game::shared::SpeedModeDataModule::SpeedLevels.clear();
-        RoleFragCollectDataModule::IsNewUserSource = nullptr;
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         RolesFixture::TearDown();
     }

@@ -19,6 +19,7 @@
 #include "screens/rewards/RoleFragCollectViewModule.h"
 #include "state/PropUtil.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr auto kName = "RoleFragCollectViewModule";
 
 class RoleCollectionTest : public RolesFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         RolesFixture::SetUp();
         game::SystemClock::SetFixedNowForTests(game::DateTime::FromParts(2024, 5, 1, 10, 0, 0));
@@ -44,7 +46,6 @@ protected:
     }
     void TearDown() override {
         views.CloseAllView();
-        game::DisplayBallMono::ViewSource = nullptr;
         game::SystemClock::SetFixedNowForTests(std::nullopt);
         RolesFixture::TearDown();
     }

@@ -15,11 +15,13 @@
 #include "screens/rewards/RedeemPresentViewModule.h"
 #include "state/PreRunScreens.h"
 #include "tests/services/monetisation/MonetisationFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace roles_test {
 
 class RolesFixture : public test::MonetisationFixture {
 protected:
+    test::HookReset hookReset;
     void SetUp() override {
         MonetisationFixture::SetUp();
         auto texts = TextRows();
@@ -105,15 +107,11 @@ protected:
         using RoleFrag = game::shared::RoleFragCollectDataModule;
         RoleFrag::mOpenType = RoleFrag::EOpenType::None;
         RoleFrag::mDicMessage.clear();
-        RoleFrag::AddLevelFragNumHandler = nullptr;
-        RoleFrag::UseTypeSource = nullptr;
-        RoleFrag::IsCanShowWhenBallTestOverSource = nullptr;
     }
     static void ResetReveal() {
         using Reveal = game::shared::RedeemPresentViewModule;
         Reveal::m_ShowType = Reveal::ShowType::Reward;
         Reveal::unlockLevel = false;
-        Reveal::callBack = nullptr;
     }
     bool Shown(const engine::Ref<engine::GameObject>& root, const std::string& name) const {
         auto object = game::ViewTools::GetObjectOf(game::ViewTools::CollectAllGameObjects(root), name);

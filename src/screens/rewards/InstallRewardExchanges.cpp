@@ -1,4 +1,4 @@
-#include "screens/rewards/RewardExchanges.h"
+#include "screens/rewards/InstallRewardExchanges.h"
 
 #include <memory>
 #include <string>
@@ -77,21 +77,27 @@ private:
 
 void InstallRewardExchanges() {
     LeaderboardDataManager::LeaderboardView = std::make_shared<LeaderboardViews>();
-    LotteryExchange::UploadDataSource = [](int showType) -> std::string {
-        auto* lottery = Lottery();
-        return lottery ? LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType))
+    LotteryExchange::answers = {
+        .UploadDataSource = [](int showType) -> std::string {
+            auto* lottery = Lottery();
+            return lottery
+                       ? LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType))
                        : "";
-    };
-    LotteryExchange::PropNumberDataSource = []() -> std::string {
-        auto* lottery = Lottery();
-        return lottery ? LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData()) : "";
-    };
-    LotteryExchange::AddPropNumberDataHandler = [](std::string_view json) {
-        if (auto* lottery = Lottery())
-            lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
-    };
-    LotteryExchange::LevelDataHandler = [](std::string_view json) {
-        if (auto* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(json));
+        },
+        .PropNumberDataSource = []() -> std::string {
+            auto* lottery = Lottery();
+            return lottery ? LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData()) : "";
+        },
+        .AddPropNumberDataHandler =
+            [](std::string_view json) {
+                if (auto* lottery = Lottery())
+                    lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
+            },
+        .LevelDataHandler =
+            [](std::string_view json) {
+                if (auto* lottery = Lottery())
+                    lottery->SetLevelData(LotteryDataModule::JsonToLevelData(json));
+            },
     };
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// The one reset of the game's upward hooks for tests: every hook the build
+// lists (HookSlots.h) back to its default, as before any library was
+// installed. A test that sets a stand-in answer, or that installs a library,
+// resets with this and never empties a hook by hand.
+
+namespace test {
+
+// Every hook back to its default.
+void ResetHooks();
+
+// A fixture's member that resets every hook when the fixture is made and
+// again when it is destroyed, so no answer set by one test reaches another.
+// Declare it first, so it is made before and destroyed after the rest.
+class HookReset {
+public:
+    HookReset() { ResetHooks(); }
+    ~HookReset() { ResetHooks(); }
+    HookReset(const HookReset&) = delete;
+    HookReset& operator=(const HookReset&) = delete;
+};
+
+}  // namespace test
