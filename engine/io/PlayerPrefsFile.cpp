@@ -328,7 +328,7 @@ bool OpenFile(Store& store, const std::string& path, std::string* why) {
         if (result != OpenResult::NotOurs) return result == OpenResult::Ready;
     }
     if (!MoveAside(path, target, kFileAndLogs)) return false;
-    Log::Error("PlayerPrefs: starting a fresh store at " + path);
+    Log::Info("PlayerPrefs: starting a fresh store at " + path);
     return Attempt(store, path, why) == OpenResult::Ready;
 }
 

@@ -181,8 +181,12 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 
         engine::test::LogCapture log;
         EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
-        EXPECT_GE(log.Count(LogSeverity::Error, "PlayerPrefs"), 1);
-        EXPECT_TRUE(log.Contains("moved to")) << "the old file is kept for inspection";
+        // Two errors, the problem and where the file went; the fresh start
+        // is information.
+        EXPECT_EQ(log.Count(LogSeverity::Error, "PlayerPrefs"), 2);
+        EXPECT_EQ(log.Count(LogSeverity::Error, "cannot be read"), 1);
+        EXPECT_EQ(log.Count(LogSeverity::Error, "moved to"), 1) << "the old file is kept for inspection";
+        EXPECT_EQ(log.Count(LogSeverity::Info, "starting a fresh store"), 1);
         EXPECT_GT(FilesStartingWith("prefs.sqlite.corrupt-"), asideBefore);
 
         PlayerPrefs::SetInt("fresh", 3);
