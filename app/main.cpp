@@ -15,6 +15,7 @@
 
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
+#include "InputFile.h"
 #include "Options.h"
 #include "RoadPlayer.h"
 #include "SoakPlayer.h"
@@ -24,7 +25,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -222,12 +222,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.steer.empty()) {
-        const auto text = engine::fs::ReadText(options.steer);
+        std::string error;
+        const auto text = app::ReadInputFile(options.steer, "steering file", &error);
         if (!text) {
-            std::fprintf(stderr, "rollingbeat: cannot read the steering file %s\n", options.steer.c_str());
+            std::fprintf(stderr, "rollingbeat: %s\n", error.c_str());
             return 2;
         }
-        std::string error;
         auto steps = app::ParseSteering(*text, &error);
         if (!steps) {
             std::fprintf(stderr, "rollingbeat: %s: %s\n", options.steer.c_str(), error.c_str());
