@@ -301,12 +301,19 @@ bool MoveAside(const std::string& path, const std::string& target, Aside what) {
         }
     }
     if (!moved) return false;
-    if (what == kLogsOnly)
+    if (what == kLogsOnly) {
         Log::Error("PlayerPrefs: the write-ahead log beside the settings store was moved to " + target +
                    "-wal");
-    else
+    } else {
         Log::Error("PlayerPrefs: the unreadable settings store was moved to " + target);
+        MovedAside() = target;
+    }
     return true;
+}
+
+std::string& MovedAside() {
+    static std::string target;
+    return target;
 }
 
 bool OpenFile(Store& store, const std::string& path, std::string* why) {
