@@ -242,7 +242,8 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
-    if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
+    // A steered run that never started is a failure, whatever the frames.
+    const bool steeredRunStarted = options.steer.empty() || app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
     if (options.soak > 0) app::SoakPlayer::ReportUnfinished();
     // A run that stopped without a quit leaves its scene to the end of the
@@ -253,5 +254,6 @@ int main(int argc, char** argv) {
     // process without flushing.
     std::fflush(stdout);
     if (options.soak > 0 && app::SoakPlayer::failed()) return 1;
+    if (!steeredRunStarted) return 1;
     return app::RoadPlayer::Failed() ? 1 : result;
 }
