@@ -28,6 +28,14 @@ struct Decline {
     const char* button;
 };
 const Decline kDeclines[] = {
+    // The pop-ups of a later start over the menu, closed before a world is
+    // entered: left open, the daily reward's mask would take the run's
+    // first press.
+    {&game::ViewsName::KelvattViewModule, "close"},
+    {&game::ViewsName::DailyRewardViewModule, "close"},
+    {&game::ViewsName::LocalPlovinViewModule, "close"},
+    {&game::ViewsName::WeekCompetitionViewModule, "close"},
+    {&game::ViewsName::RecommendLevelViewModule, "close_pic"},
     {&game::ViewsName::StartWelfareViewModule, "close"},
     {&game::ViewsName::ClimbTowerRetainViewModule, "play"},
     {&game::ViewsName::PlayPackageViewModule, "btn_quit"},

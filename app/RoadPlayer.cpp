@@ -4,10 +4,10 @@
 #include <exception>
 #include <filesystem>
 
+#include "InputFile.h"
 #include "KeptState.h"
 #include "ScreenTaps.h"
 #include "engine/core/Application.h"
-#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Text.h"
@@ -42,9 +42,9 @@ bool RoadPlayer::Install(const std::string& scriptPath, std::string* error) {
         if (error) *error = reason;
         return false;
     };
-    const auto text = engine::fs::ReadText(scriptPath);
-    if (!text) return fail("cannot read the road script " + scriptPath);
     std::string reason;
+    const auto text = ReadInputFile(scriptPath, "road script", &reason);
+    if (!text) return fail(reason);
     auto steps = ParseRoadScript(*text, &reason);
     if (!steps) return fail(scriptPath + ": " + reason);
     std::vector<std::vector<SteerStep>> steerings(steps->size());
@@ -54,8 +54,8 @@ bool RoadPlayer::Install(const std::string& scriptPath, std::string* error) {
         if (step.kind != RoadStep::Kind::Steer) continue;
         const std::string path = (folder / step.file).string();
         const std::string where = scriptPath + ": line " + std::to_string(step.line) + ": ";
-        const auto steering = engine::fs::ReadText(path);
-        if (!steering) return fail(where + "cannot read the steering file " + path);
+        const auto steering = ReadInputFile(path, "steering file", &reason);
+        if (!steering) return fail(where + reason);
         auto parsed = ParseSteering(*steering, &reason);
         if (!parsed) return fail(where + path + ": " + reason);
         steerings[i] = std::move(*parsed);

@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventCamera.h"
 #include "framework/Singleton.h"
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
@@ -75,6 +76,27 @@ std::string SmallLevelText() {
     return small == -1 ? std::string() : ", small level " + std::to_string(small);
 }
 
+// Why a run that is set up did not start at the press, as far as the run's
+// own checks of a press tell.
+std::string WhyNoStart() {
+    using game::GameManager;
+    std::string why = "the run waited for a press that did not start it";
+    if (!GameManager::TheBall()) return why + " (the run has no ball)";
+    if (!game::GameInput::m_isListen) return why + " (the run does not listen to the finger)";
+    if (GameManager::isDialogShow) return why + " (a dialog of the run shows)";
+    if (GameManager::PausedStart) return why + " (the run waits paused)";
+    const auto hovered = ui::EventCamera::hoveredObject();
+    if (!hovered || !game::GameInput::IsOverAWidget()) return why;
+    why += " (the finger is over " + hovered->name;
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    for (const std::string& name : game::ViewsName::AllNames()) {
+        const auto root =
+            views.IsOpened(name) ? views.GetViewGameObject(name) : engine::Ref<engine::GameObject>();
+        if (root && hovered->transform()->IsChildOf(root->transform())) return why + " of " + name + ")";
+    }
+    return why + ")";
+}
+
 engine::Vector2 Finger(float x) {
     return engine::Vector2(x, static_cast<float>(engine::Screen::height()) * 0.5f);
 }
@@ -135,16 +157,23 @@ float SteerPlayer::FingerFor(float x) {
     return GameInput::m_IsReverse ? GameInput::screenWidth - pressed : pressed;
 }
 
-void SteerPlayer::ReportUnfinished() {
-    if (reported) return;
+bool SteerPlayer::ReportUnfinished() {
+    if (reported) return true;
     reported = true;
-    const char* stage = !game::GameManager::isInitialized ? "not set up"
-                        : !game::GameManager::GameStarted ? "not started"
-                                                          : "still rolling";
+    const bool setUp = game::GameManager::isInitialized;
+    const bool started = game::GameManager::GameStarted;
+    const char* stage = !setUp ? "not set up" : !started ? "not started" : "still rolling";
     std::printf("rollingbeat: run %s, row %d, score %d, gems %d, crowns %d, after %s seconds%s\n", stage,
                 game::GameManager::BallRowNum(), RunScore(), game::GameManager::GemsThisGame,
                 game::GameManager::CrownsThisGame, engine::text::FormatFixed(seconds, 2).c_str(),
                 SmallLevelText().c_str());
+    std::fflush(stdout);
+    if (started) return true;
+    const std::string front = game::Singleton<game::ViewModuleManager>::GetSingleton().FrontView();
+    std::fprintf(stderr, "rollingbeat: the run never started: %s; the screen in front: %s\n",
+                 !setUp ? "the game side never set a run up" : WhyNoStart().c_str(),
+                 front.empty() ? "none" : front.c_str());
+    return false;
 }
 
 std::string SteerPlayer::OutcomeText() {

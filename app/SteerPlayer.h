@@ -89,8 +89,10 @@ public:
     static bool DeclineContinueOffer();
     // The outcome line printed at the end of the run.
     static std::string OutcomeText();
-    // Prints where the run stands when the frames ran out before its end.
-    static void ReportUnfinished();
+    // Prints where the run stands when the frames ran out before its end;
+    // false when the run never started, its reason (the run was not set up,
+    // or no press started it, and the screen in front) on the error output.
+    static bool ReportUnfinished();
     static inline bool reported = false;
     // Seconds of game time since the run's first press.
     static inline float seconds = 0;

@@ -15,6 +15,7 @@
 
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
+#include "InputFile.h"
 #include "Options.h"
 #include "RoadPlayer.h"
 #include "SoakPlayer.h"
@@ -24,7 +25,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -222,12 +222,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.steer.empty()) {
-        const auto text = engine::fs::ReadText(options.steer);
+        std::string error;
+        const auto text = app::ReadInputFile(options.steer, "steering file", &error);
         if (!text) {
-            std::fprintf(stderr, "rollingbeat: cannot read the steering file %s\n", options.steer.c_str());
+            std::fprintf(stderr, "rollingbeat: %s\n", error.c_str());
             return 2;
         }
-        std::string error;
         auto steps = app::ParseSteering(*text, &error);
         if (!steps) {
             std::fprintf(stderr, "rollingbeat: %s: %s\n", options.steer.c_str(), error.c_str());
@@ -242,7 +242,8 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
-    if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
+    // A steered run that never started is a failure, whatever the frames.
+    const bool steeredRunStarted = options.steer.empty() || app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
     if (options.soak > 0) app::SoakPlayer::ReportUnfinished();
     // A run that stopped without a quit leaves its scene to the end of the
@@ -253,5 +254,6 @@ int main(int argc, char** argv) {
     // process without flushing.
     std::fflush(stdout);
     if (options.soak > 0 && app::SoakPlayer::failed()) return 1;
+    if (!steeredRunStarted) return 1;
     return app::RoadPlayer::Failed() ? 1 : result;
 }

@@ -217,6 +217,10 @@ void Close() {
     store.Shut(true);
 }
 
+std::string MovedAsidePath() {
+    return prefs_detail::MovedAside();
+}
+
 bool isKept() {
     return !Open().inMemory;
 }

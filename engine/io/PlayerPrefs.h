@@ -46,6 +46,12 @@ void Save();
 // persistent folder.
 void Close();
 
+// Where this process moved an unreadable store aside (the path it was given,
+// its logs beside it), so that the player can be told what became of their
+// settings; empty while no store was moved. A newer format than this build
+// reads counts as unreadable. Does not open the store.
+std::string MovedAsidePath();
+
 // False when the store lives in memory only, so nothing set is kept past this
 // run (its folder or file cannot be written). Opens the store.
 bool isKept();

@@ -301,12 +301,19 @@ bool MoveAside(const std::string& path, const std::string& target, Aside what) {
         }
     }
     if (!moved) return false;
-    if (what == kLogsOnly)
+    if (what == kLogsOnly) {
         Log::Error("PlayerPrefs: the write-ahead log beside the settings store was moved to " + target +
                    "-wal");
-    else
+    } else {
         Log::Error("PlayerPrefs: the unreadable settings store was moved to " + target);
+        MovedAside() = target;
+    }
     return true;
+}
+
+std::string& MovedAside() {
+    static std::string target;
+    return target;
 }
 
 bool OpenFile(Store& store, const std::string& path, std::string* why) {
@@ -328,7 +335,7 @@ bool OpenFile(Store& store, const std::string& path, std::string* why) {
         if (result != OpenResult::NotOurs) return result == OpenResult::Ready;
     }
     if (!MoveAside(path, target, kFileAndLogs)) return false;
-    Log::Error("PlayerPrefs: starting a fresh store at " + path);
+    Log::Info("PlayerPrefs: starting a fresh store at " + path);
     return Attempt(store, path, why) == OpenResult::Ready;
 }
 

@@ -86,6 +86,9 @@ void OpenInMemory(Store& store);
 // A name for files moved aside that no file has yet.
 std::string AsideName(const std::string& path);
 // Moves the database's files to `target` (with their suffixes), untouched.
+// A database moved (not its logs alone) is remembered in MovedAside.
 bool MoveAside(const std::string& path, const std::string& target, Aside what);
+// Where this process last moved an unreadable store; empty while none was.
+std::string& MovedAside();
 
 }  // namespace engine::PlayerPrefs::prefs_detail

@@ -13,6 +13,7 @@
 #include "framework/EventSystem.h"
 #include "framework/GameType.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "launcher/GameLaunger.h"
 #include "launcher/MenuState.h"
 #include "level/LevelDesigner.h"
@@ -50,6 +51,10 @@ constexpr const char* kSessionsKey = "MMIFSESSPLAY";
 constexpr int kNotKeptText = 564;
 constexpr float kNotKeptSeconds = 4;
 bool toldNotKept = false;
+constexpr int kMovedAsideText = 565;
+constexpr float kMovedAsideSeconds = 6;
+// The store moved aside that the player was last told of.
+std::string toldMovedAside;
 
 EventSystem& Events() {
     return Singleton<EventSystem>::GetSingleton();
@@ -71,6 +76,7 @@ void LoadingController::ResetForTests() {
     alreadyLoaded = false;
     startingLoad = false;
     toldNotKept = false;
+    toldMovedAside.clear();
 }
 
 float LoadingController::BarProgress(float timer, float interval) {
@@ -150,7 +156,15 @@ void LoadingController::UpdateMainMenu() {
     const bool sameDay = player ? player->IsSameDay() : true;
     ShowOpenScreenList(sameDay);
     SendDailySummary(sameDay, player ? player->LoginTimes() : 1);
+    TellWhenTheStoreWasMovedAside();
     TellWhenChangesAreNotKept();
+}
+
+void LoadingController::TellWhenTheStoreWasMovedAside() {
+    const std::string aside = engine::PlayerPrefs::MovedAsidePath();
+    if (aside.empty() || aside == toldMovedAside) return;
+    toldMovedAside = aside;
+    ViewTools::ShowToast(TextFormat::Format(TextById(kMovedAsideText), {aside}), kMovedAsideSeconds);
 }
 
 void LoadingController::TellWhenChangesAreNotKept() {

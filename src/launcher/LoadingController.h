@@ -67,6 +67,11 @@ public:
     // At the end of the first loading: when the store cannot keep what is
     // set (its folder cannot be written), a toast says so, once a process.
     static void TellWhenChangesAreNotKept();
+    // At the end of the first loading: when the store could not be read (or
+    // is of a newer build) and was moved aside, so that this start looks like
+    // a first one, a toast says so and names where the old file was kept;
+    // once for each file moved.
+    static void TellWhenTheStoreWasMovedAside();
 
     // The bar's value with `timer` seconds left: 1 at 3/7 s left, past 1
     // after that.

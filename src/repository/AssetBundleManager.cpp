@@ -1,6 +1,8 @@
 #include "repository/AssetBundleManager.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "repository/FileManager.h"
 #include "repository/FileUrl.h"
 #include "repository/PathManager.h"
 #include "repository/ResourcesManager.h"
@@ -16,9 +18,18 @@ std::string BundleFile(std::string_view key) {
     return PathManager::m_localAssetBundlePath() + std::string(key) + ".ab";
 }
 
+// A bundle file that is there but does not open (not an archive, a manifest
+// the loader refuses) is damaged, whatever its checksum says: it is deleted,
+// so that the level's presence check fails and its entry offers the repair
+// download, which brings the bundle again. Kept, it would pass every check
+// and the level would never load.
 engine::Asset<engine::AssetBundle> OpenFile(const std::string& file) {
     if (!engine::fs::IsFile(file)) return {};
-    return engine::AssetBundle::LoadFromFile(file);
+    auto bundle = engine::AssetBundle::LoadFromFile(file);
+    if (bundle) return bundle;
+    engine::Log::Error("AssetBundleManager: " + file + " does not open: deleted as damaged");
+    FileManager::DeleteFile(file);
+    return {};
 }
 }  // namespace
 

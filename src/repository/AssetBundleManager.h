@@ -33,7 +33,9 @@ public:
     static bool Exists(std::string_view path);
 
     // The main asset of the bundle of `path` when it is a T; none when the
-    // bundle (or its unit's common bundle) is missing or does not open. An
+    // bundle (or its unit's common bundle) is missing or does not open. A
+    // bundle file that does not open is damaged and deleted, so that the
+    // level's presence check asks for the repair download. An
     // error while loading is raised again as "AssetBundleManager.Load
     // ------>" + path + "," + its message.
     template <class T>

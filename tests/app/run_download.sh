@@ -20,6 +20,12 @@
 #   damaged: the server's bundle has other bytes: the download fails its
 #            checksum, the retry state shows, nothing is put in place, and
 #            the next start offers the download again.
+#   refused: run_download.sh ... refused LEVEL_PACKAGE VERSION: a server
+#            whose world 3 bundle is no bundle archive, described with its
+#            own digest (written by LEVEL_PACKAGE for the build's VERSION):
+#            the download passes, the bundle does not open when world 3 is
+#            entered and is deleted as damaged; the next start, against the
+#            honest server, offers the repair (the damaged-files state).
 game="$1"
 server="$2"
 package="$3"
@@ -101,6 +107,25 @@ damaged)
   [ -z "$(leftovers)" ] || fail "an unfinished download was left: $(leftovers)"
   play "$work/second" --level-server "$url" --frames 1800
   grep -q '^rollingbeat: download screen: PAUSESLOAD' "$work/second" || fail "the next start did not offer the download again"
+  ;;
+refused)
+  mkdir -p "$work/bundles"
+  echo "not a bundle" >"$work/bundles/Music3.ab"
+  "$6" "$7" "$work/refused" "$work/refused.mz" "$work/bundles" 3 >"$work/package.log" 2>&1 ||
+    fail "the refused package was not written: $(cat "$work/package.log")"
+  serve_levels "$server" "$work/refused" 600
+  play "$work/first" --level-server "$url" --frames 4500
+  grep -q '^rollingbeat: screen opened: DownLoadViewModule' "$work/first" || fail "no download screen"
+  grep -q "Music3.ab does not open: deleted as damaged" "$work/first.err" ||
+    fail "the bundle that does not open was not counted as damaged"
+  [ ! -e "$work/data/$bundle" ] || fail "the bundle that does not open was kept"
+  kill "$pid" && wait "$pid" 2>/dev/null
+  pid=""
+  rm -f "$work/port"
+  serve_levels "$server" "$package" 600
+  play "$work/second" --level-server "$url" --frames 1800
+  grep -q '^rollingbeat: download screen: FILEDAMAGE' "$work/second" || fail "the next start did not offer the repair"
+  grep -q '^rollingbeat: screen opened: MainViewModule' "$work/second" && fail "world 3 was entered without its bundle"
   ;;
 *)
   fail "unknown mode $mode"

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "DownloadsFixture.h"
+#include "engine/assets/TextAsset.h"
 #include "platform/AndroidClass.h"
+#include "repository/AssetBundleManager.h"
+#include "repository/Zip.h"
 #include "screen_registry/ViewsName.h"
 #include "tests/support/LogGate.h"
 
@@ -322,3 +327,60 @@ TEST_F(LevelDownloadsTest, TheRepairFetchesOnlyChangedFilesNotParkedAlready) {
 }
 
 }  // namespace
+
+namespace {
+// A bundle that opens: one text asset, its main asset, zipped as the
+// repository's archives are.
+std::string GoodBundle(const std::string& name) {
+    test::TempFolder folder;
+    const std::filesystem::path source = folder.path() / "bundle";
+    std::filesystem::create_directories(source / "a");
+    std::ofstream(source / "manifest.json")
+        << R"({"format":"ab1","name":")" + name + R"(","main":"Main","dependencies":[],"assets":[)"
+        << R"({"name":"Main","type":"TextAsset","entry":"a/Main.txt"}]})";
+    std::ofstream(source / "a" / "Main.txt") << "music";
+    const std::filesystem::path archive = folder.path() / "bundle.ab";
+    EXPECT_TRUE(game::Zip::ZipNo(source.string(), archive.string()));
+    std::ifstream in(archive, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+}  // namespace
+
+// A bundle whose digest matches its description but that does not open
+// ("music three" is no archive) passes every check of a later start; once
+// loading it has failed it counts as damaged: gone from the device, the
+// level's presence check fails (its entry opens the download screen's
+// damaged-files state) and the repair download brings it again, here from
+// an honest server.
+TEST_F(LevelDownloadsTest, ABundleThatDoesNotOpenIsDamagedAndTheRepairBringsItAgain) {
+    const std::string key = "Pack/Music/Music3";
+    const std::string onServer = Folder("1.2.3") + BundleOnServer(bundles[1]);
+    Publish();
+    Outcome first;
+    DownLoad(repository, 3, first);
+    ASSERT_TRUE(Finished(first));
+    ASSERT_EQ(first.calls, Strings{"ok"});
+
+    Reset(repository);
+    ASSERT_EQ(RunCheck(repository), 1);
+    EXPECT_TRUE(LevelPresent(repository, 3)) << "its digest matches: the start keeps it";
+    EXPECT_FALSE(game::AssetBundleManager::Load<engine::TextAsset>(key));
+    EXPECT_FALSE(std::filesystem::exists(OnDevice(bundles[1], true)));
+    EXPECT_FALSE(LevelPresent(repository, 3)) << "the entry offers the repair";
+
+    bundles[1].content = GoodBundle(key);
+    Publish();
+    Reset(repository);
+    game::PathManager::m_httpBasePath.clear();
+    repository.OnRefreshLocalData();
+    Outcome repair;
+    DownLoad(repository, 3, repair);
+    ASSERT_TRUE(Finished(repair));
+    EXPECT_EQ(repair.calls, Strings{"ok"});
+    EXPECT_EQ(server.Requests(onServer), 2);
+    EXPECT_TRUE(LevelPresent(repository, 3));
+    const auto music = game::AssetBundleManager::Load<engine::TextAsset>(key);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->text(), "music");
+    game::AssetBundleManager::Unload("");
+}

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ToastViewModule.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
@@ -164,6 +166,42 @@ TEST_F(PopUpTest, AStoreThatKeepsNothingIsToldOnceByAToast) {
     LoadingController::TellWhenChangesAreNotKept();
     LoadingController::TellWhenChangesAreNotKept();
     EXPECT_EQ(opened, std::vector<std::string>{game::ViewsName::ToastViewModule});
+    engine::PlayerPrefs::Close();
+    engine::Application::SetPersistentDataPath(kept);
+}
+
+namespace {
+// The toast's text, without its layout.
+class ToastText : public game::ToastViewModule {
+public:
+    engine::Ref<engine::GameObject> OnCreate() override {
+        mGo = engine::GameObject::Create("toast");
+        mLabelContent = mGo->AddComponent<ui::Label>();
+        return mGo;
+    }
+};
+}  // namespace
+
+// A store that could not be read (or is of a newer build) is moved aside and
+// a fresh one started: the player is told once, by a toast naming where the
+// old file is kept.
+TEST_F(PopUpTest, AStoreMovedAsideIsToldOnceByAToastNamingWhereItWent) {
+    auto toast = std::make_shared<ToastText>();
+    views.RegisterViewModule(toast);
+    const std::string kept = engine::Application::persistentDataPath();
+    test::TempFolder folder;
+    engine::PlayerPrefs::Close();
+    engine::Application::SetPersistentDataPath(folder.str());
+    std::ofstream(folder / "prefs.sqlite", std::ios::binary) << std::string(5000, 'z');
+    engine::test::LogCapture log;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
+    const std::string aside = engine::PlayerPrefs::MovedAsidePath();
+    ASSERT_FALSE(aside.empty());
+    LoadingController::TellWhenTheStoreWasMovedAside();
+    LoadingController::TellWhenTheStoreWasMovedAside();
+    EXPECT_EQ(opened, std::vector<std::string>{game::ViewsName::ToastViewModule});
+    ASSERT_TRUE(toast->mLabelContent);
+    EXPECT_NE(toast->mLabelContent->text().find(aside), std::string::npos) << toast->mLabelContent->text();
     engine::PlayerPrefs::Close();
     engine::Application::SetPersistentDataPath(kept);
 }

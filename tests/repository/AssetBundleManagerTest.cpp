@@ -94,6 +94,51 @@ TEST_F(AssetBundleManagerTest, ACommonBundleThatDoesNotOpenKeepsTheUnitsBundlesS
     { std::ofstream(common) << "not a zip"; }
     EXPECT_FALSE(AssetBundleManager::Load<engine::TextAsset>(poker));
     EXPECT_TRUE(AssetBundleManager::m_assetBundles().empty());
+    EXPECT_FALSE(std::filesystem::exists(common)) << "a bundle that does not open is deleted as damaged";
+    EXPECT_TRUE(AssetBundleManager::Exists(poker));
+}
+
+// A bundle file the loader refuses is damaged whatever its checksum: it goes,
+// so the level's presence check fails and the repair download brings it
+// again; a bundle that opens stays.
+TEST_F(AssetBundleManagerTest, ABundleThatDoesNotOpenIsDeletedAsDamaged) {
+    const std::string key = "Pack/Music/Music3";
+    const std::string file = game::PathManager::m_localAssetBundlePath() + key + ".ab";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> entries;  // empty: not an archive
+    } cases[] = {
+        {"not an archive", {}},
+        {"a manifest naming a folder above",
+         {{"manifest.json",
+           engine::test::BundleManifestText("../" + key, "Main", "",
+                                            R"({"name":"Main","type":"TextAsset","entry":"a/Main.txt"})")},
+          {"a/Main.txt", "text"}}},
+        {"no manifest", {{"a/Main.txt", "text"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        if (c.entries.empty())
+            std::ofstream(file) << "not a zip";
+        else
+            ASSERT_TRUE(engine::test::WriteZip(file, c.entries));
+        ASSERT_TRUE(AssetBundleManager::Exists(key));
+        log.Clear();
+        EXPECT_FALSE(AssetBundleManager::Load<engine::TextAsset>(key));
+        EXPECT_FALSE(AssetBundleManager::Exists(key));
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error, "deleted as damaged"), 1);
+    }
+    bool called = false;
+    std::ofstream(file) << "not a zip";
+    AssetBundleManager::LoadAsync<engine::TextAsset>(
+        key, [&](const std::string&, engine::Asset<engine::TextAsset> asset) { called = !asset; }, nullptr,
+        3);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(AssetBundleManager::Exists(key)) << "the asynchronous load counts it damaged too";
+    PutBundle(key, "music");
+    EXPECT_TRUE(AssetBundleManager::Load<engine::TextAsset>(key));
+    EXPECT_TRUE(AssetBundleManager::Exists(key));
 }
 
 TEST_F(AssetBundleManagerTest, MissingBundlesAndOtherKindsGiveNothing) {

@@ -625,19 +625,21 @@ TEST_F(ConfigureEnemyTest, MessagesOfRejectedTypesBinariesAndPillars) {
     EXPECT_EQ(binary->animType, Anim::BinaryHammer);
     EXPECT_EQ(binary->AdditionPrefabID.prefabName, game::PrefabName::Pounder);
 
-    // The pillar's trace is written only while the error-trace switch is on,
-    // whatever the game's log switch says.
+    // The pillar family's trace is written only while the error-trace switch
+    // is on, whatever the game's log switch says.
     const char* trace = "LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID";
+    const D pillars[] = {D::Pillar,           D::PillarSlider, D::PillarSafe,
+                         D::PillarSafeSlider, D::PillarLaser,  D::EnemyLeaningGeneralCube3};
     log.Clear();
-    Enemy({.danger = D::PillarSafe});
+    for (const D danger : pillars) Enemy({.danger = danger});
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
     game::Debuger::EnableLog = false;
     game::QvLog::LOG_ERROR_TRACE = true;
-    Enemy({.danger = D::PillarSafe});
+    for (const D danger : pillars) Enemy({.danger = danger});
     Enemy({.danger = D::Heat});
     game::QvLog::LOG_ERROR_TRACE = false;
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error, trace), 1);
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, trace), 6);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 6);
 }
 
 TEST_F(ConfigureEnemyTest, TheMechanismOpensItsAnimationWhenThereIsOne) {

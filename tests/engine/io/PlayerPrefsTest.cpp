@@ -181,9 +181,14 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 
         engine::test::LogCapture log;
         EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
-        EXPECT_GE(log.Count(LogSeverity::Error, "PlayerPrefs"), 1);
-        EXPECT_TRUE(log.Contains("moved to")) << "the old file is kept for inspection";
+        // Two errors, the problem and where the file went; the fresh start
+        // is information.
+        EXPECT_EQ(log.Count(LogSeverity::Error, "PlayerPrefs"), 2);
+        EXPECT_EQ(log.Count(LogSeverity::Error, "cannot be read"), 1);
+        EXPECT_EQ(log.Count(LogSeverity::Error, "moved to"), 1) << "the old file is kept for inspection";
+        EXPECT_EQ(log.Count(LogSeverity::Info, "starting a fresh store"), 1);
         EXPECT_GT(FilesStartingWith("prefs.sqlite.corrupt-"), asideBefore);
+        EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::MovedAsidePath())) << "the player can be told where";
 
         PlayerPrefs::SetInt("fresh", 3);
         PlayerPrefs::Close();
@@ -227,6 +232,9 @@ TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
          "PRAGMA application_id=1380076374; PRAGMA user_version=1; CREATE TABLE prefs(other TEXT)"},
         {"our mark, a table of another name",
          "PRAGMA application_id=1380076374; PRAGMA user_version=1; CREATE TABLE misc(x)"},
+        {"a newer store",
+         "PRAGMA application_id=1380076374; PRAGMA user_version=2;"
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"},
     };
     std::set<std::string> aside;  // the files moved aside so far
     for (const auto& c : cases) {
@@ -253,6 +261,7 @@ TEST_F(PlayerPrefsTest, FilesThatAreNotAStoreAreKeptAsTheyWere) {
         }
         ASSERT_EQ(added.size(), 1u);
         EXPECT_TRUE(Bytes(added[0]) == original);
+        EXPECT_EQ(std::filesystem::path(PlayerPrefs::MovedAsidePath()), added[0]);
     }
 }
 

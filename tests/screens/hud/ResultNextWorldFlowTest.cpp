@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "dialogs/TopViewModule.h"
 #include "screens/hud/ResultLevelViewModule.h"
 #include "screens/hud/ResultNormalViewModule.h"
 #include "state/LoginDataModuleShared.h"
@@ -61,6 +64,31 @@ TEST_F(ResultNextWorldFlowTest, NextSlidesTheResultOutUnderTheTransitionAndTheRu
     EXPECT_FALSE(data->bg) << "the last result screen closed";
     tree.Frames(4);
     EXPECT_FALSE(IsOpen(game::ViewsName::TopViewModule));
+}
+
+// A next world that never gets ready: the overlay gives up at its limit and
+// hands the card's level to the give-up (which, inside a run, closes every
+// screen and leaves for the menu on that card); nothing of the next world
+// is entered.
+TEST_F(ResultNextWorldFlowTest, ANextWorldThatNeverGetsReadyIsGivenUpAtTheOverlaysLimit) {
+    game::shared::LoginViewModule::LevelNumberByKeySource = [](int key) { return 40 + key; };
+    std::vector<int> givenUp;
+    game::TopViewModule::LoadLevelFailedHandler = [&](int level) {
+        givenUp.push_back(level);
+        views.CloseAllView();
+    };
+    views.OpenView(game::ViewsName::ResultNormalViewModule);
+    result->OnClickNext();
+    Seconds(0.55 + 1.7 + 0.85);
+    ASSERT_TRUE(IsOpen(game::ViewsName::TopViewModule));
+    Seconds(game::TopViewModule::kLoadLimitSeconds - 1);
+    EXPECT_TRUE(givenUp.empty()) << "the overlay waits up to its limit";
+    Seconds(1.5);
+    game::TopViewModule::LoadLevelFailedHandler = nullptr;
+    EXPECT_EQ(givenUp, std::vector<int>{40 + kNextWorld}) << "the card of the next world";
+    EXPECT_FALSE(IsOpen(game::ViewsName::ResultLevelViewModule));
+    EXPECT_FALSE(IsOpen(game::ViewsName::TopViewModule));
+    EXPECT_EQ(game::GameManager::WorldNum(), kWorld) << "the run did not move on";
 }
 
 }  // namespace
