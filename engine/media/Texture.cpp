@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/media/JpegTables.h"
 
 namespace {
 // The decoder allocates through these. No allocation of a decode may pass
@@ -125,6 +126,13 @@ namespace {
 // PNG or JPEG image or is past what LoadImage decodes.
 bool ImageHeaderPasses(std::span<const uint8_t> bytes, const std::string& name, int& w, int& h) {
     int channels = 0;
+    // Before the decoder reads even the header: it writes past its tables
+    // for one of more codes than they hold.
+    if (!JpegTablesFit(bytes)) {
+        Log::Error("Texture2D '" + name +
+                   "': damaged image (a Huffman table of more than 256 codes); refused");
+        return false;
+    }
     if (bytes.empty() ||
         !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
         Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");
