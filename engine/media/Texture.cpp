@@ -22,6 +22,11 @@ void* DecoderMalloc(size_t size) {
     }
     return std::malloc(size);
 }
+// The decoder copies empty chunks from a buffer it has not made yet:
+// memcpy may not be given a null pointer even for no bytes.
+void* CopyBytes(void* to, const void* from, size_t count) {
+    return count ? std::memcpy(to, from, count) : to;
+}
 void* DecoderRealloc(void* block, size_t size) {
     if (size > kMaxDecoderAllocation) {
         t_allocationRefused = true;
@@ -31,6 +36,7 @@ void* DecoderRealloc(void* block, size_t size) {
 }
 }  // namespace
 
+#define memcpy(to, from, count) CopyBytes(to, from, count)
 #define STBI_MALLOC(size) DecoderMalloc(size)
 #define STBI_REALLOC(block, size) DecoderRealloc(block, size)
 #define STBI_FREE(block) std::free(block)
@@ -40,6 +46,7 @@ void* DecoderRealloc(void* block, size_t size) {
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#undef memcpy
 
 namespace engine {
 
