@@ -76,11 +76,6 @@ struct HeadlessGame {
         rolling = !game::GameManager::GameOver;
         activeObjects = bench::CountActiveObjects();
     }
-    ~HeadlessGame() {
-        engine::Log::SetFileFolder("");
-        std::error_code error;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, error);
-    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -156,6 +151,7 @@ BENCHMARK(BM_HeadlessWorld)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 int main(int argc, char** argv) {
     if (std::getenv("ROLLING_BENCH_COUNT")) {
         const int objects = HeadlessGame::Get().activeObjects;
+        HeadlessGame::RemoveDataFolder();
         std::fflush(stdout);
         std::fprintf(stderr, "%d\n", objects);
         std::_Exit(0);
@@ -177,5 +173,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the game's scene could not be counted: no floor\n");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    HeadlessGame::RemoveDataFolder();
     return 0;
 }

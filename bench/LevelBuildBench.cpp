@@ -120,6 +120,8 @@ public:
         (*BufferManager::Prefabs)[game::PrefabType::Root][game::PrefabName::Root] = master;
         const game::PrefabID id(game::PrefabType::Root, game::PrefabName::Root);
         auto pool = std::make_shared<BufferManager::GeoBuffer>(id, kRoots);
+        // The Root pool is the only one: the common pool list is not read.
+        BufferManager::SetGeoBuffers({});
         BufferManager::geoBuffers().add(game::PrefabName::Root, pool);
         pool->Fill();
     }

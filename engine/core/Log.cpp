@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 
+#include "engine/core/LogFile.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,7 +30,7 @@ struct LogState {
     bool quiet = false;
     LogSeverity consoleLeast = LogSeverity::Info;
     bool consoleDeveloper = true;
-    std::ofstream file;
+    LogFile file;
     std::function<void(const LogEntry&, std::string_view)> listener;
 };
 
@@ -73,12 +72,12 @@ void WriteEntry(const LogEntry& entry) {
     test::RecordEntry(entry);
     const bool console = !state.quiet && !state.capture && entry.severity >= state.consoleLeast &&
                          (state.consoleDeveloper || !entry.developer);
-    if (!console && !state.file.is_open() && !state.listener) return;
+    if (!console && !state.file.isOpen() && !state.listener) return;
     std::string line = "[" + std::string(ToString(entry.severity)) + "] ";
     if (!entry.context.empty()) line += "(" + entry.context + ") ";
     line += entry.text;
     if (console) std::fprintf(stderr, "%s\n", line.c_str());
-    if (state.file.is_open()) state.file << "f" << entry.frame << " " << line << "\n" << std::flush;
+    if (state.file.isOpen()) state.file.Write(entry.frame, line);
     if (state.listener) state.listener(entry, "f" + std::to_string(entry.frame) + " " + line);
 }
 }  // namespace
@@ -176,12 +175,15 @@ std::string Excerpt(std::string_view bytes, size_t limit) {
 }
 
 void SetFileFolder(const std::string& folder) {
-    auto& state = LogGlobals();
-    state.file.close();
-    if (folder.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(folder) / "logs", ec);
-    state.file.open(std::filesystem::path(folder) / "logs" / "engine.log", std::ios::app);
+    SetFileFolder(folder, LogFile::kDefaultLimit);
+}
+
+void SetFileFolder(const std::string& folder, uintmax_t limitBytes) {
+    // Said once, and the game runs on: the console and the listener still
+    // get every entry.
+    LogGlobals().file.Open(folder, limitBytes, [](const std::string& reason) {
+        Error("Log: the log file cannot be written (" + reason + "); the game runs on without it");
+    });
 }
 
 void SetQuiet(bool quiet) {

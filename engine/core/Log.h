@@ -6,6 +6,7 @@
 // lines (the game's own diagnostics, the phone-side stand-in's calls) are
 // entries like any other that the console may leave out.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -59,8 +60,13 @@ void Write(LogSeverity severity, std::string_view message, const LogContext& con
 // SetConsole lets developer lines through.
 void Developer(LogSeverity severity, std::string_view message, const LogContext& context = {});
 
-// Also writes every entry to <folder>/logs/engine.log; an empty folder stops it.
+// Also writes every entry to <folder>/logs/engine.log; an empty folder stops
+// it. Past `limitBytes` (4 MiB unless given) the file becomes engine.log.1,
+// replacing the one before, and a new one starts; an entry equal to the one
+// before is counted, and the count written after the run of them. A file
+// that cannot be opened or written is said once, as an error, and left.
 void SetFileFolder(const std::string& folder);
+void SetFileFolder(const std::string& folder, uintmax_t limitBytes);
 // Silences stderr (the file and captures still get everything).
 void SetQuiet(bool quiet);
 // Told every entry after it is written, with the line the file gets; one

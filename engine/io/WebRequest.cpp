@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -65,6 +66,48 @@ std::optional<std::string> LocalPath(const std::string& url) {
     return path;
 }
 
+// An address as a redirect sees it: whole, and its scheme, host and port
+// (the scheme's own when none is given), in lower case, and whether it
+// names a user. `base` resolves a relative address; none when it does not
+// read.
+struct Address {
+    std::string url, scheme, host, port;
+    bool user = false;
+    bool SameHost(const Address& other) const {
+        return scheme == other.scheme && host == other.host && port == other.port;
+    }
+};
+
+std::optional<Address> AddressOf(const std::string& url, const std::string& base = {}) {
+    CURLU* parsed = curl_url();
+    const auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed, which, &text, flags) != CURLUE_OK) return std::nullopt;
+        std::string value = text;
+        curl_free(text);
+        return value;
+    };
+    std::optional<Address> address;
+    if (parsed && (base.empty() || curl_url_set(parsed, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK) &&
+        curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK) {
+        auto whole = part(CURLUPART_URL, 0);
+        auto scheme = part(CURLUPART_SCHEME, 0);
+        if (whole && scheme)
+            address = Address{*whole, Lower(*scheme), Lower(part(CURLUPART_HOST, 0).value_or("")),
+                              part(CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or(""),
+                              part(CURLUPART_USER, 0).has_value()};
+    }
+    curl_url_cleanup(parsed);
+    return address;
+}
+
+// Headers that hold who is asking: a redirect must not carry them to
+// another host.
+bool IsCredentialHeader(std::string_view name) {
+    const std::string lower = Lower(name);
+    return lower == "authorization" || lower == "proxy-authorization" || lower == "cookie";
+}
+
 std::string SystemRootsFile() {
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
     if (info && info->cainfo && fs::IsFile(info->cainfo)) return info->cainfo;
@@ -99,6 +142,15 @@ struct WebRequest::Transfer {
     int fd = -1;
     int fileErrno = 0;
     bool http = false;
+    // For the redirects: whether the request carries credentials and its
+    // own address, then the address of the response being read, its status,
+    // whether its target was checked, and why one was refused.
+    bool credentials = false;
+    Address own;
+    std::string hop;
+    int hopStatus = 0;
+    bool hopChecked = false;
+    std::string refusedRedirect;
     Clock::time_point lastActivity = Clock::now();
     curl_off_t uploaded = 0;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -173,13 +225,45 @@ struct WebPoller {
         size_t n = size * count;
         request.m_transfer->lastActivity = Clock::now();
         std::string_view line(data, n);
+        auto& t = *request.m_transfer;
         if (line.starts_with("HTTP/")) {
             request.m_responseHeaders.clear();  // a new response (after a redirect)
+            t.hopStatus = 0;
+            if (const size_t space = line.find(' '); space != std::string_view::npos)
+                std::from_chars(line.data() + space + 1, line.data() + line.size(), t.hopStatus);
+            t.hopChecked = false;
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            request.m_responseHeaders.emplace_back(Lower(Trimmed(line.substr(0, colon))),
-                                                   std::string(Trimmed(line.substr(colon + 1))));
+            std::string name = Lower(Trimmed(line.substr(0, colon)));
+            std::string value(Trimmed(line.substr(colon + 1)));
+            // curl follows the first location of a 3xx answer: it goes
+            // nowhere this request may not go.
+            if (name == "location" && t.hopStatus >= 300 && t.hopStatus < 400 && !t.hopChecked) {
+                t.hopChecked = true;
+                if (!CheckRedirect(request, value)) return 0;  // curl ends the transfer with a write error
+            }
+            request.m_responseHeaders.emplace_back(std::move(name), std::move(value));
         }
         return n;
+    }
+
+    // A redirect is followed to http or https (curl refuses the rest), never
+    // from https to http, and, for a request that carries credentials, only
+    // on its own host and port. Records why when it is not.
+    static bool CheckRedirect(WebRequest& request, const std::string& location) {
+        auto& t = *request.m_transfer;
+        const std::optional<Address> from = AddressOf(t.hop);
+        const std::optional<Address> to = AddressOf(location, t.hop);
+        if (!from || !to)
+            t.refusedRedirect = "a redirect to an address that does not read: " + Log::Excerpt(location);
+        else if (to->scheme != "http" && to->scheme != "https")
+            t.refusedRedirect = "a redirect to " + to->scheme + " is not followed";
+        else if (from->scheme == "https" && to->scheme == "http")
+            t.refusedRedirect = "a redirect from https to http is not followed";
+        else if (t.credentials && !to->SameHost(t.own))
+            t.refusedRedirect = "a request with credentials is not redirected to another host";
+        if (!t.refusedRedirect.empty()) return false;
+        t.hop = to->url;
+        return true;
     }
 
     static int OnTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
@@ -213,6 +297,12 @@ struct WebPoller {
         }
         auto t = std::make_unique<WebRequest::Transfer>();
         t->http = scheme != "file";
+        t->hop = request->m_url;
+        t->own = AddressOf(request->m_url).value_or(Address{});
+        t->credentials = request->carriesCredentials || t->own.user ||
+                         std::ranges::any_of(request->m_headers, [](const auto& header) {
+                             return IsCredentialHeader(header.first);
+                         });
         if (!request->m_filePath.empty()) {
             t->fd = ::open(request->m_filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             if (t->fd < 0) {
@@ -232,7 +322,7 @@ struct WebPoller {
         // A server must not send us to a local file.
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
         curl_easy_setopt(e, CURLOPT_USERAGENT, ("rollingbeat/" + Application::version()).c_str());
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request->connectTimeout));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(request->totalTimeout));
@@ -285,7 +375,10 @@ struct WebPoller {
         if (t.fd >= 0 && ::close(t.fd) != 0 && !fileErrno) fileErrno = errno;
         t.fd = -1;
 
-        if (request.m_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        if (!t.refusedRedirect.empty()) {
+            request.m_result = WebResult::ConnectionError;
+            request.m_error = t.refusedRedirect;
+        } else if (request.m_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             request.m_tooLarge = true;
             request.m_result = WebResult::ConnectionError;
             request.m_error = "the body is larger than " + std::to_string(request.maxBytes) + " bytes";

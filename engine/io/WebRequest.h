@@ -15,7 +15,12 @@
 // above 0, is the longest body taken: a body that grows past it (or a
 // length the server declares past it) ends the transfer at once as a
 // ConnectionError with tooLarge() set, so an endless body can fill neither
-// memory nor a file. Redirects are followed, to http and https only.
+// memory nor a file. Redirects are followed, kMaxRedirects of them at most,
+// to http and https only and never from https to http; a request that
+// carries credentials (a user in its address, an Authorization,
+// Proxy-Authorization or Cookie header, or carriesCredentials set) is
+// redirected only on its own host and port. A redirect refused ends the
+// request as a ConnectionError that says why.
 //
 // A running request is kept alive by the poller until it ends, so a sent
 // request may be dropped by its caller; Abort() ends it as Aborted at once
@@ -61,6 +66,10 @@ public:
     float idleTimeout = 10;
     float totalTimeout = 0;
     int64_t maxBytes = 0;
+    // The request names who is asking in a way the rules above do not see
+    // (a header of the caller's own): it stays on its host.
+    bool carriesCredentials = false;
+    static constexpr int kMaxRedirects = 5;
 
     // Streams the body into the file (truncated at Send) instead of memory.
     void ToFile(std::string path);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/media/JpegTables.h"
 
 namespace {
 // The decoder allocates through these. No allocation of a decode may pass
@@ -21,6 +22,11 @@ void* DecoderMalloc(size_t size) {
     }
     return std::malloc(size);
 }
+// The decoder copies empty chunks from a buffer it has not made yet:
+// memcpy may not be given a null pointer even for no bytes.
+void* CopyBytes(void* to, const void* from, size_t count) {
+    return count ? std::memcpy(to, from, count) : to;
+}
 void* DecoderRealloc(void* block, size_t size) {
     if (size > kMaxDecoderAllocation) {
         t_allocationRefused = true;
@@ -30,6 +36,7 @@ void* DecoderRealloc(void* block, size_t size) {
 }
 }  // namespace
 
+#define memcpy(to, from, count) CopyBytes(to, from, count)
 #define STBI_MALLOC(size) DecoderMalloc(size)
 #define STBI_REALLOC(block, size) DecoderRealloc(block, size)
 #define STBI_FREE(block) std::free(block)
@@ -39,6 +46,7 @@ void* DecoderRealloc(void* block, size_t size) {
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#undef memcpy
 
 namespace engine {
 
@@ -125,6 +133,13 @@ namespace {
 // PNG or JPEG image or is past what LoadImage decodes.
 bool ImageHeaderPasses(std::span<const uint8_t> bytes, const std::string& name, int& w, int& h) {
     int channels = 0;
+    // Before the decoder reads even the header: it writes past its tables
+    // for one of more codes than they hold.
+    if (!JpegTablesFit(bytes)) {
+        Log::Error("Texture2D '" + name +
+                   "': damaged image (a Huffman table of more than 256 codes); refused");
+        return false;
+    }
     if (bytes.empty() ||
         !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
         Log::Error("Texture2D '" + name + "': not a PNG or JPEG image");

@@ -104,6 +104,7 @@ engine::Routine WWWScript::Run(WWW www, WWWManager::WWWEvent wwwEvent, WWWManage
     www->totalTimeout = limits.totalTimeout;
     // A reply past the cap is cut off as it arrives, never held whole.
     www->maxBytes = limits.maxBytes;
+    www->carriesCredentials = limits.carriesCredentials;
     co_await www->Send();
     const std::string path = www->url();
     const bool tooLarge = www->tooLarge();

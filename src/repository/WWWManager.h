@@ -47,6 +47,9 @@ struct WWWRequestLimits {
     float totalTimeout = 60;
     int64_t maxBytes = 0;  // the largest reply taken; 0: any
     bool privateAddress = false;
+    // The request names the player (a device id of the caller's headers):
+    // a redirect keeps it on its host.
+    bool carriesCredentials = false;
 };
 
 class WWWManager {

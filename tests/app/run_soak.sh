@@ -31,12 +31,15 @@ played=$(grep -c '^rollingbeat: soak run [0-9]*: world [0-9]*, \(died\|finished\
 [ "$played" -eq "$runs" ] || { echo "FAIL: $played of $runs runs played"; exit 1; }
 grep -q "^rollingbeat: soak played $runs runs: " "$work/out" || { echo "FAIL: no summary"; exit 1; }
 
-# The log's entries, continuation lines joined to theirs with " | ".
+# The log's entries, continuation lines joined to theirs with " | ", from
+# the file moved aside at its size limit and the one after it.
 log="$work/data/logs/engine.log"
 [ -f "$log" ] || { echo "FAIL: no log in the data folder"; exit 1; }
+set -- "$log"
+[ -f "$log.1" ] && set -- "$log.1" "$log"
 awk '/^f[0-9]+ \[[A-Za-z]+\] / { if (entry != "") print entry; sub(/^f[0-9]+ /, ""); entry = $0; next }
      { entry = entry " | " $0 }
-     END { if (entry != "") print entry }' "$log" | grep -E '^\[(Error|Exception)\]' >"$work/errors"
+     END { if (entry != "") print entry }' "$@" | grep -E '^\[(Error|Exception)\]' >"$work/errors"
 grep -v '^#' "$allowed" | grep -v '^[[:space:]]*$' >"$work/allowed"
 if grep -v -F -f "$work/allowed" "$work/errors" >"$work/unexpected"; then
   sort "$work/unexpected" | uniq -c | sort -rn | head -30

@@ -51,6 +51,9 @@ public:
     // t seconds after its start.
     template <class Voice>
     void Add(double start, double seconds, Voice&& sample) {
+        // A voice of no length adds nothing (its sample count would not be
+        // a number of samples at all).
+        if (!(seconds > 0)) return;
         if (start < 0) start = 0;
         size_t first = static_cast<size_t>(start * kSampleRate);
         size_t count = static_cast<size_t>(seconds * kSampleRate);

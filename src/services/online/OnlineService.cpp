@@ -176,6 +176,7 @@ void OnlineService::Send(int protocolVer, const Json& data, OnText onText, OnFai
     limits.totalTimeout = 3 * m_timeoutSeconds;
     limits.maxBytes = kMaxReplyBytes;
     limits.privateAddress = true;
+    limits.carriesCredentials = true;
     WWWManager::SendHeaders(
         m_baseAddress + std::string(kPostPath), std::vector<uint8_t>(body.begin(), body.end()), headers,
         [onText](const std::string&, const WWWManager::WWW& www) {

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 TEST(LogTest, CaptureRecordsSeverityTextAndContext) {
-    test::LogCapture outer;
+    engine::test::LogCapture outer;
     {
-        test::LogCapture inner;
+        engine::test::LogCapture inner;
         Log::Warning("<color=red>slow</color>", "Ball");
         ASSERT_EQ(inner.entries().size(), 1u);
         EXPECT_EQ(inner.entries()[0].severity, LogSeverity::Warning);
@@ -40,4 +48,88 @@ TEST(LogTest, ExcerptEscapesOutsideBytesAndCutsThemShort) {
     for (const auto& c : cases) EXPECT_EQ(Log::Excerpt(c.bytes, c.limit), c.shown) << c.shown;
     const std::string huge(1 << 20, '\x01');
     EXPECT_LT(Log::Excerpt(huge).size(), 400u);
+}
+
+namespace {
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(' ') + 1));
+    return lines;
+}
+}  // namespace
+
+TEST(LogTest, TheFileWritesARunOfOneEntryOnceWithItsCount) {
+    ::test::TempFolder folder;
+    engine::test::LogCapture capture;
+    Log::SetFileFolder(folder.str());
+    for (int i = 0; i < 5; ++i) Log::Info("is the advert ready?", "Ads");
+    Log::Warning("is the advert ready?", "Ads");  // another severity is another entry
+    Log::Info("is the advert ready?", "Ads");
+    for (int i = 0; i < 3; ++i) Log::Info("again");
+    Log::SetFileFolder("");  // the run at the end is counted as the file closes
+    const std::vector<std::string> expected = {
+        "[Info] (Ads) is the advert ready?",
+        "[Info] (the entry above came 4 more times, the last at this frame)",
+        "[Warning] (Ads) is the advert ready?",
+        "[Info] (Ads) is the advert ready?",
+        "[Info] again",
+        "[Info] (the entry above came 2 more times, the last at this frame)",
+    };
+    EXPECT_EQ(Lines(folder / "logs/engine.log"), expected);
+    EXPECT_EQ(capture.entries().size(), 10u) << "listeners and captures still get every entry";
+}
+
+TEST(LogTest, TheFileMovesAsideAtItsLimitKeepingTheOneBefore) {
+    ::test::TempFolder folder;
+    engine::test::LogCapture capture;
+    const auto log = folder / "logs/engine.log";
+    const auto aside = folder / "logs/engine.log.1";
+    constexpr uintmax_t kLimit = 2000;
+    Log::SetFileFolder(folder.str(), kLimit);
+    for (int i = 0; i < 200; ++i)
+        Log::Info("line " + std::to_string(i) + " of the run, long enough to count");
+    Log::SetFileFolder("");
+    EXPECT_LE(std::filesystem::file_size(log), kLimit);
+    EXPECT_LE(std::filesystem::file_size(aside), kLimit);
+    EXPECT_GT(std::filesystem::file_size(aside), kLimit / 2);
+    EXPECT_EQ(Lines(log).back(), "[Info] line 199 of the run, long enough to count");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "logs"), {}), 2);
+
+    // A file left full by an earlier run moves aside as it opens.
+    std::ofstream(log, std::ios::trunc) << std::string(kLimit, 'x');
+    Log::SetFileFolder(folder.str(), kLimit);
+    Log::Info("a new run");
+    Log::SetFileFolder("");
+    EXPECT_EQ(Lines(log), std::vector<std::string>{"[Info] a new run"});
+    EXPECT_EQ(std::filesystem::file_size(aside), kLimit) << "the full file, as it was";
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 0);
+}
+
+TEST(LogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheLogRunsOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& folder)> prepare;
+    };
+    const Case cases[] = {
+        {"logs is a file", [](const auto& folder) { std::ofstream(folder / "logs") << "not a folder"; }},
+        {"the log is a folder",
+         [](const auto& folder) { std::filesystem::create_directories(folder / "logs/engine.log"); }},
+        {"the disk is full",
+         [](const auto& folder) {
+             std::filesystem::create_directories(folder / "logs");
+             std::filesystem::create_symlink("/dev/full", folder / "logs/engine.log");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::test::TempFolder folder;
+        c.prepare(folder.path());
+        engine::test::LogCapture capture;
+        Log::SetFileFolder(folder.str());
+        for (int i = 0; i < 3; ++i) Log::Info("entry " + std::to_string(i));
+        Log::SetFileFolder("");
+        EXPECT_EQ(capture.Count(LogSeverity::Error, "the log file cannot be written"), 1);
+        EXPECT_EQ(capture.Count(LogSeverity::Info, "entry "), 3);
+    }
 }

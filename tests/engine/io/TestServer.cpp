@@ -1,6 +1,7 @@
 #include "TestServer.h"
 
 #include <chrono>
+#include <string>
 
 namespace test {
 
@@ -68,6 +69,18 @@ void TestServer::AddRoutes() {
         res.set_content("oops", "text/plain");
     });
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    // /hops/N redirects N times, then answers "hello".
+    s.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        const int left = std::stoi(req.matches[1]);
+        if (left > 0)
+            res.set_redirect("/hops/" + std::to_string(left - 1));
+        else
+            res.set_content("hello", "text/plain");
+    });
+    // Redirects to the address given as ?to=.
+    s.Get("/to", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect(req.get_param_value("to"));
+    });
     s.Get("/to-local-file",
           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     // Promises 100 bytes, sends 10, hangs up.

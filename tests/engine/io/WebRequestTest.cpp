@@ -285,6 +285,48 @@ TEST(WebRequestTest, TlsIsVerifiedAgainstTheSystemAndTheExtraRoots) {
     WebRequest::SetExtraCertificates("");
 }
 
+// A redirect may not take a request far: a few hops, never down to plain
+// http, and a request with credentials never to another host (here the
+// same server under its other name).
+TEST(WebRequestTest, RedirectsAreFollowedOnlyWhereTheyAreSafe) {
+    ::test::TestServer plain;
+    ::test::TestServer tls(true);
+    WebRequest::SetExtraCertificates(TEST_CERTS_DIR "/ca.pem");
+    const std::string elsewhere = plain.Url("localhost", "/hello");
+    struct Case {
+        std::string url;
+        std::pair<std::string, std::string> header;
+        bool credentials;
+        WebResult result;
+    };
+    const Case cases[] = {
+        {plain.Url("/hops/5"), {}, false, WebResult::Success},
+        {plain.Url("/hops/6"), {}, false, WebResult::ConnectionError},
+        {tls.Url("/to?to=" + tls.Url("/hello")), {}, false, WebResult::Success},
+        {tls.Url("/to?to=" + plain.Url("/hello")), {}, false, WebResult::ConnectionError},
+        {plain.Url("/to?to=" + tls.Url("/hello")), {}, false, WebResult::Success},
+        {plain.Url("/to?to=" + elsewhere), {}, false, WebResult::Success},
+        {plain.Url("/to?to=" + elsewhere), {"Authorization", "Bearer t"}, false, WebResult::ConnectionError},
+        {plain.Url("/to?to=" + elsewhere), {"cookie", "session=1"}, false, WebResult::ConnectionError},
+        {plain.Url("/to?to=" + elsewhere), {}, true, WebResult::ConnectionError},
+        {plain.Url("/to?to=/hops/1"), {"Authorization", "Bearer t"}, true, WebResult::Success},
+        {"http://user:secret@127.0.0.1:" + std::to_string(plain.port()) + "/to?to=" + elsewhere,
+         {},
+         false,
+         WebResult::ConnectionError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + " " + c.header.first);
+        auto request = WebRequest::Get(c.url);
+        if (!c.header.first.empty()) request->SetHeader(c.header.first, c.header.second);
+        request->carriesCredentials = c.credentials;
+        ASSERT_TRUE(Finish(request));
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        EXPECT_EQ(request->text(), c.result == WebResult::Success ? "hello" : "");
+    }
+    WebRequest::SetExtraCertificates("");
+}
+
 struct Host : Behaviour {};
 
 Routine Fetch(std::string url, std::vector<std::string>* trace) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/media/JpegTables.h"
 #include "engine/media/Mesh.h"
 #include "engine/media/Texture.h"
 
@@ -171,6 +174,56 @@ TEST(TextureTest, PicturesAskingForTooMuchMemoryAreRefusedBeforeDecoding) {
         EXPECT_EQ(log.Count(LogSeverity::Error, "Download"), 1);
         EXPECT_EQ(log.Count(LogSeverity::Error, "refused"), 1) << "not left to fail inside the decoder";
         EXPECT_EQ(t.width(), 2);
+    }
+}
+
+// A JPEG's start, then DHT segments of one table each, whose counts add up
+// to the codes given, the values following.
+std::vector<uint8_t> JpegWithTables(std::initializer_list<size_t> tables,
+                                    std::vector<uint8_t> start = {0xFF, 0xD8}) {
+    std::vector<uint8_t> bytes = std::move(start);
+    for (size_t codes : tables) {
+        const size_t length = 2 + 17 + codes;
+        bytes.insert(bytes.end(), {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length), 0x00});
+        for (size_t i = 0, left = codes; i < 16; ++i, left -= std::min<size_t>(left, 255))
+            bytes.push_back(uint8_t(std::min<size_t>(left, 255)));
+        bytes.insert(bytes.end(), codes, 0x01);
+    }
+    return bytes;
+}
+
+// The decoder writes past its tables for a table of more than 256 codes:
+// such a picture is refused before the decoder reads any of it, wherever
+// the table stands.
+TEST(TextureTest, AJpegTableOfMoreCodesThanItHoldsIsRefusedBeforeDecoding) {
+    // A scan's header, then coded data with a stuffed byte and a restart.
+    const std::vector<uint8_t> scan = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1,    1,    0,   0,
+                                       63,   0,    0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"256 codes", JpegWithTables({256}), true},
+        {"257 codes", JpegWithTables({257}), false},
+        {"the second table", JpegWithTables({12, 4080}), false},
+        {"after fill bytes", JpegWithTables({300}, {0xFF, 0xFF, 0xFF, 0xD8, 0xFF}), false},
+        {"after a scan", JpegWithTables({400}, scan), false},
+        {"no JPEG", {0x89, 'P', 'N', 'G', 0xFF, 0xC4, 0x00, 0x13, 0x00, 0xFF, 0xFF}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(JpegTablesFit(c.bytes), c.fits);
+        if (c.fits) continue;
+        for (bool onUse : {false, true}) {
+            Texture2D t(2, 2);
+            t.name = "Download";
+            test::LogCapture log;
+            EXPECT_FALSE(onUse ? t.LoadImageOnUse(c.bytes) : t.LoadImage(c.bytes));
+            EXPECT_EQ(log.Count(LogSeverity::Error, "Huffman table"), 1);
+            EXPECT_EQ(t.width(), 2);
+        }
     }
 }
 

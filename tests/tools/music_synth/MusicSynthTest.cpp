@@ -5,6 +5,7 @@
 
 #include "Render.h"
 #include "Score.h"
+#include "Voices.h"
 #include "Vorbis.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,23 @@ TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
     EXPECT_EQ(later->channels(), now->channels());
     EXPECT_EQ(later->frequency(), now->frequency());
     EXPECT_TRUE(std::ranges::equal(later->data(), now->data()));
+}
+
+// A voice adds itself over its own time alone: one of no length, or of a
+// length below zero (a note whose end a score puts before its start), adds
+// nothing at all.
+TEST(MusicRenderTest, AVoiceSoundsOnlyOverItsOwnLength) {
+    struct Case {
+        double start, seconds;
+        size_t sounding;
+    };
+    const Case cases[] = {{0.5, 0.25, kSampleRate / 4}, {0.0, 0.0, 0}, {0.0, -0.5, 0}, {0.2, -0.1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " for " + std::to_string(c.seconds));
+        Track track(2.0);
+        track.Add(c.start, c.seconds, [](double) { return 1.0; });
+        EXPECT_EQ(static_cast<size_t>(std::ranges::count(track.samples(), 1.0)), c.sounding);
+    }
 }
 
 TEST(MusicBuildTest, TheFirstWorldsTrackIsWhereTheMusicPlayerLoadsItAndCoversTheWorld) {
