@@ -64,6 +64,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.trace = true;
         } else if (arg == "--trace-hash") {
             options.traceHash = true;
+        } else if (arg == "--audio-peak") {
+            options.audioPeak = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--after-run") {

@@ -25,6 +25,7 @@ struct Options {
     std::string steer;           // a steering file to play the run by (enters world 1 unless --world)
     bool trace = false;          // with --steer: a line for every row the ball enters
     bool traceHash = false;      // with --steer: the run's fingerprint after its outcome line
+    bool audioPeak = false;      // after the run: the loudest sample the mixer put out
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
     std::string script;          // a road script to play from the start (no automatic world entry)
     std::string levelServer;     // the level repository's resource server (base address, ending in "/"),

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -31,6 +32,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/media/AudioMixer.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"
 #include "platform/Desktop.h"
@@ -78,6 +80,18 @@ std::optional<std::string> OwnLevelPackage() {
     return address + "/";
 }
 
+// What the mixer put out (--audio-peak): its loudest sample, and the samples
+// of the sum that reached full scale, which the limiter held below it.
+void PrintAudioPeak() {
+    const auto& meter = engine::Audio::meter();
+    std::printf(
+        "rollingbeat: audio peak %s over %s seconds, before the limiter %s with %lld samples at full scale\n",
+        engine::text::FormatFixed(meter.peak, 4).c_str(),
+        engine::text::FormatFixed(static_cast<double>(meter.frames) / engine::MeteringAudioDevice::kRate, 1)
+            .c_str(),
+        engine::text::FormatFixed(meter.inputPeak, 4).c_str(), static_cast<long long>(meter.overs));
+}
+
 int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
     int frames = options.frames;
     if (!options.screenshot.empty() && frames < 0) frames = app::kScreenshotFrame;
@@ -88,6 +102,7 @@ int RunWindow(const app::Options& options, engine::sdl::Backend& window) {
     }
     std::printf("rollingbeat: window run, %d frames, reached: %s\n", window.framesRun(),
                 ReachedState().c_str());
+    if (options.audioPeak) PrintAudioPeak();
     return 0;
 }
 
@@ -95,10 +110,13 @@ int RunHeadless(const app::Options& options) {
     engine::headless::Backend backend(options.step > 0 ? options.step : engine::Time::kDefaultStep);
     int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     if (options.soak > 0 && options.frames < 0) frames = options.soak * kSoakFramesPerRun;
+    // Without a card, the sound is mixed into nothing to be measured.
+    if (options.audioPeak) engine::Audio::SetDevice(std::make_unique<engine::MeteringAudioDevice>());
     backend.Run(frames);
     std::printf("rollingbeat: headless run, %d frames, %s simulated seconds, reached: %s\n",
                 backend.framesRun(), engine::text::FormatFixed(engine::Time::realtime(), 3).c_str(),
                 ReachedState().c_str());
+    if (options.audioPeak) PrintAudioPeak();
     return 0;
 }
 
@@ -199,6 +217,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (windowed) app::InstallWindowEffects();
+    // A window without a sound card mixes into nothing, to be measured.
+    if (windowed && options.audioPeak && !engine::Audio::device().ReadsSamples())
+        engine::Audio::SetDevice(std::make_unique<engine::MeteringAudioDevice>());
 
     // Headless runs list the screens as they open; having no player, they
     // start the menu's world by themselves after a moment, as a window run

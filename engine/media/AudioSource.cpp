@@ -7,6 +7,7 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/MediaComponents.h"
 
 namespace engine {
@@ -178,9 +179,19 @@ void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
                 pos = std::fmod(pos, static_cast<double>(c.samples()));
                 frame = static_cast<size_t>(pos);
             }
+            // Between two frames of the clip, the line between them: a clip
+            // at another rate than the card's plays without the grit of
+            // repeated frames. Past a once clip's end comes silence.
+            const auto frac = static_cast<float>(pos - static_cast<double>(frame));
+            size_t next = frame + 1;
+            const bool hasNext = next < static_cast<size_t>(c.samples()) || looping;
+            if (next >= static_cast<size_t>(c.samples())) next = 0;
             for (int ch = 0; ch < channels; ++ch) {
-                int src = c.channels() == 1 ? 0 : std::min(ch, c.channels() - 1);
-                float sample = data[frame * static_cast<size_t>(c.channels()) + static_cast<size_t>(src)];
+                const auto src = static_cast<size_t>(c.channels() == 1 ? 0 : std::min(ch, c.channels() - 1));
+                const auto width = static_cast<size_t>(c.channels());
+                const float here = data[frame * width + src];
+                const float there = hasNext ? data[next * width + src] : 0.0f;
+                const float sample = here + (there - here) * frac;
                 float gain = channels == 2 ? gains[ch] : 1.0f;
                 out[f * static_cast<size_t>(channels) + static_cast<size_t>(ch)] += sample * level * gain;
             }
@@ -227,6 +238,7 @@ AudioState& AudioSourceGlobals() {
 
 void SetDevice(std::unique_ptr<AudioDevice> device) {
     AudioSourceGlobals().device = device ? std::move(device) : std::make_unique<FakeAudioDevice>();
+    ResetMixer();
     // The new device hears the time from now on, not since the old one's
     // last update (the engine's reset also sets the clock back).
     AudioSourceGlobals().lastRealtime = Time::realtime();

@@ -11,16 +11,26 @@ namespace {
 // Noise through a low-pass, falling away at `decay` per second.
 void Rush(Track& track, double at, double seconds, double cutoff, double decay, double gain, Noise& noise) {
     LowPass filter(cutoff);
-    track.Add(at, seconds,
-              [&, gain, decay](double t) { return gain * filter(noise.Next()) * std::exp(-t * decay); });
+    double level = 1;
+    const double fall = DecayPerSample(1.0 / decay);
+    track.Add(at, seconds, [&, gain] {
+        level *= fall;
+        return gain * filter(noise.Next()) * level;
+    });
 }
 
 // A sine gliding from one note to another.
 void Glide(Track& track, double at, double seconds, double from, double to, double gain) {
-    double phase = 0;
-    track.Add(at, seconds, [&, gain, seconds, from, to](double t) {
-        phase += kTwoPi * Frequency(from + (to - from) * t / seconds) / kSampleRate;
-        return gain * std::sin(phase) * std::min(1.0, t / 0.004) * std::exp(-t * 9.0);
+    double phase = 0, attack = 0, level = 1;
+    const double attackStep = 1.0 / (0.004 * kSampleRate), fall = DecayPerSample(1.0 / 9.0);
+    const double total = seconds * kSampleRate;
+    double index = 0;
+    track.Add(at, seconds, [&, gain] {
+        phase += Frequency(from + (to - from) * index / total) / kSampleRate;
+        index += 1;
+        attack = std::min(1.0, attack + attackStep);
+        level *= fall;
+        return gain * Sine(phase) * attack * level;
     });
 }
 
@@ -28,7 +38,7 @@ Effect Made(std::string name, double seconds, void (*compose)(Track&, Noise&)) {
     Track track(seconds);
     Noise noise;
     compose(track, noise);
-    return {std::move(name), Master(track.samples(), 0.7)};
+    return {std::move(name), Master(track.samples(), 0.5)};
 }
 
 }  // namespace

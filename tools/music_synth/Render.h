@@ -1,10 +1,11 @@
 #pragma once
-// Renders a score as a small electronic track: a kick on every beat, off-beat
-// hats, a snare on the second and fourth beat of a bar, an eighth-note bass,
-// a pad holding one chord per bar and a sixteenth-note arpeggio. Each section
-// takes its chord progression from its theme and its layers from its place in
-// the world (the first sections build up, the fourth breathes, the last plays
-// everything); the key follows the world's number. The same score renders the
+// Renders a score as music, as its arrangement (Arrangement.h) says: the
+// drums and the bass in the style's grooves, the chords held or struck in
+// each section's pad, an arpeggio where the style has one, and the
+// section's melody in its lead, from the third bar to the goal; a crash and
+// a drum fill mark each new section, and the key's chord rings out after
+// the last beat. The music dips under the kick in the four-to-the-floor
+// styles, and the lead echoes in a small room. The same score renders the
 // same samples every time.
 
 #include <cstdint>

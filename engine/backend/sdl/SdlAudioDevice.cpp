@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/media/AudioMixer.h"
 
 namespace engine::sdl {
 
@@ -68,9 +69,8 @@ void SdlAudioDevice::Update(double seconds) {
     int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_device)) / kBytesPerFrame;
     int frames = FramesToMix(queued, kLeadFrames);
     if (frames == 0) return;
-    m_buffer.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
-    Audio::Mix(m_buffer, kChannels, kRate);
-    for (float& s : m_buffer) s = std::clamp(s, -1.0f, 1.0f);
+    m_buffer.resize(static_cast<size_t>(frames) * kChannels);
+    Audio::MixOut(m_buffer, kChannels, kRate);
     if (SDL_QueueAudio(m_device, m_buffer.data(), static_cast<Uint32>(m_buffer.size() * sizeof(float))) != 0)
         Log::Warning(std::string("audio: queueing failed: ") + SDL_GetError());
 }

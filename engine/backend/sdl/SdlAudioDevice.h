@@ -2,8 +2,10 @@
 // The sound card through SDL2's audio queue. The engine mixes on the main
 // thread: each frame the device tops the queue up to a fixed lead of mixed
 // samples, so every source moves on by exactly the samples it has played
-// into the queue and its `time` stays sample-exact. The card's own thread
-// only drains the queue, so no engine state is touched off the main thread.
+// into the queue and its `time` stays sample-exact. The mix goes through
+// the engine's limiter (AudioMixer.h), so nothing queued reaches full scale.
+// The card's own thread only drains the queue, so no engine state is
+// touched off the main thread.
 
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Arrangement.h"
 #include "Render.h"
 #include "Score.h"
 #include "Voices.h"
@@ -73,13 +74,74 @@ TEST(MusicScoreTest, WorldsWithoutAScoreAreRefused) {
     }
 }
 
-TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
-    // Two bars at 100 beats a minute, in two sections.
+// A score of `beats` beats `period` seconds apart, in the given sections.
+Score EvenScore(int world, float beatLength, double period, int beats, std::vector<Section> sections) {
     Score score;
-    score.world = 1;
-    for (int k = 0; k < 9; ++k) score.beats.push_back(0.3 + 0.6 * k);
-    score.sections = {{0, 1}, {4, 2}};
+    score.world = world;
+    score.beatLength = beatLength;
+    for (int k = 0; k < beats; ++k) score.beats.push_back(0.3 + period * k);
+    score.goalBeat = beats - kTailBeats - 1;
+    score.sections = std::move(sections);
     score.length = score.beats.back() + kReleaseSeconds;
+    return score;
+}
+
+TEST(MusicArrangementTest, TempoStyleAndKeyComeFromTheWorldsBeatAndSpeed) {
+    // World 1: a beat of 6 rows at 5.98 rows a second, sped up by the run's
+    // time scale: 74.8 beats of the design a minute, twice that in the music.
+    const Arrangement first = ArrangementOf(ScoreOrFail(1));
+    EXPECT_NEAR(first.tempo, 2 * 60 * kWorld1RowsPerSecond / 6, 0.01);
+    EXPECT_STREQ(first.style->name, "trance");
+    EXPECT_STREQ(first.mode, "minor");
+    EXPECT_EQ(first.key, 28);
+
+    const struct {
+        double period;
+        float beatLength;
+        const char* style;
+        const char* mode;
+    } cases[] = {
+        {0.9, 7, "house", "major"},
+        {0.8, 6, "trance", "minor"},
+        {0.7, 5, "breakbeat", "Dorian"},
+        {0.6, 6, "drum and bass", "minor"},
+    };
+    for (const auto& c : cases) {
+        const Arrangement a = ArrangementOf(EvenScore(2, c.beatLength, c.period, 40, {{0, 1}}));
+        EXPECT_STREQ(a.style->name, c.style) << c.period;
+        EXPECT_STREQ(a.mode, c.mode) << c.period;
+        // A fifth above world 1's key.
+        EXPECT_EQ(a.key, 35) << c.period;
+    }
+}
+
+TEST(MusicArrangementTest, EachSectionHasItsColourAndATuneOfItsTheme) {
+    // World 1's sections: themes 1, 2, 3, 6 and 1 again.
+    const Arrangement a = ArrangementOf(ScoreOrFail(1));
+    ASSERT_EQ(a.sections.size(), 5u);
+    for (size_t i = 1; i < a.sections.size(); ++i)
+        EXPECT_NE(a.sections[i].colour, a.sections[i - 1].colour) << "sections " << i - 1 << " and " << i;
+    for (const auto& section : a.sections) {
+        ASSERT_FALSE(section.motif.empty());
+        EXPECT_EQ(section.answer.size(), section.motif.size());
+        for (const Note& note : section.motif) {
+            EXPECT_GE(note.step, 0);
+            EXPECT_LE(note.step + note.length, kStepsPerBar);
+        }
+    }
+    // The theme that comes back brings its tune and its chords back.
+    const auto same = [](const Note& x, const Note& y) { return x.step == y.step && x.degree == y.degree; };
+    EXPECT_TRUE(std::ranges::equal(a.sections[0].motif, a.sections[4].motif, same));
+    EXPECT_EQ(a.sections[0].progression, a.sections[4].progression);
+    EXPECT_FALSE(std::ranges::equal(a.sections[0].motif, a.sections[1].motif, same));
+    // The same theme in another world has another tune.
+    const Arrangement other = ArrangementOf(EvenScore(2, 6, 0.8, 40, {{0, 1}}));
+    EXPECT_FALSE(std::ranges::equal(a.sections[0].motif, other.sections[0].motif, same));
+}
+
+TEST(MusicRenderTest, EveryBeatStrikesAndTheTrackRingsOut) {
+    // Four bars at 100 beats a minute, in two sections.
+    const Score score = EvenScore(1, 6, 0.6, 17, {{0, 1}, {8, 2}});
 
     const std::vector<float> samples = Render(score);
     ASSERT_EQ(samples.size(), static_cast<size_t>(score.length * kSampleRate) + 1);
