@@ -30,6 +30,9 @@ public:
 
     // False when the programs did not build; nothing is drawn then.
     bool ok() const { return m_ok; }
+    // While set, cameras draw nothing (the frame is only cleared): a run
+    // whose pictures are taken at a few frames skips drawing the others.
+    void SetSkipping(bool skipping) { m_skipping = skipping; }
 
     void BeginFrame() override;
     void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override;
@@ -42,6 +45,7 @@ private:
         GLuint id = 0;
         int version = -1;
         int lastUsed = 0;
+        bool mipmapped = false;
     };
     struct GpuTarget {
         GLuint framebuffer = 0, color = 0, depth = 0;
@@ -54,7 +58,8 @@ private:
         int lastUsed = 0;
     };
 
-    GLuint TextureId(const Texture* texture);
+    // The texture's GL copy; `mipmapped` asks for a mipmap chain (scene meshes).
+    GLuint TextureId(const Texture* texture, bool mipmapped = false);
     GpuTarget* TargetOf(const RenderTexture& texture);
     GpuMesh* MeshOf(const Mesh& mesh);
     // Binds the camera's framebuffer; the size of what it draws into.
@@ -67,6 +72,7 @@ private:
     void Sweep();
 
     bool m_ok = false;
+    bool m_skipping = false;
     std::shared_ptr<GlyphAtlas> m_glyphs;
     GlProgram m_meshProgram, m_quadProgram;
     GLuint m_quadVao = 0, m_quadVbo = 0;

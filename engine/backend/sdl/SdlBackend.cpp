@@ -92,7 +92,9 @@ bool Backend::Open(const BackendOptions& options) {
 
     m_glyphs = std::make_shared<GlyphAtlas>();
     if (m_glyphs->ok()) ui::SetMeasurer(std::make_unique<GlyphMeasurer>(m_glyphs));
-    Graphics::SetDevice(std::make_unique<GlRenderDevice>(m_glyphs));
+    auto device = std::make_unique<GlRenderDevice>(m_glyphs);
+    m_device = device.get();
+    Graphics::SetDevice(std::move(device));
     // The render step runs even before a camera exists, so the window is
     // cleared and screenshots can be read from the first frame.
     Graphics::Install();
@@ -159,6 +161,12 @@ bool Backend::Step() {
     if (m_options.fixedStep > 0) raw = m_options.fixedStep;
     m_firstFrame = false;
     const int before = Time::frame();
+    if (m_options.drawShotsOnly && m_device) {
+        const int next = before + 1;
+        bool wanted = next == m_options.screenshotFrame;
+        for (const auto& shot : m_options.shots) wanted = wanted || shot.first == next;
+        m_device->SetSkipping(!wanted);
+    }
     bool running = RunFrame(raw);
     if (running) ++m_framesRun;
     // The frame asked for, or the last one drawn when the application quits
@@ -174,12 +182,20 @@ bool Backend::Step() {
                       m_options.screenshotPath);
         m_stop = true;
     }
+    if (drawn)
+        for (const auto& [frame, path] : m_options.shots)
+            if (frame == Time::frame() && WriteScreenPng(path))
+                Log::Info("screenshot: frame " + std::to_string(frame) + " written to " + path);
     SDL_GL_SwapWindow(m_window);
-    if (!m_vsyncOn) {
+    if (!m_vsyncOn && !m_options.drawShotsOnly) {
         double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
         if (spent < kFallbackInterval) SDL_Delay(Uint32((kFallbackInterval - spent) * 1000.0));
     }
     return running && !m_stop;
+}
+
+void Backend::RequestShot(std::string path) {
+    m_options.shots.emplace_back(Time::frame() + 1, std::move(path));
 }
 
 int Backend::Run(int frames) {
