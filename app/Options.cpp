@@ -133,6 +133,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!options.screenshot.empty() && options.headless)
         return {std::nullopt,
                 "--screenshot needs a window: it is a picture of the window, not of --headless"};
+    if (!options.quarterShots.empty() && (options.steer.empty() || options.headless))
+        return {std::nullopt, "--quarter-shots needs --steer and a window"};
     return {options, ""};
 }
 

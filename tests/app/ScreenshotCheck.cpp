@@ -297,7 +297,9 @@ void CheckOverMenu(const Shot& shot, const Shot& menu) {
 struct GalleryShot {
     int world = 0, row = 0, set = 0;
     std::string file;
-    engine::Color track;  // the mean of the ground-like pixels along the bottom
+    // The track in front of the ball: the mean colour of its faces (the
+    // darker pixels) and of its rims (the lightest sixth).
+    engine::Color faces, rims;
 };
 
 std::vector<GalleryShot> ReadGallery(const std::string& readme) {
@@ -343,16 +345,19 @@ void CheckGallery(const std::string& readme) {
         ExpectShare(shot, "the set's ground along the bottom", bottom, ground, 0.15f);
         ExpectShare(shot, "the ball in the set's colour", {0.15f, 0.45f, 0.85f, 0.95f}, BallOf(listed.set),
                     0.003f);
-        long sum[3] = {0, 0, 0}, hits = 0;
-        shot.Each(bottom, [&](const Pixel& c) {
-            if (!ground(c)) return;
-            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
-            ++hits;
-        });
-        if (hits)
-            listed.track = engine::Color(static_cast<float>(sum[0]) / hits / 255,
-                                         static_cast<float>(sum[1]) / hits / 255,
-                                         static_cast<float>(sum[2]) / hits / 255, 1);
+        std::vector<Pixel> track;
+        shot.Each({0.2f, 0.8f, 0.8f, 1}, [&](const Pixel& c) { track.push_back(c); });
+        const auto lightness = [](const Pixel& c) { return c.r * 3 + c.g * 6 + c.b; };
+        std::sort(track.begin(), track.end(),
+                  [&](const Pixel& a, const Pixel& b) { return lightness(a) < lightness(b); });
+        const auto meanOf = [&](size_t from, size_t to) {
+            engine::Color sum(0, 0, 0, 0);
+            for (size_t i = from; i < to; ++i) sum = sum + engine::Color(track[i]);
+            return to > from ? sum * (1.0f / static_cast<float>(to - from)) : sum;
+        };
+        const size_t split = track.size() * 5 / 6;
+        listed.faces = meanOf(0, split);
+        listed.rims = meanOf(split, track.size());
     }
     // Pictures of clearly different sets differ in their track's colours.
     const auto apart = [](engine::Color a, engine::Color b) {
@@ -362,9 +367,10 @@ void CheckGallery(const std::string& readme) {
     for (size_t i = 0; i < shots.size(); ++i)
         for (size_t j = i + 1; j < shots.size(); ++j) {
             if (shots[i].set == shots[j].set) continue;
-            if (apart(PaletteOfSet(shots[i].set).ground, PaletteOfSet(shots[j].set).ground) < 0.25f) continue;
+            const auto a = PaletteOfSet(shots[i].set), b = PaletteOfSet(shots[j].set);
+            if (std::max(apart(a.ground, b.ground), apart(a.edge, b.edge)) < 0.25f) continue;
             ++pairs;
-            if (apart(shots[i].track, shots[j].track) < 0.08f) {
+            if (std::max(apart(shots[i].faces, shots[j].faces), apart(shots[i].rims, shots[j].rims)) < 0.1f) {
                 ++alike;
                 std::printf("FAIL %s and %s: other colour sets, alike tracks\n", shots[i].file.c_str(),
                             shots[j].file.c_str());

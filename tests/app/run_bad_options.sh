@@ -30,6 +30,9 @@ check "--ads bogus: not a mode" --headless --ads bogus --frames 1
 check "--pay bogus: not a mode" --headless --pay bogus --frames 1
 check "needs a window" --headless --screenshot "$work/shot.png"
 DISPLAY= check "needs a window" --screenshot "$work/shot.png" --frames 1
+check "--window-size needs WIDTHxHEIGHT" --headless --window-size 1280 --frames 1
+check "--window-size needs WIDTHxHEIGHT" --headless --window-size 10x10 --frames 1
+check "--quarter-shots needs --steer" --headless --quarter-shots "$work/shot" --frames 1
 [ -e "$work/shot.png" ] && { echo "FAIL: a picture was written without a window"; fails=1; }
 # A world the build has still starts.
 "$game" --headless --world "$last" --frames 1 --data-dir "$work/data" >"$work/out" 2>&1 ||

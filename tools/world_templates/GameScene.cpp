@@ -98,10 +98,11 @@ constexpr float kBoomTilt = -6;
 
 // The backdrop the run is seen against: a quad standing across the track
 // ahead of the rig, its middle at the camera's eye level (the texture's
-// horizon), drawn behind everything else. The follow camera sets its scale
-// (41.5, wider for two balls); at that size it fills the view of a portrait
-// or landscape screen at this distance.
-constexpr V kBackdrop{0, 19.5f, kBoom.z};
+// horizon), drawn first and behind everything else however near it stands.
+// The follow camera sets its scale (41.5, wider for two balls); at that size
+// and this distance it reaches 63 degrees from the eye's line every way, past
+// the edges of a portrait or a landscape screen's view.
+constexpr V kBackdrop{0, 9, kBoom.z};
 
 // The light the lit materials are shaded by: from over the camera's left
 // shoulder, a little more steeply than the camera looks.

@@ -1,9 +1,11 @@
 #pragma once
 // The OpenGL 3.3 core drawing device: one pass per camera into the screen or
 // its target texture, meshes batched by material (colour, texture with its
-// offset and scale, alpha), directional lights with the ambient term, linear
-// fog, particles as camera-facing quads, then the UI draw list of the layers
-// the camera draws. GPU copies of meshes and textures are made on first use
+// offset and scale, a second texture faded in, alpha), directional lights
+// with the ambient term, a highlight and a rim light, linear fog (not on the
+// sky's background queue, which writes no depth), particles as
+// camera-facing quads, 3-D text over the scene, then the UI draw list of the
+// layers the camera draws. GPU copies of meshes and textures are made on first use
 // and kept while they are used (textures re-upload when applied again).
 // Needs a current GL context on the calling thread.
 
