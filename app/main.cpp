@@ -248,7 +248,8 @@ int main(int argc, char** argv) {
                 std::printf("rollingbeat: picture %s at row %d in colour set %d\n", path.c_str(),
                             game::GameManager::BallRowNum(), game::MaterialManager::GetCurrentBallIndex());
                 std::fflush(stdout);
-                window.RequestShot(path);
+                // Half the window's size: the gallery keeps a light repository.
+                window.RequestShot(path, 2);
             };
     }
 

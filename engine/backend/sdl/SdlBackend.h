@@ -40,8 +40,13 @@ struct BackendOptions {
     int screenshotFrame = -1;
     std::string screenshotPath;
     // More pictures of the same run: the picture of each frame is written to
-    // its file and the run goes on.
-    std::vector<std::pair<int, std::string>> shots;
+    // its file (shrunk by a whole factor) and the run goes on.
+    struct Shot {
+        int frame = 0;
+        std::string path;
+        int shrink = 1;
+    };
+    std::vector<Shot> shots;
     // Only the frames whose picture is written are drawn: a long run taken
     // at a few moments costs the game's time, not the drawing's.
     bool drawShotsOnly = false;
@@ -64,8 +69,9 @@ public:
     bool Step();
 
     // Writes the picture of the next frame to `path` (also when only the
-    // shots' frames are drawn); the run goes on.
-    void RequestShot(std::string path);
+    // shots' frames are drawn), each pixel the mean of a shrink x shrink
+    // block of the screen's; the run goes on.
+    void RequestShot(std::string path, int shrink = 1);
 
     int framesRun() const { return m_framesRun; }
     // Whether the screenshot asked for was written.
@@ -93,7 +99,8 @@ private:
 };
 
 // Writes the screen of the present frame as a PNG (only while the frame's
-// picture can be read); false with one error otherwise.
-bool WriteScreenPng(const std::string& path);
+// picture can be read), shrunk by a whole factor; false with one error
+// otherwise.
+bool WriteScreenPng(const std::string& path, int shrink = 1);
 
 }  // namespace engine::sdl
