@@ -43,6 +43,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!step || !(*step > 0) || *step > 1)
                 return {std::nullopt, "--step needs seconds per frame, above 0 and at most 1"};
             options.step = *step;
+        } else if (arg == "--window-size") {
+            auto text = value();
+            const size_t x = text ? text->find('x') : std::string::npos;
+            auto width = x != std::string::npos ? engine::text::ParseInt(text->substr(0, x)) : std::nullopt;
+            auto height = x != std::string::npos ? engine::text::ParseInt(text->substr(x + 1)) : std::nullopt;
+            if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192)
+                return {std::nullopt, "--window-size needs WIDTHxHEIGHT in pixels, 64 to 8192 each"};
+            options.windowWidth = *width;
+            options.windowHeight = *height;
+        } else if (arg == "--quarter-shots") {
+            auto text = value();
+            if (!text || text->empty())
+                return {std::nullopt, "--quarter-shots needs the pictures' path prefix"};
+            options.quarterShots = *text;
         } else if (arg == "--data-dir") {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
@@ -121,6 +135,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!options.screenshot.empty() && options.headless)
         return {std::nullopt,
                 "--screenshot needs a window: it is a picture of the window, not of --headless"};
+    if (!options.quarterShots.empty() && (options.steer.empty() || options.headless))
+        return {std::nullopt, "--quarter-shots needs --steer and a window"};
     return {options, ""};
 }
 

@@ -13,8 +13,9 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool version = false;
-    int frames = -1;  // stop after this many frames; -1 runs until quit
-    double step = 0;  // headless raw interval in seconds; 0 is the default 1/60
+    int frames = -1;                        // stop after this many frames; -1 runs until quit
+    double step = 0;                        // headless raw interval in seconds; 0 is the default 1/60
+    int windowWidth = 0, windowHeight = 0;  // the window's size; 0: the backend's portrait default
     std::string dataDir;
     std::string screenshot;      // PNG of the last frame run (--frames, default kScreenshotFrame)
     bool developerNode = false;  // non-release builds: the platform's developer switch on
@@ -26,6 +27,7 @@ struct Options {
     bool trace = false;          // with --steer: a line for every row the ball enters
     bool traceHash = false;      // with --steer: the run's fingerprint after its outcome line
     bool audioPeak = false;      // after the run: the loudest sample the mixer put out
+    std::string quarterShots;    // with --steer in a window: pictures <this>-a/b/c.png at 1/4, 1/2, 3/4
     std::string afterRun;        // with --steer: the result screen's button to tap once it shows
     std::string script;          // a road script to play from the start (no automatic world entry)
     std::string levelServer;     // the level repository's resource server (base address, ending in "/"),

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
 #include "framework/Singleton.h"
+#include "level/LevelDesigner.h"
 #include "level/TileVal.h"
 #include "numeric/EnumUtils.h"
 #include "run/GameInput.h"
@@ -22,6 +23,7 @@
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "state/FinishManagerShared.h"
+#include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
 #include "track/SmartBoard.h"
 
@@ -192,6 +194,11 @@ void Steering::EnterRow(int row) {
     m_hash.AddInt(row);
     m_hash.AddFloat(ball.x);
     m_hash.AddFloat(ball.z);
+    if (SteerPlayer::OnQuarterPassed && game::LevelDesigner::WorldIsNotEndless()) {
+        const int length = game::LevelDesigner::WorldLength();
+        for (int quarter = 1; quarter <= 3; ++quarter)
+            if (row == length * quarter / 4) m_quarter = quarter;
+    }
     if (!m_trace) return;
     std::string cells;
     for (int column = 0; column < kSteerPlayerColumns; ++column) {
@@ -257,6 +264,12 @@ Steering::Progress Steering::Step() {
             }
             SteerPlayer::seconds += engine::Time::delta();
             if (GameManager::BallRowNum() != m_lastRow) EnterRow(GameManager::BallRowNum());
+            // A quarter's picture waits for a theme change under way to end,
+            // so that it shows one colour set.
+            if (m_quarter > 0 && !game::MaterialManager::transitioning) {
+                SteerPlayer::OnQuarterPassed(m_quarter);
+                m_quarter = 0;
+            }
             while (m_next < m_steps.size() && m_steps[m_next].seconds <= SteerPlayer::seconds)
                 m_column = m_steps[m_next++].column;
             engine::InputFeed::TouchMove(0,

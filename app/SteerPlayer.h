@@ -14,6 +14,7 @@
 // The file: one "seconds column" pair a line (columns 0 to 4, times rising),
 // with "#" starting a comment.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ private:
     int m_column = 2;
     bool m_finished = false;
     int m_row = 0;
+    int m_quarter = 0;         // the quarter whose picture is due, 0: none
     float m_unstartedFor = 0;  // real seconds since a press that started no run
 };
 
@@ -94,6 +96,9 @@ public:
     // or no press started it, and the screen in front) on the error output.
     static bool ReportUnfinished();
     static inline bool reported = false;
+    // Called as the ball enters the row at a quarter (1), a half (2) and
+    // three quarters (3) of a world with an end; none: nothing.
+    static inline std::function<void(int quarter)> OnQuarterPassed;
     // Seconds of game time since the run's first press.
     static inline float seconds = 0;
 

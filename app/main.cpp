@@ -37,7 +37,9 @@
 #include "launcher/GameApp.h"
 #include "platform/Desktop.h"
 #include "repository/ConfigManager.h"
+#include "run/GameManager.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "themes/MaterialManager.h"
 
 namespace {
 // Headless runs without --frames stop here unless the game quits first:
@@ -209,6 +211,11 @@ int main(int argc, char** argv) {
         windowOptions.screenshotPath = options.screenshot;
     }
     if (options.step > 0) windowOptions.fixedStep = options.step;
+    windowOptions.drawShotsOnly = !options.quarterShots.empty();
+    if (options.windowWidth > 0) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (!windowed && !options.screenshot.empty()) {
@@ -255,6 +262,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         app::SteerPlayer::Install(std::move(*steps), options.trace, options.afterRun, options.traceHash);
+        if (windowed && !options.quarterShots.empty())
+            app::SteerPlayer::OnQuarterPassed = [&window, prefix = options.quarterShots](int quarter) {
+                const std::string path =
+                    prefix + "-" + std::string(1, static_cast<char>('a' + quarter - 1)) + ".png";
+                std::printf("rollingbeat: picture %s at row %d in colour set %d\n", path.c_str(),
+                            game::GameManager::BallRowNum(), game::MaterialManager::GetCurrentBallIndex());
+                std::fflush(stdout);
+                // Half the window's size: the gallery keeps a light repository.
+                window.RequestShot(path, 2);
+            };
     }
 
     // The first scene is the launcher's: it installs the libraries, reads

@@ -111,6 +111,10 @@ void CameraControl::Initialize(bool portalStart) {
     const auto camera = MainCamera();
     mainCamShaker = camera ? camera->transform()->parent() : engine::Ref<engine::Transform>();
     mainCamGroup = mainCamShaker ? mainCamShaker->parent() : engine::Ref<engine::Transform>();
+    if (mainCamShaker && mainCamShaker != shakerOfRest) {
+        shakerOfRest = mainCamShaker;
+        shakerRest = mainCamShaker->localPosition();
+    }
     postEffectManager =
         camera ? camera->GetComponent<CameraPostEffectManager>() : engine::Ref<CameraPostEffectManager>();
     ActivatePostEffectHandler = [] {
@@ -148,7 +152,8 @@ void CameraControl::UpdateCamera() {
     else if (!isStopped)
         Coast();
     // The frame a shake ends puts the shaker back at rest.
-    if (wasShaking && mainCamShaker) mainCamShaker->SetLocalPosition({0, 0, isShaking ? shakeAmmount : 0.0f});
+    if (wasShaking && mainCamShaker)
+        mainCamShaker->SetLocalPosition(shakerRest + Vector3(0, 0, isShaking ? shakeAmmount : 0.0f));
     UpdatePose();
 }
 
@@ -444,7 +449,8 @@ void CameraControl::TurnOnRetroPostEffects() {
 }
 
 void CameraControl::ResetForTests() {
-    mainCamGroup = mainCamShaker = {};
+    mainCamGroup = mainCamShaker = shakerOfRest = {};
+    shakerRest = Vector3();
     postEffectManager = {};
     ActivatePostEffectHandler = nullptr;
     camPosX.ForceSetTarget(0);

@@ -37,6 +37,10 @@ public:
     static constexpr float FinshHorizontallyY = 18;
 
     static inline engine::Ref<engine::Transform> mainCamShaker;
+    // Where the shaker rests in the rig: the scene's boom, read from the
+    // shaker when it is first found. The shake moves it along z from there.
+    static inline engine::Vector3 shakerRest;
+    static inline engine::Ref<engine::Transform> shakerOfRest;
     static inline engine::Ref<CameraPostEffectManager> postEffectManager;
     // The rig's smoothed sideways position.
     static inline Elastic::Single camPosX{6.5f, 0, 0, 0.001f};

@@ -12,6 +12,7 @@
 #include "framework/QvLog.h"
 #include "level/LevelDesigner.h"
 #include "numeric/MathUtilsIndexing.h"
+#include "state/GameManagerShared.h"
 #include "themes/MaterialManager.h"
 #include "themes/SharedMaterialWrites.h"
 
@@ -95,6 +96,10 @@ using SharedMaterialWrites::SetTexture;
 
 void SetCameraAndFog(const Look& look) {
     if (auto camera = engine::Camera::main()) camera->backgroundColor = look.camera;
+    // The run draws through the game scene's own camera, which stands in
+    // for the main camera while a world is played.
+    if (const auto manager = shared::GameManager::thisScript; manager && manager->m_mainCamera)
+        manager->m_mainCamera->backgroundColor = look.camera;
     engine::RenderSettings::fogColor = look.foregroundFog;
     engine::RenderSettings::fogStart = look.fogStart;
     engine::RenderSettings::fogEnd = look.fogEnd;

@@ -4,7 +4,11 @@
 // material manager's shader fields are set by them, and the quality levels
 // pick among them. The desktop backend chooses its drawing state by the
 // name: "Unlit", "UI", "Sprite" and "Particles" draw unlit, "Transparent"
-// and queues from 2500 blend, "Additive" adds; everything else is lit.
+// and queues from 2500 blend, "Additive" adds; everything else is lit. It
+// reads a few properties by the names below: a lit material's diffuse
+// "_ColorD" (else "_Color"), highlight "_ColorS" and rim "_ColorSa"; a
+// cross-fade's "_AltTex" by "_Ammount" where the program declares it; the
+// background queue (the backdrop) draws first, without fog or depth.
 //
 // Register() puts every one of them into the engine's registry, with its
 // render queue and the properties it declares (with their defaults). It must

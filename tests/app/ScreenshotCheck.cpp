@@ -4,10 +4,10 @@
 //           the middle, each unlike the menu's plain dark background and
 //           unlike its neighbours, background between them, the white title
 //           above, the tab bar's dark band below; no track.
-//   run     a few seconds into world WORLD (1 or 2): the track's ground fills
-//           the lower part in the world's own look (the warm ground of world
-//           1's first theme, the violet of world 2's), the sky shows above
-//           and the ball stands on the track (near-white in the middle).
+//   run     a few seconds into world WORLD: the track's ground fills the
+//           lower part in the ground colour of the world's first theme (its
+//           texture's, from the theme's colour set), something else shows
+//           above and the ball in that set's ball colour stands on the track.
 //   first   a new player's first menu: the card of the world chosen for new
 //           players fills the middle with its picture, of many colours (a
 //           sky and a track of other hues), not one plain square.
@@ -15,12 +15,16 @@
 //           home page, its backdrop hiding the home page's white title, the
 //           tab bar's dark band in front of it.
 //   ground  a few seconds into world WORLD: the lower part is the ground of
-//           the world's first theme, of the hue of that theme's primary
-//           colour (from the theme's colour set), the sky shows above.
+//           the world's first theme, something else shows above.
+//   worlds README.md  the worlds' gallery: every picture its README lists
+//           (world, moment, the row and the colour set it shows) has a sky
+//           that is not one flat colour, the ground of its set along the
+//           bottom and the ball in its set's colour; pictures of clearly
+//           different sets differ in their track's colours.
 //   result  the main result screen over the stopped run: the large white
 //           percentage and its sign in the upper middle, the gem count in red
 //           below them, the play button (a white plate with a dark sign) at
-//           the bottom, the track's ground still behind.
+//           the bottom, the track still showing behind.
 //   over MENU.png  a screen opened over the menu (the screens' gallery): not
 //           one colour, and its panel or backdrop changes a good part of the
 //           menu's picture MENU.png of the same window.
@@ -37,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "TexturePainter.h"
 #include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
 #include "themes/MaterialManager.h"
@@ -54,9 +59,6 @@ struct Region {
 bool WarmGround(const Pixel& c) {
     return c.r > 150 && c.r > c.b + 60 && c.g > c.b;
 }
-bool VioletGround(const Pixel& c) {
-    return c.b > 200 && c.r > 100 && c.r > c.g;
-}
 bool NearWhite(const Pixel& c) {
     return c.r > 225 && c.g > 225 && c.b > 225;
 }
@@ -64,12 +66,13 @@ bool Red(const Pixel& c) {
     return c.r > 170 && c.g < 80 && c.b < 80;
 }
 // The dark signs on white buttons, and the tab bar's dark band.
-// The track's warm ground dimmed under the result screen's dark background.
-bool DimmedWarmGround(const Pixel& c) {
-    return c.r > c.b + 3 && c.r > 25 && c.r < 120;
-}
 bool Dark(const Pixel& c) {
     return c.r < 60 && c.g < 60 && c.b < 80;
+}
+// The stopped run under the result screen's dark background: dimmed, but
+// neither the background itself nor the screen's white.
+bool DimmedTrack(const Pixel& c) {
+    return !Dark(c) && !(c.r > 225 && c.g > 225 && c.b > 225);
 }
 // The menu's clear colour, a dark blue.
 bool MenuBackground(const Pixel& c) {
@@ -171,14 +174,47 @@ void CheckList(const Shot& shot) {
     ExpectShare(shot, "the tab bar's dark band along the bottom", {0, 0.93f, 1, 0.99f}, Dark, 0.4f);
 }
 
-void CheckRun(const Shot& shot, bool violet) {
-    const Test ground = violet ? Test(VioletGround) : Test(WarmGround);
-    const Test sky = [&](const Pixel& c) { return c.b > c.r + 30 && !ground(c); };
-    // The window runs on a fixed step, but the bounds stay loose: the frame's
-    // place in the world is what the steering made of it.
-    ExpectShare(shot, "the track's ground in the lower half", {0, 0.5f, 1, 1}, ground, 0.33f);
-    ExpectShare(shot, "the sky above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
-    ExpectShare(shot, "the ball on the track", {1.0f / 3, 0.4f, 2.0f / 3, 0.9f}, NearWhite, 0.02f);
+// A colour as the window shows it: the texture's colour lit somewhat less or
+// more (the light and the shading across the track), within a margin.
+Test LitLike(engine::Color want, float least, float most, int margin) {
+    const float wr = want.r * 255, wg = want.g * 255, wb = want.b * 255;
+    const float length = wr * wr + wg * wg + wb * wb;
+    return [=](const Pixel& c) {
+        float f = length > 1 ? (c.r * wr + c.g * wg + c.b * wb) / length : 1;
+        f = std::clamp(f, least, most);
+        return std::abs(c.r - f * wr) + std::abs(c.g - f * wg) + std::abs(c.b - f * wb) < margin;
+    };
+}
+
+tools::templates::ThemePalette PaletteOfSet(int set) {
+    return tools::templates::PaletteOf(game::MaterialManager::ColorSetAt(set));
+}
+
+Test GroundOf(int set) {
+    return LitLike(PaletteOfSet(set).ground, 0.6f, 1.1f, 50);
+}
+// The ball, a few units off, a little in the haze.
+Test BallOf(int set) {
+    const auto palette = PaletteOfSet(set);
+    return LitLike(engine::Color::Lerp(palette.ball, palette.fog, 0.08f), 0.45f, 1.3f, 55);
+}
+
+// A world's picture in the colour set `set`: its ground along the bottom,
+// something else along the top, and (withBall) the ball in its colour.
+void CheckLook(const Shot& shot, int set, bool withBall) {
+    const Test ground = GroundOf(set);
+    const Test other = [&](const Pixel& c) { return !ground(c); };
+    ExpectShare(shot, "the ground of the colour set in the lower half", {0, 0.5f, 1, 1}, ground, 0.25f);
+    ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, other, 0.2f);
+    if (withBall)
+        ExpectShare(shot, "the ball in the set's colour in the lower middle", {0.2f, 0.5f, 0.8f, 0.9f},
+                    BallOf(set), 0.005f);
+}
+
+void CheckRun(const Shot& shot, int world, bool withBall) {
+    const int set = game::LevelDesigner::GetStartingThemeIndexFor(world - 1);
+    std::printf("world %d starts in colour set %d\n", world, set);
+    CheckLook(shot, set, withBall);
 }
 
 // Hue in degrees, saturation and value of a colour, each of its channels 0-255.
@@ -218,34 +254,12 @@ void CheckFirst(const Shot& shot) {
     if (!twoHues) ++g_failures;
 }
 
-void CheckGround(const Shot& shot, int world) {
-    const engine::Color primary =
-        game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1))
-            .Primary()
-            ->color;
-    const Hsv want = HsvOf(primary.r * 255, primary.g * 255, primary.b * 255);
-    std::printf("world %d starts in colour set %d, its ground's hue %.0f degrees\n", world,
-                game::LevelDesigner::GetStartingThemeIndexFor(world - 1), want.hue);
-    const Test ground = [want](const Pixel& c) {
-        const Hsv seen = HsvOf(c.r, c.g, c.b);
-        const float apart = std::abs(seen.hue - want.hue);
-        return std::min(apart, 360 - apart) < 25 && seen.saturation > 0.25f && seen.value > 0.3f;
-    };
-    // The sky of a theme can share its ground's hue: it is far darker.
-    const Test sky = [&](const Pixel& c) {
-        return !ground(c) || HsvOf(c.r, c.g, c.b).value < want.value * 0.7f;
-    };
-    ExpectShare(shot, "the ground of the world's first theme in the lower half", {0, 0.5f, 1, 1}, ground,
-                0.33f);
-    ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, sky, 0.2f);
-}
-
 void CheckResult(const Shot& shot) {
     ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
     ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
-    ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1},
-                DimmedWarmGround, 0.1f);
+    ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1}, DimmedTrack,
+                0.1f);
     ExpectShare(shot, "the result's dark background", {0, 0, 1, 1}, Dark, 0.5f);
     ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite,
                 0.3f);
@@ -278,12 +292,106 @@ void CheckOverMenu(const Shot& shot, const Shot& menu) {
     if (!notPlain) ++g_failures;
 }
 
+// The gallery's pictures, as its README lists them: lines
+// "| world | moment | row | set | ![...](World<N>-<m>.png) |".
+struct GalleryShot {
+    int world = 0, row = 0, set = 0;
+    std::string file;
+    // The track in front of the ball: the mean colour of its faces (the
+    // darker pixels) and of its rims (the lightest sixth).
+    engine::Color faces, rims;
+};
+
+std::vector<GalleryShot> ReadGallery(const std::string& readme) {
+    std::vector<GalleryShot> shots;
+    std::ifstream in(readme);
+    std::string line;
+    while (std::getline(in, line)) {
+        GalleryShot shot;
+        char moment = 0;
+        char file[128] = {};
+        if (std::sscanf(line.c_str(), "| %d | %c | %d | %d | ![%*[^]]](%127[^)])", &shot.world, &moment,
+                        &shot.row, &shot.set, file) == 5 &&
+            shot.set >= 0 && shot.set < game::MaterialManager::ColorSetCount) {
+            shot.file = file;
+            shots.push_back(shot);
+        }
+    }
+    return shots;
+}
+
+void CheckGallery(const std::string& readme) {
+    const std::string folder = readme.substr(0, readme.find_last_of('/') + 1);
+    std::vector<GalleryShot> shots = ReadGallery(readme);
+    std::printf("%zu pictures listed in %s\n", shots.size(), readme.c_str());
+    if (shots.empty()) ++g_failures;
+    for (GalleryShot& listed : shots) {
+        Shot shot;
+        std::printf("%s (world %d, row %d, colour set %d):\n", listed.file.c_str(), listed.world, listed.row,
+                    listed.set);
+        if (!shot.Load((folder + listed.file).c_str())) {
+            std::printf("FAIL: not a picture of the window\n");
+            ++g_failures;
+            continue;
+        }
+        // The sky: not one flat colour.
+        const Region top{0, 0, 1, 0.2f};
+        const Pixel mean = shot.Mean(top);
+        ExpectShare(
+            shot, "the sky is not one flat colour", top,
+            [mean](const Pixel& c) { return Distance(c, mean) < 8; }, 0, 0.9f);
+        const Region bottom{0, 0.8f, 1, 1};
+        const Test ground = GroundOf(listed.set);
+        ExpectShare(shot, "the set's ground along the bottom", bottom, ground, 0.15f);
+        ExpectShare(shot, "the ball in the set's colour", {0.15f, 0.45f, 0.85f, 0.95f}, BallOf(listed.set),
+                    0.003f);
+        std::vector<Pixel> track;
+        shot.Each({0.2f, 0.8f, 0.8f, 1}, [&](const Pixel& c) { track.push_back(c); });
+        const auto lightness = [](const Pixel& c) { return c.r * 3 + c.g * 6 + c.b; };
+        std::sort(track.begin(), track.end(),
+                  [&](const Pixel& a, const Pixel& b) { return lightness(a) < lightness(b); });
+        const auto meanOf = [&](size_t from, size_t to) {
+            engine::Color sum(0, 0, 0, 0);
+            for (size_t i = from; i < to; ++i) sum = sum + engine::Color(track[i]);
+            return to > from ? sum * (1.0f / static_cast<float>(to - from)) : sum;
+        };
+        const size_t split = track.size() * 5 / 6;
+        listed.faces = meanOf(0, split);
+        listed.rims = meanOf(split, track.size());
+    }
+    // Pictures of clearly different sets differ in their track's colours.
+    const auto apart = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    int pairs = 0, alike = 0;
+    for (size_t i = 0; i < shots.size(); ++i)
+        for (size_t j = i + 1; j < shots.size(); ++j) {
+            if (shots[i].set == shots[j].set) continue;
+            const auto a = PaletteOfSet(shots[i].set), b = PaletteOfSet(shots[j].set);
+            if (std::max(apart(a.ground, b.ground), apart(a.edge, b.edge)) < 0.25f) continue;
+            ++pairs;
+            if (std::max(apart(shots[i].faces, shots[j].faces), apart(shots[i].rims, shots[j].rims)) < 0.1f) {
+                ++alike;
+                std::printf("FAIL %s and %s: other colour sets, alike tracks\n", shots[i].file.c_str(),
+                            shots[j].file.c_str());
+            }
+        }
+    std::printf("%s %d pairs of pictures of clearly different sets, %d with alike tracks\n",
+                alike == 0 ? "ok  " : "FAIL", pairs, alike);
+    g_failures += alike;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "worlds") {
+        CheckGallery(argv[2]);
+        return g_failures == 0 ? 0 : 1;
+    }
     if (argc < 3) {
         std::printf(
-            "usage: screenshot_check SHOT.png menu|first|list|run|ground|result [WORLD] | over MENU.png\n");
+            "usage: screenshot_check SHOT.png menu|first|list|run|ground|result [WORLD] | over MENU.png\n"
+            "       screenshot_check worlds README.md\n");
         return 1;
     }
     Shot shot;
@@ -298,11 +406,9 @@ int main(int argc, char** argv) {
         CheckFirst(shot);
     } else if (screen == "list") {
         CheckList(shot);
-    } else if (screen == "run") {
-        CheckRun(shot, argc > 3 && std::strcmp(argv[3], "2") == 0);
-    } else if (screen == "ground" && argc > 3 && std::atoi(argv[3]) >= 1 &&
+    } else if ((screen == "run" || screen == "ground") && argc > 3 && std::atoi(argv[3]) >= 1 &&
                std::atoi(argv[3]) <= game::LevelDesigner::WorldCount) {
-        CheckGround(shot, std::atoi(argv[3]));
+        CheckRun(shot, std::atoi(argv[3]), screen == "run");
     } else if (screen == "result") {
         CheckResult(shot);
     } else if (screen == "over" && argc > 3) {

@@ -36,6 +36,9 @@ check "the road script /dev/zero is larger than 1 MiB" --headless --script /dev/
 head -c 1048577 /dev/zero >"$work/big.steer"
 check "the steering file $work/big.steer is larger than 1 MiB" --headless --steer "$work/big.steer" --frames 1
 DISPLAY= check "needs a window" --screenshot "$work/shot.png" --frames 1
+check "--window-size needs WIDTHxHEIGHT" --headless --window-size 1280 --frames 1
+check "--window-size needs WIDTHxHEIGHT" --headless --window-size 10x10 --frames 1
+check "--quarter-shots needs --steer" --headless --quarter-shots "$work/shot" --frames 1
 [ -e "$work/shot.png" ] && { echo "FAIL: a picture was written without a window"; fails=1; }
 # A world the build has still starts.
 "$game" --headless --world "$last" --frames 1 --data-dir "$work/data" >"$work/out" 2>&1 ||

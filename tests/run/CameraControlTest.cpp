@@ -153,6 +153,22 @@ TEST_F(CameraControlTest, OnlyAStrongerShakeStartsAndTheShakerIsBackAtRestWhenIt
     EXPECT_EQ(shaker->localPosition(), Vector3());
 }
 
+// The scene's boom: a shaker placed behind and above the rig keeps that
+// place, and a shake moves it along z from there and puts it back.
+TEST_F(CameraControlTest, TheShakeMovesTheShakerFromItsRestPlaceInTheRig) {
+    const Vector3 boom(0, -1.5f, -2);
+    shaker->SetLocalPosition(boom);
+    CameraControl::Initialize(false);
+    CameraControl::Initialize(false);
+    CameraControl::ShakeCamera(0.5f, false);
+    Step(3);
+    EXPECT_FLOAT_EQ(shaker->localPosition().y, boom.y);
+    EXPECT_NE(shaker->localPosition().z, boom.z);
+    Step(40);
+    EXPECT_FALSE(CameraControl::isShaking);
+    EXPECT_EQ(shaker->localPosition(), boom);
+}
+
 TEST_F(CameraControlTest, AnInclineEndsAfterThirtyRowsAndReAnchorsTheSteering) {
     game::GameInput::inputOffset = 1234;
     CameraControl::Initialize(false);

@@ -12,6 +12,10 @@ using V = engine::Vector3;
 // with +y up): at a field of view of 60 degrees the screen's top edge is
 // 2.89 above its middle there.
 constexpr float kHudDistance = 5;
+// The counters' icons stand this far right of the middle: at 9:16 the
+// screen's right edge is 1.62 off at the HUD's distance, so that two digits
+// after the icon stay on screen.
+constexpr float kCountersX = 0.95f;
 // A text mesh's glyphs are characterSize / 10 of a unit per pixel.
 constexpr float kCharacterSize = 0.1f;
 
@@ -59,7 +63,7 @@ Node Counter(std::string name, std::string counter, float y, Shape shape, std::s
 
 Node ItemsPanel() {
     Node panel("inGameAchieve");
-    panel.At({1.2f, 2.4f, kHudDistance})
+    panel.At({kCountersX, 2.4f, kHudDistance})
         .With(
             "InGameAchieve",
             {{"m_Icon", Json::array({Node::RefTo("CrownsIcon", "MeshRenderer"),
@@ -78,8 +82,34 @@ Node GemPanel() {
     dia.Child(Icon("DiaIcon", Shape::Gem, {-0.3f, 0, 0}, 0.3f, "Pickup"))
         .Child(Text("DiaNum", {0.15f, 0, 0}, "0", 40, "MiddleLeft"));
     Node panel("inGameAchieveDia");
-    panel.At({1.2f, 1.0f, kHudDistance}).Child(std::move(dia));
+    panel.At({kCountersX, 1.0f, kHudDistance}).Child(std::move(dia));
     return panel;
+}
+
+// The camera's boom: the shaker stands this far behind and above the rig
+// the follow camera places, and tips the camera this much further down, so
+// that the road ahead shows (at a 9:16 portrait screen about 2.5 seconds of
+// the fastest worlds before the fog takes it), the ball sits in the lower
+// third and is no wider than a fifth of the screen. The follow camera's
+// poses turn and move the camera inside the shaker, so they keep their
+// blends; its shake moves the shaker along z from this rest position.
+constexpr V kBoom{0, -1.5f, -2.0f};
+constexpr float kBoomTilt = -6;
+
+// The backdrop the run is seen against: a quad standing across the track
+// ahead of the rig, its middle at the camera's eye level (the texture's
+// horizon), drawn first and behind everything else however near it stands.
+// The follow camera sets its scale (41.5, wider for two balls); at that size
+// and this distance it reaches 63 degrees from the eye's line every way, past
+// the edges of a portrait or a landscape screen's view.
+constexpr V kBackdrop{0, 9, kBoom.z};
+
+// The light the lit materials are shaded by: from over the camera's left
+// shoulder, a little more steeply than the camera looks.
+Node MainLight() {
+    Node light("Main Light");
+    light.Turned({18, -20, 0}).With("Light", {{"intensity", 0.75f}, {"color", "#FFF8EEFF"}});
+    return light;
 }
 
 }  // namespace
@@ -94,11 +124,14 @@ Node GameSceneTemplate() {
         .Child(Text("scoreSmashed", {0, 1.75f, kHudDistance}, "0", 40, "UpperCenter").Inactive())
         .Child(PauseButton())
         .Child(ItemsPanel())
-        .Child(GemPanel());
+        .Child(GemPanel())
+        .Child(MainLight());
     Node shaker("CameraShaker");
-    shaker.Child(std::move(camera));
+    shaker.At(kBoom).Turned({kBoomTilt, 0, 0}).Child(std::move(camera));
+    Node backdrop = Icon("Backdrop", Shape::Quad, kBackdrop, 41.5f, "Background");
+    backdrop.Turned({-90, 0, 0});
     Node group("CameraGroup");
-    group.Child(std::move(shaker));
+    group.Child(std::move(shaker)).Child(std::move(backdrop));
 
     Node root("GameScene");
     root.With("GameManager", {{"m_mainCamera", Node::RefTo("Main Camera", "Camera")},
@@ -107,6 +140,7 @@ Node GameSceneTemplate() {
                               {"pauseButton", Node::RefTo("pauseButton")},
                               {"inGameAchieve", Node::RefTo("inGameAchieve")},
                               {"inGameAchieveDia", Node::RefTo("inGameAchieveDia")},
+                              {"background", Node::RefTo("Backdrop")},
                               // The run's sound table: what a jump and a fragile tile play.
                               {"jumpSound", Node::Asset("Base/World/Sounds/Jump")},
                               {"fragileSound", Node::Asset("Base/World/Sounds/Fragile")}});

@@ -1,5 +1,6 @@
 #include "TemplateNodes.h"
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -137,7 +138,20 @@ MeshFile GroundMesh(const std::string& name, const GroundOutline& o) {
             const int base = mesh.vertexCount();
             mesh.vertices.insert(mesh.vertices.end(), cell.vertices.begin(), cell.vertices.end());
             mesh.normals.insert(mesh.normals.end(), cell.normals.begin(), cell.normals.end());
-            mesh.uv.insert(mesh.uv.end(), cell.uv.begin(), cell.uv.end());
+            // The whole tile's face takes the texture once, whatever cell a
+            // point lies in, so that its rim runs round the tile's edge; the
+            // sides take it by their length and the slab's depth.
+            for (size_t i = 0; i < cell.vertices.size(); ++i) {
+                const engine::Vector3 p = cell.vertices[i];
+                const engine::Vector3 n =
+                    i < cell.normals.size() ? cell.normals[i] : engine::Vector3(0, 0, 1);
+                if (std::abs(n.z) > 0.5f)
+                    mesh.uv.push_back({p.x + 0.5f, p.y + 0.5f});
+                else if (std::abs(n.x) > 0.5f)
+                    mesh.uv.push_back({p.y + 0.5f, p.z / 0.3f});
+                else
+                    mesh.uv.push_back({p.x + 0.5f, p.z / 0.3f});
+            }
             for (int index : cell.triangles) mesh.triangles.push_back(base + index);
         }
     return {GroundMeshPath(name), MeshJson(mesh)};

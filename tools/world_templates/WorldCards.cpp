@@ -1,5 +1,7 @@
 #include "WorldCards.h"
 
+#include "TexturePainter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,7 +57,6 @@ constexpr float kNearDepth = kFocal * kHalfTrack / kBottomHalfWidth;
 constexpr float kEye = (1 - kHorizon) * kNearDepth / kFocal;
 constexpr float kFarDepth = 48.0f;
 constexpr float kTrackThickness = 0.6f;
-constexpr float kSeam = 0.035f;
 constexpr float kBallDepth = 6.0f;
 constexpr float kBallRadius = 0.5f;
 
@@ -66,9 +67,11 @@ float ScreenY(float height, float depth) {
     return kHorizon + kFocal * (kEye - height) / depth;
 }
 
-// The world's first colour theme and its flags.
+// The world's first colour theme, its flags and the textures the run shows
+// it with: the card is drawn from the same ground and sky pictures.
 struct Look {
-    Rgb sky, fog, ground, seam, side, enemy, lamp, ball;
+    Rgb sky, fog, ground, side, enemy, lamp, ball, ballSpec;
+    Picture groundPicture, skyPicture;
     const LevelDesigner::Theme* theme = nullptr;
 };
 
@@ -76,22 +79,18 @@ Look LookOf(int world) {
     const auto& themes = LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
     const game::ColorSet& colors =
         MaterialManager::ColorSetAt(LevelDesigner::GetStartingThemeIndexFor(world - 1));
+    const ThemePalette palette = PaletteOf(colors);
     Look look;
-    look.sky = Of(colors.Camera()->color);
-    // The fog at the horizon, a little lighter than the sky above.
-    look.fog = Mix(Of(colors.BackgroundFog()->color), Rgb{1, 1, 1}, 0.18f);
-    look.ground = Of(colors.Primary()->color);
-    look.seam = Mix(look.ground, Rgb{}, 0.28f);
-    look.side = Mix(Of(colors.Secondary()->color), Rgb{}, 0.35f);
-    // The obstacles in a light tone of the theme's second colour; one that
-    // would melt into the ground stands out in a dark tone instead.
-    look.enemy = Mix(Of(colors.Secondary()->color), Rgb{1, 1, 1}, 0.35f);
-    if (std::abs(Luma(look.enemy) - Luma(look.ground)) < 0.18f)
-        look.enemy = Mix(Of(colors.Secondary()->color), Rgb{}, Luma(look.ground) > 0.45f ? 0.55f : 0.0f);
-    if (std::abs(Luma(look.enemy) - Luma(look.ground)) < 0.18f)
-        look.enemy = Mix(look.enemy, Rgb{1, 1, 1}, 0.6f);
-    look.lamp = Mix(Of(colors.GuiLight()->color), Rgb{1, 1, 1}, 0.5f);
-    look.ball = Rgb{1, 1, 1};
+    look.sky = Of(palette.sky);
+    look.fog = Of(palette.fog);
+    look.ground = Of(palette.ground);
+    look.side = Mix(look.ground, Rgb{}, 0.35f);
+    look.enemy = Of(palette.enemy);
+    look.lamp = Of(palette.arrow);
+    look.ball = Of(palette.ball);
+    look.ballSpec = Of(palette.ballSpec);
+    look.groundPicture = PaintTexture(TextureKind::General, colors);
+    look.skyPicture = PaintTexture(TextureKind::Background, colors);
     look.theme = themes.themes.empty() ? nullptr : &themes.themes.front();
     return look;
 }
@@ -306,7 +305,7 @@ public:
         : m_look(look), m_scenery(std::move(scenery)) {}
 
     Rgb At(float sx, float sy) const {
-        Rgb c = Backdrop(sy);
+        Rgb c = Backdrop(sx, sy);
         float nearest = kFarDepth * 4;
         if (sy > kHorizon) {
             const float depth = kFocal * kEye / (sy - kHorizon);
@@ -335,23 +334,20 @@ public:
     }
 
 private:
-    Rgb Backdrop(float sy) const {
-        // The sky brightens toward the horizon, where the fog takes over.
-        if (sy <= kHorizon) return Mix(m_look.sky, m_look.fog, std::pow(sy / kHorizon, 2.5f));
-        // Below the horizon the fog falls off into the sky's own colour.
-        return Mix(m_look.fog, Mix(m_look.sky, Rgb{}, 0.3f), Smooth(kHorizon, 0.75f, sy));
+    Rgb Backdrop(float sx, float sy) const {
+        // The run's backdrop has its horizon half-way up; the card's
+        // horizon lies at kHorizon, and a card's height spans about a third
+        // of the picture's.
+        const float v = std::clamp(0.5f + (kHorizon - sy) * 0.35f, 0.01f, 0.99f);
+        return Of(m_look.skyPicture.Sample(sx * 0.5f, v));
     }
 
     Rgb Ground(float x, float depth) const {
-        // Nearer tiles catch more light.
-        Rgb c = Mix(m_look.ground, Rgb{1, 1, 1}, 0.1f * (1 - Clamp01(depth / 20.0f)));
+        // The run's tile face, one per lane and row; nearer tiles catch
+        // more light.
         const float lane = x + kHalfTrack;
-        const float acrossSeam = std::abs(lane - std::round(lane));
-        const float alongSeam = std::abs(depth - std::round(depth));
-        // Seams thin with distance until the fog takes them.
-        const float width = kSeam * (1 + depth * 0.03f);
-        if (acrossSeam < width || alongSeam < width * 1.4f)
-            c = Mix(c, m_look.seam, 1 - Smooth(20.0f, kFarDepth, depth) * 0.6f);
+        Rgb c = Of(m_look.groundPicture.Sample(lane - std::floor(lane), depth - std::floor(depth)));
+        c = Mix(c, Rgb{1, 1, 1}, 0.1f * (1 - Clamp01(depth / 20.0f)));
         // The ball's shadow just behind and under it.
         const float dx = x, dz = (depth - kBallDepth) * 0.8f;
         const float shadow = 1 - Smooth(0.25f, 0.6f, std::hypot(dx, dz));
@@ -381,7 +377,7 @@ private:
         const float light = Clamp01(-0.45f * dx - 0.55f * dy + 0.7f * nz);
         const float highlight = std::pow(Clamp01(light), 24.0f);
         const Rgb lit =
-            Plus(Scaled(m_look.ball, 0.72f + 0.28f * light), Scaled(Rgb{1, 1, 1}, 0.3f * highlight));
+            Plus(Scaled(m_look.ball, 0.45f + 0.55f * light), Scaled(m_look.ballSpec, 0.6f * highlight));
         // A hint of the ground on its lower rim.
         return Mix(lit, m_look.ground, 0.18f * Clamp01(dy) * (1 - nz));
     }

@@ -1,8 +1,8 @@
 #include "WorldLook.h"
 
-#include <functional>
 #include <string_view>
 
+#include "TexturePainter.h"
 #include "WorldCards.h"
 #include "engine/media/Texture.h"
 #include "themes/MaterialManager.h"
@@ -15,46 +15,24 @@ namespace {
 using game::ColorSet;
 using game::MaterialManager;
 
-constexpr int kTextureSize = 8;
-
-// A kind's field of the manager and its look from a set: the colour at the
-// top and at the bottom of the texture.
+// A kind's folder under Base/World/Textures and the manager's built-in
+// texture array that names its textures.
 struct Kind {
-    const char* name;   // folder under Base/World/Textures
-    const char* field;  // the manager's built-in texture array
-    std::function<std::pair<engine::Color, engine::Color>(const ColorSet&)> look;
+    const char* name;
+    const char* field;
+    TextureKind kind;
 };
-
-engine::Color Lighter(engine::Color c, float amount) {
-    return engine::Color::Lerp(c, engine::Color::white(), amount);
-}
-
-// A colour lit from above: lighter at the top of every face.
-std::pair<engine::Color, engine::Color> Shaded(engine::Color c) {
-    return {Lighter(c, 0.15f), engine::Color::Lerp(c, engine::Color::black(), 0.12f)};
-}
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"BallQuad", "WorldBallQuadTextures",
-         [](const ColorSet&) {
-             return std::pair{engine::Color::white(), engine::Color::white()};
-         }},
-        {"General", "WorldGeneralTextures", [](const ColorSet& s) { return Shaded(s.Primary()->color); }},
-        {"Fragile", "WorldFragileTextures", [](const ColorSet& s) { return Shaded(s.Secondary()->color); }},
-        {"FragileActive", "WorldFragileActiveTextures",
-         [](const ColorSet& s) { return Shaded(Lighter(s.Secondary()->color, 0.4f)); }},
-        {"Mover", "WorldMoverTextures", [](const ColorSet& s) { return Shaded(s.GuiLight()->color); }},
-        {"MoverAuto", "WorldMoverAutoTextures",
-         [](const ColorSet& s) { return Shaded(s.GuiLightAlt()->color); }},
-        // The obstacles take their theme colour from the material; the
-        // texture only shades them.
-        {"Enemy", "WorldEnemyTextures",
-         [](const ColorSet&) { return Shaded(engine::Color(0.85f, 0.85f, 0.85f, 1)); }},
-        {"Background", "WorldBackgroundTextures",
-         [](const ColorSet& s) {
-             return std::pair{s.Camera()->color, s.BackgroundFog()->color};
-         }},
+        {"BallQuad", "WorldBallQuadTextures", TextureKind::BallQuad},
+        {"General", "WorldGeneralTextures", TextureKind::General},
+        {"Fragile", "WorldFragileTextures", TextureKind::Fragile},
+        {"FragileActive", "WorldFragileActiveTextures", TextureKind::FragileActive},
+        {"Mover", "WorldMoverTextures", TextureKind::Mover},
+        {"MoverAuto", "WorldMoverAutoTextures", TextureKind::MoverAuto},
+        {"Enemy", "WorldEnemyTextures", TextureKind::Enemy},
+        {"Background", "WorldBackgroundTextures", TextureKind::Background},
     };
     return kinds;
 }
@@ -63,15 +41,9 @@ std::string TexturePath(const Kind& kind, int set) {
     return std::string("Base/World/Textures/") + kind.name + "/" + std::to_string(set);
 }
 
-std::vector<uint8_t> Gradient(engine::Color top, engine::Color bottom) {
-    engine::Texture2D texture(kTextureSize, kTextureSize, engine::TextureFormat::RGBA32);
-    for (int y = 0; y < kTextureSize; ++y) {
-        // Texture rows run upward: y = 0 is the bottom.
-        const float t = static_cast<float>(y) / static_cast<float>(kTextureSize - 1);
-        engine::Color c = engine::Color::Lerp(bottom, top, t);
-        c.a = 1;
-        for (int x = 0; x < kTextureSize; ++x) texture.SetPixel(x, y, c);
-    }
+std::vector<uint8_t> Png(const Picture& picture) {
+    engine::Texture2D texture(picture.width, picture.height, engine::TextureFormat::RGBA32);
+    texture.SetPixels(picture.pixels);
     texture.Apply(false);
     return texture.EncodeToPNG();
 }
@@ -82,10 +54,8 @@ std::vector<TextureFile> ThemeTextures() {
     std::vector<TextureFile> files;
     for (int set = 0; set < MaterialManager::ColorSetCount; ++set) {
         const ColorSet& colors = MaterialManager::ColorSetAt(set);
-        for (const Kind& kind : Kinds()) {
-            const auto [top, bottom] = kind.look(colors);
-            files.push_back({TexturePath(kind, set), Gradient(top, bottom)});
-        }
+        for (const Kind& kind : Kinds())
+            files.push_back({TexturePath(kind, set), Png(PaintTexture(kind.kind, colors))});
     }
     return files;
 }
@@ -96,8 +66,8 @@ std::vector<TextureFile> StartupTextures() {
     for (const Kind& kind : Kinds()) {
         const std::string_view name = kind.name;
         if (name != "Fragile" && name != "Background") continue;
-        const auto [top, bottom] = kind.look(colors);
-        files.push_back({std::string("Base/Texture/") + kind.name + "1", Gradient(top, bottom)});
+        files.push_back(
+            {std::string("Base/Texture/") + kind.name + "1", Png(PaintTexture(kind.kind, colors))});
     }
     return files;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The world look the game scene's material manager is given: a texture of
-// each of the eight world texture kinds for every theme's texture set, made
-// from the theme's colour set (the ground from its primary colour, fragile
-// ground from its secondary, movers from its light colours, the background
-// from its camera colour down to its fog), and the manager's template, which
+// each of the eight world texture kinds for every theme's texture set,
+// painted from the theme's colour set by the kind's look (TexturePainter.h),
+// and the manager's template, which
 // names the shared master materials, the shaders by name, those textures and
 // the files of the worlds' card pictures (WorldCards.h).
 // The game scene includes the template ("Prefab/Game/MaterialManager").

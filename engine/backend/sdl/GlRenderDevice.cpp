@@ -32,13 +32,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
+out vec3 vWorld;
 void main() {
-    vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
     gl_Position = uProjection * view;
     vNormal = mat3(uModel) * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     vDistance = length(view.xyz);
+    vWorld = world.xyz;
 })";
 
 const char* kMeshFragment = R"(#version 330 core
@@ -46,22 +49,36 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vDistance;
+in vec3 vWorld;
 uniform vec4 uColor;
-uniform sampler2D uTexture;
+uniform sampler2D uTexture, uAltTexture;
+uniform float uAltAmount;
 uniform int uLit, uLightCount, uFog;
-uniform vec3 uAmbient;
+uniform vec3 uAmbient, uEye, uSpecular, uRim;
+uniform float uGloss;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    vec4 c = uColor * vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    if (uAltAmount > 0.0) texel = mix(texel, texture(uAltTexture, vUv), uAltAmount);
+    vec4 c = uColor * vColor * texel;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uEye - vWorld);
+        // Meshes draw both faces: a face seen from behind is lit as its front.
+        if (dot(n, toEye) < 0.0) n = -n;
         vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-        c.rgb *= light;
+        vec3 shine = vec3(0.0);
+        for (int i = 0; i < uLightCount; ++i) {
+            light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+            vec3 h = normalize(toEye - uLightDirection[i]);
+            shine += uLightColor[i] * pow(max(dot(n, h), 0.0), uGloss);
+        }
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        c.rgb = c.rgb * light + uSpecular * shine + uRim * (edge * edge);
     }
     if (uFog == 1) {
         float span = max(uFogRange.y - uFogRange.x, 1e-5);
@@ -167,7 +184,7 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteBuffers(1, &m_quadVbo);
 }
 
-GLuint GlRenderDevice::TextureId(const Texture* texture) {
+GLuint GlRenderDevice::TextureId(const Texture* texture, bool mipmapped) {
     if (!texture) return m_white;
     if (auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
         GpuTarget* target = TargetOf(*rt);
@@ -179,16 +196,21 @@ GLuint GlRenderDevice::TextureId(const Texture* texture) {
     gpu.lastUsed = m_frame;
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    if (gpu.version != t2d->version()) {
+    // Scene textures are seen from far off and at a slant: they get a chain
+    // of smaller copies (made once per upload), so that distant faces blend
+    // their pattern instead of flickering.
+    const bool chain = t2d->mipmaps() || (mipmapped && t2d->filterMode != FilterMode::Point);
+    if (gpu.version != t2d->version() || gpu.mipmapped != chain) {
         gpu.version = t2d->version();
+        gpu.mipmapped = chain;
         // Rows are kept bottom-up, which is GL's own order.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2d->width(), t2d->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t2d->pixels().data());
         bool point = t2d->filterMode == FilterMode::Point;
-        if (t2d->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+        if (chain) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        point ? GL_NEAREST : (t2d->mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+                        point ? GL_NEAREST : (chain ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(*t2d));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(*t2d));
@@ -317,7 +339,7 @@ void GlRenderDevice::ApplyBlend(BlendMode mode) {
 }
 
 void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const> visible) {
-    if (!m_ok) return;
+    if (!m_ok || m_skipping) return;
     int width = 0, height = 0;
     BindTarget(camera, width, height);
     Rect r = camera.pixelRect();
@@ -348,7 +370,9 @@ void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const>
     DrawScene(m_scene);
 
     Matrix4 viewProjection = m_scene.projection * m_scene.view;
-    if (!m_scene.text.batches.empty()) DrawTriangles(m_scene.text, viewProjection, true);
+    // 3-D text is the run's counters and labels: nothing of the scene is
+    // drawn over it.
+    if (!m_scene.text.batches.empty()) DrawTriangles(m_scene.text, viewProjection, false);
     m_ui.Clear();
     BuildParticleQuads(camera, m_dot, m_ui);
     if (!m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, true);
@@ -371,6 +395,8 @@ void GlRenderDevice::DrawScene(const SceneDrawList& list) {
     SetMatrix(m_meshProgram, "uView", list.view);
     SetMatrix(m_meshProgram, "uProjection", list.projection);
     glUniform1i(m_meshProgram.Uniform("uTexture"), 0);
+    glUniform1i(m_meshProgram.Uniform("uAltTexture"), 1);
+    glUniform3f(m_meshProgram.Uniform("uEye"), list.eye.x, list.eye.y, list.eye.z);
 
     int lights = 0;
     Vector3 directions[kMaxLights];
@@ -388,7 +414,6 @@ void GlRenderDevice::DrawScene(const SceneDrawList& list) {
     }
     Color ambient = RenderSettings::ambientLight;
     glUniform3f(m_meshProgram.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(m_meshProgram.Uniform("uFog"), RenderSettings::fog ? 1 : 0);
     Color fog = RenderSettings::fogColor;
     glUniform3f(m_meshProgram.Uniform("uFogColor"), fog.r, fog.g, fog.b);
     glUniform2f(m_meshProgram.Uniform("uFogRange"), RenderSettings::fogStart, RenderSettings::fogEnd);
@@ -397,11 +422,21 @@ void GlRenderDevice::DrawScene(const SceneDrawList& list) {
     for (const MeshBatch& batch : list.batches) {
         const MaterialState& s = batch.state;
         ApplyBlend(s.blend);
+        if (s.sky) glDepthMask(GL_FALSE);
         // A scene without lights draws lit materials at full colour rather than dark.
         glUniform1i(m_meshProgram.Uniform("uLit"), s.lit && lights > 0 ? 1 : 0);
+        glUniform1i(m_meshProgram.Uniform("uFog"), RenderSettings::fog && !s.sky ? 1 : 0);
+        glUniform3f(m_meshProgram.Uniform("uSpecular"), s.specular.r, s.specular.g, s.specular.b);
+        glUniform3f(m_meshProgram.Uniform("uRim"), s.rim.r, s.rim.g, s.rim.b);
+        glUniform1f(m_meshProgram.Uniform("uGloss"), s.gloss);
         glUniform4f(m_meshProgram.Uniform("uUvTransform"), s.uvTransform.x, s.uvTransform.y, s.uvTransform.z,
                     s.uvTransform.w);
-        glBindTexture(GL_TEXTURE_2D, TextureId(s.texture ? s.texture.get() : nullptr));
+        const bool alt = s.altTexture && s.altAmount > 0;
+        glUniform1f(m_meshProgram.Uniform("uAltAmount"), alt ? s.altAmount : 0.0f);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, alt ? TextureId(s.altTexture.get(), true) : m_white);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(s.texture ? s.texture.get() : nullptr, true));
         for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
             const MeshDraw& d = list.draws[i];
             GpuMesh* mesh = MeshOf(*d.mesh);
@@ -449,7 +484,7 @@ void GlRenderDevice::Blit(Texture&, RenderTexture&, const Asset<Material>& mater
     // Effects work in place on what the last camera drew: its picture is
     // copied and drawn back through the material's colour. Programs of
     // their own are not run; a copy (no material) changes nothing.
-    if (!m_ok || !material) return;
+    if (!m_ok || m_skipping || !material) return;
     Color tint = material->color();
     if (tint == Color::white()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, m_lastFramebuffer);

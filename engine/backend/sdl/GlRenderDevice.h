@@ -1,9 +1,11 @@
 #pragma once
 // The OpenGL 3.3 core drawing device: one pass per camera into the screen or
 // its target texture, meshes batched by material (colour, texture with its
-// offset and scale, alpha), directional lights with the ambient term, linear
-// fog, particles as camera-facing quads, then the UI draw list of the layers
-// the camera draws. GPU copies of meshes and textures are made on first use
+// offset and scale, a second texture faded in, alpha), directional lights
+// with the ambient term, a highlight and a rim light, linear fog (not on the
+// sky's background queue, which writes no depth), particles as
+// camera-facing quads, 3-D text over the scene, then the UI draw list of the
+// layers the camera draws. GPU copies of meshes and textures are made on first use
 // and kept while they are used (textures re-upload when applied again).
 // Needs a current GL context on the calling thread.
 
@@ -30,6 +32,9 @@ public:
 
     // False when the programs did not build; nothing is drawn then.
     bool ok() const { return m_ok; }
+    // While set, cameras draw nothing (the frame is only cleared): a run
+    // whose pictures are taken at a few frames skips drawing the others.
+    void SetSkipping(bool skipping) { m_skipping = skipping; }
 
     void BeginFrame() override;
     void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override;
@@ -42,6 +47,7 @@ private:
         GLuint id = 0;
         int version = -1;
         int lastUsed = 0;
+        bool mipmapped = false;
     };
     struct GpuTarget {
         GLuint framebuffer = 0, color = 0, depth = 0;
@@ -54,7 +60,8 @@ private:
         int lastUsed = 0;
     };
 
-    GLuint TextureId(const Texture* texture);
+    // The texture's GL copy; `mipmapped` asks for a mipmap chain (scene meshes).
+    GLuint TextureId(const Texture* texture, bool mipmapped = false);
     GpuTarget* TargetOf(const RenderTexture& texture);
     GpuMesh* MeshOf(const Mesh& mesh);
     // Binds the camera's framebuffer; the size of what it draws into.
@@ -67,6 +74,7 @@ private:
     void Sweep();
 
     bool m_ok = false;
+    bool m_skipping = false;
     std::shared_ptr<GlyphAtlas> m_glyphs;
     GlProgram m_meshProgram, m_quadProgram;
     GLuint m_quadVao = 0, m_quadVbo = 0;

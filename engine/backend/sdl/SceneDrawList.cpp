@@ -24,15 +24,19 @@ struct Entry {
     int sortingOrder = 0;
 };
 
-// A material that never had a colour (nor a shader declaring one) tints nothing.
-Color ColorOf(const Material* material) {
-    return material && material->HasProperty("_Color") ? material->color() : Color::white();
-}
+constexpr int kBackgroundQueueEnd = 1500;
 
 bool SameState(const MaterialState& a, const MaterialState& b) {
     return a.material == b.material && a.texture.get() == b.texture.get() && a.blend == b.blend;
 }
 }  // namespace
+
+// A material that never had a colour (nor a shader declaring one) tints nothing.
+Color TintOf(const Material* material) {
+    if (!material) return Color::white();
+    if (material->HasProperty("_ColorD")) return material->GetColor("_ColorD");
+    return material->HasProperty("_Color") ? material->color() : Color::white();
+}
 
 MaterialState ResolveMaterial(const Material* material) {
     MaterialState s;
@@ -45,6 +49,20 @@ MaterialState ResolveMaterial(const Material* material) {
     std::string_view name = material->shader ? std::string_view(material->shader->name) : std::string_view();
     s.lit = !name.empty() && !Has(name, "Unlit") && !Has(name, "UI") && !Has(name, "Sprite") &&
             !Has(name, "Particles");
+    s.sky = s.queue < kBackgroundQueueEnd;
+    // A cross-fade's program declares the share; a material that keeps a
+    // second texture from an earlier fade under another program shows its
+    // main texture alone.
+    const bool fades = material->shader && material->shader->defaults.Find("_Ammount");
+    if (fades && material->GetTexture("_AltTex")) {
+        s.altTexture = material->GetTexture("_AltTex");
+        s.altAmount = std::clamp(material->GetFloat("_Ammount"), 0.0f, 1.0f);
+    }
+    if (s.lit) {
+        if (material->HasProperty("_ColorS")) s.specular = material->GetColor("_ColorS");
+        if (material->HasProperty("_ColorSa")) s.rim = material->GetColor("_ColorSa");
+        if (material->HasProperty("_Gloss")) s.gloss = std::max(1.0f, 12 * material->GetFloat("_Gloss"));
+    }
     if (Has(name, "Additive"))
         s.blend = BlendMode::Additive;
     else if (Has(name, "Transparent") || Has(name, "Alpha") || s.queue >= kTransparentQueue)
@@ -93,7 +111,7 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
             if (auto text = renderer->GetComponent<TextMesh>(); text && glyphs) {
                 const Material* material =
                     renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
-                BuildTextMeshQuads(*text, Matrix4::LocalToWorld(*renderer->transform()), ColorOf(material),
+                BuildTextMeshQuads(*text, Matrix4::LocalToWorld(*renderer->transform()), TintOf(material),
                                    *glyphs, out.text);
             }
             continue;
@@ -103,7 +121,7 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
         e.draw.model = Matrix4::LocalToWorld(*renderer->transform());
         const Material* material = renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
         e.state = stateOf(material);
-        e.draw.color = ColorOf(material);
+        e.draw.color = TintOf(material);
         const PropertySet& block = renderer->propertyBlock().values();
         if (const MaterialValue* c = block.Find("_Color"); c && std::holds_alternative<Color>(*c))
             e.draw.color = std::get<Color>(*c);

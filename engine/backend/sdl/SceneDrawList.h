@@ -38,11 +38,28 @@ struct MaterialState {
     BlendMode blend = BlendMode::Opaque;
     bool lit = false;
     int queue = 2000;
+    // A second texture faded in by `altAmount`: a material's "_AltTex" by its
+    // "_Ammount", when its program declares "_Ammount" (a cross-fade's);
+    // none: the main texture alone.
+    Asset<Texture> altTexture;
+    float altAmount = 0;
+    // A lit material's highlight ("_ColorS", sharpened by "_Gloss") and the
+    // light its rim catches ("_ColorSa"); black: none.
+    Color specular = Color::black();
+    Color rim = Color::black();
+    float gloss = 24;
+    // Materials of the background queue (below 1500) are the sky: drawn
+    // first, without fog and without writing depth, so that everything
+    // else, however far, stands in front of them.
+    bool sky = false;
 };
 // Reads a material (none: unlit white). Shader names decide the rest:
 // "Unlit", "UI", "Sprite" and "Particles" programs are unlit; "Transparent"
 // and "Alpha" ones, and queues from 2500 on, blend; "Additive" ones add.
 MaterialState ResolveMaterial(const Material* material);
+// The colour a material tints with: its diffuse "_ColorD" where it has one,
+// else "_Color"; white for a material with neither.
+Color TintOf(const Material* material);
 
 struct MeshDraw {
     const Mesh* mesh = nullptr;

@@ -26,11 +26,36 @@ namespace {
 constexpr double kFallbackInterval = 1.0 / 60.0;
 }  // namespace
 
-bool WriteScreenPng(const std::string& path) {
+bool WriteScreenPng(const std::string& path, int shrink) {
     int w = Screen::width(), h = Screen::height();
     Texture2D picture(w, h, TextureFormat::RGB24);
     if (!picture.ReadPixels(Rect(0, 0, float(w), float(h)), 0, 0)) return false;
-    std::vector<uint8_t> png = picture.EncodeToPNG();
+    std::vector<uint8_t> png;
+    if (shrink > 1 && w >= shrink && h >= shrink) {
+        // Each pixel the mean of a shrink x shrink block.
+        const int sw = w / shrink, sh = h / shrink;
+        Texture2D small(sw, sh, TextureFormat::RGB24);
+        const std::vector<Color32> pixels = picture.GetPixels32();
+        std::vector<Color32> out(size_t(sw) * size_t(sh));
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < shrink; ++dy)
+                    for (int dx = 0; dx < shrink; ++dx) {
+                        const Color32 c =
+                            pixels[size_t(y * shrink + dy) * size_t(w) + size_t(x * shrink + dx)];
+                        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+                    }
+                const int n = shrink * shrink;
+                out[size_t(y) * size_t(sw) + size_t(x)] =
+                    Color32(uint8_t((sum[0] + n / 2) / n), uint8_t((sum[1] + n / 2) / n),
+                            uint8_t((sum[2] + n / 2) / n), 255);
+            }
+        small.SetPixels32(out);
+        png = small.EncodeToPNG();
+    } else {
+        png = picture.EncodeToPNG();
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     if (!out || png.empty()) {
@@ -92,7 +117,9 @@ bool Backend::Open(const BackendOptions& options) {
 
     m_glyphs = std::make_shared<GlyphAtlas>();
     if (m_glyphs->ok()) ui::SetMeasurer(std::make_unique<GlyphMeasurer>(m_glyphs));
-    Graphics::SetDevice(std::make_unique<GlRenderDevice>(m_glyphs));
+    auto device = std::make_unique<GlRenderDevice>(m_glyphs);
+    m_device = device.get();
+    Graphics::SetDevice(std::move(device));
     // The render step runs even before a camera exists, so the window is
     // cleared and screenshots can be read from the first frame.
     Graphics::Install();
@@ -159,6 +186,12 @@ bool Backend::Step() {
     if (m_options.fixedStep > 0) raw = m_options.fixedStep;
     m_firstFrame = false;
     const int before = Time::frame();
+    if (m_options.drawShotsOnly && m_device) {
+        const int next = before + 1;
+        bool wanted = next == m_options.screenshotFrame;
+        for (const BackendOptions::Shot& shot : m_options.shots) wanted = wanted || shot.frame == next;
+        m_device->SetSkipping(!wanted);
+    }
     bool running = RunFrame(raw);
     if (running) ++m_framesRun;
     // The frame asked for, or the last one drawn when the application quits
@@ -174,12 +207,20 @@ bool Backend::Step() {
                       m_options.screenshotPath);
         m_stop = true;
     }
+    if (drawn)
+        for (const BackendOptions::Shot& shot : m_options.shots)
+            if (shot.frame == Time::frame() && WriteScreenPng(shot.path, shot.shrink))
+                Log::Info("screenshot: frame " + std::to_string(shot.frame) + " written to " + shot.path);
     SDL_GL_SwapWindow(m_window);
-    if (!m_vsyncOn) {
+    if (!m_vsyncOn && !m_options.drawShotsOnly) {
         double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
         if (spent < kFallbackInterval) SDL_Delay(Uint32((kFallbackInterval - spent) * 1000.0));
     }
     return running && !m_stop;
+}
+
+void Backend::RequestShot(std::string path, int shrink) {
+    m_options.shots.push_back({Time::frame() + 1, std::move(path), shrink});
 }
 
 int Backend::Run(int frames) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/WindowLifecycle.h"
@@ -22,6 +24,7 @@ struct SDL_Window;
 namespace engine::sdl {
 
 class GlyphAtlas;
+class GlRenderDevice;
 
 struct BackendOptions {
     std::string title = "Rolling Beat";
@@ -36,6 +39,17 @@ struct BackendOptions {
     // application quits before it, the picture of its last frame.
     int screenshotFrame = -1;
     std::string screenshotPath;
+    // More pictures of the same run: the picture of each frame is written to
+    // its file (shrunk by a whole factor) and the run goes on.
+    struct Shot {
+        int frame = 0;
+        std::string path;
+        int shrink = 1;
+    };
+    std::vector<Shot> shots;
+    // Only the frames whose picture is written are drawn: a long run taken
+    // at a few moments costs the game's time, not the drawing's.
+    bool drawShotsOnly = false;
 };
 
 class Backend {
@@ -53,6 +67,11 @@ public:
     int Run(int frames);
     // One frame; false once the application has quit.
     bool Step();
+
+    // Writes the picture of the next frame to `path` (also when only the
+    // shots' frames are drawn), each pixel the mean of a shrink x shrink
+    // block of the screen's; the run goes on.
+    void RequestShot(std::string path, int shrink = 1);
 
     int framesRun() const { return m_framesRun; }
     // Whether the screenshot asked for was written.
@@ -75,11 +94,13 @@ private:
     int m_framesRun = 0;
     int m_screenWidth = 0, m_screenHeight = 0;  // what the engine was last told
     bool m_screenshotWritten = false;
+    GlRenderDevice* m_device = nullptr;
     bool m_stop = false;
 };
 
 // Writes the screen of the present frame as a PNG (only while the frame's
-// picture can be read); false with one error otherwise.
-bool WriteScreenPng(const std::string& path);
+// picture can be read), shrunk by a whole factor; false with one error
+// otherwise.
+bool WriteScreenPng(const std::string& path, int shrink = 1);
 
 }  // namespace engine::sdl

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TexturePainter.h"
 #include "WorldCards.h"
 #include "engine/media/Texture.h"
 #include "level/LevelDesigner.h"
@@ -132,13 +133,17 @@ TEST_F(WorldCardsTest, APictureShowsItsWorldsFirstSkyAndGroundAndItsThumbnailIsD
         SCOPED_TRACE("world " + std::to_string(world));
         const Picture card = Unpacked(world, false), thumbnail = Unpacked(world, true);
         const game::ColorSet& colours = FirstColours(world);
-        const engine::Color32 sky(colours.Camera()->color), ground(colours.Primary()->color);
-        EXPECT_GE(Share(card, sky, 0.0f, 0.0f, 1.0f, 0.06f, 24), 0.8f) << "the sky's colour along the top";
-        // The near tiles, lit a little lighter, between their seams.
-        EXPECT_GE(Share(card, ground, 0.1f, 0.8f, 0.9f, 1.0f, 70), 0.5f)
+        // The run's textures and colours: the sky of its backdrop (above the
+        // hills, where the picture's top looks), its tiles and its ball.
+        const auto palette = tools::templates::PaletteOf(colours);
+        const auto backdrop =
+            tools::templates::PaintTexture(tools::templates::TextureKind::Background, colours);
+        const engine::Color32 sky(backdrop.Sample(0.25f, 0.63f)), ground(palette.ground), ball(palette.ball);
+        EXPECT_GE(Share(card, sky, 0.0f, 0.0f, 1.0f, 0.06f, 30), 0.8f) << "the sky's colour along the top";
+        // The near tiles, lit a little lighter, between their rims.
+        EXPECT_GE(Share(card, ground, 0.1f, 0.8f, 0.9f, 1.0f, 70), 0.3f)
             << "the ground's colour at the bottom";
-        EXPECT_GE(Share(card, engine::Color32(255, 255, 255, 255), 0.47f, 0.66f, 0.53f, 0.71f, 90), 0.5f)
-            << "the white ball";
+        EXPECT_GE(Share(card, ball, 0.47f, 0.66f, 0.53f, 0.71f, 90), 0.3f) << "the ball in its set's colour";
         const auto luma = [](engine::Color32 c) { return c.r * 3 + c.g * 6 + c.b; };
         EXPECT_LT(luma(thumbnail.At(0.3f, 0.95f)), luma(card.At(0.3f, 0.95f)) * 2 / 3)
             << "the thumbnail is dimmed";

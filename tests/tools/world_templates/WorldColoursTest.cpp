@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TexturePainter.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/media/Material.h"
@@ -76,8 +77,8 @@ TEST_F(WorldColoursTest, EveryThemeOfTheWorldRecoloursTheCopiesOfItsTemplates) {
 }
 
 // The material manager the game scene includes: built from its template, it
-// gives every theme of the world its ground, fragile and background
-// textures, made from the theme's colours.
+// gives every theme of the world the eight textures painted from the theme's
+// colours, so that a run shows the look its card is drawn with.
 TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
     test::HookReset hooks;
     game::InstallThemes();
@@ -91,19 +92,29 @@ TEST(WorldLookTest, TheManagersTemplateGivesEachThemeItsTextures) {
     ASSERT_TRUE(MaterialManager::WorldTextures);
     EXPECT_EQ(MaterialManager::WorldTextures->Length(), MaterialManager::ColorSetCount);
 
+    const std::pair<MaterialName, tools::templates::TextureKind> slots[] = {
+        {MaterialName::General, tools::templates::TextureKind::General},
+        {MaterialName::Midground, tools::templates::TextureKind::Fragile},
+        {MaterialName::Background, tools::templates::TextureKind::Background},
+        {MaterialName::BallQuad, tools::templates::TextureKind::BallQuad},
+    };
     for (const auto& theme : game::LevelDesigner::worldThemes()[0].themes) {
         SCOPED_TRACE(theme.WorldThemeIndex);
         const auto& set = MaterialManager::WorldTextures->Item(theme.WorldThemeIndex);
-        const auto ground = set[MaterialName::General].as<engine::Texture2D>();
-        ASSERT_TRUE(ground);
-        // The ground is the theme's primary colour, shaded lighter at the
-        // top and darker at the bottom.
-        const engine::Color middle =
-            engine::Color::Lerp(ground->GetPixel(0, 3), ground->GetPixel(0, 4), 0.5f);
-        const engine::Color primary = MaterialManager::ColorSetAt(theme.WorldThemeIndex).Primary()->color;
-        EXPECT_NEAR(middle.r, primary.r, 0.1f);
-        EXPECT_NEAR(middle.g, primary.g, 0.1f);
-        EXPECT_NEAR(middle.b, primary.b, 0.1f);
+        for (const auto& [name, kind] : slots) {
+            const auto texture = set[name].as<engine::Texture2D>();
+            ASSERT_TRUE(texture);
+            const auto painted =
+                tools::templates::PaintTexture(kind, MaterialManager::ColorSetAt(theme.WorldThemeIndex));
+            ASSERT_EQ(texture->width(), painted.width);
+            ASSERT_EQ(texture->height(), painted.height);
+            // The middle pixel, through the file's eight bits a channel.
+            const engine::Color expected = painted.At(painted.width / 2, painted.height / 2);
+            const engine::Color got = texture->GetPixel(painted.width / 2, painted.height / 2);
+            EXPECT_NEAR(got.r, expected.r, 0.01f);
+            EXPECT_NEAR(got.g, expected.g, 0.01f);
+            EXPECT_NEAR(got.b, expected.b, 0.01f);
+        }
     }
     engine::Destroy(object);
     MaterialManager::ResetForTests();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/TreeBuilder.h"
 #include "engine/backend/sdl/SceneDrawList.h"
+#include "engine/backend/sdl/TextMeshDrawList.h"
 #include "engine/backend/sdl/UiDrawList.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Material.h"
@@ -74,6 +77,31 @@ TEST(SceneDrawListTest, ShaderNamesPickLightingAndBlending) {
         EXPECT_EQ(s.lit, c.lit) << c.shader;
         EXPECT_EQ(s.blend, c.blend) << c.shader;
     }
+    // The sky's queue: no fog and no depth; a lit ball's highlight and rim
+    // and its diffuse colour; a cross-fade's second texture and its share.
+    auto sky = MaterialOf("Unlit/Background", 1000);
+    EXPECT_TRUE(ResolveMaterial(sky.get()).sky);
+    EXPECT_FALSE(ResolveMaterial(MaterialOf("Diffuse").get()).sky);
+    auto ball = MaterialOf("Lit/Ball");
+    ball->SetColor("_ColorD", Color::red());
+    ball->SetColor("_ColorS", Color::white());
+    ball->SetColor("_ColorSa", Color::blue());
+    const MaterialState lit = ResolveMaterial(ball.get());
+    EXPECT_EQ(lit.specular, Color::white());
+    EXPECT_EQ(lit.rim, Color::blue());
+    EXPECT_EQ(TintOf(ball.get()), Color::red());
+    PropertySet fadeDefaults;
+    fadeDefaults.Set("_Ammount", 0.0f);
+    auto fade = MakeAsset<Material>(Shader::Register("Unlit/Background Lerped", 1000, fadeDefaults));
+    auto alt = MakeAsset<Texture2D>(2, 2);
+    fade->SetTexture("_AltTex", alt);
+    fade->SetFloat("_Ammount", 0.25f);
+    const MaterialState fading = ResolveMaterial(fade.get());
+    EXPECT_EQ(fading.altTexture.get(), alt.get());
+    EXPECT_FLOAT_EQ(fading.altAmount, 0.25f);
+    // Back under the plain program, the second texture it kept is not shown.
+    fade->shader = Shader::Register("Unlit/Background", 1000);
+    EXPECT_FALSE(ResolveMaterial(fade.get()).altTexture);
     MaterialState none = ResolveMaterial(nullptr);
     EXPECT_FALSE(none.lit);
     EXPECT_EQ(none.blend, BlendMode::Opaque);
@@ -93,6 +121,41 @@ public:
     Asset<Texture> texture() override { return m_texture; }
     Asset<Texture> m_texture = MakeAsset<Texture2D>(4, 4);
 };
+
+// A 3-D text's glyphs stand on a rim of the contrasting colour: each glyph
+// is drawn eight times around its place in the rim's colour, then itself,
+// and the rim is at least 3:1 against the text whatever its colour.
+TEST(TextMeshDrawListTest, EveryGlyphHasARimThatContrastsWithIt) {
+    test::TreeBuilder tree;
+    auto text = tree.Add<TextMesh>("Score");
+    text->text = "4 %";
+    text->fontSize = 40;
+    text->color = Color(1, 0.8f, 0.8f, 1);
+    FakeGlyphs glyphs;
+    UiDrawList list;
+    BuildTextMeshQuads(*text, Matrix4::Identity(), Color::white(), glyphs, list);
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_EQ(list.vertices.size(), 2u * 9u * 6u);
+    const Color rim = TextRimColor(text->color);
+    for (size_t glyph = 0; glyph < 2; ++glyph)
+        for (size_t copy = 0; copy < 9; ++copy)
+            EXPECT_EQ(list.vertices[(glyph * 9 + copy) * 6].color, copy < 8 ? rim : text->color);
+
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    for (float r = 0; r <= 1; r += 0.125f)
+        for (float g = 0; g <= 1; g += 0.125f)
+            for (float b = 0; b <= 1; b += 0.25f) {
+                const Color fill(r, g, b, 1), edge = TextRimColor(fill);
+                const float lf = luminance(fill), le = luminance(edge);
+                const float ratio = (std::max(lf, le) + 0.05f) / (std::min(lf, le) + 0.05f);
+                EXPECT_GE(ratio, 3.0f) << fill.ToString();
+            }
+}
 
 ui::DrawCall CallFor(Ref<ui::Widget> widget) {
     ui::DrawCall call;
