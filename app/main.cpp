@@ -15,6 +15,7 @@
 
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
+#include "LayoutWriter.h"
 #include "Options.h"
 #include "RoadPlayer.h"
 #include "SoakPlayer.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/ApplicationInfo.h"
@@ -189,8 +191,16 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         windowOptions.screenshotFrame = options.frames > 0 ? options.frames : app::kScreenshotFrame;
         windowOptions.screenshotPath = options.screenshot;
+        if (!options.layout.empty()) {
+            app::TakeLayoutOfFrame(windowOptions.screenshotFrame);
+            windowOptions.onScreenshot = [path = options.layout] { app::WriteTakenLayout(path); };
+        }
     }
     if (options.step > 0) windowOptions.fixedStep = options.step;
+    if (options.windowWidth > 0) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
     bool windowed = windowAsked && window.Open(windowOptions);
     if (windowAsked && !windowed) engine::Log::Warning("no window could be opened: running headless");
     if (!windowed && !options.screenshot.empty()) {
@@ -199,6 +209,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (windowed) app::InstallWindowEffects();
+    // Headless, the screen the layout is made for.
+    if (!windowed && options.windowWidth > 0)
+        engine::Screen::SetResolution(options.windowWidth, options.windowHeight, false);
 
     // Headless runs list the screens as they open; having no player, they
     // start the menu's world by themselves after a moment, as a window run
