@@ -99,6 +99,12 @@ std::array<Vector3, 2> TextCorners(ui::Label& label) {
     return {Vector3(x0 + left, y0 + top - printed.y, 0), Vector3(x0 + left + printed.x, y0 + top, 0)};
 }
 
+// A surface that drags a list and is nothing to tap.
+bool IsDragArea(const engine::GameObject& object) {
+    const bool drags = object.GetComponent<ui::DragScrollView>() || object.GetComponent<ui::ScrollView>();
+    return drags && !object.GetComponent<ui::Button>() && !object.GetComponent<ui::Listener>();
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -168,7 +174,8 @@ json FrameLayout() {
             targets.push_back({{"path", PathOf(*object)},
                                {"screen", ScreenOf(*object, roots)},
                                {"rect", Pixels(*object).Rect(corners)},
-                               {"button", bool(object->GetComponent<ui::Button>())}});
+                               {"button", bool(object->GetComponent<ui::Button>())},
+                               {"drags", IsDragArea(*object)}});
         }
     }
     return {{"format", "layout1"},

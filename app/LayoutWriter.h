@@ -10,7 +10,8 @@
 //   {"format": "layout1", "window": [W, H], "screens": [{"name", "root",
 //    "front"}], "widgets": [{"path", "screen", "kind", "rect", "clip",
 //    "scrolls", "alpha", "sprite", "sliced", "text", "textRect"}],
-//   "targets": [{"path", "screen", "rect", "button"}]}
+//   "targets": [{"path", "screen", "rect", "button", "drags"}]}
+// ("drags": a surface that only drags a list)
 // ("clip" and "textRect" only where there is one).
 
 #include <string>

@@ -139,8 +139,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--soak chooses its own worlds and steering"};
     if (!options.screenshot.empty() && options.frames == 0)
         return {std::nullopt, "--screenshot needs at least one frame"};
-    if (!options.layout.empty() && options.screenshot.empty())
-        return {std::nullopt, "--layout needs --screenshot: it is the layout of the pictured frame"};
     if (!options.screenshot.empty() && options.headless)
         return {std::nullopt,
                 "--screenshot needs a window: it is a picture of the window, not of --headless"};

@@ -33,7 +33,7 @@ struct Options {
     uint32_t seed = 1;           // with --soak: the seed of its draws
     int windowWidth = 0;         // --window: the window's (or the headless screen's) size in pixels;
     int windowHeight = 0;        // 0: the backend's own (a 540 x 960 window, a 720 x 1280 screen)
-    std::string layout;          // with --screenshot: the pictured frame's widgets, as JSON
+    std::string layout;          // the widgets of the pictured frame (headless: the last), as JSON
 };
 
 // The largest side --window takes, in pixels.

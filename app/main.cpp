@@ -254,7 +254,11 @@ int main(int argc, char** argv) {
     // folder) and starts the game.
     engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
+    // Headless, the layout is of the last frame run.
+    if (!windowed && !options.layout.empty())
+        app::TakeLayoutOfFrame(options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
+    if (!windowed && !options.layout.empty()) app::WriteTakenLayout(options.layout);
     if (!options.steer.empty()) app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();
     if (options.soak > 0) app::SoakPlayer::ReportUnfinished();

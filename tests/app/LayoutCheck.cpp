@@ -15,7 +15,8 @@
 //     button's own label and icons are part of it);
 //   - a button with neither a label with text nor an icon.
 // A button is a tap target that shows something: a box collider whose
-// object has a drawn widget on it or below it, other than a plain colour.
+// object has a drawn widget on it or below it, other than a plain colour
+// (a surface that only drags a list is none).
 // Its icon is a picture, or a named sprite but a wide sliced one (a plate).
 
 #include <algorithm>
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     // Buttons: targets that show something of their own.
     std::vector<Target> buttons;
     for (const auto& t : layout["targets"]) {
-        if (t.value("screen", "") != screen) continue;
+        if (t.value("screen", "") != screen || t.value("drags", false)) continue;
         const std::string path = t.value("path", "");
         const Box rect = BoxOf(t["rect"]);
         bool shows = false, marked = false;
