@@ -168,15 +168,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Buttons: targets that show something of their own.
+    // Buttons: targets that show something of their own. What lies below a
+    // button is its own, and so is what its parent holds inside its area
+    // (a row's caption beside the row's tap area).
     std::vector<Target> buttons;
+    auto owns = [](const Target& b, const Widget& w) {
+        if (Under(w.path, b.path)) return true;
+        const size_t slash = b.path.rfind('/');
+        return slash != std::string::npos && Under(w.path, b.path.substr(0, slash)) && w.shown.Inside(b.rect);
+    };
     for (const auto& t : layout["targets"]) {
         if (t.value("screen", "") != screen || t.value("drags", false)) continue;
-        const std::string path = t.value("path", "");
-        const Box rect = BoxOf(t["rect"]);
+        const Target button{t.value("path", ""), BoxOf(t["rect"])};
+        // A mask that takes the taps around a pop-up: no button.
+        if (button.rect.Cut(window).Inside(window) && button.rect.left <= kSlack &&
+            button.rect.top <= kSlack && button.rect.right >= window.right - kSlack &&
+            button.rect.bottom >= window.bottom - kSlack)
+            continue;
+        const std::string& path = button.path;
+        const Box& rect = button.rect;
         bool shows = false, marked = false;
         for (const Widget& w : widgets) {
-            if (!Under(w.path, path)) continue;
+            if (!owns(button, w)) continue;
             const bool plain = w.kind == "sprite" && w.sprite.empty();
             shows = shows || !plain;
             // A plate is a sliced sprite drawn wide (a button's pill); a small
@@ -190,28 +203,32 @@ int main(int argc, char** argv) {
         if (!shows || rect.empty()) continue;
         const std::string name = ShortPath(path, root);
         if (!marked) fault("button " + name + " has no label or icon");
-        buttons.push_back({path, rect});
+        buttons.push_back(button);
     }
 
     // Overlaps: labels by their lines, buttons by their tap areas.
     struct Item {
         std::string path, what;
         Box box;
-        bool label;
+        const Widget* label = nullptr;
+        const Target* button = nullptr;
     };
     std::vector<Item> items;
     for (const Widget& w : widgets)
         if (w.kind == "label" && w.hasText)
             items.push_back({w.path, "label " + ShortPath(w.path, root) + " " + Quoted(w.text),
-                             w.clipped ? w.textBox.Cut(w.shown) : w.textBox, true});
+                             w.clipped ? w.textBox.Cut(w.shown) : w.textBox, &w, nullptr});
     for (const Target& b : buttons)
-        items.push_back({b.path, "button " + ShortPath(b.path, root), b.rect, false});
+        items.push_back({b.path, "button " + ShortPath(b.path, root), b.rect, nullptr, &b});
     for (size_t i = 0; i < items.size(); ++i)
         for (size_t j = i + 1; j < items.size(); ++j) {
             const Item &a = items[i], &b = items[j];
             if (a.box.empty() || b.box.empty() || !a.box.Overlaps(b.box)) continue;
             // A button's own label, a label's own tap area, buttons inside buttons.
             if (Under(a.path, b.path) || Under(b.path, a.path)) continue;
+            if ((a.label && b.button && owns(*b.button, *a.label)) ||
+                (b.label && a.button && owns(*a.button, *b.label)))
+                continue;
             fault(a.what + " overlaps " + b.what + " at " + a.box.Cut(b.box).Text());
         }
 
