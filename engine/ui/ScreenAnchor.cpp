@@ -90,6 +90,8 @@ void ScreenAnchor::Apply() {
     const int height = engine::Mathf::RoundToInt((visible.y + float(margin)) * ownScale.y);
     if (stretch == Stretch::Horizontal || stretch == Stretch::Both) widget->SetWidth(width);
     if (stretch == Stretch::Vertical || stretch == Stretch::Both) widget->SetHeight(height);
+    // A mask that takes the taps around a pop-up takes them on the whole window.
+    widget->ResizeCollider();
 }
 
 namespace {

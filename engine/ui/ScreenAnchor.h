@@ -8,8 +8,8 @@
 // extra height down and half the extra width left, Center not at all. A
 // stretch sizes the widget on the object to the visible width, height or
 // both, plus `margin` (a backdrop that fills the window, a bar as wide as
-// it). Code and tweens that move the object place it in the design frame;
-// the anchor moves it on from there after them, each frame.
+// it), with the box collider on the object. Code and tweens that move the object place it in the design
+// frame; the anchor moves it on from there after them, each frame.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"

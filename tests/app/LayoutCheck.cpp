@@ -72,6 +72,7 @@ struct Widget {
 struct Target {
     std::string path;
     Box rect;
+    bool draws = false;  // a widget of its own is drawn
 };
 
 // Whether `path` is `parent` or below it.
@@ -172,14 +173,20 @@ int main(int argc, char** argv) {
     // button is its own, and so is what its parent holds inside its area
     // (a row's caption beside the row's tap area).
     std::vector<Target> buttons;
-    auto owns = [](const Target& b, const Widget& w) {
+    auto drawsItself = [&](const std::string& path) {
+        return std::any_of(widgets.begin(), widgets.end(), [&](const Widget& w) { return w.path == path; });
+    };
+    auto owns = [&](const Target& b, const Widget& w) {
         if (Under(w.path, b.path)) return true;
+        // Only a tap area that draws itself (a row's plate) has a caption beside it.
         const size_t slash = b.path.rfind('/');
-        return slash != std::string::npos && Under(w.path, b.path.substr(0, slash)) && w.shown.Inside(b.rect);
+        return slash != std::string::npos && b.draws && Under(w.path, b.path.substr(0, slash)) &&
+               w.shown.Inside(b.rect);
     };
     for (const auto& t : layout["targets"]) {
         if (t.value("screen", "") != screen || t.value("drags", false)) continue;
-        const Target button{t.value("path", ""), BoxOf(t["rect"])};
+        Target button{t.value("path", ""), BoxOf(t["rect"])};
+        button.draws = drawsItself(button.path);
         // A mask that takes the taps around a pop-up: no button.
         if (button.rect.Cut(window).Inside(window) && button.rect.left <= kSlack &&
             button.rect.top <= kSlack && button.rect.right >= window.right - kSlack &&
