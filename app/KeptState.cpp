@@ -2,6 +2,7 @@
 
 #include "ball/BallManager.h"
 #include "outcome/ProgressManager.h"
+#include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
 #include "services/online/DeviceQualityUtil.h"
 #include "services/online/DeviceSensitiveUtil.h"
@@ -45,6 +46,10 @@ std::vector<std::string> KeptState() {
                     std::to_string(game::DeviceQualityUtil::DefaultQuality()) + ", sensitivity " +
                     std::to_string(game::DeviceSensitiveUtil::DefaultQuality()) + ", visual " +
                     std::to_string(game::DeviceVisualUtil::DefaultQuality()));
+    // The name the leaderboards show, once the player has given one.
+    const std::string name =
+        game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_LEADERBOARD_NAME, "");
+    if (!name.empty()) lines.push_back("leaderboard name \"" + name + "\"");
     return lines;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "UsageText.h"
 #include "engine/core/Text.h"
@@ -14,6 +16,16 @@ bool IsServerAddress(const std::string& text) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const size_t scheme = lower.starts_with("http://") ? 7 : lower.starts_with("https://") ? 8 : 0;
     return scheme > 0 && text.size() > scheme && text.find_first_of(" \"\n") == std::string::npos;
+}
+// "WxH" with both sides from 1 to kMaxWindowSide.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    auto width = engine::text::ParseInt(text.substr(0, x));
+    auto height = engine::text::ParseInt(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxWindowSide || *height > kMaxWindowSide)
+        return std::nullopt;
+    return std::pair{*width, *height};
 }
 }  // namespace
 
@@ -110,6 +122,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!seed || *seed < 0) return {std::nullopt, "--seed needs a whole number from 0"};
             options.seed = static_cast<uint32_t>(*seed);
             seedGiven = true;
+        } else if (arg == "--window") {
+            auto text = value();
+            auto size = text ? ParseSize(*text) : std::nullopt;
+            if (!size)
+                return {std::nullopt, "--window needs a size WxH in pixels (each side from 1 to " +
+                                          std::to_string(kMaxWindowSide) + "), such as 540x960"};
+            std::tie(options.windowWidth, options.windowHeight) = *size;
+        } else if (arg == "--layout") {
+            auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--layout needs a file name"};
+            options.layout = *text;
         } else if (arg == "--developer-node") {
             options.developerNode = true;
         } else if (arg == "--ads" || arg == "--pay") {

@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventCamera.h"
+#include "engine/ui/InputField.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
 
@@ -142,6 +143,25 @@ bool RoadPlayer::Run(const RoadStep& step) {
                 return false;
             }
             engine::InputFeed::TouchUp(0, step.to);
+            return true;
+        }
+        case Kind::Type: {
+            // The text reaches the field in the next frame's input stage;
+            // the frame after, the field says what it holds.
+            if (m_frame == 0) {
+                m_typedInto = ui::Input::selection();
+                if (!m_typedInto) {
+                    Fail(step, "no text field is selected to type into (tap one first)");
+                    return false;
+                }
+                engine::InputFeed::Text(step.text);
+                return false;
+            }
+            // The field's own Update of the next frame may come after this one.
+            if (m_frame < 2) return false;
+            if (m_typedInto)
+                Say("typed into " + m_typedInto->gameObject()->name + ": it holds \"" + m_typedInto->value() +
+                    "\"");
             return true;
         }
         case Kind::Back:

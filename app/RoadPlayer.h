@@ -17,6 +17,7 @@
 #include "RoadScript.h"
 #include "SteerPlayer.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/InputField.h"
 
 namespace app {
 
@@ -50,10 +51,11 @@ private:
     // The steering of each steer step, by step index (empty for the others).
     std::vector<std::vector<SteerStep>> m_steerings;
     size_t m_index = 0;
-    int m_frame = 0;         // frames the current step has run
-    float m_elapsed = 0;     // real seconds the current step has run
-    Steering m_steering;     // the run of the current steer step
-    bool m_steered = false;  // a run was steered to its end
+    int m_frame = 0;                     // frames the current step has run
+    float m_elapsed = 0;                 // real seconds the current step has run
+    Steering m_steering;                 // the run of the current steer step
+    engine::Ref<ui::Input> m_typedInto;  // the field of the current type step
+    bool m_steered = false;              // a run was steered to its end
     bool m_finished = false;
     int m_row = 0;
     bool m_done = false;

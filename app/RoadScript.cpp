@@ -29,6 +29,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"tap", {Kind::Tap, 2, 2, "tap SCREEN OBJECT"}},
         {"touch", {Kind::Touch, 2, 2, "touch X Y"}},
         {"drag", {Kind::Drag, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]"}},
+        {"type", {Kind::Type, 1, 1, "type TEXT"}},
         {"back", {Kind::Back, 0, 0, "back"}},
         {"sleep", {Kind::Sleep, 1, 1, "sleep SECONDS"}},
         {"steer", {Kind::Steer, 1, 1, "steer FILE"}},
@@ -50,6 +51,29 @@ std::optional<float> Pixel(const std::string& text) {
     const auto value = engine::text::ParseFloat(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+// The typing a type line gives: its text with \b (Backspace), \n (Return)
+// and \\ (a backslash) read; none for another backslash.
+std::optional<std::string> Typed(std::string_view text) {
+    std::string typed;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            typed += text[i];
+            continue;
+        }
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (next == 'b')
+            typed += '\b';
+        else if (next == 'n')
+            typed += '\n';
+        else if (next == '\\')
+            typed += '\\';
+        else
+            return std::nullopt;
+        ++i;
+    }
+    return typed;
 }
 
 // The step of one command line; the reason in error when it is wrong.
@@ -141,6 +165,15 @@ std::optional<RoadStep> StepOf(const std::vector<std::string>& words, std::strin
                 step.row = *row;
             }
             break;
+        case Kind::Type: {
+            const auto typed = Typed(args[0]);
+            if (!typed) {
+                error = "a type line's escapes are \\b, \\n and \\\\";
+                return std::nullopt;
+            }
+            step.text = *typed;
+            break;
+        }
         case Kind::Back:
         case Kind::Report:
         case Kind::Close:
@@ -174,6 +207,12 @@ std::optional<std::vector<RoadStep>> ParseRoadScript(const std::string& text, st
         std::vector<std::string> words;
         for (std::string word; fields >> word;) words.push_back(word);
         if (words.empty()) continue;
+        // What a type line types is the rest of the line, spaces and all.
+        if (formatSeen && words[0] == "type" && words.size() > 1) {
+            const size_t start = line.find_first_not_of(" \t", line.find("type") + 4);
+            const size_t end = line.find_last_not_of(" \t\r");
+            words = {"type", line.substr(start, end + 1 - start)};
+        }
         if (!formatSeen) {
             if (words.size() != 2 || words[0] != "road")
                 return fail(std::string("not a road script: it starts with \"") + kFormatLine + "\"");

@@ -14,13 +14,20 @@
 //   drag X1 Y1 X2 Y2 [SECONDS]  a finger pressed at the first position,
 //                               moved to the second over the time (0.3 s),
 //                               lifted there
+//   type TEXT                   types the text (the rest of the line, any
+//                               script) into the selected text field, as
+//                               a keyboard does: \b is Backspace, \n
+//                               Return, \\ a backslash; the script fails
+//                               when no field is selected (tap it first);
+//                               it prints what the field then holds
 //   back                        the back key
 //   sleep SECONDS               nothing for a while
 //   steer FILE                  plays the run by a steering file (its path
 //                               from the script's folder) to its end
 //   expect finished|died [ROW]  the outcome of the last run steered
 //   report                      prints what the player keeps: each world's
-//                               record, lives and items, the settings
+//                               record, lives and items, the settings,
+//                               the leaderboard name
 //   close                       closes the game, as closing its window does
 //   open SCREEN                 opens a screen by its name, as the game's
 //                               code does, with the data it holds then
@@ -35,12 +42,13 @@
 namespace app {
 
 struct RoadStep {
-    enum class Kind { Wait, Tap, Touch, Drag, Back, Sleep, Steer, Expect, Report, Close, Open };
+    enum class Kind { Wait, Tap, Touch, Drag, Type, Back, Sleep, Steer, Expect, Report, Close, Open };
     Kind kind = Kind::Sleep;
     int line = 0;            // the script line, from 1
     std::string screen;      // wait, tap, open
     std::string object;      // tap
     std::string file;        // steer: the path as written
+    std::string text;        // type: what it types, escapes read
     engine::Vector2 from;    // touch, drag
     engine::Vector2 to;      // drag
     float seconds = 0;       // wait: the time limit; drag: its length; sleep

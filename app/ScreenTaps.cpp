@@ -3,6 +3,7 @@
 #include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
+#include "engine/ui/InputField.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
@@ -25,7 +26,7 @@ std::string WhyNotTappable(const engine::Ref<engine::GameObject>& target) {
     const auto listener = target->GetComponent<ui::Listener>();
     const auto button = target->GetComponent<ui::Button>();
     const bool bound = (listener && listener->onClick) || (button && !button->onClick.empty()) ||
-                       target->GetComponent<ui::Toggle>();
+                       target->GetComponent<ui::Toggle>() || target->GetComponent<ui::Input>();
     if (!bound) return "is bound to nothing";
     if (button && !button->isEnabled() && !(listener && listener->onClick)) return "is a disabled button";
     return {};

@@ -17,6 +17,7 @@
 #include "DesktopEffects.h"
 #include "HeadlessPlayer.h"
 #include "InputFile.h"
+#include "LayoutWriter.h"
 #include "Options.h"
 #include "RoadPlayer.h"
 #include "SoakPlayer.h"
@@ -29,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/ApplicationInfo.h"
@@ -209,6 +211,10 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         windowOptions.screenshotFrame = options.frames > 0 ? options.frames : app::kScreenshotFrame;
         windowOptions.screenshotPath = options.screenshot;
+        if (!options.layout.empty()) {
+            app::TakeLayoutOfFrame(windowOptions.screenshotFrame);
+            windowOptions.onScreenshot = [path = options.layout] { app::WriteTakenLayout(path); };
+        }
     }
     if (options.step > 0) windowOptions.fixedStep = options.step;
     windowOptions.drawShotsOnly = !options.quarterShots.empty();
@@ -227,6 +233,9 @@ int main(int argc, char** argv) {
     // A window without a sound card mixes into nothing, to be measured.
     if (windowed && options.audioPeak && !engine::Audio::device().ReadsSamples())
         engine::Audio::SetDevice(std::make_unique<engine::MeteringAudioDevice>());
+    // Headless, the screen the layout is made for.
+    if (!windowed && options.windowWidth > 0)
+        engine::Screen::SetResolution(options.windowWidth, options.windowHeight, false);
 
     // Headless runs list the screens as they open; having no player, they
     // start the menu's world by themselves after a moment, as a window run
@@ -279,7 +288,11 @@ int main(int argc, char** argv) {
     // folder) and starts the game.
     engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
 
+    // Headless, the layout is of the last frame run.
+    if (!windowed && !options.layout.empty())
+        app::TakeLayoutOfFrame(options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
     const int result = windowed ? RunWindow(options, window) : RunHeadless(options);
+    if (!windowed && !options.layout.empty()) app::WriteTakenLayout(options.layout);
     // A steered run that never started is a failure, whatever the frames.
     const bool steeredRunStarted = options.steer.empty() || app::SteerPlayer::ReportUnfinished();
     app::RoadPlayer::ReportUnfinished();

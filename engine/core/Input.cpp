@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -64,7 +65,10 @@ struct KeyEvent {
     bool down;
 };
 struct FocusEvent {};
-using Event = std::variant<TouchEvent, MouseEvent, KeyEvent, FocusEvent>;
+struct TextEvent {
+    std::string text;
+};
+using Event = std::variant<TouchEvent, MouseEvent, KeyEvent, FocusEvent, TextEvent>;
 
 constexpr int kMouseButtons = 3;
 
@@ -75,6 +79,7 @@ struct InputState {
     ButtonState mouse[kMouseButtons];
     Vector2 mousePosition;
     std::map<int, ButtonState> keys;
+    std::string inputString;
     bool simulateTouchFromMouse = true;
     bool installed = false;
 };
@@ -159,7 +164,7 @@ void ApplyFocusLost() {
 void Queue(Event e) {
     // Whoever feeds events needs them gathered: the first one installs the stage.
     InputFeed::Install();
-    InputGlobals().queue.push_back(e);
+    InputGlobals().queue.push_back(std::move(e));
 }
 
 }  // namespace
@@ -227,6 +232,10 @@ bool anyKeyDown() {
     return false;
 }
 
+const std::string& inputString() {
+    return InputGlobals().inputString;
+}
+
 bool simulateTouchFromMouse() {
     return InputGlobals().simulateTouchFromMouse;
 }
@@ -265,6 +274,9 @@ void KeyUp(Key key) {
 void FocusLost() {
     Queue(FocusEvent{});
 }
+void Text(std::string_view text) {
+    if (!text.empty()) Queue(TextEvent{std::string(text)});
+}
 
 void Tap(int fingerId, Vector2 position) {
     TouchDown(fingerId, position);
@@ -289,6 +301,7 @@ void Gather() {
     }
     for (auto& b : s.mouse) b.BeginFrame();
     for (auto& [key, b] : s.keys) b.BeginFrame();
+    s.inputString.clear();
 
     // The events of this frame; the two lists trade places and keep their room.
     std::vector<Event>& events = s.draining;
@@ -305,6 +318,8 @@ void Gather() {
                 b.Press();
             else
                 b.Release();
+        } else if (auto* text = std::get_if<TextEvent>(&e)) {
+            s.inputString += text->text;
         } else {
             ApplyFocusLost();
         }

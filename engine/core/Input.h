@@ -15,6 +15,8 @@
 //   frame, up in the release frame, or the frame after a same-frame release.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Vector.h"
 
@@ -111,6 +113,10 @@ bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
 bool anyKeyDown();
+// The text typed since the last frame, in the order typed: characters as
+// UTF-8, "\b" for each Backspace and "\n" for each Return (a held key
+// repeats). Text fields read it; keys still arrive as keys too.
+const std::string& inputString();
 // The left mouse button also acts as touch 0 (on by default).
 bool simulateTouchFromMouse();
 void setSimulateTouchFromMouse(bool on);
@@ -128,6 +134,8 @@ void MouseUp(int button);
 void KeyDown(Key key);
 void KeyUp(Key key);
 void FocusLost();
+// Typed text as above: what the keyboard, an input method or a paste gives.
+void Text(std::string_view text);
 
 // Press and release in one frame, then nothing: the shortest tap.
 void Tap(int fingerId, Vector2 position);

@@ -124,14 +124,28 @@ void Input::Start() {
 
 void Input::Update() {
     if (!m_selected) return;
-    if (engine::Input::GetKeyDown(engine::Key::Backspace) && !m_value.empty()) {
-        auto chars = DecodeUtf8(m_value);
-        chars.pop_back();
-        m_value = EncodeUtf8(chars);
-        Show();
-        Changed();
+    // The frame's typing in order: runs of characters, Backspace, Return.
+    const std::string& typed = engine::Input::inputString();
+    size_t start = 0;
+    for (size_t i = 0; i <= typed.size() && m_selected; ++i) {
+        if (i < typed.size() && typed[i] != '\b' && typed[i] != '\n' && typed[i] != '\r') continue;
+        Insert(std::string_view(typed).substr(start, i - start));
+        start = i + 1;
+        if (i == typed.size()) break;
+        if (typed[i] == '\b')
+            RemoveLast();
+        else
+            Submit();
     }
-    if (engine::Input::GetKeyDown(engine::Key::Return)) Submit();
+}
+
+void Input::RemoveLast() {
+    if (m_value.empty()) return;
+    auto chars = DecodeUtf8(m_value);
+    chars.pop_back();
+    m_value = EncodeUtf8(chars);
+    Show();
+    Changed();
 }
 
 void Input::OnDisable() {

@@ -1,6 +1,6 @@
 #pragma once
-// A text input: a click selects it; while selected, text typed (handed in by
-// the backend's text events through Insert) is validated and appended,
+// A text input: a click selects it; while selected, the frame's typed text
+// (engine::Input::inputString, or Insert) is validated and appended,
 // Backspace removes the last character and Return submits and deselects.
 // The label shows the value, or defaultText while the value is empty.
 
@@ -31,6 +31,8 @@ public:
     void SetSelected(bool selected);
     // Typed text (UTF-8) while selected.
     void Insert(std::string_view text);
+    // Backspace: the last character goes.
+    void RemoveLast();
     void Submit();
 
     // The one selected input, if any.

@@ -7,7 +7,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Screen.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Registration.h"
 #include "engine/ui/Registry.h"
@@ -59,11 +58,7 @@ float Panel::finalAlpha() const {
 
 Vector2 Panel::viewSize() const {
     if (clipping != Clipping::None) return {baseClipRegion.z, baseClipRegion.w};
-    auto root = Root::Find();
-    float h = root ? float(root->activeHeight()) : float(Root::kDesignHeight);
-    float w = root ? h * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height()))
-                   : float(Root::kDesignWidth);
-    return {w, h};
+    return VisibleDesignSize();
 }
 
 Vector4 Panel::finalClipRegion() const {

@@ -74,6 +74,13 @@ Ref<engine::Camera> Root::uiCamera() const {
     return go ? go->GetComponentInChildren<engine::Camera>(true) : Ref<engine::Camera>();
 }
 
+Vector2 VisibleDesignSize() {
+    auto root = Root::Find();
+    if (!root) return {float(Root::kDesignWidth), float(Root::kDesignHeight)};
+    const float h = float(root->activeHeight());
+    return {h * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height())), h};
+}
+
 Vector3 WorldToScreen(const engine::Camera& camera, Vector3 world) {
     return camera.WorldToScreenPoint(world);
 }

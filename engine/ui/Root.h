@@ -43,6 +43,10 @@ public:
     engine::Ref<engine::Camera> uiCamera() const;
 };
 
+// The visible screen in design pixels: the root's active height high, as
+// wide as the screen's shape makes it (the design frame without a root).
+engine::Vector2 VisibleDesignSize();
+
 // Screen pixels (from the bottom-left) of a world point as the camera sees it.
 engine::Vector3 WorldToScreen(const engine::Camera& camera, engine::Vector3 world);
 // The world point of a screen pixel on the camera's UI plane (z of the camera

@@ -18,6 +18,7 @@ void InstallToolkit() {
     detail::LinkEventCamera();
     detail::LinkSpring();
     detail::LinkFont();
+    detail::LinkScreenAnchor();
     InstallLoaders();
 }
 

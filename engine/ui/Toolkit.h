@@ -24,6 +24,7 @@ void LinkRoot();
 void LinkEventCamera();
 void LinkSpring();
 void LinkFont();
+void LinkScreenAnchor();
 }  // namespace detail
 
 }  // namespace ui

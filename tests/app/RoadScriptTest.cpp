@@ -27,11 +27,12 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
         "expect finished\n"
         "expect died 201\n"
         "report\n"
-        "close\n";
+        "close\n"
+        "type  新名字 Ann\\b\\\\x\\n  \n";
     std::string error;
     const auto steps = ParseRoadScript(text, &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 13u);
+    ASSERT_EQ(steps->size(), 14u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 4);
@@ -56,6 +57,9 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
     EXPECT_EQ(s[11].kind, Kind::Report);
     EXPECT_EQ(s[12].kind, Kind::Close);
     EXPECT_EQ(s[12].line, 16);
+    // A type line types the rest of its line, inner spaces kept, escapes read.
+    EXPECT_EQ(s[13].kind, Kind::Type);
+    EXPECT_EQ(s[13].text, "新名字 Ann\b\\x\n");
     EXPECT_STREQ(CommandName(Kind::Expect), "expect");
 }
 
@@ -78,6 +82,8 @@ TEST(RoadScriptTest, RefusesWrongLinesNamingThem) {
         {"road 1\ndrag 1 2 3 4 0\n", "line 2: a drag's length is seconds above 0, at most 600"},
         {"road 1\nsleep -1\n", "line 2: a sleep is seconds from 0 to 600"},
         {"road 1\nexpect won\n", "line 2: it takes expect finished|died [ROW]"},
+        {"road 1\ntype\n", "line 2: it takes type TEXT"},
+        {"road 1\ntype a\\tb\n", "line 2: a type line's escapes are \\b, \\n and \\\\"},
         {"road 1\nexpect died row\n", "line 2: \"row\" is not a row"},
     };
     for (const Case& c : cases) {

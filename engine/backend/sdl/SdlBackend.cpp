@@ -18,6 +18,7 @@
 #include "engine/media/Graphics.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/InputField.h"
 
 namespace engine::sdl {
 
@@ -128,8 +129,20 @@ bool Backend::Open(const BackendOptions& options) {
         if (audio->ok()) Audio::SetDevice(std::move(audio));
     }
     SyncScreen();
+    // Typing reaches the game only while a text field is selected.
+    SDL_StopTextInput();
     m_lastCounter = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Backend::SyncTextInput() {
+    const bool wanted = bool(ui::Input::selection());
+    if (wanted == m_textInput) return;
+    m_textInput = wanted;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Backend::SyncScreen() {
@@ -173,6 +186,7 @@ void Backend::PumpEvents() {
                      points > 0 ? float(m_screenWidth) / float(points) : 1.0f);
     }
     SyncScreen();
+    SyncTextInput();
 }
 
 bool Backend::Step() {
@@ -202,9 +216,11 @@ bool Backend::Step() {
         (running ? Time::frame() == m_options.screenshotFrame : Time::frame() < m_options.screenshotFrame);
     if (shotDue) {
         m_screenshotWritten = WriteScreenPng(m_options.screenshotPath);
-        if (m_screenshotWritten)
+        if (m_screenshotWritten) {
             Log::Info("screenshot: frame " + std::to_string(Time::frame()) + " written to " +
                       m_options.screenshotPath);
+            if (m_options.onScreenshot) m_options.onScreenshot();
+        }
         m_stop = true;
     }
     if (drawn)

@@ -3,13 +3,15 @@
 // frame loop on the real clock (vsync, else about 60 frames a second), the
 // window's drawable size as the engine's screen size, pause and focus calls
 // as the window is minimised, restored, or loses and gains focus, F11 for
-// full screen, and a screenshot of a given frame.
+// full screen, typing while a text field is selected, and a screenshot of a
+// given frame.
 //
 // While it runs, the engine draws through the GL device, mixes into the SDL
 // audio queue and measures text with SDL2_ttf; the destructor puts the null
 // and fake devices back.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,9 @@ struct BackendOptions {
     // Only the frames whose picture is written are drawn: a long run taken
     // at a few moments costs the game's time, not the drawing's.
     bool drawShotsOnly = false;
+    // Called once the picture is written, with the pictured frame's scene
+    // still as drawn (a layout written beside the picture).
+    std::function<void()> onScreenshot;
 };
 
 class Backend {
@@ -81,6 +86,9 @@ private:
     void PumpEvents();
     void SyncScreen();
     void ToggleFullScreen();
+    // SDL's text input (and a phone's keyboard) on while a text field is
+    // selected, off otherwise.
+    void SyncTextInput();
 
     BackendOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -96,6 +104,7 @@ private:
     bool m_screenshotWritten = false;
     GlRenderDevice* m_device = nullptr;
     bool m_stop = false;
+    bool m_textInput = false;
 };
 
 // Writes the screen of the present frame as a PNG (only while the frame's

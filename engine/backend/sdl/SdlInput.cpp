@@ -57,6 +57,30 @@ int ToMouseButton(uint8_t button) {
     }
 }
 
+std::string PastedText(const char* clipboard) {
+    std::string text;
+    if (!clipboard) return text;
+    // One line: line breaks and other control characters are left out, so
+    // a paste never submits.
+    for (const char* c = clipboard; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7F) text += *c;
+    return text;
+}
+
+void SdlInput::TypeKey(const SDL_Keysym& key) {
+    const bool control = (key.mod & KMOD_CTRL) != 0;
+    if (key.sym == SDLK_BACKSPACE) {
+        InputFeed::Text("\b");
+    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        InputFeed::Text("\n");
+    } else if ((control && key.sym == SDLK_v) || ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT)) {
+        if (!SDL_HasClipboardText()) return;
+        char* clipboard = SDL_GetClipboardText();
+        InputFeed::Text(PastedText(clipboard));
+        SDL_free(clipboard);
+    }
+}
+
 int SdlInput::FingerIdOf(SDL_FingerID finger, bool add) {
     auto it = m_fingers.find(finger);
     if (it != m_fingers.end()) return it->second;
@@ -108,8 +132,12 @@ bool SdlInput::Feed(const SDL_Event& event, int width, int height, float pixelsP
             }
             return true;
         }
+        case SDL_TEXTINPUT:
+            InputFeed::Text(event.text.text);
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.type == SDL_KEYDOWN) TypeKey(event.key.keysym);
             if (event.key.repeat) return true;
             Key key = ToKey(event.key.keysym.sym);
             if (key == Key::None) return true;

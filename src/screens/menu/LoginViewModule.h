@@ -50,8 +50,10 @@ public:
 
     // The card object template and the card objects' parent.
     static constexpr const char* kWorldNodeTemplate = "Prefab/UI/worldNode2";
-    // The strip's spacing: card k sits at x = 1000 k.
+    // The strip's spacing: card k sits at x = 1000 k, or further apart on a
+    // window wider than that (a landscape one), so that only one page shows.
     static constexpr float kNodeSpacing = 1000;
+    static float NodeSpacing();
 
     // ---- the screen ----
     engine::Ref<engine::GameObject> m_gameObject;

@@ -4,10 +4,12 @@
 // theme blend, backdrop, music and selection controls.
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/LanguageManager.h"
 #include "engine/assets/Template.h"
 #include "engine/media/Collider.h"
+#include "engine/ui/Root.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
@@ -61,10 +63,14 @@ void LoginViewModule::LoadLevelNumbers(const std::vector<int>& levelNumbers) {
         }
         ++key;
         m_worldNodes[key] = entry;
-        m_moveNodes[key] = MoveNode{{}, {kNodeSpacing * static_cast<float>(key), 0, 0}};
+        m_moveNodes[key] = MoveNode{{}, {NodeSpacing() * static_cast<float>(key), 0, 0}};
     }
     changeWorldNodeScript(1);
     RefreshWorldNodesPosition();
+}
+
+float LoginViewModule::NodeSpacing() {
+    return std::max(kNodeSpacing, std::ceil(ui::VisibleDesignSize().x));
 }
 
 int LoginViewModule::GetLevelNumberByKey(int key) const {

@@ -255,13 +255,19 @@ TEST_F(EventCameraTest, InputsTakeTextWhileSelectedAndValidateIt) {
     }
     int submitted = 0;
     input->onSubmit.Add([&] { ++submitted; });
-    engine::InputFeed::KeyDown(engine::Key::Backspace);
+    // The frame's typing, in order: Backspace takes a whole character.
+    engine::InputFeed::Text("\b");
     tree.Frame();
-    engine::InputFeed::KeyUp(engine::Key::Backspace);
     EXPECT_EQ(input->value(), "一二");
-    engine::InputFeed::KeyDown(engine::Key::Return);
+    input->characterLimit = 0;
+    engine::InputFeed::Text("x\b\b名");
+    tree.Frame();
+    EXPECT_EQ(input->value(), "一名");
+    // Return submits and deselects: what follows it is not typed.
+    engine::InputFeed::Text("字\n后");
     tree.Frame();
     EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(input->value(), "一名字");
     EXPECT_FALSE(input->isSelected());
     input->SetValue("");
     EXPECT_EQ(label->text(), "请输入");  // the default text shows while empty

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Spring.h"
 
@@ -27,6 +29,42 @@ protected:
         return out;
     }
 };
+
+TEST_F(LayoutTest, ScreenAnchorsKeepToTheirSideOfAnyScreenShape) {
+    auto panel = AddPanel("Screen", 0);
+    struct Case {
+        int width, height;  // the screen, in pixels
+        ui::ScreenSide side;
+        Vector3 expected;  // from (100, 580) in the design frame
+    } cases[] = {
+        {720, 1280, ui::ScreenSide::Top, {100, 580, 0}},                 // the design frame itself
+        {432, 960, ui::ScreenSide::Top, {100, 740, 0}},                  // 720 x 1600 visible
+        {432, 960, ui::ScreenSide::BottomLeft, {100, 420, 0}},           // no wider: only down
+        {1280, 720, ui::ScreenSide::TopRight, {100 + 777.78f, 580, 0}},  // 2275.6 x 1280 visible
+        {1280, 720, ui::ScreenSide::Center, {100, 580, 0}},
+    };
+    for (const auto& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height, false);
+        root->UpdateScale();
+        auto sprite = AddSprite("bar", panel->transform(), 0, {100, 580, 0}, 720, 100, false);
+        auto anchor = sprite->gameObject()->AddComponent<ui::ScreenAnchor>();
+        anchor->side = c.side;
+        auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 0.01f; };
+        tree.Frame();
+        EXPECT_PRED2(near, sprite->transform()->localPosition(), c.expected) << c.width << "x" << c.height;
+        // A tween or the screen's code that puts it back in the design frame
+        // is followed, and the move made again; a stretch fills the width.
+        sprite->transform()->SetLocalPosition({100, 580, 0});
+        anchor->stretch = ui::Stretch::Horizontal;
+        anchor->margin = 30;
+        tree.Frame();
+        EXPECT_PRED2(near, sprite->transform()->localPosition(), c.expected);
+        EXPECT_EQ(sprite->width(), engine::Mathf::RoundToInt(ui::VisibleDesignSize().x) + 30);
+        EXPECT_EQ(sprite->height(), 100);
+        engine::Destroy(sprite->gameObject());
+        tree.Frame();
+    }
+}
 
 TEST_F(LayoutTest, GridLaysOutCellsByArrangementLineLengthAndPivot) {
     struct Case {

@@ -83,6 +83,35 @@ TEST(SdlInputTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
 }
 
+TEST(SdlInputTest, TypingArrivesAsTheFramesText) {
+    test::TreeBuilder tree;
+    SdlInput input;
+    auto key = [&](SDL_Keycode sym, uint16_t mod = KMOD_NONE, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
+        input.Feed(e, 100, 100);
+    };
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "名字ab", sizeof(typed.text.text));
+    EXPECT_TRUE(input.Feed(typed, 100, 100));
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE, KMOD_NONE, true);  // held: it repeats
+    key(SDLK_a);                           // a key alone types nothing: text input does
+    key(SDLK_RETURN);
+    InputFeed::Gather();
+    EXPECT_EQ(Input::inputString(), "名字ab\b\b\n");
+    EXPECT_TRUE(Input::GetKeyDown(Key::Backspace));
+    InputFeed::Gather();
+    EXPECT_EQ(Input::inputString(), "");
+    // A paste types the clipboard on one line.
+    EXPECT_EQ(PastedText("ab\r\ncd\tE"), "abcdE");
+    EXPECT_EQ(PastedText(nullptr), "");
+}
+
 TEST(SdlAudioDeviceTest, TopsTheQueueUpToTheLead) {
     EXPECT_EQ(FramesToMix(0, 2400), 2400);
     EXPECT_EQ(FramesToMix(1000, 2400), 1400);

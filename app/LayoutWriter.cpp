@@ -1,0 +1,213 @@
+#include "LayoutWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "framework/Singleton.h"
+#include "screen_registry/ViewModuleManager.h"
+
+namespace app {
+
+namespace {
+
+using engine::Vector3;
+using nlohmann::json;
+
+// Window pixels, from the top-left, of world points as the camera of the
+// object's layer sees them: [left, top, right, bottom].
+class Pixels {
+public:
+    explicit Pixels(const engine::GameObject& object) : m_camera(ui::CameraForLayer(object.layer)) {}
+
+    template <size_t N>
+    json Rect(const std::array<Vector3, N>& world) const {
+        float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+        for (const Vector3& point : world) {
+            const Vector3 p = m_camera ? m_camera->WorldToScreenPoint(point) : point;
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        const float height = float(engine::Screen::height());
+        return json::array({Round(left), Round(height - high), Round(right), Round(height - low)});
+    }
+
+private:
+    static float Round(float v) { return float(int(v * 10 + (v < 0 ? -0.5f : 0.5f))) / 10; }
+    engine::Ref<engine::Camera> m_camera;
+};
+
+std::string PathOf(const engine::GameObject& object) {
+    std::vector<std::string> names;
+    for (auto t = object.transform(); t; t = t->parent()) names.push_back(t->gameObject()->name);
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+// The screen whose root holds the object ("" for none).
+std::string ScreenOf(const engine::GameObject& object,
+                     const std::map<const engine::GameObject*, std::string>& roots) {
+    for (auto t = object.transform(); t; t = t->parent()) {
+        auto found = roots.find(t->gameObject().get());
+        if (found != roots.end()) return found->second;
+    }
+    return "";
+}
+
+// Whether a scroll view's panel clips the widget: a list whose rows may
+// scroll out of view.
+bool InScrollView(const ui::Panel& panel) {
+    for (const ui::Panel* p = &panel; p; p = p->parentPanel().get())
+        if (p->clipping == ui::Clipping::SoftClip && p->gameObject()->GetComponent<ui::ScrollView>())
+            return true;
+    return false;
+}
+
+// The rectangle the label's lines take, in its own space, placed as the
+// window draws them: across by the alignment (else the pivot), the block of
+// lines at the pivot's vertical side.
+std::array<Vector3, 2> TextCorners(ui::Label& label) {
+    const engine::Vector2 printed = label.printedSize();
+    const engine::Vector2 pivot = ui::PivotOffset(label.pivot);
+    float alignX = pivot.x;
+    if (label.alignment == ui::Alignment::Left) alignX = 0;
+    if (label.alignment == ui::Alignment::Center) alignX = 0.5f;
+    if (label.alignment == ui::Alignment::Right) alignX = 1;
+    const float width = float(std::max(1, label.width())), height = float(std::max(1, label.height()));
+    const float x0 = -pivot.x * width, y0 = -pivot.y * height;
+    const float top = height - (height - printed.y) * (1 - pivot.y);
+    const float left = (width - printed.x) * alignX;
+    return {Vector3(x0 + left, y0 + top - printed.y, 0), Vector3(x0 + left + printed.x, y0 + top, 0)};
+}
+
+// A surface that drags a list and is nothing to tap.
+bool IsDragArea(const engine::GameObject& object) {
+    const bool drags = object.GetComponent<ui::DragScrollView>() || object.GetComponent<ui::ScrollView>();
+    return drags && !object.GetComponent<ui::Button>() && !object.GetComponent<ui::Listener>();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+}  // namespace
+
+json FrameLayout() {
+    auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
+    std::map<const engine::GameObject*, std::string> roots;
+    json screens = json::array();
+    const std::string front = views.FrontView();
+    for (const std::string& name : views.GetAllKeys()) {
+        auto root = views.GetViewGameObject(name);
+        if (!root) continue;
+        roots[root.get()] = name;
+        if (views.IsOpened(name))
+            screens.push_back({{"name", name}, {"root", PathOf(*root)}, {"front", name == front}});
+    }
+
+    json widgets = json::array();
+    for (const ui::DrawCall& call : ui::CollectDrawList()) {
+        if (!call.widget) continue;
+        ui::Widget& widget = *call.widget;
+        const auto object = widget.gameObject();
+        const Pixels pixels(*object);
+        json entry = {{"path", PathOf(*object)},
+                      {"screen", ScreenOf(*object, roots)},
+                      {"rect", pixels.Rect(call.corners)},
+                      {"alpha", call.color.a}};
+        if (call.clipped) {
+            const engine::Vector4 box = call.clipBox;
+            entry["clip"] =
+                pixels.Rect(std::array<Vector3, 2>{Vector3(box.x, box.y, 0), Vector3(box.z, box.w, 0)});
+            entry["scrolls"] = call.panel && InScrollView(*call.panel);
+        }
+        if (auto* label = dynamic_cast<ui::Label*>(&widget)) {
+            entry["kind"] = "label";
+            entry["text"] = Joined(label->processedLines());
+            if (!label->processedLines().empty()) {
+                auto corners = TextCorners(*label);
+                for (auto& corner : corners) corner = object->transform()->TransformPoint(corner);
+                entry["textRect"] = pixels.Rect(corners);
+            }
+        } else if (auto* sprite = dynamic_cast<ui::Sprite*>(&widget)) {
+            entry["kind"] = "sprite";
+            entry["sprite"] = sprite->spriteName;
+            entry["sliced"] = sprite->type == ui::SpriteType::Sliced || sprite->type == ui::SpriteType::Tiled;
+        } else if (dynamic_cast<ui::TextureWidget*>(&widget)) {
+            entry["kind"] = "texture";
+        } else {
+            entry["kind"] = "widget";
+        }
+        widgets.push_back(std::move(entry));
+    }
+
+    json targets = json::array();
+    if (auto uiRoot = views.GetUIRoot()) {
+        for (const auto& box : uiRoot->GetComponentsInChildren<engine::BoxCollider>()) {
+            if (!box->enabled) continue;
+            const auto object = box->gameObject();
+            const Vector3 c = box->center, h = box->size * 0.5f;
+            const auto t = object->transform();
+            const std::array<Vector3, 2> corners{t->TransformPoint(Vector3(c.x - h.x, c.y - h.y, 0)),
+                                                 t->TransformPoint(Vector3(c.x + h.x, c.y + h.y, 0))};
+            targets.push_back({{"path", PathOf(*object)},
+                               {"screen", ScreenOf(*object, roots)},
+                               {"rect", Pixels(*object).Rect(corners)},
+                               {"button", bool(object->GetComponent<ui::Button>())},
+                               {"drags", IsDragArea(*object)}});
+        }
+    }
+    return {{"format", "layout1"},
+            {"window", json::array({engine::Screen::width(), engine::Screen::height()})},
+            {"screens", std::move(screens)},
+            {"widgets", std::move(widgets)},
+            {"targets", std::move(targets)}};
+}
+
+namespace {
+std::string& TakenLayout() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+void TakeLayoutOfFrame(int frame) {
+    engine::FrameHooks::Add(engine::FrameStage::Render, "layout", [frame] {
+        // A quit asked for in this frame takes the scene down at its end.
+        if (engine::Time::frame() == frame || engine::detail::ApplicationState::quitRequested())
+            TakenLayout() = FrameLayout().dump(1) + "\n";
+    });
+}
+
+bool WriteTakenLayout(const std::string& path) {
+    if (TakenLayout().empty()) {
+        engine::Log::Error("layout: no frame's layout was taken for " + path);
+        return false;
+    }
+    if (engine::fs::WriteText(path, TakenLayout())) return true;
+    engine::Log::Error("layout: cannot write " + path);
+    return false;
+}
+
+}  // namespace app

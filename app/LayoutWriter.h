@@ -1,0 +1,33 @@
+#pragma once
+// The layout of the frame on screen, for the screens' gallery check: every
+// widget the frame draws, with the object it sits on, the screen whose root
+// holds it, its rectangle in window pixels, what clips it, and for a label
+// its text and the rectangle its lines take; every tap target (an object
+// with a box collider) with its rectangle; the open screens, front first.
+//
+// Rectangles are [left, top, right, bottom] in window pixels from the
+// top-left corner, as in the frame's picture. The file is JSON:
+//   {"format": "layout1", "window": [W, H], "screens": [{"name", "root",
+//    "front"}], "widgets": [{"path", "screen", "kind", "rect", "clip",
+//    "scrolls", "alpha", "sprite", "sliced", "text", "textRect"}],
+//   "targets": [{"path", "screen", "rect", "button", "drags"}]}
+// ("drags": a surface that only drags a list)
+// ("clip" and "textRect" only where there is one).
+
+#include <string>
+
+#include "engine/core/JsonText.h"
+
+namespace app {
+
+// The frame's layout as the JSON above.
+nlohmann::json FrameLayout();
+// Takes the layout of frame `frame`, or of the last frame drawn when the
+// game quits before it, in that frame's render stage (what the picture of
+// that frame shows, before the quit takes the scene down).
+void TakeLayoutOfFrame(int frame);
+// Writes the layout taken to the file; false with one error line when it
+// cannot, or when none was taken.
+bool WriteTakenLayout(const std::string& path);
+
+}  // namespace app
