@@ -15,6 +15,7 @@
 #include "screens/menu/LoginViewModule.h"
 #include "state/LoginDataModuleShared.h"
 #include "state/MoveInfo.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace app {
 
@@ -51,6 +52,26 @@ const Decline kDeclines[] = {
 };
 
 using State = game::shared::DownLoadViewModule::WindowState;
+using Lock = game::shared::UnlockDataModule::eLockState;
+
+// A world whose lock no video opens (one that waits for another world's
+// progress, for diamonds, tickets or the day's plays) is played as a tester
+// plays it: opened for good first. The roads meet those locks the player's
+// way.
+void OpenWhenNoVideoOpens(int world) {
+    switch (game::shared::UnlockDataModule::GetLockState(world)) {
+        case Lock::UNFIFISH_lEVEL_LOCK:
+        case Lock::ACCUMULATE_BUY:
+        case Lock::TICKETS_BUY:
+        case Lock::TOKENS:
+        case Lock::TICKETS:
+            std::printf("rollingbeat: world %d opened for the steered run\n", world);
+            game::shared::UnlockDataModule::SetLockState(world, Lock::UNLOCK);
+            break;
+        default:
+            break;
+    }
+}
 
 game::ViewModuleManager& Views() {
     return game::Singleton<game::ViewModuleManager>::GetSingleton();
@@ -125,6 +146,7 @@ void HeadlessPlayer::Update() {
     if (m_shownFor < m_menuSeconds) return;
     m_started = true;
     m_entered = true;
+    OpenWhenNoVideoOpens(m_world);
     auto& events = game::Singleton<game::EventSystem>::GetSingleton();
     events.DispatchEvent(
         game::EventObject(game::LocalMessageType::CC_REFRESH_LOGINKEY, game::MoveInfo(m_world, false)));

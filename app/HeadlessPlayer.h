@@ -6,7 +6,9 @@
 // in is entered by the card's level button instead, the player's way, so
 // that the repository checks its files and the download screen fetches them
 // first. Headless, it prints each state the download screen shows, with its
-// texts.
+// texts. A locked world is opened by its unlock offer's video where it has
+// one, as a player without keys does; a world whose lock no video opens is
+// opened for good before it is entered.
 //
 // The first run's start opens the 24-hour play package's offer over the run;
 // its full-screen mask would take the touch that starts the ball. As a person

@@ -1,6 +1,8 @@
 #include "KeptState.h"
 
 #include "ball/BallManager.h"
+#include "config/LocalModelManager.h"
+#include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
@@ -10,6 +12,7 @@
 #include "state/GameManagerShared.h"
 #include "state/LivesManager.h"
 #include "state/PropUtil.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace app {
 
@@ -40,6 +43,21 @@ std::vector<std::string> KeptState() {
         std::to_string(PropUtil::Get_Shield()) + ", keys " + std::to_string(PropUtil::Get_YaoShi()) +
         ", levitates " + std::to_string(PropUtil::Get_Levitate()) + ", revives " +
         std::to_string(PropUtil::Get_Fuhuo()) + ", diamonds " + std::to_string(PropUtil::Get_Diamond()));
+    // The locked worlds the player has opened for good.
+    std::string opened;
+    using Unlock = game::shared::UnlockDataModule;
+    for (const auto& row : game::Singleton<game::LocalModelManager>::GetSingleton()
+                               .GetProp_unlockModelInstance()
+                               .GetAllElements())
+        if (Unlock::GetLockState(row.id) == Unlock::eLockState::UNLOCK)
+            opened += (opened.empty() ? "" : ", ") + std::to_string(row.id);
+    lines.push_back("opened worlds: " + (opened.empty() ? std::string("none") : opened));
+    lines.push_back(
+        "tickets " + std::to_string(PropUtil::getPropCount(PropUtil::ID_PLAYBOOK)) + ", premium " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE)) + ", super hearts " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_SUPER_HEART)) + ", revive days " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_REVIVE_FOR_24_HOURS)) + ", life days " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS)));
     lines.push_back("role in use " + std::to_string(game::BallManager::ChosenBallId()));
     lines.push_back("settings: music " + OnOff(game::UserSettings::IsMusicOn()) + ", sound " +
                     OnOff(game::UserSettings::IsSoundOn()) + ", quality " +

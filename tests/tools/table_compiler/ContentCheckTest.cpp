@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "config/LanguageType.h"
 #include "engine/assets/Resources.h"
 #include "numeric/EnumUtils.h"
+#include "numeric/ParseUtils.h"
 #include "repository/ResourcesManager.h"
 
 using namespace game;
@@ -62,10 +65,26 @@ constexpr struct {
     {1021, "role page purchase 3"},
     {1022, "role page purchase 3, sale"},
     {2001, "tie-in activity"},
+    {2002, "tickets-used-up screen, level 48"},
     {2003, "accumulated plays"},
     {2004, "home page card, level 50"},
     {2006, "video-buy unlock"},
 };
+
+// The worlds the unlock screen sells for diamonds, and its goods for each.
+constexpr std::pair<int, int> kDiamondWorlds[] = {{11, 5},  {12, 4},  {15, 11}, {30, 6}, {31, 3},  {34, 10},
+                                                  {35, 9},  {52, 2},  {53, 1},  {55, 8}, {56, 12}, {75, 20},
+                                                  {77, 21}, {78, 22}, {81, 23}, {82, 24}};
+// The level sets' worlds (the set's own road gives each a free entry) and
+// the goods that open the rest of a set at once.
+constexpr int kLevelSetWorlds[] = {56, 55, 35, 34, 82, 81, 15, 53, 31, 78, 12, 77, 52, 11, 30};
+constexpr int kWholeSetGoods[] = {7, 13};
+// The worlds that some offer opens by a fixed number: the accumulated
+// plays' (after six runs a day, or product 2003), the video-or-buy worlds
+// (products 2004 and 2006), the four-world tower's world of single entries.
+constexpr int kAccumulatedPlaysWorld = 49, kAccumulatedPlaysProduct = 2003;
+constexpr std::pair<int, int> kVideoOrBuyWorlds[] = {{50, 2004}, {60, 2006}};
+constexpr int kTowerOnceWorld = 75;
 
 class ContentCheckTest : public ::testing::Test {
 protected:
@@ -173,6 +192,105 @@ TEST_F(ContentCheckTest, EveryWorldATableNamesIsMadeAndEveryCardNamesItsText) {
         if (std::string(role.level_num) == "-1") continue;
         std::stringstream numbers{std::string(role.level_num)};
         for (std::string number; std::getline(numbers, number, ',');) ExpectWorld(std::stoi(number), namer);
+    }
+}
+
+// Every lock row names a world the build makes and opens it a way a player
+// can meet, without paying too: by an earlier world's progress, keys or a
+// video, the day's plays, the level sets' own road or the tower; the first
+// worlds have no lock.
+TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
+    const Prop_unlockModel locks;
+    const Prop_productModel products;
+    const Prop_tokensproductModel goods;
+    const Levels_LevelExperienceModel trials;
+    const auto diamondGoodsOf = [](int world) -> std::optional<int> {
+        for (const auto& [w, g] : kDiamondWorlds)
+            if (w == world) return g;
+        return std::nullopt;
+    };
+    EXPECT_EQ(locks.GetElementById(1), nullptr) << "world 1 is every player's first";
+    EXPECT_EQ(locks.GetElementById(2), nullptr) << "world 2 is open from the first start";
+    std::set<std::string> names;
+    std::set<int> types;
+    for (const auto& row : locks.GetAllElements()) {
+        const std::string namer = "lock row of world " + std::to_string(row.id);
+        ExpectWorld(row.id, namer);
+        EXPECT_TRUE(ParseUtils::ListsWholeNumber(row.level, row.id)) << namer << " lists " << row.level;
+        EXPECT_TRUE(names.insert(std::string(row.name)).second) << namer << ": its state's name twice";
+        types.insert(row.unlock_type);
+        switch (row.unlock_type) {
+            case 1:
+            case 3:
+                // An earlier world's progress: the chain ends on an open world.
+                EXPECT_TRUE(row.unlock_level >= 1 && row.unlock_level < row.id) << namer;
+                ExpectWorld(row.unlock_level, namer);
+                EXPECT_TRUE(row.unlock_process >= 1 && row.unlock_process <= 100) << namer;
+                // After the reward window the world locks again, for keys or a video.
+                if (row.unlock_type == 1) {
+                    EXPECT_GT(row.key, 0) << namer;
+                }
+                break;
+            case 2:
+                EXPECT_GT(row.key, 0) << namer << " asks for keys but names none";
+                break;
+            case 4:
+                EXPECT_TRUE(std::ranges::any_of(trials.GetAllElements(),
+                                                [&](const auto& trial) { return trial.level == row.id; }))
+                    << namer << " plays by tickets but has no trial row";
+                EXPECT_NE(products.GetElementById(row.unlock_prop), nullptr) << namer << " sells no product";
+                break;
+            case 5:
+                EXPECT_EQ(row.id, kAccumulatedPlaysWorld)
+                    << namer << ": the accumulated plays open world 49 only";
+                EXPECT_NE(products.GetElementById(kAccumulatedPlaysProduct), nullptr) << namer;
+                break;
+            case 6: {
+                const auto sold =
+                    std::ranges::find_if(kVideoOrBuyWorlds, [&](auto w) { return w.first == row.id; });
+                ASSERT_NE(sold, std::end(kVideoOrBuyWorlds))
+                    << namer << ": its purchase would open another world";
+                EXPECT_NE(products.GetElementById(sold->second), nullptr) << namer;
+                break;
+            }
+            case 7:
+            case 8: {
+                const auto sold = diamondGoodsOf(row.id);
+                ASSERT_TRUE(sold) << namer << ": the unlock screen sells it for no diamonds";
+                const auto* good = goods.GetElementById(*sold);
+                ASSERT_NE(good, nullptr) << namer << ": goods " << *sold << " have no row";
+                EXPECT_GT(good->count, 0) << namer;
+                // Diamonds only: the level sets' road or the tower opens it for free.
+                if (row.unlock_type == 8) {
+                    EXPECT_TRUE(std::ranges::find(kLevelSetWorlds, row.id) != std::end(kLevelSetWorlds) ||
+                                row.id == kTowerOnceWorld)
+                        << namer << " opens for diamonds alone";
+                }
+                break;
+            }
+            default:
+                ADD_FAILURE() << namer << " has unlock type " << row.unlock_type << ", which nothing opens";
+        }
+    }
+    // The worlds a screen sells for diamonds lock, or the screen never shows.
+    for (const int world : kLevelSetWorlds) {
+        const auto* row = locks.GetElementById(world);
+        ASSERT_NE(row, nullptr) << "level set world " << world << " has no lock: its diamonds never show";
+        EXPECT_TRUE(row->unlock_type == 7 || row->unlock_type == 8) << "level set world " << world;
+    }
+    for (const int type : {1, 2, 5, 6, 7, 8})
+        EXPECT_TRUE(types.contains(type)) << "no world unlocks by type " << type;
+}
+
+// Every diamond good a screen sells has its row and price.
+TEST_F(ContentCheckTest, EveryDiamondGoodSoldHasAPrice) {
+    const Prop_tokensproductModel goods;
+    std::vector<int> sold(std::begin(kWholeSetGoods), std::end(kWholeSetGoods));
+    for (const auto& [world, good] : kDiamondWorlds) sold.push_back(good);
+    for (const int good : sold) {
+        const auto* row = goods.GetElementById(good);
+        ASSERT_NE(row, nullptr) << "goods " << good;
+        EXPECT_GT(row->count, 0) << "goods " << good;
     }
 }
 
