@@ -34,8 +34,6 @@ struct Options {
                                  // kNoLevelServer for none, empty for the build's own package
     int soak = 0;                // play this many runs at random, back to back; 0: none
     uint32_t seed = 1;           // with --soak: the seed of its draws
-    int windowWidth = 0;         // --window: the window's (or the headless screen's) size in pixels;
-    int windowHeight = 0;        // 0: the backend's own (a 540 x 960 window, a 720 x 1280 screen)
     std::string layout;          // the widgets of the pictured frame (headless: the last), as JSON
 };
 

@@ -76,6 +76,13 @@ struct HeadlessGame {
         rolling = !game::GameManager::GameOver;
         activeObjects = bench::CountActiveObjects();
     }
+    // The data folder goes when the process ends: the game is never
+    // destroyed (the process exits with it still running).
+    static void RemoveDataFolder() {
+        engine::Log::SetFileFolder("");
+        std::error_code error;
+        if (!Get().dataDir.empty()) std::filesystem::remove_all(Get().dataDir, error);
+    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

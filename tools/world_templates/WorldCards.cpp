@@ -40,7 +40,7 @@ float Luma(Rgb c) {
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
-float Smooth(float edge0, float edge1, float v) {
+float CardSmooth(float edge0, float edge1, float v) {
     const float t = Clamp01((v - edge0) / (edge1 - edge0));
     return t * t * (3 - 2 * t);
 }
@@ -97,7 +97,7 @@ Look LookOf(int world) {
 
 // How far the fog has swallowed what lies at a depth.
 float FogAt(float depth) {
-    return 0.85f * Smooth(9.0f, kFarDepth, depth);
+    return 0.85f * CardSmooth(9.0f, kFarDepth, depth);
 }
 
 // ---- the obstacles: flat silhouettes standing on the ground ----
@@ -231,9 +231,9 @@ struct PlacedShape {
 
 // A small generator of the picture's own draws: the same world gives the
 // same picture.
-class Draws {
+class CardDraws {
 public:
-    explicit Draws(int world) : m_state(0x9E3779B9u ^ static_cast<uint32_t>(world) * 2654435761u) {}
+    explicit CardDraws(int world) : m_state(0x9E3779B9u ^ static_cast<uint32_t>(world) * 2654435761u) {}
     float Next() {
         m_state = m_state * 1664525u + 1013904223u;
         return static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24);
@@ -269,7 +269,7 @@ std::vector<PlacedShape> Scenery(int world, const Look& look) {
     if (theme.GeneratePalmTrees || theme.GenerateAltPalmTrees) beside.push_back(PalmTree);
     if (theme.GenerateTowers) beside.push_back(Tower);
 
-    Draws draws(world);
+    CardDraws draws(world);
     std::vector<PlacedShape> placed;
     // Rows of obstacles ahead of the ball, each leaving a lane free; the
     // theme's first forms lead.
@@ -350,7 +350,7 @@ private:
         c = Mix(c, Rgb{1, 1, 1}, 0.1f * (1 - Clamp01(depth / 20.0f)));
         // The ball's shadow just behind and under it.
         const float dx = x, dz = (depth - kBallDepth) * 0.8f;
-        const float shadow = 1 - Smooth(0.25f, 0.6f, std::hypot(dx, dz));
+        const float shadow = 1 - CardSmooth(0.25f, 0.6f, std::hypot(dx, dz));
         return Mix(c, Rgb{}, 0.35f * shadow);
     }
 

@@ -71,7 +71,7 @@ TEST_F(ResultNextWorldFlowTest, NextSlidesTheResultOutUnderTheTransitionAndTheRu
 // screen and leaves for the menu on that card); nothing of the next world
 // is entered.
 TEST_F(ResultNextWorldFlowTest, ANextWorldThatNeverGetsReadyIsGivenUpAtTheOverlaysLimit) {
-    game::shared::LoginViewModule::LevelNumberByKeySource = [](int key) { return 40 + key; };
+    game::shared::LoginViewModule::answers.LevelNumberByKeySource = [](int key) { return 40 + key; };
     std::vector<int> givenUp;
     game::TopViewModule::LoadLevelFailedHandler = [&](int level) {
         givenUp.push_back(level);

@@ -202,8 +202,8 @@ TEST(MusicRenderTest, AVoiceSoundsOnlyOverItsOwnLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " for " + std::to_string(c.seconds));
         Track track(2.0);
-        track.Add(c.start, c.seconds, [](double) { return 1.0; });
-        EXPECT_EQ(static_cast<size_t>(std::ranges::count(track.samples(), 1.0)), c.sounding);
+        track.Add(c.start, c.seconds, [] { return 1.0; });
+        EXPECT_EQ(static_cast<size_t>(std::ranges::count(track.samples(), 1.0f)), c.sounding);
     }
 }
 
