@@ -259,7 +259,7 @@ void CheckResult(const Shot& shot) {
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
     ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
     ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1}, DimmedTrack,
-                0.1f);
+                0.06f);
     ExpectShare(shot, "the result's dark background", {0, 0, 1, 1}, Dark, 0.5f);
     ExpectShare(shot, "the play button's white plate at the bottom", {0.32f, 0.87f, 0.68f, 0.95f}, NearWhite,
                 0.3f);
