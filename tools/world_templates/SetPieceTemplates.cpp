@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
 #include "numeric/EnumTraits.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/ClipSettings.h"
+#include "obstacles/TileSetup.h"
 #include "tiles/TileTypes.h"
 
 namespace tools::templates {
@@ -151,36 +153,38 @@ MotionClip MotionOf(Motion motion) {
     using K = std::vector<std::pair<float, float>>;
     switch (motion) {
         case Motion::Rise:
-            return {0.5f, "clamp", {{"body", "localPosition.z", K{{0, 2.4f}, {0.5f, 0}}}}};
+            return {0.5f, "clamp", {{"anim/body", "localPosition.z", K{{0, 2.4f}, {0.5f, 0}}}}};
         case Motion::Drop:
-            return {0.45f, "clamp", {{"body", "localPosition.z", K{{0, -4}, {0.35f, 0}, {0.45f, -0.15f}}}}};
+            return {
+                0.45f, "clamp", {{"anim/body", "localPosition.z", K{{0, -4}, {0.35f, 0}, {0.45f, -0.15f}}}}};
         case Motion::Open:
             return {0.6f,
                     "clamp",
-                    {{"body/leafLeft", "localEuler.z", K{{0, 0}, {0.6f, -95}}},
-                     {"body/leafRight", "localEuler.z", K{{0, 0}, {0.6f, 95}}}}};
+                    {{"anim/body/leafLeft", "localEuler.z", K{{0, 0}, {0.6f, -95}}},
+                     {"anim/body/leafRight", "localEuler.z", K{{0, 0}, {0.6f, 95}}}}};
         case Motion::Swing:
-            return {1.6f, "loop", {{"body/hinge", "localEuler.y", K{{0, -60}, {0.8f, 60}, {1.6f, -60}}}}};
+            return {
+                1.6f, "loop", {{"anim/body/hinge", "localEuler.y", K{{0, -60}, {0.8f, 60}, {1.6f, -60}}}}};
         case Motion::Spin:
-            return {1.2f, "loop", {{"body", "localEuler.y", K{{0, 0}, {1.2f, 360}}}}};
+            return {1.2f, "loop", {{"anim/body", "localEuler.y", K{{0, 0}, {1.2f, 360}}}}};
         case Motion::Hop:
-            return {0.6f, "loop", {{"body", "localPosition.z", K{{0, 0}, {0.3f, -0.6f}, {0.6f, 0}}}}};
+            return {0.6f, "loop", {{"anim/body", "localPosition.z", K{{0, 0}, {0.3f, -0.6f}, {0.6f, 0}}}}};
         case Motion::Recoil:
-            return {0.4f, "clamp", {{"body", "localPosition.y", K{{0, 0}, {0.08f, 0.25f}, {0.4f, 0}}}}};
+            return {0.4f, "clamp", {{"anim/body", "localPosition.y", K{{0, 0}, {0.08f, 0.25f}, {0.4f, 0}}}}};
         case Motion::Flash:
             return {0.5f,
                     "clamp",
-                    {{"body/beam", "localScale.x", K{{0, 0.2f}, {0.5f, 2}}},
-                     {"body/beam", "localScale.y", K{{0, 0.2f}, {0.5f, 2}}}}};
+                    {{"anim/body/beam", "localScale.x", K{{0, 0.2f}, {0.5f, 2}}},
+                     {"anim/body/beam", "localScale.y", K{{0, 0.2f}, {0.5f, 2}}}}};
         case Motion::Sway:
-            return {2, "loop", {{"body", "localEuler.x", K{{0, -12}, {1, 12}, {2, -12}}}}};
+            return {2, "loop", {{"anim/body", "localEuler.x", K{{0, -12}, {1, 12}, {2, -12}}}}};
         case Motion::Sink:
-            return {0.8f, "clamp", {{"body", "localPosition.z", K{{0, 0}, {0.8f, 3}}}}};
+            return {0.8f, "clamp", {{"anim/body", "localPosition.z", K{{0, 0}, {0.8f, 3}}}}};
         case Motion::Pulse:
             return {0.8f,
                     "loop",
-                    {{"body", "localScale.x", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}},
-                     {"body", "localScale.y", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}}}};
+                    {{"anim/body", "localScale.x", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}},
+                     {"anim/body", "localScale.y", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}}}};
     }
     return {};
 }
@@ -348,6 +352,12 @@ const std::vector<std::pair<PrefabName, std::vector<AnimType>>>& ShownByOtherKin
          {A::EnemyLv44Scoreboard02, A::EnemyLv44Scoreboard03, A::EnemyLv44Scoreboard04,
           A::EnemyLv44Scoreboard05, A::EnemyLv44Scoreboard06}},
         {P::Mechanism_1112_TEST, {A::AT_Mechanism_1112_Level93_TEST}},
+        {P::EnemyDestroy1Left, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy1Right, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy2Left, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy2Right, {A::EnemyDestroyMove}},
+        {P::Pickup_KEY_1111_Level93, {A::Pickup_KEY_1111_Level93_TEST}},
+        {P::Enemy_Level93_test, {A::Enemy_1110_Level93_TEST}},
         {P::EnemyExtendTile1, {A::EnemyExtendTile}},
         {P::EnemyExtendTile2, {A::EnemyExtendTile}},
         {P::EnemyExtendTile3, {A::EnemyExtendTile}},
@@ -376,42 +386,49 @@ bool IsThemeColumn(PrefabName name) {
     return false;
 }
 
-// The clips the routines of a kind play by name, beside its player's.
-std::vector<std::string> RoutineClips(AnimType kind) {
-    using A = AnimType;
-    switch (kind) {
-        case A::EnemyLeaningRiser:
-            return {"Restore"};
-        case A::EnemyLeaningTower:
-            return {"enemyTower_UP"};
-        case A::EnemyTower:
-            return {"enemyTower"};
-        case A::EnemyCollapseTower:
-            return {"enemyTower_down"};
-        case A::EnemyFallHammerL:
-            return {"HammerTower"};
-        case A::EnemyFallHammerR:
-            return {"HammerTower_R"};
-        case A::EnemyVerticalCannon:
-            return {"verticalCannon"};
-        case A::TurnTileCenter:
-            return {"center_s"};
-        case A::TurnTileLeft1:
-            return {"left1_s"};
-        case A::TurnTileLeft2:
-            return {"left2_s"};
-        case A::TurnTileRight1:
-            return {"right1_s"};
-        case A::TurnTileRight2:
-            return {"right2_s"};
-        case A::AT_Mechanism_1112_Level93_TEST:
-            return {"open"};
-        case A::EnemyExtendTile:
-            return {"0"};
-        default:
-            return {};
-    }
+// The clips the routines play by name, beside the players' clips of the
+// settings: every piece carries them all, as a kind's routine may be shared
+// with kinds of other families (the random layouts pick "1" to "9", the
+// random jumps "anim1" to "anim9").
+const std::vector<std::string>& RoutineClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"001",
+                                         "anim01",
+                                         "Box_one_LtoR",
+                                         "Box_one_RtoL",
+                                         "Box_Two_LtoR",
+                                         "Box_Two_RtoL",
+                                         "DownPartOne",
+                                         "DownPartTwo",
+                                         "HammerTower",
+                                         "HammerTower_R",
+                                         "Restore",
+                                         "Scene",
+                                         "Sign",
+                                         "blocksRotate",
+                                         "center_s",
+                                         "left1_s",
+                                         "left2_s",
+                                         "right1_s",
+                                         "right2_s",
+                                         "enemyTower",
+                                         "enemyTower_UP",
+                                         "enemyTower_down",
+                                         "open",
+                                         "snake",
+                                         "verticalCannon",
+                                         "up",
+                                         "move"};
+        for (int k = 0; k <= 9; ++k) list.push_back(std::to_string(k));
+        for (int k = 1; k <= 9; ++k) list.push_back("anim" + std::to_string(k));
+        for (int k = 1; k <= 4; ++k) list.push_back("Take 001 (" + std::to_string(k) + ")");
+        return list;
+    }();
+    return names;
 }
+
+// The names of the set-up recipes of the kinds that show a piece.
+std::vector<std::string_view> RecipesShowing(PrefabName name);
 
 std::vector<AnimType> KindsShowing(PrefabName name) {
     std::vector<AnimType> kinds;
@@ -421,6 +438,20 @@ std::vector<AnimType> KindsShowing(PrefabName name) {
         if (shownName == name) kinds.insert(kinds.end(), shownBy.begin(), shownBy.end());
     if (IsThemeColumn(name)) kinds.insert(kinds.end(), ColumnKinds().begin(), ColumnKinds().end());
     return kinds;
+}
+
+std::vector<std::string_view> RecipesShowing(PrefabName name) {
+    std::vector<std::string_view> recipes;
+    for (AnimType kind : KindsShowing(name))
+        if (const auto* setup = game::TileSetup::Table::Get().SetupOf(kind); setup && setup->recipe)
+            recipes.emplace_back(setup->recipe->name);
+    return recipes;
+}
+
+bool ShownBy(PrefabName name, std::initializer_list<std::string_view> recipes) {
+    for (std::string_view recipe : RecipesShowing(name))
+        if (std::find(recipes.begin(), recipes.end(), recipe) != recipes.end()) return true;
+    return false;
 }
 
 std::string ClipPath(Motion motion, std::string_view clip) {
@@ -435,12 +466,28 @@ Node SetPiece(std::string name, PrefabName kind) {
     const std::vector<std::string> names = SetPieceClipNames(kind);
     Json clips = Json::array();
     for (const std::string& clip : names) clips.push_back(Node::Asset(ClipPath(family.motion, clip)));
+    // The moving part ("anim", which the routines that move a part take)
+    // holds the body; the second part ("altAnim") a mark on top of it.
+    Node anim("anim");
+    anim.Child(FormBody(family.form, family.material));
+    // The parts some routines reach by name: the clown's second figure,
+    // which plays a clip of its own, and the net that glows.
+    if (kind == PrefabName::BeanLv42ClownDown) {
+        Node clown("level_42_xiaochou02");
+        clown.With("Animation", {{"clip", Node::Asset(ClipPath(family.motion, "anim1"))},
+                                 {"clips", Json::array({Node::Asset(ClipPath(family.motion, "anim1"))})},
+                                 {"playAutomatically", false}});
+        clown.Child(Part("figure", Shape::Sphere, {0, 0, -0.4f}, {0.4f, 0.4f, 0.5f}, family.material));
+        anim.Child(std::move(clown));
+    }
+    Node alt("altAnim");
+    alt.At({0, 0, -0.02f}).Child(Part("mark", Shape::Quad, {}, {0.3f, 0.3f, 1}, "Props"));
     Node part("part1");
     // The first clip is the one a plain play starts.
     part.With("Animation", {{"clip", Node::Asset(ClipPath(family.motion, names.front()))},
                             {"clips", std::move(clips)},
                             {"playAutomatically", false}});
-    part.Child(FormBody(family.form, family.material));
+    part.Child(std::move(anim)).Child(std::move(alt));
     const auto sparks = [](std::string sparksName) {
         return std::move(
             Node(std::move(sparksName))
@@ -456,8 +503,22 @@ Node SetPiece(std::string name, PrefabName kind) {
                 .With("ParticleRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
     };
     Node root(std::move(name));
-    root.Child(std::move(part));
-    root.Child(sparks("particles")).Child(sparks("Particle"));
+    if (kind == PrefabName::BeanLv44_Net)
+        part.Child(Part("qiumen002", Shape::Quad, {0, 0, -0.05f}, {0.9f, 0.9f, 1}, "Props"));
+    if (kind == PrefabName::BeanLv44_Net || ShownBy(kind, {"block row", "counter-turned block"})) {
+        // A block row's set-up takes the clip part and its sparks from the
+        // first "nani".
+        Node nani("nani");
+        nani.Child(std::move(part)).Child(sparks("Particle"));
+        root.Child(std::move(nani)).Child(sparks("particles"));
+    } else {
+        root.Child(std::move(part)).Child(sparks("particles")).Child(sparks("Particle"));
+    }
+    if (ShownBy(kind, {"pickup"})) {
+        Node pickup("pickup");
+        pickup.Child(Part("gem", Shape::Gem, {0, 0.55f, 0}, {0.45f, 0.45f, 0.45f}, "Pickup"));
+        root.Child(std::move(pickup));
+    }
     root.Child(OnGround("shadow", 0.8f, "General"));
     root.Child(Sound("sound", "Obstacle")).Child(Sound("altSound", "Obstacle"));
     return root;
@@ -475,13 +536,13 @@ std::vector<std::string> SetPieceClipNames(PrefabName name) {
         if (!clip.empty() && std::find(clips.begin(), clips.end(), clip) == clips.end())
             clips.emplace_back(clip);
     };
-    for (AnimType kind : KindsShowing(name)) {
+    for (AnimType kind : KindsShowing(name))
         if (const game::ClipSetting* setting = game::ClipSettings::Find(kind)) add(setting->animName);
-        for (const std::string& clip : RoutineClips(kind)) add(clip);
-    }
-    // The names most players play, for a kind shown by a player of another.
+    // The names most players play, for a kind shown by a player of another,
+    // and the routines' own.
     add("anim1");
     add("Take 001");
+    for (const std::string& clip : RoutineClipNames()) add(clip);
     return clips;
 }
 
