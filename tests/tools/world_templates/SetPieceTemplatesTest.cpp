@@ -3,7 +3,8 @@
 // its described template, set up by the game's own recipe and run as the
 // ball comes from 20 rows away to 5 rows past, with sounds on. Nothing
 // throws, nothing worse than information is logged, and the audible ones
-// sound. One test per family, over all its values.
+// sound, and the falling hammers and the cannon shake the camera. One test
+// per family, over all its values.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "FormFixture.h"
 #include "SetPieceTemplates.h"
 #include "obstacles/ClipSettings.h"
+#include "state/CameraControlShared.h"
 
 namespace {
 
@@ -64,6 +66,13 @@ bool IsExpectedLine(TileVal value, const std::string& text) {
     return value == TileVal::Enemy_782_Level65_dapao && text.find("PlayAltSound") != std::string::npos;
 }
 
+// The set pieces whose landing or shot shakes the camera: the falling
+// hammers and world 65's cannon.
+bool ShakesTheCamera(game::TileTypes::AnimType kind) {
+    using A = game::TileTypes::AnimType;
+    return kind == A::EnemyFallHammerL || kind == A::EnemyFallHammerR || kind == A::Enemy_782_Level65_dapao;
+}
+
 class SetPiecesTest : public content_test::FormFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     // The forms of the family: each value whose configured obstacle is one
@@ -102,7 +111,15 @@ protected:
         game::Tile& tile = Shown(form);
         ASSERT_NO_THROW(tile.Display());
         ASSERT_TRUE(tile.AdditionTransform());
-        for (float d = 20; d >= -5; d -= 0.25f) ASSERT_NO_THROW(PassAt(d, kRow)) << "at " << d;
+        game::shared::CameraControl::shakePercent = 0;
+        float shake = 0;
+        for (float d = 20; d >= -5; d -= 0.25f) {
+            ASSERT_NO_THROW(PassAt(d, kRow)) << "at " << d;
+            shake = std::max(shake, game::shared::CameraControl::shakePercent);
+        }
+        if (ShakesTheCamera(tile.animType)) {
+            EXPECT_GT(shake, 0) << "it shakes the camera as it lands or fires";
+        }
         const game::ClipSetting* setting = game::ClipSettings::Find(tile.animType);
         if (tile.IsAnimated && (tile.HasAudio || tile.HasAltAudio) && setting && setting->sound) {
             EXPECT_GT(Plays("sound") + Plays("altSound"), 0) << "its player sounds it";
