@@ -25,7 +25,7 @@ using V = engine::Vector3;
 
 enum class Form {
     Block,   // a crate on its tile
-    Gate,    // two leaves between posts, over the tile and its neighbours
+    Gate,    // two leaves between posts over the tile
     Column,  // a tall shaft with a cap
     Plate,   // a slab in the ground's place
     Spike,   // a pointed solid
@@ -43,8 +43,12 @@ enum class Form {
 // In the track's frame: x across, y forward, z down (so a height h is -h).
 Node FormBody(Form form, std::string_view material) {
     Node body("body");
+    // Cylinders and gems stand along their own y: turned so that it points
+    // up the track's -z (a cylinder's y scale is half its height).
     const auto add = [&](std::string name, Shape shape, V at, V scale, std::string_view look) {
-        body.Child(Part(std::move(name), shape, at, scale, look));
+        Node part = Part(std::move(name), shape, at, scale, look);
+        if (shape == Shape::Cylinder || shape == Shape::Gem) part.Turned({90, 0, 0});
+        body.Child(std::move(part));
     };
     switch (form) {
         case Form::Block:
@@ -52,16 +56,16 @@ Node FormBody(Form form, std::string_view material) {
             add("band", Shape::Cube, {0, 0, -0.4f}, {0.84f, 0.2f, 0.84f}, "Props");
             break;
         case Form::Gate:
-            add("postLeft", Shape::Cube, {-1.4f, 0, -0.9f}, {0.2f, 0.2f, 1.8f}, "Props");
-            add("postRight", Shape::Cube, {1.4f, 0, -0.9f}, {0.2f, 0.2f, 1.8f}, "Props");
-            add("lintel", Shape::Cube, {0, 0, -1.85f}, {3.0f, 0.25f, 0.2f}, material);
+            add("postLeft", Shape::Cube, {-0.45f, 0, -0.7f}, {0.1f, 0.2f, 1.4f}, "Props");
+            add("postRight", Shape::Cube, {0.45f, 0, -0.7f}, {0.1f, 0.2f, 1.4f}, "Props");
+            add("lintel", Shape::Cube, {0, 0, -1.45f}, {1.0f, 0.25f, 0.12f}, material);
             {
                 Node left("leafLeft");
-                left.At({-1.3f, 0, 0})
-                    .Child(Part("leaf", Shape::Cube, {0.65f, 0, -0.8f}, {1.3f, 0.1f, 1.6f}, material));
+                left.At({-0.4f, 0, 0})
+                    .Child(Part("leaf", Shape::Cube, {0.2f, 0, -0.65f}, {0.4f, 0.08f, 1.3f}, material));
                 Node right("leafRight");
-                right.At({1.3f, 0, 0})
-                    .Child(Part("leaf", Shape::Cube, {-0.65f, 0, -0.8f}, {1.3f, 0.1f, 1.6f}, material));
+                right.At({0.4f, 0, 0})
+                    .Child(Part("leaf", Shape::Cube, {-0.2f, 0, -0.65f}, {0.4f, 0.08f, 1.3f}, material));
                 body.Child(std::move(left)).Child(std::move(right));
             }
             break;
@@ -84,18 +88,20 @@ Node FormBody(Form form, std::string_view material) {
             break;
         case Form::Barrel:
             add("stand", Shape::Cube, {0, 0, -0.2f}, {0.6f, 0.6f, 0.4f}, "Props");
-            add("barrel", Shape::Cylinder, {0, -0.2f, -0.55f}, {0.35f, 0.45f, 0.35f}, material);
+            // Lying along the track, its mouth toward the ball.
+            body.Child(Part("barrel", Shape::Cylinder, {0, -0.2f, -0.55f}, {0.35f, 0.45f, 0.35f}, material));
             break;
         case Form::Arm: {
             Node hinge("hinge");
-            hinge.At({0, 0, -2.2f})
-                .Child(Part("rod", Shape::Cube, {0, 0, 0.8f}, {0.08f, 0.08f, 1.6f}, "Props"))
-                .Child(Part("weight", Shape::Cube, {0, 0, 1.75f}, {0.6f, 0.4f, 0.4f}, material));
-            add("axle", Shape::Cube, {0, 0, -2.2f}, {1.2f, 0.1f, 0.1f}, "Props");
+            hinge.At({0, 0, -1.6f})
+                .Child(Part("rod", Shape::Cube, {0, 0, 0.5f}, {0.08f, 0.08f, 1.0f}, "Props"))
+                .Child(Part("weight", Shape::Cube, {0, 0, 1.15f}, {0.5f, 0.4f, 0.35f}, material));
+            add("axle", Shape::Cube, {0, 0, -1.6f}, {0.8f, 0.1f, 0.1f}, "Props");
             body.Child(std::move(hinge));
         } break;
         case Form::Disc:
-            add("wheel", Shape::Cylinder, {0, 0, -0.5f}, {1.0f, 0.08f, 1.0f}, material);
+            // Facing the ball, turning in its own plane.
+            body.Child(Part("wheel", Shape::Cylinder, {0, 0, -0.5f}, {1.0f, 0.08f, 1.0f}, material));
             add("hub", Shape::Sphere, {0, 0, -0.5f}, {0.25f, 0.25f, 0.25f}, "Props");
             break;
         case Form::Lamp:
@@ -111,7 +117,7 @@ Node FormBody(Form form, std::string_view material) {
         case Form::Spikes:
             for (int i = 0; i < 4; ++i)
                 add("point" + std::to_string(i + 1), Shape::Gem,
-                    {i % 2 ? 0.22f : -0.22f, i / 2 ? 0.22f : -0.22f, -0.25f}, {0.3f, 0.3f, 0.5f}, material);
+                    {i % 2 ? 0.22f : -0.22f, i / 2 ? 0.22f : -0.22f, -0.25f}, {0.3f, 0.5f, 0.3f}, material);
             break;
         case Form::Panel:
             add("board", Shape::Cube, {0, 0, -0.7f}, {0.9f, 0.12f, 1.1f}, material);
@@ -121,9 +127,6 @@ Node FormBody(Form form, std::string_view material) {
             add("pad", Shape::Cylinder, {0, 0, -0.03f}, {0.7f, 0.03f, 0.7f}, material);
             break;
     }
-    // The shapes are modelled upright along y where they are cylinders and
-    // gems; the track's up is -z, so the body's drawn parts keep their
-    // turns from the shapes' own frame only where they lie.
     return body;
 }
 
@@ -164,7 +167,7 @@ MotionClip MotionOf(Motion motion) {
                      {"anim/body/leafRight", "localEuler.z", K{{0, 0}, {0.6f, 95}}}}};
         case Motion::Swing:
             return {
-                1.6f, "loop", {{"anim/body/hinge", "localEuler.y", K{{0, -60}, {0.8f, 60}, {1.6f, -60}}}}};
+                1.6f, "loop", {{"anim/body/hinge", "localEuler.y", K{{0, -35}, {0.8f, 35}, {1.6f, -35}}}}};
         case Motion::Spin:
             return {1.2f, "loop", {{"anim/body", "localEuler.y", K{{0, 0}, {1.2f, 360}}}}};
         case Motion::Hop:
