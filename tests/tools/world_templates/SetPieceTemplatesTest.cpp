@@ -1,10 +1,10 @@
-// The set pieces made by family: every tile value whose obstacle is a set
-// piece (configured in the world its name carries) is shown from a pool of
-// its described template, set up by the game's own recipe and run as the
+// The set pieces made by family: every tile value and set piece its
+// obstacle takes in some theme slot of some world is shown from a pool of
+// the described template, set up by the game's own recipe and run as the
 // ball comes from 20 rows away to 5 rows past, with sounds on. Nothing
-// throws, nothing worse than information is logged, and the audible ones
-// sound, and the falling hammers and the cannon shake the camera. One test
-// per family, over all its values.
+// throws, nothing worse than information is logged, the audible ones sound,
+// and the falling hammers and the cannon shake the camera. One test per
+// family, over all its values.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,41 @@ protected:
         Form form;
         PrefabType type;
     };
+    // The template a value's obstacle takes in a world's theme slot, with
+    // one toss of its coins.
+    std::optional<game::PrefabID> ConfiguredOnce(int world, int slot, int value) {
+        game::shared::GameManager::SetWorldNum(world);
+        auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
+        themes.themeIndexCurrent = themes.themeIndexGenerating = slot;
+        const game::TileValRow& row = game::TileValTable::Find(value).row;
+        game::Tile& tile = TileOf({0, kRow, kColumn});
+        tile.ResetTile();
+        tile.SetAttributes(tile.gameObject(), 0, 0, kRow, kColumn, kColumn + 0.5f, kRow + 0.5f, 0, value,
+                           false, row.kind, row.ground, row.pickup, row.danger, row.anim, row.direction,
+                           row.edge, row.animValue);
+        if (!tile.HasAddition || tile.AdditionPrefabID.IsNull) return std::nullopt;
+        return tile.AdditionPrefabID;
+    }
+
+    // The forms of the family: each value and set piece of the family that
+    // the value's obstacle takes in some theme of some world (the world its
+    // name carries first).
     std::vector<Piece> FormsOfFamily(std::string_view family) {
+        std::vector<Piece> forms;
+        for (const Piece& piece : AllForms())
+            if (tools::templates::SetPieceFamily(piece.form.name) == family) forms.push_back(piece);
+        return forms;
+    }
+
+    // The forms of every family, found once: the tables they come from do
+    // not change.
+    const std::vector<Piece>& AllForms() {
+        static std::vector<Piece> forms;
+        if (forms.empty()) forms = FindForms();
+        return forms;
+    }
+
+    std::vector<Piece> FindForms() {
         const std::vector<PrefabName> pieces = tools::templates::SetPieceNames();
         std::vector<Piece> forms;
         const auto leftOut = LeftOut();
@@ -93,16 +128,24 @@ protected:
                 continue;
             const game::TileValRow& row = entry.row;
             const std::string dangerName = game::EnumUtils::ToString(row.danger, false);
-            const int world =
-                WorldOfName(dangerName == "Null" ? game::EnumUtils::ToString(row.anim, false) : dangerName);
-            game::Tile& tile = Configured({world, 0, static_cast<TileVal>(value), PrefabName::Root});
-            if (!tile.HasAddition || tile.AdditionPrefabID.IsNull) continue;
-            const PrefabName name = tile.AdditionPrefabID.prefabName;
-            if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) continue;
-            if (tools::templates::SetPieceFamily(name) != family) continue;
-            forms.push_back(
-                {{world, 0, static_cast<TileVal>(value), name}, tile.AdditionPrefabID.prefabType});
+            std::vector<int> worlds = {
+                WorldOfName(dangerName == "Null" ? game::EnumUtils::ToString(row.anim, false) : dangerName)};
+            for (int world = 1; world <= 95; ++world) worlds.push_back(world);
+            std::vector<PrefabName> met;
+            for (int world : worlds) {
+                const int slots = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)].Count();
+                for (int slot = 0; slot < slots; ++slot) {
+                    const std::optional<game::PrefabID> made = ConfiguredOnce(world, slot, value);
+                    if (!made) continue;
+                    const PrefabName name = made->prefabName;
+                    if (std::find(met.begin(), met.end(), name) != met.end()) continue;
+                    met.push_back(name);
+                    if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) continue;
+                    forms.push_back({{world, slot, static_cast<TileVal>(value), name}, made->prefabType});
+                }
+            }
         }
+        for (auto& themes : game::LevelDesigner::worldThemes()) themes.Reset();
         return forms;
     }
 
