@@ -108,10 +108,11 @@ bool PaletteNameHas(std::string_view name, std::string_view part) {
 }
 
 // The reach of a kind without a character of its own, from its configured
-// tile: at least the tile to each side and the row either way.
+// tile: at least two tiles to each side and two rows either way (a piece
+// whose routine moves it reaches past the cells its configuration marks).
 Kind PaletteReachOf(game::TileVal value) {
     const std::string name = game::EnumUtils::ToString(value, false);
-    Kind kind{value, 0, "", 1, 1, 1, tools::layout::WorldOfName(name)};
+    Kind kind{value, 0, "", 2, 2, 2, tools::layout::WorldOfName(name)};
     const game::TileValEntry& entry = game::TileValTable::Find(static_cast<int>(value));
     const bool toLeft = entry.row.direction == game::Direction::Left;
     const auto widen = [&](int left, int right, int rows) {

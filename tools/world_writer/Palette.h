@@ -38,9 +38,9 @@ const std::vector<Kind>& Kinds();
 // Every kind a layout can hold beyond ground, holes, jumps and pickups: the
 // kinds above first, then each further tile value of the table, its reach
 // taken from the game's own configuration of the tile (its danger spread,
-// a slider's or roller's run, a laser's strip) and at least a tile to each
-// side and a row each way for a piece whose motion the configuration does
-// not tell.
+// a slider's or roller's run, a laser's strip) and at least two tiles to
+// each side and two rows each way for a piece whose motion the
+// configuration does not tell (a closing door, a coiling snake).
 const std::vector<Kind>& AllKinds();
 
 // The kind of a tile value; none for a value that is no kind here.

@@ -452,12 +452,16 @@ bool IsReserved(const Plan& plan, int row, int column) {
     return false;
 }
 
-KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described) {
+KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described,
+                     const std::set<game::TileVal>& leftOut) {
     auto palettes = std::make_shared<std::map<std::pair<int, int>, std::vector<const Kind*>>>();
-    return [design, described, palettes](int row) {
+    return [design, described, leftOut, palettes](int row) {
         const auto slots = BallSlotsOf(design, row);
         auto [at, fresh] = palettes->try_emplace({slots.front(), slots.back()});
-        if (fresh) at->second = KindsFor(design.world, SlotOf(design, row), slots, described);
+        if (fresh) {
+            at->second = KindsFor(design.world, SlotOf(design, row), slots, described);
+            std::erase_if(at->second, [&](const Kind* kind) { return leftOut.contains(kind->value); });
+        }
         return at->second;
     };
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,10 @@ inline constexpr int kBoardRows = 60;
 std::vector<int> BallSlotsOf(const WorldDesign& design, int row);
 
 // The palette of each row, asked once per theme context: the kinds the
-// row's theme slot allows whichever slot the ball is in meanwhile.
-KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described);
+// row's theme slot allows whichever slot the ball is in meanwhile, less
+// the values left out of every layout on purpose.
+KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described,
+                     const std::set<game::TileVal>& leftOut = {});
 
 Plan MakePlan(const WorldDesign& design, uint32_t seed, const KindsOfRow& kinds);
 
