@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "KindCount.h"
 #include "LayoutSource.h"
 #include "Palette.h"
 #include "WorldPlan.h"
@@ -197,6 +198,42 @@ TEST_F(WorldWriterTest, AWorldPlacesItsOwnSetPiecesAndNoOtherWorlds) {
         ASSERT_TRUE(layout) << problems.front();
         problems = tools::layout::CheckLayout(*layout, plan.design.length, "written");
         EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+// Every value a written world's source names takes templates a run copies
+// from the build's own files, in every theme its row can be built in, and
+// none is a value left out on purpose.
+TEST_F(WorldWriterTest, ShippedWrittenWorldsNameOnlyKindsWithPlaceableTemplates) {
+    tools::layout::Reasons leftOut;
+    for (const char* file :
+         {"tools/layout_author/KindsLeftOut.csv", "tools/world_templates/KindsLeftOut.csv"}) {
+        std::vector<std::string> errors;
+        if (const auto text = engine::fs::ReadText(file))
+            leftOut.merge(tools::layout::ReadReasons(*text, file, errors));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    for (int world = 4; world <= game::LevelDesigner::WorldCount; ++world) {
+        const std::string path = "tools/layout_author/worlds/World" + std::to_string(world) + ".layout";
+        const auto text = engine::fs::ReadText(path);
+        if (!text || !IsWrittenByTheWriter(*text)) continue;
+        std::vector<std::string> errors;
+        const auto layout = tools::layout::ReadLayout(*text, path, errors);
+        ASSERT_TRUE(layout) << errors.front();
+        const WorldDesign design = DesignOf(world);
+        std::set<std::pair<int, int>> checked;
+        for (const auto& played : tools::layout::InPlayOrder(layout->level))
+            for (int value : played.row->values) {
+                const Kind* kind = KindOfValue(static_cast<game::TileVal>(value));
+                EXPECT_FALSE(leftOut.contains(value)) << path << " row " << played.number << ": " << value;
+                if (!kind || !checked.insert({SlotOf(design, played.number), value}).second) continue;
+                for (int ballSlot : BallSlotsOf(design, played.number))
+                    for (game::PrefabName name :
+                         TemplatesOf(world, SlotOf(design, played.number), ballSlot, kind->value))
+                        EXPECT_TRUE(tools::templates::IsPlaceable(name))
+                            << path << " row " << played.number << ": "
+                            << game::EnumUtils::ToString(kind->value, false);
+            }
     }
 }
 
