@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
 #include "numeric/EnumTraits.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/ClipSettings.h"
+#include "obstacles/TileSetup.h"
 #include "tiles/TileTypes.h"
 
 namespace tools::templates {
@@ -23,7 +25,7 @@ using V = engine::Vector3;
 
 enum class Form {
     Block,   // a crate on its tile
-    Gate,    // two leaves between posts, over the tile and its neighbours
+    Gate,    // two leaves between posts over the tile
     Column,  // a tall shaft with a cap
     Plate,   // a slab in the ground's place
     Spike,   // a pointed solid
@@ -41,8 +43,12 @@ enum class Form {
 // In the track's frame: x across, y forward, z down (so a height h is -h).
 Node FormBody(Form form, std::string_view material) {
     Node body("body");
+    // Cylinders and gems stand along their own y: turned so that it points
+    // up the track's -z (a cylinder's y scale is half its height).
     const auto add = [&](std::string name, Shape shape, V at, V scale, std::string_view look) {
-        body.Child(Part(std::move(name), shape, at, scale, look));
+        Node part = Part(std::move(name), shape, at, scale, look);
+        if (shape == Shape::Cylinder || shape == Shape::Gem) part.Turned({90, 0, 0});
+        body.Child(std::move(part));
     };
     switch (form) {
         case Form::Block:
@@ -50,16 +56,16 @@ Node FormBody(Form form, std::string_view material) {
             add("band", Shape::Cube, {0, 0, -0.4f}, {0.84f, 0.2f, 0.84f}, "Props");
             break;
         case Form::Gate:
-            add("postLeft", Shape::Cube, {-1.4f, 0, -0.9f}, {0.2f, 0.2f, 1.8f}, "Props");
-            add("postRight", Shape::Cube, {1.4f, 0, -0.9f}, {0.2f, 0.2f, 1.8f}, "Props");
-            add("lintel", Shape::Cube, {0, 0, -1.85f}, {3.0f, 0.25f, 0.2f}, material);
+            add("postLeft", Shape::Cube, {-0.45f, 0, -0.7f}, {0.1f, 0.2f, 1.4f}, "Props");
+            add("postRight", Shape::Cube, {0.45f, 0, -0.7f}, {0.1f, 0.2f, 1.4f}, "Props");
+            add("lintel", Shape::Cube, {0, 0, -1.45f}, {1.0f, 0.25f, 0.12f}, material);
             {
                 Node left("leafLeft");
-                left.At({-1.3f, 0, 0})
-                    .Child(Part("leaf", Shape::Cube, {0.65f, 0, -0.8f}, {1.3f, 0.1f, 1.6f}, material));
+                left.At({-0.4f, 0, 0})
+                    .Child(Part("leaf", Shape::Cube, {0.2f, 0, -0.65f}, {0.4f, 0.08f, 1.3f}, material));
                 Node right("leafRight");
-                right.At({1.3f, 0, 0})
-                    .Child(Part("leaf", Shape::Cube, {-0.65f, 0, -0.8f}, {1.3f, 0.1f, 1.6f}, material));
+                right.At({0.4f, 0, 0})
+                    .Child(Part("leaf", Shape::Cube, {-0.2f, 0, -0.65f}, {0.4f, 0.08f, 1.3f}, material));
                 body.Child(std::move(left)).Child(std::move(right));
             }
             break;
@@ -82,18 +88,20 @@ Node FormBody(Form form, std::string_view material) {
             break;
         case Form::Barrel:
             add("stand", Shape::Cube, {0, 0, -0.2f}, {0.6f, 0.6f, 0.4f}, "Props");
-            add("barrel", Shape::Cylinder, {0, -0.2f, -0.55f}, {0.35f, 0.45f, 0.35f}, material);
+            // Lying along the track, its mouth toward the ball.
+            body.Child(Part("barrel", Shape::Cylinder, {0, -0.2f, -0.55f}, {0.35f, 0.45f, 0.35f}, material));
             break;
         case Form::Arm: {
             Node hinge("hinge");
-            hinge.At({0, 0, -2.2f})
-                .Child(Part("rod", Shape::Cube, {0, 0, 0.8f}, {0.08f, 0.08f, 1.6f}, "Props"))
-                .Child(Part("weight", Shape::Cube, {0, 0, 1.75f}, {0.6f, 0.4f, 0.4f}, material));
-            add("axle", Shape::Cube, {0, 0, -2.2f}, {1.2f, 0.1f, 0.1f}, "Props");
+            hinge.At({0, 0, -1.6f})
+                .Child(Part("rod", Shape::Cube, {0, 0, 0.5f}, {0.08f, 0.08f, 1.0f}, "Props"))
+                .Child(Part("weight", Shape::Cube, {0, 0, 1.15f}, {0.5f, 0.4f, 0.35f}, material));
+            add("axle", Shape::Cube, {0, 0, -1.6f}, {0.8f, 0.1f, 0.1f}, "Props");
             body.Child(std::move(hinge));
         } break;
         case Form::Disc:
-            add("wheel", Shape::Cylinder, {0, 0, -0.5f}, {1.0f, 0.08f, 1.0f}, material);
+            // Facing the ball, turning in its own plane.
+            body.Child(Part("wheel", Shape::Cylinder, {0, 0, -0.5f}, {1.0f, 0.08f, 1.0f}, material));
             add("hub", Shape::Sphere, {0, 0, -0.5f}, {0.25f, 0.25f, 0.25f}, "Props");
             break;
         case Form::Lamp:
@@ -109,7 +117,7 @@ Node FormBody(Form form, std::string_view material) {
         case Form::Spikes:
             for (int i = 0; i < 4; ++i)
                 add("point" + std::to_string(i + 1), Shape::Gem,
-                    {i % 2 ? 0.22f : -0.22f, i / 2 ? 0.22f : -0.22f, -0.25f}, {0.3f, 0.3f, 0.5f}, material);
+                    {i % 2 ? 0.22f : -0.22f, i / 2 ? 0.22f : -0.22f, -0.25f}, {0.3f, 0.5f, 0.3f}, material);
             break;
         case Form::Panel:
             add("board", Shape::Cube, {0, 0, -0.7f}, {0.9f, 0.12f, 1.1f}, material);
@@ -119,9 +127,6 @@ Node FormBody(Form form, std::string_view material) {
             add("pad", Shape::Cylinder, {0, 0, -0.03f}, {0.7f, 0.03f, 0.7f}, material);
             break;
     }
-    // The shapes are modelled upright along y where they are cylinders and
-    // gems; the track's up is -z, so the body's drawn parts keep their
-    // turns from the shapes' own frame only where they lie.
     return body;
 }
 
@@ -151,36 +156,38 @@ MotionClip MotionOf(Motion motion) {
     using K = std::vector<std::pair<float, float>>;
     switch (motion) {
         case Motion::Rise:
-            return {0.5f, "clamp", {{"body", "localPosition.z", K{{0, 2.4f}, {0.5f, 0}}}}};
+            return {0.5f, "clamp", {{"anim/body", "localPosition.z", K{{0, 2.4f}, {0.5f, 0}}}}};
         case Motion::Drop:
-            return {0.45f, "clamp", {{"body", "localPosition.z", K{{0, -4}, {0.35f, 0}, {0.45f, -0.15f}}}}};
+            return {
+                0.45f, "clamp", {{"anim/body", "localPosition.z", K{{0, -4}, {0.35f, 0}, {0.45f, -0.15f}}}}};
         case Motion::Open:
             return {0.6f,
                     "clamp",
-                    {{"body/leafLeft", "localEuler.z", K{{0, 0}, {0.6f, -95}}},
-                     {"body/leafRight", "localEuler.z", K{{0, 0}, {0.6f, 95}}}}};
+                    {{"anim/body/leafLeft", "localEuler.z", K{{0, 0}, {0.6f, -95}}},
+                     {"anim/body/leafRight", "localEuler.z", K{{0, 0}, {0.6f, 95}}}}};
         case Motion::Swing:
-            return {1.6f, "loop", {{"body/hinge", "localEuler.y", K{{0, -60}, {0.8f, 60}, {1.6f, -60}}}}};
+            return {
+                1.6f, "loop", {{"anim/body/hinge", "localEuler.y", K{{0, -35}, {0.8f, 35}, {1.6f, -35}}}}};
         case Motion::Spin:
-            return {1.2f, "loop", {{"body", "localEuler.y", K{{0, 0}, {1.2f, 360}}}}};
+            return {1.2f, "loop", {{"anim/body", "localEuler.y", K{{0, 0}, {1.2f, 360}}}}};
         case Motion::Hop:
-            return {0.6f, "loop", {{"body", "localPosition.z", K{{0, 0}, {0.3f, -0.6f}, {0.6f, 0}}}}};
+            return {0.6f, "loop", {{"anim/body", "localPosition.z", K{{0, 0}, {0.3f, -0.6f}, {0.6f, 0}}}}};
         case Motion::Recoil:
-            return {0.4f, "clamp", {{"body", "localPosition.y", K{{0, 0}, {0.08f, 0.25f}, {0.4f, 0}}}}};
+            return {0.4f, "clamp", {{"anim/body", "localPosition.y", K{{0, 0}, {0.08f, 0.25f}, {0.4f, 0}}}}};
         case Motion::Flash:
             return {0.5f,
                     "clamp",
-                    {{"body/beam", "localScale.x", K{{0, 0.2f}, {0.5f, 2}}},
-                     {"body/beam", "localScale.y", K{{0, 0.2f}, {0.5f, 2}}}}};
+                    {{"anim/body/beam", "localScale.x", K{{0, 0.2f}, {0.5f, 2}}},
+                     {"anim/body/beam", "localScale.y", K{{0, 0.2f}, {0.5f, 2}}}}};
         case Motion::Sway:
-            return {2, "loop", {{"body", "localEuler.x", K{{0, -12}, {1, 12}, {2, -12}}}}};
+            return {2, "loop", {{"anim/body", "localEuler.x", K{{0, -12}, {1, 12}, {2, -12}}}}};
         case Motion::Sink:
-            return {0.8f, "clamp", {{"body", "localPosition.z", K{{0, 0}, {0.8f, 3}}}}};
+            return {0.8f, "clamp", {{"anim/body", "localPosition.z", K{{0, 0}, {0.8f, 3}}}}};
         case Motion::Pulse:
             return {0.8f,
                     "loop",
-                    {{"body", "localScale.x", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}},
-                     {"body", "localScale.y", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}}}};
+                    {{"anim/body", "localScale.x", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}},
+                     {"anim/body", "localScale.y", K{{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}}}};
     }
     return {};
 }
@@ -209,9 +216,9 @@ const std::vector<Family>& Families() {
          Motion::Pulse,
          "Pickup"},
         {"ground",
-         {"dikuai",   "diban",       "Tile",      "Forward",  "PickDown", "qiaoban", "Roadup",
-          "Road",     "Incline",     "Cube Live", "CubeLive", "CubeDie",  "Brigde",  "Color_Start",
-          "Level75_", "SecondFloor", "Move_",     "Extend",   "Destroy",  "suiji",   "Random"},
+         {"dikuai",      "diban",    "Tile",     "Forward", "PickDown", "qiaoban",     "Roadup",   "Road",
+          "Incline",     "Lv26Snow", "CubeLive", "CubeDie", "Brigde",   "Color_Start", "Level75_", "Lv34Snow",
+          "SecondFloor", "Move_",    "Extend",   "Destroy", "suiji",    "Random"},
          Form::Plate,
          Motion::Sink,
          "Enemy"},
@@ -220,7 +227,7 @@ const std::vector<Family>& Families() {
          Form::Gate,
          Motion::Open,
          "Enemy"},
-        {"spikes", {"Dici", "Stakes", "ci_", "Snow", "cha"}, Form::Spikes, Motion::Rise, "Enemy"},
+        {"spikes", {"Dici", "Stakes", "ci_", "cha"}, Form::Spikes, Motion::Rise, "Enemy"},
         {"swinger",
          {"Pendulum", "Hammer", "chui", "baizhong", "Hand", "Lever", "Umbrella", "fan", "shanzi", "jixiebi",
           "Club", "Cane", "Lollipop", "zhedie", "chouti", "Monocycle"},
@@ -348,6 +355,12 @@ const std::vector<std::pair<PrefabName, std::vector<AnimType>>>& ShownByOtherKin
          {A::EnemyLv44Scoreboard02, A::EnemyLv44Scoreboard03, A::EnemyLv44Scoreboard04,
           A::EnemyLv44Scoreboard05, A::EnemyLv44Scoreboard06}},
         {P::Mechanism_1112_TEST, {A::AT_Mechanism_1112_Level93_TEST}},
+        {P::EnemyDestroy1Left, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy1Right, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy2Left, {A::EnemyDestroyMove}},
+        {P::EnemyDestroy2Right, {A::EnemyDestroyMove}},
+        {P::Pickup_KEY_1111_Level93, {A::Pickup_KEY_1111_Level93_TEST}},
+        {P::Enemy_Level93_test, {A::Enemy_1110_Level93_TEST}},
         {P::EnemyExtendTile1, {A::EnemyExtendTile}},
         {P::EnemyExtendTile2, {A::EnemyExtendTile}},
         {P::EnemyExtendTile3, {A::EnemyExtendTile}},
@@ -376,42 +389,49 @@ bool IsThemeColumn(PrefabName name) {
     return false;
 }
 
-// The clips the routines of a kind play by name, beside its player's.
-std::vector<std::string> RoutineClips(AnimType kind) {
-    using A = AnimType;
-    switch (kind) {
-        case A::EnemyLeaningRiser:
-            return {"Restore"};
-        case A::EnemyLeaningTower:
-            return {"enemyTower_UP"};
-        case A::EnemyTower:
-            return {"enemyTower"};
-        case A::EnemyCollapseTower:
-            return {"enemyTower_down"};
-        case A::EnemyFallHammerL:
-            return {"HammerTower"};
-        case A::EnemyFallHammerR:
-            return {"HammerTower_R"};
-        case A::EnemyVerticalCannon:
-            return {"verticalCannon"};
-        case A::TurnTileCenter:
-            return {"center_s"};
-        case A::TurnTileLeft1:
-            return {"left1_s"};
-        case A::TurnTileLeft2:
-            return {"left2_s"};
-        case A::TurnTileRight1:
-            return {"right1_s"};
-        case A::TurnTileRight2:
-            return {"right2_s"};
-        case A::AT_Mechanism_1112_Level93_TEST:
-            return {"open"};
-        case A::EnemyExtendTile:
-            return {"0"};
-        default:
-            return {};
-    }
+// The clips the routines play by name, beside the players' clips of the
+// settings: every piece carries them all, as a kind's routine may be shared
+// with kinds of other families (the random layouts pick "1" to "9", the
+// random jumps "anim1" to "anim9").
+const std::vector<std::string>& RoutineClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"001",
+                                         "anim01",
+                                         "Box_one_LtoR",
+                                         "Box_one_RtoL",
+                                         "Box_Two_LtoR",
+                                         "Box_Two_RtoL",
+                                         "DownPartOne",
+                                         "DownPartTwo",
+                                         "HammerTower",
+                                         "HammerTower_R",
+                                         "Restore",
+                                         "Scene",
+                                         "Sign",
+                                         "blocksRotate",
+                                         "center_s",
+                                         "left1_s",
+                                         "left2_s",
+                                         "right1_s",
+                                         "right2_s",
+                                         "enemyTower",
+                                         "enemyTower_UP",
+                                         "enemyTower_down",
+                                         "open",
+                                         "snake",
+                                         "verticalCannon",
+                                         "up",
+                                         "move"};
+        for (int k = 0; k <= 9; ++k) list.push_back(std::to_string(k));
+        for (int k = 1; k <= 9; ++k) list.push_back("anim" + std::to_string(k));
+        for (int k = 1; k <= 4; ++k) list.push_back("Take 001 (" + std::to_string(k) + ")");
+        return list;
+    }();
+    return names;
 }
+
+// The names of the set-up recipes of the kinds that show a piece.
+std::vector<std::string_view> RecipesShowing(PrefabName name);
 
 std::vector<AnimType> KindsShowing(PrefabName name) {
     std::vector<AnimType> kinds;
@@ -421,6 +441,20 @@ std::vector<AnimType> KindsShowing(PrefabName name) {
         if (shownName == name) kinds.insert(kinds.end(), shownBy.begin(), shownBy.end());
     if (IsThemeColumn(name)) kinds.insert(kinds.end(), ColumnKinds().begin(), ColumnKinds().end());
     return kinds;
+}
+
+std::vector<std::string_view> RecipesShowing(PrefabName name) {
+    std::vector<std::string_view> recipes;
+    for (AnimType kind : KindsShowing(name))
+        if (const auto* setup = game::TileSetup::Table::Get().SetupOf(kind); setup && setup->recipe)
+            recipes.emplace_back(setup->recipe->name);
+    return recipes;
+}
+
+bool ShownBy(PrefabName name, std::initializer_list<std::string_view> recipes) {
+    for (std::string_view recipe : RecipesShowing(name))
+        if (std::find(recipes.begin(), recipes.end(), recipe) != recipes.end()) return true;
+    return false;
 }
 
 std::string ClipPath(Motion motion, std::string_view clip) {
@@ -435,12 +469,28 @@ Node SetPiece(std::string name, PrefabName kind) {
     const std::vector<std::string> names = SetPieceClipNames(kind);
     Json clips = Json::array();
     for (const std::string& clip : names) clips.push_back(Node::Asset(ClipPath(family.motion, clip)));
+    // The moving part ("anim", which the routines that move a part take)
+    // holds the body; the second part ("altAnim") a mark on top of it.
+    Node anim("anim");
+    anim.Child(FormBody(family.form, family.material));
+    // The parts some routines reach by name: the clown's second figure,
+    // which plays a clip of its own, and the net that glows.
+    if (kind == PrefabName::BeanLv42ClownDown) {
+        Node clown("level_42_xiaochou02");
+        clown.With("Animation", {{"clip", Node::Asset(ClipPath(family.motion, "anim1"))},
+                                 {"clips", Json::array({Node::Asset(ClipPath(family.motion, "anim1"))})},
+                                 {"playAutomatically", false}});
+        clown.Child(Part("figure", Shape::Sphere, {0, 0, -0.4f}, {0.4f, 0.4f, 0.5f}, family.material));
+        anim.Child(std::move(clown));
+    }
+    Node alt("altAnim");
+    alt.At({0, 0, -0.02f}).Child(Part("mark", Shape::Quad, {}, {0.3f, 0.3f, 1}, "Props"));
     Node part("part1");
     // The first clip is the one a plain play starts.
     part.With("Animation", {{"clip", Node::Asset(ClipPath(family.motion, names.front()))},
                             {"clips", std::move(clips)},
                             {"playAutomatically", false}});
-    part.Child(FormBody(family.form, family.material));
+    part.Child(std::move(anim)).Child(std::move(alt));
     const auto sparks = [](std::string sparksName) {
         return std::move(
             Node(std::move(sparksName))
@@ -456,8 +506,22 @@ Node SetPiece(std::string name, PrefabName kind) {
                 .With("ParticleRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
     };
     Node root(std::move(name));
-    root.Child(std::move(part));
-    root.Child(sparks("particles")).Child(sparks("Particle"));
+    if (kind == PrefabName::BeanLv44_Net)
+        part.Child(Part("qiumen002", Shape::Quad, {0, 0, -0.05f}, {0.9f, 0.9f, 1}, "Props"));
+    if (kind == PrefabName::BeanLv44_Net || ShownBy(kind, {"block row", "counter-turned block"})) {
+        // A block row's set-up takes the clip part and its sparks from the
+        // first "nani".
+        Node nani("nani");
+        nani.Child(std::move(part)).Child(sparks("Particle"));
+        root.Child(std::move(nani)).Child(sparks("particles"));
+    } else {
+        root.Child(std::move(part)).Child(sparks("particles")).Child(sparks("Particle"));
+    }
+    if (ShownBy(kind, {"pickup"})) {
+        Node pickup("pickup");
+        pickup.Child(Part("gem", Shape::Gem, {0, 0.55f, 0}, {0.45f, 0.45f, 0.45f}, "Pickup"));
+        root.Child(std::move(pickup));
+    }
     root.Child(OnGround("shadow", 0.8f, "General"));
     root.Child(Sound("sound", "Obstacle")).Child(Sound("altSound", "Obstacle"));
     return root;
@@ -475,13 +539,13 @@ std::vector<std::string> SetPieceClipNames(PrefabName name) {
         if (!clip.empty() && std::find(clips.begin(), clips.end(), clip) == clips.end())
             clips.emplace_back(clip);
     };
-    for (AnimType kind : KindsShowing(name)) {
+    for (AnimType kind : KindsShowing(name))
         if (const game::ClipSetting* setting = game::ClipSettings::Find(kind)) add(setting->animName);
-        for (const std::string& clip : RoutineClips(kind)) add(clip);
-    }
-    // The names most players play, for a kind shown by a player of another.
+    // The names most players play, for a kind shown by a player of another,
+    // and the routines' own.
     add("anim1");
     add("Take 001");
+    for (const std::string& clip : RoutineClipNames()) add(clip);
     return clips;
 }
 

@@ -6,10 +6,12 @@
 // first family whose words it holds, else to the plain block.
 //
 // A set piece stands in the track's frame (z down) on its tile: its drawn
-// parts hang under "part1", whose clip component plays the clips the
-// piece's players and routines ask for, all of one motion; beside it the
-// particle systems its set-up may light ("particles", "Particle"), a
-// shadow and its sounds.
+// parts hang under "part1" (in its moving part "anim", beside a second part
+// "altAnim"), whose clip component plays the clips the piece's players and
+// routines ask for, all of one motion; beside it the particle systems its
+// set-up may light ("particles", "Particle"; both under a "nani" for a
+// block row's pieces), a pickup where its set-up shows one, a shadow and its
+// sounds.
 
 #include <string>
 #include <string_view>
