@@ -2,6 +2,7 @@
 
 #include "MoverTemplates.h"
 #include "RoleBodies.h"
+#include "SceneryTemplates.h"
 #include "SetPieceTemplates.h"
 #include "StackTemplates.h"
 #include "TemplateParts.h"
@@ -330,13 +331,6 @@ Node Arrow(std::string name, std::string_view material) {
     return root;
 }
 
-// A scenery column beside the track.
-Node Block(std::string name, float height) {
-    Node root(std::move(name));
-    root.Child(Part("block", Shape::Cube, {0, 0, 0.3f + height * 0.5f}, {0.9f, 0.9f, height}, "Midground"));
-    return root;
-}
-
 // The checkpoint wall, standing at the track's middle one row past its
 // checkpoint: a line across the ground and one overhead between two posts,
 // each drawn out from the middle by its scale tween as the ball comes near;
@@ -448,16 +442,7 @@ std::vector<Entry> FormEntries() {
     }
     // The alternative ground: whole square tiles, each turned its own way.
     entries.push_back({P::TileOD, [](std::string n) { return Ground(std::move(n), "X"); }});
-    // The scenery blocks, taller as their number grows.
-    float height = 1.5f;
-    for (P block : {P::Block1,       P::Block2,       P::Block3L,      P::Block3R,      P::Block4L,
-                    P::Block4R,      P::Block5,       P::Block8L,      P::Block8R,      P::midground9,
-                    P::midground10L, P::midground10R, P::midground11L, P::midground11R, P::midground12L,
-                    P::midground12R, P::midground13L, P::midground13R, P::midground14,  P::midground15,
-                    P::midground16,  P::midground19}) {
-        entries.push_back({block, [height](std::string n) { return Block(std::move(n), height); }});
-        height += 0.25f;
-    }
+    for (TemplateEntry& entry : SceneryEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : MoverFormEntries()) entries.push_back(std::move(entry));
     return entries;
