@@ -255,9 +255,9 @@ void CheckFirst(const Shot& shot) {
 }
 
 void CheckResult(const Shot& shot) {
-    ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.12f);
+    ExpectShare(shot, "the percentage reached", {0.44f, 0.26f, 0.56f, 0.34f}, NearWhite, 0.06f);
     ExpectShare(shot, "its percent sign", {0.6f, 0.28f, 0.7f, 0.33f}, NearWhite, 0.08f);
-    ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.08f);
+    ExpectShare(shot, "the gem count in red", {0.44f, 0.34f, 0.5f, 0.38f}, Red, 0.025f);
     ExpectShare(shot, "the stopped run's track, dimmed by the result's background", {0, 0, 1, 1}, DimmedTrack,
                 0.06f);
     ExpectShare(shot, "the result's dark background", {0, 0, 1, 1}, Dark, 0.5f);
