@@ -16,6 +16,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
@@ -173,6 +174,8 @@ json FrameLayout() {
         if (auto* label = dynamic_cast<ui::Label*>(&widget)) {
             entry["kind"] = "label";
             entry["text"] = Joined(label->processedLines());
+            // A text field's own label: empty until the player types.
+            if (object->GetComponentInParent<ui::Input>()) entry["field"] = true;
             if (!label->processedLines().empty()) {
                 auto corners = TextCorners(*label);
                 for (auto& corner : corners) corner = object->transform()->TransformPoint(corner);
@@ -203,6 +206,7 @@ json FrameLayout() {
                            {"screen", ScreenOf(*object, roots)},
                            {"rect", Pixels(*object).Rect(corners)},
                            {"button", bool(object->GetComponent<ui::Button>())},
+                           {"field", bool(object->GetComponent<ui::Input>())},
                            {"drags", IsDragArea(*object)}};
             if (auto clip = TapClip(*object)) {
                 target["clip"] = std::move(*clip);
