@@ -257,7 +257,8 @@ void SettingViewModule::Arrange() {
 }
 
 void SettingViewModule::OnOpen() {
-    if (m_scrollView) WikloMatchTool::SetArrangement(m_scrollView, 0, 0, 0, 130);
+    // The list runs from below the title bar to above the menu's tab bar.
+    if (m_scrollView) WikloMatchTool::SetArrangement(m_scrollView, 0, 0, kListTopOffset, kListBottomOffset);
     OnLanguageChange();
     if (m_scrollView) m_scrollView->ResetPosition();
     if (PropUtil::getPropCount(PropUtil::ID_INFINITE) <= 0) ShowSmallVideo();

@@ -22,6 +22,10 @@ class SettingViewModule : public ViewModule, public ILanguage {
 public:
     static inline const std::string kTemplatePath = "Prefab/UI/SettingUI";
     static constexpr int kMenuMusicTrack = 94;
+    // The list's distance in pixels from the screen's top (below the title
+    // bar, 110 high) and bottom (above the menu's tab bar).
+    static constexpr int kListTopOffset = 130;
+    static constexpr int kListBottomOffset = 130;
 
     std::string GetName() override;
     // CC_REFRESH_LANGUAGE.
