@@ -46,6 +46,8 @@ const Decline kDeclines[] = {
     {&game::ViewsName::SpeedModeTipsViewModule, "goal_btn"},
     {&game::ViewsName::SpeedModeTipsViewModule, "success_yes_btn"},
     {&game::ViewsName::SmallTipViewModule, "btn_Try"},
+    // The notice of a tie-in world's first run once it is open for good.
+    {&game::ViewsName::IPWelfareViewModule, "btn_Try"},
     // A locked world, opened for a while by the unlock offer's video, as a
     // player without keys does.
     {&game::ViewsName::UnlockViewModule, "btn_video"},
