@@ -9,9 +9,10 @@
 // top-left corner, as in the frame's picture. The file is JSON:
 //   {"format": "layout1", "window": [W, H], "screens": [{"name", "root",
 //    "front"}], "widgets": [{"path", "screen", "kind", "rect", "clip",
-//    "scrolls", "alpha", "sprite", "sliced", "text", "textRect"}],
-//   "targets": [{"path", "screen", "rect", "button", "drags"}]}
-// ("drags": a surface that only drags a list)
+//    "scrolls", "alpha", "sprite", "sliced", "text", "textRect", "field"}],
+//   "targets": [{"path", "screen", "rect", "button", "field", "drags"}]}
+// ("drags": a surface that only drags a list; "field": a text field, or a
+// label that shows what one holds)
 // ("clip" and "textRect" only where there is one).
 
 #include <string>

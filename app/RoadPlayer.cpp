@@ -1,9 +1,9 @@
 #include "RoadPlayer.h"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 
+#include "GalleryOpen.h"
 #include "InputFile.h"
 #include "KeptState.h"
 #include "ScreenTaps.h"
@@ -191,12 +191,10 @@ bool RoadPlayer::Run(const RoadStep& step) {
                 return false;
             }
             Say("opening " + step.screen);
-            try {
-                views.OpenView(step.screen);
-            } catch (const std::exception& error) {
-                // Opened out of its place in the game, a screen may miss
-                // what it reads: the step fails, and is not tried again.
-                Fail(step, "opening " + step.screen + " failed: " + error.what());
+            // Opened out of its place in the game, a screen may miss what it
+            // reads: the step fails, and is not tried again.
+            if (std::string why; !OpenAsTheGameDoes(step.screen, &why)) {
+                Fail(step, "opening " + step.screen + " failed: " + why);
                 return false;
             }
             return true;

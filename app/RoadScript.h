@@ -30,8 +30,9 @@
 //                               the leaderboard name
 //   close                       closes the game, as closing its window does
 //   open SCREEN                 opens a screen by its name, as the game's
-//                               code does, with the data it holds then
-//                               (developer builds: the screens' gallery)
+//                               code does, with the data the game would
+//                               hand it there (GalleryOpen.h; developer
+//                               builds: the screens' gallery)
 
 #include <optional>
 #include <string>

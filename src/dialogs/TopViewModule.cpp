@@ -67,6 +67,8 @@ void TopViewModule::setTopViewModuleStatue(bool IsLoad, int level, SuccessCallba
     OnSuccessResult = std::move(callback);
     ++m_loadGeneration;
     if (mLoadingUISprite) ViewTools::SetActive(mLoadingUISprite->gameObject(), IsLoad);
+    // The percentage belongs to a loading; the plain fade shows none.
+    if (mLabel_process) ViewTools::SetActive(mLabel_process->gameObject(), IsLoad);
     if (!IsLoad) return;
     refreshLoadLevel();
     if (mProcess1TweenRotation) mProcess1TweenRotation->PlayForward();

@@ -45,4 +45,10 @@ void SetActive(engine::Ref<engine::GameObject> object, bool active) {
     ui::SetActive(object, active);
 }
 
+void SetTextOrHide(const engine::Ref<ui::Label>& label, const std::string& text) {
+    if (!label) return;
+    label->SetText(text);
+    SetActive(label->gameObject(), text.find_first_not_of(" \n\t") != std::string::npos);
+}
+
 }  // namespace game::ViewTools

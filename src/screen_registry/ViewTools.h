@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
 
 namespace game::ViewTools {
 
@@ -37,6 +38,10 @@ void subscribeButtonEvent(engine::Ref<engine::GameObject> object, std::function<
 
 // Shows or hides the object through the UI toolkit's own activation.
 void SetActive(engine::Ref<engine::GameObject> object, bool active);
+
+// Gives the label the text and shows it only when the text has something to
+// read: a label its data leaves empty is hidden, not drawn blank.
+void SetTextOrHide(const engine::Ref<ui::Label>& label, const std::string& text);
 
 namespace detail {
 void LogMissing(std::string_view name, std::string_view what);

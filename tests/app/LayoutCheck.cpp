@@ -7,7 +7,7 @@
 // ones: drawn, not transparent, not wholly clipped away or off the window;
 // a widget that covers the whole window is a backdrop and is left out, and
 // one as wide (or as high) as the window is a bar that may reach past it. A fault is
-//   - a label with no text;
+//   - a label with no text (a text field's, empty until typed into, aside);
 //   - a label whose lines are cut by its panel (a scrolling list's rows
 //     excepted) or by the window;
 //   - a widget reaching out of the window;
@@ -16,7 +16,9 @@
 //   - a button with neither a label with text nor an icon.
 // A button is a tap target that shows something: a box collider whose
 // object has a drawn widget on it or below it, other than a plain colour
-// (a surface that only drags a list is none).
+// (a surface that only drags a list is none, and a text field is a field:
+// its box shows where to type), taken where its clipping panels let taps
+// through.
 // Its icon is a picture, or a named sprite but a wide sliced one (a plate).
 
 #include <algorithm>
@@ -66,7 +68,7 @@ Box BoxOf(const Json& rect) {
 struct Widget {
     std::string path, kind, text, sprite;
     Box rect, shown, clip, textBox;
-    bool clipped = false, scrolls = false, sliced = false, hasText = false;
+    bool clipped = false, scrolls = false, sliced = false, hasText = false, field = false;
 };
 
 struct Target {
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
         widget.sliced = w.value("sliced", false);
         widget.text = w.value("text", "");
         widget.hasText = widget.text.find_first_not_of(" \n\t") != std::string::npos;
+        widget.field = w.value("field", false);
         if (w.contains("textRect")) widget.textBox = BoxOf(w["textRect"]);
         widgets.push_back(widget);
     }
@@ -155,10 +158,13 @@ int main(int argc, char** argv) {
         const std::string name = ShortPath(w.path, root);
         if (w.kind == "label") {
             if (!w.hasText) {
-                fault("label " + name + " has no text");
+                if (!w.field) fault("label " + name + " has no text");
                 continue;
             }
-            if (!w.textBox.Inside(window))
+            // A list's row draws only what its panel shows: that part is
+            // what the window may cut.
+            const Box drawn = w.clipped && w.scrolls ? w.textBox.Cut(w.clip) : w.textBox;
+            if (!drawn.Inside(window))
                 fault("label " + name + " " + Quoted(w.text) + " is cut by the window: its text at " +
                       w.textBox.Text());
             else if (w.clipped && !w.scrolls && !w.textBox.Inside(w.clip))
@@ -184,8 +190,18 @@ int main(int argc, char** argv) {
                w.shown.Inside(b.rect);
     };
     for (const auto& t : layout["targets"]) {
-        if (t.value("screen", "") != screen || t.value("drags", false)) continue;
+        if (t.value("screen", "") != screen || t.value("drags", false) || t.value("field", false)) continue;
         Target button{t.value("path", ""), BoxOf(t["rect"])};
+        // A clipping panel takes no taps outside its region: a list's row
+        // scrolled out of view is no button, and one scrolled partly out
+        // may show its plate without its caption.
+        bool partlyScrolled = false;
+        if (t.contains("clip")) {
+            const Box clip = BoxOf(t["clip"]);
+            partlyScrolled = t.value("scrolls", false) && !button.rect.Inside(clip);
+            button.rect = button.rect.Cut(clip);
+        }
+        if (button.rect.empty()) continue;
         button.draws = drawsItself(button.path);
         // A mask that takes the taps around a pop-up: no button.
         if (button.rect.Cut(window).Inside(window) && button.rect.left <= kSlack &&
@@ -209,7 +225,7 @@ int main(int argc, char** argv) {
         }
         if (!shows || rect.empty()) continue;
         const std::string name = ShortPath(path, root);
-        if (!marked) fault("button " + name + " has no label or icon");
+        if (!marked && !partlyScrolled) fault("button " + name + " has no label or icon");
         buttons.push_back(button);
     }
 

@@ -31,6 +31,7 @@ TEST_F(TopViewTest, ABuiltInLevelIsReadyOnTheTenthPassAfterNineSteps) {
     engine::Random::Seed(35);
     Enter(7);
     EXPECT_TRUE(top->mLoadingUISprite->gameObject()->activeSelf());
+    EXPECT_TRUE(top->mLabel_process->gameObject()->activeSelf());
     EXPECT_GE(Percent(), 0);
     EXPECT_LE(Percent(), 8);
     for (int pass = 1; pass <= 9; ++pass) {
@@ -67,6 +68,8 @@ TEST_F(TopViewTest, ALevelWaitsForItsMusicAndClosingDoesNotStopTheLoading) {
     Enter(41);
     views.OpenView(game::ViewsName::TopViewModule);
     EXPECT_FALSE(top->mLoadingUISprite->gameObject()->activeSelf());
+    // A plain fade shows no percentage, not even the last loading's.
+    EXPECT_FALSE(top->mLabel_process->gameObject()->activeSelf());
     EXPECT_EQ(top->mComeInLevel, -1);
     game::shared::MusicPlayer::mAssetsLoadProcess = 1;
     for (int pass = 0; pass < 12; ++pass) Pass();

@@ -44,6 +44,11 @@ using HudWidgets::Show;
 using Key = EncodeConfig::Key;
 using Slot = CoroutineManagerType;
 
+// The score shows while running, when it has a text to show.
+void MainViewShowScore(const engine::Ref<ui::Label>& score) {
+    Show(score, score && !score->text().empty());
+}
+
 std::string MainViewText(int id) {
     return Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(id, "", "HUD text: ");
 }
@@ -193,7 +198,7 @@ void MainViewModule::OnOpen() {
     }
     // 7. The score label.
     SetText(ScoreLabel, "");
-    Show(ScoreLabel, true);
+    MainViewShowScore(ScoreLabel);
     // 8. The shield symbol where the arming animation starts.
     if (ShieldIcon) {
         ShieldIcon->transform()->SetLocalPosition(engine::Vector3(0, 240, 0));
@@ -269,7 +274,7 @@ void MainViewModule::HandleEvent(const EventObject& event) {
             Show(Bg, false);
             if (MusicPlayer::mInstance) MusicPlayer::mInstance->Unpause();
             Show(PauseSprite, true);
-            Show(ScoreLabel, true);
+            MainViewShowScore(ScoreLabel);
             HidePreRunControls();
             break;
         case LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN:
@@ -289,7 +294,7 @@ void MainViewModule::HandleEvent(const EventObject& event) {
             Show(Bg, false);
             Show(PauseSprite, true);
             Show(HomeSprite, false);
-            Show(ScoreLabel, true);
+            MainViewShowScore(ScoreLabel);
             Show(CountDownLabel, false);
             break;
         case LocalMessageType::CC_SHIELD_ADD:

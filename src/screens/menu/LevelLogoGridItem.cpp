@@ -48,7 +48,9 @@ void LevelLogoGridItem::SetWorldLevelNumber(int levelNumber, CardType type, bool
 }
 
 void LevelLogoGridItem::SetCaption() {
+    // A card is never shown locked: its lock and the lock's caption stay hidden.
     if (Sprite_Lock_icon) Sprite_Lock_icon->gameObject()->SetActive(false);
+    if (Label_lock_text) Label_lock_text->gameObject()->SetActive(false);
     if (!Label_last_level) return;
     Label_last_level->gameObject()->SetActive(true);
     SetLabelText(Label_last_level, mIsLastLevel ? kLastLevelText : kLevelText);

@@ -7,6 +7,7 @@
 #include "repository/ResourcesManager.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/rewards/RewardDataModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPeriodTexts.h"
@@ -50,11 +51,20 @@ void RewardViewModule::RefreshView() {
 
 void RewardViewModule::SetReward() {
     if (!mData) return;
-    size_t i = 0;
-    for (const auto& [key, rewards] : mData->DicReward()) {
-        if (i >= kSections) break;
-        for (const RewardData& reward : rewards) RewardItem::Create(m_RewardAry[i], reward, key == 1);
-        ++i;
+    const auto& table = mData->DicReward();
+    for (size_t i = 0; i < kSections; ++i) {
+        // Each section's ranks beside its rewards; a section the table does
+        // not fill shows none.
+        std::string ranks;
+        if (i < table.size()) {
+            const auto& [key, rewards] = table[i];
+            for (const RewardData& reward : rewards) RewardItem::Create(m_RewardAry[i], reward, key == 1);
+            ranks = key == 1 ? std::string("1") : mData->GetCurrRankSection(key);
+        }
+        if (!m_RewardAry[i]) continue;
+        if (auto item = m_RewardAry[i]->transform()->parent())
+            if (auto label = item->Find("Label_rank"))
+                ViewTools::SetTextOrHide(label->gameObject()->GetComponent<ui::Label>(), ranks);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "run/GameManager.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/rewards/RewardScreen.h"
 #include "screens/rewards/StartWelfareDataModule.h"
@@ -98,6 +99,8 @@ bool StartWelfareViewModule::IsShowing() const {
 
 void StartWelfareViewModule::OnOpen() {
     isClickBtn = false;
+    // The count shows once a video or a gift gives one.
+    ViewTools::SetTextOrHide(mLabelAddNum, "");
     if (mData) {
         ++mData->mShowPageInOneLaunch;
         mData->AddLocalShowPageNum();
@@ -158,7 +161,7 @@ void StartWelfareViewModule::OnClickVideo(const engine::Ref<engine::GameObject>&
     PropsShield::AddShield(1);
     DisableButton(mBtnShowAd);
     if (mBtnText) mBtnText->color = kAskedColor;
-    SetText(mLabelAddNum, "X3");
+    ViewTools::SetTextOrHide(mLabelAddNum, "X3");
     Show(mLabelContinueObject, false);
     CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_SHOW_START_WELFARE_CLOSE, WaitForShowCloseBtn());
     ReportAds("scenes=54&action=4&source=0");
@@ -175,7 +178,7 @@ void StartWelfareViewModule::Ads_Call_Success(int) {
 
 void StartWelfareViewModule::Ads_Call_Failure(int) {
     if (!IsShowing()) return;
-    SetText(mLabelAddNum, "X1");
+    ViewTools::SetTextOrHide(mLabelAddNum, "X1");
     isClickBtn = true;
     Views().CloseView(GetName());
 }
@@ -230,7 +233,7 @@ void StartWelfareViewModule::HandleEvent(const EventObject& event) {
             return;
     }
     Views().OpenView(GetName());
-    SetText(mLabelAddNum, *gift == eMysticGift::ball ? "x3" : "x1");
+    ViewTools::SetTextOrHide(mLabelAddNum, *gift == eMysticGift::ball ? "x3" : "x1");
     SetOpenType(eStartWelwareOpenType::result);
     if (mSpriteDun) mSpriteDun->spriteName = sprite;
     type = *gift;

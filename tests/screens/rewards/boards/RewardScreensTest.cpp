@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "screens/rewards/ReceiveRewardViewModule.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardViewModule.h"
@@ -60,6 +62,13 @@ TEST_F(RewardScreensTest, TheListShowsEverySectionAndThePeriodDates) {
                                                               {"fuhuo", "X4", false},
                                                               {"frag_icon", "X9", false}}));
     for (const auto& holder : list->m_RewardAry) EXPECT_EQ(Icons(holder).size(), 4u);
+    // Each section's ranks beside its rewards.
+    const char* ranks[] = {"1", "2~5", "6~100", "101~1000", "1001~10000", "10001+"};
+    for (size_t i = 0; i < std::size(ranks); ++i) {
+        auto rank = list->m_RewardAry[i]->transform()->parent()->Find("Label_rank");
+        ASSERT_TRUE(rank) << i;
+        EXPECT_EQ(rank->gameObject()->GetComponent<ui::Label>()->text(), ranks[i]);
+    }
 
     // Each opening builds afresh.
     views.CloseView(list->GetName());

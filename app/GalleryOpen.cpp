@@ -1,0 +1,116 @@
+#include "GalleryOpen.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "dialogs/ViewTexts.h"
+#include "dialogs/ViewToolsPopUps.h"
+#include "framework/DateTimeTool.h"
+#include "framework/EventSystem.h"
+#include "framework/Singleton.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerDataModule.h"
+#include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewModuleManager.h"
+#include "screens/catalogue/RecommendLevelDataModule.h"
+#include "screens/rewards/PresentGiftDataModule.h"
+#include "screens/rewards/RoleFragCollectDataModule.h"
+#include "state/LevelCatalogueData.h"
+
+namespace app {
+
+namespace {
+
+using game::Singleton;
+using game::TextById;
+
+game::ViewModuleManager& GalleryViews() {
+    return Singleton<game::ViewModuleManager>::GetSingleton();
+}
+
+template <class T>
+T* GalleryData(const char* name) {
+    return Singleton<game::DataModuleManager>::GetSingleton().GetDataModule<T>(name);
+}
+
+// The texts of the game's own requests, by their language rows.
+constexpr int kOptOutMessage = 328, kConfirm = 79, kOk = 30;  // the settings' data opt-out
+constexpr int kOfflineMessage = 46, kGotIt = 58;              // a purchase without network
+constexpr int kInvalidCode = 120;                             // the redeem screen's empty code
+constexpr float kToastSeconds = 3;
+// Fragments that reach the second tier of the role sale.
+constexpr int kSaleFragments = 100;
+
+// The screens the game fills as it opens them, each with what the game
+// would hand it there.
+const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
+    static const std::map<std::string_view, std::function<void()>> openers = {
+        {"DialogViewModule",
+         [] {
+             game::ViewTools::ShowYesOrNoDialog(TextById(kOptOutMessage), TextById(kConfirm), TextById(kOk),
+                                                nullptr, nullptr, true, true);
+         }},
+        {"DialogYesViewModule",
+         [] { game::ViewTools::ShowYesDialog(TextById(kOfflineMessage), TextById(kGotIt), nullptr, false); }},
+        {"ToastViewModule", [] { game::ViewTools::ShowToast(TextById(kInvalidCode), kToastSeconds); }},
+        {"SpringSaleViewModule",
+         [] {
+             // The sale opens when a run brings the fragments to a tier.
+             game::RoleFragCollectDataModule::SetFragNum(kSaleFragments);
+             if (auto* data = GalleryData<game::RoleFragCollectDataModule>("RoleFragCollectDataModule"))
+                 data->OpenSpringSaleUI();
+         }},
+        {"AddBallTimeViewModule",
+         [] {
+             // The tower's last colour ball lost now: the refill waits an hour.
+             game::PlayerDataModule().SetTowerLevelBall(0);
+             game::EncodeConfig::SetConfigUnecode(
+                 game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
+                 std::to_string(
+                     game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime())));
+             GalleryViews().OpenView("AddBallTimeViewModule");
+         }},
+        {"RecommendLevelViewModule",
+         [] {
+             // Today's level chosen as the menu's start-up pop-ups choose it.
+             game::RecommendLevelDataModule::CanRecommendLevel();
+             GalleryViews().OpenView("RecommendLevelViewModule");
+         }},
+        {"LevelInformationFlowViewModule",
+         [] {
+             // The first trial world's card asks for its information.
+             const auto& trials = game::shared::LevelInformationDataModule::levelSort;
+             if (!trials.empty())
+                 Singleton<game::EventSystem>::GetSingleton().DispatchEvent(game::EventObject(
+                     game::LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, trials.front().level));
+             GalleryViews().OpenView("LevelInformationFlowViewModule");
+         }},
+        {"PresentGiftViewModule",
+         [] {
+             // The collection activity running: its week counts down.
+             game::PresentGiftDataModule::Active();
+             GalleryViews().OpenView("PresentGiftViewModule");
+         }},
+    };
+    return openers;
+}
+
+}  // namespace
+
+bool OpenAsTheGameDoes(const std::string& screen, std::string* why) {
+    try {
+        const auto& openers = GalleryOpeners();
+        if (const auto found = openers.find(screen); found != openers.end())
+            found->second();
+        else
+            GalleryViews().OpenView(screen);
+    } catch (const std::exception& error) {
+        if (why) *why = error.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
