@@ -87,14 +87,16 @@ Node GemPanel() {
 }
 
 // The camera's boom: the shaker stands this far behind and above the rig
-// the follow camera places, and tips the camera this much further down, so
-// that the road ahead shows (at a 9:16 portrait screen about 2.5 seconds of
-// the fastest worlds before the fog takes it), the ball sits in the lower
-// third and is no wider than a fifth of the screen. The follow camera's
-// poses turn and move the camera inside the shaker, so they keep their
-// blends; its shake moves the shaker along z from this rest position.
+// the follow camera places, and tips the camera up from its rest pose to 26
+// degrees below the horizon, so that the road ahead shows (at a 9:16
+// portrait screen about 2.5 seconds of the fastest worlds before the fog
+// takes it) with the sky above it at the top of the screen, where the
+// counters stand clear of the track, while the ball sits in the lower third
+// and is no wider than a fifth of the screen. The follow camera's poses turn
+// and move the camera inside the shaker, so they keep their blends; its
+// shake moves the shaker along z from this rest position.
 constexpr V kBoom{0, -1.5f, -2.0f};
-constexpr float kBoomTilt = -6;
+constexpr float kBoomTilt = -14;
 
 // The backdrop the run is seen against: a quad standing across the track
 // ahead of the rig, its middle at the camera's eye level (the texture's

@@ -165,15 +165,20 @@ Node Ball(std::string name) {
 }
 
 // The plain ball's body, resting on the ground at the ball's height of -0.5:
-// a body for each detail level (the weakest devices' "BallQuad" is a sphere
-// in the quad's unlit material, as no sprite ships), the groups the ball
+// a body for each detail level (the weakest devices' "BallQuad" is a quad
+// in the quad's unlit material, which shows its theme's painted ball, tipped
+// back to face the run's camera behind and above it), the groups the ball
 // squashes and turns at scale one, and the pieces it explodes into (hidden
 // until then), each turned its own way.
 Node DefaultBallBody(std::string name) {
     const V centre{0, 0, 0.1f};
     const V size{0.8f, 0.8f, 0.8f};
+    // The camera sees the ball from about 48 degrees above the track.
+    constexpr float kQuadFacing = -42;
+    Node ballQuad = Part("BallQuad", Shape::Quad, {}, {size.x, size.y, 1}, "BallQuad");
+    ballQuad.Turned({kQuadFacing, 0, 0});
     Node quad("QuadGroup");
-    quad.At(centre).Child(Part("BallQuad", Shape::Sphere, {}, size, "BallQuad"));
+    quad.At(centre).Child(std::move(ballQuad));
     Node geo("GeoGroup");
     geo.At(centre)
         .Child(Part("BallGeo_LowPoly", Shape::Sphere, {}, size, "Ball"))

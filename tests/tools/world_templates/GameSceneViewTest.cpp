@@ -1,0 +1,74 @@
+// What the run's camera shows from its rest pose, as the game scene's
+// template builds it: the road far ahead, the sky above it at the top of a
+// portrait screen, and the ball low on the screen and small.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/core/Screen.h"
+#include "engine/media/Camera.h"
+#include "run/GameManager.h"
+#include "state/CameraControlShared.h"
+
+namespace {
+
+using engine::Vector3;
+
+class GameSceneViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { game::GameManager::ResetForTests(); }
+    void TearDown() override {
+        engine::Screen::Reset();
+        game::GameManager::ResetForTests();
+    }
+    engine::test::TreeBuilder tree;
+
+    // The camera of a fresh game scene in its rest pose, its rig where the
+    // follow camera puts it for a ball at row 0 on the track's middle.
+    engine::Ref<engine::Camera> RestingCamera() {
+        const auto scene = engine::Resources::Load<engine::Template>("Prefab/Game/GameScene");
+        EXPECT_TRUE(scene);
+        if (!scene) return {};
+        const auto root = engine::Instantiate(scene, tree.Add("Parked", {.active = false})->transform());
+        const auto camera = root->GetComponent<game::GameManager>()->m_mainCamera;
+        camera->transform()->SetLocalEulerAngles(game::shared::CameraControl::normalEuler);
+        camera->transform()->SetLocalPosition({0, 0, 0});
+        camera->transform()->parent()->parent()->SetPosition(
+            {2.5f, -game::GameManager::CameraPosYEnd, -game::GameManager::CameraPosZEnd});
+        return camera;
+    }
+};
+
+TEST_F(GameSceneViewTest, TheRoadAheadTheSkyAndASmallBallLowOnTheScreen) {
+    const Vector3 ball{2.5f, 0, -0.4f};
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{540, 960}, Case{1280, 720}}) {
+        engine::Screen::SetResolution(c.width, c.height, false);
+        const auto camera = RestingCamera();
+        ASSERT_TRUE(camera);
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const Vector3 seen = camera->WorldToViewportPoint(ball);
+        EXPECT_LT(seen.y, 1 / 3.0f) << size << ": the ball in the lower third";
+        EXPECT_GT(seen.y, 0.05f) << size;
+        const float width = camera->WorldToViewportPoint(ball + Vector3(0.4f, 0, 0)).x -
+                            camera->WorldToViewportPoint(ball - Vector3(0.4f, 0, 0)).x;
+        EXPECT_LT(width, 0.2f) << size << ": no wider than a fifth";
+        // 30 rows ahead is more than the fog lets show of any world.
+        for (const float x : {0.0f, 2.5f, 5.0f}) {
+            const Vector3 road = camera->WorldToViewportPoint({x, 30, 0});
+            EXPECT_GT(road.z, 0) << size;
+            EXPECT_GT(road.y, 0) << size;
+            EXPECT_LT(road.y, 1) << size << ": the road 30 rows ahead is on the screen";
+        }
+        // z grows downward: the top edge of the view looks above the horizon.
+        EXPECT_LT(camera->ViewportPointToRay({0.5f, 1}).direction.z, -0.03f) << size << ": sky at the top";
+    }
+}
+
+}  // namespace
