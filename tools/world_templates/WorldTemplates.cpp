@@ -447,6 +447,14 @@ std::vector<Entry> FormEntries() {
     }
     // The alternative ground: whole square tiles, each turned its own way.
     entries.push_back({P::TileOD, [](std::string n) { return Ground(std::move(n), "X"); }});
+    // The rotation tile's ground: a whole square tile that turns.
+    entries.push_back({P::TileLv10, [](std::string n) { return Ground(std::move(n), "X"); }});
+    // The sideways jumps' ground (one template for both) and the laser
+    // triggers' arrows.
+    entries.push_back({P::MoveJumpLeft, JumpGround});
+    entries.push_back({P::MoveJumpRight, nullptr});
+    entries.push_back({P::TrrigerRedLaser, [](std::string n) { return Arrow(std::move(n), "Laser"); }});
+    entries.push_back({P::TrrigerGreenLaser, [](std::string n) { return Arrow(std::move(n), "Pickup"); }});
     for (TemplateEntry& entry : SceneryEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : MoverFormEntries()) entries.push_back(std::move(entry));
