@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -100,10 +101,37 @@ std::array<Vector3, 2> TextCorners(ui::Label& label) {
     return {Vector3(x0 + left, y0 + top - printed.y, 0), Vector3(x0 + left + printed.x, y0 + top, 0)};
 }
 
-// A surface that drags a list and is nothing to tap.
+// A surface that drags a list and is nothing to tap: a listener on it that
+// only follows the drag (a list's drag marks) takes no taps either.
 bool IsDragArea(const engine::GameObject& object) {
     const bool drags = object.GetComponent<ui::DragScrollView>() || object.GetComponent<ui::ScrollView>();
-    return drags && !object.GetComponent<ui::Button>() && !object.GetComponent<ui::Listener>();
+    const auto listener = object.GetComponent<ui::Listener>();
+    const bool taps = listener && (listener->onClick || listener->onPress);
+    return drags && !object.GetComponent<ui::Button>() && !taps;
+}
+
+// The window pixels where the panels above the object let taps through (the
+// clip regions of every clipping panel above it), none when nothing clips.
+std::optional<json> TapClip(const engine::GameObject& object) {
+    auto panel = object.GetComponentInParent<ui::Panel>();
+    std::optional<std::array<float, 4>> cut;
+    const Pixels pixels(object);
+    for (const ui::Panel* p = panel.get(); p; p = p->parentPanel().get()) {
+        if (p->clipping != ui::Clipping::SoftClip) continue;
+        const engine::Vector4 r = p->finalClipRegion();
+        const auto t = p->transform();
+        const json rect = pixels.Rect(
+            std::array<Vector3, 2>{t->TransformPoint(Vector3(r.x - r.z * 0.5f, r.y - r.w * 0.5f, 0)),
+                                   t->TransformPoint(Vector3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0))});
+        std::array<float, 4> box{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(),
+                                 rect[3].get<float>()};
+        if (cut)
+            box = {std::max(box[0], (*cut)[0]), std::max(box[1], (*cut)[1]), std::min(box[2], (*cut)[2]),
+                   std::min(box[3], (*cut)[3])};
+        cut = box;
+    }
+    if (!cut) return std::nullopt;
+    return json::array({(*cut)[0], (*cut)[1], (*cut)[2], (*cut)[3]});
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -174,12 +202,18 @@ json FrameLayout() {
             const auto t = object->transform();
             const std::array<Vector3, 2> corners{t->TransformPoint(Vector3(c.x - h.x, c.y - h.y, 0)),
                                                  t->TransformPoint(Vector3(c.x + h.x, c.y + h.y, 0))};
-            targets.push_back({{"path", PathOf(*object)},
-                               {"screen", ScreenOf(*object, roots)},
-                               {"rect", Pixels(*object).Rect(corners)},
-                               {"button", bool(object->GetComponent<ui::Button>())},
-                               {"field", bool(object->GetComponent<ui::Input>())},
-                               {"drags", IsDragArea(*object)}});
+            json target = {{"path", PathOf(*object)},
+                           {"screen", ScreenOf(*object, roots)},
+                           {"rect", Pixels(*object).Rect(corners)},
+                           {"button", bool(object->GetComponent<ui::Button>())},
+                           {"field", bool(object->GetComponent<ui::Input>())},
+                           {"drags", IsDragArea(*object)}};
+            if (auto clip = TapClip(*object)) {
+                target["clip"] = std::move(*clip);
+                const auto panel = object->GetComponentInParent<ui::Panel>();
+                target["scrolls"] = panel && InScrollView(*panel);
+            }
+            targets.push_back(std::move(target));
         }
     }
     return {{"format", "layout1"},

@@ -8,12 +8,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Graphics.h"
 #include "framework/Debuger.h"
 #include "numeric/MathUtilsRounding.h"
 #include "numeric/Randomizer.h"
 #include "scene_helpers/FloatAnim.h"
 #include "scene_helpers/TransformUtilsFind.h"
 #include "services/bridge/DeviceQualityChecker.h"
+#include "state/GameManagerShared.h"
 #include "track/BufferManager.h"
 #include "track/PrefabType.h"
 
@@ -23,8 +25,13 @@ namespace game {
 
 namespace {
 
+// While a world is played its scene's camera is the main one; the menu's
+// camera, which stays behind in the first scene, would place the first rows
+// from where the menu last looked.
 float MainCameraY() {
-    auto camera = engine::Camera::main();
+    engine::Ref<engine::Camera> camera;
+    if (const auto manager = shared::GameManager::thisScript) camera = manager->m_mainCamera;
+    if (!camera) camera = engine::Camera::main();
     return camera ? camera->transform()->position().y : 0.0f;
 }
 
@@ -173,6 +180,10 @@ void MidgroundManager::UpdateMidground(float y) {
             tilesUntilBlockChange = 1;
         }
     }
+    // Where the blocks stand only shows: a device that draws nothing (a
+    // headless run) is spared the 31 moves. The recycling above stays, as its
+    // draws from the shared random source shape the rest of the run.
+    if (!engine::Graphics::device().drawsRenderers()) return;
     // The frontmost block gets the smallest rise, the one furthest behind
     // nearly 1; the remainder keeps the sign of y.
     const float remainder = std::fmod(y, 1.0f);

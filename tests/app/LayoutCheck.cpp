@@ -17,7 +17,8 @@
 // A button is a tap target that shows something: a box collider whose
 // object has a drawn widget on it or below it, other than a plain colour
 // (a surface that only drags a list is none, and a text field is a field:
-// its box shows where to type).
+// its box shows where to type), taken where its clipping panels let taps
+// through.
 // Its icon is a picture, or a named sprite but a wide sliced one (a plate).
 
 #include <algorithm>
@@ -160,7 +161,10 @@ int main(int argc, char** argv) {
                 if (!w.field) fault("label " + name + " has no text");
                 continue;
             }
-            if (!w.textBox.Inside(window))
+            // A list's row draws only what its panel shows: that part is
+            // what the window may cut.
+            const Box drawn = w.clipped && w.scrolls ? w.textBox.Cut(w.clip) : w.textBox;
+            if (!drawn.Inside(window))
                 fault("label " + name + " " + Quoted(w.text) + " is cut by the window: its text at " +
                       w.textBox.Text());
             else if (w.clipped && !w.scrolls && !w.textBox.Inside(w.clip))
@@ -188,6 +192,16 @@ int main(int argc, char** argv) {
     for (const auto& t : layout["targets"]) {
         if (t.value("screen", "") != screen || t.value("drags", false) || t.value("field", false)) continue;
         Target button{t.value("path", ""), BoxOf(t["rect"])};
+        // A clipping panel takes no taps outside its region: a list's row
+        // scrolled out of view is no button, and one scrolled partly out
+        // may show its plate without its caption.
+        bool partlyScrolled = false;
+        if (t.contains("clip")) {
+            const Box clip = BoxOf(t["clip"]);
+            partlyScrolled = t.value("scrolls", false) && !button.rect.Inside(clip);
+            button.rect = button.rect.Cut(clip);
+        }
+        if (button.rect.empty()) continue;
         button.draws = drawsItself(button.path);
         // A mask that takes the taps around a pop-up: no button.
         if (button.rect.Cut(window).Inside(window) && button.rect.left <= kSlack &&
@@ -211,7 +225,7 @@ int main(int argc, char** argv) {
         }
         if (!shows || rect.empty()) continue;
         const std::string name = ShortPath(path, root);
-        if (!marked) fault("button " + name + " has no label or icon");
+        if (!marked && !partlyScrolled) fault("button " + name + " has no label or icon");
         buttons.push_back(button);
     }
 

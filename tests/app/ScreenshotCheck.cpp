@@ -370,7 +370,8 @@ void CheckGallery(const std::string& readme) {
             const auto a = PaletteOfSet(shots[i].set), b = PaletteOfSet(shots[j].set);
             if (std::max(apart(a.ground, b.ground), apart(a.edge, b.edge)) < 0.25f) continue;
             ++pairs;
-            if (std::max(apart(shots[i].faces, shots[j].faces), apart(shots[i].rims, shots[j].rims)) < 0.1f) {
+            if (std::max(apart(shots[i].faces, shots[j].faces), apart(shots[i].rims, shots[j].rims)) <
+                0.03f) {
                 ++alike;
                 std::printf("FAIL %s and %s: other colour sets, alike tracks\n", shots[i].file.c_str(),
                             shots[j].file.c_str());

@@ -5,10 +5,12 @@
 
 #include "engine/assets/TreeBuilder.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Graphics.h"
 #include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
 #include "scenery/MidgroundManager.h"
 #include "services/bridge/DeviceQualityChecker.h"
+#include "state/GameManagerShared.h"
 #include "tests/numeric/ScriptedRandom.h"
 #include "tests/support/LogGate.h"
 #include "track/BufferManager.h"
@@ -16,13 +18,20 @@
 
 namespace {
 
+// A device that draws, as the desktop's does: the blocks' rise only shows
+// there.
+class MidgroundDrawingDevice : public engine::NullRenderDevice {
+public:
+    bool drawsRenderers() const override { return true; }
+};
+
 using game::MidgroundManager;
 using game::PrefabName;
 using game::PrefabType;
 using Quality = game::DeviceQualityChecker::Quality;
 
 // The scenery over pools of code-made templates, one pool per scenery
-// object, and a main camera at the start of the track.
+// object, a main camera at the start of the track and a device that draws.
 class Midground : public ::testing::Test {
 protected:
     test::OpenLog log;
@@ -34,6 +43,7 @@ protected:
         MidgroundManager::ResetForTests();
         game::Randomizer::ResetForTests();
         game::DeviceQualityChecker::SetQuality(Quality::High);
+        engine::Graphics::SetDevice(std::make_unique<MidgroundDrawingDevice>());
         game::BufferManager::Prefabs = std::make_unique<game::BufferManager::TemplateSet>();
         tree.Add("Masters", {.active = false});
         for (int name = static_cast<int>(PrefabName::Block1);
@@ -44,6 +54,8 @@ protected:
         camera->gameObject()->tag = "MainCamera";
     }
     void TearDown() override {
+        engine::Graphics::SetDevice(nullptr);
+        game::shared::GameManager::thisScript = {};
         MidgroundManager::ResetForTests();
         game::BufferManager::ResetForTests();
         game::Randomizer::SetSource(nullptr);
@@ -227,6 +239,31 @@ TEST_F(Midground, ClearingHandsTheBlocksBackOnceAndKeepsTheLastSlot) {
     EXPECT_EQ(MidgroundManager::lastBlock, 30) << "survives the clear";
     MidgroundManager::SwitchTo(5, 0);
     EXPECT_FALSE(MidgroundManager::isInitialized) << "nothing to switch while cleared";
+}
+
+// In a run the scene's camera is the main one, whatever camera the menu
+// left tagged behind it: the first frame of the run recycles from there.
+TEST_F(Midground, ARunCountsRowsFromItsOwnCamera) {
+    camera->transform()->SetPosition({0, 40, 0});
+    auto manager = tree.Add<game::shared::GameManager>("GameManager");
+    manager->m_mainCamera = tree.Add<engine::Camera>("GameManager/Run Camera");
+    manager->m_mainCamera->transform()->SetPosition({2.5f, -1.5f, -2});
+    game::shared::GameManager::thisScript = manager;
+    MidgroundManager::Initialize(2);
+    EXPECT_EQ(MidgroundManager::lastPosition, -1.5f);
+    MidgroundManager::UpdateMidground(0.25f);
+    EXPECT_EQ(Front(), 0) << "two rows on from the run's camera: one slot recycled";
+}
+
+// Headless nothing is drawn: the blocks are recycled (their draws shape the
+// run's later ones) but not moved.
+TEST_F(Midground, WithoutDrawingTheBlocksRecycleButStayHidden) {
+    engine::Graphics::SetDevice(nullptr);
+    MidgroundManager::Initialize(2);
+    const auto hidden = Slot(5).transform->position();
+    MidgroundManager::UpdateMidground(1.5f);
+    EXPECT_EQ(Front(), 0);
+    EXPECT_EQ(Slot(5).transform->position(), hidden);
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 // segments, checkpoints and tile counts instead. layout_author --checkpoints
 // OUT SOURCE... writes the checkpoint asset of all the worlds' sources
 // (CheckpointAsset.h). layout_author --totals OUT SOURCE... writes the gem and
-// crown totals of the worlds' sources (WorldTotals.h). Exit status 1 when a source has problems or a file
-// cannot be written, 2 on a bad command line.
+// crown totals of the worlds' sources (WorldTotals.h). layout_author --kinds
+// [--reasons FILE]... SOURCE... prints how many of the tile values the
+// sources place and which they place nowhere, with the reasons of the
+// reason files (KindsLeftOut.csv beside this tool and beside the templates'
+// tool, then each FILE; KindCount.h). Exit status 1 when a source has
+// problems or a file cannot be written, 2 on a bad command line.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,10 +19,12 @@
 #include <string_view>
 
 #include "CheckpointAsset.h"
+#include "KindCount.h"
 #include "LayoutSource.h"
 #include "TiledText.h"
 #include "WorldTotals.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "level/LevelDesigner.h"
 
 namespace {
@@ -35,7 +41,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: layout_author SOURCE LEVEL_OUT END_OUT\n       layout_author --summary SOURCE\n"
                  "       layout_author --checkpoints OUT SOURCE...\n"
-                 "       layout_author --totals OUT SOURCE...\n");
+                 "       layout_author --totals OUT SOURCE...\n"
+                 "       layout_author --kinds [--reasons FILE]... SOURCE...\n");
     return 2;
 }
 
@@ -63,9 +70,52 @@ std::optional<tools::layout::Layout> ReadChecked(const char* sourcePath) {
     return layout;
 }
 
+// The reasons of the reason files that exist among the build's own and of
+// each one named; none, with the problems printed, when one has any.
+std::optional<tools::layout::Reasons> ReadAllReasons(const std::vector<std::string>& named) {
+    std::vector<std::string> paths;
+    for (std::string_view path : engine::text::Split(ROLLING_KIND_REASONS, '|'))
+        if (std::filesystem::exists(path)) paths.emplace_back(path);
+    paths.insert(paths.end(), named.begin(), named.end());
+    tools::layout::Reasons reasons;
+    std::vector<std::string> problems;
+    for (const auto& path : paths) {
+        const auto text = engine::fs::ReadText(path);
+        if (!text) {
+            problems.push_back("layout_author: cannot read " + path);
+            continue;
+        }
+        reasons.merge(tools::layout::ReadReasons(*text, path, problems));
+    }
+    for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!problems.empty()) return std::nullopt;
+    return reasons;
+}
+
+int Kinds(int argc, char** argv) {
+    std::vector<std::string> named;
+    std::vector<tools::layout::Layout> layouts;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--reasons") {
+            if (++i >= argc) return Usage();
+            named.emplace_back(argv[i]);
+            continue;
+        }
+        auto layout = ReadChecked(argv[i]);
+        if (!layout) return 1;
+        layouts.push_back(std::move(*layout));
+    }
+    if (layouts.empty()) return Usage();
+    const auto reasons = ReadAllReasons(named);
+    if (!reasons) return 1;
+    std::fputs(tools::layout::KindsReport(tools::layout::CountKinds(layouts), *reasons).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--kinds") return Kinds(argc, argv);
     const bool checkpoints = argc >= 4 && std::string_view(argv[1]) == "--checkpoints";
     if (checkpoints || (argc >= 4 && std::string_view(argv[1]) == "--totals")) {
         std::vector<tools::layout::Layout> layouts;

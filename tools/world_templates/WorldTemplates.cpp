@@ -2,9 +2,12 @@
 
 #include "MoverTemplates.h"
 #include "RoleBodies.h"
+#include "SceneryTemplates.h"
+#include "SetPieceTemplates.h"
 #include "StackTemplates.h"
 #include "TemplateParts.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -328,13 +331,6 @@ Node Arrow(std::string name, std::string_view material) {
     return root;
 }
 
-// A scenery column beside the track.
-Node Block(std::string name, float height) {
-    Node root(std::move(name));
-    root.Child(Part("block", Shape::Cube, {0, 0, 0.3f + height * 0.5f}, {0.9f, 0.9f, height}, "Midground"));
-    return root;
-}
-
 // The checkpoint wall, standing at the track's middle one row past its
 // checkpoint: a line across the ground and one overhead between two posts,
 // each drawn out from the middle by its scale tween as the ball comes near;
@@ -393,7 +389,9 @@ namespace {
 
 using Entry = TemplateEntry;
 
-std::vector<Entry> Entries() {
+// The templates made by their own builders: the track's, the pickups' and
+// effects' and the theme forms'.
+std::vector<Entry> FormEntries() {
     using P = PrefabName;
     std::vector<Entry> entries = {
         {P::Root, TileRoot},
@@ -444,18 +442,23 @@ std::vector<Entry> Entries() {
     }
     // The alternative ground: whole square tiles, each turned its own way.
     entries.push_back({P::TileOD, [](std::string n) { return Ground(std::move(n), "X"); }});
-    // The scenery blocks, taller as their number grows.
-    float height = 1.5f;
-    for (P block : {P::Block1,       P::Block2,       P::Block3L,      P::Block3R,      P::Block4L,
-                    P::Block4R,      P::Block5,       P::Block8L,      P::Block8R,      P::midground9,
-                    P::midground10L, P::midground10R, P::midground11L, P::midground11R, P::midground12L,
-                    P::midground12R, P::midground13L, P::midground13R, P::midground14,  P::midground15,
-                    P::midground16,  P::midground19}) {
-        entries.push_back({block, [height](std::string n) { return Block(std::move(n), height); }});
-        height += 0.25f;
-    }
+    for (TemplateEntry& entry : SceneryEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : MoverFormEntries()) entries.push_back(std::move(entry));
+    return entries;
+}
+
+std::vector<PrefabName> FormNames() {
+    std::vector<PrefabName> names;
+    for (const Entry& entry : FormEntries()) names.push_back(entry.name);
+    return names;
+}
+
+// Every name of the game's list: by its form's builder, else a set piece of
+// its family.
+std::vector<Entry> Entries() {
+    std::vector<Entry> entries = FormEntries();
+    for (TemplateEntry& entry : SetPieceEntries(FormNames())) entries.push_back(std::move(entry));
     return entries;
 }
 
@@ -535,6 +538,12 @@ std::string TemplateFolder(PrefabName name) {
                            : BufferManager::Resource_Perfab_Folder_Name);
 }
 
+std::vector<PrefabName> SetPieceNames() {
+    std::vector<PrefabName> names;
+    for (const Entry& entry : SetPieceEntries(FormNames())) names.push_back(entry.name);
+    return names;
+}
+
 std::optional<Node> DescribedTemplate(PrefabName name) {
     for (const Entry& entry : Entries())
         if (entry.name == name && entry.build) return entry.build(NameText(name));
@@ -554,7 +563,8 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
     const auto pooled = PooledNames(worlds);
     std::vector<WorldTemplate> templates;
     std::map<std::string, PrefabName> made;
-    for (PrefabName name : ListedNames(worlds)) {
+    const std::vector<PrefabName> listed = ListedNames(worlds);
+    for (PrefabName name : listed) {
         const Entry& entry = EntryFor(name, entries);
         if (!entry.build) continue;
         const std::string path = PathOf(name, pooled);
@@ -562,6 +572,19 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
             throw std::logic_error(NameText(name) + " shares the path " + path + " with another template");
         const size_t slash = path.rfind('/');
         templates.push_back({name, path, entry.build(path.substr(slash + 1))});
+    }
+    // The set pieces no list pools yet, so that every described template is
+    // written (and checked): each under the folder of the obstacles, or the
+    // catalogue's own path.
+    for (const Entry& entry : entries) {
+        if (!entry.build || std::find(listed.begin(), listed.end(), entry.name) != listed.end()) continue;
+        const auto& known = game::BufferManager::prefabPaths();
+        const auto& bundled = game::BufferManager::prefabPathsNew();
+        const std::string* own = known.find(entry.name);
+        if (!own || own->empty()) own = bundled.find(entry.name);
+        const std::string path = own && !own->empty() ? *own : "Enemies/" + NameText(entry.name);
+        if (!made.emplace(path, entry.name).second) continue;
+        templates.push_back({entry.name, path, entry.build(path.substr(path.rfind('/') + 1))});
     }
     return templates;
 }
@@ -588,8 +611,10 @@ std::vector<ClipFile> WorldClips() {
     std::vector<ClipCurve> idle;
     for (const char* axis : {"localScale.x", "localScale.z"})
         idle.push_back({"anim/glow", axis, {{0, 0.8f}, {1, 0.95f}, {2, 0.8f}}});
-    return {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening),
-            Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
+    std::vector<ClipFile> clips = {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening),
+                                   Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
+    for (ClipFile& clip : SetPieceClips()) clips.push_back(std::move(clip));
+    return clips;
 }
 
 std::string PathFileText(const std::vector<int>& worlds) {

@@ -36,8 +36,10 @@ struct GroundShape {
 const std::vector<GroundShape>& GroundShapes();
 
 // Every template of the worlds' lists, one per path (names that share a path
-// share it), in the order of the path file. A listed name without a
-// description here is an error.
+// share it), in the order of the path file, then every other described
+// template (the set pieces no list pools yet) at the catalogue's path of its
+// name or under "Enemies/". A listed name without a description here is an
+// error.
 std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 
 // Whether a template of that name is described here (a name sharing another
@@ -50,6 +52,10 @@ bool IsDescribed(game::PrefabName name);
 // its own (MaterialManager::IsReadLum), so the world writer places only the
 // others.
 bool IsPlaceable(game::PrefabName name);
+
+// The names whose templates are set pieces of a family
+// (SetPieceTemplates.h), in the order of the game's list.
+std::vector<game::PrefabName> SetPieceNames();
 
 // The template described for a name, its root named as the name; none for
 // a name without a description of its own.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "level/TileVal.h"
@@ -21,19 +22,35 @@ namespace tools::world {
 // (columns to each side, rows before and after).
 struct Kind {
     game::TileVal value;
-    char key;
-    const char* note;  // the source's comment on the character
+    char key;          // 0 for a kind that takes a character of the world's own
+    std::string note;  // the source's comment on the character
     int left = 0;
     int right = 0;
     int rows = 0;
+    int world = 0;  // the world whose set piece it is (its name carries the number); 0 for any
 };
 
-// The kinds the writer chooses from: obstacles that stay on their tile or
-// strike a fixed reach beside it (no kind that crosses the track, slides or
-// fires a beam across it), so that a lane kept clear of their reach is safe.
+// The kinds with a character of their own: obstacles that stay on their
+// tile or strike a fixed reach beside it, so that a lane kept clear of
+// their reach is safe.
 const std::vector<Kind>& Kinds();
 
-// The kind of a character; none for ground, pickups and holes.
+// Every kind a layout can hold beyond ground, holes, jumps and pickups: the
+// kinds above first, then each further tile value of the table, its reach
+// taken from the game's own configuration of the tile (its danger spread,
+// a slider's or roller's run, a laser's strip) and at least two tiles to
+// each side and two rows each way for a piece whose motion the
+// configuration does not tell (a closing door, a coiling snake).
+const std::vector<Kind>& AllKinds();
+
+// The kind of a tile value; none for a value that is no kind here.
+const Kind* KindOfValue(game::TileVal value);
+
+// Whether a world may give the character to a kind without one of its own.
+bool IsFreeKey(char key);
+
+// The kind of a character with a character of its own; none for ground,
+// pickups, holes and the kinds whose characters each world chooses.
 const Kind* KindOf(char key);
 
 // The obstacle's template of a kind configured with the generating theme's
@@ -46,7 +63,9 @@ std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int curren
 using DescribedQuery = std::function<bool(game::PrefabName)>;
 
 // The kinds a row built in slot `generatingSlot` may take when the ball can
-// be in any of `currentSlots`: those whose every template is described.
+// be in any of `currentSlots`: those of AllKinds that are the world's own or
+// no world's whose every template is described (a kind that places no
+// addition, a ground or trigger tile, is taken as it stands).
 std::vector<const Kind*> KindsFor(int world, int generatingSlot, const std::vector<int>& currentSlots,
                                   const DescribedQuery& described);
 

@@ -74,6 +74,7 @@ public:
         MarkPlainStretches();
         LayJumps();
         LayLane();
+        LaySetPieces();
         LayObstacles();
         LayHoles();
         LayPickups();
@@ -201,17 +202,94 @@ private:
         return true;
     }
 
-    void LayObstacles() {
+    // The character a kind is drawn with: its own, or the next one free in
+    // this world; 0 when the world has given every free character away.
+    char KeyOf(const Kind& kind) {
+        char key = kind.key;
+        if (!key) {
+            const auto given = m_given.find(&kind);
+            if (given != m_given.end()) return given->second;
+            while (m_nextKey < 127 && !IsFreeKey(m_nextKey)) ++m_nextKey;
+            if (m_nextKey >= 127) return 0;
+            key = m_nextKey++;
+            m_given.emplace(&kind, key);
+        }
+        m_plan.keys.emplace(key, &kind);
+        return key;
+    }
+
+    bool HasKey(const Kind& kind) const { return kind.key || m_given.contains(&kind) || m_nextKey < 127; }
+
+    // The beat rows of the track.
+    std::vector<int> BeatRows() const {
         const float beat = m_plan.design.beatLength;
         const double firstBeat = (std::floor(2 / beat) + 1) * beat;
+        std::vector<int> rows;
         for (int k = 0;; ++k) {
             const int row = static_cast<int>(std::lround(firstBeat + k * beat));
             if (row >= Length()) break;
-            if (m_quiet[static_cast<size_t>(row)]) continue;
+            if (!m_quiet[static_cast<size_t>(row)]) rows.push_back(row);
+        }
+        return rows;
+    }
+
+    bool TryPlace(const Kind& kind, int row) {
+        const int first = m_draws.Between(0, kColumns - 1);
+        for (int step = 0; step < kColumns; ++step) {
+            const int column = (first + step) % kColumns;
+            if (!Fits(kind, row, column)) continue;
+            const char key = KeyOf(kind);
+            if (!key) return false;
+            Cell(row, column) = key;
+            return true;
+        }
+        return false;
+    }
+
+    // The world's own set pieces, each in a stretch of its own along the
+    // track (in the order of the table), a few copies on its beats.
+    void LaySetPieces() {
+        const std::vector<int> beats = BeatRows();
+        if (beats.empty()) return;
+        std::vector<const Kind*> own;
+        for (int row : beats)
+            for (const Kind* kind : m_kinds(row))
+                if (kind->world == m_plan.design.world &&
+                    std::find(own.begin(), own.end(), kind) == own.end())
+                    own.push_back(kind);
+        std::sort(own.begin(), own.end(), [](const Kind* a, const Kind* b) { return a->value < b->value; });
+        if (own.empty()) return;
+        const size_t stretch = std::max<size_t>(1, beats.size() / own.size());
+        const int copies = 2 + static_cast<int>(2 * m_difficulty);
+        for (size_t i = 0; i < own.size(); ++i) {
+            const Kind& kind = *own[i];
+            int placed = 0;
+            // Its own stretch first, then anywhere after it, then anywhere.
+            for (size_t step = 0; step < beats.size() && placed < copies; ++step) {
+                const int row = beats[(i * stretch + step) % beats.size()];
+                const auto kinds = m_kinds(row);
+                if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) continue;
+                if (TryPlace(kind, row)) {
+                    ++placed;
+                    step += 1;
+                }
+                if (step >= stretch && placed > 0) break;
+            }
+        }
+    }
+
+    // How far a kind reaches: the wider, the later it comes.
+    static int HardnessOf(const Kind& kind) { return kind.left + kind.right + kind.rows; }
+
+    void LayObstacles() {
+        for (int row : BeatRows()) {
             const double along = static_cast<double>(row) / Length();
             const double density = 0.35 + 0.25 * m_difficulty + 0.3 * along;
             if (!m_draws.Chance(density)) continue;
-            const auto kinds = m_kinds(row);
+            const double hardest = 3 + 16 * along * (0.5 + 0.5 * m_difficulty);
+            std::vector<const Kind*> kinds;
+            for (const Kind* kind : m_kinds(row))
+                if (HardnessOf(*kind) <= hardest && HasKey(*kind)) kinds.push_back(kind);
             if (kinds.empty()) continue;
             const int count = m_draws.Chance(0.25 + 0.35 * m_difficulty + 0.2 * along) ? 2 : 1;
             for (int placed = 0, tries = 0; placed < count && tries < 8; ++tries) {
@@ -219,7 +297,9 @@ private:
                     *kinds[static_cast<size_t>(m_draws.Between(0, static_cast<int>(kinds.size()) - 1))];
                 const int column = m_draws.Between(0, kColumns - 1);
                 if (!Fits(kind, row, column)) continue;
-                Cell(row, column) = kind.key;
+                const char key = KeyOf(kind);
+                if (!key) continue;
+                Cell(row, column) = key;
                 ++placed;
             }
         }
@@ -284,7 +364,7 @@ private:
             auto& cells = m_plan.rows[static_cast<size_t>(row)];
             if (std::any_of(cells.begin(), cells.end(), IsMarkable)) continue;
             for (char& cell : cells)
-                if (KindOf(cell)) {
+                if (m_plan.keys.contains(cell)) {
                     cell = '#';
                     break;
                 }
@@ -297,6 +377,8 @@ private:
     double m_difficulty;
     std::vector<bool> m_still;
     std::vector<bool> m_quiet;
+    std::map<const Kind*, char> m_given;
+    char m_nextKey = '!';
 };
 
 }  // namespace
@@ -370,14 +452,23 @@ bool IsReserved(const Plan& plan, int row, int column) {
     return false;
 }
 
-KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described) {
+KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described,
+                     const std::set<game::TileVal>& leftOut) {
     auto palettes = std::make_shared<std::map<std::pair<int, int>, std::vector<const Kind*>>>();
-    return [design, described, palettes](int row) {
+    return [design, described, leftOut, palettes](int row) {
         const auto slots = BallSlotsOf(design, row);
         auto [at, fresh] = palettes->try_emplace({slots.front(), slots.back()});
-        if (fresh) at->second = KindsFor(design.world, SlotOf(design, row), slots, described);
+        if (fresh) {
+            at->second = KindsFor(design.world, SlotOf(design, row), slots, described);
+            std::erase_if(at->second, [&](const Kind* kind) { return leftOut.contains(kind->value); });
+        }
         return at->second;
     };
+}
+
+const Kind* KindAt(const Plan& plan, char key) {
+    const auto at = plan.keys.find(key);
+    return at == plan.keys.end() ? nullptr : at->second;
 }
 
 Plan MakePlan(const WorldDesign& design, uint32_t seed, const KindsOfRow& kinds) {

@@ -4,9 +4,10 @@
 // cuts. The plan reserves the lane first (with both columns of every change
 // of lane kept clear while the ball crosses over), lays the whole-row jumps
 // and the plain stretches where the run starts, restarts or a small level
-// begins, then puts obstacles on the music's beats off the lane, more of
-// them along the world and in the harder worlds, holes beside the lane, and
-// gems and crowns on it.
+// begins, then gives each of the world's own set pieces a stretch of its
+// own, puts obstacles on the music's beats off the lane, more of them and
+// wider-reaching ones along the world and in the harder worlds, holes
+// beside the lane, and gems and crowns on it.
 //
 // Seeded: the same design and seed give the same plan, on every platform
 // (the draws are the raw outputs of one Mersenne twister, in a fixed order:
@@ -15,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,11 +64,16 @@ struct Plan {
     std::vector<std::array<char, kColumns>> rows;  // play order; characters of the source
     std::vector<int> lane;                         // the lane's column on each row
     std::vector<LaneMove> moves;
-    std::vector<int> checkpoints;  // rows
-    std::vector<int> jumps;        // rows of the whole-row jumps
+    std::vector<int> checkpoints;      // rows
+    std::vector<int> jumps;            // rows of the whole-row jumps
+    std::map<char, const Kind*> keys;  // the kind each placed character stands for
     int gems = 0;
     int crowns = 0;
 };
+
+// The kind a character of the plan stands for; none for ground, holes,
+// jumps and pickups.
+const Kind* KindAt(const Plan& plan, char key);
 
 // The kinds a row may take (its theme's palette).
 using KindsOfRow = std::function<std::vector<const Kind*>(int row)>;
@@ -95,8 +103,10 @@ inline constexpr int kBoardRows = 60;
 std::vector<int> BallSlotsOf(const WorldDesign& design, int row);
 
 // The palette of each row, asked once per theme context: the kinds the
-// row's theme slot allows whichever slot the ball is in meanwhile.
-KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described);
+// row's theme slot allows whichever slot the ball is in meanwhile, less
+// the values left out of every layout on purpose.
+KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described,
+                     const std::set<game::TileVal>& leftOut = {});
 
 Plan MakePlan(const WorldDesign& design, uint32_t seed, const KindsOfRow& kinds);
 

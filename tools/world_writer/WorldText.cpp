@@ -47,9 +47,9 @@ std::string Padded(std::string text, size_t width) {
     return text;
 }
 
-std::string TileLine(char key, std::string_view value, const char* note) {
+std::string TileLine(char key, std::string_view value, std::string_view note) {
     std::string line = "tile " + std::string(1, key) + " " + std::string(value);
-    if (note) line = Padded(line, 28) + "// " + note;
+    if (!note.empty()) line = Padded(line + " ", 28) + "// " + std::string(note);
     return line + "\n";
 }
 
@@ -104,10 +104,13 @@ std::string LayoutText(const Plan& plan, uint32_t seed) {
     for (const auto& row : plan.rows) used.insert(row.begin(), row.end());
     used.insert({'#', 'g'});
     for (const Key& key : kPlainKeys)
-        if (used.contains(key.key)) text += TileLine(key.key, key.value, key.note);
-    for (const Kind& kind : Kinds())
-        if (used.contains(kind.key))
-            text += TileLine(kind.key, game::EnumUtils::ToString(kind.value, false), kind.note);
+        if (used.contains(key.key)) text += TileLine(key.key, key.value, key.note ? key.note : "");
+    for (const auto& [key, kind] : plan.keys) {
+        if (!used.contains(key)) continue;
+        std::string note = kind->key ? kind->note : "";
+        if (kind->world == d.world) note = "a set piece of this world's own";
+        text += TileLine(key, game::EnumUtils::ToString(kind->value, false), note);
+    }
 
     text += "\n[level]\n";
     const std::vector<int> starts = SegmentStarts(d);
@@ -136,7 +139,7 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
     std::map<std::pair<int, int>, std::set<PrefabName>> known;
     for (int r = 0; r < d.length; ++r)
         for (char cell : plan.rows[static_cast<size_t>(r)]) {
-            const Kind* kind = KindOf(cell);
+            const Kind* kind = KindAt(plan, cell);
             if (!kind) continue;
             std::set<PrefabName> names;
             for (int ballSlot : BallSlotsOf(d, r)) {

@@ -5,15 +5,20 @@
 // by default), from the world's design data and the beats of its music.
 // The same world and seed write the same files. A source written by hand
 // (without the writer's first line) is never written over. The source is
-// checked as the build checks it before anything is written. Prints the
+// checked as the build checks it before anything is written. The values
+// of the reason files (tools/layout_author/KindsLeftOut.csv and
+// tools/world_templates/KindsLeftOut.csv, each where it exists) are left
+// out of every world. Prints the
 // world's rows, gems, crowns and checkpoints. Exit status 1 when the world
 // cannot be written, 2 on a bad command line.
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "KindCount.h"
 #include "LayoutSource.h"
 #include "Palette.h"
 #include "WorldPlan.h"
@@ -80,8 +85,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::set<game::TileVal> leftOut;
+    for (const char* reasonFile :
+         {"/tools/layout_author/KindsLeftOut.csv", "/tools/world_templates/KindsLeftOut.csv"}) {
+        const std::string path = root + reasonFile;
+        if (!std::filesystem::exists(path)) continue;
+        const auto text = engine::fs::ReadText(path);
+        std::vector<std::string> problems;
+        if (!text) problems.push_back("world_writer: cannot read " + path);
+        const auto reasons =
+            text ? tools::layout::ReadReasons(*text, path, problems) : tools::layout::Reasons{};
+        for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+        if (!problems.empty()) return 1;
+        for (const auto& [value, reason] : reasons) leftOut.insert(static_cast<game::TileVal>(value));
+    }
+
     const WorldDesign design = DesignOf(*world);
-    const KindsOfRow kinds = PaletteOf(design, tools::templates::IsPlaceable);
+    const KindsOfRow kinds = PaletteOf(design, tools::templates::IsPlaceable, leftOut);
     const Plan plan = MakePlan(design, static_cast<uint32_t>(*world) * 1000003u + seed, kinds);
     const std::string layout = LayoutText(plan, seed);
 

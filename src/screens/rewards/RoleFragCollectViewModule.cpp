@@ -258,6 +258,10 @@ void RoleFragCollectViewModule::OnOpen() {
     }
     Report(TabrelTable::ORVANTA_GAMES_ROLECHIPS, "scenes=4&action=1&ptype=0");
     events.DispatchEvent(EventObject(LocalMessageType::CC_HIDE_GIF));
+    // A player on the way to a role's 200 fragments (80 to 199 held) meets
+    // the spring sale over this page, at most once a day: the sale's own
+    // rules decide, and its closing comes back here.
+    mData->OpenSpringSaleUI();
 }
 
 void RoleFragCollectViewModule::ShowRole(int type) {

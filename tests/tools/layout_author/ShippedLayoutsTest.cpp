@@ -68,10 +68,6 @@ TEST(ShippedLayoutsTest, EveryObstacleKindIsNamedByAShippedLayout) {
     for (Danger kind : kObstacleKinds)
         EXPECT_TRUE(named.contains(kind))
             << game::EnumUtils::ToString(kind, false) << " is in no shipped layout";
-    // And no layout names an obstacle that the worlds have no template for.
-    const std::set<Danger> kinds(std::begin(kObstacleKinds), std::end(kObstacleKinds));
-    for (const auto& [danger, in] : named)
-        EXPECT_TRUE(kinds.contains(danger)) << game::EnumUtils::ToString(danger, false);
 }
 
 }  // namespace

@@ -30,10 +30,7 @@ constexpr int kContentWorlds[] = {CONTENT_WORLDS};
 constexpr int kPlainBall = 1;
 
 // Tables that stay empty, and why.
-const std::set<std::string> kEmptyTables = {
-    // Its rows are the tie-in levels' trials; none of those worlds is made yet.
-    "Levels_LevelExperience",
-};
+const std::set<std::string> kEmptyTables = {};
 
 // The products the screens buy or price by a fixed id.
 constexpr struct {
@@ -64,11 +61,21 @@ constexpr struct {
     {1020, "role page purchase 2"},
     {1021, "role page purchase 3"},
     {1022, "role page purchase 3, sale"},
+    {1023, "trial world's level fragments 10"},
+    {1024, "trial world's level fragments 30"},
     {2001, "tie-in activity"},
     {2002, "tickets-used-up screen, level 48"},
     {2003, "accumulated plays"},
     {2004, "home page card, level 50"},
     {2006, "video-buy unlock"},
+};
+
+// Product rows that no screen buys by a fixed id, and why they stay.
+constexpr struct {
+    int id;
+    const char* why;
+} kUnsoldProducts[] = {
+    {108, "the float ball's own product: the role page opens it by fragments"},
 };
 
 // The worlds the unlock screen sells for diamonds, and its goods for each.
@@ -79,6 +86,9 @@ constexpr std::pair<int, int> kDiamondWorlds[] = {{11, 5},  {12, 4},  {15, 11}, 
 // the goods that open the rest of a set at once.
 constexpr int kLevelSetWorlds[] = {56, 55, 35, 34, 82, 81, 15, 53, 31, 78, 12, 77, 52, 11, 30};
 constexpr int kWholeSetGoods[] = {7, 13};
+// The tie-in set's goods, one per candidate tie-in world (20 also opens the
+// four-world tower's world).
+constexpr int kTieInSetGoods[] = {14, 15, 16, 17, 18, 19, 20};
 // The worlds that some offer opens by a fixed number: the accumulated
 // plays' (after six runs a day, or product 2003), the video-or-buy worlds
 // (products 2004 and 2006), the four-world tower's world of single entries.
@@ -234,12 +244,21 @@ TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
             case 2:
                 EXPECT_GT(row.key, 0) << namer << " asks for keys but names none";
                 break;
-            case 4:
-                EXPECT_TRUE(std::ranges::any_of(trials.GetAllElements(),
-                                                [&](const auto& trial) { return trial.level == row.id; }))
-                    << namer << " plays by tickets but has no trial row";
-                EXPECT_NE(products.GetElementById(row.unlock_prop), nullptr) << namer << " sells no product";
+            case 4: {
+                // Tickets play it; its purchase grants the item whose count
+                // change opens it for good.
+                const auto& all = trials.GetAllElements();
+                const auto trial =
+                    std::ranges::find_if(all, [&](const auto& trial) { return trial.level == row.id; });
+                ASSERT_NE(trial, all.end()) << namer << " plays by tickets but has no trial row";
+                const auto* product = products.GetElementById(row.unlock_prop);
+                ASSERT_NE(product, nullptr) << namer << " sells no product";
+                EXPECT_EQ(trial->product_id, row.unlock_prop)
+                    << namer << ": the trial prices another product";
+                EXPECT_EQ(product->prop_id, trial->prop_id) << namer << ": its purchase opens nothing";
+                EXPECT_TRUE(trial->experience_progress > 0 && trial->experience_progress <= 1) << namer;
                 break;
+            }
             case 5:
                 EXPECT_EQ(row.id, kAccumulatedPlaysWorld)
                     << namer << ": the accumulated plays open world 49 only";
@@ -278,7 +297,7 @@ TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
         ASSERT_NE(row, nullptr) << "level set world " << world << " has no lock: its diamonds never show";
         EXPECT_TRUE(row->unlock_type == 7 || row->unlock_type == 8) << "level set world " << world;
     }
-    for (const int type : {1, 2, 5, 6, 7, 8})
+    for (const int type : {1, 2, 4, 5, 6, 7, 8})
         EXPECT_TRUE(types.contains(type)) << "no world unlocks by type " << type;
 }
 
@@ -286,12 +305,32 @@ TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
 TEST_F(ContentCheckTest, EveryDiamondGoodSoldHasAPrice) {
     const Prop_tokensproductModel goods;
     std::vector<int> sold(std::begin(kWholeSetGoods), std::end(kWholeSetGoods));
+    sold.insert(sold.end(), std::begin(kTieInSetGoods), std::end(kTieInSetGoods));
     for (const auto& [world, good] : kDiamondWorlds) sold.push_back(good);
     for (const int good : sold) {
         const auto* row = goods.GetElementById(good);
         ASSERT_NE(row, nullptr) << "goods " << good;
         EXPECT_GT(row->count, 0) << "goods " << good;
     }
+}
+
+// The other way round: every product row and every diamond good is one a
+// screen shows, so that no price sits in a table unseen.
+TEST_F(ContentCheckTest, EveryProductAndDiamondGoodIsOneAScreenShows) {
+    const Prop_productModel products;
+    for (const auto& product : products.GetAllElements()) {
+        const bool pack = product.gift_id == -1 && product.prop_id == 12;
+        const bool bought = std::ranges::any_of(kBoughtProducts, [&](auto b) { return b.id == product.id; });
+        const bool kept = std::ranges::any_of(kUnsoldProducts, [&](auto u) { return u.id == product.id; });
+        EXPECT_TRUE(pack || bought || kept)
+            << "product " << product.id << " (" << product.name << ") is shown by no screen";
+    }
+    const Prop_tokensproductModel goods;
+    std::set<int> sold(std::begin(kWholeSetGoods), std::end(kWholeSetGoods));
+    sold.insert(std::begin(kTieInSetGoods), std::end(kTieInSetGoods));
+    for (const auto& [world, good] : kDiamondWorlds) sold.insert(good);
+    for (const auto& good : goods.GetAllElements())
+        EXPECT_TRUE(sold.contains(good.id)) << "goods " << good.id << " are sold by no screen";
 }
 
 TEST_F(ContentCheckTest, EveryProductGrantsItemsOfTheItemTable) {

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
+#include "KindCount.h"
 #include "LayoutSource.h"
 #include "Palette.h"
 #include "WorldPlan.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Files.h"
 #include "level/LevelDesigner.h"
 #include "level_builder/TileValTable.h"
+#include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
@@ -44,8 +47,7 @@ protected:
 
 // The cells a configured obstacle makes deadly beside its own in its row,
 // by the danger spread the game gives it: columns to the left and right.
-std::pair<int, int> SpreadOf(int world, int slot, char key) {
-    const Kind* kind = KindOf(key);
+std::pair<int, int> SpreadOf(int world, int slot, const Kind* kind) {
     const game::TileValRow& row = game::TileValTable::Find(static_cast<int>(kind->value)).row;
     game::shared::GameManager::SetWorldNum(world);
     auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
@@ -97,11 +99,12 @@ TEST_F(WorldWriterTest, WrittenWorldsPassTheLayoutCheckAndKeepTheLaneClear) {
                 if (IsReserved(plan, r, c) && !jumpGap) {
                     EXPECT_NE(cell, '.') << "row " << r << " column " << c;
                 }
-                if (!KindOf(cell)) continue;
+                const Kind* kind = KindAt(plan, cell);
+                if (!kind) continue;
                 ++obstacles;
-                const auto [left, right] = SpreadOf(world, SlotOf(design, r), cell);
-                EXPECT_GE(KindOf(cell)->left, left) << cell;
-                EXPECT_GE(KindOf(cell)->right, right) << cell;
+                const auto [left, right] = SpreadOf(world, SlotOf(design, r), kind);
+                EXPECT_GE(kind->left, left) << cell;
+                EXPECT_GE(kind->right, right) << cell;
                 for (int dc = -left; dc <= right; ++dc)
                     for (int dr = -1; dr <= 1; ++dr) {
                         const int rr = r + dr, cc = c + dc;
@@ -138,8 +141,10 @@ TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
     const Plan plan = PlanOf(5, 1, noCrusher);
     for (const auto& row : plan.rows)
         for (char cell : row) EXPECT_NE(cell, 'c');
-    for (const auto& row : PlanOf(5, 1, [](game::PrefabName) { return false; }).rows)
-        for (char cell : row) EXPECT_EQ(KindOf(cell), nullptr);
+    // With no template at all only the tiles that show no addition (ground
+    // and trigger tiles) are placed.
+    const Plan bare = PlanOf(5, 1, [](game::PrefabName) { return false; });
+    for (const auto& [key, kind] : bare.keys) EXPECT_TRUE(TemplatesOf(5, 0, 0, kind->value).empty()) << key;
     // Theme 12 (world 8's second) turns risers into its own small trees:
     // the riser is placed there only while both of them are described.
     const auto kinds = [](int world, int slot, const DescribedQuery& described) {
@@ -158,6 +163,78 @@ TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
     // there.
     EXPECT_TRUE(kinds(34, 0, tools::templates::IsDescribed).contains('i'));
     EXPECT_FALSE(kinds(34, 0, tools::templates::IsPlaceable).contains('i'));
+}
+
+// With every template described, a world owning set pieces gives each of
+// them its stretch, places no other world's, and still reads back within
+// the characters a source has.
+TEST_F(WorldWriterTest, AWorldPlacesItsOwnSetPiecesAndNoOtherWorlds) {
+    const auto everything = [](game::PrefabName) { return true; };
+    for (int world : {10, 40}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        const Plan plan = PlanOf(world, 1, everything);
+        std::set<game::TileVal> own, placed;
+        for (const Kind& kind : AllKinds())
+            if (kind.world == world) own.insert(kind.value);
+        std::map<game::TileVal, int> firstRow;
+        for (int r = 0; r < plan.design.length; ++r)
+            for (char cell : plan.rows[static_cast<size_t>(r)])
+                if (const Kind* kind = KindAt(plan, cell)) {
+                    EXPECT_TRUE(kind->world == 0 || kind->world == world) << kind->note;
+                    if (kind->world == world) firstRow.try_emplace(kind->value, r);
+                }
+        EXPECT_GE(firstRow.size() * 10, own.size() * 9);
+        // Each first shows in a stretch of its own along the track, not all
+        // at its start.
+        int earliest = plan.design.length, latest = 0;
+        for (const auto& [value, row] : firstRow) {
+            earliest = std::min(earliest, row);
+            latest = std::max(latest, row);
+        }
+        EXPECT_LT(earliest, plan.design.length / 4);
+        EXPECT_GT(latest, plan.design.length / 2);
+        std::vector<std::string> problems;
+        const auto layout = tools::layout::ReadLayout(LayoutText(plan, 1), "written", problems);
+        ASSERT_TRUE(layout) << problems.front();
+        problems = tools::layout::CheckLayout(*layout, plan.design.length, "written");
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+// Every value a written world's source names takes templates a run copies
+// from the build's own files, in every theme its row can be built in, and
+// none is a value left out on purpose.
+TEST_F(WorldWriterTest, ShippedWrittenWorldsNameOnlyKindsWithPlaceableTemplates) {
+    tools::layout::Reasons leftOut;
+    for (const char* file :
+         {"tools/layout_author/KindsLeftOut.csv", "tools/world_templates/KindsLeftOut.csv"}) {
+        std::vector<std::string> errors;
+        if (const auto text = engine::fs::ReadText(file))
+            leftOut.merge(tools::layout::ReadReasons(*text, file, errors));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    for (int world = 4; world <= game::LevelDesigner::WorldCount; ++world) {
+        const std::string path = "tools/layout_author/worlds/World" + std::to_string(world) + ".layout";
+        const auto text = engine::fs::ReadText(path);
+        if (!text || !IsWrittenByTheWriter(*text)) continue;
+        std::vector<std::string> errors;
+        const auto layout = tools::layout::ReadLayout(*text, path, errors);
+        ASSERT_TRUE(layout) << errors.front();
+        const WorldDesign design = DesignOf(world);
+        std::set<std::pair<int, int>> checked;
+        for (const auto& played : tools::layout::InPlayOrder(layout->level))
+            for (int value : played.row->values) {
+                const Kind* kind = KindOfValue(static_cast<game::TileVal>(value));
+                EXPECT_FALSE(leftOut.contains(value)) << path << " row " << played.number << ": " << value;
+                if (!kind || !checked.insert({SlotOf(design, played.number), value}).second) continue;
+                for (int ballSlot : BallSlotsOf(design, played.number))
+                    for (game::PrefabName name :
+                         TemplatesOf(world, SlotOf(design, played.number), ballSlot, kind->value))
+                        EXPECT_TRUE(tools::templates::IsPlaceable(name))
+                            << path << " row " << played.number << ": "
+                            << game::EnumUtils::ToString(kind->value, false);
+            }
+    }
 }
 
 TEST_F(WorldWriterTest, SteeringFollowsTheLaneInRisingTimes) {
@@ -205,14 +282,22 @@ TEST_F(WorldWriterTest, HandWrittenSourcesAndCommonPoolsAreLeftAlone) {
 // it as it fires: the lane stays out of that column there.
 TEST_F(WorldWriterTest, TheLaneStaysOutOfALasersColumnWhereItFires) {
     int lasers = 0;
-    for (int world : kWorlds) {
-        const Plan plan = PlanOf(world, 1);
+    const auto everything = [](game::PrefabName) { return true; };
+    for (const auto& [world, described] : {std::pair<int, DescribedQuery>{5, tools::templates::IsPlaceable},
+                                           {50, tools::templates::IsPlaceable},
+                                           {57, everything},
+                                           {63, everything}}) {
+        const Plan plan = PlanOf(world, 1, described);
         for (int r = 0; r < plan.design.length; ++r)
             for (int c = 0; c < kColumns; ++c) {
-                if (plan.rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != 'b') continue;
+                const Kind* kind = KindAt(plan, plan.rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                const std::string name = kind ? game::EnumUtils::ToString(kind->value, false) : "";
+                if (name.find("Laser") == std::string::npos || name.back() == 'H') continue;
+                if (name.find("Trigger") != std::string::npos) continue;
                 ++lasers;
                 for (int strip = std::max(0, r - 14); strip <= r; ++strip)
-                    EXPECT_FALSE(IsReserved(plan, strip, c)) << "world " << world << ", row " << strip;
+                    EXPECT_FALSE(IsReserved(plan, strip, c))
+                        << name << " in world " << world << ", row " << strip;
             }
     }
     EXPECT_GT(lasers, 0);

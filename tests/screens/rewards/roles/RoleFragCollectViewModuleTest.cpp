@@ -1,7 +1,8 @@
 // The role collection screen: the start and centred role by opener, the role
 // button's captions and actions (assemble, equip, in use), the icons' marks,
 // the progress bar's gain and count-up, the free fragment and the adverts of
-// its window, the purchases, the drag scaling and the run start closing it.
+// its window, the purchases, the drag scaling, the run start closing it and
+// the spring sale it offers.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/rewards/RoleFragCollectMono.h"
 #include "screens/rewards/RoleFragCollectViewModule.h"
+#include "screens/rewards/SpringSaleViewModule.h"
 #include "state/PropUtil.h"
 #include "tests/screens/rewards/roles/RolesFixture.h"
 #include "tests/support/Hooks.h"
@@ -266,6 +268,28 @@ TEST_F(RoleCollectionTest, IconsNearTheCentreGrowWithTheirDistanceAndARunStartCl
 
     test::EventLog::Bus().DispatchEvent(game::EventObject(game::LocalMessageType::CC_ON_GAMEPLAY_START));
     EXPECT_FALSE(views.IsOpened(kName));
+}
+
+// The page offers the spring sale to a player with 80 to 199 fragments, over
+// itself and at most once a day; closing the sale comes back to the page.
+TEST_F(RoleCollectionTest, ThePageOffersTheSpringSaleBetweenEightyAndNineteenNineFragmentsOnceADay) {
+    views.RegisterViewModule(std::make_shared<game::SpringSaleViewModule>());
+    for (const int frags : {79, 200}) {
+        RoleFragCollectDataModule::SetFragNum(frags);
+        Open(Type::MainUI);
+        EXPECT_FALSE(views.IsOpened("SpringSaleViewModule")) << frags << " fragments";
+        views.CloseView(kName);
+    }
+    RoleFragCollectDataModule::SetFragNum(160);
+    Open(Type::MainUI);
+    ASSERT_TRUE(views.IsOpened("SpringSaleViewModule"));
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_SPRING_SALE_CURRENT_NUM, ""), "5");
+    views.CloseView("SpringSaleViewModule");
+    EXPECT_TRUE(views.IsOpened(kName));
+    EXPECT_FALSE(views.IsOpened("SpringSaleViewModule")) << "the page it came back to offers no second sale";
+    views.CloseView(kName);
+    Open(Type::MainUI);
+    EXPECT_FALSE(views.IsOpened("SpringSaleViewModule")) << "a day has not passed";
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// The set pieces made by family: every tile value and set piece its
+// obstacle takes in some theme slot of some world is shown from a pool of
+// the described template, set up by the game's own recipe and run as the
+// ball comes from 20 rows away to 5 rows past, with sounds on. Nothing
+// throws, nothing worse than information is logged, the audible ones sound,
+// and the falling hammers and the cannon shake the camera. One test per
+// family, over all its values.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "SetPieceTemplates.h"
+#include "obstacles/ClipSettings.h"
+#include "state/CameraControlShared.h"
+
+namespace {
+
+using content_test::Form;
+using game::PrefabName;
+using game::TileVal;
+
+// The world a name carries (the number after "Lv" or "Level"), else the
+// fourth, the first written world without a theme form of its own.
+int WorldOfName(const std::string& name) {
+    for (const char* mark : {"Level", "Lv", "LV"}) {
+        const size_t at = name.find(mark);
+        if (at == std::string::npos) continue;
+        size_t digit = at + std::string(mark).size();
+        int world = 0;
+        while (digit < name.size() && std::isdigit(static_cast<unsigned char>(name[digit])))
+            world = world * 10 + (name[digit++] - '0');
+        if (world >= 1 && world <= 95) return world;
+    }
+    return 4;
+}
+
+// The values left out on purpose (KindsLeftOut.csv beside the family
+// table), by value.
+std::map<int, std::string> LeftOut() {
+    std::map<int, std::string> values;
+    std::ifstream in(std::string(ROLLING_SOURCE_DIR) + "/tools/world_templates/KindsLeftOut.csv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string name = line.substr(0, line.find(','));
+        bool found = false;
+        for (const auto& member : game::EnumTraits<TileVal>::Members)
+            if (member.name == name) {
+                values.emplace(static_cast<int>(member.value), line.substr(line.find(',') + 1));
+                found = true;
+            }
+        EXPECT_TRUE(found) << name << " is no tile value";
+    }
+    return values;
+}
+
+// The lines the game's own play writes as errors for a kind: the cannon of
+// world 65 fires its second sound, which its configuration does not give it.
+bool IsExpectedLine(TileVal value, const std::string& text) {
+    return value == TileVal::Enemy_782_Level65_dapao && text.find("PlayAltSound") != std::string::npos;
+}
+
+// The set pieces whose landing or shot shakes the camera: the falling
+// hammers and world 65's cannon.
+bool ShakesTheCamera(game::TileTypes::AnimType kind) {
+    using A = game::TileTypes::AnimType;
+    return kind == A::EnemyFallHammerL || kind == A::EnemyFallHammerR || kind == A::Enemy_782_Level65_dapao;
+}
+
+class SetPiecesTest : public content_test::FormFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The forms of the family: each value whose configured obstacle is one
+    // of its set pieces.
+    struct Piece {
+        Form form;
+        PrefabType type;
+    };
+    // The template a value's obstacle takes in a world's theme slot, with
+    // one toss of its coins.
+    std::optional<game::PrefabID> ConfiguredOnce(int world, int slot, int value) {
+        game::shared::GameManager::SetWorldNum(world);
+        auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
+        themes.themeIndexCurrent = themes.themeIndexGenerating = slot;
+        const game::TileValRow& row = game::TileValTable::Find(value).row;
+        game::Tile& tile = TileOf({0, kRow, kColumn});
+        tile.ResetTile();
+        tile.SetAttributes(tile.gameObject(), 0, 0, kRow, kColumn, kColumn + 0.5f, kRow + 0.5f, 0, value,
+                           false, row.kind, row.ground, row.pickup, row.danger, row.anim, row.direction,
+                           row.edge, row.animValue);
+        if (!tile.HasAddition || tile.AdditionPrefabID.IsNull) return std::nullopt;
+        return tile.AdditionPrefabID;
+    }
+
+    // The forms of the family: each value and set piece of the family that
+    // the value's obstacle takes in some theme of some world (the world its
+    // name carries first).
+    std::vector<Piece> FormsOfFamily(std::string_view family) {
+        std::vector<Piece> forms;
+        for (const Piece& piece : AllForms())
+            if (tools::templates::SetPieceFamily(piece.form.name) == family) forms.push_back(piece);
+        return forms;
+    }
+
+    // The forms of every family, found once: the tables they come from do
+    // not change.
+    const std::vector<Piece>& AllForms() {
+        static std::vector<Piece> forms;
+        if (forms.empty()) forms = FindForms();
+        return forms;
+    }
+
+    std::vector<Piece> FindForms() {
+        const std::vector<PrefabName> pieces = tools::templates::SetPieceNames();
+        std::vector<Piece> forms;
+        const auto leftOut = LeftOut();
+        for (int value = 1; value <= game::kMaxTileVal; ++value) {
+            if (leftOut.contains(value)) continue;
+            const game::TileValEntry& entry = game::TileValTable::Find(value);
+            if (entry.form == game::TileValEntry::Form::NoRow ||
+                entry.form == game::TileValEntry::Form::NoTile)
+                continue;
+            const game::TileValRow& row = entry.row;
+            const std::string dangerName = game::EnumUtils::ToString(row.danger, false);
+            std::vector<int> worlds = {
+                WorldOfName(dangerName == "Null" ? game::EnumUtils::ToString(row.anim, false) : dangerName)};
+            for (int world = 1; world <= 95; ++world) worlds.push_back(world);
+            std::vector<PrefabName> met;
+            for (int world : worlds) {
+                const int slots = game::LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)].Count();
+                for (int slot = 0; slot < slots; ++slot) {
+                    const std::optional<game::PrefabID> made = ConfiguredOnce(world, slot, value);
+                    if (!made) continue;
+                    const PrefabName name = made->prefabName;
+                    if (std::find(met.begin(), met.end(), name) != met.end()) continue;
+                    met.push_back(name);
+                    if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) continue;
+                    forms.push_back({{world, slot, static_cast<TileVal>(value), name}, made->prefabType});
+                }
+            }
+        }
+        for (auto& themes : game::LevelDesigner::worldThemes()) themes.Reset();
+        return forms;
+    }
+
+    void Run(const Form& form, PrefabType type) {
+        Pool(type, form.name);
+        game::Tile& tile = Shown(form);
+        ASSERT_NO_THROW(tile.Display());
+        ASSERT_TRUE(tile.AdditionTransform());
+        game::shared::CameraControl::shakePercent = 0;
+        float shake = 0;
+        for (float d = 20; d >= -5; d -= 0.25f) {
+            ASSERT_NO_THROW(PassAt(d, kRow)) << "at " << d;
+            shake = std::max(shake, game::shared::CameraControl::shakePercent);
+        }
+        if (ShakesTheCamera(tile.animType)) {
+            EXPECT_GT(shake, 0) << "it shakes the camera as it lands or fires";
+        }
+        const game::ClipSetting* setting = game::ClipSettings::Find(tile.animType);
+        if (tile.IsAnimated && (tile.HasAudio || tile.HasAltAudio) && setting && setting->sound) {
+            EXPECT_GT(Plays("sound") + Plays("altSound"), 0) << "its player sounds it";
+        }
+        for (const auto& entry : log.entries()) {
+            if (!IsExpectedLine(form.value, entry.text)) {
+                EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
+            }
+        }
+    }
+};
+
+TEST_P(SetPiecesTest, EveryValueOfTheFamilyIsSetUpAndRunsFromItsTemplate) {
+    const std::vector<Piece> pieces = FormsOfFamily(GetParam());
+    EXPECT_FALSE(pieces.empty()) << "the family makes some value's obstacle";
+    for (const auto& [form, type] : pieces) {
+        SCOPED_TRACE(::testing::PrintToString(form) + ", value " +
+                     std::to_string(static_cast<int>(form.value)));
+        // Each value on a fresh board, its template pooled under its kind.
+        TearDown();
+        SetUp();
+        log.Clear();
+        Run(form, type);
+    }
+}
+
+// Every value that the danger configuration turns away with an error is left
+// out with its reason, and every value left out is one the game turns away
+// or a test piece.
+TEST_F(SetPiecesTest, EveryValueTheConfigurationRejectsIsLeftOutWithItsReason) {
+    const auto leftOut = LeftOut();
+    for (int value = 1; value <= game::kMaxTileVal; ++value) {
+        const game::TileValEntry& entry = game::TileValTable::Find(value);
+        if (entry.form == game::TileValEntry::Form::NoRow || entry.form == game::TileValEntry::Form::NoTile)
+            continue;
+        log.Clear();
+        Configured({4, 0, static_cast<TileVal>(value), PrefabName::Root});
+        bool rejected = false;
+        for (const auto& line : log.entries())
+            rejected = rejected || (line.severity >= engine::LogSeverity::Error &&
+                                    line.text.find("unexpected enemyType") != std::string::npos);
+        if (rejected) {
+            EXPECT_TRUE(leftOut.contains(value)) << "value " << value << " is rejected";
+        }
+    }
+    for (const auto& [value, reason] : leftOut) EXPECT_FALSE(reason.empty()) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SetPiecesTest,
+                         ::testing::Values("trigger", "ground", "door", "spikes", "swinger", "wheel", "beam",
+                                           "cannon", "figure", "tree", "spike", "column", "panel", "block"));
+
+}  // namespace
