@@ -5,10 +5,10 @@
 #include <map>
 #include <string_view>
 
+#include "config/LocalModelManager.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
 #include "framework/DateTimeTool.h"
-#include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
@@ -42,6 +42,14 @@ constexpr int kInvalidCode = 120;                             // the redeem scre
 constexpr float kToastSeconds = 3;
 // Fragments that reach the second tier of the role sale.
 constexpr int kSaleFragments = 100;
+
+// The first world of the trial table (1 when the table is empty).
+int GalleryTrialWorld() {
+    const auto& rows = Singleton<game::LocalModelManager>::GetSingleton()
+                           .GetLevels_LevelExperienceModelInstance()
+                           .GetAllElements();
+    return rows.empty() ? 1 : rows.front().level;
+}
 
 // The screens the game fills as it opens them, each with what the game
 // would hand it there.
@@ -81,10 +89,7 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
         {"LevelInformationFlowViewModule",
          [] {
              // The first trial world's card asks for its information.
-             const auto& trials = game::shared::LevelInformationDataModule::levelSort;
-             if (!trials.empty())
-                 Singleton<game::EventSystem>::GetSingleton().DispatchEvent(game::EventObject(
-                     game::LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, trials.front().level));
+             game::shared::LevelInformationDataModule::currentLevel = GalleryTrialWorld();
              GalleryViews().OpenView("LevelInformationFlowViewModule");
          }},
         {"PresentGiftViewModule",

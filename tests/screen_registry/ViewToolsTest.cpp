@@ -2,6 +2,7 @@
 
 #include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "screen_registry/ViewTools.h"
 #include "tests/support/LogGate.h"
 
@@ -57,6 +58,17 @@ TEST(ViewToolsTest, ButtonCallbacksAppendAndMissingWidgetsAreLogged) {
 
     ViewTools::SetActive(button->gameObject(), false);
     EXPECT_FALSE(button->gameObject()->activeSelf());
+}
+
+TEST(ViewToolsTest, ALabelShowsOnlyWhileItsTextHasSomethingToRead) {
+    TreeBuilder tree;
+    auto label = tree.Add<ui::Label>("Root/count");
+    for (const auto& [text, shown] : {std::pair{"x3", true}, {"", false}, {" \n", false}, {"0", true}}) {
+        ViewTools::SetTextOrHide(label, text);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->gameObject()->activeSelf(), shown) << '"' << text << '"';
+    }
+    ViewTools::SetTextOrHide({}, "no label");  // nothing to fill
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ void ClimbingTowerFourViewModule::Refresh() {
     mWidgets.Show("time", empty);
     mWidgets.Show("btn_fill", empty);
     mWidgets.Show("health_Dis", !empty);
+    // The shared template's tower explanation belongs to the climbing tower.
+    mWidgets.Show("label_explain", false);
     if (!empty) mWidgets.Text("health_Dis", TextById(532));
     mWidgets.Text("label_key_explain", TextById(374));
     mWidgets.Text("health_num", TextFormat::Format("{0}/{1}", {std::to_string(Four::GetBall()),

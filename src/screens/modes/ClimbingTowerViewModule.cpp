@@ -216,6 +216,8 @@ void ClimbingTowerViewModule::SetGiftBox() {
 void ClimbingTowerViewModule::SetBottom() {
     auto* mono = Mono();
     if (mono) mono->StopTime();
+    // The shared template's ball hint belongs to the difficulty-4 tower.
+    mWidgets.Show("health_Dis", false);
     const int health = PropUtil::health();
     const std::string healthText = TextFormat::Format("{0}/5", {std::to_string(health)});
     if (Tower::CurrentLevelIndex() == Tower::kOverFloor) {

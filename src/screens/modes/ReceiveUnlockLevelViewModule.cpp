@@ -47,17 +47,22 @@ ReceiveUnlockLevelViewModule::ReceiveUnlockLevelViewModule()
 void ReceiveUnlockLevelViewModule::OnOpen() {
     // 1. The first trial level still locked becomes the current one.
     using Info = shared::LevelInformationDataModule;
+    // The subtitle names the trial world the fragments are for; with none
+    // locked it is hidden.
+    mWidgets.Show("title_sub", false);
     for (const auto& entry : Info::levelSort) {
         if (shared::UnlockDataModule::GetLockState(entry.level) ==
             shared::UnlockDataModule::eLockState::UNLOCK)
             continue;
         RaiseTrialLevel(entry.level);
         if (const auto found = Info::levelExperienceDic.find(entry.level);
-            found != Info::levelExperienceDic.end())
+            found != Info::levelExperienceDic.end()) {
+            mWidgets.Show("title_sub", true);
             mWidgets.Text(
                 "title_sub",
                 TextFormat::Format(TextById(362), {TextFormat::Format("{0}-{1}", {found->second.title,
                                                                                   found->second.subTitle})}));
+        }
         m_source = entry.level;
         break;
     }

@@ -85,6 +85,8 @@ void ResultWeekCompetitionViewModule::Refresh() {
         DataNames::WeekCompetitionDataModule);
     if (const auto rank = week ? week->GetCurrRank(GameManager::WorldNum(), score) : std::nullopt)
         SetText(label_dis, TextWith(533, *rank));
+    // Kept empty, it is hidden.
+    if (label_dis) Show(label_dis, !label_dis->text().empty());
     SetText(label_store, TextWith(547, score));
     SetText(label_key_explain, TextById(534));
     // 7, 8.

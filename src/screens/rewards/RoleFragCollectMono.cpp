@@ -9,6 +9,7 @@
 #include "framework/TextFormat.h"
 #include "persistence/DataNames.h"
 #include "screen_registry/DataModuleManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "state/BallManagerShared.h"
 
@@ -64,12 +65,12 @@ void RoleFragCollectMono::Start() {
 }
 
 void RoleFragCollectMono::PlayAni() {
+    // The gain shows only when there is one.
+    if (mCurrentNum >= mFinalNum) ViewTools::SetTextOrHide(mLabelEffect, "");
     if (mCurrentNum < mFinalNum) {
         mAnimState = EAnimState::CHANGE_BEFORE;
-        if (mLabelEffect) {
-            mLabelEffect->SetText("+" + std::to_string(mFinalNum - mCurrentNum));
-            mLabelEffect->SetAlpha(0);
-        }
+        ViewTools::SetTextOrHide(mLabelEffect, "+" + std::to_string(mFinalNum - mCurrentNum));
+        if (mLabelEffect) mLabelEffect->SetAlpha(0);
         for (ui::Tweener* tweener : std::initializer_list<ui::Tweener*>{mTPLabel.get(), mTALabel.get(),
                                                                         mTPSprite.get(), mTSSprite.get()}) {
             if (!tweener) continue;

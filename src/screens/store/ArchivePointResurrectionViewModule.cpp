@@ -52,13 +52,12 @@ void ArchivePointResurrectionViewModule::Bind(const ViewTools::GameObjectsByName
 
 void ArchivePointResurrectionViewModule::OnOpen() {
     Offer::canPhysicisReturn = true;
+    // The time shows while a timed heart counts down.
+    ViewTools::SetTextOrHide(m_timeLabel, "");
     auto& heart = PropReviveHeart::PropFuHuo();
     heart.ReDelegate(m_subscription);
     m_subscription = heart.ADDDelegate({
-        .second =
-            [this](int, int64_t time) {
-                if (m_timeLabel) m_timeLabel->SetText(std::to_string(time));
-            },
+        .second = [this](int, int64_t time) { ViewTools::SetTextOrHide(m_timeLabel, std::to_string(time)); },
         .finish = [this](int) { Refresh(); },
         .stop = nullptr,
         .clear = [this](int) { Refresh(); },

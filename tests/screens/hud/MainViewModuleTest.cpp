@@ -42,6 +42,7 @@ TEST_F(MainViewModuleTest, OpeningShowsTheCountsMarkersAndTitles) {
     EXPECT_TRUE(Shown(hud->ReturnSprite));
     EXPECT_FALSE(Shown(hud->PauseSprite));
     EXPECT_FALSE(Shown(hud->HomeSprite));
+    EXPECT_FALSE(Shown(hud->ScoreLabel));  // no score to show before the run
     EXPECT_EQ(TextOf(hud->mLabelRoleTitle), "t241");
     EXPECT_EQ(TextOf(hud->mLabelShieldTitle), "t84");
     EXPECT_EQ(TextOf(hud->levitateLabel), "t513");

@@ -74,6 +74,7 @@ TEST_F(LevelCardsTest, TheCardsSuggestUnfinishedLevelsAndTheLastLevelPlayed) {
     EXPECT_EQ(Body("LogeSpritebcakground")->transform()->localPosition(), (engine::Vector3{0, -398, 0}));
     EXPECT_EQ(Body("Label_last_level")->GetComponent<ui::Label>()->text(), "t368")
         << "the last card's caption";
+    EXPECT_FALSE(Body("Label_lock_text")->activeSelf()) << "a card shows no lock";
 }
 
 TEST_F(LevelCardsTest, ACardKeepsItsPictureForTheSameLevelAndTypeAndATapGoesToItsLevelOrSet) {
