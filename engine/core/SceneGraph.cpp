@@ -55,26 +55,36 @@ void SceneGraph::Refresh(Behaviour* b) {
         Guard(b, [b] { b->Awake(); });
     }
     bool want = IsActiveAndEnabled(b);
-    if (want && !b->m_running) Enlist(b);
     if (want && !b->m_enableSent) {
         b->m_enableSent = true;
-        if (!b->m_started) state().startDue.push_back(b);
+        if (b->m_started)
+            Enlist(b);
+        else
+            state().startDue.push_back(b);
         Guard(b, [b] { b->OnEnable(); });
     } else if (!want && b->m_enableSent && b->alive()) {
         b->m_enableSent = false;
+        Delist(b);
         Guard(b, [b] { b->OnDisable(); });
     }
     if (b->m_routines > 0 && b->alive() && !go->m_activeInHierarchy) detail::StopOwnedRoutines(b);
 }
 
-void OrderedBehaviours::Insert(Behaviour* b) {
+RunningBehaviour* OrderedBehaviours::Find(const Behaviour* b) {
+    const std::uint64_t order = b->m_order;
+    const auto at = std::lower_bound(items.begin(), items.end(), order,
+                                     [](const RunningBehaviour& x, std::uint64_t o) { return x.order < o; });
+    return at != items.end() && at->behaviour == b ? &*at : nullptr;
+}
+
+void OrderedBehaviours::Insert(const RunningBehaviour& entry) {
     // Mostly the newest: switched on as it is made.
     auto at = items.end();
-    if (!items.empty() && items.back()->m_order > b->m_order)
-        at = std::upper_bound(items.begin(), items.end(), b,
-                              [](const Behaviour* x, const Behaviour* y) { return x->m_order < y->m_order; });
+    if (!items.empty() && items.back().order > entry.order)
+        at = std::upper_bound(items.begin(), items.end(), entry.order,
+                              [](std::uint64_t o, const RunningBehaviour& x) { return o < x.order; });
     const size_t index = static_cast<size_t>(at - items.begin());
-    items.insert(at, b);
+    items.insert(at, entry);
     // One placed before the walk's place is not called in this pass, and
     // the one being called keeps its place.
     if (walking && index <= cursor) ++cursor;
@@ -87,17 +97,34 @@ void SceneGraph::Register(Behaviour* b) {
 }
 
 void SceneGraph::Enlist(Behaviour* b) {
-    auto& s = state();
+    auto& running = state().running;
+    const RunningBehaviour entry{b, b->m_order, !b->m_noUpdate, !b->m_noLateUpdate};
+    if (b->m_running) {
+        if (RunningBehaviour* kept = running.Find(b)) {
+            *kept = entry;
+            return;
+        }
+    }
+    if (!entry.Wanted()) return;
     b->m_running = true;
-    s.running.Insert(b);
+    running.Insert(entry);
+}
+
+void SceneGraph::Delist(Behaviour* b) {
+    if (!b->m_running) return;
+    auto& running = state().running;
+    if (RunningBehaviour* kept = running.Find(b)) {
+        kept->update = kept->lateUpdate = false;
+        running.stale = true;
+    }
 }
 
 void SceneGraph::SweepRunning() {
     auto& running = state().running;
     running.stale = false;
-    running.Retain([](Behaviour* b) {
-        if (StaysRunning(b)) return true;
-        b->m_running = false;
+    running.Retain([](const RunningBehaviour& entry) {
+        if (entry.Wanted()) return true;
+        entry.behaviour->m_running = false;
         return false;
     });
 }
@@ -134,6 +161,7 @@ void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines)
     for (const auto& c : go->m_components) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->m_destroyed = true;
+            Delist(b);
             if (b->m_routines > 0) withRoutines.push_back(b);
         }
         ObjectSlots::MarkDead(*c);
@@ -159,7 +187,10 @@ void SceneGraph::DestroyComponent(Component* component) {
         return;
     }
     auto* b = dynamic_cast<Behaviour*>(component);
-    if (b) b->m_destroyed = true;
+    if (b) {
+        b->m_destroyed = true;
+        Delist(b);
+    }
     ObjectSlots::MarkDead(*component);
     ++go->m_componentsVersion;
     auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
@@ -190,29 +221,34 @@ inline void FetchBehaviour(const Behaviour* b) {
 }
 }  // namespace
 
-// One pass over the running behaviours: the call goes to each one that has
-// started, is on and has not shown the call to be the base's; meeting one the
-// sweep would drop marks the list stale.
-template <bool Behaviour::*NoCall, void (Behaviour::*Call)()>
+// One pass over the running behaviours: the call goes to each one that wants
+// it; one whose call turns out to be the base's wants it no more, and once it
+// wants nothing the list is stale.
+template <bool RunningBehaviour::*Wants, bool Behaviour::*NoCall, void (Behaviour::*Call)()>
 void SceneGraph::CallRunning() {
     auto& running = state().running;
     running.walking = true;
     for (running.cursor = 0; running.cursor < running.items.size(); ++running.cursor) {
+        const RunningBehaviour& entry = running.items[running.cursor];
+        if (!(entry.*Wants)) continue;
         // Behaviours lie apart in memory, each over two lines: those a few
         // places on are asked for while this one runs.
         if (running.cursor + kBehaviourFetchAhead < running.items.size())
-            FetchBehaviour(running.items[running.cursor + kBehaviourFetchAhead]);
-        Behaviour* b = running.items[running.cursor];
-        if (b->m_started && !(b->*NoCall) && IsOn(b))
-            Guard(b, [b] { (b->*Call)(); });
-        else if (!StaysRunning(b))
-            running.stale = true;
+            FetchBehaviour(running.items[running.cursor + kBehaviourFetchAhead].behaviour);
+        Behaviour* b = entry.behaviour;
+        Guard(b, [b] { (b->*Call)(); });
+        if (!(b->*NoCall)) continue;
+        // The call may have put others in ahead of it: its place moved too.
+        if (running.cursor < running.items.size() && running.items[running.cursor].behaviour == b) {
+            RunningBehaviour& kept = running.items[running.cursor];
+            kept.*Wants = false;
+            if (!kept.Wanted()) running.stale = true;
+        }
     }
     running.walking = false;
 }
 
-// Both passes walk lists that hold every behaviour the test below can pass,
-// in creation order.
+// The update pass walks the behaviours started by the time it begins.
 void SceneGraph::RunStartsAndUpdates() {
     auto& s = state();
     // Behaviours added from here on start next frame; those that wait on an
@@ -221,7 +257,7 @@ void SceneGraph::RunStartsAndUpdates() {
     // Those waiting on an inactive object (most of the pools') are not
     // walked: only those switched on since the last walk can start.
     if (!s.startDue.empty()) StartDue(addedFrom);
-    CallRunning<&Behaviour::m_noUpdate, &Behaviour::Update>();
+    CallRunning<&RunningBehaviour::update, &Behaviour::m_noUpdate, &Behaviour::Update>();
 }
 
 void SceneGraph::StartDue(std::uint64_t addedFrom) {
@@ -250,6 +286,8 @@ void SceneGraph::StartDue(std::uint64_t addedFrom) {
             continue;
         }
         b->m_started = true;
+        // Those it switches on from here get their calls from the list.
+        Enlist(b);
         Guard(b, [b] { b->Start(); });
         const auto ahead = std::partition(
             due.begin(), due.end(), [b](const Behaviour* other) { return other->m_order <= b->m_order; });
@@ -263,7 +301,7 @@ void SceneGraph::StartDue(std::uint64_t addedFrom) {
 }
 
 void SceneGraph::RunLateUpdates() {
-    CallRunning<&Behaviour::m_noLateUpdate, &Behaviour::LateUpdate>();
+    CallRunning<&RunningBehaviour::lateUpdate, &Behaviour::m_noLateUpdate, &Behaviour::LateUpdate>();
     // A behaviour whose Update or LateUpdate turned out to be the base's is
     // dropped too: it stays after its one call until it is met again.
     if (state().running.stale) SweepRunning();

@@ -14,14 +14,28 @@
 
 namespace engine {
 
-// Behaviours in creation order, walked by a frame pass: one put in while the
-// walk is on goes before or after its place, as its order says.
+// A behaviour the frame passes call, with what they still call it for: the
+// walk reads these and not the behaviour, so one that is off costs it no
+// visit to its object.
+struct RunningBehaviour {
+    Behaviour* behaviour;
+    std::uint64_t order;      // its creation order, the list's key
+    bool update, lateUpdate;  // on, and not known to have the base's call
+    bool Wanted() const { return update || lateUpdate; }
+};
+
+// The started behaviours that are on, in creation order, walked by a frame
+// pass: one switched off keeps its place with nothing wanted until the list
+// is swept; one put in while the walk is on goes before or after its place,
+// as its order says.
 struct OrderedBehaviours {
-    std::vector<Behaviour*> items;
+    std::vector<RunningBehaviour> items;
     size_t cursor = 0;  // the one being called, while walking
     bool walking = false;
-    bool stale = false;  // a walk met one that the sweep would drop
-    void Insert(Behaviour* b);
+    bool stale = false;  // one wants nothing: the sweep drops it
+    // The behaviour's place, found by its order (the list's own copy).
+    RunningBehaviour* Find(const Behaviour* b);
+    void Insert(const RunningBehaviour& entry);
     // Keeps those `keep` is true of, in order, and the walk's place.
     template <class Keep>
     void Retain(Keep&& keep) {
@@ -43,9 +57,8 @@ struct SceneGraph {
         std::vector<std::unique_ptr<GameObject>> objects;  // owner of every object
         std::vector<Transform*> roots;                     // in the order they became roots
         std::vector<Behaviour*> behaviours;                // creation order, compacted at frame end
-        // What the frame walks: the behaviours that have been active and
-        // enabled since they were last swept out (every one that is active
-        // and enabled is among them).
+        // What the frame walks: every started behaviour that is active and
+        // enabled, and those switched off since the last sweep.
         OrderedBehaviours running;
         // The behaviours not started yet that were switched on since the
         // last walk of those due to start, in the order they were switched
@@ -142,17 +155,17 @@ struct SceneGraph {
     static void CountRoutine(Behaviour* b, int change) { b->m_routines += change; }
 
 private:
-    // Puts the behaviour among the running ones at its place in creation
-    // order (once: until the sweep takes it out).
+    // A started behaviour that is on joins the running ones at its place in
+    // creation order, or takes up its place again.
     static void Enlist(Behaviour* behaviour);
+    // One switched off or destroyed keeps its place, wanting nothing.
+    static void Delist(Behaviour* behaviour);
     // Drops what the frame no longer calls from the running list.
     static void SweepRunning();
     // Calls Update or LateUpdate (`Call`, known to be the base's where
-    // `NoCall` is set) on the running behaviours, in order.
-    template <bool Behaviour::*NoCall, void (Behaviour::*Call)()>
+    // `NoCall` is set) on the running behaviours that want it, in order.
+    template <bool RunningBehaviour::*Wants, bool Behaviour::*NoCall, void (Behaviour::*Call)()>
     static void CallRunning();
-    // Whether the sweep keeps the running behaviour.
-    static bool StaysRunning(const Behaviour* b) { return IsOn(b) && !(b->m_noUpdate && b->m_noLateUpdate); }
     static void UpdateFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
     static void SendDisable(Component* c);
     static void SendDestroy(Component* c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventCamera.h"
@@ -45,8 +46,22 @@ void Root::UpdateScale() {
     t->SetLocalScale({s, s, s});
 }
 
+Root::Root() {
+    engine::InstanceList<Root>::Add(this);
+}
+
+Root::~Root() {
+    engine::InstanceList<Root>::Remove(this);
+}
+
 Ref<Root> Root::Find() {
-    return engine::FindFirstOfType<Root>();
+    Root* active = nullptr;
+    for (Root* root : engine::InstanceList<Root>::Items()) {
+        if (!root->alive() || !root->gameObject()->activeInHierarchy()) continue;
+        if (active) return engine::FindFirstOfType<Root>();
+        active = root;
+    }
+    return Ref<Root>(active);
 }
 
 Ref<Root> Root::Create(std::string name) {

@@ -23,6 +23,11 @@ public:
     int manualWidth = kDesignWidth;
     int manualHeight = kDesignHeight;
 
+    Root();
+    ~Root() override;
+    Root(const Root&) = delete;
+    Root& operator=(const Root&) = delete;
+
     // Design pixels of the screen's height.
     int activeHeight() const;
     // Design pixels per screen pixel.
@@ -33,7 +38,9 @@ public:
     // Applies the scale for the present screen size.
     void UpdateScale();
 
-    // The first active root, or none.
+    // The first active root in tree order, or none. Asked by every anchored
+    // object each frame: the live roots are listed, and the scene is walked
+    // only while more than one is active.
     static engine::Ref<Root> Find();
     // A root named "UI Root" on layer "UI" with, as its first child, "Camera":
     // an orthographic camera of size 1 that draws the UI layer, carrying an

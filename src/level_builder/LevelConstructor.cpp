@@ -8,6 +8,7 @@
 #include "framework/QvLogic.h"
 #include "scene_helpers/QvFollowItem.h"
 #include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
 
 namespace game {
 
@@ -67,6 +68,15 @@ void LevelConstructor::GiveFollowItem(Tile& tile) {
     itemTransform->SetLocalScale(engine::Vector3(1, 1, 1));
     // The all-zero quaternion, which the transform takes as no turn.
     itemTransform->SetLocalRotation(engine::Quaternion(0, 0, 0, 0));
+}
+
+void LevelConstructor::GiveFollowItems() {
+    const auto* pool = BufferManager::geoBuffers().find(PrefabName::Root);
+    if (!pool || !*pool || !(*pool)->StoredGeo()) return;
+    for (const engine::Ref<engine::Transform>& root : *(*pool)->StoredGeo()) {
+        if (!root) continue;
+        if (const engine::Ref<Tile> tile = root->gameObject()->GetComponent<Tile>()) GiveFollowItem(*tile);
+    }
 }
 
 // --- The short forms ---

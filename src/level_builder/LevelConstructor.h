@@ -259,6 +259,9 @@ private:
     static engine::Ref<Tile> MakeRow(const TileValRow& row, int typeVal, float segmentOffset, int segmentNum,
                                      int rowNum, int tileNum, bool tileFlipped);
     static void GiveFollowItem(Tile& tile);
+    // Every root in the pool gets its follow item as the run starts, so that
+    // showing a row makes no objects.
+    static void GiveFollowItems();
 };
 
 }  // namespace game

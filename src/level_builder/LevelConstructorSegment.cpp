@@ -138,6 +138,7 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int segmentsTravel
         // The board's window of tiles, with room to spare, hangs under it.
         worldParent->ReserveChildren(worldChildrenRoom);
         SegmentTracker::Reset();
+        GiveFollowItems();
     }
 
     LevelLoader::ChooseSegment(segmentsTravelled, segmentOffset, forcedType);

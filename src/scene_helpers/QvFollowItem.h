@@ -8,11 +8,19 @@
 // follow item; below it the pivot (targetTile); below the pivot the rotating
 // node (rotateNodeTilePos), under which the carried geometry hangs, so the
 // tile's root is the geometry's fourth ancestor.
+//
+// The pivot stands unturned at the follow item's origin; the rotating node
+// takes the whole bend, the turn about the ball's place and the tilt, in one
+// write. The frame steps every follow item that is on in one pass over a flat
+// list (StepAll, at the start of the animation stage), and the tilt is worked
+// out once per row: the tiles of a row share their distance to the ball. A
+// flat tile is placed once and left alone while it stays flat.
 
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlacedList.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
@@ -38,42 +46,59 @@ public:
     // geometry is missing.
     void check();
     engine::Vector3 getBall() const;
-    // Hangs the geometry under the rotating node at the marker's place.
+    // Hangs the geometry under the rotating node at the marker's place, the
+    // chain standing unbent.
     void setMoveNodeSrc();
     // Stops the follow item of the tile that holds the geometry tf.
     static void ReleaseOfFirstHasTile(const engine::Ref<engine::Transform>& tf);
 
-    void Update() override;
+    // The frame's step of every follow item that is on and running: each
+    // steps once, and one that steps once per start stops running.
+    static void StepAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    // The turns of the last step, worked out again only when what they are
-    // made from changes: most tiles keep their tilt and their geometry's turn
-    // from frame to frame.
-    struct KeptTilt {
+    // The follow items that are on, in no order: each step is its own tile's.
+    engine::ListPlace m_onPlace;
+    using OnList = engine::PlacedList<QvFollowItem, &QvFollowItem::m_onPlace>;
+    static OnList& On();
+
+    // The tilt of the row last stepped: the tiles of a row follow one another
+    // in the list more often than not, and share the distance it comes from.
+    struct RowTilt {
         float angle = 0;
         engine::Quaternion turn;
         bool kept = false;
     };
+    static RowTilt s_row;
+    float TiltFor(float distance) const;
+    static const engine::Quaternion& TurnFor(float angle);
+
+    // The geometry's level turn as the last unbent placing left it, with the
+    // follow item's world turn and the geometry's local turn it came from.
     struct KeptLevel {
-        engine::Quaternion carrier, local, levelled;  // the carrier's world turn, the geometry's local turn
+        engine::Quaternion base, local, levelled;
         bool kept = false;
     };
-    KeptTilt m_tilt;
     KeptLevel m_level;
+    // The follow item's world turn at the last unbent placing.
+    engine::Quaternion m_base;
+    // The marker's place the rotating node was last left flat at, if it was.
+    engine::Vector3 m_flatAt;
+    bool m_flat = false;
 
-    // The local positions a step gives the pivot and the carrier.
-    struct SteadyPlaces {
-        engine::Vector3 pivot, carrier;
-    };
-    // A step whose levelled turn of the geometry is the last step's, with the
-    // chain in place: the pivot's and the carrier's places are worked out from
-    // the pivot's coming pose (the same floats as placing them one after the
-    // other), so the step then sets them together and the tile's nodes take
-    // one change stamp instead of one per write. False for any other step,
-    // which places them in turn.
-    bool steadyPlaces(const engine::Transform& pivot, const engine::Transform& carrier,
-                      const engine::Transform& marker, engine::Transform& geometry, engine::Vector3 ball,
-                      SteadyPlaces& places);
+    // The chain as the last unbent placing left it: the geometry under the
+    // rotating node, that under the pivot at rest, the marker beside it, and
+    // the geometry's level turn untouched since.
+    bool ChainSteady(const engine::Transform& pivot, const engine::Transform& carrier,
+                     const engine::Transform& marker, const engine::Transform& geometry) const;
+    // Stands the pivot and the rotating node unbent and hangs the geometry.
+    void PlaceUnbent(engine::Transform& pivot);
+    // The ball in the space the pivot rests in. A tile's root and follow item
+    // are plain moves: the point is then taken through them by subtraction.
+    engine::Vector3 BallFor(const engine::Transform& pivot, engine::Vector3 ball);
 
     // The transform of a node of the chain, kept with the key of the object's
     // handle it was found through: a step reaches it without the object. An
@@ -84,6 +109,11 @@ private:
         engine::Transform* transform = nullptr;
     };
     NodeTransform m_pivot, m_carrier, m_marker;
+    // This item's transform, its parent (the tile's root) and the root's
+    // parent, as last found.
+    engine::Transform* m_self = nullptr;
+    engine::Transform* m_root = nullptr;
+    engine::Transform* m_track = nullptr;
     // The transform of the live object the handle names.
     static engine::Transform& TransformOf(const engine::GameObject& object,
                                           const engine::Ref<engine::GameObject>& handle, NodeTransform& node);

@@ -1,6 +1,7 @@
 #include "tiles/Tile.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "framework/Debuger.h"
 #include "level/TileVal.h"
@@ -221,8 +222,28 @@ void Tile::ResetVariables() {
     gameObject()->SetActive(true);
 }
 
-void Tile::Update() {
-    if (QvTestPrintTileOfPickup::cloneMaterial) QvTestPrintTileOfPickup::getPickupMsg(*this);
+Tile::OnList& Tile::On() {
+    // Never destroyed, as the scene's state: tiles may still switch at exit.
+    static auto* on = new OnList;
+    return *on;
+}
+
+void Tile::OnEnable() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        // Costs the frame a test of the switch, while it is off.
+        engine::FrameHooks::Add(engine::FrameStage::Animation, "pickup inspection", [] {
+            if (!QvTestPrintTileOfPickup::cloneMaterial) return;
+            for (Tile* tile : On().items())
+                if (tile->alive()) QvTestPrintTileOfPickup::getPickupMsg(*tile);
+        });
+    }
+    On().Add(this);
+}
+
+void Tile::OnDisable() {
+    On().Remove(this);
 }
 
 }  // namespace game

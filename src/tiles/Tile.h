@@ -33,6 +33,7 @@
 #include "collections/Lists.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlacedList.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "numeric/Directions.h"
@@ -694,8 +695,15 @@ public:
     bool ResetTile() override;
     void ResetVariables();
 
-    // The pickup inspection tool's per-frame look, while its switch is on.
-    void Update() override;
+    // The tiles that are on join the list the pickup inspection tool's
+    // per-frame look walks while its switch is on.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::ListPlace m_onPlace;
+    using OnList = engine::PlacedList<Tile, &Tile::m_onPlace>;
+    static OnList& On();
 };
 
 }  // namespace game

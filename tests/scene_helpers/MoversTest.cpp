@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -45,7 +45,8 @@ protected:
         follow->moveNodeSrcPos->transform()->SetPosition(geometry->position());
         follow->moveNodeSrc = geometry;
     }
-    float Tilt() const { return Signed(follow->targetTile->transform()->localEulerAngles().x); }
+    // The rotating node carries the bend.
+    float Tilt() const { return Signed(follow->rotateNodeTilePos->transform()->localEulerAngles().x); }
 };
 }  // namespace
 
@@ -71,13 +72,17 @@ TEST_F(QvFollowItemTest, PivotStopsFollowingAFallingBall) {
     MakeTile(10);
     game::Ball::Position = Vector3(1, 2, 3);
     follow->check();
-    EXPECT_TRUE(follow->targetTile->transform()->position() == Vector3(1, 2, 1));
+    // The geometry turns about the ball's place, held at a height of 1.
+    const Vector3 pivot(1, 2, 1);
+    const Vector3 expected = pivot + engine::Quaternion::Euler(-45, 0, 0) * (Vector3(0, 10, 0) - pivot);
+    EXPECT_LT(Vector3::Distance(geometry->position(), expected), 1e-4f);
 
     // Without the geometry or a node of the chain the step does nothing.
-    follow->targetTile->transform()->SetPosition(Vector3());
+    const Ref<Transform> carrier = follow->rotateNodeTilePos->transform();
+    carrier->SetLocalPosition(Vector3());
     follow->moveNodeSrcPos = {};
     follow->check();
-    EXPECT_TRUE(follow->targetTile->transform()->position() == Vector3());
+    EXPECT_TRUE(carrier->localPosition() == Vector3());
 }
 
 TEST_F(QvFollowItemTest, StepsEveryFrameOrOncePerStart) {
@@ -98,10 +103,12 @@ TEST_F(QvFollowItemTest, StepsEveryFrameOrOncePerStart) {
 }
 
 namespace {
-// Bit for bit: the step's writes must be the floats of the writes in turn.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// The same pose to a float's rounding over a few levels of the tree.
+::testing::AssertionResult SamePose(const Ref<Transform>& a, const Ref<Transform>& b) {
+    const float apart = Vector3::Distance(a->position(), b->position());
+    const float turn = std::fabs(std::fabs(engine::Quaternion::Dot(a->rotation(), b->rotation())) - 1);
+    if (apart < 1e-4f && turn < 1e-5f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a->gameObject()->name << " " << apart << " apart, turn " << turn;
 }
 
 // The chain of a tile under a turned, scaled track parent, so that every
@@ -127,7 +134,9 @@ struct ChainTile {
         follow->moveNodeSrc = geometry;
     }
 
-    // The step as its writes come one after the other.
+    // The step of the effect as its nodes first worked it out: the pivot at
+    // the ball, the rotating node at the marker, the geometry levelled, then
+    // the pivot tilted.
     void StepInTurn(Vector3 ball) const {
         if (ball.z > 1) ball.z = 1;
         pivot->SetPosition(ball);
@@ -152,7 +161,7 @@ struct ChainTile {
 };
 }  // namespace
 
-TEST_F(QvFollowItemTest, StepsSetTheFloatsOfTheWritesInTurn) {
+TEST_F(QvFollowItemTest, StepsGiveThePosesOfTheWritesInTurn) {
     const ChainTile stepped(tree, "A"), inTurn(tree, "B");
     // The ball rolls up to the tile and past it (the tilt goes from clamped
     // to none); once the geometry is turned by someone else between steps.
@@ -165,17 +174,8 @@ TEST_F(QvFollowItemTest, StepsSetTheFloatsOfTheWritesInTurn) {
         }
         stepped.follow->check();
         inTurn.StepInTurn(ball);
-        for (auto [a, b] : {std::pair{stepped.pivot, inTurn.pivot},
-                            {stepped.carrier, inTurn.carrier},
-                            {stepped.geometry, inTurn.geometry}}) {
-            EXPECT_TRUE(SameBits(a->localPosition(), b->localPosition()))
-                << i << " " << a->gameObject()->name;
-            EXPECT_TRUE(SameBits(a->localRotation(), b->localRotation()))
-                << i << " " << a->gameObject()->name;
-        }
-        const Ref<Transform> part = stepped.geometry->GetChild(0), partInTurn = inTurn.geometry->GetChild(0);
-        EXPECT_TRUE(SameBits(part->position(), partInTurn->position())) << i;
-        EXPECT_TRUE(SameBits(part->rotation(), partInTurn->rotation())) << i;
+        EXPECT_TRUE(SamePose(stepped.geometry, inTurn.geometry)) << i;
+        EXPECT_TRUE(SamePose(stepped.geometry->GetChild(0), inTurn.geometry->GetChild(0))) << i;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@
 #include "obstacles/TileAnimator.h"
 #include "run/GameManager.h"
 #include "run/Install.h"
+#include "scene_helpers/QvFollowItem.h"
+#include "state/BallShared.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
@@ -86,12 +90,15 @@ protected:
         GameManager::m_CrownRandom.SeedRandom(11);
     }
 
-    Trace Play(const std::vector<Steer>& steering) {
+    // With `follow` the track bends ahead of the ball, and eachFrame runs
+    // at the end of every frame.
+    Trace Play(const std::vector<Steer>& steering, bool follow = false,
+               const std::function<void()>& eachFrame = {}) {
         // A fresh run state for each play.
         Clear();
         ContentWorldFixture::TearDown();
         ContentWorldFixture::SetUp();
-        game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
+        game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = follow;
         Seed();
         game::InstallThemes();
         game::InstallLevelBuilder();
@@ -147,6 +154,7 @@ protected:
             }
             game::TileAnimator::UpdateAnimation();
             ball->SetVelocity(LevelDesigner::GetVelocity(r));
+            if (eachFrame) eachFrame();
             trace.frames.push_back(entry);
         }
         GameManager::Not_Death = false;
@@ -181,6 +189,62 @@ TEST_F(RunDeterminismTest, TheSameWorldSeedAndSteeringGiveTheSameRun) {
     const Trace second = Play(steering);
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.tiles, second.tiles);
+}
+
+namespace {
+// Where the chain of a follow item puts its geometry, worked out node by
+// node: the pivot at the ball (no lower than 1), turned by the tilt of the
+// ball's distance ahead; the rotating node, placed at the marker while the
+// pivot stood unturned, turning with it; the geometry at its local pose
+// under it.
+struct ChainPose {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    bool bent = false;
+};
+
+ChainPose PoseOfTheChain(const game::QvFollowItem& item) {
+    engine::Vector3 ball = game::shared::Ball::Position;
+    if (ball.z > 1) ball.z = 1;
+    const engine::Ref<engine::Transform> follow = item.transform();
+    const float d = follow->InverseTransformPoint(ball).y;
+    float angle = 0;
+    if (d < item.distanceValue)
+        angle =
+            std::max((d - item.distanceValue) * item.angle_value * item.scaleAngle, item.max_angle_valule);
+    const engine::Quaternion base = follow->rotation();
+    const engine::Quaternion pivot = base * engine::Quaternion::Euler(angle, 0, 0);
+    const engine::Vector3 carrier = ball + pivot * (engine::Quaternion::Inverse(base) *
+                                                    (item.moveNodeSrcPos->transform()->position() - ball));
+    return {carrier + pivot * item.moveNodeSrc->localPosition(), pivot * item.moveNodeSrc->localRotation(),
+            angle != 0};
+}
+}  // namespace
+
+TEST_F(RunDeterminismTest, TheBentTrackShowsThePosesOfTheChainOfNodes) {
+    const std::vector<Steer> steering{{30, 1.5f}, {120, 3.5f}, {240, 2.5f}, {400, 0.5f}, {600, 4.5f}};
+    int bent = 0, flat = 0;
+    float worstPlace = 0, worstTurn = 0;
+    Play(steering, true, [&] {
+        game::QvFollowItem::StepAll();
+        // The rows in view: a few behind the ball and those ahead.
+        for (int r = std::max(0, game::Ball::RowNum() - 8); r < game::Ball::RowNum() + 60; ++r)
+            for (int column = 0; column < SmartBoard::Width; ++column) {
+                const auto tile = SmartBoard::TileBoard.Item(r, column).As<Tile>();
+                if (!tile || !tile->followItem || !tile->followItem->moveNodeSrc) continue;
+                const game::QvFollowItem& item = *tile->followItem;
+                const ChainPose expected = PoseOfTheChain(item);
+                ++(expected.bent ? bent : flat);
+                worstPlace = std::max(
+                    worstPlace, engine::Vector3::Distance(item.moveNodeSrc->position(), expected.position));
+                worstTurn = std::max(worstTurn, 1 - std::fabs(engine::Quaternion::Dot(
+                                                        item.moveNodeSrc->rotation(), expected.rotation)));
+            }
+    });
+    EXPECT_GT(bent, 10'000);
+    EXPECT_GT(flat, 1'000);
+    EXPECT_LT(worstPlace, 1e-3f);
+    EXPECT_LT(worstTurn, 1e-5f);
 }
 
 }  // namespace
