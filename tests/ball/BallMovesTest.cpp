@@ -207,7 +207,7 @@ TEST_F(BallMovesTest, ADangerousJumpTileKillsUnlessAShieldHoldsOrTheWeeklyModeSm
     EXPECT_EQ(kills.size(), 2u);
     EXPECT_EQ(ball->state, State::Jumping);
 
-    shared::PropsShield::answers.IsUseingShieldSource = nullptr;
+    test::RestoreDefault(shared::PropsShield::answers, &shared::PropsShield::Answers::IsUseingShieldSource);
     GM::m_GameMode = GameMode::Smashed;
     Rolling(2.5f, 10.5f, 0);
     ball->state = State::Rolling;

@@ -9,6 +9,7 @@
 #include "RoutineFixture.h"
 #include "engine/core/Random.h"
 #include "engine/media/Animation.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TEST_F(RandomLayoutRoutinesTest, AWuShiAtTheEdgeTakesItsDrawnPatternWithTheCells
 }
 
 TEST_F(RandomLayoutRoutinesTest, TheClockSeededDrawLeavesTheSharedSourceAlone) {
-    TileAnimator::LayoutDrawSource = nullptr;
+    test::RestoreDefault(TileAnimator::LayoutDrawSource);
     engine::Random::Seed(35);
     float expected = engine::Random::value();
     engine::Random::Seed(35);

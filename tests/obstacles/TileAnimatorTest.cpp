@@ -7,6 +7,7 @@
 #include "AnimatorFixture.h"
 #include "obstacles/Install.h"
 #include "state/TileAnimatorShared.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -218,7 +219,8 @@ TEST_F(TileAnimatorTest, FinishedSliderKindsSlideOnAndTheOthersAreRemoved) {
 }
 
 TEST_F(TileAnimatorTest, TheTilesTakeThemselvesOutThroughTheInstalledHook) {
-    game::shared::TileAnimator::answers.TryRemoveHandler = nullptr;
+    test::RestoreDefault(game::shared::TileAnimator::answers,
+                         &game::shared::TileAnimator::Answers::TryRemoveHandler);
     TileAnimator::Add(IntTrio(3, 4, 1), AnimType::RiserSlider);
     TileAnimator::Add(IntTrio(3, 4, 2), AnimType::Tower);
     game::shared::TileAnimator::TryRemove(IntTrio(3, 4, 1), false);

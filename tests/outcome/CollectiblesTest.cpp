@@ -177,7 +177,8 @@ TEST_F(CollectiblesTest, ARunPicksUpWithinReachAndTheResultStoresTheFlags) {
 TEST_F(CollectiblesTest, WithoutTheActivityNothingIsPlacedPickedOrStored) {
     UseAsset();
     Store(7, "0");
-    game::shared::PresentGiftDataModule::answers.IsInActivitySource = nullptr;
+    test::RestoreDefault(game::shared::PresentGiftDataModule::answers,
+                         &game::shared::PresentGiftDataModule::Answers::IsInActivitySource);
     game::shared::CollectViewManager::CreateCollectObject(7);
     EXPECT_TRUE(View().mAllCollectObjects.empty());
     EXPECT_EQ(

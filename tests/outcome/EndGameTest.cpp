@@ -243,7 +243,8 @@ TEST_F(EndGameTest, ATieInFailureWithTicketsShortAndTheLevelLockedOpensTwoScreen
     };
     RunEndedAt(40, std::nullopt);
     EXPECT_EQ(EndTheRun(), (Strings{"ResultNormalViewModule", "IPResultViewModule"}));
-    game::shared::UnlockDataModule::answers.GetLockStateSource = nullptr;
+    test::RestoreDefault(game::shared::UnlockDataModule::answers,
+                         &game::shared::UnlockDataModule::Answers::GetLockStateSource);
     EXPECT_EQ(EndTheRun(), Strings{"ResultNormalViewModule"});
 }
 

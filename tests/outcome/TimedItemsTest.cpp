@@ -198,7 +198,7 @@ TEST_F(TimedItemsTest, OnlyTheUnsubscribedListenerStopsHearing) {
 
 TEST_F(TimedItemsTest, WithoutAHostNothingCounts) {
     engine::test::LogCapture log;
-    PropTime::RoutineHostSource = nullptr;
+    test::RestoreDefault(PropTime::RoutineHostSource);
     heart->StartPropCountDown(12, 300);
     EXPECT_TRUE(heart->GetPropItem(12, 0)->isFinishTime);
     EXPECT_TRUE(log.Contains("no component to count level 12"));

@@ -164,7 +164,7 @@ TEST_F(GameManagerDeathTest, HitsAndFallsAreIgnoredOrAbsorbedInTheirOrder) {
     GameManager::KillBall(DangerType::Danger, false);
     GameManager::KillBall(DangerType::Danger, false);
     EXPECT_EQ(shieldTriggers, 2);
-    shared::PropsShield::answers.IsUseingShieldSource = nullptr;
+    test::RestoreDefault(shared::PropsShield::answers, &shared::PropsShield::Answers::IsUseingShieldSource);
 
     // Then the role's passive shield, triggered once.
     const auto role = GiveRole();

@@ -312,7 +312,8 @@ TEST_F(GameManagerTest, TheRunModeFollowsTheFirstRuleThatHolds) {
         {"a tie-in level", [] {}, GameMode::IP},
         {"a big level's small levels",
          [] {
-             game::shared::UnlockDataModule::answers.IsIPLevelSource = nullptr;
+             test::RestoreDefault(game::shared::UnlockDataModule::answers,
+                                  &game::shared::UnlockDataModule::Answers::IsIPLevelSource);
              game::shared::SmallLevelDataModule::SmallLevelByBigLevel[kWorld] = {1};
              game::shared::SmallLevelDataModule::SmallLevelByTower[kWorld] = {1};
          },

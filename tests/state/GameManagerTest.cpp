@@ -74,7 +74,7 @@ TEST_F(GameManagerTest, AWorldWithoutSmallLevelsDropsTheSmallLevelAndOneWithThem
     EXPECT_EQ(Manager::WorldSmallNum, -1);
 
     // Without the design's table no world has small levels.
-    Manager::answers.HasSmallLevelSource = nullptr;
+    test::RestoreDefault(Manager::answers, &Manager::Answers::HasSmallLevelSource);
     Manager::WorldSmallNum = 2;
     Manager::SetWorldNum(32);
     EXPECT_EQ(Manager::WorldSmallNum, -1);

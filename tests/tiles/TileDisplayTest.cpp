@@ -123,7 +123,7 @@ TEST_F(TileDisplayTest, ADisplayFailureIsReportedWithItsStepAndTheRunsContext) {
         SCOPED_TRACE(c.what);
         log.Clear();
         game::QvLogic::Instance()->FOLLOW_ITEM_LOGIC = false;
-        Tile::answers.CreateAnimatorHandler = nullptr;
+        test::RestoreDefault(Tile::answers, &Tile::Answers::CreateAnimatorHandler);
         auto tile = NewTile();
         Add(*tile, PrefabType::Enemy, PrefabName::Riser);
         c.setUp(*tile);

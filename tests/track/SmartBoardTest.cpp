@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "run/GameManager.h"
 #include "state/GameManagerShared.h"
+#include "tests/support/Hooks.h"
 #include "track/Install.h"
 
 using engine::LogSeverity;
@@ -250,7 +251,8 @@ TEST_F(SmartBoardTest, DeviationIsHalfTheDistanceFromTheCentreLine) {
 }
 
 TEST_F(SmartBoardTest, TheInstalledTrackAnswersTheRunsBoardLength) {
-    game::shared::GameManager::trackAnswers.TileBoardLengthSource = nullptr;
+    test::RestoreDefault(game::shared::GameManager::trackAnswers,
+                         &game::shared::GameManager::TrackAnswers::TileBoardLengthSource);
     EXPECT_EQ(game::shared::GameManager::TileBoardLength(), 0);
     game::InstallTrack();
     // The run loop names the same board.

@@ -11,6 +11,7 @@
 #include "state/BallManagerShared.h"
 #include "state/PropUtil.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using game::MainViewModule;
@@ -66,7 +67,8 @@ TEST_F(HudItemsTest, TheRunStartShieldIsFreeInAPrivilegedWorld) {
     EXPECT_EQ(TextOf(hud->ShieldNum), "3");
 
     PropsShield::ResetForTests();
-    game::shared::LevelPrivilegeDataModule::answers.HasPrivilegeSource = nullptr;
+    test::RestoreDefault(game::shared::LevelPrivilegeDataModule::answers,
+                         &game::shared::LevelPrivilegeDataModule::Answers::HasPrivilegeSource);
     Open();
     Raise(LocalMessageType::CC_USE_SHIELD_ON_GAME_START);
     EXPECT_FALSE(PropsShield::IsFreeShield);

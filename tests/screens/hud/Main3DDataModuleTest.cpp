@@ -87,7 +87,7 @@ TEST_F(Main3DDataModuleTest, EventsSetTheOpeningAndCountRunStarts) {
     EXPECT_FALSE(module->IsCanShowWhenBallTestOver());
     Raise(game::LocalMessageType::CC_ON_GAMEPLAY_START);
     EXPECT_TRUE(module->IsCanShowWhenBallTestOver());
-    Main3DDataModule::IsNewUserSource = nullptr;
+    test::RestoreDefault(Main3DDataModule::IsNewUserSource);
     EXPECT_TRUE(Main3DDataModule().IsCanShowWhenBallTestOver());
 }
 

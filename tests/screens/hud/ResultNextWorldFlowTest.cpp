@@ -84,7 +84,7 @@ TEST_F(ResultNextWorldFlowTest, ANextWorldThatNeverGetsReadyIsGivenUpAtTheOverla
     Seconds(game::TopViewModule::kLoadLimitSeconds - 1);
     EXPECT_TRUE(givenUp.empty()) << "the overlay waits up to its limit";
     Seconds(1.5);
-    game::TopViewModule::LoadLevelFailedHandler = nullptr;
+    test::RestoreDefault(game::TopViewModule::LoadLevelFailedHandler);
     EXPECT_EQ(givenUp, std::vector<int>{40 + kNextWorld}) << "the card of the next world";
     EXPECT_FALSE(IsOpen(game::ViewsName::ResultLevelViewModule));
     EXPECT_FALSE(IsOpen(game::ViewsName::TopViewModule));

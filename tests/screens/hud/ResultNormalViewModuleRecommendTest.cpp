@@ -7,6 +7,7 @@
 #include "framework/DateTimeTool.h"
 #include "platform/Desktop.h"
 #include "tests/screens/hud/ResultRecommendFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, OfflineTheListKeepsItsOwnOrderWithTh
 
     // Nothing offered: the small levels and the role.
     game::shared::RoleFragCollectDataModule::SetCanReceivedRoleFragNum(0);
-    game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource = nullptr;
+    test::RestoreDefault(game::shared::RecommendLevelDataModule::CanShowLevelRecommendItemSource);
     game::EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_QUENNARD_SALE_TIME, "");
     engine::PlayerPrefs::SetString(
         game::ResultDataModule::kShowMysticGiftKey,
@@ -183,7 +184,8 @@ TEST_F(ResultNormalViewModuleRecommendTest, TheLevelSaleRunsThreeDaysFromItsStar
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::Ok_SaleLevels);
     game::shared::QuennardSaleDataModule::answers.OwnThreeLevelsSource = [] { return true; };
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::NotConfig);
-    game::shared::QuennardSaleDataModule::answers.OwnThreeLevelsSource = nullptr;
+    test::RestoreDefault(game::shared::QuennardSaleDataModule::answers,
+                         &game::shared::QuennardSaleDataModule::Answers::OwnThreeLevelsSource);
     StartSale(game::TimeSpan::FromHours(73));
     EXPECT_EQ(result->CheckRecommendSaleLevels(), State::NotConfig);
     game::EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_QUENNARD_SALE_TIME, "soon");

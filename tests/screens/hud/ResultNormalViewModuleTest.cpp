@@ -9,6 +9,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
 #include "tests/screens/hud/ResultFixture.h"
+#include "tests/support/Hooks.h"
 
 using game::LocalMessageType;
 using game::ResultNormalViewModule;
@@ -151,7 +152,8 @@ TEST_F(ResultNormalViewModuleTest, TheButtonsFollowTheOutcomeAndTheLives) {
     // The out-of-lives buttons' texts.
     game::GameHud::worldJustCompleted = false;
     game::shared::ClimbingTowerDataModule::IsClimbing = false;
-    game::shared::UnlockDataModule::answers.IsIPLevelSource = nullptr;
+    test::RestoreDefault(game::shared::UnlockDataModule::answers,
+                         &game::shared::UnlockDataModule::Answers::IsIPLevelSource);
     game::PropUtil::Set_Ball(0);
     OpenResult();
     EXPECT_EQ(TextOf(result->mLabelVideoFree), "t20");

@@ -12,6 +12,7 @@
 #include "state/PlayerProfiler.h"
 #include "state/PropsShieldShared.h"
 #include "tests/run/TestViews.h"
+#include "tests/support/Hooks.h"
 
 namespace {
 
@@ -186,7 +187,8 @@ TEST_F(TabBarTest, TheTopBarShowsCountsAndItsAddButtonsOpenTheShop) {
     EXPECT_EQ(count("ballcount")->text(), "\u221e");
     EXPECT_EQ(count("ballcount")->fontSize(), 66);
     EXPECT_EQ(count("ballcount")->transform()->localPosition(), (engine::Vector3{0, -26, 0}));
-    game::shared::PropsShield::answers.ShieldLeftSource = nullptr;
+    test::RestoreDefault(game::shared::PropsShield::answers,
+                         &game::shared::PropsShield::Answers::ShieldLeftSource);
 
     Body("addshield")->GetComponent<ui::Button>()->OnClick();
     EXPECT_EQ(logo->GetTabNames(), TabNames::Shopping);

@@ -162,7 +162,8 @@ TEST_F(RoadTest, InRepositoryModeAWorldNotOnTheDeviceIsDownloadedAndAFailedCheck
     EXPECT_TRUE(entry.events.empty());
 
     // Without a local description the row names the build's resource version.
-    game::shared::ReplaceController::answers.LocalDataVersionSource = nullptr;
+    test::RestoreDefault(game::shared::ReplaceController::answers,
+                         &game::shared::ReplaceController::Answers::LocalDataVersionSource);
     const std::string build = game::ConfigManager::m_version;
     game::ConfigManager::m_version = "9.9.9";
     Select().OnLevel(false, -1);

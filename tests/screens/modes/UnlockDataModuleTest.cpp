@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/screens/modes/ModesFixture.h"
+#include "tests/support/Hooks.h"
 
 namespace modes_test {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(UnlockDataModuleTest, TheUnlockEventFillsTheLevelAndOpensTheScreen) {
     EXPECT_FALSE(Opened(game::ViewsName::UnlockViewModule));
     game::shared::LoginViewModule::answers.IndexByLevelNumberSource = [](int level) { return level + 100; };
     OpenUnlock(kKeyLevel, 3);
-    game::shared::LoginViewModule::answers.IndexByLevelNumberSource = nullptr;
+    test::RestoreDefault(game::shared::LoginViewModule::answers,
+                         &game::shared::LoginViewModule::Answers::IndexByLevelNumberSource);
     EXPECT_EQ(unlockData->CurrentLevelNumber, kKeyLevel);
     EXPECT_EQ(unlockData->SmallLevelNumber, 3);
     EXPECT_EQ(unlockData->CurrentLevelIndex, kKeyLevel + 100);

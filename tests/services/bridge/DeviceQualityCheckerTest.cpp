@@ -54,8 +54,8 @@ TEST_F(DeviceQualityCheckerTest, TheTierComesFromTheOverrideTheChoiceOrTheMemory
         EXPECT_EQ(DeviceQualityChecker::GetDeviceQuality(), c.expected);
     }
     DeviceQualityChecker::RefreshQuality();
-    DeviceQualityChecker::answers.DebugQualitySource = nullptr;
-    DeviceQualityChecker::StoredQualitySource = nullptr;
+    test::RestoreDefault(DeviceQualityChecker::answers, &DeviceQualityChecker::Answers::DebugQualitySource);
+    test::RestoreDefault(DeviceQualityChecker::StoredQualitySource);
     DeviceQualityChecker::SystemMemorySource = [] { return 1500; };
     DeviceQualityChecker::androidHighQualityMemoryMinimum = 2048;
     EXPECT_TRUE(DeviceQualityChecker::QualityIsPour()) << "the server's minimum counts";

@@ -9,6 +9,7 @@
 #include "platform/AndroidClass.h"
 #include "services/bridge/PelGDPRUtils.h"
 #include "services/bridge/QvAndroid.h"
+#include "tests/support/Hooks.h"
 
 using namespace game;
 using engine::LogSeverity;
@@ -151,7 +152,7 @@ TEST_F(NativeUtilsTest, NotificationLevelsMustBeLevelsOfTheTable) {
                                      {.returns = int64_t{c.answer}});
         EXPECT_EQ(NativeUtils::LoginFromNotificaiton(), c.taken) << c.answer;
     }
-    NativeUtils::answers.LevelExistsSource = nullptr;
+    test::RestoreDefault(NativeUtils::answers, &NativeUtils::Answers::LevelExistsSource);
     platform::Desktop::SetAnswer(Class::Publisher, "LoginFromNotificaiton", {.returns = int64_t{5}});
     EXPECT_EQ(NativeUtils::LoginFromNotificaiton(), -1) << "without the level table no level is known";
 }

@@ -6,6 +6,7 @@
 
 #include "ServiceFixture.h"
 #include "services/online/OnlineRequestCodes.h"
+#include "tests/support/Hooks.h"
 #include "tests/support/LogGate.h"
 
 using game::ProgressManager;
@@ -92,7 +93,7 @@ TEST_F(SynchronizeDataManagerTest, ABadReplyRestoresNothingAndLosesNothing) {
         EXPECT_EQ(Bests(kListLevel), (std::vector<int>{0, 0, 0}));
     }
     // Without the progress records installed nothing is taken.
-    SynchronizeDataManager::SetProgressForHandler = nullptr;
+    test::RestoreDefault(SynchronizeDataManager::SetProgressForHandler);
     EXPECT_EQ(
         SynchronizeDataManager::changeUserData(Json::parse(R"([{"id":5,"score":1,"diamonds":1,"crown":1}])")),
         0);
