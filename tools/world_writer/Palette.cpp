@@ -226,6 +226,15 @@ std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int curren
     return names;
 }
 
+AdditionKind AdditionKindOf(game::TileVal value) {
+    PaletteTile configure(1, 0, 0);
+    const auto tile = configure.Make(value);
+    AdditionKind kind;
+    if (tile->HasAddition && !tile->AdditionPrefabID.IsNull) kind.type = tile->AdditionPrefabID.prefabType;
+    kind.turningGround = tile->IsNeedRotation;
+    return kind;
+}
+
 namespace {
 
 // Whether a kind makes no addition of its own (a ground or trigger tile

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "level/TileVal.h"
+#include "track/PrefabID.h"
 #include "track/PrefabName.h"
 
 namespace tools::world {
@@ -58,6 +59,14 @@ const Kind* KindOf(char key);
 // `currentSlot`; every template its coins can give (small trees toss one).
 // Empty for a kind that makes no obstacle there.
 std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int currentSlot, game::TileVal value);
+
+// The pool kind of a kind's addition (an obstacle's, a trigger tile's,
+// a laser trigger's), and whether its tile turns on a ground of its own.
+struct AdditionKind {
+    game::PrefabType type = game::PrefabType::Enemy;
+    bool turningGround = false;
+};
+AdditionKind AdditionKindOf(game::TileVal value);
 
 // Whether the content tools describe a template of that name.
 using DescribedQuery = std::function<bool(game::PrefabName)>;

@@ -136,6 +136,7 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
     const WorldDesign& d = plan.design;
     // Each template's copies by row.
     std::map<int, std::vector<int>> rowsOf;
+    std::map<int, PrefabType> typeOf;
     std::map<std::pair<int, int>, std::set<PrefabName>> known;
     for (int r = 0; r < d.length; ++r)
         for (char cell : plan.rows[static_cast<size_t>(r)]) {
@@ -148,7 +149,15 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
                 if (fresh) at->second = TemplatesOf(d.world, SlotOf(d, r), ballSlot, kind->value);
                 names.insert(at->second.begin(), at->second.end());
             }
-            for (PrefabName name : names) rowsOf[static_cast<int>(name)].push_back(r);
+            const AdditionKind addition = AdditionKindOf(kind->value);
+            for (PrefabName name : names) {
+                rowsOf[static_cast<int>(name)].push_back(r);
+                typeOf[static_cast<int>(name)] = addition.type;
+            }
+            if (addition.turningGround) {
+                rowsOf[static_cast<int>(PrefabName::TileLv10)].push_back(r);
+                typeOf[static_cast<int>(PrefabName::TileLv10)] = PrefabType::Ground;
+            }
         }
     std::vector<Pool> pools;
     for (const auto& [name, rows] : rowsOf) {
@@ -157,8 +166,7 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
             while (rows[i] - rows[j] >= kBoardRows) ++j;
             most = std::max(most, static_cast<int>(i - j + 1));
         }
-        pools.push_back(
-            {game::PrefabID(PrefabType::Enemy, static_cast<PrefabName>(name)), most + kRingMargin});
+        pools.push_back({game::PrefabID(typeOf.at(name), static_cast<PrefabName>(name)), most + kRingMargin});
     }
     const auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(d.world - 1)].themes;
     if (std::any_of(themes.begin(), themes.end(), [](const auto& theme) { return theme.GenerateAltGround; }))
