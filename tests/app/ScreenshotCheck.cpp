@@ -199,12 +199,14 @@ Test BallOf(int set) {
     return LitLike(engine::Color::Lerp(palette.ball, palette.fog, 0.08f), 0.45f, 1.3f, 55);
 }
 
-// A world's picture in the colour set `set`: its ground along the bottom,
-// something else along the top, and (withBall) the ball in its colour.
+// A world's picture in the colour set `set`: its ground along the bottom
+// (at least a sixth of the lower half: the camera looks far enough ahead
+// that the rows still coming in leave gaps of sky there), something else
+// along the top, and (withBall) the ball in its colour.
 void CheckLook(const Shot& shot, int set, bool withBall) {
     const Test ground = GroundOf(set);
     const Test other = [&](const Pixel& c) { return !ground(c); };
-    ExpectShare(shot, "the ground of the colour set in the lower half", {0, 0.5f, 1, 1}, ground, 0.25f);
+    ExpectShare(shot, "the ground of the colour set in the lower half", {0, 0.5f, 1, 1}, ground, 0.16f);
     ExpectShare(shot, "something else above the track", {0, 0, 1, 0.25f}, other, 0.2f);
     if (withBall)
         ExpectShare(shot, "the ball in the set's colour in the lower middle", {0.2f, 0.5f, 0.8f, 0.9f},
