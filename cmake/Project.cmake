@@ -47,10 +47,12 @@ target_compile_options(project_options INTERFACE
   $<$<AND:$<BOOL:${ROLLING_UNITY_BUILD}>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 target_include_directories(project_options INTERFACE
   ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+# The checkout's and build folder's paths live in one generated header
+# (BuildPaths.h), included by the few files that read them, so that no other
+# compile command names a path: two checkouts then share the compiler cache.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildPaths.h.in
+  ${PROJECT_BINARY_DIR}/generated/BuildPaths.h @ONLY)
 target_compile_definitions(project_options INTERFACE
-  ROLLING_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  ROLLING_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
-  ROLLING_GENERATED_RESOURCES_DIR="${ROLLING_GENERATED_RESOURCES_DIR}"
   ROLLING_VERSION="${PROJECT_VERSION}"
   ROLLING_RELEASE=$<BOOL:${ROLLING_RELEASE}>)
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "BuildPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameHooks.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "BuildPaths.h"
 #include "engine/assets/MediaLoaders.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Template.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "BuildPaths.h"
 #include "ConfigTableFixture.h"
 #include "config/ConfigTables.h"
 

@@ -1,5 +1,6 @@
 #include "TableCompiler.h"
 
+#include "BuildPaths.h"
 #include "ConfigTableFixture.h"
 #include "config/LocalModelManager.h"
 #include "engine/core/Log.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "dialogs/DialogAllScreenTipsViewModule.h"
 #include "dialogs/DialogViewModule.h"
 #include "dialogs/DialogYesViewModule.h"

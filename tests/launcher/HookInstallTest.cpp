@@ -16,6 +16,7 @@
 #include "HookScan.h"
 #include "engine/core/Files.h"
 
+#include "BuildPaths.h"
 #include "engine/assets/TreeBuilder.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"

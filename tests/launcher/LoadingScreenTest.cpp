@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "config/LanguageDataModule.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/ui/Root.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "ShellScreensFixture.h"
 #include "config/LanguageType.h"
 #include "engine/io/ApplicationInfo.h"

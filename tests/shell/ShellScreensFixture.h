@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "persistence/UserSettings.h"
 #include "platform/Desktop.h"

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/media/Camera.h"
 #include "engine/media/RenderSettings.h"

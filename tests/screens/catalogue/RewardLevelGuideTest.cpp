@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/catalogue/RewardLevelGuideViewModule.h"
 #include "state/MoveInfo.h"

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "dialogs/TopViewModule.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screens/hud/ResultDataModule.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "MenuFixture.h"
 #include "engine/io/ApplicationInfo.h"
 #include "persistence/PlayerDataModule.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "OnlineFixture.h"
 #include "OnlineServer.h"
 #include "dialogs/DialogYesViewModule.h"

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "LayoutSource.h"
 #include "WorldTotals.h"
 #include "config/ConfigTables.h"

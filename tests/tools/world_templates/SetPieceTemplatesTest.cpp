@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "FormFixture.h"
 #include "SetPieceTemplates.h"
 #include "obstacles/ClipSettings.h"

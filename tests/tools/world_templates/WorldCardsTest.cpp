@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "TexturePainter.h"
 #include "WorldCards.h"
 #include "engine/media/Texture.h"

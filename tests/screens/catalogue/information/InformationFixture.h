@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "framework/DateTime.h"
 #include "outcome/ProgressManager.h"
 #include "screens/catalogue/LevelInformationDataModule.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/io/ApplicationInfo.h"
 #include "framework/DateTimeTool.h"
 #include "persistence/EncodeConfig.h"

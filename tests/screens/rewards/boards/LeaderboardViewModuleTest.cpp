@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Screen.h"
 #include "framework/DateTime.h"
 #include "screens/rewards/LeaderboardViewModule.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Screen.h"
 #include "engine/media/Camera.h"
 #include "framework/CoroutineManager.h"

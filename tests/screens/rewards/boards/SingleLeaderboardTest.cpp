@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/ui/Button.h"
 #include "framework/CoroutineManager.h"
