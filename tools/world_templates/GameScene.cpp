@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tools::templates {
@@ -19,8 +20,13 @@ constexpr float kCountersX = 0.95f;
 // A text mesh's glyphs are characterSize / 10 of a unit per pixel.
 constexpr float kCharacterSize = 0.1f;
 
-// A text drawn in the HUD's material, which the theme colours.
-Node Text(std::string name, V position, std::string text, int fontSize, std::string_view anchor) {
+// The HUD's nodes stand on their own layer, which the HUD camera alone draws.
+constexpr int kHudBit = 1 << kHudLayer;
+
+// A text drawn in the HUD's material, which the theme colours (or, for the
+// percentage, whose text mesh the recolour colours itself, untinted).
+Node Text(std::string name, V position, std::string text, int fontSize, std::string_view anchor,
+          std::string_view material = "InGameHud") {
     Node node(std::move(name));
     node.At(position)
         .With("TextMesh", {{"text", std::move(text)},
@@ -29,8 +35,31 @@ Node Text(std::string name, V position, std::string text, int fontSize, std::str
                            {"fontSize", fontSize},
                            {"anchor", std::string(anchor)},
                            {"alignment", "Center"}})
-        .With("MeshRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/InGameHud")}});
+        .With("MeshRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/" + std::string(material))}});
     return node;
+}
+
+// The dark see-through plate a counter stands on, a little behind its text
+// (which draws after every mesh of its camera), so that the text keeps its
+// contrast over any sky, track or obstacle.
+struct PlateSize {
+    const char* mesh;
+    float width, height;
+};
+constexpr PlateSize kPercentPlate{"PercentPlate", 1.5f, 0.62f};
+constexpr PlateSize kScorePlate{"ScorePlate", 1.2f, 0.52f};
+constexpr PlateSize kCounterPlate{"CounterPlate", 1.0f, 0.42f};
+constexpr float kPlateRadius = 0.14f;
+constexpr float kPlateDepth = 0.05f;
+
+std::string PlateMeshPath(const PlateSize& size) {
+    return std::string("Base/World/Meshes/Hud/") + size.mesh;
+}
+
+Node Plate(std::string name, V centre, const PlateSize& size) {
+    return std::move(Node(std::move(name))
+                         .At({centre.x, centre.y, centre.z + kPlateDepth})
+                         .Drawn(PlateMeshPath(size), kHudPlateMaterial));
 }
 
 Node Icon(std::string name, Shape shape, V position, float size, std::string_view material) {
@@ -56,6 +85,7 @@ Node PauseButton() {
 Node Counter(std::string name, std::string counter, float y, Shape shape, std::string_view material) {
     Node line(name);
     line.At({0, y, 0})
+        .Child(Plate(name + "Plate", {0.2f, 0, 0}, kCounterPlate))
         .Child(Icon(name + "Icon", shape, {-0.3f, 0, 0}, 0.3f, material))
         .Child(Text(std::move(counter), {0.15f, 0, 0}, "0", 40, "MiddleLeft"));
     return line;
@@ -79,7 +109,8 @@ Node ItemsPanel() {
 
 Node GemPanel() {
     Node dia("Dia");
-    dia.Child(Icon("DiaIcon", Shape::Gem, {-0.3f, 0, 0}, 0.3f, "Pickup"))
+    dia.Child(Plate("DiaPlate", {0.2f, 0, 0}, kCounterPlate))
+        .Child(Icon("DiaIcon", Shape::Gem, {-0.3f, 0, 0}, 0.3f, "Pickup"))
         .Child(Text("DiaNum", {0.15f, 0, 0}, "0", 40, "MiddleLeft"));
     Node panel("inGameAchieveDia");
     panel.At({kCountersX, 1.0f, kHudDistance}).Child(std::move(dia));
@@ -120,14 +151,34 @@ Node GameSceneTemplate() {
     // Beneath the UI root's camera (depth 1), which draws the screens over
     // the track once the run is over.
     Node camera("Main Camera");
-    camera.With("Camera", {{"fieldOfView", 60}, {"nearClipPlane", 0.3f}, {"farClipPlane", 120}, {"depth", 0}})
+    camera
+        .With("Camera", {{"fieldOfView", 60},
+                         {"nearClipPlane", 0.3f},
+                         {"farClipPlane", 120},
+                         {"depth", 0},
+                         {"cullingMask", ~static_cast<uint32_t>(kHudBit)}})
         .With("CameraPostEffectManager");
-    camera.Child(Text("scoreText", {0, 2.45f, kHudDistance}, "0%", 44, "UpperCenter"))
-        .Child(Text("scoreSmashed", {0, 1.75f, kHudDistance}, "0", 40, "UpperCenter").Inactive())
-        .Child(PauseButton())
+    // The counters ride with the camera but are drawn by the HUD camera,
+    // after the run's camera and its post effects and before the screens, so
+    // nothing of the track (tiles flying in, obstacles, scenery) comes over
+    // them.
+    Node hud("HudCamera");
+    hud.With("Camera", {{"fieldOfView", 60},
+                        {"nearClipPlane", 0.3f},
+                        {"farClipPlane", 2 * kHudDistance},
+                        {"depth", 0.5f},
+                        {"clearFlags", "Depth"},
+                        {"cullingMask", kHudBit}});
+    // The texts hang from their top edge: each plate reaches a little above it.
+    hud.Child(Text("scoreText", {0, 2.45f, kHudDistance}, "0%", 44, "UpperCenter", kHudTextMaterial)
+                  .Child(Plate("scorePlate", {0, 0.04f - kPercentPlate.height / 2, 0}, kPercentPlate)))
+        .Child(Text("scoreSmashed", {0, 1.75f, kHudDistance}, "0", 40, "UpperCenter")
+                   .Child(Plate("scoreSmashedPlate", {0, 0.04f - kScorePlate.height / 2, 0}, kScorePlate))
+                   .Inactive())
         .Child(ItemsPanel())
-        .Child(GemPanel())
-        .Child(MainLight());
+        .Child(GemPanel());
+    hud.OnLayer(kHudLayer);
+    camera.Child(std::move(hud)).Child(PauseButton()).Child(MainLight());
     Node shaker("CameraShaker");
     shaker.At(kBoom).Turned({kBoomTilt, 0, 0}).Child(std::move(camera));
     Node backdrop = Icon("Backdrop", Shape::Quad, kBackdrop, 41.5f, "Background");
@@ -148,6 +199,26 @@ Node GameSceneTemplate() {
                               {"fragileSound", Node::Asset("Base/World/Sounds/Fragile")}});
     root.Child(std::move(group));
     return root;
+}
+
+std::vector<MeshFile> HudMeshes() {
+    std::vector<MeshFile> meshes;
+    for (const PlateSize& size : {kPercentPlate, kScorePlate, kCounterPlate})
+        meshes.push_back(RoundedPlateMesh(PlateMeshPath(size), size.width, size.height, kPlateRadius));
+    return meshes;
+}
+
+std::vector<MaterialFile> HudMaterials() {
+    const auto material = [](const char* name, Json color) {
+        return MaterialFile{std::string("Base/Materials/") + name,
+                            Json{{"format", "mat1"},
+                                 {"name", name},
+                                 {"shader", "Rolling/Unlit/Transparent"},
+                                 {"colors", {{"_Color", std::move(color)}}}}};
+    };
+    const float* c = kHudPlateColor;
+    return {material(kHudPlateMaterial, Json::array({c[0], c[1], c[2], c[3]})),
+            material(kHudTextMaterial, Json::array({1, 1, 1, 1}))};
 }
 
 std::vector<IconTemplate> MoveIconTemplates() {

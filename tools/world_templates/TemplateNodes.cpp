@@ -1,5 +1,6 @@
 #include "TemplateNodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -157,6 +158,33 @@ MeshFile GroundMesh(const std::string& name, const GroundOutline& o) {
     return {GroundMeshPath(name), MeshJson(mesh)};
 }
 
+MeshFile RoundedPlateMesh(const std::string& path, float width, float height, float radius) {
+    // A fan from the centre round the outline: each corner a quarter circle.
+    constexpr int kCornerSteps = 6;
+    constexpr float kHalfPi = 1.5707964f;
+    radius = std::min(radius, std::min(width, height) * 0.5f);
+    const float hx = width * 0.5f - radius, hy = height * 0.5f - radius;
+    const engine::Vector3 centres[] = {{hx, hy, 0}, {-hx, hy, 0}, {-hx, -hy, 0}, {hx, -hy, 0}};
+    engine::Mesh mesh;
+    mesh.name = path.substr(path.find_last_of('/') + 1);
+    const auto add = [&](engine::Vector3 v) {
+        mesh.vertices.push_back(v);
+        mesh.normals.push_back({0, 0, -1});
+        mesh.uv.push_back({v.x / width + 0.5f, v.y / height + 0.5f});
+    };
+    add({0, 0, 0});
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle =
+                kHalfPi * (static_cast<float>(corner) + static_cast<float>(step) / kCornerSteps);
+            add(centres[corner] + engine::Vector3(std::cos(angle), std::sin(angle), 0) * radius);
+        }
+    const int ring = mesh.vertexCount() - 1;
+    for (int i = 0; i < ring; ++i)
+        mesh.triangles.insert(mesh.triangles.end(), {0, 1 + i, 1 + (i + 1) % ring});
+    return {path, MeshJson(mesh)};
+}
+
 Node& Node::At(engine::Vector3 position) {
     m_transform["p"] = Vec(position);
     return *this;
@@ -174,6 +202,12 @@ Node& Node::Scaled(engine::Vector3 scale) {
 
 Node& Node::Inactive() {
     m_active = false;
+    return *this;
+}
+
+Node& Node::OnLayer(int layer) {
+    m_layer = layer;
+    for (Node& child : m_children) child.OnLayer(layer);
     return *this;
 }
 
@@ -215,6 +249,7 @@ Json Node::ToJson(int& nextId, std::vector<std::pair<std::string, int>>& ids) co
     ids.emplace_back(m_name, id);
     Json json{{"id", id}, {"name", m_name}};
     if (!m_active) json["active"] = false;
+    if (m_layer != 0) json["layer"] = m_layer;
     if (!m_transform.empty()) json["transform"] = m_transform;
     if (!m_components.empty()) json["components"] = m_components;
     if (!m_children.empty()) {

@@ -49,6 +49,9 @@ struct GroundOutline {
 // A ground tile's mesh, as Base/World/Meshes/Ground<name>: a slab like
 // Shape::Slab with the outline cut.
 MeshFile GroundMesh(const std::string& name, const GroundOutline& outline);
+// A flat plate in x-y (facing -z, as Shape::Quad), `width` by `height`
+// around its centre, its corners rounded by `radius`.
+MeshFile RoundedPlateMesh(const std::string& path, float width, float height, float radius);
 std::string GroundMeshPath(const std::string& name);
 
 // A clip ("anim1"): curves of parts' properties, each a list of
@@ -74,6 +77,9 @@ public:
     Node& Turned(engine::Vector3 euler);
     Node& Scaled(engine::Vector3 scale);
     Node& Inactive();
+    // Puts the node and every child it holds now on a layer (0 to 31), which
+    // cameras pick what they draw by.
+    Node& OnLayer(int layer);
     // A mesh drawn with one of the shared materials (Base/Materials/<name>).
     Node& Drawn(Shape shape, std::string_view material);
     Node& Drawn(const std::string& meshPath, std::string_view material);
@@ -96,6 +102,7 @@ private:
     std::string m_name;
     Json m_transform = Json::object();
     bool m_active = true;
+    int m_layer = 0;
     Json m_components = Json::array();
     std::vector<Node> m_children;
 };

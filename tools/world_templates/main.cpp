@@ -16,6 +16,8 @@
 //   Prefab/Game/MaterialManager.tpl.json  the material manager the game scene includes
 //   world94.png                       the new level card's picture (WorldCards.h)
 //   Prefab/Game/GameScene.tpl.json    the game side: run manager, camera rig and the run's HUD
+//   Base/World/Meshes/Hud/<plate>.mesh.json, Base/Materials/Hud/<name>.mat.json  the counters'
+//                                     plates and materials (GameScene.h)
 //   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
 //   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
@@ -97,6 +99,10 @@ int main(int argc, char** argv) {
                              tools::templates::MaterialManagerTemplate(worlds).TemplateJson().dump(1) + "\n");
         written = written && Write(out, std::string(tools::templates::kGameSceneTemplate) + ".tpl.json",
                                    tools::templates::GameSceneTemplate().TemplateJson().dump(1) + "\n");
+        for (const auto& mesh : tools::templates::HudMeshes())
+            written = written && Write(out, mesh.path + ".mesh.json", mesh.json.dump() + "\n");
+        for (const auto& material : tools::templates::HudMaterials())
+            written = written && Write(out, material.path + ".mat.json", material.json.dump(1) + "\n");
         for (const auto& icon : tools::templates::MoveIconTemplates())
             written = written && Write(out, icon.path + ".tpl.json", icon.root.TemplateJson().dump(1) + "\n");
         for (const auto& clip : tools::templates::WorldClips())

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "GameScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/media/Camera.h"
 #include "engine/media/Renderer.h"
 #include "run/GameHud.h"
 #include "run/GameManager.h"
@@ -87,6 +89,53 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
         ASSERT_TRUE(mover) << type;
         EXPECT_EQ(mover->type, type);
     }
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
+}
+
+// The counters ride on the HUD camera, drawn after the run's camera, which
+// leaves their layer out: no tile, obstacle or scenery comes over them. Each
+// stands on its plate, and the percentage's material adds no tint to the
+// colour the recolour gives its text.
+TEST_F(GameSceneHudTest, TheCountersStandOnPlatesThatTheHudCameraDrawsLast) {
+    const auto scene = engine::Resources::Load<engine::Template>("Prefab/Game/GameScene");
+    ASSERT_TRUE(scene);
+    const auto root = engine::Instantiate(scene, tree.Add("Parked", {.active = false})->transform());
+    const auto manager = root->GetComponent<GameManager>();
+    ASSERT_TRUE(manager && manager->m_mainCamera);
+    const auto hudNode = manager->m_mainCamera->transform()->Find("HudCamera");
+    ASSERT_TRUE(hudNode);
+    const auto hud = hudNode->GetComponent<engine::Camera>();
+    ASSERT_TRUE(hud);
+    const int layer = tools::templates::kHudLayer;
+    EXPECT_FALSE(manager->m_mainCamera->SeesLayer(layer));
+    EXPECT_TRUE(hud->SeesLayer(layer));
+    EXPECT_FALSE(hud->SeesLayer(0)) << "the HUD camera draws nothing of the track";
+    EXPECT_GT(hud->depth, manager->m_mainCamera->depth);
+    EXPECT_LT(hud->depth, 1) << "below the screens' camera";
+    EXPECT_EQ(hud->clearFlags, engine::CameraClearFlags::Depth);
+
+    const struct {
+        engine::Ref<engine::Transform> counter;
+        const char* plate;
+    } counters[] = {{manager->scoreText, "scorePlate"},
+                    {manager->score_Smashed, "scoreSmashedPlate"},
+                    {manager->inGameAchieve->Find("Crowns"), "CrownsPlate"},
+                    {manager->inGameAchieve->Find("Balls"), "BallsPlate"},
+                    {manager->inGameAchieve->Find("Shields"), "ShieldsPlate"},
+                    {manager->inGameAchieveDia->Find("Dia"), "DiaPlate"}};
+    for (const auto& c : counters) {
+        ASSERT_TRUE(c.counter) << c.plate;
+        EXPECT_EQ(c.counter->gameObject()->layer, layer) << c.plate;
+        const auto plate = c.counter->Find(c.plate);
+        ASSERT_TRUE(plate) << c.plate;
+        EXPECT_EQ(plate->gameObject()->layer, layer) << c.plate;
+        const auto renderer = plate->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->sharedMaterial) << c.plate;
+        EXPECT_LT(renderer->sharedMaterial->color().a, 1) << c.plate << ": see-through";
+    }
+    const auto text = manager->scoreText->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(text && text->sharedMaterial);
+    EXPECT_EQ(text->sharedMaterial->color(), engine::Color::white()) << "the percentage is tinted once";
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
 }
 
