@@ -121,12 +121,17 @@ Node GemPanel() {
 // the follow camera places, and tips the camera up from its rest pose to 26
 // degrees below the horizon, so that the road ahead shows (at a 9:16
 // portrait screen about 2.5 seconds of the fastest worlds before the fog
-// takes it) with the sky above it at the top of the screen, where the
-// counters stand clear of the track, while the ball sits in the lower third
-// and is no wider than a fifth of the screen. The follow camera's poses turn
-// and move the camera inside the shaker, so they keep their blends; its
-// shake moves the shaker along z from this rest position.
-constexpr V kBoom{0, -1.5f, -2.0f};
+// takes it) with the sky above it at the top of the screen, while the ball
+// sits in the lower third and is no wider than a fifth of the screen. On a
+// screen narrower than 9:16 the follow camera rises (up to 5.5 over the
+// track): this far back the ball still shows whole at the bottom of a
+// 432x960 screen. A whole unit more than the boom once was, so that the
+// camera crosses each row on the frame it did, and the scenery, which
+// recycles a block as the camera passes a row, draws from the run's random
+// source when it did. The follow camera's poses turn and move the camera
+// inside the shaker, so they keep their blends; its shake moves the shaker
+// along z from this rest position.
+constexpr V kBoom{0, -2.5f, -2.0f};
 constexpr float kBoomTilt = -14;
 
 // The backdrop the run is seen against: a quad standing across the track

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -11,8 +12,10 @@
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Screen.h"
 #include "engine/media/Camera.h"
+#include "level/LevelDesigner.h"
 #include "run/GameManager.h"
 #include "state/CameraControlShared.h"
+#include "themes/MaterialManager.h"
 
 namespace {
 
@@ -28,8 +31,10 @@ protected:
     engine::test::TreeBuilder tree;
 
     // The camera of a fresh game scene in its rest pose, its rig where the
-    // follow camera puts it for a ball at row 0 on the track's middle.
-    engine::Ref<engine::Camera> RestingCamera() {
+    // follow camera puts it for a ball at row 0 on the track's middle: at
+    // the usual height and distance, or at others.
+    engine::Ref<engine::Camera> RestingCamera(float height = game::GameManager::CameraPosZEnd,
+                                              float distance = game::GameManager::CameraPosYEnd) {
         const auto scene = engine::Resources::Load<engine::Template>("Prefab/Game/GameScene");
         EXPECT_TRUE(scene);
         if (!scene) return {};
@@ -37,8 +42,7 @@ protected:
         const auto camera = root->GetComponent<game::GameManager>()->m_mainCamera;
         camera->transform()->SetLocalEulerAngles(game::shared::CameraControl::normalEuler);
         camera->transform()->SetLocalPosition({0, 0, 0});
-        camera->transform()->parent()->parent()->SetPosition(
-            {2.5f, -game::GameManager::CameraPosYEnd, -game::GameManager::CameraPosZEnd});
+        camera->transform()->parent()->parent()->SetPosition({2.5f, -distance, -height});
         return camera;
     }
 };
@@ -68,6 +72,56 @@ TEST_F(GameSceneViewTest, TheRoadAheadTheSkyAndASmallBallLowOnTheScreen) {
         }
         // z grows downward: the top edge of the view looks above the horizon.
         EXPECT_LT(camera->ViewportPointToRay({0.5f, 1}).direction.z, -0.03f) << size << ": sky at the top";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen narrower than 9:16 the follow camera rises (up to 5.5 over the
+// track, and in the second view mode stands farther back with it): the ball
+// stays whole on the screen at the highest rise of a 432x960 window.
+TEST_F(GameSceneViewTest, TheBallStaysWholeOnANarrowScreenAtTheHighestRise) {
+    const Vector3 ball{2.5f, 0, -0.4f};
+    const float highest = 5.5f;
+    engine::Screen::SetResolution(432, 960, false);
+    for (const float distance :
+         {game::GameManager::CameraPosYEnd, highest * 0.25f * game::GameManager::CameraPosYEnd}) {
+        SCOPED_TRACE(distance);
+        const auto camera = RestingCamera(highest, distance);
+        ASSERT_TRUE(camera);
+        // The ball's lowest point, seen from above and behind: its near side.
+        const float bottom = camera->WorldToViewportPoint(ball + Vector3(0, -0.4f, 0.4f)).y;
+        EXPECT_GT(bottom, 0.02f) << "the ball's bottom edge on the screen";
+        EXPECT_LT(camera->WorldToViewportPoint(ball).y, 0.5f) << "and low on it";
+    }
+}
+
+// How far the player sees ahead at 540x960: the road until the fog of the
+// world's first colour set takes it (or the screen's top edge cuts it), in
+// seconds at the world's mean speed.
+TEST_F(GameSceneViewTest, ThePlayerSeesTwoAndAHalfSecondsOfRoadAhead) {
+    engine::Screen::SetResolution(540, 960, false);
+    const auto camera = RestingCamera();
+    ASSERT_TRUE(camera);
+    const Vector3 eye = camera->transform()->position();
+    for (const int world : {1, 25, 88}) {
+        const auto& colours =
+            game::MaterialManager::ColorSetAt(game::LevelDesigner::GetStartingThemeIndexFor(world - 1));
+        float rows = 0;
+        for (;; rows += 0.05f) {
+            const Vector3 road{2.5f, rows, 0};
+            if ((road - eye).magnitude() >= static_cast<float>(colours.FogEnd())) break;
+            if (camera->WorldToViewportPoint(road).y >= 1) break;
+        }
+        auto& data = game::LevelDesigner::worldData()[static_cast<size_t>(world - 1)];
+        const float meanSpeed = static_cast<float>(data.Length) / data.TimeOf(data.Length);
+        data.Reset();
+        const float seconds = rows / meanSpeed;
+        std::printf("world %d: %.1f rows of road ahead, %.2f s at %.2f rows/s\n", world, rows, seconds,
+                    meanSpeed);
+        EXPECT_GE(seconds, 2.5f) << "world " << world;
     }
 }
 
