@@ -423,6 +423,10 @@ Described Describe() {
                 skull.Child(
                     BodyPart("eyeRight", Shape::Sphere, {0.14f, 0.33f, -0.08f}, {0.14f, 0.1f, 0.14f}, "Ink"));
                 skull.Child(BodyPart("nose", Shape::Sphere, {0, 0.38f, 0.04f}, {0.12f, 0.12f, 0.12f}, "Red"));
+                // A red ring round its roll, standing out of the skull over
+                // its top and back, so that the camera behind it sees a clown.
+                skull.Child(std::move(
+                    BodyPart("ring", Shape::Cylinder, {}, {0.9f, 0.06f, 0.9f}, "Red").Turned({0, 0, 90})));
                 book.Player(
                     skull, "ClownBall",
                     {Grow("jump", {{0, 1}, {0.15f, 0.85f}, {0.4f, 1}}),
@@ -491,7 +495,11 @@ Described Describe() {
             Node runner("chidou");
             runner.Child(Ball(Shape::Sphere, "Yellow"));
             runner.Child(BodyPart("mouth", Shape::Cube, {0, 0.3f, 0}, {0.3f, 0.3f, 0.12f}, "Ink"));
-            runner.Child(BodyPart("eye", Shape::Sphere, {0.12f, 0.2f, -0.25f}, {0.1f, 0.1f, 0.1f}, "Ink"));
+            // Its eyes sit on top, where the camera behind it sees them.
+            runner.Child(
+                BodyPart("eye", Shape::Sphere, {0.13f, 0.08f, -0.36f}, {0.13f, 0.13f, 0.13f}, "Ink"));
+            runner.Child(
+                BodyPart("eyeLeft", Shape::Sphere, {-0.13f, 0.08f, -0.36f}, {0.13f, 0.13f, 0.13f}, "Ink"));
             book.Player(runner, "ChidouBall",
                         {Sway("walk", "localEuler.y", 10, 0.4f), Hop("tiao", 0.3f, 0.5f),
                          Hop("datiao", 0.6f, 0.8f), Turn("left", "localEuler.z", 0, 360, 0.5f)});
