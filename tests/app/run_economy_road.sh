@@ -1,23 +1,32 @@
 #!/bin/sh
-# run_economy_road.sh GAME ROAD [LINE MESSAGE]...
+# run_economy_road.sh GAME ROAD[,ROAD...] [LINE MESSAGE]...
 # Plays a road of the game's economy (a locked world opened one of its ways,
 # diamonds spent, an offer met) headless from a fresh data folder, the worlds
-# that are not shipped downloading from the build's own level package. The
-# road must be played to its end, and its output must hold a line matching
-# each LINE (a grep pattern, after "rollingbeat: "); MESSAGE says what is
-# wrong when it does not.
+# that are not shipped downloading from the build's own level package. Roads
+# joined by commas are played one start each, in order, on the same data
+# folder. Every road must be played to its end, and the output of them all
+# must hold a line matching each LINE (a grep pattern, after
+# "rollingbeat: "); MESSAGE says what is wrong when it does not.
 game="$1"
-road="$2"
+roads="$2"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$game" --headless --script "$road" --data-dir "$work/data" >"$work/log" 2>"$work/err"
-rc=$?
-grep '^rollingbeat: ' "$work/log" | grep -v '^rollingbeat: trace '
-[ $rc -eq 0 ] || { tail -20 "$work/err"; echo "FAIL: $road exited with $rc"; exit 1; }
-grep -q '^rollingbeat: script done' "$work/log" || { echo "FAIL: $road was not played to its end"; exit 1; }
+: >"$work/log"
+old_ifs="$IFS"
+IFS=,
+for road in $roads; do
+  IFS="$old_ifs"
+  "$game" --headless --script "$road" --data-dir "$work/data" >"$work/start" 2>"$work/err"
+  rc=$?
+  cat "$work/start" >>"$work/log"
+  grep '^rollingbeat: ' "$work/start" | grep -v '^rollingbeat: trace '
+  [ $rc -eq 0 ] || { tail -20 "$work/err"; echo "FAIL: $road exited with $rc"; exit 1; }
+  grep -q '^rollingbeat: script done' "$work/start" || { echo "FAIL: $road was not played to its end"; exit 1; }
+done
+IFS="$old_ifs"
 while [ $# -ge 2 ]; do
   grep -q "^rollingbeat: $1" "$work/log" || { echo "FAIL: $2"; exit 1; }
   shift 2
 done
-echo "$(basename "$road"): ok"
+echo "$(basename "$roads"): ok"
