@@ -49,4 +49,6 @@ grep -q '^rollingbeat: kept .*shields 6,' "$work/Welfare.road.log" || fail "the 
 play DailyReward.road welfare
 play Novice.road novice
 grep -q '^rollingbeat: screen opened: NoviceGiftViewModule' "$work/Novice.road.log" || fail "no novice gift"
+grep -q '^rollingbeat: kept .*diamonds 0$' "$work/Novice.road.log" ||
+  fail "the diamond shop's 60 diamonds did not buy world 1's unlimited continues"
 echo "roads to the offline screens: ok"

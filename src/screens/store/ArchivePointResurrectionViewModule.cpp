@@ -1,15 +1,18 @@
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 
+#include "config/LocalModelManager.h"
 #include "engine/core/Text.h"
 #include "framework/Singleton.h"
 #include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "run/GameManager.h"
+#include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
+#include "screens/store/DiamondManager.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/PropUtil.h"
 
@@ -125,17 +128,30 @@ void ArchivePointResurrectionViewModule::Ads_Call_Success(int scene) {
 
 void ArchivePointResurrectionViewModule::Ads_Call_Failure(int /*scene*/) {}
 
+int ArchivePointResurrectionViewModule::UnlimitedPrice(int difficulty) {
+    if (difficulty < 2) return 60;
+    return difficulty < 4 ? 120 : 180;
+}
+
+int ArchivePointResurrectionViewModule::DifficultyOf(int world) {
+    const auto& rows =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements();
+    for (const auto& row : rows)
+        if (row.level == world) return row.LevelDifficulty;
+    return 1;
+}
+
 void ArchivePointResurrectionViewModule::OnClickBuy() {
-    Purchase(
-        kBuyOffWorldProduct,
-        [this] {
-            const int world = GameManager::WorldNum();
-            PlayerDataModule().SetIsBuyOffGamesByWorld(world, true);
+    const int world = GameManager::WorldNum();
+    Singleton<DiamondManager>::GetSingleton().BuyLevelWithDiamond(
+        world, UnlimitedPrice(DifficultyOf(world)),
+        [this](int level) {
+            PlayerDataModule().SetIsBuyOffGamesByWorld(level, true);
             Singleton<EventSystem>::GetSingleton().DispatchEvent(
-                EventObject(LocalMessageType::CC_CLEAR_PROP_TIME, world));
+                EventObject(LocalMessageType::CC_CLEAR_PROP_TIME, level));
             Resume();
         },
-        &Offer::canPhysicisReturn);
+        [](int) { Views().OpenView(ViewsName::BuyDiamondViewModule); });
 }
 
 void ArchivePointResurrectionViewModule::OnClickClose() {

@@ -4,8 +4,10 @@
 // checkpoint, paid with a revive heart, free while the world's revive heart
 // is free (unlimited, a global grant or its count-down), paid by a video of
 // scene 8 (which also grants the lives stored under KEY_ARCHIVING_FREE_BALL)
-// or by buying the world off (event 113 with the world). Declining stores the
-// run and opens the result screen, as the back key does.
+// or by buying the world's unlimited continues with diamonds at the price of
+// its difficulty (event 113 with the world); with too few diamonds the
+// diamond shop opens, and a pack bought there completes the purchase.
+// Declining stores the run and opens the result screen, as the back key does.
 //
 // Widgets by name, each may be missing: "label_title" (text 485), "btn_free",
 // "btn_heart" with "label_heart" (the hearts held), "btn_video", "btn_buy",
@@ -22,8 +24,11 @@ namespace game {
 
 class ArchivePointResurrectionViewModule : public OfferScreen, public IAdsReceiver {
 public:
-    // The product that buys the current world off.
-    static constexpr int kBuyOffWorldProduct = 16;
+    // The diamonds a world's unlimited continues cost by its difficulty
+    // (1 to 6): 60 below 2, 120 for 2 and 3, 180 from 4.
+    static int UnlimitedPrice(int difficulty);
+    // The difficulty of the world's level-table row; 1 for a world without one.
+    static int DifficultyOf(int world);
     // The lives a video grants when none are stored.
     static constexpr const char* kFreeLives = "3";
 

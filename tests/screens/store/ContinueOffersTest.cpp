@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/ArchivingManager.h"
+#include "persistence/PlayerDataModule.h"
 #include "run/GameManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screens/store/ArchivePointResurrectionViewModule.h"
@@ -303,6 +305,49 @@ TEST_F(ContinueOffersTest, EveryContinueScreenEndsInAResumeOrItsNextScreen) {
     Open(V::InSituResurrectionViewModule);
     inSitu->OnClickClose();
     EXPECT_EQ(steps, (Strings{"store progress", "store gems", "open " + V::ResultNormalViewModule}));
+}
+
+// The world's unlimited continues cost diamonds by its difficulty (world 12
+// is of difficulty 3: 120); with too few the diamond shop opens, and the
+// pack that reaches the price there buys them and the run goes on.
+TEST_F(ContinueOffersTest, TheCheckpointSellsTheWorldsUnlimitedContinuesForItsDifficultysDiamonds) {
+    game::Levels_LevelAttribute row;
+    row.id = 1;
+    row.level = kWorld;
+    row.LevelDifficulty = 3;
+    PutRows(std::vector<game::Levels_LevelAttribute>{row});
+    game::Singleton<game::LocalModelManager>::GetSingleton().LoadAll();
+    using Screen = game::ArchivePointResurrectionViewModule;
+    for (const auto& [difficulty, price] : {std::pair{1, 60}, {2, 120}, {3, 120}, {4, 180}, {6, 180}})
+        EXPECT_EQ(Screen::UnlimitedPrice(difficulty), price) << "difficulty " << difficulty;
+    EXPECT_EQ(Screen::DifficultyOf(kWorld), 3);
+    EXPECT_EQ(Screen::DifficultyOf(kWorld + 1), 1) << "a world without a row";
+    ReachCheckpoint();
+
+    PropUtil::Set_Diamond(50);
+    Open(V::ArchivePointResurrectionViewModule);
+    archivePoint->OnClickBuy();
+    EXPECT_EQ(steps, Strings{"open " + V::BuyDiamondViewModule});
+    EXPECT_EQ(PropUtil::Get_Diamond(), 50);
+    EXPECT_FALSE(game::PlayerDataModule().GetIsBuyOffGamesByWorld(kWorld));
+
+    steps.clear();
+    diamondShop->OnClickBuy(kSmallPack);
+    Approve("rb.diamond100");
+    EXPECT_EQ(PropUtil::Get_Diamond(), 30) << "50 + 100 - 120";
+    EXPECT_TRUE(game::PlayerDataModule().GetIsBuyOffGamesByWorld(kWorld));
+    EXPECT_NE(std::ranges::find(steps, "resume checkpoint"), steps.end());
+    EXPECT_FALSE(views.IsOpened(V::ArchivePointResurrectionViewModule));
+    EXPECT_FALSE(views.IsOpened(V::BuyDiamondViewModule));
+
+    // Held diamonds pay at once.
+    game::PlayerDataModule().SetIsBuyOffGamesByWorld(kWorld, false);
+    PropUtil::Set_Diamond(200);
+    Open(V::ArchivePointResurrectionViewModule);
+    archivePoint->OnClickBuy();
+    EXPECT_EQ(steps, Strings{"resume checkpoint"});
+    EXPECT_EQ(PropUtil::Get_Diamond(), 80);
+    EXPECT_TRUE(game::PlayerDataModule().GetIsBuyOffGamesByWorld(kWorld));
 }
 
 TEST_F(ContinueOffersTest, TheCheckpointVideoGrantsTheStoredLivesAndTheHudIsToldOnce) {

@@ -40,13 +40,12 @@ protected:
             ItemRow(9, "prop_revive_24h", 0), ItemRow(10, "prop_ball_24h", 0),
             ItemRow(11, "prop_privilege", 0), ItemRow(12, "prop_diamond", 0),
             ItemRow(16, "prop_levitate", 0)});
-        // Diamond packs, the revive package, a world's buy-off, super hearts
+        // Diamond packs, the revive package, super hearts
         // and the play package.
         auto products = ProductRows();
         products.push_back(Pack(kSmallPack, 100, "rb.diamond100"));
         products.push_back(Pack(kBigPack, 500, "rb.diamond500"));
         products.push_back(Product(10, 5, 99, "rb.revive99"));
-        products.push_back(Product(16, 5, 1, "rb.world"));
         products.push_back(Product(17, 6, 5, "rb.superheart"));
         products.push_back(Product(18, 9, 1, "rb.playpackage"));
         PutRows(products);

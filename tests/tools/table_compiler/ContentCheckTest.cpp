@@ -41,7 +41,6 @@ constexpr struct {
     {6, "tower health refill"},
     {10, "revive pack"},
     {14, "premium, unlimited lives"},
-    {16, "free continues in a world"},
     {17, "super heart"},
     {18, "24-hour play package"},
     {23, "unlimited colour balls"},
@@ -290,6 +289,23 @@ TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
             }
             default:
                 ADD_FAILURE() << namer << " has unlock type " << row.unlock_type << ", which nothing opens";
+        }
+    }
+    // A progress chain ends on a world a player opens without paying: an
+    // open one, or one of keys or a video, the day's plays or the level
+    // sets' road; never on a tie-in world, which tickets only try.
+    for (const auto& row : locks.GetAllElements()) {
+        if (row.unlock_type != 1) continue;
+        std::set<int> seen{row.id};
+        const Prop_unlock* link = &row;
+        while (link && link->unlock_type == 1) {
+            const int before = link->unlock_level;
+            ASSERT_TRUE(seen.insert(before).second) << "world " << row.id << "'s progress chain loops";
+            link = locks.GetElementById(before);
+        }
+        if (link) {
+            EXPECT_NE(link->unlock_type, 4) << "world " << row.id << " waits on the progress of world "
+                                            << link->id << ", which only a purchase opens for good";
         }
     }
     // The worlds a screen sells for diamonds lock, or the screen never shows.
