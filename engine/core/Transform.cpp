@@ -157,10 +157,24 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return v;
 }
 
-void Transform::StampSubtree(std::uint64_t stamp) {
-    m_worldStamp = stamp;
-    for (Transform* child : m_children)
-        if (child->m_worldStamp <= s_lastReading) child->StampSubtree(stamp);
+std::uint64_t Transform::WorkOutNewestChange() const {
+    // Up to the nearest ancestor whose answer holds (or the root), then down
+    // again, each level keeping its own: the siblings under one parent then
+    // stop at the parent.
+    const Transform* chain[kWalkDepth];
+    int depth = 0;
+    const Transform* top = this;
+    for (; top && top->m_newestCheckedAt != s_changeClock && depth < kWalkDepth; top = top->m_parent)
+        chain[depth++] = top;
+    // A deeper tree than the walk holds takes the rest by recursion.
+    std::uint64_t newest = top ? top->NewestChange() : 0;
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        newest = std::max(newest, t->m_stamp);
+        t->m_newest = newest;
+        t->m_newestCheckedAt = s_changeClock;
+    }
+    return newest;
 }
 
 Ref<Transform> Transform::parent() const {

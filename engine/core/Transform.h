@@ -104,22 +104,25 @@ public:
     // local value or parent of this transform or of an ancestor changed since.
     // The transform keeps its own world position and rotation, and the last
     // two points it took back into local space, that way.
-    static std::uint64_t TakeReading() { return s_lastReading = s_changeClock; }
-    bool UnchangedSince(std::uint64_t reading) const { return m_worldStamp <= reading; }
+    static std::uint64_t TakeReading() { return s_changeClock; }
+    bool UnchangedSince(std::uint64_t reading) const { return NewestChange() <= reading; }
 
 private:
     friend class GameObject;
     friend struct SceneGraph;
     Transform() = default;
     void Turn(Quaternion turn, Space space);
-    // A change here: this subtree's stamps move past the last reading. A
-    // subtree already past it (changed since, so every transform in it is)
-    // is left alone, so repeated changes between readings cost nothing.
-    void Touch() {
-        if (m_worldStamp <= s_lastReading) StampSubtree(++s_changeClock);
+    // A change here stamps this transform alone, in constant time; what lies
+    // below learns of it when read (NewestChange walks up the chain).
+    void Touch() { m_stamp = ++s_changeClock; }
+    // The newest stamp of this transform and its ancestors. Each transform
+    // keeps the answer it worked out until the clock moves (any change
+    // anywhere), so reads between changes cost one comparison.
+    std::uint64_t NewestChange() const {
+        return m_newestCheckedAt == s_changeClock ? m_newest : WorkOutNewestChange();
     }
-    void StampSubtree(std::uint64_t stamp);
-    bool Kept(std::uint64_t reading) const { return m_worldStamp <= reading; }
+    std::uint64_t WorkOutNewestChange() const;
+    bool Kept(std::uint64_t reading) const { return NewestChange() <= reading; }
 
     // A world point taken into this transform's local space, kept.
     struct LocalPoint {
@@ -127,14 +130,16 @@ private:
         std::uint64_t reading = 0;
     };
 
-    inline static std::uint64_t s_changeClock = 1, s_lastReading = 0;
+    inline static std::uint64_t s_changeClock = 1;
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;  // live children in sibling order
-    std::uint64_t m_worldStamp = ++s_changeClock;
+    std::vector<Transform*> m_children;       // live children in sibling order
+    std::uint64_t m_stamp = ++s_changeClock;  // this transform's own newest change
+    // NewestChange() as worked out when the clock read m_newestCheckedAt.
+    mutable std::uint64_t m_newest = 0, m_newestCheckedAt = 0;
     // World values kept while Kept(their reading); a reading of 0 keeps none.
     mutable Vector3 m_worldPosition;
     mutable Quaternion m_worldRotation;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/TreeBuilder.h"
@@ -309,5 +310,66 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChange) {
         for (size_t i = 0; i < kept.size(); ++i)
             EXPECT_EQ(std::bit_cast<std::uint32_t>(kept[i]), std::bit_cast<std::uint32_t>(fresh[i]))
                 << change.what << ", value " << i;
+    }
+}
+
+// A write stamps the written transform only; readers below it see the change
+// and readers elsewhere do not. Each row writes one node of
+//   R ─ A ─ A1 ─ A2
+//     └ B ─ B1
+// after a reading and names the nodes whose kept values must go.
+TEST(TransformTest, AWriteReachesOnlyTheWrittenSubtree) {
+    struct Row {
+        const char* written;
+        const char* changed;  // one letter group per node: "A A1 A2"
+    };
+    const Row rows[] = {
+        {"R", "R A A1 A2 B B1"}, {"R/A", "A A1 A2"}, {"R/A/A1", "A1 A2"},
+        {"R/A/A1/A2", "A2"},     {"R/B", "B B1"},    {"R/B/B1", "B1"},
+    };
+    for (const Row& row : rows) {
+        TreeBuilder tree;
+        const char* paths[] = {"R", "R/A", "R/A/A1", "R/A/A1/A2", "R/B", "R/B/B1"};
+        const char* names[] = {"R", "A", "A1", "A2", "B", "B1"};
+        Transform* nodes[6];
+        for (int i = 0; i < 6; ++i)
+            nodes[i] = tree.Add(paths[i], {.position = {1, 0, 0}, .euler = {0, 30, 0}})->transform().get();
+        Transform* written = nullptr;
+        for (int i = 0; i < 6; ++i)
+            if (std::string_view(paths[i]) == row.written) written = nodes[i];
+        ASSERT_NE(written, nullptr) << row.written;
+        const std::uint64_t reading = Transform::TakeReading();
+        // Reading before the write keeps answers that the write must override.
+        for (Transform* t : nodes) EXPECT_TRUE(t->UnchangedSince(reading)) << row.written;
+        written->SetLocalPosition({0, 0, 2});
+        const std::string changed = std::string(" ") + row.changed + " ";
+        for (int i = 0; i < 6; ++i) {
+            const bool expectChanged = changed.find(std::string(" ") + names[i] + " ") != std::string::npos;
+            EXPECT_EQ(nodes[i]->UnchangedSince(reading), !expectChanged)
+                << row.written << " written, " << names[i] << " read";
+        }
+    }
+}
+
+// World values stay right when parents are written again and again between
+// reads: a chain read after every write answers as the chain's product.
+TEST(TransformTest, WorldValuesFollowRepeatedParentWrites) {
+    TreeBuilder tree;
+    Transform* root = tree.Add("R")->transform().get();
+    Transform* mid = tree.Add("R/M", {.position = {0, 1, 0}})->transform().get();
+    Transform* leaf = tree.Add("R/M/L", {.position = {0, 0, 1}})->transform().get();
+    for (int step = 0; step < 20; ++step) {
+        const float f = static_cast<float>(step);
+        if (step % 2 == 0) root->SetLocalPosition({f, 0, 0});
+        if (step % 3 == 0) mid->SetLocalEulerAngles({0, 9 * f, 0});
+        if (step % 5 == 0) root->SetLocalRotation(Quaternion::Euler(0, 0, 4 * f));
+        const Vector3 expected =
+            root->localPosition() +
+            root->localRotation() * (mid->localPosition() + mid->localRotation() * leaf->localPosition());
+        const std::string what = "step " + std::to_string(step);
+        ExpectNear(leaf->position(), expected, 1e-5f, what);
+        ExpectNear(leaf->forward(), root->localRotation() * (mid->localRotation() * Vector3::forward()),
+                   1e-5f, what);
+        ExpectNear(mid->InverseTransformPoint(leaf->position()), leaf->localPosition(), 1e-4f, what);
     }
 }
