@@ -8,9 +8,11 @@
 // the engine frame over as many active objects whose behaviours do nothing.
 // BM_HeadlessWorld plays the whole world in the game program itself, from
 // its start to the run's end, and reports the simulated seconds per wall
-// second (sim_per_wall_second).
+// second (sim_per_wall_second) and per second of the game's CPU time
+// (sim_per_cpu_second: the figure a loaded machine moves least).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +37,14 @@
 #include "run/GameManager.h"
 
 namespace {
+
+// The CPU time (user and system) of the ended child processes so far.
+double ChildCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // Frames measured in one repetition: ten seconds of the run. World 1 rolls
 // for about 87 seconds with its steering file, so a few repetitions fit.
@@ -113,13 +123,14 @@ void BM_RefEmptyFrame(benchmark::State& state) {
 // The whole world: the game program from its start to the end of world 1's
 // run, each repetition a process of its own with a fresh data folder.
 void BM_HeadlessWorld(benchmark::State& state) {
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         const std::string dataDir = TempFolder("rollingbeat-bench-world");
         const std::string command = std::string("'") + ROLLING_BENCH_GAME +
                                     "' --headless --world 1 --steer '" + ROLLING_BENCH_STEERING +
                                     "' --frames 9000 --data-dir '" + dataDir + "' 2>/dev/null";
         const auto start = std::chrono::steady_clock::now();
+        const double cpuBefore = ChildCpuSeconds();
         FILE* out = popen(command.c_str(), "r");
         if (!out) {
             state.SkipWithError("the game did not start");
@@ -134,6 +145,7 @@ void BM_HeadlessWorld(benchmark::State& state) {
                 seconds = std::atof(text.c_str() + at + 9);
         }
         const int status = pclose(out);
+        const double cpuSpent = ChildCpuSeconds() - cpuBefore;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::error_code error;
@@ -144,9 +156,11 @@ void BM_HeadlessWorld(benchmark::State& state) {
         }
         simulated += seconds;
         wall += elapsed;
+        cpu += cpuSpent;
         state.SetIterationTime(elapsed);
     }
     state.counters["sim_per_wall_second"] = wall > 0 ? simulated / wall : 0;
+    state.counters["sim_per_cpu_second"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["simulated_seconds"] = simulated / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessWorld)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
