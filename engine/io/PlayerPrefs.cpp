@@ -188,6 +188,16 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
     });
 }
 
+bool GetStringInto(std::string_view key, std::string& out) {
+    out.clear();
+    return Read<bool>(key, Kind::Text, false, [&](sqlite3_stmt* stmt) {
+        const void* data = sqlite3_column_blob(stmt, 1);
+        const int size = sqlite3_column_bytes(stmt, 1);
+        if (data) out.assign(static_cast<const char*>(data), static_cast<size_t>(size));
+        return true;
+    });
+}
+
 bool HasKey(std::string_view key) {
     return RunKeyStatement(&Store::has, key, "looking up a key") != 0;
 }

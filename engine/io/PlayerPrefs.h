@@ -35,6 +35,10 @@ void SetString(std::string_view key, std::string_view value);
 int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = "");
+// The text of a key into `out`, reusing its room (a caller that reads the same
+// key again and again allocates nothing); false, and `out` emptied, when the
+// key holds no text.
+bool GetStringInto(std::string_view key, std::string& out);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

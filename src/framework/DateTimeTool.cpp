@@ -183,11 +183,27 @@ int64_t RoundedCount(int64_t ticks, int64_t ticksPerUnit) {
     return quotient;
 }
 
+// The tokens of each pattern used, worked out once: the game uses a handful.
+const std::vector<Token>& TokensOf(std::string_view pattern) {
+    static std::vector<std::pair<std::string, std::vector<Token>>> known;
+    for (const auto& [text, tokens] : known)
+        if (text == pattern) return tokens;
+    known.emplace_back(std::string(pattern), Tokenize(pattern));
+    return known.back().second;
+}
+
 }  // namespace
 
 std::string DateTimeTool::DateTimeToString(const DateTime& time, std::string_view shortDatePattern) {
     std::string out;
-    for (const Token& token : Tokenize(shortDatePattern)) {
+    DateTimeToString(time, shortDatePattern, out);
+    return out;
+}
+
+void DateTimeTool::DateTimeToString(const DateTime& time, std::string_view shortDatePattern,
+                                    std::string& out) {
+    out.clear();
+    for (const Token& token : TokensOf(shortDatePattern)) {
         const int n = token.count;
         switch (token.letter) {
             case 0:
@@ -226,13 +242,12 @@ std::string DateTimeTool::DateTimeToString(const DateTime& time, std::string_vie
                 break;
         }
     }
-    return out;
 }
 
 std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view time,
                                                        std::string_view shortDatePattern) {
     Fields fields;
-    if (!ParseFields(time, Tokenize(shortDatePattern), fields)) {
+    if (!ParseFields(time, TokensOf(shortDatePattern), fields)) {
         LogUnparsable(time, shortDatePattern);
         return std::nullopt;
     }

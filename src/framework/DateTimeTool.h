@@ -26,6 +26,9 @@ public:
     // every other character stands for itself.
     static std::string DateTimeToString(const DateTime& time,
                                         std::string_view shortDatePattern = DefaultPattern);
+    // The same into `out`, reusing its room: a pattern written before
+    // allocates nothing.
+    static void DateTimeToString(const DateTime& time, std::string_view shortDatePattern, std::string& out);
     // The text must match the pattern exactly. A text that does not (an empty
     // one, a malformed stored date) logs an error and gives none.
     static std::optional<DateTime> StringToDateTime(std::string_view time,

@@ -250,16 +250,19 @@ void LoadingController::ShowPlovinWindow(bool ismainview) {
 
 engine::Routine LoadingController::WaitForRefreshTime() {
     int passes = 0;
+    // Kept across the passes, so that a pass during play allocates nothing.
+    const std::string key = EncodeConfig::KeyName(EncodeConfig::Key::KEY_LAST_RECORD_TIME);
+    std::string last, nowText;
     while (true) {
-        const std::string last = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "");
+        EncodeConfig::GetConfigUnecodeInto(key, "", last);
         const auto now = DateTimeTool::NowTime();
         if (!last.empty()) {
             if (auto recorded = DateTimeTool::StringToDateTime(last, kTimePattern);
                 recorded && now < *recorded)
                 Events().DispatchEvent(EventObject(LocalMessageType::CC_CHANGE_TIME_FORWARD));
         }
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME,
-                                       DateTimeTool::DateTimeToString(now, kTimePattern));
+        DateTimeTool::DateTimeToString(now, kTimePattern, nowText);
+        EncodeConfig::SetConfigUnecode(key, nowText);
         if (passes >= kRefreshTimePasses) {
             passes = 0;
             Events().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_TIME));

@@ -54,13 +54,19 @@ ArchivingController::ArchivingController(int levelNumber, const std::vector<int>
         if (const auto* list = ArchivingManager::GetArchivingDatasByLevelNumber(levelNumber))
             m_archivingDatas = *list;
     }
+    m_records.reserve(m_archivingDatas.size());
+    for (const ArchivingData& checkpoint : m_archivingDatas)
+        m_records.push_back(std::make_shared<ArchivingData>(checkpoint));
     m_nextArchivingData = GetNextArchiving();
 }
 
 std::shared_ptr<ArchivingData> ArchivingController::GetNextArchiving() const {
     const size_t next = static_cast<size_t>(m_currentArchivingIndex + 1);
     if (next >= m_archivingDatas.size()) return nullptr;
-    return std::make_shared<ArchivingData>(m_archivingDatas[next]);
+    if (next >= m_records.size() || !m_records[next])
+        return std::make_shared<ArchivingData>(m_archivingDatas[next]);
+    *m_records[next] = m_archivingDatas[next];
+    return m_records[next];
 }
 
 void ArchivingController::RewindLines(const engine::Ref<engine::GameObject>& wall, bool play) {
@@ -135,7 +141,9 @@ void ArchivingController::Reach() {
         const auto& theme = LevelDesigner::CurrentWorldTheme();
         record.m_themeIndexCurrent = theme.themeIndexCurrent;
         record.m_themeIndexGenerating = theme.themeIndexGenerating;
-        m_currentArchivingData = std::make_shared<ArchivingData>(record);
+        // The record is the next checkpoint's own, which the controller made
+        // ahead; the next one after it is another.
+        m_currentArchivingData = m_nextArchivingData;
 
         if (next < m_objects.size() && m_objects[next]) {
             const auto& wall = m_objects[next];

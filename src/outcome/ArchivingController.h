@@ -31,13 +31,17 @@ public:
     // after it.
     void Reach() override;
 
-    // A fresh copy of the checkpoint after the last reached, or none.
+    // The checkpoint after the last reached, as a fresh copy of its entry
+    // (in the record made for it with the controller), or none.
     std::shared_ptr<ArchivingData> GetNextArchiving() const;
     void SetNextArchivingData() { m_nextArchivingData = GetNextArchiving(); }
 
     int m_currentArchivingIndex = -1;
     std::vector<ArchivingData> m_archivingDatas;
     std::shared_ptr<ArchivingData> m_nextArchivingData;
+    // One record per checkpoint, made with the controller at the run's start
+    // so that reaching a checkpoint during play makes none.
+    std::vector<std::shared_ptr<ArchivingData>> m_records;
 
     // The walls placed for the current world, in checkpoint order.
     static inline std::vector<engine::Ref<engine::GameObject>> m_objects;

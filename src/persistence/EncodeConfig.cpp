@@ -60,12 +60,18 @@ std::optional<std::string> EncodeConfig::tryGetConfig(std::string_view key) {
 }
 
 void EncodeConfig::SetConfigUnecode(std::string_view key, std::string_view values) {
-    engine::PlayerPrefs::SetString(key, std::string(values));
+    engine::PlayerPrefs::SetString(key, values);
 }
 
 std::string EncodeConfig::GetConfigUnecode(std::string_view key, std::string_view defaultValue) {
     if (!engine::PlayerPrefs::HasKey(key)) return std::string(defaultValue);
     return engine::PlayerPrefs::GetString(key);
+}
+
+void EncodeConfig::GetConfigUnecodeInto(std::string_view key, std::string_view defaultValue,
+                                        std::string& out) {
+    if (!engine::PlayerPrefs::HasKey(key) || !engine::PlayerPrefs::GetStringInto(key, out))
+        out.assign(defaultValue);
 }
 
 }  // namespace game

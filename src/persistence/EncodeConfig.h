@@ -42,6 +42,8 @@ public:
 
     static void SetConfigUnecode(std::string_view key, std::string_view values);
     static std::string GetConfigUnecode(std::string_view key, std::string_view defaultValue);
+    // The same into `out`, reusing its room.
+    static void GetConfigUnecodeInto(std::string_view key, std::string_view defaultValue, std::string& out);
     static void SetConfigUnecode(Key key, std::string_view values) {
         SetConfigUnecode(KeyName(key), values);
     }

@@ -374,6 +374,8 @@ public:
     static void ApplyScoreFor(Tile::PickupType pickupType, int crownIndex);
     // A rising text of the value at the ball.
     static void ShowScoreFor(int value);
+    // Every pooled score text gets what showing it needs as the run starts.
+    static void PrepareScoreTexts();
     // Each tuning value from the stored server value of its key, when there
     // is one in its sane range; otherwise it keeps its value (logged).
     static void RefreshServerParameters();

@@ -117,7 +117,9 @@ void GameManager::UpdateArchivingInSituData(bool isForce) {
     if (!isForce && state != Ball::State::Rolling && state != Ball::State::SecondFloorRolling) return;
 
     auto& snapshot = controller->m_archivingInSituData;
-    if (!snapshot) snapshot = std::make_shared<InSitu>();
+    if (!snapshot)
+        snapshot =
+            controller->m_inSituRoom ? std::move(controller->m_inSituRoom) : std::make_shared<InSitu>();
     const engine::Vector3 position = tile->GetPosition();
     if (snapshot->m_position == position) return;
 

@@ -171,6 +171,7 @@ void GameManager::Initialize() {
     ApplyThemeEffects();
 
     BufferManager::Initialize();
+    PrepareScoreTexts();
     theBall = TakeBallFromPool();
     const auto ball = TheBall();
     if (ball) ball->Initialize(WorldCenterX, StartingRowOffset, 0);

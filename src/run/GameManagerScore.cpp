@@ -26,6 +26,8 @@
 #include "state/CollectionTextAnimatorShared.h"
 #include "state/PropsShieldShared.h"
 #include "tiles/GemsManager.h"
+#include "track/BufferManager.h"
+#include "track/GeoBuffer.h"
 #include "track/ParticleManager.h"
 
 namespace game {
@@ -157,6 +159,18 @@ void GameManager::ShowScoreFor(int value) {
     if (!text) return;
     if (!shared::CollectionTextAnimator::Start(text, BallPosition(), value, 0))
         BufferManager::GiveGeo(text, PickupTextID);
+}
+
+void GameManager::PrepareScoreTexts() {
+    try {
+        const auto* pool = BufferManager::geoBuffers().find(PickupTextID.prefabName);
+        if (!pool || !*pool || !(*pool)->StoredGeo()) return;
+        const auto& texts = *(*pool)->StoredGeo();
+        for (const engine::Ref<engine::Transform>& text : texts)
+            shared::CollectionTextAnimator::Prepare(text, static_cast<int>(texts.size()));
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("GMAN: ERROR: the score texts' pool: ") + error.what());
+    }
 }
 
 void GameManager::RefreshServerParameters() {

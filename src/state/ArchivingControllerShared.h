@@ -52,6 +52,9 @@ public:
     std::shared_ptr<ArchivingData> m_currentArchivingData;
     // The snapshot for a resume in place, none until the first.
     std::shared_ptr<ArchivingInSituData> m_archivingInSituData;
+    // The first snapshot's room, made with the controller at the run's start
+    // so that taking it during play makes nothing.
+    std::shared_ptr<ArchivingInSituData> m_inSituRoom = std::make_shared<ArchivingInSituData>();
 };
 
 }  // namespace game::shared

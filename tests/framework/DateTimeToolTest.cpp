@@ -33,8 +33,14 @@ TEST(DateTimeToolTest, TextFormsRoundTripExactly) {
         {"yy/M/d h:m:s tt", "20/5/1 7:8:9 AM"},
         {"HH:mm:ss.fff 'at' \\d", "07:08:09.250 at d"},
     };
-    for (const Case& c : cases)
+    // The form that writes into a string gives the same text over what the
+    // string held before.
+    std::string into = "an earlier, longer text than any of the cases";
+    for (const Case& c : cases) {
         EXPECT_EQ(DateTimeTool::DateTimeToString(may, c.pattern), c.text) << c.pattern;
+        DateTimeTool::DateTimeToString(may, c.pattern, into);
+        EXPECT_EQ(into, c.text) << c.pattern;
+    }
     EXPECT_EQ(DateTimeTool::DateTimeToString(At(2020, 5, 1, 19, 0, 0), "hh tt"), "07 PM");
 
     auto read = DateTimeTool::StringToDateTime("2020-05-01 07:08:09");

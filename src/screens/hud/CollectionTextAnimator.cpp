@@ -23,6 +23,14 @@ bool CollectionTextAnimator::Start(engine::Ref<engine::Transform> text, engine::
     return true;
 }
 
+void CollectionTextAnimator::Prepare(engine::Ref<engine::Transform> text, int textsInPool) {
+    if (!text) return;
+    if (!text->gameObject()->GetComponent<CollectionTextAnimator>())
+        text->gameObject()->AddComponent<CollectionTextAnimator>();
+    if (!collectionTextParent) collectionTextParent = engine::GameObject::Create(kHolderName)->transform();
+    collectionTextParent->ReserveChildren(textsInPool);
+}
+
 void CollectionTextAnimator::Initialize(engine::Vector3 targetPosition, const PrefabID& prefabId,
                                         int oneUpAmmount, float oneUpExtraScale) {
     poolEntry = prefabId;

@@ -46,6 +46,9 @@ public:
     // The shared half's start: adds the component when the object has none.
     static bool Start(engine::Ref<engine::Transform> text, engine::Vector3 position, int value,
                       float extraScale);
+    // The shared half's prepare: the component, and the holder with room
+    // under it for the pool's texts.
+    static void Prepare(engine::Ref<engine::Transform> text, int textsInPool);
 };
 
 }  // namespace game

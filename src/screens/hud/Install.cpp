@@ -44,6 +44,7 @@ void InstallScreensHud() {
     };
     shared::CollectionTextAnimator::answers = {
         .StartHandler = &CollectionTextAnimator::Start,
+        .PrepareHandler = &CollectionTextAnimator::Prepare,
     };
     shared::ResultDataModule::answers = {
         .IsOpenResultSource = &ResultDataModule::IsOpenResult,
