@@ -56,7 +56,7 @@ TEST(TableTextTest, ReadsAsAStringWhereOneIsAskedFor) {
     EXPECT_EQ(asView, "关卡");
     EXPECT_TRUE(text == std::string("关卡"));
     EXPECT_TRUE(std::string("关卡") == text);
-    EXPECT_TRUE(text == TableText("关卡"));
+    EXPECT_TRUE(text == TableText("关卡").view());
     EXPECT_FALSE(text == "关");
     EXPECT_LT(TableText("a"), "b");
     EXPECT_EQ(text + "!", "关卡!");

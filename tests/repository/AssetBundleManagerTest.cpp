@@ -23,7 +23,8 @@ namespace {
 // Another kind of asset, to ask a bundle's main asset as the wrong kind.
 class OtherAsset : public engine::AssetObject {
 public:
-    static constexpr const char* kResourceKind = "Template";
+    // Read through the loader's requires-expression only, which clang does not count as a use.
+    [[maybe_unused]] static constexpr const char* kResourceKind = "Template";
 };
 
 class AssetBundleManagerTest : public ::testing::Test {

@@ -16,7 +16,7 @@ using game::TimeManager;
 
 namespace {
 constexpr int64_t kStart = 638'000'000'000'000'000;
-constexpr int64_t kSecond = engine::DateTime::TicksPerSecond;
+[[maybe_unused]] constexpr int64_t kSecond = engine::DateTime::TicksPerSecond;
 
 class TimeManagerTest : public test::StateFixture {
 protected:

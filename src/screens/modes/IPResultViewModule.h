@@ -12,7 +12,7 @@
 
 namespace game {
 
-struct Prop_product;
+class Prop_product;
 
 class IPResultViewModule : public ModeScreen, public shared::IPResultViewModule {
 public:

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(EntriesTest, TheRankRewardEntryFollowsTheRewardStatus) {
     // 2 h 5 min 30 s before the period's end.
-    const int64_t now = 1'800'000'000'000;
-    game::shared::RewardDataModule::answers.CurrTimeSource = [now] { return now; };
+    static constexpr int64_t now = 1'800'000'000'000;
+    game::shared::RewardDataModule::answers.CurrTimeSource = [] { return now; };
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ENDTIME,
                                          std::to_string(now + (2 * 3600 + 5 * 60 + 30) * 1000));
     logo->RefreshRewardIcon(0);
