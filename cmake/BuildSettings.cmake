@@ -55,7 +55,7 @@ endif()
 # base instead of the release one; by default it has none (empty), so a world
 # that is not shipped cannot be downloaded until the launcher's
 # --level-server names one.
-set(ROLLING_RESOURCES_VERSION "1.0.0" CACHE STRING "Level repository version of this package (a.b.c)")
+set(ROLLING_RESOURCES_VERSION "1.1.0" CACHE STRING "Level repository version of this package (a.b.c)")
 set(ROLLING_RESOURCE_TEST_SERVER_URL "" CACHE STRING
   "Base address of the level repository's test server, used by non-release builds; empty: none")
 mark_as_advanced(ROLLING_RESOURCES_VERSION ROLLING_RESOURCE_TEST_SERVER_URL)

@@ -33,7 +33,9 @@ steer="$4"
 mode="$5"
 work="$(mktemp -d)"
 bundle="Repositorys/ANDROID/Resources/Pack/Music/Music3.ab"
-address="/1_0_0/$bundle"  # in the package; the server has it under /ov
+# The package's version folder: its version list's version, dots made underscores.
+version_folder="$(sed -n 's/.*"version":"\([0-9.]*\)".*/\1/p' "$package/versionBase.maggic" | tr . _)"
+address="/$version_folder/$bundle"  # in the package; the server has it under /ov
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/level_server.sh"
 

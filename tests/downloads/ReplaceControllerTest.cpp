@@ -145,6 +145,34 @@ TEST_F(ReplaceControllerTest, TheBuildsVersionDecidesWhatIsTested) {
     EXPECT_GE(log.Errors("is no version of three parts"), 1);
 }
 
+// A new package gives a built-in level a bundle its last one lacked (a
+// world's track templates): a device whose stored description differs from
+// the build's only in the third part keeps that description, passes its
+// checks and never gets the bundle; a package of a new second part restores
+// it. So the package that first ships the template bundles is 1.1.0.
+TEST_F(ReplaceControllerTest, ANewBuiltInBundleReachesAnInstallOnlyWithANewRepositoryVersion) {
+    for (const auto& [version, restored] : {std::pair{"1.0.1", false}, std::pair{"1.1.0", true}}) {
+        SCOPED_TRACE(version);
+        std::filesystem::remove_all(device.path() / "Repositorys");
+        bundles.resize(3);
+        game::ConfigManager::m_version = "1.0.0";
+        BuildArchive("1.0.0");
+        Install();
+        bundles.push_back({4, "Pack/World/Enemies/Lv10LeaningTower.ab", "a leaning tower", 2});
+        game::ConfigManager::m_version = version;
+        BuildArchive(version);
+        ReplaceController check;
+        EXPECT_EQ(RunCheck(check), 1);
+        EXPECT_EQ(Rows(), (restored ? RowList{kTablePresent, kStorageEnough, kExtracted}
+                                    : RowList{kTablePresent, kModifyPassed}));
+        EXPECT_EQ(std::filesystem::exists(OnDevice(bundles[3], true)), restored);
+        // Either way the level counts as present: the kept description
+        // does not know the bundle it lacks.
+        EXPECT_TRUE(LevelPresent(check, 2));
+        platform::Desktop::ClearCalls();
+    }
+}
+
 TEST_F(ReplaceControllerTest, DownloadedFilesThatNoLongerMatchAreDeleted) {
     Install();
     PutDownloadedLevel();

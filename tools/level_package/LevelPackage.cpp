@@ -2,7 +2,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "BuildSettings.h"
 #include "Render.h"
 #include "Score.h"
+#include "TemplateBundles.h"
 #include "Vorbis.h"
 #include "persistence/SystemSafety.h"
 
@@ -55,21 +59,31 @@ std::string DescriptionJson(const std::string& version, const std::vector<Bundle
     root["version"] = version;
     root["theme"] = {
         {"files", Json::array()}, {"levelDatas", Json::array()}, {"thumbnailLevelDatas", Json::array()}};
+    // A file several worlds need is described once, under each of them.
     Json bundleFiles = Json::array();
-    Json levels = Json::array();
-    int index = 0;
+    std::map<std::string, std::string> ids;
+    std::map<int, std::vector<std::string>> keys;
     for (const BundleFile& file : files) {
-        const std::string id = std::to_string(++index);
+        auto [known, added] = ids.emplace(file.path, std::to_string(ids.size() + 1));
+        if (added) {
+            Json entry;
+            entry["index"] = known->second;
+            entry["path"] = file.path;
+            entry["md5"] = file.md5;
+            entry["scale"] = std::to_string(file.size);
+            bundleFiles.push_back(std::move(entry));
+        }
+        auto& levelKeys = keys[file.level];
+        if (std::find(levelKeys.begin(), levelKeys.end(), known->second) == levelKeys.end())
+            levelKeys.push_back(known->second);
+    }
+    Json levels = Json::array();
+    for (const auto& [level, indices] : keys) {
         Json entry;
-        entry["index"] = id;
-        entry["path"] = file.path;
-        entry["md5"] = file.md5;
-        entry["scale"] = std::to_string(file.size);
-        bundleFiles.push_back(std::move(entry));
-        Json level;
-        level["level"] = std::to_string(file.level);
-        level["keys"] = Json::array({Json{{"index", id}}});
-        levels.push_back(std::move(level));
+        entry["level"] = std::to_string(level);
+        entry["keys"] = Json::array();
+        for (const std::string& index : indices) entry["keys"].push_back(Json{{"index", index}});
+        levels.push_back(std::move(entry));
     }
     root["assetbundle"] = {{"files", std::move(bundleFiles)},
                            {"levelDatas", std::move(levels)},
@@ -141,9 +155,103 @@ bool WriteWorldBundle(const fs::path& path, int world, std::string& error) {
     return !moved;
 }
 
+namespace {
+
+bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool ReadBytes(const fs::path& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::string text;
+    if (!ReadWhole(path, text, error)) return false;
+    bytes.assign(text.begin(), text.end());
+    return true;
+}
+
+// The bundles of the bundle templates each world's pool list names, made in
+// the bundle folder under Pack/World/: the downloaded worlds' put into the
+// server's folder, the shipped worlds' into the archive's entries, each
+// described under every world that needs it.
+bool AddTemplateBundles(const TemplateSource& source, const fs::path& resources, const fs::path& bundleFolder,
+                        const std::vector<int>& downloaded, std::vector<BundleFile>& files,
+                        std::vector<ArchiveFile>& archived, std::string& error) {
+    const fs::path pathFile = source.templates / "PrefabInfo" / "prefabNameToPathNew.txt";
+    std::string text;
+    std::map<int, std::string> paths;
+    if (!ReadWhole(pathFile, text, error) || !ReadBundlePaths(text, pathFile.string(), paths, error))
+        return false;
+    const auto listed = [&](int world, std::vector<std::string>& found) {
+        const fs::path list = source.lists / ("geoBuffer" + std::to_string(world) + ".txt");
+        std::string listText;
+        return ReadWhole(list, listText, error) &&
+               BundleTemplatesOf(listText, list.string(), paths, found, error);
+    };
+    std::vector<std::string> common;
+    if (!listed(0, common)) return false;
+    if (!common.empty()) {
+        error = "the common pool list names the bundle template " + common.front() +
+                ": the common pools load before any world's bundles, so only a world's list may name one";
+        return false;
+    }
+    std::map<std::string, std::pair<std::string, int64_t>> made;  // path: digest and size
+    std::vector<std::pair<int, bool>> worlds;
+    for (int world : downloaded) worlds.emplace_back(world, false);
+    for (int world : source.shipped) worlds.emplace_back(world, true);
+    for (const auto& [world, shipped] : worlds) {
+        std::vector<std::string> found;
+        if (!listed(world, found)) return false;
+        for (const std::string& path : found) {
+            const std::string file = "Pack/World/" + path + ".ab";
+            const fs::path bundle = bundleFolder / file;
+            if (!made.contains(path)) {
+                std::vector<uint8_t> json;
+                const fs::path templateFile = source.templates / "Pack" / "World" / (path + ".tpl.json");
+                if (!fs::is_regular_file(templateFile)) {
+                    error = "world " + std::to_string(world) + "'s pool list names the bundle template " +
+                            path + ", but " + templateFile.string() + " is missing";
+                    return false;
+                }
+                std::vector<uint8_t> bytes;
+                if (!ReadBytes(templateFile, json, error) ||
+                    !WriteTemplateBundle(bundle, path, json, error) || !ReadBytes(bundle, bytes, error))
+                    return false;
+                made[path] = {game::SystemSafety::BytesEncryptToStringByMD5(bytes),
+                              static_cast<int64_t>(bytes.size())};
+            }
+            if (shipped) {
+                std::vector<uint8_t> bytes;
+                if (!ReadBytes(bundle, bytes, error)) return false;
+                const std::string entry = "Repositorys/ANDROID/Resources/" + file;
+                bool known = false;
+                for (const auto& [name, held] : archived) known = known || name == entry;
+                if (!known) archived.emplace_back(entry, std::move(bytes));
+            } else {
+                std::error_code failed;
+                fs::create_directories((resources / file).parent_path(), failed);
+                if (!failed)
+                    fs::copy_file(bundle, resources / file, fs::copy_options::overwrite_existing, failed);
+                if (failed) {
+                    error = "cannot put the bundle " + file + " into the package: " + failed.message();
+                    return false;
+                }
+            }
+            files.push_back({file, made[path].first, made[path].second, world});
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WritePackage(const std::string& version, const fs::path& serverFolder, const fs::path& archive,
                   const fs::path& bundleFolder, const std::vector<int>& worlds, std::string& error,
-                  const std::vector<ArchiveFile>& archiveFiles) {
+                  const std::vector<ArchiveFile>& archiveFiles, const TemplateSource* templates) {
     const fs::path versionFolder = serverFolder / Folder(version);
     const fs::path repository = versionFolder / "Repositorys" / "ANDROID";
     std::error_code removed;
@@ -168,9 +276,14 @@ bool WritePackage(const std::string& version, const fs::path& serverFolder, cons
         file.size = static_cast<int64_t>(fs::file_size(bundle));
         files.push_back(std::move(file));
     }
+    std::vector<ArchiveFile> templateEntries;
+    if (templates && !AddTemplateBundles(*templates, repository / "Resources", bundleFolder, worlds, files,
+                                         templateEntries, error))
+        return false;
     const std::string description = Enciphered(DescriptionJson(version, files));
     std::vector<ArchiveFile> entries = {{"Repositorys/ANDROID/Repository.maggic", Bytes(description)}};
     entries.insert(entries.end(), archiveFiles.begin(), archiveFiles.end());
+    entries.insert(entries.end(), templateEntries.begin(), templateEntries.end());
     return WriteFile(repository / "Repository.maggic", kBom + description, error) &&
            WriteFile(serverFolder / "versionBase.maggic", kBom + VersionListJson(version), error) &&
            WriteZip(archive, entries, error);

@@ -9,11 +9,15 @@
 //                                         the description of V (enciphered)
 //   a_b_c/Repositorys/ANDROID/Resources/Pack/Music/Music<N>.ab
 //                                         each world's music bundle
+//   a_b_c/Repositorys/ANDROID/Resources/Pack/World/<path>.ab
+//                                     each bundle template a downloaded
+//                                     world's pool list names (TemplateBundles.h)
 // and the built-in archive (Repositorys.mz): the same description under
 // Repositorys/ANDROID/, without the worlds' files, so that a fresh start
 // knows what each world needs and finds it missing, and the files the
 // caller adds (the worlds' card pictures), unpacked with it into the
-// player's data folder. Both server documents begin with the UTF-8
+// player's data folder, with the bundle templates of the shipped worlds
+// under Repositorys/ANDROID/Resources/. Both server documents begin with the UTF-8
 // byte-order mark, as the game expects of them.
 
 #include <cstdint>
@@ -27,6 +31,10 @@ namespace tools::package {
 // A file of the built-in archive: its path there and its bytes.
 using ArchiveFile = std::pair<std::string, std::vector<uint8_t>>;
 
+struct TemplateSource;
+
+// A bundle file one world needs; a file several worlds need comes once per
+// world and is described once.
 struct BundleFile {
     std::string path;  // relative to the bundle folder: Pack/Music/Music3.ab
     std::string md5;   // Base64 MD5 of its bytes
@@ -52,11 +60,16 @@ bool WriteMusicBundle(const std::filesystem::path& path, int world, const std::v
 bool WriteWorldBundle(const std::filesystem::path& path, int world, std::string& error);
 
 // The whole package of the worlds whose bundles (Music<N>.ab, written by
-// WriteWorldBundle) lie in the bundle folder. The version folder is written
-// afresh. False with the reason on any failure.
+// WriteWorldBundle) lie in the bundle folder. With `templates`, also the
+// bundles of the bundle templates that those worlds' and the shipped worlds'
+// pool lists name, made in the bundle folder under Pack/World/. The version
+// folder is written afresh. False with the reason on any failure: a bundle
+// or template missing, a bad line of the bundle path file or of a pool
+// list, a common pool list naming a bundle template.
 bool WritePackage(const std::string& version, const std::filesystem::path& serverFolder,
                   const std::filesystem::path& archive, const std::filesystem::path& bundleFolder,
                   const std::vector<int>& worlds, std::string& error,
-                  const std::vector<ArchiveFile>& archiveFiles = {});
+                  const std::vector<ArchiveFile>& archiveFiles = {},
+                  const TemplateSource* templates = nullptr);
 
 }  // namespace tools::package

@@ -1,10 +1,14 @@
 // level_package --bundle <world> <bundle>: writes one world's music bundle.
 // level_package <version> <server folder> <archive> <bundle folder> <world>...
-//               [--files <folder>]:
+//               [--files <folder>] [--templates <resources> <pool lists> [--shipped <world>...]]:
 // writes the resource server's files of the worlds that are not shipped,
 // from their bundles in the bundle folder, and the repository archive built
 // into the game (see LevelPackage.h), which also holds every file under the
-// folder after --files at its path there (the worlds' card pictures). Exit
+// folder after --files at its path there (the worlds' card pictures). With
+// --templates, the bundle templates (TemplateBundles.h) written under the
+// generated resources that the pool lists of those worlds and of the
+// shipped ones name go into their bundles: the downloaded worlds' on the
+// server, the shipped worlds' in the archive. Exit
 // status 1 when something cannot be read or written, 2 on a bad command
 // line.
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "LevelPackage.h"
+#include "TemplateBundles.h"
 
 namespace {
 std::optional<int> WorldOf(std::string_view text) {
@@ -56,7 +61,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: level_package --bundle <world> <bundle>\n"
                  "       level_package <version> <server folder> <archive> <bundle folder> <world>... "
-                 "[--files <folder>]\n");
+                 "[--files <folder>] [--templates <resources> <pool lists> [--shipped <world>...]]\n");
     return 2;
 }
 }  // namespace
@@ -74,7 +79,20 @@ int main(int argc, char** argv) {
     }
     std::vector<int> worlds;
     std::vector<tools::package::ArchiveFile> files;
+    std::optional<tools::package::TemplateSource> templates;
+    bool shipped = false;
     for (int i = 5; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--templates") {
+            if (i + 2 >= argc) return Usage();
+            templates = tools::package::TemplateSource{argv[i + 1], argv[i + 2], {}};
+            i += 2;
+            continue;
+        }
+        if (std::string_view(argv[i]) == "--shipped") {
+            if (!templates) return Usage();
+            shipped = true;
+            continue;
+        }
         if (std::string_view(argv[i]) == "--files") {
             if (++i == argc) return Usage();
             if (!FilesUnder(argv[i], files, error)) {
@@ -85,10 +103,11 @@ int main(int argc, char** argv) {
         }
         const auto world = WorldOf(argv[i]);
         if (!world) return Usage();
-        worlds.push_back(*world);
+        (shipped ? templates->shipped : worlds).push_back(*world);
     }
     if (argc < 5) return Usage();
-    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error, files)) {
+    if (!tools::package::WritePackage(argv[1], argv[2], argv[3], argv[4], worlds, error, files,
+                                      templates ? &*templates : nullptr)) {
         std::fprintf(stderr, "level_package: %s\n", error.c_str());
         return 1;
     }

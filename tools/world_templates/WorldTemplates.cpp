@@ -517,12 +517,20 @@ std::string FolderOf(PrefabName name, const std::vector<std::pair<PrefabName, Pr
     }
 }
 
-// The catalogue's own path for the name when it has one, else the folder of
-// its kind and its name.
+bool IsBundleName(PrefabName name) {
+    return game::BufferManager::prefabPathsNew().contains(name);
+}
+
+// The catalogue's own path for the name when it has one (of the resources'
+// table, else of the bundles'), else the folder of its pool kind and its
+// name; a name no list pools goes under the obstacles' folder.
 std::string PathOf(PrefabName name, const std::vector<std::pair<PrefabName, PrefabType>>& pooled) {
-    const auto& known = game::BufferManager::prefabPaths();
-    if (const std::string* path = known.find(name); path && !path->empty()) return *path;
-    return FolderOf(name, pooled) + NameText(name);
+    const game::BufferManager::PathMap& bundled = game::BufferManager::prefabPathsNew();
+    for (const game::BufferManager::PathMap* table : {&game::BufferManager::prefabPaths(), &bundled})
+        if (const std::string* path = table->find(name); path && !path->empty()) return *path;
+    for (const auto& [listed, type] : pooled)
+        if (listed == name) return FolderOf(name, pooled) + NameText(name);
+    return "Enemies/" + NameText(name);
 }
 
 const Entry& EntryFor(PrefabName name, const std::vector<Entry>& entries) {
@@ -541,14 +549,13 @@ bool IsDescribed(PrefabName name) {
 }
 
 bool IsPlaceable(PrefabName name) {
-    return IsDescribed(name) && !game::BufferManager::prefabPathsNew().contains(name);
+    return IsDescribed(name);
 }
 
 std::string TemplateFolder(PrefabName name) {
     using game::BufferManager;
-    return std::string(BufferManager::prefabPathsNew().contains(name)
-                           ? BufferManager::Assets_Perfab_Folder_Name
-                           : BufferManager::Resource_Perfab_Folder_Name);
+    return std::string(IsBundleName(name) ? BufferManager::Assets_Perfab_Folder_Name
+                                          : BufferManager::Resource_Perfab_Folder_Name);
 }
 
 std::vector<PrefabName> SetPieceNames() {
@@ -591,11 +598,7 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds) {
     // catalogue's own path.
     for (const Entry& entry : entries) {
         if (!entry.build || std::find(listed.begin(), listed.end(), entry.name) != listed.end()) continue;
-        const auto& known = game::BufferManager::prefabPaths();
-        const auto& bundled = game::BufferManager::prefabPathsNew();
-        const std::string* own = known.find(entry.name);
-        if (!own || own->empty()) own = bundled.find(entry.name);
-        const std::string path = own && !own->empty() ? *own : "Enemies/" + NameText(entry.name);
+        const std::string path = PathOf(entry.name, pooled);
         if (!made.emplace(path, entry.name).second) continue;
         templates.push_back({entry.name, path, entry.build(path.substr(path.rfind('/') + 1))});
     }
@@ -634,7 +637,17 @@ std::string PathFileText(const std::vector<int>& worlds) {
     const auto pooled = PooledNames(worlds);
     std::string text;
     for (PrefabName name : ListedNames(worlds))
-        text += std::to_string(static_cast<int>(name)) + "," + PathOf(name, pooled) + "\n";
+        if (!IsBundleName(name))
+            text += std::to_string(static_cast<int>(name)) + "," + PathOf(name, pooled) + "\n";
+    return text;
+}
+
+std::string BundlePathFileText(const std::vector<int>& worlds) {
+    const auto pooled = PooledNames(worlds);
+    std::string text;
+    for (const Entry& entry : Entries())
+        if (IsBundleName(entry.name))
+            text += std::to_string(static_cast<int>(entry.name)) + "," + PathOf(entry.name, pooled) + "\n";
     return text;
 }
 

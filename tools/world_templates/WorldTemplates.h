@@ -22,9 +22,10 @@ struct WorldTemplate {
     Node root;
 };
 
-// The folder the catalogue reads a template of that name from (the game
-// reads no level repository of templates): the bundle folder, "Pack/World/",
-// for the names of its bundle table, else the resources' "Base/World/".
+// The folder a template of that name is written under: the bundle folder,
+// "Pack/World/", for the names of the catalogue's bundle table (the level
+// package packs each into its bundle of the same path; a game without the
+// level repository reads it there), else the resources' "Base/World/".
 std::string TemplateFolder(game::PrefabName name);
 
 // A ground template's name and the outline of its mesh.
@@ -46,11 +47,10 @@ std::vector<WorldTemplate> WorldTemplates(const std::vector<int>& worlds);
 // name's template counts): the world writer places only kinds whose
 // templates are.
 bool IsDescribed(game::PrefabName name);
-// Whether a run copies the described template of that name from the build's
-// own files: the catalogue reads the names of its bundle table from the
-// level repository's bundles instead while the game has no world pictures of
-// its own (MaterialManager::IsReadLum), so the world writer places only the
-// others.
+// Whether a run can show the template of that name: a described template
+// reaches a run from the build's own files or, for the names of the
+// catalogue's bundle table, from the level repository's bundle the package
+// makes of it (tools/level_package), so the world writer may place it.
 bool IsPlaceable(game::PrefabName name);
 
 // The names whose templates are set pieces of a family
@@ -62,9 +62,15 @@ std::vector<game::PrefabName> SetPieceNames();
 std::optional<Node> DescribedTemplate(game::PrefabName name);
 
 // "PrefabInfo/prefabNameToPath": one line "<name value>,<path>" per listed
-// name, names sharing a path each with their own line. A name without a
-// path of the catalogue's own goes under the folder of its pool kind.
+// name outside the catalogue's bundle table, names sharing a path each with
+// their own line. A name without a path of the catalogue's own goes under
+// the folder of its pool kind.
 std::string PathFileText(const std::vector<int>& worlds);
+// "PrefabInfo/prefabNameToPathNew": the same line for every described name
+// of the bundle table, whether a list pools it or not: the catalogue loads
+// it from the bundle Pack/World/<path> and the level package packs that
+// bundle from the template written at the same path.
+std::string BundlePathFileText(const std::vector<int>& worlds);
 
 // A template that the game loads by its path (a named pool's).
 struct PathTemplate {

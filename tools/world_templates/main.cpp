@@ -20,7 +20,8 @@
 //                                     plates and materials (GameScene.h)
 //   Prefab/MainGame/MoveIcons<k>.tpl.json  the HUD's flying icons
 //   PrefabInfo/prefabNameToPath.txt   where the catalogue finds each name
-//   PrefabInfo/prefabNameToPathNew.txt  no line: the content ships no bundle
+//   PrefabInfo/prefabNameToPathNew.txt  the bundle table's names and paths (their templates go
+//                                     into the level repository's bundles: tools/level_package)
 // Exit status 1 when a list cannot be read or a file cannot be written, 2 on
 // a bad command line.
 
@@ -122,9 +123,10 @@ int main(int argc, char** argv) {
         for (const auto& pooled : tools::templates::NamedPoolTemplates())
             written =
                 written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");
-        written = written &&
-                  Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
-                  Write(out, "PrefabInfo/prefabNameToPathNew.txt", "");
+        written =
+            written &&
+            Write(out, "PrefabInfo/prefabNameToPath.txt", tools::templates::PathFileText(worlds)) &&
+            Write(out, "PrefabInfo/prefabNameToPathNew.txt", tools::templates::BundlePathFileText(worlds));
         return written ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "world_templates: %s\n", e.what());

@@ -158,11 +158,11 @@ TEST_F(WorldWriterTest, OnlyKindsWithDescribedTemplatesArePlaced) {
     EXPECT_TRUE(kinds(3, 0, tools::templates::IsDescribed).contains('i'));
     EXPECT_TRUE(kinds(8, 1, tools::templates::IsDescribed).contains('i'));
     EXPECT_FALSE(kinds(8, 1, withoutSecondTree).contains('i'));
-    // Theme 52's columns (world 34's first) are described, but a run reads
-    // them from the level repository's bundles: the writer places no riser
-    // there.
+    // Theme 52's columns (world 34's first) are read from the level
+    // repository's bundles, which the package makes of their templates: the
+    // writer places them.
     EXPECT_TRUE(kinds(34, 0, tools::templates::IsDescribed).contains('i'));
-    EXPECT_FALSE(kinds(34, 0, tools::templates::IsPlaceable).contains('i'));
+    EXPECT_TRUE(kinds(34, 0, tools::templates::IsPlaceable).contains('i'));
 }
 
 // With every template described, a world owning set pieces gives each of
