@@ -66,6 +66,10 @@ public:
     // segment or outside it.
     static engine::Ref<Tile> currentTile();
 
+    // The ground template a jump tile shows: named by its value, else the
+    // super jump's or the plain jump's by its kind.
+    static PrefabName JumpTemplateOf(const Tile& tile);
+
     using SegmentData = game::SegmentData;
     // A block of connected tiles: their board indices in the order the
     // search reached them, without repeats.

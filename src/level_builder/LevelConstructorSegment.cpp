@@ -80,8 +80,14 @@ bool IsBeanWithoutGround(Danger danger) {
            danger == Danger::BeanDouableJumpTile;
 }
 
-// The jump template of a jump tile: named by its value, else by its kind.
-PrefabName JumpTemplate(const Tile& tile) {
+// Whether the obstacle's ground is left out at this theme.
+bool GroundHiddenAtTheme(const Tile& tile) {
+    return LevelDesigner::CurrentWorldThemeNumber() > kLastThemeWithHiddenGround && tile.IsGeoHidden;
+}
+
+}  // namespace
+
+PrefabName LevelConstructor::JumpTemplateOf(const Tile& tile) {
     switch (static_cast<TileVal>(tile.TypeVal)) {
         case TileVal::MoveJumpLeft:
             return PrefabName::MoveJumpLeft;
@@ -95,13 +101,6 @@ PrefabName JumpTemplate(const Tile& tile) {
             return tile.type == Tile::Type::SuperJump ? PrefabName::Super : PrefabName::Normal;
     }
 }
-
-// Whether the obstacle's ground is left out at this theme.
-bool GroundHiddenAtTheme(const Tile& tile) {
-    return LevelDesigner::CurrentWorldThemeNumber() > kLastThemeWithHiddenGround && tile.IsGeoHidden;
-}
-
-}  // namespace
 
 engine::Ref<Tile> LevelConstructor::SegmentTile(int row, int column) {
     if (!currentSegment.Contains(row, column)) return {};
@@ -196,7 +195,7 @@ void LevelConstructor::SetupCurrentTile() {
             break;
         case Tile::Type::Jump:
         case Tile::Type::SuperJump:
-            t.CreateTile(PrefabType::Jump, JumpTemplate(t), MaterialName::General, 0);
+            t.CreateTile(PrefabType::Jump, JumpTemplateOf(t), MaterialName::General, 0);
             return;
         case Tile::Type::Enemy:
             if (GroundHiddenAtTheme(t) || StandsWithoutGround(t.dangerType)) {

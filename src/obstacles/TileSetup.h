@@ -44,6 +44,10 @@ struct Setup {
     bool needsPoolEntry = false;
 };
 
+// The ground footprint that the pooled-clip recipe writes by the tile's kind
+// (the set pieces' reaches); none for a kind without one.
+const Footprint* GroundFootprintByTile(AnimType animType);
+
 // The set-up of every animation kind, built on first use from the rows of
 // TileSetupTable.cpp. Null has none: the display never sets it up.
 class Table {

@@ -99,6 +99,12 @@ const Footprint& GyroscopeSide(Direction direction) {
 
 }  // namespace
 
+const Footprint* GroundFootprintByTile(AnimType animType) {
+    const auto& table = FootprintsByTile();
+    const auto found = table.find(animType);
+    return found == table.end() ? nullptr : &found->second.ground;
+}
+
 const Recipe PooledClipByTile{"pooled clip, footprint by tile", [](Tile& tile) {
                                   TakePooledClip(tile);
                                   const auto& table = FootprintsByTile();

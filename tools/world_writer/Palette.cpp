@@ -1,14 +1,17 @@
 #include "Palette.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "KindCount.h"
 #include "engine/assets/TreeBuilder.h"
 #include "level/LevelDesigner.h"
+#include "level_builder/LevelConstructor.h"
 #include "level_builder/TileValTable.h"
 #include "numeric/EnumUtils.h"
 #include "numeric/Randomizer.h"
+#include "obstacles/TileSetup.h"
 #include "state/GameManagerShared.h"
 #include "tiles/Tile.h"
 
@@ -79,8 +82,11 @@ public:
     PaletteTile(const PaletteTile&) = delete;
     PaletteTile& operator=(const PaletteTile&) = delete;
 
-    auto Make(game::TileVal value) {
-        const game::TileValRow& row = game::TileValTable::Find(static_cast<int>(value)).row;
+    // The tile of the value; of a random-variant value, its variant-th
+    // variant (1 to 5), as the random-tile bag would draw it.
+    auto Make(game::TileVal value, int variant = 1) {
+        game::TileValRow row = game::TileValTable::Find(static_cast<int>(value)).row;
+        row.danger = static_cast<game::Tile::DangerType>(static_cast<int>(row.danger) + variant - 1);
         auto tile = m_tree.Add<game::Tile>("Tile" + std::to_string(m_count++));
         tile->SetAttributes(tile->gameObject(), 0, 0, 0, 0, 0.5f, 0.5f, 0, static_cast<int>(value), false,
                             row.kind, row.ground, row.pickup, row.danger, row.anim, row.direction, row.edge,
@@ -131,6 +137,20 @@ Kind PaletteReachOf(game::TileVal value) {
             widen(toLeft ? kColumnsAcross : 0, toLeft ? 0 : kColumnsAcross, 1);
         else
             widen(std::max(2, length), std::max(2, length), std::max(2, length));
+    }
+    // The cells its set-up marks deadly or takes off the board (a drawer
+    // three columns off, a gate's posts).
+    std::vector<const game::Footprint*> footprints;
+    if (const auto* setup = game::TileSetup::Table::Get().SetupOf(tile->animType))
+        footprints.push_back(&setup->footprint);
+    footprints.push_back(game::TileSetup::GroundFootprintByTile(tile->animType));
+    for (const game::Footprint* footprint : footprints) {
+        if (!footprint) continue;
+        for (const game::Footprint::Mark& mark : footprint->marks()) {
+            if (mark.operation == game::Footprint::Operation::SecondDanger) continue;
+            // Either side: a tile facing the other way mirrors its marks.
+            widen(std::abs(mark.dColumn), std::abs(mark.dColumn), std::abs(mark.dRow));
+        }
     }
     // A slider slides into the tiles beside it; a roller rolls the way it
     // faces across the track.
@@ -206,22 +226,27 @@ std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int curren
     if (entry.form == game::TileValEntry::Form::NoRow || entry.form == game::TileValEntry::Form::NoTile)
         return names;
     PaletteTile configure(world, generatingSlot, currentSlot);
-    // A kind that draws nothing while it is configured is configured once.
-    const int seed = world * 100 + generatingSlot;
-    game::Randomizer::SeedRandom(seed);
-    game::Randomizer::GetRandomInt(0, 1 << 30);
-    const int untouched = game::Randomizer::GetRandomInt(0, 1 << 30);
-    game::Randomizer::SeedRandom(seed);
-    game::Randomizer::GetRandomInt(0, 1 << 30);
-    const auto first = configure.Make(value);
-    if (first->HasAddition && !first->AdditionPrefabID.IsNull)
-        names.insert(first->AdditionPrefabID.prefabName);
-    if (game::Randomizer::GetRandomInt(0, 1 << 30) == untouched) return names;
-    game::Randomizer::SeedRandom(seed);
-    for (int toss = 0; toss < kCoinTosses; ++toss) {
-        const auto tile = configure.Make(value);
-        if (tile->HasAddition && !tile->AdditionPrefabID.IsNull)
-            names.insert(tile->AdditionPrefabID.prefabName);
+    // A random-variant value shows any of its variants.
+    const int variants =
+        entry.form == game::TileValEntry::Form::RandomVariant ? game::TileValTable::kRandomVariants : 1;
+    for (int variant = 1; variant <= variants; ++variant) {
+        // A kind that draws nothing while it is configured is configured once.
+        const int seed = world * 100 + generatingSlot;
+        game::Randomizer::SeedRandom(seed);
+        game::Randomizer::GetRandomInt(0, 1 << 30);
+        const int untouched = game::Randomizer::GetRandomInt(0, 1 << 30);
+        game::Randomizer::SeedRandom(seed);
+        game::Randomizer::GetRandomInt(0, 1 << 30);
+        const auto first = configure.Make(value, variant);
+        if (first->HasAddition && !first->AdditionPrefabID.IsNull)
+            names.insert(first->AdditionPrefabID.prefabName);
+        if (game::Randomizer::GetRandomInt(0, 1 << 30) == untouched) continue;
+        game::Randomizer::SeedRandom(seed);
+        for (int toss = 0; toss < kCoinTosses; ++toss) {
+            const auto tile = configure.Make(value, variant);
+            if (tile->HasAddition && !tile->AdditionPrefabID.IsNull)
+                names.insert(tile->AdditionPrefabID.prefabName);
+        }
     }
     return names;
 }
@@ -232,6 +257,8 @@ AdditionKind AdditionKindOf(game::TileVal value) {
     AdditionKind kind;
     if (tile->HasAddition && !tile->AdditionPrefabID.IsNull) kind.type = tile->AdditionPrefabID.prefabType;
     kind.turningGround = tile->IsNeedRotation;
+    if (tile->type == game::Tile::Type::Jump || tile->type == game::Tile::Type::SuperJump)
+        kind.jump = game::LevelConstructor::JumpTemplateOf(*tile);
     return kind;
 }
 
@@ -247,6 +274,10 @@ bool PaletteIsBare(int world, int generatingSlot, int currentSlot, game::TileVal
     PaletteTile configure(world, generatingSlot, currentSlot);
     const auto tile = configure.Make(value);
     if (tile->IsNeedRotation && !described(game::PrefabName::TileLv10)) return false;
+    // A jump shows its own ground, which the world's list pools.
+    if ((tile->type == game::Tile::Type::Jump || tile->type == game::Tile::Type::SuperJump) &&
+        !described(game::LevelConstructor::JumpTemplateOf(*tile)))
+        return false;
     return !tile->HasAddition || tile->AdditionPrefabID.IsNull;
 }
 

@@ -57,7 +57,8 @@ const Kind* KindOf(char key);
 // The obstacle's template of a kind configured with the generating theme's
 // switches `generatingSlot` of `world` while the ball is in theme slot
 // `currentSlot`; every template its coins can give (small trees toss one).
-// Empty for a kind that makes no obstacle there.
+// Empty for a kind that makes no obstacle there. A random-variant value
+// gives the templates of all its variants.
 std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int currentSlot, game::TileVal value);
 
 // The pool kind of a kind's addition (an obstacle's, a trigger tile's,
@@ -65,6 +66,8 @@ std::set<game::PrefabName> TemplatesOf(int world, int generatingSlot, int curren
 struct AdditionKind {
     game::PrefabType type = game::PrefabType::Enemy;
     bool turningGround = false;
+    // A jump's ground template (the game's own rule), which its pool holds.
+    std::optional<game::PrefabName> jump;
 };
 AdditionKind AdditionKindOf(game::TileVal value);
 

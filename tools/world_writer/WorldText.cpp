@@ -22,6 +22,8 @@ constexpr int kRingMargin = 4;
 // The square ground of the alternative-ground themes: every plain tile of
 // a board's reach.
 constexpr int kAltGroundRing = 200;
+// The pickup bursts live at once, as worlds 1 to 3 pool them.
+constexpr int kPickupBurstRing = 15;
 // The finger moves this many rows before the ball is to cross.
 constexpr double kSteerLeadRows = 1.5;
 
@@ -154,6 +156,10 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
                 rowsOf[static_cast<int>(name)].push_back(r);
                 typeOf[static_cast<int>(name)] = addition.type;
             }
+            if (addition.jump) {
+                rowsOf[static_cast<int>(*addition.jump)].push_back(r);
+                typeOf[static_cast<int>(*addition.jump)] = PrefabType::Jump;
+            }
             if (addition.turningGround) {
                 rowsOf[static_cast<int>(PrefabName::TileLv10)].push_back(r);
                 typeOf[static_cast<int>(PrefabName::TileLv10)] = PrefabType::Ground;
@@ -168,6 +174,10 @@ std::vector<Pool> PoolsOf(const Plan& plan) {
         }
         pools.push_back({game::PrefabID(typeOf.at(name), static_cast<PrefabName>(name)), most + kRingMargin});
     }
+    // The gems' burst: every pickup taken plays it, and the game reads it
+    // from the world's list as worlds 1 to 3 list it.
+    pools.push_back(
+        {game::PrefabID(PrefabType::Particles, PrefabName::Particles_PickupBig), kPickupBurstRing});
     const auto& themes = game::LevelDesigner::worldThemes()[static_cast<size_t>(d.world - 1)].themes;
     if (std::any_of(themes.begin(), themes.end(), [](const auto& theme) { return theme.GenerateAltGround; }))
         pools.insert(pools.begin(), {game::PrefabID(PrefabType::Ground, PrefabName::TileOD), kAltGroundRing});
