@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/media/ParticleSystem.h"
 #include "framework/Debuger.h"
 #include "numeric/ParseUtils.h"
 #include "persistence/EncodeConfig.h"
@@ -29,6 +30,9 @@ ENGINE_COMPONENT(game::GameManager, "GameManager") {
     type.Field("bIsShowRight", &game::GameManager::bIsShowRight);
     type.Field("jumpSound", &game::GameManager::jumpSound);
     type.Field("fragileSound", &game::GameManager::fragileSound);
+    // The shared half's cannon smoke (world 65), set on the same template.
+    type.Field("mDapaoWuTx", static_cast<engine::Ref<engine::ParticleSystem> game::GameManager::*>(
+                                 &game::shared::GameManager::mDapaoWuTx));
     // The shared half's camera, set on the same template.
     type.Field("m_mainCamera", static_cast<engine::Ref<engine::Camera> game::GameManager::*>(
                                    &game::shared::GameManager::m_mainCamera));

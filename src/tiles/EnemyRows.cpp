@@ -76,7 +76,6 @@ constexpr NamedRun kNamedRuns[] = {
     {D::EnemyLv30Door, D::EnemyLv30Door, Audible},
     {D::EnemyLv30MoveAfterTile, D::EnemyLv30MoveBeforeTile, Audible},
     {D::Enemy_653_Level52_Dianju_Left, D::Enemy_655_Level52_Dianju_Right, Audible},
-    {D::Enemy_782_Level65_dapao, D::Enemy_782_Level65_dapao, Audible},
     {D::Enemy_805_Level67_jiguang, D::Enemy_805_Level67_jiguang, Audible},
     {D::Enemy_940_Level77_dawu, D::Enemy_973_Level81, Audible},
     {D::Enemy_976_Level81, D::Enemy_976_Level81, Audible},
@@ -126,6 +125,8 @@ constexpr NamedRun kNamedRuns[] = {
     {D::EnemyLv34Lutou, D::EnemyLv34GiftBox2, TwoSounds},
     {D::EnemyLv34LollipopRight, D::EnemyLv34LollipopLeft, TwoSounds},
     {D::EnemyLv42ClownUp, D::EnemyLv42ClownUp, TwoSounds},
+    // World 65's cannon: its charge, then its shot.
+    {D::Enemy_782_Level65_dapao, D::Enemy_782_Level65_dapao, TwoSounds},
     // The other named rows
     {D::Turret, D::Turret,
      Spread(S::Connected, 1) | TwoSounds | On(IsDangerSpreader) | On(IsDangerHeatSpreader) | On(IsTurret)},

@@ -150,6 +150,33 @@ Node MainLight() {
     return light;
 }
 
+// The run's effects before the camera, hidden until the run manager shows
+// them: the flight overlay, a quad it fits to the view while the ball flies
+// (faint; the shader keeps one faintness), and world 65's cannon smoke,
+// which a shot leaves over the view until the run ends.
+Node FlightOverlay() {
+    Node overlay = Icon("BallFlyTx", Shape::Quad, {0, 0, kHudDistance}, 1, "BallFly");
+    overlay.Inactive();
+    return overlay;
+}
+
+Node CannonSmoke() {
+    Node smoke("DapaoWu");
+    smoke.At({0, -1.2f, kHudDistance})
+        .Inactive()
+        .With("ParticleSystem", {{"loop", true},
+                                 {"playOnAwake", false},
+                                 {"duration", 2.0f},
+                                 {"startLifetime", 2.5f},
+                                 {"startSpeed", 0.4f},
+                                 {"startSize", 1.2f},
+                                 {"rate", 12},
+                                 {"startColor", "#B8B8B880"},
+                                 {"maxParticles", 40}})
+        .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}});
+    return smoke;
+}
+
 }  // namespace
 
 Node GameSceneTemplate() {
@@ -183,7 +210,11 @@ Node GameSceneTemplate() {
         .Child(ItemsPanel())
         .Child(GemPanel());
     hud.OnLayer(kHudLayer);
-    camera.Child(std::move(hud)).Child(PauseButton()).Child(MainLight());
+    camera.Child(std::move(hud))
+        .Child(PauseButton())
+        .Child(MainLight())
+        .Child(FlightOverlay())
+        .Child(CannonSmoke());
     Node shaker("CameraShaker");
     shaker.At(kBoom).Turned({kBoomTilt, 0, 0}).Child(std::move(camera));
     Node backdrop = Icon("Backdrop", Shape::Quad, kBackdrop, 41.5f, "Background");
@@ -199,6 +230,8 @@ Node GameSceneTemplate() {
                               {"inGameAchieve", Node::RefTo("inGameAchieve")},
                               {"inGameAchieveDia", Node::RefTo("inGameAchieveDia")},
                               {"background", Node::RefTo("Backdrop")},
+                              {"mBallFlyTx", Node::RefTo("BallFlyTx")},
+                              {"mDapaoWuTx", Node::RefTo("DapaoWu", "ParticleSystem")},
                               // The run's sound table: what a jump and a fragile tile play.
                               {"jumpSound", Node::Asset("Base/World/Sounds/Jump")},
                               {"fragileSound", Node::Asset("Base/World/Sounds/Fragile")}});

@@ -62,12 +62,6 @@ std::map<int, std::string> LeftOut() {
     return values;
 }
 
-// The lines the game's own play writes as errors for a kind: the cannon of
-// world 65 fires its second sound, which its configuration does not give it.
-bool IsExpectedLine(TileVal value, const std::string& text) {
-    return value == TileVal::Enemy_782_Level65_dapao && text.find("PlayAltSound") != std::string::npos;
-}
-
 // The set pieces whose landing or shot shakes the camera: the falling
 // hammers and world 65's cannon.
 bool ShakesTheCamera(game::TileTypes::AnimType kind) {
@@ -168,11 +162,7 @@ protected:
         if (tile.IsAnimated && (tile.HasAudio || tile.HasAltAudio) && setting && setting->sound) {
             EXPECT_GT(Plays("sound") + Plays("altSound"), 0) << "its player sounds it";
         }
-        for (const auto& entry : log.entries()) {
-            if (!IsExpectedLine(form.value, entry.text)) {
-                EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
-            }
-        }
+        ExpectNoProblemLogged();
     }
 };
 

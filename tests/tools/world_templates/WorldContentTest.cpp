@@ -37,6 +37,7 @@
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/GeoBuffer.h"
+#include "track/ParticleManager.h"
 #include "track/PoolManager.h"
 #include "track/SmartBoard.h"
 
@@ -231,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorldContentTest, ::testing::Values(2, 3))
 
 // Every world the build makes content for, shipped or downloaded: its pools
 // fill from their templates and its whole track is built, shown and set up
-// row by row with nothing worse than information logged.
+// row by row, and a gem's burst plays, with nothing worse than information
+// logged.
 class EveryContentWorldTest : public LaterWorldContentTest {};
 
 TEST_P(EveryContentWorldTest, TheWholeTrackBuildsRowByRowWithNothingWorseThanInformationLogged) {
@@ -239,6 +241,10 @@ TEST_P(EveryContentWorldTest, TheWholeTrackBuildsRowByRowWithNothingWorseThanInf
     EXPECT_FALSE(setUp.empty()) << "no obstacle or pickup was set up";
     for (const auto& [name, pool] : BufferManager::geoBuffers())
         EXPECT_TRUE(pool->IsFilled) << NameText(name);
+    // Every gem taken bursts: the world's lists pool the burst.
+    game::ParticleManager::Initialize(tree.Add("Ball"));
+    game::ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+    game::ParticleManager::ResetForTests();
     ExpectNoProblemLogged();
 }
 
