@@ -50,7 +50,6 @@ using game::LevelLoader;
 using game::SmartBoard;
 using game::Tile;
 
-constexpr int kWorld = 1;
 constexpr float kFrameTime = 1.0f / 30.0f;
 constexpr int kFrames = 30 * 40;
 
