@@ -56,8 +56,17 @@ target_compile_definitions(project_options INTERFACE
   ROLLING_VERSION="${PROJECT_VERSION}"
   ROLLING_RELEASE=$<BOOL:${ROLLING_RELEASE}>)
 
+# A sanitizer build links every test program with most of the project: as
+# static libraries each of a hundred programs holds its own copy (60 MB each),
+# as shared libraries they hold one.
+if(ROLLING_SHARED_LIBS)
+  set(ROLLING_LIBRARY_TYPE SHARED)
+else()
+  set(ROLLING_LIBRARY_TYPE STATIC)
+endif()
+
 # project_library(<target> [DEPS <targets>...] [DIR <folder>])
-# A static library made of the *.cpp files of DIR (default: this folder).
+# A static (or, with ROLLING_SHARED_LIBS, shared) library made of the *.cpp files of DIR (default: this folder).
 function(project_library target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -66,7 +75,7 @@ function(project_library target)
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
   if(sources)
-    add_library(${target} STATIC ${sources} ${headers})
+    add_library(${target} ${ROLLING_LIBRARY_TYPE} ${sources} ${headers})
     target_link_libraries(${target} PUBLIC project_options ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE ${headers})
@@ -97,8 +106,15 @@ function(folder_library target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
-    add_library(${target} STATIC ${sources} ${headers})
+    add_library(${target} ${ROLLING_LIBRARY_TYPE} ${sources} ${headers})
     target_link_libraries(${target} PUBLIC project_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    # A program linked with a static library links what the library uses;
+    # shared, the library must hand those on for the program's own uses of them.
+    if(ROLLING_SHARED_LIBS)
+      foreach(dependency ${ARG_PRIVATE})
+        target_link_libraries(${target} INTERFACE $<LINK_ONLY:${dependency}>)
+      endforeach()
+    endif()
     use_unity_build(${target})
   else()
     if(ARG_PRIVATE)
@@ -179,28 +195,28 @@ function(add_all_subdirectories)
   endforeach()
 endfunction()
 
-# collect_static_libraries(<folder> <out>): the static libraries defined
+# collect_libraries(<folder> <out>): the libraries (static or shared) defined
 # under the folder and its subfolders (the fuzz targets left out).
-function(collect_static_libraries folder out)
+function(collect_libraries folder out)
   # A function sees its caller's variables: start from an empty list.
   set(found "")
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(kind ${target} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY" AND NOT target MATCHES "^fuzz_")
+    if(kind MATCHES "^(STATIC|SHARED)_LIBRARY$" AND NOT target MATCHES "^fuzz_")
       list(APPEND found ${target})
     endif()
   endforeach()
   get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    collect_static_libraries(${child} child_found)
+    collect_libraries(${child} child_found)
     list(APPEND found ${child_found})
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # link_whole_libraries(<target> <folder>...): links the target with every
-# static library defined under the folders, each whole. Component types are
+# library defined under the folders, each static one whole. Component types are
 # registered by static initialisers in the file that defines them, which a
 # plain link drops when nothing else in that file is used: a type that only
 # content names (a template's component) would then be unknown. The
@@ -208,11 +224,15 @@ endfunction()
 function(link_whole_libraries target)
   set(libraries)
   foreach(folder ${ARGN})
-    collect_static_libraries(${folder} found)
+    collect_libraries(${folder} found)
     list(APPEND libraries ${found})
   endforeach()
   list(REMOVE_DUPLICATES libraries)
   target_link_libraries(${target} PRIVATE ${libraries})
+  # A shared library is loaded whole, registrations and all.
+  if(ROLLING_SHARED_LIBS)
+    return()
+  endif()
   set(whole_archives)
   foreach(library ${libraries})
     list(APPEND whole_archives $<TARGET_FILE:${library}>)
