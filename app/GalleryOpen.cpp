@@ -10,13 +10,19 @@
 #include "dialogs/ViewToolsPopUps.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Singleton.h"
+#include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "screen_registry/DataModuleManager.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screens/catalogue/RecommendLevelDataModule.h"
+#include "screens/hud/ResultCountDownViewModule.h"
+#include "screens/hud/ResultDataModule.h"
+#include "screens/modes/WeekCompetitionDataModule.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
+#include "screens/store/DiamondCrownUtil.h"
+#include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
 
 namespace app {
@@ -42,6 +48,12 @@ constexpr int kInvalidCode = 120;                             // the redeem scre
 constexpr float kToastSeconds = 3;
 // Fragments that reach the second tier of the role sale.
 constexpr int kSaleFragments = 100;
+// The runs the result screens show.
+constexpr int kBestBefore = 72;
+constexpr int kTowerWorld = 32, kSmallLevel = 2;
+constexpr int kWeekPercent = 64, kWeekGems = 5, kWeekScore = 1840;
+// The tie-in world, whose trial row prices its purchase.
+constexpr int kTieInWorld = 48;
 
 // The first world of the trial table (1 when the table is empty).
 int GalleryTrialWorld() {
@@ -91,6 +103,56 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
              // The first trial world's card asks for its information.
              game::shared::LevelInformationDataModule::currentLevel = GalleryTrialWorld();
              GalleryViews().OpenView("LevelInformationFlowViewModule");
+         }},
+        {"ResultDoubleRewardViewModule",
+         [] {
+             // World 1 finished for the first time, every gem and three
+             // crowns, past a best of 72 %.
+             const int world = 1;
+             game::shared::GameManager::SetWorldNum(world);
+             if (auto* result = GalleryData<game::ResultDataModule>("ResultDataModule"))
+                 result->LastMaxScore(kBestBefore);
+             game::ProgressManager::SetProgressFor(
+                 world - 1, 100, game::DiamondCrownUtil::GetDiamondsByWorld(world), 3, true);
+             GalleryViews().OpenView("ResultDoubleRewardViewModule");
+         }},
+        {"ResultSmallLevelViewModule",
+         [] {
+             // Small level 2 of tower world 32 passed with every gem.
+             game::shared::GameManager::SetWorldNum(kTowerWorld);
+             game::shared::GameManager::WorldSmallNum = kSmallLevel;
+             game::ProgressManager::SetSamllProgressFor(kTowerWorld, kSmallLevel, 100, true);
+             game::ProgressManager::SetSamllProgressFor(
+                 kTowerWorld, kSmallLevel,
+                 game::DiamondCrownUtil::GetSmallDiamondsByWorld(kTowerWorld, kSmallLevel), 3);
+             GalleryViews().OpenView("ResultSmallLevelViewModule");
+         }},
+        {"ResultWeekCompetitionViewModule",
+         [] {
+             // The week's level run to 64 % with two crowns.
+             auto* week = GalleryData<game::WeekCompetitionDataModule>("WeekCompetitionDataModule");
+             const int level =
+                 week ? week->GetWeekCometitionLevel(game::WeekCompetitionDataModule::Now()) : 0;
+             if (level > 0) game::shared::GameManager::SetWorldNum(level);
+             const int index = game::shared::GameManager::WorldIndex();
+             game::ProgressManager::SetWeekProgressFor(index, kWeekPercent, true);
+             game::ProgressManager::SetWeekProgressFor(index, kWeekGems, 2, kWeekScore);
+             GalleryViews().OpenView("ResultWeekCompetitionViewModule");
+         }},
+        {"ResultCountDownViewModule",
+         [] {
+             // Out of lives at the end of a run: the clock counts to the next life.
+             GalleryViews().OpenView("ResultCountDownViewModule");
+             if (auto* screen = GalleryViews().GetViewModule<game::ResultCountDownViewModule>(
+                     "ResultCountDownViewModule"))
+                 if (auto clock = screen->GetClockUtils())
+                     clock->Initialize(game::shared::GameManager::SecondsPerRecharge, nullptr);
+         }},
+        {"IPResultViewModule",
+         [] {
+             // A trial run of the tie-in world ended: its purchase is offered.
+             game::shared::LevelInformationDataModule::currentLevel = kTieInWorld;
+             GalleryViews().OpenView("IPResultViewModule");
          }},
         {"PresentGiftViewModule",
          [] {

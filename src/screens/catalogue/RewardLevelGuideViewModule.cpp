@@ -4,6 +4,7 @@
 #include "downloads/ExtendedView.h"
 #include "engine/ui/Button.h"
 #include "framework/DateTimeTool.h"
+#include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
@@ -76,6 +77,14 @@ engine::Ref<engine::GameObject> RewardLevelGuideViewModule::OnCreate() {
 }
 
 void RewardLevelGuideViewModule::OnOpen() {
+    if (!m_bgTexture) {
+        // Only the reward world's event opens the guide, with the world and
+        // its picture: opened without them there is nothing to show.
+        Debuger::LogError("RewardLevelGuideViewModule: opened without a reward world's guide (level " +
+                          std::to_string(m_levelNum) + "); the screen closes");
+        Views().CloseView(GetName());
+        return;
+    }
     RewardLevelGuideReport(m_levelNum, 3);
     OnLanguageChange();
     if (bgTexture) bgTexture->mainTexture = m_bgTexture;

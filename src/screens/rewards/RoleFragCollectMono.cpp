@@ -37,6 +37,13 @@ int RoleFragCollectMono::Price() const {
     return found != mData->mDicMessage.end() ? found->second.UnlockFragNum() : 0;
 }
 
+void RoleFragCollectMono::ShowBarFor(int role) {
+    // The plain ball costs nothing: it has no bar (nor a "0/0" count).
+    if (!mSpriteBar) return;
+    if (auto parent = mSpriteBar->transform()->parent())
+        parent->gameObject()->SetActive(role != static_cast<int>(shared::BallManager::BallType::DefaultBall));
+}
+
 void RoleFragCollectMono::Show(int number, int price) {
     if (mLabelNum)
         mLabelNum->SetText(TextFormat::Format("{0}/{1}", {std::to_string(number), std::to_string(price)}));
@@ -51,6 +58,9 @@ void RoleFragCollectMono::Start() {
     if (mTSSprite) mTSSprite->enabled = false;
     if (mTPLabel) mTPLabel->enabled = false;
     if (mTALabel) mTALabel->enabled = false;
+    // The page may open again on the role it was centred on: no change of
+    // centre then follows to set the bar for it.
+    ShowBarFor(mData->StartRoleOfOpening());
     const auto start = mData->mDicMessage.find(mData->StartRoleOfOpening());
     const int price = start != mData->mDicMessage.end() ? start->second.UnlockFragNum() : 0;
     mCurrentNum = mNumInLabel = mData->mBeforeOpenResultNum;
@@ -114,12 +124,7 @@ void RoleFragCollectMono::RefreshProgress() {
 }
 
 void RoleFragCollectMono::RefreshProgressNum() {
-    if (mSpriteBar) {
-        if (auto parent = mSpriteBar->transform()->parent())
-            parent->gameObject()->SetActive(!mData ||
-                                            mData->CenterType() !=
-                                                static_cast<int>(shared::BallManager::BallType::DefaultBall));
-    }
+    if (mData) ShowBarFor(mData->CenterType());
     const int price = Price();
     mCurrentProgress = Progress(mCurrentNum, price);
     mFinalProgress = Progress(mFinalNum, price);

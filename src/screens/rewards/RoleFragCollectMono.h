@@ -53,6 +53,8 @@ private:
     // The centred role's price (the start role's at the first showing).
     int Price() const;
     void Show(int number, int price);
+    // Shows the bar's parent for a role with a price, hides it for the plain ball.
+    void ShowBarFor(int role);
     static float Progress(int number, int price);
 };
 

@@ -1,8 +1,10 @@
 #include "screens/store/SmallOfferScreens.h"
 
+#include "engine/ui/Label.h"
 #include "framework/Singleton.h"
 #include "run/GameHud.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueOffer.h"
 #include "screens/store/PlayPackageDataModule.h"
@@ -94,6 +96,9 @@ PropMessageViewModules::PropMessageViewModules()
 
 void PropMessageViewModules::Bind(const ViewTools::GameObjectsByName& objects) {
     StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+    // A message the template leaves empty is not drawn as a blank line.
+    if (auto message = StoreScreen::Find<ui::Label>(objects, "label_message"))
+        ViewTools::SetTextOrHide(message, message->text());
 }
 
 // ---- play package ----

@@ -1,6 +1,7 @@
 // The reward-level guide: it opens on event 26 only for a level with a guide
-// picture, writes its stored values at every opening, and its button moves
-// the menu strip to the level's card (the home page without one).
+// picture (opened by its name alone it closes), writes its stored values at
+// every opening, and its button moves the menu strip to the level's card (the
+// home page without one).
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ protected:
 };
 
 TEST_F(RewardLevelGuideTest, OnlyALevelWithAGuidePictureOpensIt) {
+    // Opened by its name alone, without the event's world: it closes.
+    EXPECT_NO_THROW(views.OpenView(guide->GetName()));
+    EXPECT_FALSE(views.IsOpened(guide->GetName()));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(game::EncodeConfig::getConfig(GuideKey(0), ""), "");
+
     Raise(111);
     EXPECT_FALSE(views.IsOpened(guide->GetName()));
     EXPECT_TRUE(Rows().empty());

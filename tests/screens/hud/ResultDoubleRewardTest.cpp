@@ -71,6 +71,21 @@ TEST_F(ResultDoubleRewardTest, OpeningMarksTheFirstPassAndShowsOnePrize) {
         EXPECT_EQ(ResultDoubleRewardViewModule::CountText(count), text);
 }
 
+TEST_F(ResultDoubleRewardTest, AFinishedWorldReadsAHundredPercentWithItsNewBestInsideTheScreen) {
+    StoreRun(100, 3, 3, 40);
+    views.OpenView(ViewsName::ResultDoubleRewardViewModule);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(screen->mLabelPercentNum->text(), "100");
+    EXPECT_EQ(screen->mLabelPercent->text(), "%");
+    EXPECT_GT(screen->mLabelPercent->transform()->localPosition().x,
+              screen->mLabelPercentNum->transform()->localPosition().x)
+        << "reads \"100 %\"";
+    ASSERT_TRUE(Shown(screen->mSpriteNewScore));
+    const float right = screen->mSpriteNewScore->transform()->localPosition().x +
+                        static_cast<float>(screen->mSpriteNewScore->width()) / 2;
+    EXPECT_LE(right, 360) << "the marker at the bar's end stays inside the 720-wide frame";
+}
+
 TEST_F(ResultDoubleRewardTest, ThePrizeIsGrantedOnceAndAgainOnlyForAWatchedVideo) {
     OpenWith("3,2");
     const Counts before = Now();

@@ -1,7 +1,8 @@
 // The continue offers: what the end of a run asks of them (the checkpoint
 // offer's allowance, the in-place price and privilege, the same-spot death
 // count) and how each continue screen ends: a resume of the run, a decline
-// to the next screen, or the retain pop-up of a tower climb.
+// to the next screen, or the retain pop-up of a tower climb; and the item
+// message, a plain notice.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/ArchivingManager.h"
@@ -462,6 +464,21 @@ TEST_F(ContinueOffersTest, TheReviveActivityStaysUpUntilItsVideoPaysOut) {
     Answer("41|success");
     EXPECT_FALSE(views.IsOpened(V::ReviveActiviyViewModule));
     EXPECT_EQ(events.events.back(), Raised(Type::CC_FUHUO_AD_BLOCK, 41));
+}
+
+TEST_F(ContinueOffersTest, TheItemMessageHidesItsEmptyMessageAndItsButtonClosesIt) {
+    auto message = std::make_shared<game::PropMessageViewModules>();
+    views.RegisterViewModule(message);
+    Open(V::PropMessageViewModule);
+    const auto objects =
+        game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(V::PropMessageViewModule));
+    const auto label = game::ViewTools::GetObjectOf(objects, "label_message");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->activeSelf()) << "no blank line over the button";
+    const auto button = game::ViewTools::GetComponentOf<ui::Button>(objects, "btn_close");
+    ASSERT_TRUE(button);
+    button->onClick.Execute();
+    EXPECT_FALSE(views.IsOpened(V::PropMessageViewModule));
 }
 
 TEST_F(ContinueOffersTest, InstalledTheRunsBackKeyDeclinesThroughTheScreens) {

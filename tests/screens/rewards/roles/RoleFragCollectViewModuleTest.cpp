@@ -110,6 +110,14 @@ TEST_F(RoleCollectionTest, TheHudsButtonCentresOnTheRoleInUseWithoutItsBarAndMar
     EXPECT_FALSE(On(Icon(7).Equip()));
     EXPECT_EQ(screen->mDicBallScroll.size(), 13u) << "every role but the last";
     EXPECT_EQ(Icon(2).ScrollItem()->name, "ShieldBall");
+
+    // Opened again on the role it was centred on, no change of centre
+    // follows: the plain ball still has no bar and no "0/0".
+    views.CloseView(kName);
+    Open(Type::MainUI);
+    ASSERT_TRUE(screen->mRoleFragMono && screen->mRoleFragMono->mSpriteBar);
+    EXPECT_FALSE(screen->mRoleFragMono->mSpriteBar->transform()->parent()->gameObject()->activeInHierarchy())
+        << "opened again on the plain ball";
 }
 
 TEST_F(RoleCollectionTest, AfterTheFragmentPopUpThePlainBallsOwnerSeesTheCheapestRoleNotOwned) {
