@@ -170,6 +170,16 @@ Kind PaletteReachOf(game::TileVal value) {
     for (const char* sweeping : {"Fall", "Swing", "Pendulum", "Hammer", "Collapse", "Leaning", "Topple",
                                  "Tower", "Cannon", "Turret"})
         if (PaletteNameHas(name, sweeping)) widen(2, 2, 3);
+    // An end ground lines up in the column its number gives, the first the
+    // left edge, taking that column's cell: it reaches its own column, the
+    // target and those between, and no further (a flat ground that strikes
+    // nothing beside it).
+    const int firstEnd = static_cast<int>(TileVal::Move_738_Level60_End1);
+    const int end = static_cast<int>(value) - firstEnd;
+    if (end >= 0 && value <= TileVal::Move_742_Level60_End5) {
+        kind.left = kind.right = 0;
+        kind.toColumn = end;
+    }
     kind.note = name;
     return kind;
 }

@@ -29,6 +29,11 @@ struct Kind {
     int right = 0;
     int rows = 0;
     int world = 0;  // the world whose set piece it is (its name carries the number); 0 for any
+    // The column a piece takes its tile to on the board as the ball comes
+    // (world 60's end grounds: the ground of that column leaves the board
+    // and the piece's own cell is left without ground); -1 for a piece that
+    // keeps its cell. Its reach spans every column from its own to that one.
+    int toColumn = -1;
 };
 
 // The kinds with a character of their own: obstacles that stay on their

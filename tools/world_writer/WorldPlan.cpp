@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "level/LevelDesigner.h"
 
@@ -31,6 +33,10 @@ constexpr int kJumpStillAfter = 8;
 constexpr int kCheckpointIntoTheme = 8;
 constexpr int kCheckpointSpacing = 150;
 constexpr int kCheckpointBeforeGoal = 80;
+// A lane bent around a set piece changes a column at a time this many rows
+// apart, and no change of it comes closer than kDetourSpacing to another.
+constexpr int kDetourStep = 9;
+constexpr int kDetourSpacing = kMoveRowsBefore + kMoveRowsAfter + 1;
 
 class Draws {
 public:
@@ -187,19 +193,113 @@ private:
         }
     }
 
-    // Whether an obstacle of the kind fits at the cell: on plain ground,
-    // its reach clear of the lane (a row more either way, for the ball's
-    // size) and of quiet rows.
-    bool Fits(const Kind& kind, int row, int column) {
-        if (Cell(row, column) != '#') return false;
+    // The columns a kind at the column reaches: to each side, and over to
+    // the column it takes its tile to.
+    static std::pair<int, int> ColumnsOf(const Kind& kind, int column) {
+        const int from = kind.toColumn >= 0 ? std::min(column, kind.toColumn) : column;
+        const int to = kind.toColumn >= 0 ? std::max(column, kind.toColumn) : column;
+        return {from - kind.left, to + kind.right};
+    }
+
+    // Whether the reach of a kind at the cell is clear of the lane (a row
+    // more either way, for the ball's size).
+    bool ReachClear(const Kind& kind, int row, int column) const {
         const int reach = kind.rows + 1;
-        if (AnyQuiet(row - kind.rows, row + kind.rows + 1)) return false;
+        const auto [from, to] = ColumnsOf(kind, column);
         for (int r = row - reach; r <= row + reach; ++r) {
             if (r < 0 || r >= Length()) continue;
-            for (int c = column - kind.left; c <= column + kind.right; ++c)
-                if (c >= 0 && c < kColumns && IsReserved(m_plan, r, c)) return false;
+            for (int c = std::max(0, from); c <= std::min(kColumns - 1, to); ++c)
+                if (IsReserved(m_plan, r, c)) return false;
         }
         return true;
+    }
+
+    // Whether an obstacle of the kind fits at the cell: on plain ground,
+    // its reach clear of the lane and of quiet rows.
+    bool Fits(const Kind& kind, int row, int column) {
+        if (Cell(row, column) != '#') return false;
+        if (AnyQuiet(row - kind.rows, row + kind.rows + 1)) return false;
+        return ReachClear(kind, row, column);
+    }
+
+    // The lane's changes, read again from its columns.
+    void ReadMoves() {
+        m_plan.moves.clear();
+        for (int r = 1; r < Length(); ++r)
+            if (m_plan.lane[static_cast<size_t>(r)] != m_plan.lane[static_cast<size_t>(r - 1)])
+                m_plan.moves.push_back({r, m_plan.lane[static_cast<size_t>(r)]});
+    }
+
+    // Whether the lane as it stands now keeps to what LayLane gives it
+    // between rows `first` and `last`: its changes there out of still rows
+    // and clear of their neighbours, only plain ground under it and under
+    // both columns of a change, and every piece placed so far (around those
+    // rows) clear of it.
+    bool LaneHolds(int first, int last) {
+        if (AnyStill(first - kMoveRowsBefore - 1, last + kMoveRowsAfter + 2)) return false;
+        const auto& moves = m_plan.moves;
+        for (size_t i = 1; i < moves.size(); ++i) {
+            const bool near = (moves[i].row >= first && moves[i].row <= last) ||
+                              (moves[i - 1].row >= first && moves[i - 1].row <= last);
+            if (near && moves[i].row - moves[i - 1].row < kDetourSpacing) return false;
+        }
+        constexpr int kFarthestReach = 20;
+        for (int r = std::max(0, first - kFarthestReach); r < std::min(Length(), last + kFarthestReach); ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const char cell = Cell(r, c);
+                if (const Kind* kind = KindAt(m_plan, cell)) {
+                    if (!ReachClear(*kind, r, c)) return false;
+                } else if (cell != '#' && r >= first - kMoveRowsBefore - 1 &&
+                           r <= last + kMoveRowsAfter + 1 && IsReserved(m_plan, r, c)) {
+                    return false;
+                }
+            }
+        return true;
+    }
+
+    // Bends the lane around a beat row where it leaves the kind no room:
+    // a column at a time, kDetourStep rows apart, to a column clear of the
+    // kind's reach at `column`, held over the rows of that reach and back
+    // to the lane's own column. Kept, with the kind placed, only where the
+    // lane then holds (LaneHolds) and the kind fits; otherwise the lane is
+    // left as it was. It draws nothing, so a world whose pieces all fit
+    // comes out as it did.
+    bool BendLaneFor(const Kind& kind, int row, int column) {
+        const int reach = kind.rows + 1;
+        // The last change before the reach's rows and the first after it:
+        // neither column of a change may lie in the reach.
+        const int lastIn = row - reach - kMoveRowsAfter - 1;
+        const int firstOut = row + reach + kMoveRowsBefore + 1;
+        const std::vector<int> lane = m_plan.lane;
+        const std::vector<LaneMove> moves = m_plan.moves;
+        const auto [from, to] = ColumnsOf(kind, column);
+        for (int target = 0; target < kColumns; ++target) {
+            if (target >= from && target <= to) continue;
+            for (int in = 0; in < kColumns; ++in) {
+                const int first = lastIn - kDetourStep * std::max(0, in - 1);
+                if (first < 1) break;
+                if (std::abs(lane[static_cast<size_t>(first - 1)] - target) != in) continue;
+                for (int out = 0; out < kColumns; ++out) {
+                    const int last = firstOut + kDetourStep * std::max(0, out - 1);
+                    if (last >= Length()) break;
+                    const int back = lane[static_cast<size_t>(last)];
+                    if (std::abs(back - target) != out) continue;
+                    int lanes = lane[static_cast<size_t>(first - 1)];
+                    for (int r = first; r <= last; ++r) {
+                        if (in > 0 && r <= lastIn && (lastIn - r) % kDetourStep == 0)
+                            lanes += target > lanes ? 1 : -1;
+                        if (out > 0 && r >= firstOut && (r - firstOut) % kDetourStep == 0)
+                            lanes += back > lanes ? 1 : -1;
+                        m_plan.lane[static_cast<size_t>(r)] = lanes;
+                    }
+                    ReadMoves();
+                    if (LaneHolds(first, last) && Fits(kind, row, column)) return true;
+                    m_plan.lane = lane;
+                    m_plan.moves = moves;
+                }
+            }
+        }
+        return false;
     }
 
     // The character a kind is drawn with: its own, or the next one free in
@@ -274,6 +374,21 @@ private:
                     step += 1;
                 }
                 if (step >= stretch && placed > 0) break;
+            }
+            // Nowhere left room by the lane: the lane bends around one of
+            // its beats, in its own stretch first.
+            for (size_t step = 0; step < beats.size() && placed == 0; ++step) {
+                const int row = beats[(i * stretch + step) % beats.size()];
+                const auto kinds = m_kinds(row);
+                if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) continue;
+                for (int column = 0; column < kColumns && placed == 0 && HasKey(kind); ++column) {
+                    if (Cell(row, column) != '#' || AnyQuiet(row - kind.rows, row + kind.rows + 1)) continue;
+                    if (!BendLaneFor(kind, row, column)) continue;
+                    const char key = KeyOf(kind);
+                    if (!key) break;
+                    Cell(row, column) = key;
+                    ++placed;
+                }
             }
         }
     }

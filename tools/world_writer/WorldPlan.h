@@ -110,6 +110,11 @@ KindsOfRow PaletteOf(const WorldDesign& design, const DescribedQuery& described,
 
 Plan MakePlan(const WorldDesign& design, uint32_t seed, const KindsOfRow& kinds);
 
+// The plan's seed for a world written with the writer's seed `seed`.
+inline uint32_t PlanSeedOf(int world, uint32_t seed) {
+    return static_cast<uint32_t>(world) * 1000003u + seed;
+}
+
 // Whether a cell must stay free of danger and holes: the lane, and both
 // columns around a change of lane.
 bool IsReserved(const Plan& plan, int row, int column);

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
 
     const WorldDesign design = DesignOf(*world);
     const KindsOfRow kinds = PaletteOf(design, tools::templates::IsPlaceable, leftOut);
-    const Plan plan = MakePlan(design, static_cast<uint32_t>(*world) * 1000003u + seed, kinds);
+    const Plan plan = MakePlan(design, PlanSeedOf(*world, seed), kinds);
     const std::string layout = LayoutText(plan, seed);
 
     std::vector<std::string> problems;

@@ -67,8 +67,9 @@ std::pair<int, int> SpreadOf(int world, int slot, const Kind* kind) {
 
 // Worlds of each kind: small trees and slashers (3, written by hand, so
 // only planned here), square ground and towers (5), the small levels (63),
-// the tie-in's long world (57), a fast late one (50).
-constexpr int kWorlds[] = {3, 5, 50, 57, 63};
+// the tie-in's long world (57), a fast late one (50), one whose lane bends
+// around its set pieces (65).
+constexpr int kWorlds[] = {3, 5, 50, 57, 63, 65};
 
 TEST_F(WorldWriterTest, WrittenWorldsPassTheLayoutCheckAndKeepTheLaneClear) {
     for (int world : kWorlds) {
@@ -301,6 +302,57 @@ TEST_F(WorldWriterTest, TheLaneStaysOutOfALasersColumnWhereItFires) {
             }
     }
     EXPECT_GT(lasers, 0);
+}
+
+// World 60's end grounds take their tile over to the column their number
+// gives as the ball comes, leaving their own cell without ground: the lane
+// keeps clear of every column from the one to the other.
+TEST_F(WorldWriterTest, TheLaneStaysOffTheColumnsAnEndGroundCrosses) {
+    const Plan plan = PlanOf(60, 1);
+    const int firstEnd = static_cast<int>(game::TileVal::Move_738_Level60_End1);
+    std::set<int> targets;
+    for (int r = 0; r < plan.design.length; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const Kind* kind = KindAt(plan, plan.rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+            if (!kind || kind->toColumn < 0) continue;
+            EXPECT_EQ(kind->toColumn, static_cast<int>(kind->value) - firstEnd);
+            targets.insert(kind->toColumn);
+            for (int cc = std::min(c, kind->toColumn); cc <= std::max(c, kind->toColumn); ++cc)
+                for (int rr = std::max(0, r - 1); rr <= std::min(plan.design.length - 1, r + 1); ++rr)
+                    EXPECT_FALSE(IsReserved(plan, rr, cc))
+                        << kind->note << " on row " << r << " column " << c;
+        }
+    EXPECT_EQ(targets.size(), 5u);
+}
+
+// A world whose lane keeps near the middle (world 65 heads for it before
+// each of its small levels) leaves its wide set pieces no room by chance:
+// the lane bends around them, still a column at a time, and the world as
+// the writer writes it places nearly all of them.
+TEST_F(WorldWriterTest, TheLaneBendsToMakeRoomForTheWorldsOwnSetPieces) {
+    for (int world : {65, 71}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        const Plan plan = PlanOf(world, PlanSeedOf(world, 1));
+        std::set<game::TileVal> own, placed;
+        for (const Kind& kind : AllKinds())
+            if (kind.world == world) own.insert(kind.value);
+        for (const auto& row : plan.rows)
+            for (char cell : row)
+                if (const Kind* kind = KindAt(plan, cell); kind && kind->world == world)
+                    placed.insert(kind->value);
+        EXPECT_GE(placed.size() * 10, own.size() * 9);
+        int column = kStartColumn, last = 0;
+        for (const LaneMove& move : plan.moves) {
+            EXPECT_EQ(std::abs(move.column - column), 1) << "row " << move.row;
+            EXPECT_GT(move.row, last);
+            EXPECT_EQ(plan.lane[static_cast<size_t>(move.row)], move.column);
+            EXPECT_EQ(plan.lane[static_cast<size_t>(move.row - 1)], column);
+            column = move.column;
+            last = move.row;
+        }
+        for (int start : plan.design.smallLevelStarts)
+            EXPECT_EQ(plan.lane[static_cast<size_t>(start)], kStartColumn) << "small level on row " << start;
+    }
 }
 
 }  // namespace
