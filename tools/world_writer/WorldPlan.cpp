@@ -284,13 +284,13 @@ private:
                     if (last >= Length()) break;
                     const int back = lane[static_cast<size_t>(last)];
                     if (std::abs(back - target) != out) continue;
-                    int lanes = lane[static_cast<size_t>(first - 1)];
+                    int at = lane[static_cast<size_t>(first - 1)];
                     for (int r = first; r <= last; ++r) {
                         if (in > 0 && r <= lastIn && (lastIn - r) % kDetourStep == 0)
-                            lanes += target > lanes ? 1 : -1;
+                            at += target > at ? 1 : -1;
                         if (out > 0 && r >= firstOut && (r - firstOut) % kDetourStep == 0)
-                            lanes += back > lanes ? 1 : -1;
-                        m_plan.lane[static_cast<size_t>(r)] = lanes;
+                            at += back > at ? 1 : -1;
+                        m_plan.lane[static_cast<size_t>(r)] = at;
                     }
                     ReadMoves();
                     if (LaneHolds(first, last) && Fits(kind, row, column)) return true;

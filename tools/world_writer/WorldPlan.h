@@ -5,7 +5,8 @@
 // of lane kept clear while the ball crosses over), lays the whole-row jumps
 // and the plain stretches where the run starts, restarts or a small level
 // begins, then gives each of the world's own set pieces a stretch of its
-// own, puts obstacles on the music's beats off the lane, more of them and
+// own (bending the lane around one of its beats where the lane leaves it
+// no room anywhere), puts obstacles on the music's beats off the lane, more of them and
 // wider-reaching ones along the world and in the harder worlds, holes
 // beside the lane, and gems and crowns on it.
 //
