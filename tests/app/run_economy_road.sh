@@ -6,7 +6,8 @@
 # joined by commas are played one start each, in order, on the same data
 # folder. Every road must be played to its end, and the output of them all
 # must hold a line matching each LINE (a grep pattern, after
-# "rollingbeat: "); MESSAGE says what is wrong when it does not.
+# "rollingbeat: "), and none matching a LINE written with a leading "!";
+# MESSAGE says what is wrong when it does not.
 game="$1"
 roads="$2"
 shift 2
@@ -26,7 +27,10 @@ for road in $roads; do
 done
 IFS="$old_ifs"
 while [ $# -ge 2 ]; do
-  grep -q "^rollingbeat: $1" "$work/log" || { echo "FAIL: $2"; exit 1; }
+  case "$1" in
+    '!'*) ! grep -q "^rollingbeat: ${1#!}" "$work/log" || { echo "FAIL: $2"; exit 1; } ;;
+    *) grep -q "^rollingbeat: $1" "$work/log" || { echo "FAIL: $2"; exit 1; } ;;
+  esac
   shift 2
 done
 echo "$(basename "$roads"): ok"
