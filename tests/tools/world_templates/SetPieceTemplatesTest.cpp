@@ -3,7 +3,9 @@
 // the described template, set up by the game's own recipe and run as the
 // ball comes from 20 rows away to 5 rows past, with sounds on. Nothing
 // throws, nothing worse than information is logged, the audible ones sound,
-// and the falling hammers and the cannon shake the camera. One test per
+// the falling hammers and the cannon shake the camera, and as the ball
+// reaches the tile the collision step kills a rolling and a jumping ball as
+// the kill rule of the danger the tile was set up with says. One test per
 // family, over all its values.
 
 #include <gtest/gtest.h>
@@ -20,7 +22,10 @@
 #include "FormFixture.h"
 #include "SetPieceTemplates.h"
 #include "obstacles/ClipSettings.h"
+#include "obstacles/TileSetup.h"
+#include "state/BallShared.h"
 #include "state/CameraControlShared.h"
+#include "tiles/KillTable.h"
 
 namespace {
 
@@ -69,8 +74,89 @@ bool ShakesTheCamera(game::TileTypes::AnimType kind) {
     return kind == A::EnemyFallHammerL || kind == A::EnemyFallHammerR || kind == A::Enemy_782_Level65_dapao;
 }
 
+// Whether a ball rolling on a tile and a ball jumping over it die, as the
+// kill rule of the tile's danger says (the second-floor rules on a ground
+// tile as their ground test; the ball cannot break obstacles). None for a
+// rule that also weighs the ball's place, height, colour or shape, where a
+// part of the obstacle stands or whether it was shot, and for a sliding,
+// second-floor or hidden tile.
+struct Outcome {
+    bool rollingDies;
+    bool jumpingDies;
+};
+std::optional<Outcome> KillRuleOf(const game::Tile& tile, game::Tile::DangerType danger) {
+    if (tile.IsSlider || tile.IsSecondFloor || tile.IsHidden) return std::nullopt;
+    using K = game::KillTable::Kind;
+    const game::KillTable::Row* row = game::KillTable::RowOf(danger);
+    switch (row ? row->kind : K::Never) {
+        case K::Always:
+        case K::SecondRollOnDeath:
+            return Outcome{true, true};
+        case K::Grounded:
+        case K::Destroyable:
+        case K::SecondNotJumpToDeath:
+            return Outcome{true, false};
+        case K::Airborne:
+        case K::SecondJumpToDeath:
+            return Outcome{false, true};
+        case K::Never:
+        case K::FallThrough:
+        case K::FloaterAirFallGround:
+            return Outcome{false, false};
+        default:
+            return std::nullopt;
+    }
+}
+
 class SetPiecesTest : public content_test::FormFixture, public ::testing::WithParamInterface<const char*> {
 protected:
+    engine::Ref<game::shared::Ball> ball;
+
+    void SetUp() override {
+        FormFixture::SetUp();
+        ball = tree.Add<game::shared::Ball>("Ball");
+        ball->state = game::shared::Ball::State::Rolling;
+        game::shared::GameManager::theBall = ball;
+        game::shared::GameManager::m_GameMode = game::GameMode::Normal;
+        game::shared::Ball::breakEnable = false;
+    }
+    void TearDown() override {
+        game::shared::GameManager::theBall = {};
+        game::shared::Ball::Position = {};
+        FormFixture::TearDown();
+    }
+
+    // The danger of the value's row, or the last one its set-up's footprint
+    // writes on the tile's own cell.
+    static game::Tile::DangerType SetUpDanger(const game::Tile& tile, TileVal value) {
+        game::Tile::DangerType danger = game::TileValTable::Find(static_cast<int>(value)).row.danger;
+        std::vector<const game::Footprint*> footprints;
+        if (const auto* setup = game::TileSetup::Table::Get().SetupOf(tile.animType))
+            footprints.push_back(&setup->footprint);
+        footprints.push_back(game::TileSetup::GroundFootprintByTile(tile.animType));
+        for (const game::Footprint* footprint : footprints) {
+            if (!footprint) continue;
+            for (const game::Footprint::Mark& mark : footprint->marks())
+                if (mark.operation == game::Footprint::Operation::Danger && mark.dRow == 0 &&
+                    mark.dColumn == 0)
+                    danger = static_cast<game::Tile::DangerType>(mark.type);
+        }
+        return danger;
+    }
+
+    // Whether the collision step kills a ball on the tile, rolling on its
+    // ground or jumping above it.
+    bool Dies(game::Tile& tile, bool jumping) {
+        engine::Vector3 at = tile.transform()->position();
+        at.z = jumping ? -1.5f : -0.5f;
+        game::shared::Ball::Position = at;
+        ball->state = jumping ? game::shared::Ball::State::Jumping : game::shared::Ball::State::Rolling;
+        game::Tile::DangerType used{};
+        const bool dies = tile.CanKillBall() && !tile.IsHidden && tile.ShouldKillBall(jumping, at, used);
+        ball->state = game::shared::Ball::State::Rolling;
+        return dies;
+    }
+
     // The forms of the family: each value whose configured obstacle is one
     // of its set pieces.
     struct Piece {
@@ -151,9 +237,24 @@ protected:
         ASSERT_TRUE(tile.AdditionTransform());
         game::shared::CameraControl::shakePercent = 0;
         float shake = 0;
+        // The danger the value's tile holds once set up: its row's, or the
+        // one its footprint writes on its own cell.
+        const game::Tile::DangerType danger = SetUpDanger(tile, form.value);
+        EXPECT_EQ(tile.fakeDangerType.value_or(tile.dangerType), danger) << "the danger it is set up with";
         for (float d = 20; d >= -5; d -= 0.25f) {
             ASSERT_NO_THROW(PassAt(d, kRow)) << "at " << d;
             shake = std::max(shake, game::shared::CameraControl::shakePercent);
+            if (d != 0) continue;
+            // The ball on the tile, rolling and jumping, dies as the kill
+            // rule of that danger says. A piece that draws its layout as the
+            // ball comes (its danger now another) is only run.
+            const bool drawn = tile.fakeDangerType.value_or(tile.dangerType) != danger;
+            const std::optional<Outcome> rule = KillRuleOf(tile, danger);
+            const bool rollingDies = Dies(tile, false);
+            const bool jumpingDies = Dies(tile, true);
+            if (!rule || drawn) continue;
+            EXPECT_EQ(rollingDies, rule->rollingDies) << "a rolling ball on its tile";
+            EXPECT_EQ(jumpingDies, rule->jumpingDies) << "a jumping ball over its tile";
         }
         if (ShakesTheCamera(tile.animType)) {
             EXPECT_GT(shake, 0) << "it shakes the camera as it lands or fires";
@@ -166,7 +267,7 @@ protected:
     }
 };
 
-TEST_P(SetPiecesTest, EveryValueOfTheFamilyIsSetUpAndRunsFromItsTemplate) {
+TEST_P(SetPiecesTest, EveryValueOfTheFamilyIsSetUpRunsAndKillsAsItsDangerSays) {
     const std::vector<Piece> pieces = FormsOfFamily(GetParam());
     EXPECT_FALSE(pieces.empty()) << "the family makes some value's obstacle";
     for (const auto& [form, type] : pieces) {
