@@ -1,12 +1,13 @@
-// The set pieces made by family: every tile value and set piece its
-// obstacle takes in some theme slot of some world is shown from a pool of
-// the described template, set up by the game's own recipe and run as the
-// ball comes from 20 rows away to 5 rows past, with sounds on. Nothing
-// throws, nothing worse than information is logged, the audible ones sound,
-// the falling hammers and the cannon shake the camera, and as the ball
-// reaches the tile the collision step kills a rolling and a jumping ball as
-// the kill rule of the danger the tile was set up with says. One test per
-// family, over all its values.
+// The set pieces made by family, and the classic obstacles as one more: every
+// tile value and set piece its obstacle takes in some theme slot of some
+// world is shown from a pool of the described template, set up by the
+// game's own recipe and run as the ball comes from 20 rows away to 5 rows
+// past, with sounds on. Nothing throws, nothing worse than information is
+// logged, the audible ones sound, the falling hammers and the cannon shake
+// the camera, and as the ball reaches the tile the collision step kills a
+// rolling and a jumping ball as the kill rule of the danger the tile was set
+// up with says. One test per family, over all its values (the classic
+// obstacles sampled).
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,14 @@ std::optional<Outcome> KillRuleOf(const game::Tile& tile, game::Tile::DangerType
     }
 }
 
+// The obstacles whose template is no set piece: risers, crushers, trees,
+// towers, lasers and the others each theme shows in a form of its own. Each
+// value runs in the first of its forms and every third one after it: all
+// of them take a minute, too long for a suite that also runs under the
+// address checker.
+constexpr std::string_view kClassic = "classic";
+constexpr int kClassicFormStride = 3;
+
 class SetPiecesTest : public content_test::FormFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     engine::Ref<game::shared::Ball> ball;
@@ -157,11 +166,12 @@ protected:
         return dies;
     }
 
-    // The forms of the family: each value whose configured obstacle is one
-    // of its set pieces.
+    // A form of a value: the template its configured obstacle takes, and
+    // whether that is a set piece.
     struct Piece {
         Form form;
         PrefabType type;
+        bool setPiece;
     };
     // The template a value's obstacle takes in a world's theme slot, with
     // one toss of its coins.
@@ -181,11 +191,20 @@ protected:
 
     // The forms of the family: each value and set piece of the family that
     // the value's obstacle takes in some theme of some world (the world its
-    // name carries first).
+    // name carries first); of the classic obstacles, each value and
+    // described template of theirs, sampled as kClassicFormStride says.
     std::vector<Piece> FormsOfFamily(std::string_view family) {
         std::vector<Piece> forms;
-        for (const Piece& piece : AllForms())
-            if (tools::templates::SetPieceFamily(piece.form.name) == family) forms.push_back(piece);
+        std::map<TileVal, int> met;
+        for (const Piece& piece : AllForms()) {
+            if (family != kClassic) {
+                if (piece.setPiece && tools::templates::SetPieceFamily(piece.form.name) == family)
+                    forms.push_back(piece);
+            } else if (!piece.setPiece && piece.type == PrefabType::Enemy &&
+                       met[piece.form.value]++ % kClassicFormStride == 0) {
+                forms.push_back(piece);
+            }
+        }
         return forms;
     }
 
@@ -221,8 +240,10 @@ protected:
                     const PrefabName name = made->prefabName;
                     if (std::find(met.begin(), met.end(), name) != met.end()) continue;
                     met.push_back(name);
-                    if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) continue;
-                    forms.push_back({{world, slot, static_cast<TileVal>(value), name}, made->prefabType});
+                    const bool setPiece = std::find(pieces.begin(), pieces.end(), name) != pieces.end();
+                    if (!setPiece && !tools::templates::IsDescribed(name)) continue;
+                    forms.push_back(
+                        {{world, slot, static_cast<TileVal>(value), name}, made->prefabType, setPiece});
                 }
             }
         }
@@ -270,7 +291,7 @@ protected:
 TEST_P(SetPiecesTest, EveryValueOfTheFamilyIsSetUpRunsAndKillsAsItsDangerSays) {
     const std::vector<Piece> pieces = FormsOfFamily(GetParam());
     EXPECT_FALSE(pieces.empty()) << "the family makes some value's obstacle";
-    for (const auto& [form, type] : pieces) {
+    for (const auto& [form, type, setPiece] : pieces) {
         SCOPED_TRACE(::testing::PrintToString(form) + ", value " +
                      std::to_string(static_cast<int>(form.value)));
         // Each value on a fresh board, its template pooled under its kind.
@@ -305,6 +326,7 @@ TEST_F(SetPiecesTest, EveryValueTheConfigurationRejectsIsLeftOutWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Families, SetPiecesTest,
                          ::testing::Values("trigger", "ground", "door", "spikes", "swinger", "wheel", "beam",
-                                           "cannon", "figure", "tree", "spike", "column", "panel", "block"));
+                                           "cannon", "figure", "tree", "spike", "column", "panel", "block",
+                                           kClassic.data()));
 
 }  // namespace
