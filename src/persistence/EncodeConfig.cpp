@@ -25,9 +25,15 @@ bool IsCipherText(std::string_view text) {
 }  // namespace
 
 std::string EncodeConfig::KeyName(Key key) {
+    std::string digits;
+    return std::string(KeyText(key, digits));
+}
+
+std::string_view EncodeConfig::KeyText(Key key, std::string& digits) {
     const int value = static_cast<int>(key);
-    if (value >= 0 && value < KeyCount) return std::string(kKeyNames[value]);
-    return std::to_string(value);
+    if (value >= 0 && value < KeyCount) return kKeyNames[value];
+    digits = std::to_string(value);
+    return digits;
 }
 
 std::string EncodeConfig::TowerFourLevelKey(int level) {
@@ -66,6 +72,16 @@ void EncodeConfig::SetConfigUnecode(std::string_view key, std::string_view value
 std::string EncodeConfig::GetConfigUnecode(std::string_view key, std::string_view defaultValue) {
     if (!engine::PlayerPrefs::HasKey(key)) return std::string(defaultValue);
     return engine::PlayerPrefs::GetString(key);
+}
+
+void EncodeConfig::SetConfigUnecode(Key key, std::string_view values) {
+    std::string digits;
+    SetConfigUnecode(KeyText(key, digits), values);
+}
+
+std::string EncodeConfig::GetConfigUnecode(Key key, std::string_view defaultValue) {
+    std::string digits;
+    return GetConfigUnecode(KeyText(key, digits), defaultValue);
 }
 
 void EncodeConfig::GetConfigUnecodeInto(std::string_view key, std::string_view defaultValue,

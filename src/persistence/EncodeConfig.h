@@ -44,12 +44,16 @@ public:
     static std::string GetConfigUnecode(std::string_view key, std::string_view defaultValue);
     // The same into `out`, reusing its room.
     static void GetConfigUnecodeInto(std::string_view key, std::string_view defaultValue, std::string& out);
-    static void SetConfigUnecode(Key key, std::string_view values) {
-        SetConfigUnecode(KeyName(key), values);
-    }
-    static std::string GetConfigUnecode(Key key, std::string_view defaultValue) {
-        return GetConfigUnecode(KeyName(key), defaultValue);
-    }
+    // By the member's key: the name is read from the table in place, so a
+    // reader called every frame makes no text of its own.
+    static void SetConfigUnecode(Key key, std::string_view values);
+    static std::string GetConfigUnecode(Key key, std::string_view defaultValue);
+
+private:
+    // The member's name as KeyName gives it; a value outside the table is
+    // written into `digits` (which stays in its own room: an int's digits
+    // are short).
+    static std::string_view KeyText(Key key, std::string& digits);
 };
 
 }  // namespace game
