@@ -131,7 +131,7 @@ void PlayerDataModule::GetIsWorldOverByWorld(int worldNum, bool isWorldOver) {
     PlayerPrefences::SetInt(WorldKey("IsWorldOverByWorld", worldNum), isWorldOver ? 1 : 0);
 }
 
-bool PlayerDataModule::AdmobIsFirstSession() const {
+bool PlayerDataModule::AdmobIsFirstSession() {
     return !PlayerPrefences::HasKey("ABDMOBFSS");
 }
 void PlayerDataModule::FlagAdmobFirstSessionCompleted() {

@@ -52,7 +52,9 @@ public:
     // The design's writer shares the reader's name.
     void GetIsWorldOverByWorld(int worldNum, bool isWorldOver);
 
-    bool AdmobIsFirstSession() const;
+    // Read from the store alone: the timed interstitials' count-down asks
+    // without a module at hand.
+    static bool AdmobIsFirstSession();
     void FlagAdmobFirstSessionCompleted();
     bool IsFirstSessionPlay() const;
 

@@ -25,7 +25,7 @@ constexpr int kTimedScene = ADUtils::SENCE_RESLUT;
 bool IntervalPassed() {
     const auto since = InterstitialTimer::SecondsSinceLastInterstitial();
     if (!since) return true;
-    const int interval = PlayerDataModule().AdmobIsFirstSession()
+    const int interval = PlayerDataModule::AdmobIsFirstSession()
                              ? shared::GameManager::SecsFirstInterstitial
                              : shared::GameManager::SecsSecondInterstitial;
     return *since >= interval;
