@@ -2,8 +2,10 @@
 // Pointers in no order, each item keeping its own place in the list, so that
 // adding and removing are constant time: removing moves the last item into
 // the freed place. For per-frame steps over the items that are on, where
-// each item's step is its own and the order does not matter.
+// each item's step is its own and the order does not matter. Items that
+// tell the list they exist (MakeRoom) are listed without allocating.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -35,8 +37,19 @@ public:
     }
     const std::vector<T*>& items() const { return m_items; }
 
+    // An item that may be listed was made (or is gone): the list keeps room
+    // for every such item, so that listing one mid-run never grows it.
+    void MakeRoom() {
+        ++m_room;
+        if (m_items.capacity() < m_room) m_items.reserve(std::max(m_room, 2 * m_items.capacity()));
+    }
+    void GiveBackRoom() {
+        if (m_room > 0) --m_room;
+    }
+
 private:
     std::vector<T*> m_items;
+    std::size_t m_room = 0;
 };
 
 }  // namespace engine

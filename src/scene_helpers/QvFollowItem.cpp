@@ -52,6 +52,13 @@ QvFollowItem::OnList& QvFollowItem::On() {
     return *on;
 }
 
+QvFollowItem::QvFollowItem() {
+    On().MakeRoom();
+}
+QvFollowItem::~QvFollowItem() {
+    On().GiveBackRoom();
+}
+
 void QvFollowItem::OnEnable() {
     FollowInstallStep();
     On().Add(this);

@@ -28,6 +28,10 @@ namespace game {
 
 class QvFollowItem : public engine::Behaviour {
 public:
+    // Each item made keeps a place ready in the list of those that are on.
+    QvFollowItem();
+    ~QvFollowItem() override;
+
     float max_angle_valule = -45;
     float angle_value = 90;
     float scaleAngle = 0.3f;

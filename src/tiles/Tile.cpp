@@ -31,8 +31,11 @@ Tile::Tile() {
     // obstacle's parts take is made with the tile, not on its first use.
     childrenTileGeos.ReserveSpare(sectionRoom);
     AnimPartTransforms.reserve(sectionRoom);
+    On().MakeRoom();
 }
-Tile::~Tile() = default;
+Tile::~Tile() {
+    On().GiveBackRoom();
+}
 
 void Tile::ClearMirrorSections() {
     statics.listMirrorItems.clear();

@@ -81,7 +81,8 @@ public:
     static constexpr float UP02 = 1.2f;
     static constexpr float UP03 = 1.8f;
 
-    // Out of line: the frame switches are only declared here.
+    // Out of line: the frame switches are only declared here. Each tile
+    // made keeps a place ready in the list of those that are on.
     Tile();
     ~Tile() override;
 
