@@ -1,5 +1,6 @@
 #include "engine/media/AudioSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FrameHooks.h"
@@ -27,6 +28,11 @@ std::vector<AudioSource*>& Sounding() {
 
 AudioSource::AudioSource() {
     InstanceList<AudioSource>::Add(this);
+    // Each source is listed at most once, so room for every live one means
+    // a source that starts to sound mid-run never grows the list.
+    auto& sounding = Sounding();
+    const std::size_t live = InstanceList<AudioSource>::Items().size();
+    if (sounding.capacity() < live) sounding.reserve(std::max(live, 2 * sounding.capacity()));
     Audio::Install();
     RegisterMediaComponents();
 }
