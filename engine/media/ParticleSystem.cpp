@@ -61,7 +61,8 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::Play(bool withChildren) {
     if (withChildren) {
-        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Play(false);
+        gameObject()->ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& ps) { ps.Play(false); },
+                                                                 true);
         return;
     }
     if (isEmitting()) return;
@@ -73,7 +74,8 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren) {
     if (withChildren) {
-        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Stop(false);
+        gameObject()->ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& ps) { ps.Stop(false); },
+                                                                 true);
         return;
     }
     m_playing = m_emitting = false;
@@ -82,7 +84,8 @@ void ParticleSystem::Stop(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     if (withChildren) {
-        for (auto& ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Clear(false);
+        gameObject()->ForEachComponentInChildren<ParticleSystem>([](ParticleSystem& ps) { ps.Clear(false); },
+                                                                 true);
         return;
     }
     m_sim.Clear();
