@@ -250,9 +250,12 @@ void LoadingController::ShowPlovinWindow(bool ismainview) {
 
 engine::Routine LoadingController::WaitForRefreshTime() {
     int passes = 0;
-    // Kept across the passes, so that a pass during play allocates nothing.
+    // Kept across the passes, with room for a time text from the first, so
+    // that a pass during play allocates nothing.
     const std::string key = EncodeConfig::KeyName(EncodeConfig::Key::KEY_LAST_RECORD_TIME);
     std::string last, nowText;
+    last.reserve(32);
+    nowText.reserve(32);
     while (true) {
         EncodeConfig::GetConfigUnecodeInto(key, "", last);
         const auto now = DateTimeTool::NowTime();
