@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentMemory.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -37,6 +38,13 @@ public:
     Ref<T> GetComponent() const;
     template <class T>
     std::vector<Ref<T>> GetComponents() const;
+
+    // Components are made in the slabs of ComponentMemory; the size a
+    // destroyed one gives back is its own type's (the destructor is virtual).
+    static void* operator new(std::size_t size) { return detail::ComponentMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::ComponentMemory::Release(block, size);
+    }
 
 protected:
     Component() = default;

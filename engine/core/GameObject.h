@@ -7,6 +7,7 @@
 // and its components read as none at once: handles are dead, finds and child
 // listings skip them, they get no further Update and their routines stop.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -160,6 +161,8 @@ template <class T>
 Ref<T> GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_same_v<T, Transform>, "every GameObject has its one Transform");
+    static_assert(alignof(T) <= alignof(std::max_align_t),
+                  "components come from slabs of the plain alignment");
     auto owned = std::make_unique<T>();
     Ref<T> ref(owned.get());
     AttachComponent(std::move(owned));
