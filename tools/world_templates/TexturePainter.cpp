@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "themes/ColorSet.h"
+#include "themes/MaterialManager.h"
 
 namespace tools::templates {
 
@@ -15,6 +16,8 @@ using engine::Color;
 constexpr int kFaceSize = 64;
 constexpr int kSkySize = 128;
 constexpr float kPi = 3.14159265f;
+// Two sets' grounds closer than this (summed over the channels) look alike.
+constexpr float kGroundApart = 0.1f;
 
 Color Mix(Color a, Color b, float t) {
     return Color::LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
@@ -40,6 +43,42 @@ Color WithLightness(Color c, float target) {
     if (target <= now) return Opaque(c * (target / now));
     const float t = (target - now) / std::max(1 - now, 0.001f);
     return Mix(c, Color::white(), t);
+}
+
+// The colour with its hue turned by `turn.hue` degrees and its saturation
+// scaled by `turn.saturation` (its brightest channel kept).
+Color Turned(Color c, const HueTurn& turn) {
+    if (turn.hue == 0 && turn.saturation == 1) return Opaque(c);
+    const float top = std::max({c.r, c.g, c.b}), bottom = std::min({c.r, c.g, c.b});
+    const float chroma = top - bottom;
+    float hue = 0;
+    if (chroma > 1e-6f) {
+        if (top == c.r)
+            hue = std::fmod((c.g - c.b) / chroma + 6, 6.0f);
+        else if (top == c.g)
+            hue = (c.b - c.r) / chroma + 2;
+        else
+            hue = (c.r - c.g) / chroma + 4;
+    }
+    hue = std::fmod(hue + turn.hue / 60 + 6, 6.0f);
+    const float saturation = top > 0 ? std::clamp(chroma / top * turn.saturation, 0.0f, 1.0f) : 0;
+    const float low = top * (1 - saturation), span = top - low;
+    const float along = 1 - std::abs(std::fmod(hue, 2.0f) - 1);
+    const float mid = low + span * along;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            return Color(top, mid, low, 1);
+        case 1:
+            return Color(mid, top, low, 1);
+        case 2:
+            return Color(low, top, mid, 1);
+        case 3:
+            return Color(low, mid, top, 1);
+        case 4:
+            return Color(mid, low, top, 1);
+        default:
+            return Color(top, low, mid, 1);
+    }
 }
 
 Color Brighter(Color c, float amount) {
@@ -319,8 +358,13 @@ Color Picture::Sample(float u, float v) const {
     return Mix(Mix(At(x, y), At(x + 1, y), tx), Mix(At(x, y + 1), At(x + 1, y + 1), tx), ty);
 }
 
-ThemePalette PaletteOf(const game::ColorSet& s) {
+namespace {
+
+// The palette of a set whose track colours (its dark, mid and light
+// interface colours) are turned by `turn`.
+ThemePalette TurnedPalette(const game::ColorSet& s, const HueTurn& turn) {
     ThemePalette p;
+    p.turn = turn;
     p.variant = Digest(s);
     p.sky = Opaque(s.Camera()->color);
     p.fog = Opaque(s.ForegroundFog()->color);
@@ -332,8 +376,8 @@ ThemePalette PaletteOf(const game::ColorSet& s) {
     // lightness, away from the haze it fades into and from the ball.
     // Of the lightnesses that keep clear of both, the one nearest the dark
     // colour's own; when none does, the one that keeps clearest.
-    const Color dark = s.GuiDark()->color;
-    const float own = std::clamp(Lightness(dark), 0.14f, 0.42f);
+    const Color dark = Turned(s.GuiDark()->color, turn);
+    const float own = std::clamp(Lightness(dark) + turn.lightness, 0.14f, 0.42f);
     const float fog = Lightness(p.fog), ball = Lightness(p.ball);
     float ground = own, best = -1;
     for (int step = 0; step <= 60; ++step) {
@@ -349,7 +393,7 @@ ThemePalette PaletteOf(const game::ColorSet& s) {
     p.ground = WithLightness(dark, ground);
     const float g = Lightness(p.ground);
 
-    const Color mid = s.GuiMidAlt()->color, light = s.GuiLightAlt()->color;
+    const Color mid = Turned(s.GuiMidAlt()->color, turn), light = Turned(s.GuiLightAlt()->color, turn);
     p.edge = WithLightness(Mix(mid, Color::white(), 0.2f), std::clamp(g + 0.3f, 0.45f, 0.95f));
     p.fragile = WithLightness(mid, std::clamp(std::max(Lightness(mid), g + 0.18f), 0.3f, 0.8f));
     p.active = WithLightness(Mix(light, Color::white(), 0.3f), std::max(0.7f, Lightness(light)));
@@ -359,6 +403,68 @@ ThemePalette PaletteOf(const game::ColorSet& s) {
         WithLightness(Mix(light, s.PickupDiff()->color, 0.3f), std::clamp(Lightness(light), 0.6f, 0.88f));
     p.band = WithLightness(dark, 0.12f);
     return p;
+}
+
+// The turns of the table's sets, by index. The sets are taken in order: a
+// set of the same values as an earlier one takes that one's turn; a set
+// whose ground keeps clear of every earlier set's ground (by kGroundApart)
+// is not turned; any other repeats an earlier set's hue, and takes, of the
+// turns of its hue, saturation and lightness, the one whose ground lies
+// farthest from the nearest earlier ground (the smallest turn of equals).
+const std::vector<HueTurn>& TableTurns() {
+    static const std::vector<HueTurn> turns = [] {
+        using game::MaterialManager;
+        std::vector<HueTurn> made;
+        std::vector<Color> grounds;
+        std::vector<uint32_t> digests;
+        const auto nearest = [&grounds](Color ground) {
+            float best = 1e9f;
+            for (const Color& other : grounds) best = std::min(best, ColourDistance(ground, other));
+            return best;
+        };
+        for (int set = 0; set < MaterialManager::ColorSetCount; ++set) {
+            const game::ColorSet& colors = MaterialManager::ColorSetAt(set);
+            const uint32_t digest = Digest(colors);
+            const auto twin = std::find(digests.begin(), digests.end(), digest);
+            HueTurn turn;
+            if (twin != digests.end()) {
+                turn = made[static_cast<size_t>(twin - digests.begin())];
+            } else if (nearest(TurnedPalette(colors, turn).ground) < kGroundApart) {
+                float farthest = -1;
+                for (const float saturation : {1.0f, 0.6f, 0.3f, 1.5f})
+                    for (const float lightness : {0.0f, -0.08f, 0.08f, -0.16f, 0.16f})
+                        for (int step = 0; step < 36; ++step) {
+                            const HueTurn tried{10.0f * static_cast<float>(step), saturation, lightness};
+                            const float apart = nearest(TurnedPalette(colors, tried).ground);
+                            if (apart > farthest + 1e-4f) {
+                                farthest = apart;
+                                turn = tried;
+                            }
+                        }
+            }
+            made.push_back(turn);
+            digests.push_back(digest);
+            grounds.push_back(TurnedPalette(colors, turn).ground);
+        }
+        return made;
+    }();
+    return turns;
+}
+
+}  // namespace
+
+float ColourDistance(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+HueTurn TurnOf(const game::ColorSet& colors) {
+    for (int set = 0; set < game::MaterialManager::ColorSetCount; ++set)
+        if (&game::MaterialManager::ColorSetAt(set) == &colors) return TableTurns()[static_cast<size_t>(set)];
+    return {};
+}
+
+ThemePalette PaletteOf(const game::ColorSet& s) {
+    return TurnedPalette(s, TurnOf(s));
 }
 
 Picture PaintTexture(TextureKind kind, const game::ColorSet& colors) {

@@ -5,7 +5,10 @@
 // secondary colours, so the looks are built from the members that set the
 // themes apart (the dark, mid and light interface colours, the pickup, ball
 // and fog colours); the pattern variant is drawn from a digest of those
-// colours, so sets of equal values look alike and others do not.
+// colours, so sets of equal values look alike and others do not. Many sets
+// repeat an earlier set's interface hues: such a set's track colours are
+// turned to another hue, saturation or lightness (see HueTurn), so that no two
+// sets of different values paint the same track.
 //
 //   BallQuad       the ball seen as a lit sphere on a clear square
 //   General        a tile face: bevelled edges and a pattern inside
@@ -44,13 +47,30 @@ struct Picture {
     engine::Color Sample(float u, float v) const;
 };
 
+// How a set's track colours are turned from its own: its hue by `hue`
+// degrees, its saturation scaled by `saturation`, its ground's lightness
+// moved by `lightness`. Sets repeat each other's hues; a set that would
+// paint a track like an earlier set's is turned away from it (see TurnOf).
+struct HueTurn {
+    float hue = 0, saturation = 1, lightness = 0;
+};
+
 // The colours a set's textures are made of.
 struct ThemePalette {
     engine::Color sky, fog, ground, edge, fragile, active, mover, arrow, enemy, band, ball, ballSpec,
         ballAmbient;
     unsigned variant = 0;
+    HueTurn turn;
 };
 ThemePalette PaletteOf(const game::ColorSet& colors);
+
+// The turn of one of the table's sets (none for a set not in the table):
+// fixed by the sets before it, so a set's look stays what it was when later
+// sets are added.
+HueTurn TurnOf(const game::ColorSet& colors);
+
+// Two colours apart, summed over their three channels.
+float ColourDistance(engine::Color a, engine::Color b);
 
 Picture PaintTexture(TextureKind kind, const game::ColorSet& colors);
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "themes/MaterialManager.h"
 
@@ -27,9 +29,22 @@ Color Mean(const Picture& p) {
     return sum * (1.0f / static_cast<float>(p.pixels.size()));
 }
 
+// A tile's face: the mean colour inside its rim and groove.
+Color FaceColour(const Picture& p) {
+    Color sum(0, 0, 0, 0);
+    int count = 0;
+    for (int y = 4; y < p.height - 4; ++y)
+        for (int x = 4; x < p.width - 4; ++x, ++count) sum = sum + p.At(x, y);
+    return sum * (1.0f / static_cast<float>(count));
+}
+
 float Distance(Color a, Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+
+// Two tracks at least this far apart (summed over the channels) read as
+// different at a glance.
+constexpr float kTracksApart = 0.08f;
 
 Picture Paint(TextureKind kind, int set) {
     return tools::templates::PaintTexture(kind, MaterialManager::ColorSetAt(set));
@@ -120,6 +135,45 @@ TEST(TexturePainterTest, ThemesWithDifferentSetsNeverLookAlike) {
             EXPECT_TRUE(apart > 0.08f || otherPattern || otherCracks > 100)
                 << "sets " << a << " and " << b << " look alike";
         }
+}
+
+// The track a set paints: the colour of its ground tiles' faces. Many sets repeat
+// an earlier set's interface hues; those are turned, so that any two sets of
+// different values lay tracks of clearly different colours, while the first
+// set keeps its own colours and sets of equal values share their turn.
+TEST(TexturePainterTest, SetsOfDifferentValuesPaintTracksOfClearlyDifferentColours) {
+    std::vector<Color> tracks;
+    for (int set = 0; set < MaterialManager::ColorSetCount; ++set)
+        tracks.push_back(FaceColour(Paint(TextureKind::General, set)));
+    const auto twins = [](int a, int b) {
+        const std::pair<int, int> equal[] = {{4, 20}, {5, 10}, {12, 13}, {18, 19}};
+        return std::ranges::any_of(equal, [&](const auto& t) { return t == std::pair{a, b}; });
+    };
+    float lowest = 100;
+    std::pair<int, int> closest;
+    int turned = 0;
+    for (int a = 0; a < MaterialManager::ColorSetCount; ++a) {
+        const auto turn = tools::templates::TurnOf(MaterialManager::ColorSetAt(a));
+        turned += turn.hue != 0 || turn.saturation != 1 || turn.lightness != 0;
+        for (int b = a + 1; b < MaterialManager::ColorSetCount; ++b) {
+            if (twins(a, b)) {
+                EXPECT_EQ(Distance(tracks[a], tracks[b]), 0) << a << " and " << b;
+                continue;
+            }
+            const float apart = Distance(tracks[a], tracks[b]);
+            if (apart < lowest) {
+                lowest = apart;
+                closest = {a, b};
+            }
+            EXPECT_GE(apart, kTracksApart) << "sets " << a << " and " << b << " lay tracks alike";
+        }
+    }
+    std::printf("tracks at least %.3f apart (sets %d and %d); %d sets turned\n", lowest, closest.first,
+                closest.second, turned);
+    const auto first = tools::templates::TurnOf(MaterialManager::ColorSetAt(0));
+    EXPECT_EQ(first.hue, 0);
+    EXPECT_EQ(first.saturation, 1);
+    EXPECT_EQ(first.lightness, 0);
 }
 
 }  // namespace
