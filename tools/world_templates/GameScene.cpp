@@ -260,7 +260,9 @@ std::vector<MaterialFile> HudMaterials() {
 }
 
 std::vector<IconTemplate> MoveIconTemplates() {
-    // Shown at the ball ten times this size, then flown to the counter.
+    // Shown at the ball ten times this size, then flown to the counter; on
+    // the HUD's layer, so that, like the counter it flies to, the HUD camera
+    // draws it over every tile, obstacle and scenery block on its way.
     const struct {
         Shape shape;
         const char* material;
@@ -271,6 +273,7 @@ std::vector<IconTemplate> MoveIconTemplates() {
         Node root(name);
         root.Inactive().With("IconMover", {{"type", type}});
         root.Child(Icon("icon", icons[type].shape, {0, 0, 0}, 0.03f, icons[type].material));
+        root.OnLayer(kHudLayer);
         templates.push_back({"Prefab/MainGame/" + name, std::move(root)});
     }
     return templates;

@@ -88,6 +88,11 @@ TEST_F(GameSceneHudTest, TheRunManagerHandsTheHudEveryPartItShows) {
         const auto mover = copy->GetComponent<game::IconMover>();
         ASSERT_TRUE(mover) << type;
         EXPECT_EQ(mover->type, type);
+        // Drawn by the HUD camera alone, over the track it flies across.
+        const auto mesh = copy->transform()->Find("icon");
+        ASSERT_TRUE(mesh) << type;
+        EXPECT_EQ(copy->layer, tools::templates::kHudLayer) << type;
+        EXPECT_EQ(mesh->gameObject()->layer, tools::templates::kHudLayer) << type;
     }
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
 }
