@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Arrangement.h"
 #include "Render.h"
@@ -214,6 +215,38 @@ TEST(MusicBuildTest, TheFirstWorldsTrackIsWhereTheMusicPlayerLoadsItAndCoversThe
     EXPECT_GT(clip->length(), SecondsToRow(1, 500) + 2.0);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
     engine::Resources::UnloadAsset(clip);
+}
+
+// What the game carries plays below full scale, whatever the mixer adds: the
+// tracks of the built-in worlds as the player decodes them (the encoder's
+// ripple included), and every sound effect a run plays over them.
+TEST(MusicBuildTest, EveryTrackTheGameCarriesAndEverySoundEffectStaysBelowFullScale) {
+    engine::test::LogCapture log;
+    const auto peakOf = [](const std::string& path) {
+        auto clip = engine::Resources::Load<engine::AudioClip>(path);
+        EXPECT_TRUE(clip) << path;
+        float peak = 0;
+        if (clip)
+            for (float s : clip->data()) peak = std::max(peak, std::abs(s));
+        engine::Resources::UnloadAsset(clip);
+        return peak;
+    };
+    float loudest = 0;
+    for (int world : {ROLLING_SHIPPED_WORLD_NUMBERS}) {
+        const float peak = peakOf("Base/Music/Music" + std::to_string(world));
+        loudest = std::max(loudest, peak);
+        EXPECT_LT(peak, 0.95f) << "world " << world;
+        EXPECT_GT(peak, 0.3f) << "world " << world << " is nearly silent";
+    }
+    for (const char* effect :
+         {"Pickup", "Crown", "Box", "Explode", "Obstacle", "Checkpoint", "Jump", "Fragile"}) {
+        const float peak = peakOf(std::string("Base/World/Sounds/") + effect);
+        EXPECT_LT(peak, 0.95f) << effect;
+        EXPECT_GT(peak, 0.1f) << effect << " is nearly silent";
+        loudest = std::max(loudest, peak);
+    }
+    std::printf("loudest sample %.3f\n", loudest);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
 }
 
 }  // namespace
