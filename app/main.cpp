@@ -94,6 +94,13 @@ void PrintAudioPeak() {
         engine::text::FormatFixed(static_cast<double>(meter.frames) / engine::MeteringAudioDevice::kRate, 1)
             .c_str(),
         engine::text::FormatFixed(meter.inputPeak, 4).c_str(), static_cast<long long>(meter.overs));
+    // And the clips the run played, each with how often.
+    if (const auto* device = dynamic_cast<const engine::MeteringAudioDevice*>(&engine::Audio::device())) {
+        std::string played;
+        for (const auto& [clip, count] : device->plays())
+            played += (played.empty() ? "" : ", ") + clip + " " + std::to_string(count);
+        std::printf("rollingbeat: audio played %s\n", played.empty() ? "nothing" : played.c_str());
+    }
 }
 
 int RunWindow(const app::Options& options, engine::sdl::Backend& window) {

@@ -125,4 +125,8 @@ void MeteringAudioDevice::Update(double seconds) {
     Audio::MixOut(m_buffer, kChannels, kRate);
 }
 
+void MeteringAudioDevice::Record(const AudioCall& call) {
+    if (!call.clip.empty() && (call.action == "Play" || call.action == "PlayOneShot")) ++m_plays[call.clip];
+}
+
 }  // namespace engine

@@ -8,8 +8,10 @@
 // ceiling, below full scale.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/media/AudioSource.h"
@@ -63,15 +65,21 @@ struct AudioMeter {
 // A device with no card behind it that mixes as one would: the sources move
 // on by the samples mixed, and the meter sees what a card would have played.
 // For measuring the sound of a run headless.
+// It also counts the clips the sources were told to play, by clip name, so
+// that a measured run shows which of its sounds it played.
 class MeteringAudioDevice : public AudioDevice {
 public:
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
     void Update(double seconds) override;
+    bool KeepsCalls() const override { return true; }
+    void Record(const AudioCall& call) override;
+    const std::map<std::string, int>& plays() const { return m_plays; }
 
 private:
     double m_owed = 0;  // frames of time not mixed yet (less than one)
     std::vector<float> m_buffer;
+    std::map<std::string, int> m_plays;
 };
 
 namespace Audio {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/assets/TreeBuilder.h"
@@ -111,6 +113,25 @@ TEST_F(MixerTest, TheMeteringDeviceMovesSourcesByTheTimeGivenInWholeSamples) {
     for (int frame = 0; frame < 63; ++frame) Audio::device().Update(1.0 / 7.0);
     EXPECT_NEAR(source->time(), 9.0f, 1e-4f);
     EXPECT_NEAR(static_cast<double>(Audio::meter().frames), 9.0 * kRate, 1.0);
+}
+
+// A measured run shows which of its sounds it played: the device counts the
+// plays of each clip by name, a stop or a play with no clip counting none.
+TEST_F(MixerTest, TheMeteringDeviceCountsThePlaysOfEachClip) {
+    Audio::SetDevice(std::make_unique<MeteringAudioDevice>());
+    auto gem = MakeAsset<AudioClip>("Pickup", kRate / 10, 1, kRate);
+    auto crash = MakeAsset<AudioClip>("Explode", kRate / 10, 1, kRate);
+    auto source = tree.Add<AudioSource>("Ball");
+    source->clip = gem;
+    source->Play();
+    source->Play();
+    source->Stop();
+    source->PlayOneShot(crash);
+    auto silent = tree.Add<AudioSource>("Silent");
+    silent->Play();
+    const auto* device = dynamic_cast<const MeteringAudioDevice*>(&Audio::device());
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->plays(), (std::map<std::string, int>{{"Explode", 1}, {"Pickup", 2}}));
 }
 
 }  // namespace
