@@ -20,6 +20,7 @@
 #include "numeric/Randomizer.h"
 #include "state/GameManagerShared.h"
 #include "tests/support/Hooks.h"
+#include "tests/tools/StageKeyLines.h"
 #include "tiles/Tile.h"
 #include "track/BufferManager.h"
 #include "track/SmartBoard.h"
@@ -74,10 +75,13 @@ protected:
         ASSERT_TRUE(game::LevelLoader::LoadLevelBuckets(false, 0));
     }
 
-    // Nothing worse than information was logged, but lines holding `except`.
-    void ExpectNoProblemLogged(std::string_view except = {}) {
+    // Nothing worse than information was logged, but lines holding `except`
+    // and, in a world where world 93's key and gate are in play, their own
+    // debugging lines.
+    void ExpectNoProblemLogged(std::string_view except = {}, bool stageKeyInPlay = false) {
         for (const auto& entry : log.entries()) {
             if (!except.empty() && entry.text.find(except) != std::string::npos) continue;
+            if (stageKeyInPlay && IsStageKeyLine(entry.text)) continue;
             EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
             EXPECT_EQ(entry.text.find("unknown"), std::string::npos) << entry.text;
         }

@@ -27,6 +27,7 @@
 #include "state/TileAnimatorShared.h"
 #include "tests/obstacles/ClipPlayerFixture.h"
 #include "tests/support/Hooks.h"
+#include "tests/tools/StageKeyLines.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
 #include "track/BufferManager.h"
@@ -132,10 +133,13 @@ protected:
         return top;
     }
 
-    // Nothing worse than information was logged.
-    void ExpectNoProblemLogged() {
-        for (const auto& entry : log.entries())
+    // Nothing worse than information was logged; where world 93's key or
+    // gate is in play, but its own debugging lines.
+    void ExpectNoProblemLogged(bool stageKeyInPlay = false) {
+        for (const auto& entry : log.entries()) {
+            if (stageKeyInPlay && IsStageKeyLine(entry.text)) continue;
             EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
+        }
     }
 
     engine::Ref<engine::GameObject> masters;

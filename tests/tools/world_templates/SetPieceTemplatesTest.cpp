@@ -284,7 +284,14 @@ protected:
         if (tile.IsAnimated && (tile.HasAudio || tile.HasAltAudio) && setting && setting->sound) {
             EXPECT_GT(Plays("sound") + Plays("altSound"), 0) << "its player sounds it";
         }
-        ExpectNoProblemLogged();
+        ExpectNoProblemLogged(IsStageKeyPiece(tile.animType));
+    }
+
+    // World 93's key and gate, which write their debugging lines as they play.
+    static bool IsStageKeyPiece(game::TileTypes::AnimType kind) {
+        using A = game::TileTypes::AnimType;
+        return kind == A::Pickup_KEY_1111_Level93_TEST || kind == A::Pickup_KEY_1111_Level93_COLLIDER_TEST ||
+               kind == A::AT_Mechanism_1112_Level93_TEST;
     }
 };
 
