@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "Featured.h"
 #include "level/LevelDesigner.h"
 
 namespace tools::world {
@@ -346,15 +347,17 @@ private:
         return false;
     }
 
-    // The world's own set pieces, each in a stretch of its own along the
-    // track (in the order of the table), a few copies on its beats.
+    // The world's own set pieces and the kinds it features (Featured.h),
+    // each in a stretch of its own along the track (in the order of the
+    // table), a few copies on its beats.
     void LaySetPieces() {
         const std::vector<int> beats = BeatRows();
         if (beats.empty()) return;
         std::vector<const Kind*> own;
         for (int row : beats)
             for (const Kind* kind : m_kinds(row))
-                if (kind->world == m_plan.design.world &&
+                if ((kind->world == m_plan.design.world ||
+                     FeaturingWorldOf(kind->value) == m_plan.design.world) &&
                     std::find(own.begin(), own.end(), kind) == own.end())
                     own.push_back(kind);
         std::sort(own.begin(), own.end(), [](const Kind* a, const Kind* b) { return a->value < b->value; });

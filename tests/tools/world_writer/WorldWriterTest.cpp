@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "Featured.h"
 #include "KindCount.h"
 #include "LayoutSource.h"
 #include "Palette.h"
@@ -199,6 +200,28 @@ TEST_F(WorldWriterTest, AWorldPlacesItsOwnSetPiecesAndNoOtherWorlds) {
         ASSERT_TRUE(layout) << problems.front();
         problems = tools::layout::CheckLayout(*layout, plan.design.length, "written");
         EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+// Each kind that no world owns and one world features shows in that world
+// as the writer writes it.
+TEST_F(WorldWriterTest, AWorldLaysEveryKindItFeatures) {
+    std::map<int, std::set<game::TileVal>> featured;
+    for (const Kind& kind : AllKinds())
+        if (const int world = FeaturingWorldOf(kind.value)) {
+            EXPECT_EQ(kind.world, 0) << kind.note << " is a set piece of its own world";
+            featured[world].insert(kind.value);
+        }
+    EXPECT_FALSE(featured.empty());
+    for (const auto& [world, values] : featured) {
+        const Plan plan = PlanOf(world, PlanSeedOf(world, 1));
+        std::set<game::TileVal> placed;
+        for (const auto& row : plan.rows)
+            for (char cell : row)
+                if (const Kind* kind = KindAt(plan, cell)) placed.insert(kind->value);
+        for (game::TileVal value : values)
+            EXPECT_TRUE(placed.contains(value))
+                << "world " << world << ": " << game::EnumUtils::ToString(value, false);
     }
 }
 
