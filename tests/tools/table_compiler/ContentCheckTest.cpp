@@ -91,10 +91,9 @@ constexpr int kWholeSetGoods[] = {7, 13};
 constexpr int kTieInSetGoods[] = {14, 15, 16, 17, 18, 19, 20};
 // The worlds that some offer opens by a fixed number: the accumulated
 // plays' (after six runs a day, or product 2003), the video-or-buy worlds
-// (products 2004 and 2006), the four-world tower's world of single entries.
+// (products 2004 and 2006).
 constexpr int kAccumulatedPlaysWorld = 49, kAccumulatedPlaysProduct = 2003;
 constexpr std::pair<int, int> kVideoOrBuyWorlds[] = {{50, 2004}, {60, 2006}};
-constexpr int kTowerOnceWorld = 75;
 
 class ContentCheckTest : public ::testing::Test {
 protected:
@@ -207,7 +206,7 @@ TEST_F(ContentCheckTest, EveryWorldATableNamesIsMadeAndEveryCardNamesItsText) {
 
 // Every lock row names a world the build makes and opens it a way a player
 // can meet, without paying too: by an earlier world's progress, keys or a
-// video, the day's plays, the level sets' own road or the tower; the first
+// video, the day's plays or the level sets' own road; the first
 // worlds have no lock.
 TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
     const Prop_unlockModel locks;
@@ -279,10 +278,11 @@ TEST_F(ContentCheckTest, EveryLockRowOpensItsWorldAWayAPlayerMeets) {
                 const auto* good = goods.GetElementById(*sold);
                 ASSERT_NE(good, nullptr) << namer << ": goods " << *sold << " have no row";
                 EXPECT_GT(good->count, 0) << namer;
-                // Diamonds only: the level sets' road or the tower opens it for free.
+                // Diamonds only: the level sets' road opens it for free. (The
+                // tower's world is no exception: the four-world tower that
+                // would grant it an entry never runs, so its video must.)
                 if (row.unlock_type == 8) {
-                    EXPECT_TRUE(std::ranges::find(kLevelSetWorlds, row.id) != std::end(kLevelSetWorlds) ||
-                                row.id == kTowerOnceWorld)
+                    EXPECT_TRUE(std::ranges::find(kLevelSetWorlds, row.id) != std::end(kLevelSetWorlds))
                         << namer << " opens for diamonds alone";
                 }
                 break;
