@@ -2,6 +2,9 @@
 
 #include "ball/BallManager.h"
 #include "config/LocalModelManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Text.h"
+#include "framework/DateTime.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
@@ -20,6 +23,40 @@ namespace {
 
 std::string OnOff(bool on) {
     return on ? "on" : "off";
+}
+
+// The time stored under a level's key, in ticks; 0 when there is none.
+int64_t StoredTicks(game::EncodeConfig::Key key, int level) {
+    using game::EncodeConfig;
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::KeyName(key) + std::to_string(level), "0");
+    return engine::text::ParseInt64(text).value_or(0);
+}
+
+// Whole minutes, rounded up, from ticks.
+int64_t MinutesUp(int64_t ticks) {
+    constexpr int64_t minute = 60 * engine::DateTime::TicksPerSecond;
+    return ticks <= 0 ? 0 : (ticks + minute - 1) / minute;
+}
+
+// How a world open for a while is open, and for how much longer: by the
+// unlock video (ten minutes from its start, in universal time) or in its
+// reward window (to its stored end, in local time; none stored before the
+// world's first run).
+std::string OpenForAWhile(int level, game::shared::UnlockDataModule::eLockState state) {
+    using game::EncodeConfig;
+    using Lock = game::shared::UnlockDataModule::eLockState;
+    const std::string world = std::to_string(level);
+    if (state == Lock::VIDEO_TEMPORARY_UNLOCK) {
+        const int64_t start = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
+        const int64_t left =
+            start + 600 * engine::DateTime::TicksPerSecond - game::SystemClock::NowUtc().ticks;
+        return world + " by the video, " + std::to_string(MinutesUp(left)) + " min left";
+    }
+    const int64_t end = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level);
+    if (end == 0) return world + " in its reward window, not started";
+    return world + " in its reward window, " +
+           std::to_string(MinutesUp(end - game::SystemClock::NowLocal().ticks)) + " min left";
 }
 
 }  // namespace
@@ -44,14 +81,22 @@ std::vector<std::string> KeptState() {
         ", levitates " + std::to_string(PropUtil::Get_Levitate()) + ", revives " +
         std::to_string(PropUtil::Get_Fuhuo()) + ", diamonds " + std::to_string(PropUtil::Get_Diamond()));
     // The locked worlds the player has opened for good.
-    std::string opened;
+    // Those open for a while (the unlock video, a reward window) are listed
+    // apart, once there are any; reading a state relocks one run out.
+    std::string opened, forAWhile;
     using Unlock = game::shared::UnlockDataModule;
     for (const auto& row : game::Singleton<game::LocalModelManager>::GetSingleton()
                                .GetProp_unlockModelInstance()
-                               .GetAllElements())
-        if (Unlock::GetLockState(row.id) == Unlock::eLockState::UNLOCK)
+                               .GetAllElements()) {
+        const auto state = Unlock::GetLockState(row.id);
+        if (state == Unlock::eLockState::UNLOCK)
             opened += (opened.empty() ? "" : ", ") + std::to_string(row.id);
+        else if (state == Unlock::eLockState::VIDEO_TEMPORARY_UNLOCK ||
+                 state == Unlock::eLockState::REWARD_TEMPORARY_UNLOCK)
+            forAWhile += (forAWhile.empty() ? "" : "; ") + OpenForAWhile(row.id, state);
+    }
     lines.push_back("opened worlds: " + (opened.empty() ? std::string("none") : opened));
+    if (!forAWhile.empty()) lines.push_back("open for a while: " + forAWhile);
     lines.push_back(
         "tickets " + std::to_string(PropUtil::getPropCount(PropUtil::ID_PLAYBOOK)) + ", premium " +
         std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE)) + ", super hearts " +

@@ -8,6 +8,7 @@
 #include "KeptState.h"
 #include "ScreenTaps.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Text.h"
@@ -174,6 +175,10 @@ bool RoadPlayer::Run(const RoadStep& step) {
             return true;
         case Kind::Sleep:
             return m_elapsed >= step.seconds;
+        case Kind::Later:
+            engine::ClockControl::Skip(static_cast<int64_t>(step.seconds) * engine::DateTime::TicksPerSecond);
+            Say("the clock moved on " + engine::text::FormatFixed(step.seconds, 0) + " seconds");
+            return true;
         case Kind::Steer:
             return RunSteer(step);
         case Kind::Expect:

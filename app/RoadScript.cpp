@@ -15,6 +15,8 @@ constexpr const char* kFormatLine = "road 1";
 // The longest a wait, a drag or a sleep may take: a script that asks for
 // more is mistyped (a frame count, milliseconds).
 constexpr float kLongestSeconds = 600;
+// The longest the clock may be moved on at once: thirty days.
+constexpr float kLongestLater = 30 * 24 * 3600;
 
 struct Command {
     RoadStep::Kind kind;
@@ -32,6 +34,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"type", {Kind::Type, 1, 1, "type TEXT"}},
         {"back", {Kind::Back, 0, 0, "back"}},
         {"sleep", {Kind::Sleep, 1, 1, "sleep SECONDS"}},
+        {"later", {Kind::Later, 1, 1, "later SECONDS"}},
         {"steer", {Kind::Steer, 1, 1, "steer FILE"}},
         {"expect", {Kind::Expect, 1, 2, "expect finished|died [ROW]"}},
         {"report", {Kind::Report, 0, 0, "report"}},
@@ -145,6 +148,15 @@ std::optional<RoadStep> StepOf(const std::vector<std::string>& words, std::strin
                 return std::nullopt;
             }
             step.seconds = *seconds;
+            break;
+        }
+        case Kind::Later: {
+            const auto seconds = engine::text::ParseFloat(args[0]);
+            if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLongestLater) {
+                error = "a later is seconds above 0, at most thirty days (2592000)";
+                return std::nullopt;
+            }
+            step.seconds = std::round(*seconds);
             break;
         }
         case Kind::Steer:

@@ -22,6 +22,11 @@
 //                               it prints what the field then holds
 //   back                        the back key
 //   sleep SECONDS               nothing for a while
+//   later SECONDS               the wall clock moves on by whole seconds at
+//                               once, as though the player came back that
+//                               much later (the unlock video's ten minutes,
+//                               a reward window's six hours); frames and
+//                               the run do not move
 //   steer FILE                  plays the run by a steering file (its path
 //                               from the script's folder) to its end
 //   expect finished|died [ROW]  the outcome of the last run steered
@@ -43,7 +48,7 @@
 namespace app {
 
 struct RoadStep {
-    enum class Kind { Wait, Tap, Touch, Drag, Type, Back, Sleep, Steer, Expect, Report, Close, Open };
+    enum class Kind { Wait, Tap, Touch, Drag, Type, Back, Sleep, Later, Steer, Expect, Report, Close, Open };
     Kind kind = Kind::Sleep;
     int line = 0;            // the script line, from 1
     std::string screen;      // wait, tap, open
@@ -52,7 +57,7 @@ struct RoadStep {
     std::string text;        // type: what it types, escapes read
     engine::Vector2 from;    // touch, drag
     engine::Vector2 to;      // drag
-    float seconds = 0;       // wait: the time limit; drag: its length; sleep
+    float seconds = 0;       // wait: the time limit; drag: its length; sleep; later
     bool finished = true;    // expect: finished (else died)
     std::optional<int> row;  // expect: the row the run ended on
 };

@@ -10,6 +10,8 @@ struct ClockState {
     bool scripted = false;
     int64_t utcTicks = 0;
     int offsetMinutes = 0;
+    // How far the system clock is read ahead of the machine's (Skip).
+    int64_t systemShift = 0;
 };
 
 ClockState& ClockGlobals() {
@@ -36,7 +38,7 @@ int64_t SystemOffsetTicks(int64_t utcTicks) {
 
 namespace Clock {
 int64_t UtcTicks() {
-    return ClockGlobals().scripted ? ClockGlobals().utcTicks : SystemUtcTicks();
+    return ClockGlobals().scripted ? ClockGlobals().utcTicks : SystemUtcTicks() + ClockGlobals().systemShift;
 }
 
 DateTime NowUtc() {
@@ -67,6 +69,13 @@ void SetFixedEpochMs(int64_t epochMs, int localOffsetMinutes) {
 
 void Advance(int64_t ticks) {
     if (ClockGlobals().scripted) ClockGlobals().utcTicks += ticks;
+}
+
+void Skip(int64_t ticks) {
+    if (ClockGlobals().scripted)
+        ClockGlobals().utcTicks += ticks;
+    else
+        ClockGlobals().systemShift += ticks;
 }
 
 bool isScripted() {

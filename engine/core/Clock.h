@@ -45,6 +45,10 @@ void SetFixed(int64_t utcTicks, int localOffsetMinutes = 0);
 void SetFixedEpochMs(int64_t epochMs, int localOffsetMinutes = 0);
 // Moves a scripted clock on (nothing on the system clock).
 void Advance(int64_t ticks);
+// Moves either clock on: a scripted one as Advance does, the system clock by
+// reading it that much later from now on (as though the machine had been
+// away so long); UseSystem and SetFixed drop what was skipped.
+void Skip(int64_t ticks);
 bool isScripted();
 // Back to the system clock.
 void UseSystem();

@@ -28,11 +28,12 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
         "expect died 201\n"
         "report\n"
         "close\n"
+        "later 21600.4\n"
         "type  新名字 Ann\\b\\\\x\\n  \n";
     std::string error;
     const auto steps = ParseRoadScript(text, &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 14u);
+    ASSERT_EQ(steps->size(), 15u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 4);
@@ -57,9 +58,12 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
     EXPECT_EQ(s[11].kind, Kind::Report);
     EXPECT_EQ(s[12].kind, Kind::Close);
     EXPECT_EQ(s[12].line, 16);
+    // The clock moves on by whole seconds.
+    EXPECT_EQ(s[13].kind, Kind::Later);
+    EXPECT_FLOAT_EQ(s[13].seconds, 21600);
     // A type line types the rest of its line, inner spaces kept, escapes read.
-    EXPECT_EQ(s[13].kind, Kind::Type);
-    EXPECT_EQ(s[13].text, "新名字 Ann\b\\x\n");
+    EXPECT_EQ(s[14].kind, Kind::Type);
+    EXPECT_EQ(s[14].text, "新名字 Ann\b\\x\n");
     EXPECT_STREQ(CommandName(Kind::Expect), "expect");
 }
 
@@ -81,6 +85,8 @@ TEST(RoadScriptTest, RefusesWrongLinesNamingThem) {
         {"road 1\n\ntouch 10 y\n", "line 3: \"y\" is not a position in pixels"},
         {"road 1\ndrag 1 2 3 4 0\n", "line 2: a drag's length is seconds above 0, at most 600"},
         {"road 1\nsleep -1\n", "line 2: a sleep is seconds from 0 to 600"},
+        {"road 1\nlater 0\n", "line 2: a later is seconds above 0, at most thirty days (2592000)"},
+        {"road 1\nlater 2592001\n", "line 2: a later is seconds above 0, at most thirty days (2592000)"},
         {"road 1\nexpect won\n", "line 2: it takes expect finished|died [ROW]"},
         {"road 1\ntype\n", "line 2: it takes type TEXT"},
         {"road 1\ntype a\\tb\n", "line 2: a type line's escapes are \\b, \\n and \\\\"},

@@ -24,3 +24,20 @@ TEST(ClockTest, ScriptedAndSystemClocks) {
     ClockControl::Advance(DateTime::TicksPerSecond * 3600);  // no effect on the system clock
     EXPECT_LT(Clock::EpochMs() - now, 60'000);
 }
+
+TEST(ClockTest, SkipMovesEitherClockOn) {
+    ClockControl::SetFixedEpochMs(1'000, 60);
+    ClockControl::Skip(DateTime::TicksPerSecond * 600);
+    EXPECT_EQ(Clock::EpochMs(), 601'000);
+    EXPECT_EQ(Clock::NowLocal().ticks - Clock::NowUtc().ticks, 3600 * DateTime::TicksPerSecond);
+
+    ClockControl::UseSystem();
+    const int64_t before = Clock::EpochMs();
+    ClockControl::Skip(DateTime::TicksPerSecond * 6 * 3600);
+    const int64_t after = Clock::EpochMs() - before;
+    EXPECT_GE(after, 6 * 3'600'000);
+    EXPECT_LT(after, 6 * 3'600'000 + 60'000);
+    // Going back to the system clock drops the skip.
+    ClockControl::UseSystem();
+    EXPECT_LT(Clock::EpochMs() - before, 60'000);
+}
