@@ -102,8 +102,9 @@ std::vector<std::string> KeptState() {
         std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE)) + ", super hearts " +
         std::to_string(PropUtil::getPropCount(PropUtil::ID_SUPER_HEART)) + ", revive days " +
         std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_REVIVE_FOR_24_HOURS)) + ", life days " +
-        std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS)) +
-        ", unlimited colour balls " + std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE_CAIBALL)));
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS)) + ", colour balls " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_PLAY_COLORBALL)) + ", unlimited colour balls " +
+        std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE_CAIBALL)));
     lines.push_back("role in use " + std::to_string(game::BallManager::ChosenBallId()));
     lines.push_back("role fragments " + std::to_string(PropUtil::getPropCount(PropUtil::ID_ROLE_FRAG)));
     lines.push_back("settings: music " + OnOff(game::UserSettings::IsMusicOn()) + ", sound " +
