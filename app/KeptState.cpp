@@ -7,6 +7,7 @@
 #include "framework/DateTime.h"
 #include "framework/Singleton.h"
 #include "outcome/ProgressManager.h"
+#include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
 #include "services/online/DeviceQualityUtil.h"
@@ -105,6 +106,13 @@ std::vector<std::string> KeptState() {
         std::to_string(PropUtil::getPropCount(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS)) + ", colour balls " +
         std::to_string(PropUtil::getPropCount(PropUtil::ID_PLAY_COLORBALL)) + ", unlimited colour balls " +
         std::to_string(PropUtil::getPropCount(PropUtil::ID_INFINITE_CAIBALL)));
+    // The world whose continues are free for a while (the revive button's
+    // video), while its count-down runs.
+    auto& heart = game::PropReviveHeart::PropFuHuo();
+    if (const int world = heart.GetCurrentLevel(); world != -1)
+        if (const auto time = heart.GetPropItem(world, -1); time && !time->isFinishTime)
+            lines.push_back("free continues: world " + std::to_string(world) + ", " +
+                            std::to_string(time->remainingTime) + " s left");
     lines.push_back("role in use " + std::to_string(game::BallManager::ChosenBallId()));
     lines.push_back("role fragments " + std::to_string(PropUtil::getPropCount(PropUtil::ID_ROLE_FRAG)));
     lines.push_back("settings: music " + OnOff(game::UserSettings::IsMusicOn()) + ", sound " +
