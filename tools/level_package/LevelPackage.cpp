@@ -35,6 +35,15 @@ std::string Folder(const std::string& version) {
     return folder;
 }
 
+// Pictures, sounds and bundles (zip archives themselves) are compressed
+// already: deflating them again saves a few percent of their size and costs
+// the game an inflate of every byte when it extracts or reads them.
+bool StoredAsIs(const std::string& name) {
+    for (const char* extension : {".png", ".jpg", ".ogg", ".ab"})
+        if (name.ends_with(extension)) return true;
+    return false;
+}
+
 bool WriteFile(const fs::path& path, const std::string& text, std::string& error) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
@@ -110,7 +119,9 @@ bool WriteZip(const fs::path& path, const std::vector<ArchiveFile>& entries, std
     for (const auto& [name, bytes] : entries) {
         zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
         const zip_int64_t added = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (added < 0 || zip_file_set_mtime(zip, static_cast<zip_uint64_t>(added), kEntryTime, 0) < 0) {
+        if (added < 0 || zip_file_set_mtime(zip, static_cast<zip_uint64_t>(added), kEntryTime, 0) < 0 ||
+            (StoredAsIs(name) &&
+             zip_set_file_compression(zip, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0) < 0)) {
             if (added < 0) zip_source_free(source);
             error = "cannot add " + name + " to " + path.string() + ": " + zip_strerror(zip);
             zip_discard(zip);

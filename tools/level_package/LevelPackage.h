@@ -48,7 +48,8 @@ std::string DescriptionJson(const std::string& version, const std::vector<Bundle
 std::string VersionListJson(const std::string& version);
 
 // Writes a zip archive of the entries (name, bytes) with a fixed time stamp,
-// so that the same content gives the same bytes.
+// so that the same content gives the same bytes; pictures, sounds and bundles
+// are stored as they are, everything else deflated.
 bool WriteZip(const std::filesystem::path& path, const std::vector<ArchiveFile>& entries, std::string& error);
 
 // The music bundle of a world holding the given Ogg Vorbis track.
