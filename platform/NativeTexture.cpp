@@ -1,15 +1,16 @@
 #include "platform/NativeTexture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/media/Graphics.h"
 #include "engine/media/Texture.h"
 
 namespace platform::NativeTexture {
@@ -65,12 +66,6 @@ std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder,
     return file;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Nearest-pixel scaling into the target's size; both are bottom row first.
 std::vector<engine::Color32> Fit(const engine::Texture2D& image, int width, int height) {
     std::vector<engine::Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -94,15 +89,23 @@ void Fill(const Load& load) {
                            " for " + load.path.string());
         return;
     }
-    auto bytes = ReadBytes(load.path);
+    auto bytes = engine::fs::ReadBytes(load.path.string());
     if (!bytes) {
         engine::Log::Error("NativeTexture: cannot read " + load.path.string());
         return;
     }
     engine::Texture2D image(1, 1);
     image.name = load.path.filename().string();
-    if (!image.LoadImage(*bytes)) return;  // logged by the decoder; the target keeps its pixels
+    // A device that draws nothing never reads the pixels: a picture of the
+    // target's size is decoded when they are first used, if ever.
+    const bool onUse = !engine::Graphics::device().drawsRenderers();
+    if (!(onUse ? image.LoadImageOnUse(*bytes) : image.LoadImage(*bytes)))
+        return;  // logged by the decoder; the target keeps its pixels
     if (target->width() <= 0 || target->height() <= 0) return;
+    if (onUse && image.width() == target->width() && image.height() == target->height()) {
+        target->LoadImageOnUse(*bytes);
+        return;
+    }
     if (image.width() == target->width() && image.height() == target->height())
         target->SetPixels32(image.pixels());
     else
