@@ -23,6 +23,8 @@ namespace engine {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+// The most a body's announced length reserves ahead of its arrival.
+constexpr curl_off_t kMaxReservedBody = curl_off_t{64} << 20;
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -191,6 +193,17 @@ struct WebPoller {
 
     // --- curl callbacks: record only ---
 
+    // Room for the whole body when its length is known (a file's always is),
+    // so that a large body is not copied again each time it outgrows its
+    // room; a length past maxBytes or kMaxReservedBody takes none ahead.
+    static void ReserveBody(WebRequest& request, CURL* easy) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0)
+            return;
+        if (length > kMaxReservedBody || (request.maxBytes > 0 && length > request.maxBytes)) return;
+        request.m_body.reserve(static_cast<size_t>(length));
+    }
+
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto& request = *static_cast<WebRequest*>(user);
         auto& t = *request.m_transfer;
@@ -213,6 +226,7 @@ struct WebPoller {
                 left -= static_cast<size_t>(written);
             }
         } else {
+            if (request.m_body.empty()) ReserveBody(request, t.easy);
             request.m_body.insert(request.m_body.end(), bytes, bytes + n);
         }
         request.m_received += static_cast<int64_t>(n);
