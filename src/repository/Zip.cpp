@@ -22,7 +22,8 @@
 namespace game {
 
 namespace {
-constexpr size_t kPiece = 2048;
+// What an extraction copies at a time: a picture in a few pieces.
+constexpr size_t kPiece = 65536;
 constexpr int kCompressionLevel = 6;
 
 struct ArchiveCloser {
