@@ -278,6 +278,10 @@ AssetAny LoadOfKind(std::string_view path, std::string_view kindName) {
         Log::Error("Resources: unknown kind " + std::string(kindName) + " for " + std::string(path));
         return {};
     }
+    // The cache keeps what the path's file of the kind was read as: a load
+    // it answers looks for no file (a template is asked for once per tile).
+    auto& cache = Get().cache;
+    if (auto it = cache.find(KeyOf(path, *kind)); it != cache.end() && it->second) return it->second;
     if (auto asset = LoadLastAnswered(path, *kind)) return *asset;
     if (auto file = FileOfKind(path, *kind); !file.empty()) return LoadFile(path, *kind, file);
     if (auto [other, file] = FirstFile(path); other)
