@@ -78,6 +78,14 @@ OpenResult CheckOurs(sqlite3* db, bool mayCreate, std::string* why) {
     if (!tables) return Fail(problem, why);
 
     if (*id == 0 && *version == 0 && *tables == 0 && mayCreate) {
+        // A new store is ours from the start and holds nothing yet: it is
+        // switched to logging ahead and made without syncing the disk (the
+        // set-up after sets the syncs the settings are kept with). A crash
+        // meanwhile leaves an empty or damaged file, made again at the next
+        // start, as a damaged store is.
+        if (problem = Exec(db, "PRAGMA synchronous=OFF"); !problem.ok()) return Fail(problem, why);
+        auto mode = PragmaText(db, "PRAGMA journal_mode=WAL", &problem);
+        if (!mode) return Fail(problem, why);
         std::string create = "BEGIN;PRAGMA application_id=" + std::to_string(kApplicationId) +
                              ";PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";" + kCreateTable +
                              ";COMMIT";
