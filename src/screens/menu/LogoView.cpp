@@ -17,6 +17,7 @@
 #include "screen_registry/DataModuleManager.h"
 #include "screens/menu/LoginDataModule.h"
 #include "screens/menu/LoginViewModule.h"
+#include "screens/menu/TabBarLayout.h"
 #include "services/bridge/QvAndroid.h"
 #include "state/RewardDataModuleShared.h"
 #include "state/SideModeLevels.h"
@@ -47,6 +48,8 @@ LogoView::LogoView(LoginViewModule& login, engine::Ref<engine::GameObject> logoF
     }
     FindWidgets(body, tabBar);
     BindTabs(tabBar);
+    // A window wider than the design frame spreads the tabs along the bar.
+    if (auto bar = ViewTools::GetObjectOf(tabBar, "TabBar")) bar->AddComponent<TabBarLayout>()->Collect();
 
     shared::IPActivityDataModule::isOpen = false;
     if (m_chinaSale) m_chinaSale->SetActive(true);

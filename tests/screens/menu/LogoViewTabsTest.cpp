@@ -9,6 +9,7 @@
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/menu/LogoView.h"
+#include "screens/menu/TabBarLayout.h"
 #include "state/PlayerProfiler.h"
 #include "state/PropsShieldShared.h"
 #include "tests/run/TestViews.h"
@@ -86,6 +87,34 @@ TEST_F(TabBarTest, FiveNodesHighlightTheCurrentTabAndPressesDimThem) {
     bg->SetWidth(720);
     logo->Open();
     EXPECT_EQ(bg->width(), 720);
+}
+
+TEST_F(TabBarTest, OnALandscapeWindowTheTabsSpreadAlongTheBarAndOnAPhoneKeepTheirPlaces) {
+    const std::vector<std::string> buttons = {"HomeButton",     "LevelListButton", "LeaderboardButton",
+                                              "LevelSetButton", "ShoppingButton",  "SettingButton"};
+    auto x = [&](size_t i) { return Tab(buttons[i])->transform()->localPosition().x; };
+    auto plate = [&](size_t i) { return Tab(buttons[i] + "Bg")->GetComponent<ui::Sprite>()->width(); };
+    auto tapWidth = [&](size_t i) { return Tab(buttons[i])->GetComponent<engine::BoxCollider>()->size.x; };
+    struct Case {
+        int width, height;  // the window
+        float pitch;        // from one tab to the next, design pixels
+        int plateWidth;     // each tab's plate and tap area
+    } cases[] = {
+        {1280, 720, 2275.56f / 6, 373},                       // 2275.6 design pixels across
+        {540, 960, 120, 116},                                 // the design width: the template's places
+        {3000, 720, game::TabBarLayout::kMaxCellWidth, 394},  // very wide: the widest cells
+    };
+    for (const auto& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height, false);
+        uiRoot->UpdateScale();
+        Run(1.0 / 60);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const float expected = (static_cast<float>(i) - 2.5f) * c.pitch;
+            EXPECT_NEAR(x(i), expected, 0.5f) << buttons[i] << " at " << c.width << "x" << c.height;
+            EXPECT_EQ(plate(i), c.plateWidth) << buttons[i];
+            EXPECT_FLOAT_EQ(tapWidth(i), static_cast<float>(c.plateWidth)) << buttons[i];
+        }
+    }
 }
 
 TEST_F(TabBarTest, ATabOpensItsWindowInTheStripAndTheCurrentTabDoesNothing) {
