@@ -120,10 +120,12 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          [] {
              // Small level 2 of tower world 32 passed with every gem.
              game::shared::GameManager::SetWorldNum(kTowerWorld);
+             // The records count small levels from 0, as the run's end
+             // stores them.
              game::shared::GameManager::WorldSmallNum = kSmallLevel;
-             game::ProgressManager::SetSamllProgressFor(kTowerWorld, kSmallLevel, 100, true);
+             game::ProgressManager::SetSamllProgressFor(kTowerWorld, kSmallLevel - 1, 100, true);
              game::ProgressManager::SetSamllProgressFor(
-                 kTowerWorld, kSmallLevel,
+                 kTowerWorld, kSmallLevel - 1,
                  game::DiamondCrownUtil::GetSmallDiamondsByWorld(kTowerWorld, kSmallLevel), 3);
              GalleryViews().OpenView("ResultSmallLevelViewModule");
          }},
