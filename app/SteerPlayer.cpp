@@ -287,6 +287,7 @@ void SteerPlayer::Update() {
             if (m_steering.Step() == Steering::Progress::Over) {
                 m_phase = Phase::Result;
                 m_waited = 0;
+                m_resultShown = nullptr;
             }
             return;
         case Phase::Result:
@@ -324,6 +325,17 @@ void SteerPlayer::OnResult() {
     auto& views = game::Singleton<game::ViewModuleManager>::GetSingleton();
     m_waited += engine::Time::unscaledDelta();
     const bool open = views.IsOpened(game::ViewsName::ResultNormalViewModule);
+    // A result screen settles from its own opening, not from the run's end:
+    // the wait for it may already be longer than the settling.
+    const std::string* showing = nullptr;
+    for (const std::string* screen :
+         {&game::ViewsName::ResultNormalViewModule, &game::ViewsName::ResultDoubleRewardViewModule,
+          &game::ViewsName::ResultSmallLevelViewModule})
+        if (!showing && views.IsOpened(*screen)) showing = screen;
+    if (showing != m_resultShown) {
+        m_resultShown = showing;
+        if (showing) m_waited = 0;
+    }
     if (!open && m_waited >= kSteerPlayerResultSettleSeconds && DeclineContinueOffer()) {
         m_waited = 0;
         return;

@@ -112,6 +112,9 @@ private:
     void OnMenu();
     void Stop();
     float m_waited = 0;
+    // The result screen that showed in the last frame of the result phase
+    // (none before one opens): the settling is timed from its opening.
+    const std::string* m_resultShown = nullptr;
     Phase m_phase = Phase::Steering;
 };
 
