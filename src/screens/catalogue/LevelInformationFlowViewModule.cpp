@@ -36,6 +36,7 @@
 #include "state/PropUtil.h"
 #include "state/RedeemPresentViewModuleShared.h"
 #include "state/SelectViewShared.h"
+#include "widgets/ImageTools.h"
 
 namespace game {
 
@@ -206,8 +207,12 @@ void Self::OnOpen() {
         subTitle->SetText(data->subTitle);
         subTitle->color = data->subTitleColor;
     }
-    if (auto picture = Find<ui::TextureWidget>("quennard"))
-        picture->mainTexture = ResourcesManager::Load<engine::Texture>(data->levelIconPath);
+    // The world's own card picture, as its card in the menu shows it; the
+    // row's picture where none loads.
+    if (auto picture = Find<ui::TextureWidget>("quennard")) {
+        auto own = ImageTools::GetWorldNodeTexture(Level(), data->levelIconPath);
+        picture->mainTexture = own ? own : ResourcesManager::Load<engine::Texture>(data->levelIconPath);
+    }
     auto root = ui::Root::Find();
     const int activeHeight = root ? root->activeHeight() : ui::Root::kDesignHeight;
     // Integer division: the panel sits on whole pixels.
