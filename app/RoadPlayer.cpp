@@ -179,6 +179,10 @@ bool RoadPlayer::Run(const RoadStep& step) {
             engine::ClockControl::Skip(static_cast<int64_t>(step.seconds) * engine::DateTime::TicksPerSecond);
             Say("the clock moved on " + engine::text::FormatFixed(step.seconds, 0) + " seconds");
             return true;
+        case Kind::Clock:
+            engine::ClockControl::Skip(step.localTicks - engine::Clock::NowLocal().ticks);
+            Say("the clock set to " + step.text);
+            return true;
         case Kind::Steer:
             return RunSteer(step);
         case Kind::Expect:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 
 namespace app {
@@ -35,6 +37,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"back", {Kind::Back, 0, 0, "back"}},
         {"sleep", {Kind::Sleep, 1, 1, "sleep SECONDS"}},
         {"later", {Kind::Later, 1, 1, "later SECONDS"}},
+        {"clock", {Kind::Clock, 2, 2, "clock YYYY-MM-DD HH:MM:SS"}},
         {"steer", {Kind::Steer, 1, 1, "steer FILE"}},
         {"expect", {Kind::Expect, 1, 2, "expect finished|died [ROW]"}},
         {"report", {Kind::Report, 0, 0, "report"}},
@@ -54,6 +57,29 @@ std::optional<float> Pixel(const std::string& text) {
     const auto value = engine::text::ParseFloat(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+// The ticks since 0001-01-01 00:00:00 of "YYYY-MM-DD" and "HH:MM:SS" in
+// the years 2000 to 2099; none for another form or a field out of range.
+std::optional<int64_t> ClockTicks(const std::string& date, const std::string& time) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (date.size() != 10 || time.size() != 8 ||
+        std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
+        std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &tail) != 3)
+        return std::nullopt;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 2000 || year > 2099 || month < 1 || month > 12 || day < 1 ||
+        day > kMonthDays[month - 1] + (month == 2 && leap) || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    // Days from 0001-01-01 to the date (proleptic Gregorian).
+    const int y = year - 1;
+    int64_t days = int64_t(y) * 365 + y / 4 - y / 100 + y / 400;
+    for (int m = 1; m < month; ++m) days += kMonthDays[m - 1] + (m == 2 && leap);
+    days += day - 1;
+    return ((days * 24 + hour) * 60 + minute) * 60 * engine::DateTime::TicksPerSecond +
+           int64_t(second) * engine::DateTime::TicksPerSecond;
 }
 
 // The typing a type line gives: its text with \b (Backspace), \n (Return)
@@ -157,6 +183,16 @@ std::optional<RoadStep> StepOf(const std::vector<std::string>& words, std::strin
                 return std::nullopt;
             }
             step.seconds = std::round(*seconds);
+            break;
+        }
+        case Kind::Clock: {
+            const auto ticks = ClockTicks(args[0], args[1]);
+            if (!ticks) {
+                error = "a clock is a local time YYYY-MM-DD HH:MM:SS in the years 2000 to 2099";
+                return std::nullopt;
+            }
+            step.localTicks = *ticks;
+            step.text = args[0] + " " + args[1];
             break;
         }
         case Kind::Steer:

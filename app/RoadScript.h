@@ -27,6 +27,11 @@
 //                               much later (the unlock video's ten minutes,
 //                               a reward window's six hours); frames and
 //                               the run do not move
+//   clock DATE TIME             the wall clock set to that local time
+//                               ("2020-02-10 12:00:00", years 2000 to
+//                               2099), as though the player's device had
+//                               that date: a dated offer or a week of the
+//                               competition met at its time
 //   steer FILE                  plays the run by a steering file (its path
 //                               from the script's folder) to its end
 //   expect finished|died [ROW]  the outcome of the last run steered
@@ -39,6 +44,7 @@
 //                               hand it there (GalleryOpen.h; developer
 //                               builds: the screens' gallery)
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,18 +54,34 @@
 namespace app {
 
 struct RoadStep {
-    enum class Kind { Wait, Tap, Touch, Drag, Type, Back, Sleep, Later, Steer, Expect, Report, Close, Open };
+    enum class Kind {
+        Wait,
+        Tap,
+        Touch,
+        Drag,
+        Type,
+        Back,
+        Sleep,
+        Later,
+        Clock,
+        Steer,
+        Expect,
+        Report,
+        Close,
+        Open
+    };
     Kind kind = Kind::Sleep;
     int line = 0;            // the script line, from 1
     std::string screen;      // wait, tap, open
     std::string object;      // tap
     std::string file;        // steer: the path as written
-    std::string text;        // type: what it types, escapes read
+    std::string text;        // type: what it types, escapes read; clock: the time as written
     engine::Vector2 from;    // touch, drag
     engine::Vector2 to;      // drag
     float seconds = 0;       // wait: the time limit; drag: its length; sleep; later
     bool finished = true;    // expect: finished (else died)
     std::optional<int> row;  // expect: the row the run ended on
+    int64_t localTicks = 0;  // clock: the local time, in ticks of 100 ns since 0001-01-01
 };
 
 // The command word of a step's kind ("wait", "tap", ...).

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
+
 namespace app {
 namespace {
 
@@ -29,11 +31,12 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
         "report\n"
         "close\n"
         "later 21600.4\n"
+        "clock 2020-02-29 23:59:58\n"
         "type  新名字 Ann\\b\\\\x\\n  \n";
     std::string error;
     const auto steps = ParseRoadScript(text, &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 15u);
+    ASSERT_EQ(steps->size(), 16u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 4);
@@ -61,9 +64,15 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
     // The clock moves on by whole seconds.
     EXPECT_EQ(s[13].kind, Kind::Later);
     EXPECT_FLOAT_EQ(s[13].seconds, 21600);
+    // A clock line gives its local time in ticks: 2020-02-29 23:59:58 is
+    // 1970-01-01 plus 1,583,020,798 seconds.
+    EXPECT_EQ(s[14].kind, Kind::Clock);
+    EXPECT_EQ(s[14].localTicks,
+              engine::DateTime::UnixEpochTicks + 1'583'020'798LL * engine::DateTime::TicksPerSecond);
+    EXPECT_EQ(s[14].text, "2020-02-29 23:59:58");
     // A type line types the rest of its line, inner spaces kept, escapes read.
-    EXPECT_EQ(s[14].kind, Kind::Type);
-    EXPECT_EQ(s[14].text, "新名字 Ann\b\\x\n");
+    EXPECT_EQ(s[15].kind, Kind::Type);
+    EXPECT_EQ(s[15].text, "新名字 Ann\b\\x\n");
     EXPECT_STREQ(CommandName(Kind::Expect), "expect");
 }
 
@@ -87,6 +96,15 @@ TEST(RoadScriptTest, RefusesWrongLinesNamingThem) {
         {"road 1\nsleep -1\n", "line 2: a sleep is seconds from 0 to 600"},
         {"road 1\nlater 0\n", "line 2: a later is seconds above 0, at most thirty days (2592000)"},
         {"road 1\nlater 2592001\n", "line 2: a later is seconds above 0, at most thirty days (2592000)"},
+        {"road 1\nclock 2020-02-10\n", "line 2: it takes clock YYYY-MM-DD HH:MM:SS"},
+        {"road 1\nclock 2019-02-29 12:00:00\n",
+         "line 2: a clock is a local time YYYY-MM-DD HH:MM:SS in the years 2000 to 2099"},
+        {"road 1\nclock 2020-02-10 24:00:00\n",
+         "line 2: a clock is a local time YYYY-MM-DD HH:MM:SS in the years 2000 to 2099"},
+        {"road 1\nclock 1999-12-31 12:00:00\n",
+         "line 2: a clock is a local time YYYY-MM-DD HH:MM:SS in the years 2000 to 2099"},
+        {"road 1\nclock 2020-2-10 12:00:00\n",
+         "line 2: a clock is a local time YYYY-MM-DD HH:MM:SS in the years 2000 to 2099"},
         {"road 1\nexpect won\n", "line 2: it takes expect finished|died [ROW]"},
         {"road 1\ntype\n", "line 2: it takes type TEXT"},
         {"road 1\ntype a\\tb\n", "line 2: a type line's escapes are \\b, \\n and \\\\"},
