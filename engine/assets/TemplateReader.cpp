@@ -28,19 +28,6 @@ using detail::TemplateValue;
 // text must not exhaust the stack.
 constexpr int kMaxDepth = 100;
 
-// A whole number within the int range.
-std::optional<int> IntValue(const Json& json) {
-    if (json.is_number_unsigned()) {
-        auto value = json.get<uint64_t>();
-        if (value <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
-    } else if (json.is_number_integer()) {
-        auto value = json.get<int64_t>();
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-            return static_cast<int>(value);
-    }
-    return std::nullopt;
-}
-
 std::optional<float> Number(const Json& json) {
     if (!json.is_number()) return std::nullopt;
     return json.get<float>();
@@ -174,7 +161,7 @@ struct TemplateReader {
         }
         TemplateRef ref;
         // An id beyond the int range names no node (it must not wrap onto one).
-        std::optional<int> number = IntValue(*id);
+        std::optional<int> number = jsontext::Int(*id);
         if (!number) {
             Problem(what + ": no node has the id " + jsontext::Excerpt(*id));
             number = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/JsonText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace engine::jsontext {
 
@@ -55,6 +57,19 @@ bool HasFormat(const nlohmann::json& doc, std::string_view format) {
     if (!doc.is_object()) return false;
     const auto found = doc.find("format");
     return found != doc.end() && found->is_string() && found->get_ref<const std::string&>() == format;
+}
+
+std::optional<int> Int(const nlohmann::json& value) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (number <= static_cast<uint64_t>(highest)) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number >= lowest && number <= highest) return static_cast<int>(number);
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine::jsontext

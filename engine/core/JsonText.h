@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,10 @@ std::string Excerpt(const nlohmann::json& value);
 // Whether the document is an object whose "format" is the text `format` (a
 // "format" of another type is no format: asking it for text would throw).
 bool HasFormat(const nlohmann::json& doc, std::string_view format);
+
+// The value as an int when it is a whole number written as one, within
+// int's range; none for any other value (3.0, 2.5, 9e66, a text), so that no
+// reader casts a number an int does not hold (that is undefined).
+std::optional<int> Int(const nlohmann::json& value);
 
 }  // namespace engine::jsontext

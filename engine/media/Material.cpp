@@ -225,7 +225,11 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
         material.name = doc.value("name", label);
         label = material.name;
         if (doc.contains("shader")) material.shader = Shader::Find(doc.at("shader").get<std::string>());
-        material.m_renderQueue = doc.value("renderQueue", -1);
+        if (const auto queue = doc.find("renderQueue"); queue != doc.end()) {
+            const auto number = jsontext::Int(*queue);
+            if (!number) return fail("renderQueue " + jsontext::Excerpt(*queue) + " is not a whole number");
+            material.m_renderQueue = *number;
+        }
         const json floats = doc.value("floats", json::object());
         for (const auto& [key, value] : floats.items()) material.SetFloat(key, value.get<float>());
         const json colors = doc.value("colors", json::object());

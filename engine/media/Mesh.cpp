@@ -153,7 +153,11 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view fallb
             if (!v.is_array() || v.size() != 2) return fail("a uv is not [u, v]");
             m.uv.push_back({v[0].get<float>(), v[1].get<float>()});
         }
-        for (const auto& t : doc.value("triangles", json::array())) m.triangles.push_back(t.get<int>());
+        for (const auto& t : doc.value("triangles", json::array())) {
+            const auto index = jsontext::Int(t);
+            if (!index) return fail("triangle index " + jsontext::Excerpt(t) + " is not a whole number");
+            m.triangles.push_back(*index);
+        }
     } catch (const std::exception& error) {
         return fail(std::string("malformed mesh: ") + error.what());
     }

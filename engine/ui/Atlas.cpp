@@ -27,8 +27,9 @@ bool ReadFour(const nlohmann::json& entry, const char* key, int out[4]) {
     if (it == entry.end()) return true;
     if (!it->is_array() || it->size() != 4) return false;
     for (int i = 0; i < 4; ++i) {
-        if (!(*it)[i].is_number()) return false;
-        out[i] = (*it)[i].get<int>();
+        const auto number = engine::jsontext::Int((*it)[i]);
+        if (!number) return false;
+        out[i] = *number;
     }
     return true;
 }

@@ -24,14 +24,22 @@ namespace game {
 namespace {
 constexpr std::string_view kJsonError = "InitYouTubeRecommendList Json Error";
 
+// The whole number under the key; throws when it is missing or not a whole
+// number within int's range (a remote 9e66 or 2.5 is refused, not cast).
+int IntAt(const nlohmann::json& element, const char* key) {
+    const auto number = engine::jsontext::Int(element.at(key));
+    if (!number) throw std::invalid_argument(std::string(key) + " is not a whole number");
+    return *number;
+}
+
 // One recommendation element; throws on a missing key or a value of the
 // wrong kind.
 YouTubeRecommendItem ReadItem(const nlohmann::json& element) {
-    YouTubeRecommendItem item(element.at("id").get<int>(), element.at("text").get<std::string>(),
-                              element.at("url").get<std::string>(), element.at("type").get<int>());
+    YouTubeRecommendItem item(IntAt(element, "id"), element.at("text").get<std::string>(),
+                              element.at("url").get<std::string>(), IntAt(element, "type"));
     if (auto color = element.find("color"); color != element.end() && color->is_object() && !color->empty()) {
-        item.SetColor(engine::Color(color->at("r").get<int>() / 255.0f, color->at("g").get<int>() / 255.0f,
-                                    color->at("b").get<int>() / 255.0f, color->at("a").get<int>() / 255.0f));
+        item.SetColor(engine::Color(IntAt(*color, "r") / 255.0f, IntAt(*color, "g") / 255.0f,
+                                    IntAt(*color, "b") / 255.0f, IntAt(*color, "a") / 255.0f));
     }
     return item;
 }

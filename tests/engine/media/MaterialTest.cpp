@@ -99,7 +99,8 @@ TEST_F(MaterialTest, ReadsMaterialFiles) {
 
     for (const char* bad :
          {"[]", R"({ "name": "x" })", R"({ "format": "mat1", "colors": { "_Color": "#XYZ" } })",
-          R"({ "format": "mat1", "floats": { "_A": "big" } })"}) {
+          R"({ "format": "mat1", "floats": { "_A": "big" } })",
+          R"({ "format": "mat1", "renderQueue": 9e66 })"}) {
         test::LogCapture log;
         EXPECT_FALSE(Material::FromJson(bad, "Broken")) << bad;
         EXPECT_EQ(log.Count(LogSeverity::Error, "Broken"), 1) << bad;

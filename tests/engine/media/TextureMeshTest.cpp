@@ -277,6 +277,8 @@ TEST(MeshTest, ReadsMeshFiles) {
     EXPECT_EQ(m->bounds().max(), Vector3(1, 2, 0));
     for (const char* bad : {R"({ "format": "mesh1", "vertices": [[0, 0, 0]], "triangles": [0, 0] })",
                             R"({ "format": "mesh1", "vertices": [[0, 0, 0]], "triangles": [0, 0, 1] })",
+                            R"({ "format": "mesh1", "vertices": [[0, 0, 0]], "triangles": [0, 0, 9e66] })",
+                            R"({ "format": "mesh1", "vertices": [[0, 0, 0]], "triangles": [0, 0, 0.5] })",
                             R"({ "format": "mesh1", "vertices": [[0, 0]] })",
                             R"({ "format": "mesh1", "vertices": [[0, 0, 0]], "uv": [[0, 0], [1, 1]] })",
                             R"({ "format": "mesh0", "vertices": [] })"}) {

@@ -98,7 +98,8 @@ TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
     };
     write(
         "Good.atlas.json",
-        R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"}]})");
+        R"({"format":"atlas1","sprites":[{"name":"ok","rect":[0,0,30,20],"border":[4,4,4,4]},{"name":"bad"},)"
+        R"({"name":"huge","rect":[0,0,9e66,20]}]})");
     write("Old.atlas.json", R"({"format":"atlas0","sprites":[]})");
     write("Broken.atlas.json", "{");
     std::vector<std::string> savedRoots = engine::Resources::roots();
@@ -108,12 +109,13 @@ TEST_F(ContentTest, AtlasFilesLoadThroughResourcesAndSizeSprites) {
 
     auto atlas = engine::Resources::Load<ui::Atlas>("Good");
     ASSERT_TRUE(atlas);
-    ASSERT_EQ(atlas->sprites.size(), 1u);  // the entry without a rect is skipped, with an error
+    ASSERT_EQ(atlas->sprites.size(),
+              1u);  // the entries without a rect or with 9e66 in it are skipped, with errors
     EXPECT_EQ(atlas->GetSprite("ok")->borderLeft, 4);
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
     EXPECT_FALSE(engine::Resources::Load<ui::Atlas>("Old"));
     EXPECT_FALSE(engine::Resources::Load<ui::Atlas>("Broken"));
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "bad sprite entry"), 1);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "bad sprite entry"), 2);
     EXPECT_TRUE(log.Contains("unknown format"));
     EXPECT_TRUE(log.Contains("not JSON"));
 

@@ -92,6 +92,12 @@ TEST_F(LoginDataModuleTest, TheRecommendationsKeepWhatWasReadBeforeABrokenElemen
     EXPECT_FALSE(LoginDataModule::IfRecommendYouTubeInfo(7, item));
     EXPECT_EQ(item, nullptr);
 
+    // A number no int holds is a broken element too.
+    Recommend(R"({"recommendList":[{"id":4,"text":"a","url":"","type":1},
+        {"id":9e66,"text":"b","url":"","type":1},{"id":8,"text":"c","url":"","type":1}]})");
+    LoginDataModule::UpdateYouTubeRecommendList();
+    EXPECT_EQ(LoginDataModule::youTubeRecommendList.size(), 1u);
+
     for (const char* broken : {"not json", R"({"other":[]})", ""}) {
         Recommend(broken);
         LoginDataModule::UpdateYouTubeRecommendList();
