@@ -10,6 +10,7 @@
 #include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
+#include "screens/modes/UnlockDataModule.h"
 #include "services/online/DeviceQualityUtil.h"
 #include "services/online/DeviceSensitiveUtil.h"
 #include "services/online/DeviceVisualUtil.h"
@@ -41,7 +42,7 @@ int64_t MinutesUp(int64_t ticks) {
 }
 
 // How a world open for a while is open, and for how much longer: by the
-// unlock video (ten minutes from its start, in universal time) or in its
+// unlock video (its window from its start, in universal time) or in its
 // reward window (to its stored end, in local time; none stored before the
 // world's first run).
 std::string OpenForAWhile(int level, game::shared::UnlockDataModule::eLockState state) {
@@ -50,8 +51,9 @@ std::string OpenForAWhile(int level, game::shared::UnlockDataModule::eLockState 
     const std::string world = std::to_string(level);
     if (state == Lock::VIDEO_TEMPORARY_UNLOCK) {
         const int64_t start = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
+        const auto window = static_cast<int64_t>(game::UnlockDataModule::TemporaryUnlockSeconds);
         const int64_t left =
-            start + 600 * engine::DateTime::TicksPerSecond - game::SystemClock::NowUtc().ticks;
+            start + window * engine::DateTime::TicksPerSecond - game::SystemClock::NowUtc().ticks;
         return world + " by the video, " + std::to_string(MinutesUp(left)) + " min left";
     }
     const int64_t end = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level);

@@ -129,13 +129,20 @@ AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key
     return asset;
 }
 
+// What the cache keeps for the key; none, and the entry gone, when what it
+// kept has been let go.
+AssetAny Cached(const CacheKey& key) {
+    auto& cache = Get().cache;
+    const auto it = cache.find(key);
+    if (it == cache.end()) return {};
+    if (it->second) return it->second;
+    cache.erase(it);
+    return {};
+}
+
 AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::string& file) {
-    auto& state = Get();
     auto key = KeyOf(path, kind);
-    if (auto it = state.cache.find(key); it != state.cache.end()) {
-        if (it->second) return it->second;
-        state.cache.erase(it);
-    }
+    if (AssetAny cached = Cached(key)) return cached;
     auto bytes = fs::ReadBytes(file);
     if (!bytes) {
         Log::Error("Resources: cannot read " + std::string(path) + ": " + bytes.error().message);
@@ -147,18 +154,14 @@ AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::st
 // Loads what FileOfKind and LoadFile would, when the file that answered the
 // kind's last lookup is the path's first file again (as it is for a run of
 // tables or levels): that file is read at once, and only the candidates
-// before it are looked for, which skips looking up the file itself. None
-// when the asset is cached, that file cannot be read as a regular file, or
-// an earlier candidate is a file: the ordered lookup then answers, as always.
+// before it are looked for, which skips looking up the file itself. Asked
+// only when the cache has nothing for the path. None when that file cannot
+// be read as a regular file or an earlier candidate is a file: the ordered
+// lookup then answers, as always.
 std::optional<AssetAny> LoadLastAnswered(std::string_view path, const ResourceKind& kind) {
-    auto& state = Get();
     const size_t guess = LastAnswerOf(kind);
     if (guess >= CandidateCount(kind)) return std::nullopt;
     auto key = KeyOf(path, kind);
-    if (auto it = state.cache.find(key); it != state.cache.end()) {
-        if (it->second) return std::nullopt;
-        state.cache.erase(it);
-    }
     auto bytes = fs::ReadFileBytes(CandidateOf(path, kind, guess));
     if (!bytes) return std::nullopt;
     for (size_t place = 0; place < guess; ++place)
@@ -280,8 +283,7 @@ AssetAny LoadOfKind(std::string_view path, std::string_view kindName) {
     }
     // The cache keeps what the path's file of the kind was read as: a load
     // it answers looks for no file (a template is asked for once per tile).
-    auto& cache = Get().cache;
-    if (auto it = cache.find(KeyOf(path, *kind)); it != cache.end() && it->second) return it->second;
+    if (AssetAny cached = Cached(KeyOf(path, *kind))) return cached;
     if (auto asset = LoadLastAnswered(path, *kind)) return *asset;
     if (auto file = FileOfKind(path, *kind); !file.empty()) return LoadFile(path, *kind, file);
     if (auto [other, file] = FirstFile(path); other)

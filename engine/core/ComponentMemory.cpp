@@ -9,18 +9,6 @@
 namespace engine::detail {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kClasses = ComponentMemory::kLargestPooled / kGrain;
 constexpr std::size_t kSlabBytes = 64 * 1024;

@@ -16,6 +16,18 @@ struct ComponentMemory {
     static void Release(void* block, std::size_t size) noexcept;
     // The largest size served from the slabs.
     static constexpr std::size_t kLargestPooled = 512;
+    // Whether the slabs serve components: not under AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
+#else
+    static constexpr bool kPooled = true;
+#endif
 };
 
 }  // namespace engine::detail

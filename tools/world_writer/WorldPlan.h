@@ -5,9 +5,11 @@
 // of lane kept clear while the ball crosses over), lays the whole-row jumps
 // and the plain stretches where the run starts, restarts or a small level
 // begins, then gives each of the world's own set pieces (and each kind it
-// features, Featured.h) a stretch of its own (bending the lane around one of its beats where the lane leaves
-// it no room anywhere), puts obstacles on the music's beats off the lane, more of them and wider-reaching
-// ones along the world and in the harder worlds, holes beside the lane, and gems and crowns on it.
+// features, Featured.h) a stretch of its own (bending the lane around one
+// of its beats where the lane leaves it no room anywhere), puts obstacles
+// on the music's beats off the lane, more of them and wider-reaching ones
+// along the world and in the harder worlds, holes beside the lane, and gems
+// and crowns on it.
 //
 // Seeded: the same design and seed give the same plan, on every platform
 // (the draws are the raw outputs of one Mersenne twister, in a fixed order:

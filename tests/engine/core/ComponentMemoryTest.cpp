@@ -13,17 +13,7 @@
 namespace {
 using engine::detail::ComponentMemory;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = !ComponentMemory::kPooled;
 
 TEST(ComponentMemoryTest, BlocksOfEverySizeAreAlignedWritableAndReused) {
     for (std::size_t size : {1u, 16u, 17u, 96u, 500u, 512u, 513u, 4096u}) {
