@@ -189,4 +189,34 @@ TEST_F(WorldCardTest, ThePreviewPlaysOnlyWithMusicOnAndARecommendationKeepsItsCo
     EXPECT_EQ(card->urlRecommend, "https://video.example/7");
 }
 
+// The music and recommendation buttons can be tapped only where their banner
+// shows: a card with neither a preview nor a recommendation has none.
+TEST_F(WorldCardTest, OnlyTheMusicAndRecommendationButtonsOfTheLayoutCanBeTapped) {
+    using Try = WorldNodeScript::TryMusicType;
+    using Recommend = WorldNodeScript::RecommendYoutubeType;
+    struct Case {
+        Try tryMusic;
+        Recommend recommend;
+        bool preview, previewWithRecommendation, recommendation, recommendationAlone;
+    };
+    const Case cases[] = {
+        {Try::NotTry, Recommend::NotRecommend, false, false, false, false},
+        {Try::Try, Recommend::NotRecommend, true, false, false, false},
+        {Try::NotTry, Recommend::Recommend, false, false, false, true},
+        {Try::Try, Recommend::Recommend, false, true, true, false},
+    };
+    auto tappable = [](const engine::Ref<engine::GameObject>& button) {
+        return button && button->activeInHierarchy();
+    };
+    for (const Case& c : cases) {
+        card->UpdateUITransform(c.tryMusic, c.recommend);
+        const auto name = std::to_string(static_cast<int>(c.tryMusic)) + "/" +
+                          std::to_string(static_cast<int>(c.recommend));
+        EXPECT_EQ(tappable(card->m_musicNotRecommendBtn), c.preview) << name;
+        EXPECT_EQ(tappable(card->m_musicRecommendBtn), c.previewWithRecommendation) << name;
+        EXPECT_EQ(tappable(card->m_youTubeRecommendBtn), c.recommendation) << name;
+        EXPECT_EQ(tappable(card->m_youTubeNoMusicRecommendBtn), c.recommendationAlone) << name;
+    }
+}
+
 }  // namespace
