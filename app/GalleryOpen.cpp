@@ -50,6 +50,7 @@ constexpr float kToastSeconds = 3;
 constexpr int kSaleFragments = 100;
 // The runs the result screens show.
 constexpr int kBestBefore = 72;
+constexpr int kLostPercent = 38, kLostGems = 12, kLostBestBefore = 20;
 constexpr int kTowerWorld = 32, kSmallLevel = 2;
 constexpr int kWeekPercent = 64, kWeekGems = 5, kWeekScore = 1840;
 // The tie-in world, whose trial row prices its purchase.
@@ -61,6 +62,35 @@ int GalleryTrialWorld() {
                            .GetLevels_LevelExperienceModelInstance()
                            .GetAllElements();
     return rows.empty() ? 1 : rows.front().level;
+}
+
+// The screens the game shows only in a run or at its end, where the menu
+// has closed (entering a world closes it).
+bool ShownInARun(std::string_view screen) {
+    static constexpr std::string_view kRunScreens[] = {
+        "MainViewModule",
+        "TutorialViewModule",
+        "ArchivingPopViewModule",
+        "ArchivePointResurrectionViewModule",
+        "InSituResurrectionViewModule",
+        "ResurrectionSituViewModule",
+        "SmallResurrectionViewModule",
+        "WeekResurrectionViewModule",
+        "ReviveActiviyViewModule",
+        "ResultNormalViewModule",
+        "ResultDoubleRewardViewModule",
+        "ResultCountDownViewModule",
+        "ResultLevelViewModule",
+        "ResultSmallLevelViewModule",
+        "ResultWeekCompetitionViewModule",
+        "ResultWelfareViewModule",
+        "FirstCollectFragUI",
+        "TicketsUseUpViewModule",
+        "IPResultViewModule",
+    };
+    for (const auto name : kRunScreens)
+        if (name == screen) return true;
+    return false;
 }
 
 // The screens the game fills as it opens them, each with what the game
@@ -116,6 +146,17 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
                  world - 1, 100, game::DiamondCrownUtil::GetDiamondsByWorld(world), 3, true);
              GalleryViews().OpenView("ResultDoubleRewardViewModule");
          }},
+        {"ResultNormalViewModule",
+         [] {
+             // World 1 lost at 38 % with 12 gems and a crown, past a best of
+             // 20 %: a new record.
+             const int world = 1;
+             game::shared::GameManager::SetWorldNum(world);
+             if (auto* result = GalleryData<game::ResultDataModule>("ResultDataModule"))
+                 result->LastMaxScore(kLostBestBefore);
+             game::ProgressManager::SetProgressFor(world - 1, kLostPercent, kLostGems, 1, true);
+             GalleryViews().OpenView("ResultNormalViewModule");
+         }},
         {"ResultSmallLevelViewModule",
          [] {
              // Small level 2 of tower world 32 passed with every gem.
@@ -170,6 +211,7 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
 
 bool OpenAsTheGameDoes(const std::string& screen, std::string* why) {
     try {
+        if (ShownInARun(screen)) GalleryViews().CloseView("LoginViewModule");
         const auto& openers = GalleryOpeners();
         if (const auto found = openers.find(screen); found != openers.end())
             found->second();

@@ -4,7 +4,8 @@
 // fills after opening, or opens only when its data is there, is handed the
 // data the game would hand it (a dialog its texts from the language table,
 // a sale its stored tier, a refill its wait), through the game's own calls;
-// any other screen opens as it stands.
+// any other screen opens as it stands. A screen of a run or of its end opens
+// with the menu closed, as entering a world leaves it.
 
 #include <string>
 
