@@ -64,6 +64,17 @@ int GalleryTrialWorld() {
     return rows.empty() ? 1 : rows.front().level;
 }
 
+// A result screen after a run of world 1, stored as the run's end stores
+// it, past the best before the run.
+void OpenResultOfWorld1(const char* screen, int bestBefore, int percent, int gems, int crowns) {
+    const int world = 1;
+    game::shared::GameManager::SetWorldNum(world);
+    if (auto* result = GalleryData<game::ResultDataModule>("ResultDataModule"))
+        result->LastMaxScore(bestBefore);
+    game::ProgressManager::SetProgressFor(world - 1, percent, gems, crowns, true);
+    GalleryViews().OpenView(screen);
+}
+
 // The screens the game shows only in a run or at its end, where the menu
 // has closed (entering a world closes it).
 bool ShownInARun(std::string_view screen) {
@@ -138,24 +149,14 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          [] {
              // World 1 finished for the first time, every gem and three
              // crowns, past a best of 72 %.
-             const int world = 1;
-             game::shared::GameManager::SetWorldNum(world);
-             if (auto* result = GalleryData<game::ResultDataModule>("ResultDataModule"))
-                 result->LastMaxScore(kBestBefore);
-             game::ProgressManager::SetProgressFor(
-                 world - 1, 100, game::DiamondCrownUtil::GetDiamondsByWorld(world), 3, true);
-             GalleryViews().OpenView("ResultDoubleRewardViewModule");
+             OpenResultOfWorld1("ResultDoubleRewardViewModule", kBestBefore, 100,
+                                game::DiamondCrownUtil::GetDiamondsByWorld(1), 3);
          }},
         {"ResultNormalViewModule",
          [] {
              // World 1 lost at 38 % with 12 gems and a crown, past a best of
              // 20 %: a new record.
-             const int world = 1;
-             game::shared::GameManager::SetWorldNum(world);
-             if (auto* result = GalleryData<game::ResultDataModule>("ResultDataModule"))
-                 result->LastMaxScore(kLostBestBefore);
-             game::ProgressManager::SetProgressFor(world - 1, kLostPercent, kLostGems, 1, true);
-             GalleryViews().OpenView("ResultNormalViewModule");
+             OpenResultOfWorld1("ResultNormalViewModule", kLostBestBefore, kLostPercent, kLostGems, 1);
          }},
         {"ResultSmallLevelViewModule",
          [] {

@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "framework/DateTime.h"
 
 namespace app {
 
@@ -66,20 +66,12 @@ std::optional<int64_t> ClockTicks(const std::string& date, const std::string& ti
     char tail = 0;
     if (date.size() != 10 || time.size() != 8 ||
         std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
-        std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &tail) != 3)
+        std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &tail) != 3 || year < 2000 ||
+        year > 2099)
         return std::nullopt;
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 2000 || year > 2099 || month < 1 || month > 12 || day < 1 ||
-        day > kMonthDays[month - 1] + (month == 2 && leap) || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    // Days from 0001-01-01 to the date (proleptic Gregorian).
-    const int y = year - 1;
-    int64_t days = int64_t(y) * 365 + y / 4 - y / 100 + y / 400;
-    for (int m = 1; m < month; ++m) days += kMonthDays[m - 1] + (m == 2 && leap);
-    days += day - 1;
-    return ((days * 24 + hour) * 60 + minute) * 60 * engine::DateTime::TicksPerSecond +
-           int64_t(second) * engine::DateTime::TicksPerSecond;
+    const auto when = game::DateTime::FromParts(year, month, day, hour, minute, second);
+    if (!when) return std::nullopt;
+    return when->ticks;
 }
 
 // The typing a type line gives: its text with \b (Backspace), \n (Return)
