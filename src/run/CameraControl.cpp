@@ -176,6 +176,7 @@ void CameraControl::Follow() {
         Debuger::Log("CMCT: DEBUG: mainCamGroup null!");
         return;
     }
+    followPose = engine::Vector2(height, distance);
     const Vector3 rig{camPosX.SmoothValue(), GameManager::BallPosition().y - distance, -height};
     mainCamGroup->SetPosition(rig);
     if (lastCamPosY) camSpeedBuffer.Add(rig.y - *lastCamPosY);
@@ -458,6 +459,7 @@ void CameraControl::ResetForTests() {
     camSpeedBuffer = MathUtils::Buffer(10);
     lastCamPosY.reset();
     lastCamPosX = 0;
+    followPose.reset();
     isPaused = isSlowing = isStopped = isInitialized = isCentering = isShaking = false;
     shakeAmmount = shakePercent = shakePercentStarting = shakeTimer = shakeTimerStarting = 0;
     slowTimer = 0;

@@ -55,6 +55,9 @@ public:
     // build; its stale move washes out of the ten-entry buffer.
     static inline std::optional<float> lastCamPosY;
     static inline float lastCamPosX = 0;
+    // The height and the distance behind the ball the last follow step gave
+    // the rig (waiting, easing or running); none before the first.
+    static inline std::optional<engine::Vector2> followPose;
     static inline bool isPaused = false, isSlowing = false, isStopped = false, isInitialized = false;
     // While set, the coast also eases the rig to the track's centre; the
     // ball asks for it as the world's ending begins (StartCentering).

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/GameObject.h"
+
 namespace tools::templates {
 
 namespace {
@@ -130,7 +132,11 @@ Node GemPanel() {
 // recycles a block as the camera passes a row, draws from the run's random
 // source when it did. The follow camera's poses turn and move the camera
 // inside the shaker, so they keep their blends; its shake moves the shaker
-// along z from this rest position.
+// along z from this rest position. Before the first touch the follow camera
+// waits nearer the ball (and higher at a portal start): the boom tips the
+// camera down as much as the sight line to the ball steepens, so that the
+// portal the ball comes from is not cut by the screen's bottom edge
+// (run/CameraBoom.h).
 constexpr V kBoom{0, -2.5f, -2.0f};
 constexpr float kBoomTilt = -14;
 
@@ -181,14 +187,18 @@ Node CannonSmoke() {
 
 Node GameSceneTemplate() {
     // Beneath the UI root's camera (depth 1), which draws the screens over
-    // the track once the run is over.
+    // the track once the run is over. The screens stand on the UI layer near
+    // the world's origin: the run's camera leaves them out, or, at a world's
+    // start and after an early fall, it drew them again small and tilted
+    // beside the track.
+    const uint32_t screensBit = 1u << engine::LayerByName("UI");
     Node camera("Main Camera");
     camera
         .With("Camera", {{"fieldOfView", 60},
                          {"nearClipPlane", 0.3f},
                          {"farClipPlane", 120},
                          {"depth", 0},
-                         {"cullingMask", ~static_cast<uint32_t>(kHudBit)}})
+                         {"cullingMask", ~(static_cast<uint32_t>(kHudBit) | screensBit)}})
         .With("CameraPostEffectManager");
     // The counters ride with the camera but are drawn by the HUD camera,
     // after the run's camera and its post effects and before the screens, so
@@ -216,7 +226,10 @@ Node GameSceneTemplate() {
         .Child(FlightOverlay())
         .Child(CannonSmoke());
     Node shaker("CameraShaker");
-    shaker.At(kBoom).Turned({kBoomTilt, 0, 0}).Child(std::move(camera));
+    shaker.At(kBoom)
+        .Turned({kBoomTilt, 0, 0})
+        .With("CameraBoom", {{"restTilt", kBoomTilt}})
+        .Child(std::move(camera));
     Node backdrop = Icon("Backdrop", Shape::Quad, kBackdrop, 41.5f, "Background");
     backdrop.Turned({-90, 0, 0});
     Node group("CameraGroup");

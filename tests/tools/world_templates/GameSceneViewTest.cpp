@@ -6,13 +6,17 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TreeBuilder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/media/Camera.h"
 #include "level/LevelDesigner.h"
+#include "run/CameraBoom.h"
+#include "run/CameraControl.h"
 #include "run/GameManager.h"
 #include "state/CameraControlShared.h"
 #include "themes/MaterialManager.h"
@@ -27,6 +31,7 @@ protected:
     void TearDown() override {
         engine::Screen::Reset();
         game::GameManager::ResetForTests();
+        game::CameraControl::ResetForTests();
     }
     engine::test::TreeBuilder tree;
 
@@ -123,6 +128,41 @@ TEST_F(GameSceneViewTest, ThePlayerSeesTwoAndAHalfSecondsOfRoadAhead) {
                     meanSpeed);
         EXPECT_GE(seconds, 2.5f) << "world " << world;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Before the first touch of a world that opens through a portal the follow
+// camera waits a unit higher and half a unit nearer: the boom tips the
+// camera down, so that the portal the ball comes from (row 2, on the
+// ground) stands whole in the lower part of the screen, not at its edge.
+TEST_F(GameSceneViewTest, AtAPortalStartThePortalStandsWholeLowOnTheScreen) {
+    const Vector3 portal{2.5f, 2, 0};
+    for (const auto& size : {std::pair{540, 960}, std::pair{432, 960}, std::pair{1280, 720}}) {
+        engine::Screen::SetResolution(size.first, size.second, false);
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        const auto camera = RestingCamera(5, 3 - portal.y);
+        ASSERT_TRUE(camera);
+        const auto boom = camera->transform()->parent()->GetComponent<game::CameraBoom>();
+        ASSERT_TRUE(boom);
+        game::CameraControl::followPose = engine::Vector2(5, 3);
+        boom->Awake();
+        boom->LateUpdate();
+        // The portal's near and far rims.
+        EXPECT_GT(camera->WorldToViewportPoint(portal - Vector3(0, 0.5f, 0)).y, 0.05f);
+        EXPECT_LT(camera->WorldToViewportPoint(portal + Vector3(0, 0.5f, 0)).y, 1 / 3.0f);
+    }
+}
+
+// The run's camera draws neither the counters (the HUD camera's) nor the
+// screens (the UI root's, which stand near the world's origin).
+TEST_F(GameSceneViewTest, TheRunsCameraLeavesTheCountersAndTheScreensToTheirCameras) {
+    const auto camera = RestingCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->SeesLayer(engine::LayerByName("UI")));
+    EXPECT_TRUE(camera->SeesLayer(0));
 }
 
 }  // namespace
