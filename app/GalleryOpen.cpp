@@ -104,6 +104,11 @@ bool ShownInARun(std::string_view screen) {
     return false;
 }
 
+// The run's screens shown before its first touch, over its pre-run controls.
+bool ShownBeforeTheFirstTouch(std::string_view screen) {
+    return screen == "MainViewModule" || screen == "TutorialViewModule";
+}
+
 // The screens the game fills as it opens them, each with what the game
 // would hand it there.
 const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
@@ -212,7 +217,12 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
 
 bool OpenAsTheGameDoes(const std::string& screen, std::string* why) {
     try {
-        if (ShownInARun(screen)) GalleryViews().CloseView("LoginViewModule");
+        if (ShownInARun(screen)) {
+            GalleryViews().CloseView("LoginViewModule");
+            // The first touch of a run puts its pre-run controls away: the
+            // continue offers and the result screens never stand over them.
+            if (!ShownBeforeTheFirstTouch(screen)) GalleryViews().CloseView("MainViewModule");
+        }
         const auto& openers = GalleryOpeners();
         if (const auto found = openers.find(screen); found != openers.end())
             found->second();
