@@ -65,7 +65,8 @@ TEST_F(CameraBoomTest, TipsDownAsTheSightLineToTheBallSteepens) {
     };
     for (const auto& c : cases) {
         CameraControl::followPose = Vector2(c.height, c.distance);
-        EXPECT_NEAR(Tilt(), kRest + SightLine(c.height, c.distance) - SightLine(height, distance), 1e-3f) << c.pose;
+        EXPECT_NEAR(Tilt(), kRest + SightLine(c.height, c.distance) - SightLine(height, distance), 1e-3f)
+            << c.pose;
     }
     CameraControl::followPose = Vector2(5, 3);
     EXPECT_GT(Tilt(), kRest + 7) << "a portal start's wait tips the camera down by some 7 degrees";
