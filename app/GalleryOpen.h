@@ -5,7 +5,9 @@
 // data the game would hand it (a dialog its texts from the language table,
 // a sale its stored tier, a refill its wait), through the game's own calls;
 // any other screen opens as it stands. A screen of a run or of its end opens
-// with the menu closed, as entering a world leaves it.
+// with the menu closed, as entering a world leaves it, and a continue offer
+// or a result with the pre-run controls put away, as the first touch leaves
+// them.
 
 #include <string>
 
