@@ -43,7 +43,10 @@ void Root::UpdateScale() {
     auto t = transform();
     if (!t) return;
     float s = 2.0f / float(std::max(1, activeHeight()));
-    t->SetLocalScale({s, s, s});
+    // Set only when it changes: a write marks everything under the root
+    // changed, and the anchors then place their objects again.
+    const Vector3 now = t->localScale();
+    if (now.x != s || now.y != s || now.z != s) t->SetLocalScale({s, s, s});
 }
 
 Root::Root() {

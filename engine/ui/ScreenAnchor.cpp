@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Widget.h"
 
@@ -53,12 +54,32 @@ void ScreenAnchor::OnEnable() {
 }
 
 void ScreenAnchor::LateUpdate() {
-    Apply();
+    if (!Standing()) Apply();
+}
+
+bool ScreenAnchor::Standing() const {
+    const Basis& b = m_basis;
+    if (!m_placed || b.reading == 0) return false;
+    if (b.side != side || b.stretch != stretch || b.margin != margin) return false;
+    if (b.screenWidth != engine::Screen::width() || b.screenHeight != engine::Screen::height()) return false;
+    // Moved by a tween or code, or something above it moved, turned, scaled
+    // or changed parent.
+    const engine::Transform* t = transform().get();
+    if (!t || !t->UnchangedSince(b.reading)) return false;
+    const Root* root = Root::Find().get();
+    if (root != b.root) return false;
+    if (root && (root->activeHeight() != b.activeHeight || !root->transform()->UnchangedSince(b.reading)))
+        return false;
+    if (stretch == Stretch::None) return true;
+    const engine::GameObject* go = gameObject().get();
+    if (!go || go->componentsVersion() != b.componentsVersion) return false;
+    return !b.widget || (b.widget->width() == b.width && b.widget->height() == b.height);
 }
 
 void ScreenAnchor::Apply() {
     auto t = transform();
     if (!t) return;
+    m_basis = {};
     const Vector2 visible = VisibleDesignSize();
     // Design pixels in the parent's space and in the object's own: a scaled
     // container between the root and the object scales the move.
@@ -82,9 +103,25 @@ void ScreenAnchor::Apply() {
         m_applied = move;
         m_placed = true;
     }
-    if (stretch == Stretch::None) return;
+    // Read after the placing's own writes: a later change of any of it
+    // places the object again.
+    const auto keep = [&](const Widget* widget) {
+        m_basis = {engine::Transform::TakeReading(),
+                   engine::Screen::width(),
+                   engine::Screen::height(),
+                   root ? root->activeHeight() : 0,
+                   root.get(),
+                   side,
+                   stretch,
+                   margin,
+                   widget,
+                   gameObject()->componentsVersion(),
+                   widget ? widget->width() : 0,
+                   widget ? widget->height() : 0};
+    };
+    if (stretch == Stretch::None) return keep(nullptr);
     auto widget = gameObject()->GetComponent<Widget>();
-    if (!widget) return;
+    if (!widget) return keep(nullptr);
     const Vector2 ownScale = perDesignPixel(t.get());
     const int width = engine::Mathf::RoundToInt((visible.x + float(margin)) * ownScale.x);
     const int height = engine::Mathf::RoundToInt((visible.y + float(margin)) * ownScale.y);
@@ -92,6 +129,7 @@ void ScreenAnchor::Apply() {
     if (stretch == Stretch::Vertical || stretch == Stretch::Both) widget->SetHeight(height);
     // A mask that takes the taps around a pop-up takes them on the whole window.
     widget->ResizeCollider();
+    keep(widget.get());
 }
 
 namespace {

@@ -40,7 +40,20 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 }
 }  // namespace
 
-ViewModuleManager::ViewModuleManager() : m_currentViewLayerDepth(m_viewLayerBaseDepth) {}
+ViewModuleManager::ViewModuleManager()
+    : m_currentViewLayerDepth(m_viewLayerBaseDepth), m_named(ViewsName::kCount) {}
+
+ViewModuleManager::NamedRecord* ViewModuleManager::RecordOf(const std::string& viewName) {
+    // A copy of a field's text finds the field's own record.
+    int id = ViewsName::IdOf(viewName);
+    if (id < 0) {
+        const auto& names = ViewsName::AllNames();
+        const auto found = std::find(names.begin(), names.end(), viewName);
+        if (found == names.end()) return nullptr;
+        id = static_cast<int>(found - names.begin());
+    }
+    return &m_named[static_cast<size_t>(id)];
+}
 
 void ViewModuleManager::SetUIRoot(engine::Ref<engine::GameObject> root) {
     m_UIRoot = root;
@@ -65,13 +78,16 @@ void ViewModuleManager::RegisterViewModule(std::shared_ptr<ViewModule> view, Vie
 
 void ViewModuleManager::RegisterByName(ViewHandle handle, const std::string& name, MutexType mutexType) {
     ViewModule* view = handle.get();
+    if (NamedRecord* record = RecordOf(name)) record->view = handle;
     Register(name, std::move(handle));
     view->SubscribeEvents(Singleton<EventSystem>::GetSingleton());
     if (mutexType != MutexType::NONE_MUTEX) mutexPanelDic[mutexType].push_back(name);
 }
 
 void ViewModuleManager::UnRegisterViewModule(ViewModule& view) {
-    UnRegister(view.GetName());
+    const std::string name = view.GetName();
+    if (NamedRecord* record = RecordOf(name)) record->view = {};
+    UnRegister(name);
 }
 
 engine::Ref<engine::GameObject> ViewModuleManager::LiveRoot(const std::string& viewName) const {
@@ -101,10 +117,12 @@ void ViewModuleManager::OpenView(const std::string& viewName) {
             return;
         }
         m_panelRoots[viewName] = root;
+        if (NamedRecord* record = RecordOf(viewName)) record->built = true;
         if (m_UIRoot) root->transform()->SetParent(m_UIRoot->transform(), true);
         root->transform()->SetLocalScale(engine::Vector3::one());
     }
     m_viewStates[viewName] = true;
+    if (NamedRecord* record = RecordOf(viewName)) record->open = true;
     m_openedAt[viewName] = ++m_openings;
     AssignDepths(viewName, root);
     if (auto component = view.component()) component->enabled = true;
@@ -159,6 +177,7 @@ void ViewModuleManager::CloseView(const std::string& viewName) {
     if (!root) return;
     root->transform()->SetLocalPosition(m_closePosition);
     m_viewStates[viewName] = false;
+    if (NamedRecord* record = RecordOf(viewName)) record->open = false;
     view->OnClose();
     Singleton<EventSystem>::GetSingleton().DispatchEvent(
         EventObject(LocalMessageType::CC_CLOSE_VIEW, viewName));
@@ -191,6 +210,10 @@ void ViewModuleManager::CloseAllTips() {
 }
 
 bool ViewModuleManager::IsOpened(const std::string& viewName) const {
+    if (const int id = ViewsName::IdOf(viewName); id >= 0) {
+        const NamedRecord& record = m_named[static_cast<size_t>(id)];
+        return record.open && record.built && record.view;
+    }
     // The open state first: most screens asked about are closed, and the
     // registry is searched in turn.
     auto state = m_viewStates.find(viewName);
@@ -226,6 +249,7 @@ void ViewModuleManager::Clear() {
     m_viewLayers.clear();
     m_currentViewLayerDepth = m_viewLayerBaseDepth;
     m_tips.clear();
+    m_named.assign(ViewsName::kCount, {});
 }
 
 }  // namespace game

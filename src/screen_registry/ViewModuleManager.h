@@ -27,6 +27,7 @@
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModule.h"
 #include "screen_registry/ViewPool.h"
+#include "screen_registry/ViewsName.h"
 
 namespace game {
 
@@ -97,6 +98,8 @@ public:
     // Closes every screen listed as a tip screen, in list order.
     void CloseAllTips();
 
+    // Open, built and registered. A name that is one of ViewsName's fields
+    // is answered from its record, without a search.
     bool IsOpened(const std::string& viewName) const;
     // The open screen in front (nearest in z, so the one opened last of
     // those still open); empty when none is open.
@@ -137,6 +140,14 @@ private:
     // and puts the opened root in front.
     void StackInZ(engine::Ref<engine::GameObject> opened);
     engine::Ref<engine::GameObject> LiveRoot(const std::string& viewName) const;
+    // What IsOpened reads of a screen named by a ViewsName field, kept as the
+    // maps and the registry change; none for other names.
+    struct NamedRecord {
+        ViewHandle view;
+        bool open = false;
+        bool built = false;
+    };
+    NamedRecord* RecordOf(const std::string& viewName);
 
     engine::Ref<engine::GameObject> m_UIRoot;
     engine::Ref<ui::EventCamera> m_uicamera;
@@ -151,6 +162,7 @@ private:
     std::map<ViewLayer, std::vector<std::string>> m_viewLayers;
     std::map<ViewLayer, int> m_currentViewLayerDepth;
     std::vector<std::string> m_tips;
+    std::vector<NamedRecord> m_named;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 // Main3DViewModule and SmallTowerResurrectionViewModule name no screen that
 // is registered: opening them does nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,12 +108,37 @@ namespace game {
 
 class ViewsName {
 public:
-#define VIEWS_NAME_FIELD(field, text) static inline const std::string field = text;
+    // Each field's place in the list.
+    enum Id : int {
+#define VIEWS_NAME_ID(field, text) field##Id,
+        VIEWS_NAME_LIST(VIEWS_NAME_ID)
+#undef VIEWS_NAME_ID
+            kCount
+    };
+
+private:
+    // The texts side by side, so that a field is known by its address.
+    static inline const std::string kTexts[kCount] = {
+#define VIEWS_NAME_TEXT(field, text) text,
+        VIEWS_NAME_LIST(VIEWS_NAME_TEXT)
+#undef VIEWS_NAME_TEXT
+    };
+
+public:
+#define VIEWS_NAME_FIELD(field, text) static inline const std::string& field = kTexts[field##Id];
     VIEWS_NAME_LIST(VIEWS_NAME_FIELD)
 #undef VIEWS_NAME_FIELD
 
     // Every name's text, in the order of the fields.
     static const std::vector<std::string>& AllNames();
+    // The place of a name that is one of the fields themselves (not a copy
+    // of its text), else -1: the screens' records are reached without
+    // comparing texts.
+    static int IdOf(const std::string& name) {
+        const std::less<const std::string*> before;
+        if (before(&name, &kTexts[0]) || !before(&name, &kTexts[0] + kCount)) return -1;
+        return static_cast<int>(&name - &kTexts[0]);
+    }
 };
 
 }  // namespace game

@@ -218,6 +218,46 @@ TEST_F(ViewModuleManagerTest, ComponentScreensAreEnabledWhileOpenAndAsTheirFlagS
     }
 }
 
+// A screen named by one of ViewsName's fields is asked about by the field
+// itself (its record) and by copies of its text (the registry's maps): both
+// give one answer through every change of its state.
+TEST_F(ViewModuleManagerTest, AScreenAskedByItsNameFieldOrByItsTextReadsTheSame) {
+    const std::string& field = game::ViewsName::SettingsViewModule;
+    const std::string text = field;
+    auto expect = [&](bool open, const char* step) {
+        EXPECT_EQ(views.IsOpened(field), open) << step;
+        EXPECT_EQ(views.IsOpened(text), open) << step;
+    };
+    expect(false, "unregistered");
+    auto view = Add(text);
+    expect(false, "registered, never built");
+    views.OpenView(field);
+    expect(true, "opened");
+    views.CloseView(text);
+    expect(false, "closed");
+    views.OpenView(text);
+    expect(true, "opened again");
+    views.UnRegisterViewModule(*view);
+    expect(false, "unregistered while open");
+    views.RegisterViewModule(view);
+    expect(true, "registered again");
+    views.Clear();
+    expect(false, "forgotten");
+
+    // A component screen reads closed once its component is destroyed.
+    struct NamedComponentView : ComponentView {
+        std::string GetName() override { return game::ViewsName::ShoppingViewModule; }
+    };
+    views.SetUIRoot(root->gameObject());
+    auto component = views.RegisterViewModule<NamedComponentView>(false);
+    ASSERT_TRUE(component);
+    views.OpenView(game::ViewsName::ShoppingViewModule);
+    EXPECT_TRUE(views.IsOpened(game::ViewsName::ShoppingViewModule));
+    engine::Destroy(component);
+    EXPECT_FALSE(views.IsOpened(game::ViewsName::ShoppingViewModule));
+    EXPECT_FALSE(views.IsOpened(std::string(game::ViewsName::ShoppingViewModule)));
+}
+
 TEST_F(ViewModuleManagerTest, TheUiCameraComesFromTheRootsFirstChild) {
     auto camera = root->transform()->GetChild(0)->gameObject();
     views.SetUIRootActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,53 @@ TEST_F(LayoutTest, ScreenAnchorsKeepToTheirSideOfAnyScreenShape) {
         engine::Destroy(sprite->gameObject());
         tree.Frame();
     }
+}
+
+// The anchor places its object only when something it reads changed: each
+// change below must reach the object, and a frame with none writes nothing.
+TEST_F(LayoutTest, AnAnchoredObjectFollowsEachChangeOfTheWindowItsParentsAndItsSettings) {
+    auto panel = AddPanel("Screen", 0);
+    auto holder = engine::GameObject::Create("holder", panel->transform());
+    auto sprite = AddSprite("bar", holder->transform(), 0, {100, 580, 0}, 720, 100, true);
+    auto anchor = sprite->gameObject()->AddComponent<ui::ScreenAnchor>();
+    anchor->side = ui::ScreenSide::Top;
+    anchor->stretch = ui::Stretch::Horizontal;
+    auto y = [&] { return sprite->transform()->localPosition().y; };
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) tree.Frame();
+    };
+    frames(2);
+    EXPECT_PRED2(near, y(), 580);
+    const std::uint64_t steady = engine::Transform::TakeReading();
+    frames(3);
+    EXPECT_TRUE(sprite->transform()->UnchangedSince(steady));
+
+    engine::Screen::SetResolution(432, 960, false);  // 720 x 1600 visible: 160 higher
+    frames(2);
+    EXPECT_PRED2(near, y(), 740);
+    EXPECT_EQ(sprite->width(), 720);
+    holder->transform()->SetLocalScale({2, 2, 2});  // a design pixel is half a pixel of the parent
+    frames(1);
+    EXPECT_PRED2(near, y(), 660);
+    EXPECT_EQ(sprite->width(), 360);
+    holder->transform()->SetLocalScale({1, 1, 1});
+    sprite->transform()->SetParent(panel->transform(), false);
+    frames(1);
+    EXPECT_PRED2(near, y(), 740);
+    anchor->side = ui::ScreenSide::Bottom;
+    anchor->margin = 40;
+    frames(1);
+    EXPECT_PRED2(near, y(), 420);
+    EXPECT_EQ(sprite->width(), 760);
+    sprite->SetWidth(300);  // the screen's code resizes it: the stretch holds
+    frames(1);
+    EXPECT_EQ(sprite->width(), 760);
+    EXPECT_EQ(sprite->gameObject()->GetComponent<engine::BoxCollider>()->size.x, 760);
+    engine::Screen::SetResolution(1280, 720, false);  // 2275.6 x 1280 visible, no taller
+    frames(2);
+    EXPECT_PRED2(near, y(), 580);
+    EXPECT_EQ(sprite->width(), engine::Mathf::RoundToInt(ui::VisibleDesignSize().x) + 40);
 }
 
 TEST_F(LayoutTest, GridLaysOutCellsByArrangementLineLengthAndPivot) {
