@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ComponentMemory.h"
+#include "engine/core/ComponentTypeKey.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -54,8 +56,16 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend struct SceneGraph;
+    friend detail::ComponentTypeAnswers& detail::AnswersOf(const Component& component);
     GameObject* m_gameObject = nullptr;
     std::vector<std::pair<std::string, MessageHandler>> m_messages;
+    // The answers of this component's own type to lookups by type.
+    mutable detail::ComponentTypeAnswers* m_typeAnswers = nullptr;
 };
+
+inline detail::ComponentTypeAnswers& detail::AnswersOf(const Component& component) {
+    if (!component.m_typeAnswers) component.m_typeAnswers = &AnswersFor(typeid(component));
+    return *component.m_typeAnswers;
+}
 
 }  // namespace engine

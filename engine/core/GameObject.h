@@ -173,7 +173,7 @@ template <class T>
 Ref<T> GameObject::GetComponent() const {
     for (const auto& c : m_components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) return Ref<T>(t);
     return {};
 }
 
@@ -182,7 +182,7 @@ std::vector<Ref<T>> GameObject::GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : m_components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.emplace_back(t);
     return out;
 }
 
@@ -201,7 +201,7 @@ void GameObject::CollectInChildren(bool includeInactive, std::vector<Ref<T>>& ou
     if (!alive() || (!includeInactive && !m_activeInHierarchy)) return;
     for (const auto& c : m_components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.emplace_back(t);
     for (const Transform* child : m_transform->m_children)
         child->m_gameObject->CollectInChildren(includeInactive, out);
 }
@@ -211,7 +211,7 @@ void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
     if (!alive() || (!includeInactive && !m_activeInHierarchy)) return;
     for (const auto& c : m_components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) f(*t);
     for (const Transform* child : m_transform->m_children)
         child->m_gameObject->ForEachComponentInChildren<T>(f, includeInactive);
 }
@@ -244,7 +244,7 @@ Ref<T> FindFirstOfType() {
     std::vector<Component*> all;
     detail::CollectActiveComponents(all);
     for (Component* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) return Ref<T>(t);
+        if (auto* t = detail::ComponentAs<T>(c)) return Ref<T>(t);
     return {};
 }
 
@@ -254,7 +254,7 @@ std::vector<Ref<T>> FindAllOfType() {
     detail::CollectActiveComponents(all);
     std::vector<Ref<T>> out;
     for (Component* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) out.emplace_back(t);
+        if (auto* t = detail::ComponentAs<T>(c)) out.emplace_back(t);
     return out;
 }
 
