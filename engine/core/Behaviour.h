@@ -65,10 +65,18 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+protected:
+    // Told, before OnEnable and after OnDisable, when the behaviour comes on
+    // and goes off (a destroyed one at once): how the engine's lists of what
+    // is on (SwitchedList) learn of it whatever a subclass overrides.
+    using SwitchListener = void (*)(Behaviour& behaviour, bool on);
+    void ListenToSwitches(SwitchListener listener) { m_switched = listener; }
+
 private:
     friend class EnabledFlag;
     friend struct SceneGraph;
     friend struct OrderedBehaviours;
+    SwitchListener m_switched = nullptr;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableSent = false;  // OnEnable sent, OnDisable not yet

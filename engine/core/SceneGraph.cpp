@@ -61,10 +61,12 @@ void SceneGraph::Refresh(Behaviour* b) {
             Enlist(b);
         else
             state().startDue.push_back(b);
+        if (b->m_switched) b->m_switched(*b, true);
         Guard(b, [b] { b->OnEnable(); });
     } else if (!want && b->m_enableSent && b->alive()) {
         b->m_enableSent = false;
         Delist(b);
+        if (b->m_switched) b->m_switched(*b, false);
         Guard(b, [b] { b->OnDisable(); });
     }
     if (b->m_routines > 0 && b->alive() && !go->m_activeInHierarchy) detail::StopOwnedRoutines(b);
@@ -162,6 +164,7 @@ void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines)
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->m_destroyed = true;
             Delist(b);
+            if (b->m_switched) b->m_switched(*b, false);
             if (b->m_routines > 0) withRoutines.push_back(b);
         }
         ObjectSlots::MarkDead(*c);
@@ -190,6 +193,7 @@ void SceneGraph::DestroyComponent(Component* component) {
     if (b) {
         b->m_destroyed = true;
         Delist(b);
+        if (b->m_switched) b->m_switched(*b, false);
     }
     ObjectSlots::MarkDead(*component);
     ++go->m_componentsVersion;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/InstanceList.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Graphics.h"
@@ -13,25 +12,25 @@
 namespace engine {
 
 Camera::Camera() {
-    InstanceList<Camera>::Add(this);
+    OnList::Made(this);
+    ListenToSwitches([](Behaviour& b, bool on) { OnList::Switch(static_cast<Camera*>(&b), on); });
     Graphics::Install();
     RegisterMediaComponents();
 }
 Camera::~Camera() {
-    InstanceList<Camera>::Remove(this);
+    OnList::Gone(this);
 }
 
 Ref<Camera> Camera::main() {
-    for (Camera* c : InstanceList<Camera>::Items())
-        if (c->alive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera"))
-            return Ref<Camera>(c);
+    for (Camera* c : AllOn())
+        if (c && c->alive() && c->gameObject()->CompareTag("MainCamera")) return Ref<Camera>(c);
     return {};
 }
 
 void detail::CollectCameras(std::vector<Camera*>& out) {
     out.clear();
-    for (Camera* c : InstanceList<Camera>::Items())
-        if (c->alive() && c->isActiveAndEnabled()) out.push_back(c);
+    for (Camera* c : Camera::AllOn())
+        if (c && c->alive()) out.push_back(c);
     // Insertion keeps equal depths in creation order; there are few cameras.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);

@@ -15,6 +15,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
+#include "engine/core/SwitchedList.h"
 #include "engine/media/Material.h"
 #include "engine/media/Texture.h"
 
@@ -34,6 +35,9 @@ class Camera : public Behaviour {
 public:
     Camera();
     ~Camera() override;
+
+    // The cameras that are on, in making order (SwitchedList).
+    static const std::vector<Camera*>& AllOn() { return OnList::Items(); }
 
     float fieldOfView = 60;      // vertical, degrees
     float orthographicSize = 5;  // half the view's height
@@ -72,6 +76,8 @@ public:
 
 private:
     friend class ViewVolume;
+    SwitchedPlace m_onPlace;
+    using OnList = SwitchedList<Camera, &Camera::m_onPlace>;
     Vector3 ToView(Vector3 world) const;
     Vector3 FromView(Vector3 view) const;
     // Half extents of the view at distance 1 (perspective) or absolute (orthographic).

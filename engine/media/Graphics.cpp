@@ -5,7 +5,6 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/InstanceList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -171,8 +170,8 @@ struct RenderStep {
         }
         auto& renderers = state.renderers;
         renderers.clear();
-        for (Renderer* r : InstanceList<Renderer>::Items())
-            if (r->alive() && r->isActiveAndEnabled()) renderers.push_back(r);
+        for (Renderer* r : Renderer::AllOn())
+            if (r && r->alive()) renderers.push_back(r);
         // The visible list and the sorted one swap buffers every frame:
         // they (and the sort's buckets) have room for every renderer, so
         // none grows as more of them come into view.

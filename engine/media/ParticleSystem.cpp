@@ -52,10 +52,13 @@ void StepEach(float dt) {
 
 ParticleSystem::ParticleSystem() : m_sim(NextSeed()) {
     InstanceList<ParticleSystem>::Add(this);
+    OnList::Made(this);
+    ListenToSwitches([](Behaviour& b, bool on) { OnList::Switch(static_cast<ParticleSystem*>(&b), on); });
     InstallParticleStep();
     RegisterMediaComponents();
 }
 ParticleSystem::~ParticleSystem() {
+    OnList::Gone(this);
     InstanceList<ParticleSystem>::Remove(this);
 }
 
@@ -170,10 +173,13 @@ void ParticleSystem::StepAll() {
 
 ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
     InstanceList<ParticleEmitter>::Add(this);
+    OnList::Made(this);
+    ListenToSwitches([](Behaviour& b, bool on) { OnList::Switch(static_cast<ParticleEmitter*>(&b), on); });
     InstallParticleStep();
     RegisterMediaComponents();
 }
 ParticleEmitter::~ParticleEmitter() {
+    OnList::Gone(this);
     InstanceList<ParticleEmitter>::Remove(this);
 }
 

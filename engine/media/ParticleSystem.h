@@ -16,8 +16,10 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SwitchedList.h"
 #include "engine/media/Gradient.h"
 #include "engine/media/ParticleSimulator.h"
 #include "engine/media/Renderer.h"
@@ -61,8 +63,12 @@ public:
     void OnEnable() override;
     void Simulate(float dt);
     static void StepAll();
+    // The systems that are on, in making order (SwitchedList).
+    static const std::vector<ParticleSystem*>& AllOn() { return OnList::Items(); }
 
 private:
+    SwitchedPlace m_onPlace;
+    using OnList = SwitchedList<ParticleSystem, &ParticleSystem::m_onPlace>;
     void Spawn(int count);
     float ScaleFactor() const;
 
@@ -100,8 +106,12 @@ public:
 
     void Simulate(float dt);
     static void StepAll();
+    // The emitters that are on, in making order (SwitchedList).
+    static const std::vector<ParticleEmitter*>& AllOn() { return OnList::Items(); }
 
 private:
+    SwitchedPlace m_onPlace;
+    using OnList = SwitchedList<ParticleEmitter, &ParticleEmitter::m_onPlace>;
     ParticleSimulator m_sim;
     float m_pending = 0;
     bool m_hadParticles = false;

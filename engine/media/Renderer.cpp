@@ -1,7 +1,6 @@
 #include "engine/media/Renderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/InstanceList.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Collider.h"
 #include "engine/media/Graphics.h"
@@ -11,11 +10,12 @@
 namespace engine {
 
 Renderer::Renderer() {
-    InstanceList<Renderer>::Add(this);
+    OnList::Made(this);
+    ListenToSwitches([](Behaviour& b, bool on) { OnList::Switch(static_cast<Renderer*>(&b), on); });
     RegisterMediaComponents();
 }
 Renderer::~Renderer() {
-    InstanceList<Renderer>::Remove(this);
+    OnList::Gone(this);
 }
 
 Asset<Material> Renderer::material() {

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ray.h"
+#include "engine/core/SwitchedList.h"
 #include "engine/media/Material.h"
 #include "engine/media/Mesh.h"
 
@@ -18,6 +20,10 @@ namespace engine {
 class Renderer : public Behaviour {
 public:
     ~Renderer() override;
+
+    // The renderers that are on, in making order (SwitchedList): what a
+    // render step walks.
+    static const std::vector<Renderer*>& AllOn() { return OnList::Items(); }
 
     Asset<Material> sharedMaterial;
     int sortingOrder = 0;
@@ -41,6 +47,8 @@ protected:
 
 private:
     friend struct RenderStep;
+    SwitchedPlace m_onPlace;
+    using OnList = SwitchedList<Renderer, &Renderer::m_onPlace>;
     MaterialPropertyBlock m_block;
     Asset<Material> m_instance;
     int m_visibleFrame = -1;

@@ -401,8 +401,9 @@ void GlRenderDevice::DrawScene(const SceneDrawList& list) {
     int lights = 0;
     Vector3 directions[kMaxLights];
     Vector3 colors[kMaxLights];
-    for (const auto& light : FindAllOfType<Light>()) {
-        if (lights == kMaxLights || !light->enabled || light->type != LightType::Directional) continue;
+    for (const Light* light : Light::AllOn()) {
+        if (lights == kMaxLights || !light || !light->alive() || light->type != LightType::Directional)
+            continue;
         directions[lights] = light->transform()->forward();
         Color c = light->color * light->intensity;
         colors[lights++] = Vector3(c.r, c.g, c.b);

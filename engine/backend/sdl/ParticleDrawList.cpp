@@ -45,11 +45,12 @@ void BuildParticleQuads(const Camera& camera, const Asset<Texture>& texture, UiD
     batch.firstVertex = static_cast<uint32_t>(out.vertices.size());
     out.batches.push_back(batch);
     Vector3 right = camera.transform()->right(), up = camera.transform()->up();
-    for (const auto& system : FindAllOfType<ParticleSystem>())
-        if (system->enabled && camera.SeesLayer(system->gameObject()->layer))
+    // The systems, then the emitters, that are on, each kind in making order.
+    for (const ParticleSystem* system : ParticleSystem::AllOn())
+        if (system && system->alive() && camera.SeesLayer(system->gameObject()->layer))
             AddQuads(system->particles(), right, up, out);
-    for (const auto& emitter : FindAllOfType<ParticleEmitter>())
-        if (emitter->enabled && camera.SeesLayer(emitter->gameObject()->layer))
+    for (const ParticleEmitter* emitter : ParticleEmitter::AllOn())
+        if (emitter && emitter->alive() && camera.SeesLayer(emitter->gameObject()->layer))
             AddQuads(emitter->particles(), right, up, out);
     if (out.batches.back().vertexCount == 0) out.batches.pop_back();
 }

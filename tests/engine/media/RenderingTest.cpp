@@ -132,6 +132,38 @@ TEST_F(RenderingTest, CamerasDrawByDepthAndMainIsTheFirstTagged) {
     EXPECT_EQ(order, (std::vector<std::string>{"Back", "Second", "UI"}));
 }
 
+// What a render step walks: the renderers that are on, in making order,
+// through every way of switching one on or off.
+TEST_F(RenderingTest, TheRenderersThatAreOnAreListedInMakingOrderThroughEverySwitch) {
+    auto a = Cube("OnA", {}), b = Cube("OnP/OnB", {}), c = Cube("OnC", {}), d = Cube("OnD", {});
+    auto on = [] {
+        std::vector<std::string> names;
+        for (const Renderer* r : Renderer::AllOn())
+            if (r && r->gameObjectName().rfind("On", 0) == 0) names.push_back(r->gameObjectName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(on(), (Names{"OnA", "OnB", "OnC", "OnD"}));
+    tree["OnP"]->SetActive(false);  // a parent switched off
+    c->enabled = false;
+    EXPECT_EQ(on(), (Names{"OnA", "OnD"}));
+    c->enabled = true;  // back before the list is read again, and again
+    c->enabled = false;
+    c->enabled = true;
+    tree["OnP"]->SetActive(true);
+    EXPECT_EQ(on(), (Names{"OnA", "OnB", "OnC", "OnD"}));
+    Destroy(a->gameObject());  // gone at once, though freed at the frame's end
+    d->enabled = false;
+    EXPECT_EQ(on(), (Names{"OnB", "OnC"}));
+    tree.Frame();
+    Cube("OnE", {});
+    d->enabled = true;
+    Destroy(b);
+    EXPECT_EQ(on(), (Names{"OnC", "OnD", "OnE"}));
+    tree.Frame();
+    EXPECT_EQ(on(), (Names{"OnC", "OnD", "OnE"}));
+}
+
 TEST_F(RenderingTest, ScreenWorldConversions) {
     auto cam = tree.Add<Camera>("Cam");
     // Default headless screen: 720 x 1280; the centre maps to the view axis.
