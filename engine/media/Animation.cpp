@@ -1,8 +1,10 @@
 #include "engine/media/Animation.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
@@ -30,10 +32,14 @@ void InstallStep() {
 
 // Writes poses to the objects under `root`. Transform channels are gathered
 // per object and written once, so that setting x, y and z of a rotation does
-// not go through three read-backs of Euler angles.
+// not go through three read-backs of Euler angles; the objects are written in
+// the order of their handles' keys.
 class SceneTarget : public AnimationTarget {
 public:
-    explicit SceneTarget(Behaviour& owner) : m_owner(owner) {}
+    explicit SceneTarget(Behaviour& owner) : m_owner(owner), m_pending(Lists().Take()) {}
+    ~SceneTarget() override { Lists().GiveBack(m_pending); }
+    SceneTarget(const SceneTarget&) = delete;
+    SceneTarget& operator=(const SceneTarget&) = delete;
 
     void Write(const std::string& path, const AnimatedProperty& property, float value) override {
         using Kind = AnimatedProperty::Kind;
@@ -65,8 +71,9 @@ public:
                 }
                 break;
             case Kind::Emit:
-                for (auto& emitter : target->gameObject()->GetComponents<ParticleEmitter>())
-                    emitter->emit = value > 0.5f;
+                target->gameObject()->ForEachComponent([value](Component* c) {
+                    if (auto* emitter = detail::ComponentAs<ParticleEmitter>(c)) emitter->emit = value > 0.5f;
+                });
                 break;
         }
     }
@@ -77,7 +84,7 @@ public:
     bool alive() const override { return m_owner.alive(); }
 
     void EndPose() override {
-        for (auto& [key, p] : m_pending) {
+        for (auto& p : m_pending) {
             Transform* t = p.transform.get();
             if (!t) continue;
             if (HasAny(p.position)) t->SetLocalPosition(Merge(t->localPosition(), p.position));
@@ -97,6 +104,7 @@ public:
 private:
     using Channels3 = std::array<std::optional<float>, 3>;
     struct PendingPose {
+        std::uint64_t key = 0;
         Ref<Transform> transform;
         Channels3 position, euler, scale;
         std::array<std::optional<float>, 4> rotation;
@@ -113,13 +121,41 @@ private:
         return current;
     }
     PendingPose& PoseOf(const Ref<Transform>& t) {
-        auto& p = m_pending[t.key()];
-        p.transform = t;
-        return p;
+        const std::uint64_t key = t.key();
+        auto at = std::lower_bound(m_pending.begin(), m_pending.end(), key,
+                                   [](const PendingPose& p, std::uint64_t k) { return p.key < k; });
+        if (at == m_pending.end() || at->key != key)
+            at = m_pending.insert(at, PendingPose{key, t, {}, {}, {}, {}});
+        return *at;
+    }
+
+    // The lists of the poses being gathered, kept for the next targets: a
+    // steady animation allocates nothing. A target made while another is
+    // gathering (an event that samples another animation) takes its own.
+    class PendingLists {
+    public:
+        std::vector<PendingPose> Take() {
+            if (m_spare.empty()) return {};
+            std::vector<PendingPose> list = std::move(m_spare.back());
+            m_spare.pop_back();
+            return list;
+        }
+        void GiveBack(std::vector<PendingPose>& list) {
+            list.clear();
+            m_spare.push_back(std::move(list));
+        }
+
+    private:
+        std::vector<std::vector<PendingPose>> m_spare;
+    };
+    static PendingLists& Lists() {
+        // Never destroyed: animations may still step at exit.
+        static auto* lists = new PendingLists;
+        return *lists;
     }
 
     Behaviour& m_owner;
-    std::map<uint64_t, PendingPose> m_pending;
+    std::vector<PendingPose> m_pending;
 };
 
 }  // namespace

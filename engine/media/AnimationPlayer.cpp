@@ -105,30 +105,60 @@ bool AnimationPlayer::IsPlaying(std::string_view name) const {
     return false;
 }
 
-namespace {
+void AnimationPlayer::Occurrences::Add(float at, const AnimationEvent& event) {
+    if (count < items.size()) {
+        // Assigned in place: the texts reuse their room.
+        items[count].at = at;
+        items[count].event = event;
+    } else {
+        items.push_back({at, event});
+    }
+    ++count;
+}
 
-struct Occurrence {
-    float at;              // unwrapped time of the occurrence
-    AnimationEvent event;  // a copy: a handler may replace the clip
+// Lends the player's lists to one step, or, while they are lent, fresh ones.
+class AnimationPlayer::ScratchLease {
+public:
+    explicit ScratchLease(AnimationPlayer& player) : m_player(player), m_own(!player.m_scratchInUse) {
+        if (m_own) m_player.m_scratchInUse = true;
+        Scratch& s = lists();
+        s.poses.clear();
+        s.events.count = 0;
+        s.blends.clear();
+    }
+    ~ScratchLease() {
+        if (m_own) m_player.m_scratchInUse = false;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& lists() { return m_own ? m_player.m_scratch : m_local; }
+
+private:
+    AnimationPlayer& m_player;
+    bool m_own;
+    Scratch m_local;
 };
+
+namespace {
 
 // Events whose times, repeated every `period` (forward legs) and mirrored
 // into the second half for pingpong, fall in (t0, t1]; t0 itself counts when
 // `includeStart`.
+template <class Out>
 void CollectEvents(const AnimationClip& clip, float t0, float t1, float period, bool pingPong,
-                   bool includeStart, std::vector<Occurrence>& out) {
+                   bool includeStart, Out& out) {
     float len = clip.length;
     auto inRange = [&](float t) { return (t > t0 || (includeStart && t == t0)) && t <= t1; };
     if (period <= 0.0f) {
         for (const auto& e : clip.events)
-            if (inRange(e.time)) out.push_back({e.time, e});
+            if (inRange(e.time)) out.Add(e.time, e);
         return;
     }
     for (float base = 0.0f; base <= t1; base += period) {
         for (const auto& e : clip.events) {
-            if (inRange(base + e.time)) out.push_back({base + e.time, e});
+            if (inRange(base + e.time)) out.Add(base + e.time, e);
             if (pingPong && e.time < len && inRange(base + 2.0f * len - e.time))
-                out.push_back({base + 2.0f * len - e.time, e});
+                out.Add(base + 2.0f * len - e.time, e);
         }
     }
 }
@@ -137,8 +167,9 @@ void CollectEvents(const AnimationClip& clip, float t0, float t1, float period, 
 
 void AnimationPlayer::Advance(float delta, AnimationTarget& target) {
     int frame = Time::frame();
-    std::vector<Pose> poses;
-    std::vector<Occurrence> events;
+    ScratchLease lease(*this);
+    std::vector<Pose>& poses = lease.lists().poses;
+    Occurrences& events = lease.lists().events;
     for (auto& s : m_states) {
         if (!s.enabled) continue;
         if (s.m_heldFrame == frame || !s.clip) {
@@ -150,7 +181,7 @@ void AnimationPlayer::Advance(float delta, AnimationTarget& target) {
         float t0 = s.time, t1 = t0 + delta * s.speed;
         bool includeStart = t0 == 0.0f && !s.m_wrappedToZero;
         s.m_wrappedToZero = false;
-        size_t firstEvent = events.size();
+        size_t firstEvent = events.count;
         switch (s.effectiveWrapMode()) {
             case WrapMode::Loop:
             case WrapMode::PingPong: {
@@ -186,18 +217,21 @@ void AnimationPlayer::Advance(float delta, AnimationTarget& target) {
                 }
                 break;
         }
-        std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstEvent), events.end(),
+        const auto begin = events.items.begin();
+        std::stable_sort(begin + static_cast<std::ptrdiff_t>(firstEvent),
+                         begin + static_cast<std::ptrdiff_t>(events.count),
                          [](const Occurrence& a, const Occurrence& b) { return a.at < b.at; });
     }
-    Apply(poses, target);
-    for (const auto& o : events) {
+    Apply(poses, lease.lists().blends, target);
+    for (std::size_t i = 0; i < events.count; ++i) {
         if (!target.alive()) return;
-        target.Fire(o.event);
+        target.Fire(events.items[i].event);
     }
 }
 
 void AnimationPlayer::Sample(AnimationTarget& target) {
-    std::vector<Pose> poses;
+    ScratchLease lease(*this);
+    std::vector<Pose>& poses = lease.lists().poses;
     for (const auto& s : m_states) {
         if (!s.enabled || !s.clip) continue;
         float len = s.length();
@@ -213,17 +247,13 @@ void AnimationPlayer::Sample(AnimationTarget& target) {
                 break;
         }
     }
-    Apply(poses, target);
+    Apply(poses, lease.lists().blends, target);
 }
 
-void AnimationPlayer::Apply(const std::vector<Pose>& poses, AnimationTarget& target) {
+void AnimationPlayer::Apply(const std::vector<Pose>& poses, std::vector<Blend>& blends,
+                            AnimationTarget& target) {
     // Properties driven by several states blend by weight, normalised over
     // the states that drive that property.
-    struct Blend {
-        const AnimationClip::Curve* curve;
-        float sum = 0, weights = 0;
-    };
-    std::vector<Blend> blends;
     for (const Pose& pose : poses) {
         float w = pose.state->weight;
         if (!(w > 0.0f) || !pose.state->clip) continue;

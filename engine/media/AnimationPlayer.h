@@ -15,6 +15,7 @@
 //   an event at 0 fires in the first advance from 0;
 // - Sample applies the enabled states at their times: no advance, no events.
 
+#include <cstddef>
 #include <set>
 #include <span>
 #include <string>
@@ -85,11 +86,38 @@ private:
         const AnimationState* state;
         float time;
     };
-    void Apply(const std::vector<Pose>& poses, AnimationTarget& target);
+    struct Occurrence {
+        float at;              // unwrapped time of the occurrence
+        AnimationEvent event;  // a copy: a handler may replace the clip
+    };
+    // The events of an advance, in the first `count` places: the places
+    // after them keep their texts' room for the next advance.
+    struct Occurrences {
+        std::vector<Occurrence> items;
+        std::size_t count = 0;
+        void Add(float at, const AnimationEvent& event);
+    };
+    struct Blend {
+        const AnimationClip::Curve* curve;
+        float sum = 0, weights = 0;
+    };
+    // The lists a step works in, kept from one step to the next so that a
+    // steady animation allocates nothing. A step that starts while another
+    // of the same player runs (a pose or event that samples it again) takes
+    // lists of its own.
+    struct Scratch {
+        std::vector<Pose> poses;
+        Occurrences events;
+        std::vector<Blend> blends;
+    };
+    class ScratchLease;
+    void Apply(const std::vector<Pose>& poses, std::vector<Blend>& blends, AnimationTarget& target);
     AnimationState* FindOrWarn(std::string_view name);
 
     std::vector<AnimationState> m_states;
     std::set<std::string, std::less<>> m_warned;
+    Scratch m_scratch;
+    bool m_scratchInUse = false;
 };
 
 }  // namespace engine
