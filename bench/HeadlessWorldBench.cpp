@@ -3,22 +3,31 @@
 // headless player and rolled by its steering file, the HUD and the screens
 // that stay closed as in play, at the fixed step.
 //
-// BM_HeadlessWorldFrame times a frame of that run in steady state and counts
-// its heap allocations (allocs_per_frame); its floor, BM_RefEmptyFrame, is
-// the engine frame over as many active objects whose behaviours do nothing.
+// BM_HeadlessWorldFrame times the frames of that run and counts their heap
+// allocations (allocs_per_frame): its five repetitions are the run's five
+// fifths in turn, from the rows ahead filled to the frame the run ends in, so
+// that they take in the portal's animation and the world's end. Its floor,
+// BM_RefEmptyFrame, is the engine frame over as many active objects whose
+// behaviours do nothing.
 // BM_HeadlessWorld plays the whole world in the game program itself, from
 // its start to the run's end, and reports the simulated seconds per wall
 // second (sim_per_wall_second) and per second of the game's CPU time
 // (sim_per_cpu_second: the figure a loaded machine moves least).
+//
+// The game's own lines (the headless players print what they do) go to the
+// standard error: the standard output carries the benchmarks' report alone,
+// in any format and with any filter.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <ext/stdio_filebuf.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -46,14 +55,16 @@ double ChildCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Frames measured in one repetition: ten seconds of the run. World 1 rolls
-// for about 87 seconds with its steering file, so a few repetitions fit.
-constexpr int kFrames = 600;
+// The run's frames are measured in this many repetitions, each the next
+// part of the run; world 1 rolls for about 87 seconds with its steering file.
+constexpr int kParts = 5;
 // Frames played into the run before the first measurement: the rows ahead
 // fill and the pools reach their size.
 constexpr int kWarmUpFrames = 240;
-// Frames the menus and the run's set-up may take before the run must roll.
+// Frames the menus and the run's set-up may take before the run must roll,
+// and the longest run after them.
 constexpr int kStartFrames = 3000;
+constexpr int kLongestRun = 60 * 60 * 5;
 
 std::string TempFolder(const char* stem) {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
@@ -69,7 +80,11 @@ struct HeadlessGame {
     bool rolling = false;
     int activeObjects = 0;
 
-    HeadlessGame() {
+    // Frames played after the warm-up before the first measured one: the
+    // run's frames left over by its split into equal parts.
+    static inline int leadIn = 0;
+
+    explicit HeadlessGame(int extraWarmUp) {
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Log::SetFileFolder(dataDir);
         engine::Log::SetConsole(engine::LogSeverity::Warning, false);
@@ -83,35 +98,48 @@ struct HeadlessGame {
         for (int i = 0; i < kStartFrames && !game::GameManager::GameStarted; ++i) backend->Step();
         if (!game::GameManager::GameStarted) return;
         for (int i = 0; i < kWarmUpFrames; ++i) backend->Step();
-        rolling = !game::GameManager::GameOver;
         activeObjects = bench::CountActiveObjects();
+        for (int i = 0; i < extraWarmUp && !game::GameManager::GameOver; ++i) backend->Step();
+        rolling = !game::GameManager::GameOver;
     }
     // The data folder goes when the process ends: the game is never
-    // destroyed (the process exits with it still running).
+    // destroyed (the process exits with it still running). Nothing when no
+    // benchmark made the game.
     static void RemoveDataFolder() {
         engine::Log::SetFileFolder("");
         std::error_code error;
-        if (!Get().dataDir.empty()) std::filesystem::remove_all(Get().dataDir, error);
+        if (s_game && !s_game->dataDir.empty()) std::filesystem::remove_all(s_game->dataDir, error);
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Never destroyed: the game's objects live until the process ends.
+    // Made on first use and never destroyed: the game's objects live until
+    // the process ends.
     static HeadlessGame& Get() {
-        static auto* game = new HeadlessGame;
-        return *game;
+        if (!s_game) s_game = new HeadlessGame(leadIn);
+        return *s_game;
     }
+
+private:
+    static inline HeadlessGame* s_game = nullptr;
 };
 
 void BM_HeadlessWorldFrame(benchmark::State& state) {
+    static int part = 0;
     HeadlessGame& game = HeadlessGame::Get();
     if (!game.rolling) {
         state.SkipWithError("world 1's run did not start");
         return;
     }
-    bench::MeasureRunFrames(state, game.activeObjects, [&] { game.backend->Step(); });
+    if (game::GameManager::GameOver) {
+        state.SkipWithError("the run has ended: it is measured in five parts");
+        return;
+    }
+    ++part;
+    bench::MeasureRunFrames(
+        state, game.activeObjects, [&] { game.backend->Step(); }, part == kParts);
+    state.counters["part"] = part;
 }
-BENCHMARK(BM_HeadlessWorldFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // The floor: the engine frame over as many active objects as the game's
 // scene holds, each with a behaviour that does nothing. It runs in a
@@ -167,23 +195,40 @@ BENCHMARK(BM_HeadlessWorld)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 
 }  // namespace
 
-// The floor's object count is the game's, counted in a child process: the
-// game's scene, once built, stays in this one.
+// The floor's object count is the game's and the run's length is its own,
+// both found in a child process that plays the run to its end: the game's
+// scene, once built, stays in this one.
 int main(int argc, char** argv) {
     if (std::getenv("ROLLING_BENCH_COUNT")) {
-        const int objects = HeadlessGame::Get().activeObjects;
+        HeadlessGame& game = HeadlessGame::Get();
+        int frames = 0;
+        while (game.rolling && !game::GameManager::GameOver && frames < kLongestRun) {
+            game.backend->Step();
+            ++frames;
+        }
         HeadlessGame::RemoveDataFolder();
         std::fflush(stdout);
-        std::fprintf(stderr, "%d\n", objects);
+        std::fprintf(stderr, "%d %d\n", game.activeObjects, game::GameManager::GameOver ? frames : 0);
         std::_Exit(0);
     }
     benchmark::Initialize(&argc, argv);
-    int objects = 0;
+    int objects = 0, runFrames = 0;
     const std::string count = std::string("ROLLING_BENCH_COUNT=1 '") + argv[0] + "' 2>&1 >/dev/null";
     if (FILE* child = popen(count.c_str(), "r")) {
         char line[256];
-        while (std::fgets(line, sizeof line, child)) objects = std::atoi(line);
+        while (std::fgets(line, sizeof line, child)) std::sscanf(line, "%d %d", &objects, &runFrames);
         pclose(child);
+    }
+    // The measured frames start after the warm-up and the frames the split
+    // leaves over, and the last part ends with the run.
+    if (runFrames >= kParts) {
+        HeadlessGame::leadIn = runFrames % kParts;
+        benchmark::RegisterBenchmark("BM_HeadlessWorldFrame", BM_HeadlessWorldFrame)
+            ->Iterations(runFrames / kParts)
+            ->Repetitions(kParts)
+            ->Unit(benchmark::kMicrosecond);
+    } else {
+        std::fprintf(stderr, "world 1's run could not be played to its end: no frame benchmark\n");
     }
     if (objects > 0)
         benchmark::RegisterBenchmark("BM_RefEmptyFrame", BM_RefEmptyFrame)
@@ -192,8 +237,16 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     else
         std::fprintf(stderr, "the game's scene could not be counted: no floor\n");
+    // The report keeps the standard output; whatever the game prints goes
+    // to the standard error.
+    std::fflush(stdout);
+    __gnu_cxx::stdio_filebuf<char> report(dup(STDOUT_FILENO), std::ios::out);
+    std::streambuf* const console = std::cout.rdbuf(&report);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     HeadlessGame::RemoveDataFolder();
+    std::cout.flush();
+    std::cout.rdbuf(console);
     return 0;
 }

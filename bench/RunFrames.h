@@ -16,9 +16,10 @@
 namespace bench {
 
 // Times `frame` once per iteration, counting the heap allocations it makes
-// (allocs_per_frame); the run must still be rolling at the end.
+// (allocs_per_frame); the run must still be rolling at the end, unless these
+// are its last frames (`endsRun`).
 template <class Frame>
-void MeasureRunFrames(benchmark::State& state, int activeObjects, Frame&& frame) {
+void MeasureRunFrames(benchmark::State& state, int activeObjects, Frame&& frame, bool endsRun = false) {
     allocationCount = 0;
     for (auto _ : state) {
         countingAllocations = true;
@@ -30,7 +31,7 @@ void MeasureRunFrames(benchmark::State& state, int activeObjects, Frame&& frame)
         static_cast<double>(allocationCount) / static_cast<double>(state.iterations());
     state.counters["active_objects"] = activeObjects;
     state.counters["rows"] = game::GameManager::BallRowNum();
-    if (game::GameManager::GameOver) state.SkipWithError("the run ended during the measurement");
+    if (game::GameManager::GameOver && !endsRun) state.SkipWithError("the run ended during the measurement");
 }
 
 // The floor: the engine frame over `activeObjects` active objects, each
