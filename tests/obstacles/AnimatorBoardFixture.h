@@ -29,7 +29,9 @@ protected:
             data.Segment = game::SegmentGrid(rowsPerSegment, game::SmartBoard::Width);
             for (int row = 0; row < rowsPerSegment; ++row)
                 for (int column = 0; column < game::SmartBoard::Width; ++column) {
-                    auto tile = tree.Add<game::Tile>("Tile" + std::to_string(made.size()));
+                    // A new name each: made at once, without a search of
+                    // the scene's roots for it.
+                    auto tile = tree.Add("Tile" + std::to_string(made.size()))->AddComponent<game::Tile>();
                     tile->IsInUse = true;
                     tile->Index = IntTrio(number, row, column);
                     data.Segment.At(row, column) = tile;
