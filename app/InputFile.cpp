@@ -24,12 +24,16 @@ std::optional<std::string> ReadInputFile(const std::string& path, const std::str
         if (error) *error = reason;
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail("cannot read the " + what + " " + path + ": " + std::strerror(errno));
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail("cannot read the " + what + " " + path + ": it is a folder");
+        return fail("cannot read the " + what + " " + path + ": " +
+                    (known && S_ISDIR(info.st_mode) ? "it is a folder"
+                                                    : "it is not a regular file (a pipe, device or socket)"));
     }
     std::string text(limit + 1, '\0');
     size_t filled = 0;

@@ -1,13 +1,14 @@
 #include "platform/Desktop.h"
 
 #include <exception>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "BuildPaths.h"
+#include "engine/core/AppendFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameHooks.h"
@@ -32,6 +33,9 @@ constexpr std::string_view kOpenUrlEffect = "openUrl";
 constexpr std::string_view kAnalyticsLogEffect = "analyticsLog";
 constexpr std::string_view kQuitEffect = "quit";
 constexpr std::string_view kAnalyticsLogFile = "analytics.log";
+// As the game's own log: past this the file becomes analytics.log.1,
+// replacing the one before, and a new one starts.
+constexpr uintmax_t kAnalyticsLogLimit = uintmax_t{1} << 20;
 // The call log keeps the latest calls only, so a long session does not grow
 // without bound; tests read far fewer.
 constexpr size_t kMaxRecords = 10000;
@@ -61,6 +65,8 @@ struct State {
     std::set<std::string> reportedUnknown;
     std::map<std::string, EffectHandler> effects;
     bool developerNode = false;
+    // An analytics log that cannot be written is said once.
+    bool analyticsFailureTold = false;
     engine::FrameHooks::HookId hook = 0;
 };
 
@@ -166,7 +172,9 @@ std::string CallText(std::string_view cls, std::string_view method, Bridge::Args
 
 // An analytics row as the reporting service would receive it: one JSON line
 // {"t": epoch milliseconds, "table", "row", "force"} appended to
-// analytics.log in the player's data folder.
+// analytics.log in the player's data folder, which is kept to a size and
+// opened afresh for each row (the file may be moved or removed between
+// rows), never through a link.
 void AppendAnalyticsRow(Bridge::Args args) {
     if (args.size() < 3) {
         engine::Log::Error("Platform: an analytics row needs the table, the row and the force flag");
@@ -181,10 +189,17 @@ void AppendAnalyticsRow(Bridge::Args args) {
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const auto path = folder / kAnalyticsLogFile;
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!file || !(file << line.dump() << '\n'))
-        engine::Log::Error("Platform: cannot append to " + path.string());
+    engine::AppendFile file;
+    const bool opened =
+        file.Open(folder / kAnalyticsLogFile, kAnalyticsLogLimit, [](const std::string& reason) {
+            if (std::exchange(Raw().analyticsFailureTold, true)) return;
+            engine::Log::Error("Platform: the analytics rows cannot be written (" + reason +
+                               "); they are dropped while it lasts");
+        });
+    if (!file.linkMovedTo().empty())
+        engine::Log::Warning("Platform: a link stood in the place of " + file.path().string() +
+                             " and was moved to " + file.linkMovedTo() + "; the rows go to a fresh file");
+    if (opened) file.Append(line.dump() + "\n");
 }
 
 // The handler registered for the effect, else the stand-in's own where it

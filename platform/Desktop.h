@@ -14,7 +14,9 @@
 // setting's values and default, the launcher's options or a test choose.
 //
 // Analytics rows ("reportTabrel") are appended to analytics.log in the
-// player's data folder, one JSON line each.
+// player's data folder, one JSON line each; at 1 MiB it becomes
+// analytics.log.1, replacing the one before, and a new one starts. A link
+// in its place is moved aside; a file that cannot be written is said once.
 //
 // The developer node is "no" unless the local file or SetDeveloperNode (the
 // launcher's switch) says yes in a non-release build; nothing downloaded or

@@ -1,20 +1,21 @@
 #include "platform/FormatFile.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::FormatFile {
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    auto text = engine::fs::ReadText(path.string());
+    if (text) return std::move(text).value();
+    // A missing file is the usual case; a pipe or a folder in its place is said.
+    if (text.error().kind != engine::fs::ErrorKind::NotFound)
+        engine::Log::Error("Platform: " + text.error().message);
+    return std::nullopt;
 }
 
 std::optional<nlohmann::json> Body(std::string_view text, std::string_view format, std::string_view member,

@@ -13,7 +13,8 @@
 
 namespace platform::FormatFile {
 
-// The file's bytes, or none when it cannot be opened.
+// The file's text (a byte-order mark dropped), or none when it cannot be
+// read; a file that is there but cannot be read (a pipe, a folder) is said.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // The object under `member`, or none after an error line that begins with

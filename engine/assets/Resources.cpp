@@ -162,7 +162,7 @@ std::optional<AssetAny> LoadLastAnswered(std::string_view path, const ResourceKi
     const size_t guess = LastAnswerOf(kind);
     if (guess >= CandidateCount(kind)) return std::nullopt;
     auto key = KeyOf(path, kind);
-    auto bytes = fs::ReadFileBytes(CandidateOf(path, kind, guess));
+    auto bytes = fs::ReadBytes(CandidateOf(path, kind, guess));
     if (!bytes) return std::nullopt;
     for (size_t place = 0; place < guess; ++place)
         if (fs::IsFile(CandidateOf(path, kind, place))) return std::nullopt;

@@ -52,23 +52,44 @@ Error MakeError(const std::error_code& ec, const std::string& path, std::string_
                      path, doing);
 }
 
-// Reads the whole file through one descriptor; directories are refused, and
-// with `regularOnly` anything but a regular file is (opened without waiting,
-// so a pipe is refused rather than waited on). A regular file is read to the
-// size fstat gives, into a buffer of that size: a file that changes while it
-// is read gives at most that many bytes, fewer if it shrank. Anything else,
-// and a file that gives no size (those under /proc say 0), is read to its end.
+// Whether the path is the folder or lies within it, compared name by name
+// ("/data2" does not lie within "/data"; empty names, as a last slash
+// leaves, are skipped).
+bool LiesWithin(const stdfs::path& path, const stdfs::path& folder) {
+    auto inside = path.begin();
+    for (const stdfs::path& name : folder) {
+        if (name.empty()) continue;
+        while (inside != path.end() && inside->empty()) ++inside;
+        if (inside == path.end() || *inside != name) return false;
+        ++inside;
+    }
+    return true;
+}
+
+// A pipe, device, socket or link where a regular file was wanted.
+Error NotAFile(const std::string& path, std::string_view doing) {
+    return {ErrorKind::NotAFile, path,
+            std::string(doing) + " " + path + ": not a regular file (a pipe, device, socket or link)"};
+}
+
+// Reads the whole file through one descriptor, opened without waiting, so
+// that a pipe is refused rather than waited on; anything but a regular file
+// is refused. The file is read to the size fstat gives, into a buffer of that
+// size: a file that changes while it is read gives at most that many bytes,
+// fewer if it shrank; one that gives no size (those under /proc say 0) is
+// read to its end.
 template <class Buffer>
-Result<Buffer> ReadWhole(const std::string& path, bool regularOnly) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
+Result<Buffer> ReadWhole(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return MakeError(errno, path, "cannot read");
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regularOnly && !regular) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return MakeError(S_ISDIR(info.st_mode) ? EISDIR : ENOENT, path, "cannot read");
+        if (known && S_ISDIR(info.st_mode)) return MakeError(EISDIR, path, "cannot read");
+        return NotAFile(path, "cannot read");
     }
-    const size_t expected = regular ? static_cast<size_t>(info.st_size) : 0;
+    const size_t expected = static_cast<size_t>(info.st_size);
     Buffer buffer;
     buffer.resize(expected);
     size_t filled = 0;
@@ -191,13 +212,55 @@ bool IsDirectory(const std::string& path) {
     return stdfs::is_directory(path, ec);
 }
 
+Result<AppendTarget> OpenForAppend(const std::string& path) {
+    AppendTarget target;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        std::string aside = path + ".link";
+        if (::rename(path.c_str(), aside.c_str()) != 0)
+            return MakeError(errno, path, "cannot move aside the link");
+        target.linkMovedTo = std::move(aside);
+    }
+    // Without a reader a pipe refuses a writer that will not wait (ENXIO); a
+    // link made since the look above is not followed (ELOOP).
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENXIO || code == ELOOP) return NotAFile(path, "cannot write");
+        return MakeError(code, path, "cannot write");
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return NotAFile(path, "cannot write");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    target.fd = fd;
+    return target;
+}
+
+bool StaysInside(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const stdfs::path root = stdfs::weakly_canonical(stdfs::absolute(folder, ec), ec);
+    if (ec || root.empty()) return false;
+    const stdfs::path holder = stdfs::weakly_canonical(stdfs::absolute(path, ec).parent_path(), ec);
+    return !ec && LiesWithin(holder, root);
+}
+
+bool LeadsOutThroughALink(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const stdfs::path root = stdfs::absolute(folder, ec).lexically_normal();
+    const stdfs::path named = stdfs::absolute(path, ec).lexically_normal();
+    return !ec && LiesWithin(named, root) && !StaysInside(path, folder);
+}
+
 std::string_view StripBom(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     return text;
 }
 
 Result<std::string> ReadText(const std::string& path) {
-    auto text = ReadWhole<std::string>(path, false);
+    auto text = ReadWhole<std::string>(path);
     if (!text) return text.error();
     std::string_view stripped = StripBom(*text);
     if (stripped.size() == text->size()) return std::move(text).value();
@@ -205,11 +268,7 @@ Result<std::string> ReadText(const std::string& path) {
 }
 
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path, false);
-}
-
-Result<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path, true);
+    return ReadWhole<std::vector<uint8_t>>(path);
 }
 
 Result<> WriteText(const std::string& path, std::string_view text) {

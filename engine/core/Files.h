@@ -3,6 +3,8 @@
 // level repository, downloads). Every operation reports failure as a value,
 // never by throwing: {kind, path, message}. A write that fails for lack of
 // space has kind DiskFull and a message that begins "Disk full. Path ".
+// Files are read only when they are regular files, opened without waiting:
+// a pipe, device or socket in a file's place is refused (NotAFile) at once.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@
 
 namespace engine::fs {
 
-enum class ErrorKind { NotFound, AccessDenied, DiskFull, NotADirectory, IsADirectory, Other };
+enum class ErrorKind { NotFound, AccessDenied, DiskFull, NotADirectory, IsADirectory, NotAFile, Other };
 
 struct Error {
     ErrorKind kind = ErrorKind::Other;
@@ -57,12 +59,11 @@ bool Exists(const std::string& path);
 bool IsFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 
-// The whole file as UTF-8 text, a leading byte-order mark removed.
+// The whole file as UTF-8 text, a leading byte-order mark removed; of a
+// regular file only: a folder is refused as IsADirectory, a pipe, device or
+// socket as NotAFile, without reading or waiting on it.
 Result<std::string> ReadText(const std::string& path);
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path);
-// The same, of a regular file only (IsFile): a folder, pipe or device is
-// refused (IsADirectory or NotFound) without reading or waiting on it.
-Result<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 
 // Replaces the file (UTF-8, no byte-order mark). The folder must exist. The
 // new contents go to a temporary file first, so a crash mid-write leaves
@@ -92,6 +93,28 @@ Result<int64_t> Length(const std::string& path);
 // Free bytes available to the user on the storage that holds the path (or
 // its nearest existing parent).
 Result<int64_t> FreeBytes(const std::string& path);
+
+// A file opened for appending (OpenForAppend): its descriptor, the caller's
+// to close, and where a link found in its place went (empty when none).
+struct AppendTarget {
+    int fd = -1;
+    std::string linkMovedTo;
+};
+// Opens the file for appending, making it when missing, as the logs of the
+// data folder are opened: never through a link (a link in its place is
+// moved aside to path + ".link", replacing one there before, and a fresh
+// file made), never waiting on a pipe, and only when it is a regular file
+// (NotAFile otherwise, IsADirectory for a folder).
+Result<AppendTarget> OpenForAppend(const std::string& path);
+
+// Whether writing or deleting the path stays inside the folder: the folder
+// that holds the path, with every link on the way resolved, is the folder
+// itself (links resolved too) or lies within it. The path's own last name
+// may be a link: replacing or deleting it touches the link, not its target.
+bool StaysInside(const std::string& path, const std::string& folder);
+// Whether the path, by its names inside the folder (or the folder itself),
+// leads out of it once its links are resolved (StaysInside is false).
+bool LeadsOutThroughALink(const std::string& path, const std::string& folder);
 
 // Drops a leading UTF-8 byte-order mark.
 std::string_view StripBom(std::string_view text);

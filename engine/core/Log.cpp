@@ -181,9 +181,13 @@ void SetFileFolder(const std::string& folder) {
 void SetFileFolder(const std::string& folder, uintmax_t limitBytes) {
     // Said once, and the game runs on: the console and the listener still
     // get every entry.
-    LogGlobals().file.Open(folder, limitBytes, [](const std::string& reason) {
+    LogFile& file = LogGlobals().file;
+    file.Open(folder, limitBytes, [](const std::string& reason) {
         Error("Log: the log file cannot be written (" + reason + "); the game runs on without it");
     });
+    if (!file.linksMoved().empty())
+        Warning("Log: a link stood in the log's place and was moved aside, the log written afresh: " +
+                file.linksMoved());
 }
 
 void SetQuiet(bool quiet) {

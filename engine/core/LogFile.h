@@ -2,14 +2,17 @@
 // The log's file, logs/engine.log of a folder: kept to a size (past it the
 // file becomes engine.log.1, replacing the one before, and a new one
 // starts), a run of one entry written once and then counted, and a file
-// that cannot be written reported once and then left alone.
+// that cannot be written reported once and then left alone. The file and
+// its folder are never opened through a link: a link in their place is
+// moved aside (AppendFile) and a fresh one made.
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/AppendFile.h"
 
 namespace engine {
 
@@ -32,7 +35,10 @@ public:
     // when it is already past the limit); an empty folder only closes.
     void Open(const std::string& folder, uintmax_t limit, Failure failure);
     void Close();
-    bool isOpen() const { return m_out.is_open(); }
+    bool isOpen() const { return m_file.isOpen(); }
+    // The links found in the place of the folder or the file at Open and
+    // where they went, for the log to say; empty when none.
+    const std::string& linksMoved() const { return m_linksMoved; }
 
     // `line` is the entry without its frame: an entry equal to the one
     // before is counted, not written, and the count is written before the
@@ -42,14 +48,9 @@ public:
 private:
     void Put(int frame, std::string_view line);
     void PutRepeats();
-    void Rotate();
-    void Fail(const std::string& reason);
 
-    std::filesystem::path m_path;
-    std::ofstream m_out;
-    uintmax_t m_limit = kDefaultLimit;
-    uintmax_t m_size = 0;
-    Failure m_failure;
+    AppendFile m_file;
+    std::string m_linksMoved;
     std::string m_last;
     int m_repeats = 0;
     int m_lastFrame = 0;

@@ -85,7 +85,7 @@ void SaveFile::saveFileToCachePath(std::span<const uint8_t> data, const std::str
 
 void SaveFile::ReNameFile(const std::string& oldPath, const std::string& newPath, bool saveOld) {
     if (!engine::fs::IsFile(oldPath)) return;
-    auto bytes = engine::fs::ReadFileBytes(oldPath);
+    auto bytes = engine::fs::ReadBytes(oldPath);
     if (!bytes) {
         Logged(bytes.error(), "ReNameFile");
         return;
@@ -109,7 +109,7 @@ std::optional<std::string> SaveFile::ReadStringOfPath(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> SaveFile::ReadByteOfPath(const std::string& path) {
-    auto bytes = engine::fs::ReadFileBytes(path);
+    auto bytes = engine::fs::ReadBytes(path);
     if (!bytes) {
         Logged(bytes.error(), "ReadByteOfPath");
         return std::nullopt;

@@ -5,18 +5,21 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
 
 // A file named on the command line is read up to its limit; a longer one, a
-// device that never ends and a folder are refused with a line naming them.
+// pipe, a device and a folder are refused at once with a line naming them.
 TEST(InputFileTest, ReadsUpToTheLimitAndRefusesMore) {
     ::test::TempFolder folder;
     std::ofstream(folder / "at.steer", std::ios::binary) << std::string(100, 'a');
     std::ofstream(folder / "past.steer", std::ios::binary) << std::string(101, 'a');
     std::ofstream(folder / "marked.steer", std::ios::binary) << "\xEF\xBB\xBF" + std::string(97, 'b');
+    ASSERT_EQ(::mkfifo((folder / "pipe.steer").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::string path;
@@ -25,7 +28,8 @@ TEST(InputFileTest, ReadsUpToTheLimitAndRefusesMore) {
         {"at the limit", (folder / "at.steer").string(), ""},
         {"the byte-order mark counted and dropped", (folder / "marked.steer").string(), ""},
         {"one byte past it", (folder / "past.steer").string(), "is larger than 100 bytes"},
-        {"a device without end", "/dev/zero", "the steering file /dev/zero is larger than 100 bytes"},
+        {"a pipe, never waited on", (folder / "pipe.steer").string(), "it is not a regular file"},
+        {"a device without end", "/dev/zero", "the steering file /dev/zero: it is not a regular file"},
         {"missing", (folder / "missing.steer").string(), "cannot read the steering file"},
         {"a folder", folder.str(), "it is a folder"},
     };
@@ -43,8 +47,9 @@ TEST(InputFileTest, ReadsUpToTheLimitAndRefusesMore) {
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(ReadInputFile("/dev/zero", "road script", &error));
-    EXPECT_EQ(error, "the road script /dev/zero is larger than 1 MiB");
+    std::ofstream(folder / "long.road", std::ios::binary) << std::string((size_t{1} << 20) + 1, 'a');
+    EXPECT_FALSE(ReadInputFile((folder / "long.road").string(), "road script", &error));
+    EXPECT_EQ(error, "the road script " + (folder / "long.road").string() + " is larger than 1 MiB");
 }
 
 }  // namespace

@@ -29,10 +29,13 @@ check "has no world 2147483647" --headless --world 2147483647 --frames 1
 check "--ads bogus: not a mode" --headless --ads bogus --frames 1
 check "--pay bogus: not a mode" --headless --pay bogus --frames 1
 check "needs a window" --headless --screenshot "$work/shot.png"
-# Files named on the command line are read up to 1 MiB: a device that never
-# ends is refused at once.
-check "the steering file /dev/zero is larger than 1 MiB" --headless --steer /dev/zero --frames 1
-check "the road script /dev/zero is larger than 1 MiB" --headless --script /dev/zero --frames 1
+# Files named on the command line are regular files read up to 1 MiB: a
+# device, or a pipe that nothing writes, is refused at once, never waited on.
+mkfifo "$work/pipe"
+check "the steering file /dev/zero: it is not a regular file" --headless --steer /dev/zero --frames 1
+check "the road script /dev/zero: it is not a regular file" --headless --script /dev/zero --frames 1
+check "the steering file $work/pipe: it is not a regular file" --headless --steer "$work/pipe" --frames 1
+check "the road script $work/pipe: it is not a regular file" --headless --script "$work/pipe" --frames 1
 head -c 1048577 /dev/zero >"$work/big.steer"
 check "the steering file $work/big.steer is larger than 1 MiB" --headless --steer "$work/big.steer" --frames 1
 DISPLAY= check "needs a window" --screenshot "$work/shot.png" --frames 1

@@ -1,10 +1,13 @@
 #include "platform/Desktop.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -329,4 +332,46 @@ TEST_F(DesktopTest, RemoteReadsAnswerTheLocalRemoteValuesElseTheirDefault) {
     EXPECT_EQ(log.Count(LogSeverity::Error, "is not of the format"), kRelease ? 0 : 1);
     Desktop::Reset();
     EXPECT_EQ(read(3, "game_cloud_setting", "key_smashed", "0"), "0");
+}
+
+// The analytics log is bounded as the game's log is, written only in its own
+// place (a link there is moved aside, a pipe refused at once) and, when it
+// cannot be written, said once however many rows come.
+TEST_F(DesktopTest, TheAnalyticsLogIsBoundedAndAFailureIsSaidOnce) {
+    const std::string saved = engine::Application::persistentDataPath();
+    engine::Application::SetPersistentDataPath(folder.str());
+    const auto log = folder / "analytics.log";
+    const auto row = [](int n) {
+        Bridge::Call(
+            Class::Analytics, "reportTabrel",
+            {std::string("orvanta_games_ads"), "scenes=" + std::to_string(n) + std::string(200, 'x'), true});
+    };
+    engine::test::LogCapture capture;
+    for (int n = 0; n < 6000; ++n) row(n);  // about 1.5 MiB of rows
+    EXPECT_LE(std::filesystem::file_size(log), uintmax_t{1} << 20);
+    EXPECT_LE(std::filesystem::file_size(folder / "analytics.log.1"), uintmax_t{1} << 20);
+    EXPECT_GT(std::filesystem::file_size(folder / "analytics.log.1"), uintmax_t{1} << 19);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 0);
+
+    test::TempFolder outside;
+    WriteFile(outside / "theirs", "theirs\n");
+    std::filesystem::remove(log);
+    std::filesystem::create_symlink(outside / "theirs", log);
+    row(1);
+    std::ifstream theirs(outside / "theirs");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "analytics.log.link"));
+    std::ifstream fresh(log);
+    std::string first, second;
+    std::getline(fresh, first);
+    EXPECT_NE(first.find("scenes=1x"), std::string::npos) << "the row, in a fresh file";
+    EXPECT_FALSE(std::getline(fresh, second));
+    EXPECT_EQ(capture.Count(LogSeverity::Warning, "was moved to"), 1);
+
+    std::filesystem::remove(log);
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    for (int n = 0; n < 9; ++n) row(n);
+    EXPECT_EQ(capture.Count(LogSeverity::Error, "the analytics rows cannot be written"), 1);
+    EXPECT_EQ(capture.Count(LogSeverity::Error), 1);
+    engine::Application::SetPersistentDataPath(saved);
 }

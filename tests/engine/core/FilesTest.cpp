@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "tests/support/TempFolder.h"
@@ -61,8 +63,7 @@ TEST(FilesTest, FailuresAreValuesWithKindAndPath) {
         {"write over a folder", fs::WriteText(folder.str(), "x").error(), fs::ErrorKind::IsADirectory},
         {"length missing", fs::Length(missing).error(), fs::ErrorKind::NotFound},
         {"move missing", fs::Move(missing, noFolder).error(), fs::ErrorKind::NotFound},
-        {"file bytes missing", fs::ReadFileBytes(missing).error(), fs::ErrorKind::NotFound},
-        {"file bytes of a folder", fs::ReadFileBytes(folder.str()).error(), fs::ErrorKind::IsADirectory},
+        {"bytes of a folder", fs::ReadBytes(folder.str()).error(), fs::ErrorKind::IsADirectory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,22 +83,99 @@ TEST(FilesTest, ReadsTakeTheWholeFileWhateverItsReportedSize) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), big.size() + 3);
     EXPECT_EQ(std::string(bytes->end() - 3, bytes->end()), "end");
-    auto empty = fs::ReadFileBytes((folder / "empty.bytes").string());
+    auto empty = fs::ReadBytes((folder / "empty.bytes").string());
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
-    auto same = fs::ReadFileBytes((folder / "big.bytes").string());
-    ASSERT_TRUE(same);
-    EXPECT_TRUE(*same == *bytes);
 
     // Files under /proc report a size of 0 and still have contents.
     auto status = fs::ReadText("/proc/self/status");
     ASSERT_TRUE(status);
     EXPECT_NE(status->find("Name:"), std::string::npos);
 
-    // A pipe is no regular file: refused at once, never waited on.
+    // A pipe or a device is no regular file: refused at once, never waited on.
     const auto pipe = (folder / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(fs::ReadFileBytes(pipe).error().kind, fs::ErrorKind::NotFound);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const fs::Error text = fs::ReadText(path).error(), bytes = fs::ReadBytes(path).error();
+        EXPECT_EQ(text.kind, fs::ErrorKind::NotAFile);
+        EXPECT_EQ(bytes.kind, fs::ErrorKind::NotAFile);
+        EXPECT_EQ(text.message,
+                  "cannot read " + path + ": not a regular file (a pipe, device, socket or link)");
+    }
+}
+
+// A file opened for appending is written in place and never through a link:
+// a link is moved aside and a fresh file made; a pipe (with a reader or
+// without) and a folder are refused at once.
+TEST(FilesTest, AppendingOpensRegularFilesOnlyAndNeverThroughALink) {
+    ::test::TempFolder folder, outside;
+    Put(outside / "theirs.txt", "theirs");
+    Put(folder / "kept.log", "old\n");
+    std::filesystem::create_symlink(outside / "theirs.txt", folder / "linked.log");
+    std::filesystem::create_directories(folder / "folder.log");
+    ASSERT_EQ(::mkfifo((folder / "pipe.log").c_str(), 0600), 0);
+    const auto append = [](const std::filesystem::path& path) -> fs::Result<fs::AppendTarget> {
+        auto opened = fs::OpenForAppend(path.string());
+        if (opened) {
+            EXPECT_EQ(::write(opened->fd, "new\n", 4), 4);
+            ::close(opened->fd);
+        }
+        return opened;
+    };
+
+    auto kept = append(folder / "kept.log");
+    ASSERT_TRUE(kept) << kept.error().message;
+    EXPECT_EQ(Read(folder / "kept.log"), "old\nnew\n");
+    EXPECT_TRUE(kept->linkMovedTo.empty());
+
+    auto linked = append(folder / "linked.log");
+    ASSERT_TRUE(linked) << linked.error().message;
+    EXPECT_EQ(Read(outside / "theirs.txt"), "theirs") << "the file the link named is untouched";
+    EXPECT_EQ(linked->linkMovedTo, (folder / "linked.log.link").string());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "linked.log.link"));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "linked.log"));
+    EXPECT_EQ(Read(folder / "linked.log"), "new\n");
+
+    EXPECT_EQ(append(folder / "pipe.log").error().kind, fs::ErrorKind::NotAFile) << "no reader";
+    const int reader = ::open((folder / "pipe.log").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(append(folder / "pipe.log").error().kind, fs::ErrorKind::NotAFile) << "a reader waiting";
+    ::close(reader);
+    EXPECT_EQ(append(folder / "folder.log").error().kind, fs::ErrorKind::IsADirectory);
+}
+
+// A path stays inside a folder when the folder that holds it, links
+// resolved, lies within the folder: a link to a folder outside leads out, a
+// link as the last name does not (deleting it deletes the link).
+TEST(FilesTest, StaysInsideResolvesTheLinksOnTheWay) {
+    ::test::TempFolder folder, outside;
+    Put(outside / "music" / "theirs.ab", "x");
+    std::filesystem::create_directories(folder / "data" / "own");
+    std::filesystem::create_directories(folder / "data2");
+    std::filesystem::create_symlink(outside / "music", folder / "data" / "away");
+    std::filesystem::create_symlink(folder / "data" / "own", folder / "data" / "near");
+    std::filesystem::create_symlink(outside / "music" / "theirs.ab", folder / "data" / "link.ab");
+    const std::string data = (folder / "data").string();
+    const struct {
+        const char* name;
+        std::string path;
+        bool inside;
+    } cases[] = {
+        {"a file of the folder", data + "/own/file.ab", true},
+        {"not made yet", data + "/new/deeper/file.ab", true},
+        {"through a link to a folder within", data + "/near/file.ab", true},
+        {"the last name a link", data + "/link.ab", true},
+        {"through a link to a folder outside", data + "/away/theirs.ab", false},
+        {"up and out by name", data + "/own/../../data2/file.ab", false},
+        {"a folder beside with a longer name", (folder / "data2" / "file.ab").string(), false},
+        {"the folder itself", data, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::StaysInside(c.path, data), c.inside) << c.path;
+        EXPECT_EQ(fs::StaysInside(c.path, data + "/"), c.inside) << "with a slash after the folder";
+    }
 }
 
 TEST(FilesTest, CopyMoveAndDeleteWorkOnFilesAndTrees) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
@@ -106,30 +111,90 @@ TEST(LogTest, TheFileMovesAsideAtItsLimitKeepingTheOneBefore) {
     EXPECT_EQ(capture.Count(LogSeverity::Error), 0);
 }
 
+namespace {
+// While it lives, no file of the process may grow (writes fail as on a full
+// disk, with EFBIG instead of SIGXFSZ).
+class NoFileGrows {
+public:
+    NoFileGrows() {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrows() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+}  // namespace
+
 TEST(LogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheLogRunsOn) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path& folder)> prepare;
+        bool full = false;
     };
     const Case cases[] = {
         {"logs is a file", [](const auto& folder) { std::ofstream(folder / "logs") << "not a folder"; }},
         {"the log is a folder",
          [](const auto& folder) { std::filesystem::create_directories(folder / "logs/engine.log"); }},
-        {"the disk is full",
+        {"the log is a pipe, opened without waiting",
          [](const auto& folder) {
              std::filesystem::create_directories(folder / "logs");
-             std::filesystem::create_symlink("/dev/full", folder / "logs/engine.log");
+             ASSERT_EQ(::mkfifo((folder / "logs/engine.log").c_str(), 0600), 0);
          }},
+        {"the disk is full", [](const auto&) {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ::test::TempFolder folder;
         c.prepare(folder.path());
         engine::test::LogCapture capture;
-        Log::SetFileFolder(folder.str());
-        for (int i = 0; i < 3; ++i) Log::Info("entry " + std::to_string(i));
-        Log::SetFileFolder("");
+        {
+            std::optional<NoFileGrows> full;
+            if (c.full) full.emplace();
+            Log::SetFileFolder(folder.str());
+            for (int i = 0; i < 3; ++i) Log::Info("entry " + std::to_string(i));
+            Log::SetFileFolder("");
+        }
         EXPECT_EQ(capture.Count(LogSeverity::Error, "the log file cannot be written"), 1);
         EXPECT_EQ(capture.Count(LogSeverity::Info, "entry "), 3);
+    }
+}
+
+// The game writes only its own log: a link in the place of the log or of its
+// folder is moved aside, never written through, and a fresh log starts.
+TEST(LogTest, ALinkInTheLogsPlaceIsMovedAsideAndTheFileItNamesUntouched) {
+    const struct {
+        const char* linked;
+        const char* target;  // in the folder outside
+    } cases[] = {{"logs/engine.log", "theirs.log"}, {"logs", "dir"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linked);
+        ::test::TempFolder folder, outside;
+        std::ofstream(outside / "theirs.log") << "theirs\n";
+        std::filesystem::create_directories(outside / "dir");
+        std::ofstream(outside / "dir/engine.log") << "theirs\n";
+        std::filesystem::create_directories((folder / c.linked).parent_path());
+        std::filesystem::create_symlink(outside / c.target, folder / c.linked);
+        engine::test::LogCapture capture;
+        Log::SetFileFolder(folder.str());
+        Log::Info("a new run");
+        Log::SetFileFolder("");
+        EXPECT_EQ(Lines(outside / "theirs.log"), std::vector<std::string>{"theirs"});
+        EXPECT_EQ(Lines(outside / "dir/engine.log"), std::vector<std::string>{"theirs"});
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / (std::string(c.linked) + ".link")));
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / c.linked));
+        const auto lines = Lines(folder / "logs/engine.log");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("a link stood in the log's place and was moved aside"), std::string::npos);
+        EXPECT_EQ(lines[1], "[Info] a new run");
+        EXPECT_EQ(capture.Count(LogSeverity::Error), 0);
     }
 }
