@@ -20,6 +20,7 @@
 #include "framework/TextFormat.h"
 #include "persistence/SystemSafety.h"
 #include "repository/ConfigManager.h"
+#include "repository/DownloadManager.h"
 #include "repository/FileManager.h"
 #include "repository/FileUrl.h"
 #include "repository/PathManager.h"
@@ -152,10 +153,17 @@ void ReplaceController::FinishCheck(const OnFinishedEvent& finishedEvent) {
 }
 
 void ReplaceController::DeleteNotDownloadFiles() {
+    // Another copy of the game still running may be downloading into the
+    // same folders: its unfinished files stay.
     const std::string base = PathManager::m_localBasePath();
     for (const std::string& folder : {PathManager::m_repositorysName, PathManager::m_copyRepositorysName})
-        Tolerant("DeleteNotDownloadFiles",
-                 [&] { FileManager::DeleteFiles(base + folder + "/", {"*.download"}); });
+        Tolerant("DeleteNotDownloadFiles", [&] {
+            if (!engine::fs::IsDirectory(base + folder + "/")) return;
+            std::vector<std::string> leftOver;
+            for (std::string& file : FileManager::GetFiles(base + folder + "/", {"*.download"}))
+                if (Download::IsLeftOver(file)) leftOver.push_back(std::move(file));
+            FileManager::DeleteFile(leftOver);
+        });
 }
 
 void ReplaceController::CopyDownLoadRepositorys() {

@@ -1,11 +1,17 @@
 #include "repository/DownloadManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <string_view>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "persistence/SystemSafety.h"
 #include "repository/FileManager.h"
 #include "repository/RoundedProgress.h"
@@ -33,7 +39,10 @@ std::string FailureOf(const engine::WebRequest& done) {
 // ---- Download
 
 Download::Download(DownloadData downloadData)
-    : m_downloadData(std::move(downloadData)), m_needDownloadPathDatas(m_downloadData.m_pathDatas) {}
+    : m_downloadData(std::move(downloadData)), m_needDownloadPathDatas(m_downloadData.m_pathDatas) {
+    static int runners = 0;
+    m_runner = ++runners;
+}
 
 Download::~Download() {
     if (!m_currentHttpRequest) return;
@@ -42,7 +51,20 @@ Download::~Download() {
 }
 
 std::string Download::TemporaryPath(const std::string& savePath) const {
-    return savePath + "." + std::to_string(m_downloadNumber) + m_downloadSuffixName;
+    return savePath + "." + std::to_string(::getpid()) + "-" + std::to_string(m_runner) + "-" +
+           std::to_string(m_downloadNumber) + m_downloadSuffixName;
+}
+
+bool Download::IsLeftOver(const std::string& temporaryPath) {
+    std::string_view name = temporaryPath;
+    if (!name.ends_with(m_downloadSuffixName)) return false;
+    name.remove_suffix(m_downloadSuffixName.size());
+    name.remove_prefix(name.rfind('.') == std::string_view::npos ? name.size() : name.rfind('.') + 1);
+    const auto process = engine::text::ParseInt(name.substr(0, name.find('-')));
+    if (name.find('-') == std::string_view::npos || !process || *process <= 0 || *process == ::getpid())
+        return true;
+    // A process that is running, even one this user may not signal.
+    return ::kill(*process, 0) != 0 && errno != EPERM;
 }
 
 void Download::Progress(float progress) const {
@@ -100,6 +122,13 @@ void Download::Transfer(const PathData& pathData, const Done& success, const Fai
     m_downloadNumber = m_downloadNumber + 1 >= 1000 ? 0 : m_downloadNumber + 1;
     const std::string temporary = TemporaryPath(pathData.m_savePath);
     const std::string folder = std::filesystem::path(temporary).parent_path().string();
+    try {
+        FileManager::CheckStaysInDataFolder(temporary);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("Download: " + Named(m_downloadData, pathData) + " failed: " + error.what());
+        if (failure) failure(error.what());
+        return;
+    }
     if (!folder.empty()) (void)engine::fs::MakeDirectories(folder);
     if (progress) progress(0);
 
@@ -157,8 +186,7 @@ std::string Download::Place(const PathData& pathData, const std::string& tempora
         std::string destination = pathData.m_savePath;
         if (!pathData.m_reservePath.empty() && engine::fs::Exists(destination))
             destination = pathData.m_reservePath;
-        FileManager::CopyFile(temporary, destination);
-        FileManager::DeleteFile(temporary);
+        FileManager::MoveFile(temporary, destination);
         return {};
     } catch (const std::exception& error) {
         return error.what();

@@ -7,8 +7,10 @@
 // job. Everything runs on the main thread.
 //
 // A file streams into a temporary file beside its destination, save path +
-// "." + N + ".download" (N counting 1..999, then 0, per runner), truncated
-// when the transfer starts. It replaces the destination only after the
+// "." + P + "-" + R + "-" + N + ".download" (P the process, R the runner in
+// it, N counting 1..999, then 0, per runner), truncated when the transfer
+// starts: two copies of the game, or two runners, fetching one file never
+// share one. It is moved into place in one step (a rename) only after the
 // whole body arrived with a 2xx status (and, when the record names one,
 // with the expected checksum); a failed, cut or stopped transfer deletes it
 // and leaves the destination as it was, and so does a runner dropped in the
@@ -124,9 +126,14 @@ public:
     bool IsPause() const { return m_isPause; }
     // The temporary file of a save path under the current number.
     std::string TemporaryPath(const std::string& savePath) const;
+    // Whether a temporary file is left over: no other copy of the game that
+    // is still running writes it (its process has ended, it is this one's, or
+    // its name names no process).
+    static bool IsLeftOver(const std::string& temporaryPath);
 
     DownloadData m_downloadData;
     int m_downloadNumber = 0;  // the last temporary number
+    int m_runner = 0;          // this runner's number in the process, from 1
     int m_currentIndex = 0;    // files finished in this run
     std::optional<PathData> m_currentDownLoadPathData;
     std::vector<PathData> m_needDownloadPathDatas;

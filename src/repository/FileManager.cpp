@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "engine/io/ApplicationInfo.h"
 #include "framework/Debuger.h"
 #include "framework/ExceptionManager.h"
 #include "framework/Singleton.h"
@@ -29,6 +30,7 @@ struct Failure {
 constexpr Failure kCreateDirectory{"FileManager.CreateDirectory ------>\n", true, true};
 constexpr Failure kCopyDirectory{"FileManager.CopyDirectory ------>\n", true, true};
 constexpr Failure kCopyFile{"FileManager..CopyFile(string from, string to) ------>\n", true};
+constexpr Failure kMoveFile{"FileManager.MoveFile(string from, string to) ------>\n", true};
 constexpr Failure kWriteAllBytes{"FileManager.WriteAllBytes(string path, byte[] bytes) ------>\n", true};
 constexpr Failure kWriteAllText{"FileManager.WriteAllText(string path, string info) ------>\n", true};
 constexpr Failure kWriteAllTextEncoded{
@@ -82,12 +84,18 @@ std::string NameOf(const std::string& path) {
 }
 
 void RemoveFile(const std::string& path) {
+    FileManager::CheckStaysInDataFolder(path);
     if (engine::fs::IsDirectory(path)) throw std::runtime_error(path + " is a folder, not a file");
     if (engine::fs::Exists(path)) Check(engine::fs::Delete(path));
 }
 
+void MakeFolder(const std::string& path) {
+    FileManager::CheckStaysInDataFolder(path + "/");
+    Check(engine::fs::MakeDirectories(path));
+}
+
 void CopyTree(const std::string& from, const std::string& to) {
-    Check(engine::fs::MakeDirectories(to));
+    MakeFolder(to);
     if (!engine::fs::IsDirectory(from)) return;
     for (const std::string& file : Take(engine::fs::List(from, "*"))) {
         const std::string target = Join(to, NameOf(file));
@@ -122,8 +130,13 @@ std::optional<std::vector<uint8_t>> FileManager::ReadAllBytes(const std::string&
     });
 }
 
+void FileManager::CheckStaysInDataFolder(const std::string& path) {
+    if (engine::fs::LeadsOutThroughALink(path, engine::Application::persistentDataPath()))
+        throw std::runtime_error(path + " leads out of the data folder through a link; it is left alone");
+}
+
 void FileManager::CreateDirectory(const std::string& path) {
-    Guarded(kCreateDirectory, [&] { Check(engine::fs::MakeDirectories(path)); });
+    Guarded(kCreateDirectory, [&] { MakeFolder(path); });
 }
 
 void FileManager::CopyDirectory(const std::string& from, const std::string& to) {
@@ -134,26 +147,49 @@ void FileManager::CopyFile(const std::string& from, const std::string& to) {
     Guarded(kCopyFile, [&] {
         if (!engine::fs::IsFile(from)) return;
         const std::string folder = std::filesystem::path(to).parent_path().string();
-        if (!folder.empty()) Check(engine::fs::MakeDirectories(folder));
+        if (!folder.empty()) MakeFolder(folder);
         RemoveFile(to);
         Check(engine::fs::Copy(from, to));
     });
 }
 
+void FileManager::MoveFile(const std::string& from, const std::string& to) {
+    Guarded(kMoveFile, [&] {
+        CheckStaysInDataFolder(from);
+        const std::string folder = std::filesystem::path(to).parent_path().string();
+        if (!folder.empty()) MakeFolder(folder);
+        CheckStaysInDataFolder(to);
+        if (engine::fs::IsDirectory(to)) throw std::runtime_error(to + " is a folder, not a file");
+        Check(engine::fs::Move(from, to));
+    });
+}
+
 void FileManager::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    Guarded(kWriteAllBytes, [&] { Check(engine::fs::WriteBytes(path, bytes)); });
+    Guarded(kWriteAllBytes, [&] {
+        CheckStaysInDataFolder(path);
+        Check(engine::fs::WriteBytes(path, bytes));
+    });
 }
 
 void FileManager::WriteAllText(const std::string& path, std::string_view info) {
-    Guarded(kWriteAllText, [&] { Check(engine::fs::WriteText(path, info)); });
+    Guarded(kWriteAllText, [&] {
+        CheckStaysInDataFolder(path);
+        Check(engine::fs::WriteText(path, info));
+    });
 }
 
 void FileManager::WriteAllText(const std::string& path, std::string_view info, TextEncoding encoding) {
-    Guarded(kWriteAllTextEncoded, [&] { Check(engine::fs::WriteBytes(path, EncodeText(info, encoding))); });
+    Guarded(kWriteAllTextEncoded, [&] {
+        CheckStaysInDataFolder(path);
+        Check(engine::fs::WriteBytes(path, EncodeText(info, encoding)));
+    });
 }
 
 void FileManager::WriteAllBytes(const std::string& path, std::string_view info, TextEncoding enconding) {
-    Guarded(kSaveEncoded, [&] { Check(engine::fs::WriteBytes(path, EncodeText(info, enconding))); });
+    Guarded(kSaveEncoded, [&] {
+        CheckStaysInDataFolder(path);
+        Check(engine::fs::WriteBytes(path, EncodeText(info, enconding)));
+    });
 }
 
 void FileManager::DeleteFile(const std::string& path) {
@@ -170,6 +206,7 @@ void FileManager::DelectDirectory(const std::string& path) {
     // Unlinking needs no write permission on the file itself, so read-only
     // files go with their folder.
     Guarded(kDelectDirectory, [&] {
+        CheckStaysInDataFolder(path);
         if (engine::fs::IsDirectory(path)) Check(engine::fs::Delete(path));
     });
 }

@@ -9,6 +9,11 @@
 // layer's "Disk full. Path ...") raises instead the operation's disk-full
 // prefix, the free bytes (StorageSpace::LaveMem in the float text form), "b",
 // four blanks, a line break and the caught error's message.
+//
+// A write, copy, move or delete whose path names a place inside the player's
+// data folder but leads out of it through a link (a folder of the level
+// repository that is a link to one elsewhere) is refused as an error: the
+// game never writes or deletes the player's other files.
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +42,13 @@ public:
     // When `from` exists: creates the folder of `to`, deletes `to` and copies
     // `from` there. A missing `from` changes nothing.
     static void CopyFile(const std::string& from, const std::string& to);
+    // Moves the file into place in one step (a rename, when both lie on one
+    // disk), replacing `to` and creating its folder: a reader finds the old
+    // file or the new one whole, never part of one.
+    static void MoveFile(const std::string& from, const std::string& to);
+    // Raises the error of a path named inside the data folder that leads out
+    // of it through a link.
+    static void CheckStaysInDataFolder(const std::string& path);
     // Replaces the file; its folder must exist. The new bytes go to a
     // temporary file first, so a failed write leaves the old file whole.
     static void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);

@@ -111,6 +111,10 @@ void ExtractAll(const std::string& zipFilePath, const std::string& unZipDir) {
         const size_t slash = name.rfind('/');
         if (slash != std::string::npos) FileManager::CreateDirectory(unZipDir + name.substr(0, slash));
         if (name.empty() || name.back() == '/') continue;  // a folder entry
+        FileManager::CheckStaysInDataFolder(target);
+        // A link in the entry's place is replaced by the entry, not written through.
+        if (std::error_code ignored; std::filesystem::is_symlink(target, ignored))
+            std::filesystem::remove(target, ignored);
         try {
             ExtractEntry(archive.get(), index, target);
         } catch (...) {

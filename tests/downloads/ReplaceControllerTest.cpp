@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "RepositoryFixture.h"
 #include "engine/core/Application.h"
 #include "platform/AndroidClass.h"
@@ -198,6 +200,9 @@ TEST_F(ReplaceControllerTest, ParkedDownloadsMoveIntoPlaceAndUnfinishedOnesGo) {
     Write(device.path() / "CopyRepositorys/ANDROID/Texture/World3.png", theme[2].content);
     Write(device.path() / "Repositorys/ANDROID/Resources/Pack/Music/Music4.ab.3.download", "part");
     Write(device.path() / "CopyRepositorys/ANDROID/Texture/World4.png.1.download", "part");
+    // Another copy of the game, still running, is downloading world 5.
+    const std::string running = "Music5.ab." + std::to_string(::getppid()) + "-1-1.download";
+    Write(device.path() / "Repositorys/ANDROID/Resources/Pack/Music" / running, "part");
 
     EXPECT_EQ(RunCheck(controller), 1);
     EXPECT_EQ(Rows(), (RowList{kTablePresent, kModifyPassed}));
@@ -207,6 +212,27 @@ TEST_F(ReplaceControllerTest, ParkedDownloadsMoveIntoPlaceAndUnfinishedOnesGo) {
                                          "Repositorys/ANDROID/Resources/Pack/Music/Music4.ab.3.download"));
     EXPECT_FALSE(
         std::filesystem::exists(device.path() / "Repositorys/ANDROID/Texture/World4.png.1.download"));
+    EXPECT_TRUE(
+        std::filesystem::exists(device.path() / "Repositorys/ANDROID/Resources/Pack/Music" / running));
+}
+
+// The repair of a damaged bundle never deletes through a link: a folder of
+// the repository that is a link to one elsewhere leaves the file there as
+// it was.
+TEST_F(ReplaceControllerTest, ARepairNeverDeletesThroughALinkOutOfTheDataFolder) {
+    Install();
+    PutDownloadedLevel();
+    test::TempFolder elsewhere;
+    const auto music = device.path() / "Repositorys/ANDROID/Resources/Pack/Music";
+    std::filesystem::copy(music, elsewhere.path() / "Music", std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(music);
+    std::filesystem::create_symlink(elsewhere.path() / "Music", music);
+    const auto theirs = elsewhere.path() / "Music" / OnDevice(bundles[1], true).filename();
+    Write(theirs, "not the bundle");
+    test::OpenLog log;
+    EXPECT_EQ(RunCheck(controller), 1);
+    EXPECT_EQ(ReadFile(theirs), "not the bundle");
+    EXPECT_GE(log.Errors("leads out of the data folder through a link"), 1);
 }
 
 TEST_F(ReplaceControllerTest, ADescriptionNamingFilesOutsideIsNeverActedOn) {

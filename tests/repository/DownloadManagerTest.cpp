@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "RepositoryServer.h"
 #include "Steps.h"
 #include "engine/assets/TreeBuilder.h"
@@ -197,7 +200,8 @@ TEST_F(DownloadManagerTest, ADownloadIsCheckedAndAStaleTemporaryFileNeverLeaksIn
     ASSERT_TRUE(Pump(3));
     EXPECT_EQ(events.back(), "ok 2");
     EXPECT_EQ(Read(save), body);
-    EXPECT_EQ(Files(), std::vector<std::string>{"level.ab"});
+    // The start-up check removes what an aborted run left.
+    EXPECT_EQ(Files(), (std::vector<std::string>{"level.ab", "level.ab.1.download"}));
 }
 
 TEST_F(DownloadManagerTest, ABodyPastItsDeclaredSizeOrTheCapIsCutOffAndRefused) {
@@ -308,9 +312,54 @@ TEST_F(DownloadManagerTest, TheTemporaryNumberWrapsAfter999) {
     runner->m_downloadNumber = 999;
     runner->Load();
     EXPECT_EQ(runner->m_downloadNumber, 0);
-    ASSERT_TRUE(test::PumpFrames(tree, [&] { return std::filesystem::exists(save + ".0.download"); }));
+    const std::string temporary = runner->TemporaryPath(save);
+    EXPECT_TRUE(temporary.ends_with("-0.download")) << temporary;
+    ASSERT_TRUE(test::PumpFrames(tree, [&] { return std::filesystem::exists(temporary); }));
     runner->Pause();
-    EXPECT_FALSE(std::filesystem::exists(save + ".0.download"));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+// Two copies of the game, or two queues, fetching one file at once write
+// temporary files of their own, and each moves the whole file into place:
+// neither cuts the other's short.
+TEST_F(DownloadManagerTest, TwoDownloadsOfOneFileAtOnceBothArriveWhole) {
+    std::string body(300000, 'w');
+    for (size_t i = 0; i < body.size(); i += 997) body[i] = static_cast<char>('a' + i % 26);
+    server.Put("/world.ab", body);
+    const auto save = (folder / "world.ab").string();
+    const int queues[] = {kQueue, static_cast<int>(game::DownloadQueueName::DOWNLOADLEVELS)};
+    for (int key : {1, 2}) {
+        DownloadData job = Job(key, "/world.ab", save);
+        job.m_pathDatas.front().m_size = static_cast<int64_t>(body.size());
+        job.m_pathDatas.front().m_md5 = Md5(body);
+        DownloadManager::Load(queues[key - 1], std::move(job));
+    }
+    ASSERT_TRUE(Pump(2));
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"ok 1", "ok 2"}));
+    EXPECT_TRUE(Read(save) == body);
+    EXPECT_EQ(Files(), std::vector<std::string>{"world.ab"});
+}
+
+// A temporary file is left over unless another copy of the game that still
+// runs writes it.
+TEST(DownloadLeftOverTest, OnlyTheFilesOfARunningCopyAreKept) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string save = "/data/Repositorys/ANDROID/Resources/Pack/Music/Music4.ab";
+    const struct {
+        std::string name;
+        bool leftOver;
+    } cases[] = {
+        {save + "." + std::to_string(::getppid()) + "-1-3.download", false},
+        {save + "." + std::to_string(ended) + "-1-3.download", true},
+        {save + "." + std::to_string(::getpid()) + "-2-1.download", true},
+        {save + ".3.download", true},
+        {save + ".x-1-1.download", true},
+        {save, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::Download::IsLeftOver(c.name), c.leftOver) << c.name;
 }
 
 TEST_F(DownloadManagerTest, AFullQueueRunsItsJobsInArrivalOrderOneAtATime) {
