@@ -29,6 +29,12 @@ int& GroupDepth() {
     return depth;
 }
 
+// Changes the file refused, in this process.
+int& ChangesLost() {
+    static int lost = 0;
+    return lost;
+}
+
 // Starts the group's transaction on a connection that has none yet.
 void Begin(Store& store) {
     if (store.inTransaction || !store.db) return;
@@ -49,6 +55,7 @@ void Commit(Store& store) {
     if (!problem.ok()) {
         Log::Error("PlayerPrefs: keeping a group of changes failed: " + problem.message);
         Exec(store.db, "ROLLBACK");
+        ++ChangesLost();
     }
     if (std::exchange(store.saveAfterGroup, false)) Checkpoint(store);
 }
@@ -82,17 +89,23 @@ int Step(const Store& store, sqlite3_stmt* stmt, Problem& problem) {
     return rc;
 }
 
+enum class Does { Read, Change };
+
 // Runs one statement against the open store. A store found corrupt while in
-// use is moved aside and the statement runs once more on the fresh one.
+// use is moved aside and the statement runs once more on the fresh one; a
+// change that fails otherwise is counted as lost.
 template <class Fn>
-auto Run(const char* what, Fn&& fn) -> decltype(fn(std::declval<Store&>(), std::declval<Problem&>())) {
+auto Run(const char* what, Does does, Fn&& fn)
+    -> decltype(fn(std::declval<Store&>(), std::declval<Problem&>())) {
     for (int attempt = 0;; ++attempt) {
         Store& store = Open();
         Problem problem;
         auto result = fn(store, problem);
         if (problem.ok()) return result;
         Log::Error(std::string("PlayerPrefs: ") + what + " failed: " + problem.message);
-        if (!IsCorruption(problem.code) || store.inMemory || attempt > 0) return result;
+        const bool retried = IsCorruption(problem.code) && !store.inMemory && attempt == 0;
+        if (!retried && does == Does::Change) ++ChangesLost();
+        if (!retried) return result;
         // Damaged under us: kept for inspection as it is, the log not copied in.
         store.Shut(false);
         std::string path = DatabasePath();
@@ -104,7 +117,7 @@ auto Run(const char* what, Fn&& fn) -> decltype(fn(std::declval<Store&>(), std::
 }
 
 void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
-    Run("writing a key", [&](Store& store, Problem& problem) {
+    Run("writing a key", Does::Change, [&](Store& store, Problem& problem) {
         sqlite3_stmt* stmt = store.set.Fresh();
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
@@ -118,7 +131,7 @@ void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stm
 // Steps the lookup of a key; the row (kind, value) is valid until the next reset.
 template <class T, class Reader>
 T Read(std::string_view key, Kind kind, T defaultValue, Reader&& read) {
-    return Run("reading", [&](Store& store, Problem& problem) -> T {
+    return Run("reading", Does::Read, [&](Store& store, Problem& problem) -> T {
         sqlite3_stmt* stmt = store.get.Fresh();
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         T value = defaultValue;
@@ -130,7 +143,8 @@ T Read(std::string_view key, Kind kind, T defaultValue, Reader&& read) {
 }
 
 int RunKeyStatement(Statement Store::*which, std::string_view key, const char* what) {
-    return Run(what, [&](Store& store, Problem& problem) {
+    const Does does = which == &Store::has ? Does::Read : Does::Change;
+    return Run(what, does, [&](Store& store, Problem& problem) {
         sqlite3_stmt* stmt = (store.*which).Fresh();
         if (which != &Store::removeAll)
             sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -234,6 +248,16 @@ std::string MovedAsidePath() {
 bool isKept() {
     return !Open().inMemory;
 }
+
+int changesLost() {
+    return ChangesLost();
+}
+
+namespace prefs_detail {
+sqlite3* Connection() {
+    return Open().db;
+}
+}  // namespace prefs_detail
 
 Group::Group() {
     ++GroupDepth();

@@ -21,6 +21,12 @@
 // but not written (a read-only folder) is copied into memory, so its values
 // show; a folder that cannot be written at all leaves an empty store in
 // memory. Either way, what is set lasts only for this run (isKept() is false).
+// A file or link in the store's place that is no regular file (a pipe, a
+// device) is moved aside as an unreadable store is, never opened.
+//
+// A change the file refuses (a full disk, a failed write) is logged and
+// counted (changesLost()): that change is lost, what was kept before stays,
+// and later changes are tried as ever.
 
 #include <cstdint>
 #include <string>
@@ -59,6 +65,10 @@ std::string MovedAsidePath();
 // False when the store lives in memory only, so nothing set is kept past this
 // run (its folder or file cannot be written). Opens the store.
 bool isKept();
+
+// How many sets, deletes and groups of them the file refused since the
+// process started (a full disk, a failed write). Does not open the store.
+int changesLost();
 
 // While one lives, sets and deletes form one transaction: a process that dies
 // before the outermost group ends keeps none of them, one that gets there

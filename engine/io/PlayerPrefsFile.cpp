@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/ApplicationInfo.h"
 
@@ -141,6 +143,14 @@ bool PrepareStatements(Store& store, std::string* why) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return stdfs::exists(path, ec);
+}
+
+// Something that is there but is neither a regular file nor a folder: a
+// pipe (which SQLite would wait on for ever), a device or a socket, or a
+// link to one.
+bool IsNoRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 bool HasLog(const std::string& path) {
@@ -327,6 +337,14 @@ std::string& MovedAside() {
 bool OpenFile(Store& store, const std::string& path, std::string* why) {
     std::error_code ec;
     stdfs::create_directories(stdfs::path(path).parent_path(), ec);
+    if (IsNoRegularFile(path)) {
+        Log::Error("PlayerPrefs: " + path + " cannot be read (not a regular file: a pipe, device or socket)");
+        if (!MoveAside(path, AsideName(path), kFileAndLogs)) {
+            *why = "not a regular file";
+            return false;
+        }
+        Log::Info("PlayerPrefs: starting a fresh store at " + path);
+    }
     // SQLite drops a log beside an empty file; it cannot be the file's own.
     const auto size = stdfs::file_size(path, ec);
     if ((ec || size == 0) && HasLog(path)) MoveAside(path, AsideName(path), kLogsOnly);
@@ -348,7 +366,7 @@ bool OpenFile(Store& store, const std::string& path, std::string* why) {
 }
 
 bool OpenCopy(Store& store, const std::string& path) {
-    if (!Exists(path)) return false;
+    if (!Exists(path) || IsNoRegularFile(path)) return false;
     sqlite3* file = OpenForReading(path);
     if (!file) return false;
     OpenInMemory(store);

@@ -91,4 +91,8 @@ bool MoveAside(const std::string& path, const std::string& target, Aside what);
 // Where this process last moved an unreadable store; empty while none was.
 std::string& MovedAside();
 
+// The open store's connection, opening it first (tests bound its size with
+// max_page_count, as a full disk bounds it).
+sqlite3* Connection();
+
 }  // namespace engine::PlayerPrefs::prefs_detail

@@ -18,6 +18,7 @@
 #include "framework/EventSystem.h"
 #include "framework/Singleton.h"
 #include "launcher/GameApp.h"
+#include "launcher/LoadingController.h"
 #include "level/LevelDesigner.h"
 #include "outcome/CollectDataManager.h"
 #include "outcome/ProgressManager.h"
@@ -100,6 +101,7 @@ void GameLaunger::RefreshConfigManager() {
 void GameLaunger::Start() {
     if (!m_isLauncher) return;
     StartCrashReportAndZipCodePage();
+    LoadingController::WatchForLostChanges();
     CollectDataManager::GetInstance().Init();
     Singleton<DiamondManager>::GetSingleton().Init();
     NotificationScript::CancelledNotification(1);

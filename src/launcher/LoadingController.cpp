@@ -6,6 +6,7 @@
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
 #include "downloads/ReplaceController.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "framework/CoroutineManager.h"
@@ -55,6 +56,11 @@ constexpr int kMovedAsideText = 565;
 constexpr float kMovedAsideSeconds = 6;
 // The store moved aside that the player was last told of.
 std::string toldMovedAside;
+constexpr int kChangesLostText = 566;
+constexpr float kChangesLostSeconds = 5;
+bool toldChangesLost = false;
+// The store's count of lost changes when the start began (0 in a game).
+int changesLostBefore = 0;
 
 EventSystem& Events() {
     return Singleton<EventSystem>::GetSingleton();
@@ -77,6 +83,8 @@ void LoadingController::ResetForTests() {
     startingLoad = false;
     toldNotKept = false;
     toldMovedAside.clear();
+    toldChangesLost = false;
+    changesLostBefore = engine::PlayerPrefs::changesLost();
 }
 
 float LoadingController::BarProgress(float timer, float interval) {
@@ -171,6 +179,18 @@ void LoadingController::TellWhenChangesAreNotKept() {
     if (toldNotKept || engine::PlayerPrefs::isKept()) return;
     toldNotKept = true;
     ViewTools::ShowToast(TextById(kNotKeptText), kNotKeptSeconds);
+}
+
+void LoadingController::TellWhenChangesAreLost() {
+    if (toldChangesLost || engine::PlayerPrefs::changesLost() == changesLostBefore) return;
+    toldChangesLost = true;
+    ViewTools::ShowToast(TextById(kChangesLostText), kChangesLostSeconds);
+}
+
+void LoadingController::WatchForLostChanges() {
+    static const engine::FrameHooks::HookId hook = engine::FrameHooks::Add(
+        engine::FrameStage::Services, "lost changes notice", [] { TellWhenChangesAreLost(); });
+    (void)hook;
 }
 
 void LoadingController::OnMainMenuLoaded() {

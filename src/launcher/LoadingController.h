@@ -72,6 +72,11 @@ public:
     // a first one, a toast says so and names where the old file was kept;
     // once for each file moved.
     static void TellWhenTheStoreWasMovedAside();
+    // Whenever the store's file refused a change (a full disk), a toast says
+    // so, once a start; the game goes on. Asked every frame from the first
+    // start on (WatchForLostChanges).
+    static void TellWhenChangesAreLost();
+    static void WatchForLostChanges();
 
     // The bar's value with `timer` seconds left: 1 at 3/7 s left, past 1
     // after that.

@@ -1,6 +1,7 @@
 // The loading sequence's timer, stages, pop-ups and day summary.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/assets/TreeBuilder.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/PlayerPrefsFile.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "framework/EventSystem.h"
@@ -171,6 +173,24 @@ TEST_F(PopUpTest, AStoreThatKeepsNothingIsToldOnceByAToast) {
 }
 
 namespace {
+// While it lives, the store opens in `folder`; then in the folder before.
+class StoreIn {
+public:
+    explicit StoreIn(const std::string& folder) : m_kept(engine::Application::persistentDataPath()) {
+        engine::PlayerPrefs::Close();
+        engine::Application::SetPersistentDataPath(folder);
+    }
+    ~StoreIn() {
+        engine::PlayerPrefs::Close();
+        engine::Application::SetPersistentDataPath(m_kept);
+    }
+    StoreIn(const StoreIn&) = delete;
+    StoreIn& operator=(const StoreIn&) = delete;
+
+private:
+    std::string m_kept;
+};
+
 // The toast's text, without its layout.
 class ToastText : public game::ToastViewModule {
 public:
@@ -188,10 +208,8 @@ public:
 TEST_F(PopUpTest, AStoreMovedAsideIsToldOnceByAToastNamingWhereItWent) {
     auto toast = std::make_shared<ToastText>();
     views.RegisterViewModule(toast);
-    const std::string kept = engine::Application::persistentDataPath();
     test::TempFolder folder;
-    engine::PlayerPrefs::Close();
-    engine::Application::SetPersistentDataPath(folder.str());
+    StoreIn store(folder.str());
     std::ofstream(folder / "prefs.sqlite", std::ios::binary) << std::string(5000, 'z');
     engine::test::LogCapture log;
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
@@ -202,8 +220,32 @@ TEST_F(PopUpTest, AStoreMovedAsideIsToldOnceByAToastNamingWhereItWent) {
     EXPECT_EQ(opened, std::vector<std::string>{game::ViewsName::ToastViewModule});
     ASSERT_TRUE(toast->mLabelContent);
     EXPECT_NE(toast->mLabelContent->text().find(aside), std::string::npos) << toast->mLabelContent->text();
-    engine::PlayerPrefs::Close();
-    engine::Application::SetPersistentDataPath(kept);
+}
+
+// A change the store's file refuses (a full disk) is told once a start, by a
+// toast of its own, whenever it happens; the game goes on with what was kept.
+TEST_F(PopUpTest, AChangeAFullDiskRefusesIsToldOnceByAToast) {
+    auto toast = std::make_shared<ToastText>();
+    views.RegisterViewModule(toast);
+    test::TempFolder folder;
+    StoreIn store(folder.str());
+    LoadingController::WatchForLostChanges();
+    engine::PlayerPrefs::SetInt("kept", 1);
+    tree.Frame();
+    EXPECT_TRUE(opened.empty()) << "nothing lost, nothing said";
+
+    sqlite3* db = engine::PlayerPrefs::prefs_detail::Connection();
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        engine::PlayerPrefs::SetString("big" + std::to_string(i), std::string(100000, 'x'));
+        tree.Frame();
+    }
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "database or disk is full"), 3);
+    EXPECT_EQ(opened, std::vector<std::string>{game::ViewsName::ToastViewModule});
+    ASSERT_TRUE(toast->mLabelContent);
+    EXPECT_NE(toast->mLabelContent->text().find("磁盘"), std::string::npos) << toast->mLabelContent->text();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("kept"), 1);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/PlayerPrefsFile.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -387,6 +389,47 @@ TEST_F(PlayerPrefsTest, TheChangesOfAGroupAreKeptTogether) {
 
 // A save that cannot checkpoint (another writer holds the log) says so, with
 // the reason SQLite gave for that very call.
+// A pipe in the store's place is never opened (SQLite would wait on it for
+// ever): it goes aside as an unreadable store does, and a fresh store starts.
+TEST_F(PlayerPrefsTest, APipeInTheStoresPlaceIsMovedAsideNotWaitedOn) {
+    ASSERT_EQ(::mkfifo(database().c_str(), 0600), 0);
+    engine::test::LogCapture log;
+    PlayerPrefs::SetInt("k", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
+    EXPECT_TRUE(PlayerPrefs::isKept());
+    const std::string aside = PlayerPrefs::MovedAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(aside)) << "the pipe, as it was";
+    EXPECT_TRUE(std::filesystem::is_regular_file(database()));
+    EXPECT_EQ(log.Count(LogSeverity::Error, "not a regular file"), 1);
+}
+
+// A change the file refuses, as a full disk refuses it, is logged and
+// counted; what was kept before stays, and once there is room again the
+// changes are kept as ever.
+TEST_F(PlayerPrefsTest, AChangeAFullDiskRefusesIsCountedAndWhatWasKeptStays) {
+    PlayerPrefs::SetInt("kept", 1);
+    sqlite3* db = PlayerPrefs::prefs_detail::Connection();
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int before = PlayerPrefs::changesLost();
+    engine::test::LogCapture log;
+    PlayerPrefs::SetString("big", std::string(100000, 'x'));
+    {
+        PlayerPrefs::Group group;
+        PlayerPrefs::SetString("bigger", std::string(200000, 'y'));
+    }
+    EXPECT_EQ(PlayerPrefs::changesLost(), before + 3) << "the set, the set in a group and the group";
+    EXPECT_EQ(log.Count(LogSeverity::Error, "writing a key failed: database or disk is full"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr), SQLITE_OK);
+    PlayerPrefs::SetString("big", std::string(100000, 'x'));
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetString("big").size(), 100000u);
+    EXPECT_EQ(PlayerPrefs::changesLost(), before + 3);
+}
+
 TEST_F(PlayerPrefsTest, ASaveThatFailsSaysWhy) {
     PlayerPrefs::SetInt("value", 1);
     sqlite3* other = nullptr;
