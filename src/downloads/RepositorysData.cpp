@@ -30,10 +30,16 @@ std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-int NumberOf(const std::string& text, const char* key) {
-    auto number = engine::text::ParseInt(text);
-    if (!number) throw std::runtime_error(std::string("\"") + key + "\" is not a decimal text: " + text);
-    return *number;
+// A number of the description: a decimal text in the 32-bit range. A text of
+// digits past that range is said to be out of range, naming its entry.
+int NumberOf(const std::string& text, const char* key, const std::string& entry) {
+    if (auto number = engine::text::ParseInt(text)) return *number;
+    const size_t digits = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    const bool decimal =
+        text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+    throw std::runtime_error(
+        std::string("\"") + key + "\" of " + entry +
+        (decimal ? " is out of range (-2147483648 to 2147483647): " : " is not a decimal text: ") + text);
 }
 
 bool Has(const Json& object, const char* key) {
@@ -51,10 +57,12 @@ void ReadFiles(const Json& files, FileMap& table, bool theme) {
     for (const Json& entry : files) {
         FileData file;
         const std::string index = TextOf(Member(entry, "index"));
-        file.m_index = NumberOf(index, "index");
         file.m_path = TextOf(Member(entry, "path"));
+        const std::string named = "the file \"" + file.m_path + "\"";
+        file.m_index = NumberOf(index, "index", named);
         file.m_md5 = TextOf(Member(entry, "md5"));
-        if (Has(entry, "scale")) file.m_scale = NumberOf(TextOf(entry["scale"]), "scale");
+        if (Has(entry, "scale"))
+            file.m_scale = NumberOf(TextOf(entry["scale"]), "scale", named + " (index " + index + ")");
         CheckPath(file.m_path, theme);
         table.Set(index, std::move(file));
     }
@@ -70,7 +78,7 @@ void ReadLevels(const Json& levels, LevelMap& table, bool endAtMissingKeys) {
         }
         ThemeData::ThemeLevelData record;
         const std::string level = TextOf(Member(entry, "level"));
-        record.m_level = NumberOf(level, "level");
+        record.m_level = NumberOf(level, "level", "a level record");
         for (const Json& key : entry["keys"]) record.m_keys.push_back(TextOf(Member(key, "index")));
         table.Set(level, std::move(record));
     }

@@ -158,6 +158,29 @@ TEST(ThemeJsonTest, AnUnreadableDescriptionGivesNone) {
     EXPECT_EQ(bare->m_version, "1.0");
 }
 
+// A number the description cannot hold is refused with a line that says why
+// and names the entry: past the 32-bit range, or no decimal text at all.
+TEST(ThemeJsonTest, ANumberOutOfRangeIsSaidSoAndNamesItsEntry) {
+    const struct {
+        const char* scale;
+        const char* error;
+    } cases[] = {
+        {"2147483648",
+         "\"scale\" of the file \"Pack/Music/Music7.ab\" (index 5) is out of range "
+         "(-2147483648 to 2147483647): 2147483648"},
+        {"-99999999999", "\"scale\" of the file \"Pack/Music/Music7.ab\" (index 5) is out of range"},
+        {"big", "\"scale\" of the file \"Pack/Music/Music7.ab\" (index 5) is not a decimal text: big"},
+        {"12x", "is not a decimal text: 12x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        test::OpenLog log;
+        EXPECT_FALSE(Read(std::string(R"({"version":"1.0.0","assetbundle":{"files":[{"index":"5",)") +
+                          R"("path":"Pack/Music/Music7.ab","md5":"M","scale":")" + c.scale + R"("}]}})"));
+        EXPECT_EQ(log.Errors(c.error), 1);
+    }
+}
+
 TEST(ThemeJsonTest, TheWriterWritesWhatTheReaderReads) {
     auto data = Read(R"({"version":"1.2.3","theme":{"files":)" + kFiles + R"(,
         "levelDatas":[{"level":"7","keys":[{"index":"3"}]},{"level":"8","keys":[]}],
