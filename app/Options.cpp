@@ -17,14 +17,22 @@ bool IsServerAddress(const std::string& text) {
     const size_t scheme = lower.starts_with("http://") ? 7 : lower.starts_with("https://") ? 8 : 0;
     return scheme > 0 && text.size() > scheme && text.find_first_of(" \"\n") == std::string::npos;
 }
-// "WxH" with both sides from 1 to kMaxWindowSide.
-std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    auto width = engine::text::ParseInt(text.substr(0, x));
-    auto height = engine::text::ParseInt(text.substr(x + 1));
-    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxWindowSide || *height > kMaxWindowSide)
+// A side of "WxH": decimal digits only, from kMinWindowSide to kMaxWindowSide.
+std::optional<int> ParseSide(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
+    const auto side = engine::text::ParseInt(text);
+    if (!side || *side < kMinWindowSide || *side > kMaxWindowSide) return std::nullopt;
+    return side;
+}
+
+// "WxH" with a lower-case x between the two sides, nothing around them.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = ParseSide(text.substr(0, x));
+    const auto height = ParseSide(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
     return std::pair{*width, *height};
 }
 }  // namespace
@@ -55,15 +63,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!step || !(*step > 0) || *step > 1)
                 return {std::nullopt, "--step needs seconds per frame, above 0 and at most 1"};
             options.step = *step;
-        } else if (arg == "--window-size") {
+        } else if (arg == "--window" || arg == "--window-size") {
+            // --window-size is the same option under its older name.
             auto text = value();
-            const size_t x = text ? text->find('x') : std::string::npos;
-            auto width = x != std::string::npos ? engine::text::ParseInt(text->substr(0, x)) : std::nullopt;
-            auto height = x != std::string::npos ? engine::text::ParseInt(text->substr(x + 1)) : std::nullopt;
-            if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192)
-                return {std::nullopt, "--window-size needs WIDTHxHEIGHT in pixels, 64 to 8192 each"};
-            options.windowWidth = *width;
-            options.windowHeight = *height;
+            auto size = text ? ParseSize(*text) : std::nullopt;
+            if (!size)
+                return {std::nullopt, arg + " needs WIDTHxHEIGHT in pixels, each side from " +
+                                          std::to_string(kMinWindowSide) + " to " +
+                                          std::to_string(kMaxWindowSide) + ", such as 540x960"};
+            std::tie(options.windowWidth, options.windowHeight) = *size;
         } else if (arg == "--quarter-shots") {
             auto text = value();
             if (!text || text->empty())
@@ -122,13 +130,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!seed || *seed < 0) return {std::nullopt, "--seed needs a whole number from 0"};
             options.seed = static_cast<uint32_t>(*seed);
             seedGiven = true;
-        } else if (arg == "--window") {
-            auto text = value();
-            auto size = text ? ParseSize(*text) : std::nullopt;
-            if (!size)
-                return {std::nullopt, "--window needs a size WxH in pixels (each side from 1 to " +
-                                          std::to_string(kMaxWindowSide) + "), such as 540x960"};
-            std::tie(options.windowWidth, options.windowHeight) = *size;
         } else if (arg == "--layout") {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--layout needs a file name"};

@@ -37,7 +37,8 @@ struct Options {
     std::string layout;          // the widgets of the pictured frame (headless: the last), as JSON
 };
 
-// The largest side --window takes, in pixels.
+// The sides --window (and its older name --window-size) takes, in pixels.
+inline constexpr int kMinWindowSide = 64;
 inline constexpr int kMaxWindowSide = 8192;
 
 // --level-server's word for no server at all.

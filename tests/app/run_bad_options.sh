@@ -39,8 +39,11 @@ check "the road script $work/pipe: it is not a regular file" --headless --script
 head -c 1048577 /dev/zero >"$work/big.steer"
 check "the steering file $work/big.steer is larger than 1 MiB" --headless --steer "$work/big.steer" --frames 1
 DISPLAY= check "needs a window" --screenshot "$work/shot.png" --frames 1
-check "--window-size needs WIDTHxHEIGHT" --headless --window-size 1280 --frames 1
-check "--window-size needs WIDTHxHEIGHT" --headless --window-size 10x10 --frames 1
+# One parser and one range for both names of the window's size.
+for size in 1280 10x10 8193x960 540X960 +540x+960 " 540x960" 540x960x2 0x0; do
+  check "--window needs WIDTHxHEIGHT in pixels, each side from 64 to 8192" --headless --window "$size" --frames 1
+  check "--window-size needs WIDTHxHEIGHT in pixels, each side from 64 to 8192" --headless --window-size "$size" --frames 1
+done
 check "--quarter-shots needs --steer" --headless --quarter-shots "$work/shot" --frames 1
 [ -e "$work/shot.png" ] && { echo "FAIL: a picture was written without a window"; fails=1; }
 # A world the build has still starts.
