@@ -239,11 +239,10 @@ void TallTree(Tile& t, bool slider) {
 }
 
 void Pillar(Tile& t) {
-    // A developer trace of the theme lookup, written on every call while the
-    // error-trace switch is on (as the other developer traces are gated), so
-    // that a pillar world's log stays clean.
-    if (QvLog::LOG_ERROR_TRACE)
-        engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
+    // The theme lookup's trace, written to the error log on every call
+    // whatever the log switches say; the log folds the repeats of a run into
+    // one line and a count.
+    engine::Log::Error("LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID");
     const int theme = CurrentTheme();
     SetAddition(
         t, ForTheme(

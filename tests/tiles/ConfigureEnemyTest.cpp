@@ -625,21 +625,26 @@ TEST_F(ConfigureEnemyTest, MessagesOfRejectedTypesBinariesAndPillars) {
     EXPECT_EQ(binary->animType, Anim::BinaryHammer);
     EXPECT_EQ(binary->AdditionPrefabID.prefabName, game::PrefabName::Pounder);
 
-    // The pillar family's trace is written only while the error-trace switch
-    // is on, whatever the game's log switch says.
+    // The pillar family's trace is written on every call, whatever the log
+    // switches say; no other danger type writes it.
     const char* trace = "LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID";
     const D pillars[] = {D::Pillar,           D::PillarSlider, D::PillarSafe,
                          D::PillarSafeSlider, D::PillarLaser,  D::EnemyLeaningGeneralCube3};
-    log.Clear();
-    for (const D danger : pillars) Enemy({.danger = danger});
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0);
-    game::Debuger::EnableLog = false;
-    game::QvLog::LOG_ERROR_TRACE = true;
-    for (const D danger : pillars) Enemy({.danger = danger});
-    Enemy({.danger = D::Heat});
+    const bool logWas = game::Debuger::EnableLog;
+    for (const bool switches : {false, true}) {
+        SCOPED_TRACE(switches ? "log switches on" : "log switches off");
+        log.Clear();
+        game::Debuger::EnableLog = switches;
+        game::QvLog::LOG_ERROR_TRACE = switches;
+        for (const D danger : pillars) Enemy({.danger = danger});
+        Enemy({.danger = D::Heat});
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error, trace), 6);
+        if (!switches) {
+            EXPECT_EQ(log.Count(engine::LogSeverity::Error), 6);
+        }
+    }
     game::QvLog::LOG_ERROR_TRACE = false;
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error, trace), 6);
-    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 6);
+    game::Debuger::EnableLog = logWas;
 }
 
 TEST_F(ConfigureEnemyTest, TheMechanismOpensItsAnimationWhenThereIsOne) {

@@ -82,6 +82,7 @@ protected:
         for (const auto& entry : log.entries()) {
             if (!except.empty() && entry.text.find(except) != std::string::npos) continue;
             if (stageKeyInPlay && IsStageKeyLine(entry.text)) continue;
+            if (entry.text == kPillarThemeLine) continue;
             EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
             EXPECT_EQ(entry.text.find("unknown"), std::string::npos) << entry.text;
         }

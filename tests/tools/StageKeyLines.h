@@ -24,6 +24,11 @@ inline constexpr std::array<std::string_view, 9> kStageKeyLines = {
     "未得到钥匙 设置碰撞",
 };
 
+// The line the pillar family writes to the error log on every call, the
+// trace of its theme lookup: play in every world with pillars.
+inline constexpr std::string_view kPillarThemeLine =
+    "LevelDesigner.CurrentWorldThemeNumber 这里根据的是主题ID";
+
 // Whether a logged line is one of them.
 inline bool IsStageKeyLine(std::string_view text) {
     for (std::string_view line : kStageKeyLines)

@@ -138,6 +138,7 @@ protected:
     void ExpectNoProblemLogged(bool stageKeyInPlay = false) {
         for (const auto& entry : log.entries()) {
             if (stageKeyInPlay && IsStageKeyLine(entry.text)) continue;
+            if (entry.text == kPillarThemeLine) continue;
             EXPECT_LT(entry.severity, engine::LogSeverity::Warning) << entry.text;
         }
     }
