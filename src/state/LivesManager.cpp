@@ -62,8 +62,11 @@ bool LivesManager::LivesAreRechargingNow() {
     return stored().isRecharging.Get();
 }
 
+// More left than the recharge lasts means it began in the future (the clock
+// set back): it is over, as the count-down reads it.
 float LivesManager::SecondsLeft(float secondsForRecharge) {
-    return secondsForRecharge - stored().rechargeStartTime.GetSecondsSinceNow();
+    const float left = secondsForRecharge - stored().rechargeStartTime.GetSecondsSinceNow();
+    return left > secondsForRecharge ? 0.0f : left;
 }
 
 bool LivesManager::LivesHaveRecharged(float secondsForRecharge, float& secondsUntilRecharge) {

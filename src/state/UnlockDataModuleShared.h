@@ -18,6 +18,9 @@ public:
         return answers.FreeExperienceLevelSource && answers.FreeExperienceLevelSource();
     }
     static inline std::map<int, float> freeExperienceLevel;
+    // A progress-unlocked level's reward window lasts this long from the
+    // first run in it.
+    static constexpr int RewardUnlockHours = 6;
     static void SubTicketsNum() {
         if (answers.SubTicketsNumHandler) answers.SubTicketsNumHandler();
     }

@@ -56,6 +56,12 @@ TEST_F(LivesManagerTest, TheRefillPeriodRunsFromTheStoredStartAcrossRestarts) {
     LivesManager::StartLivesRecharging();
     EXPECT_FALSE(LivesManager::HasCompletedRecharge(300));
     EXPECT_TRUE(LivesManager::LivesAreRechargingNow());
+
+    // A start in the future (the clock set back an hour) is a refill over.
+    engine::ClockControl::Advance(-3600 * kSecond);
+    EXPECT_TRUE(LivesManager::HasCompletedRecharge(300));
+    EXPECT_TRUE(LivesManager::LivesHaveRecharged(300, left));
+    EXPECT_FLOAT_EQ(left, 0);
 }
 
 TEST_F(LivesManagerTest, StartingLivesTurnRemoteOnInitialisation) {

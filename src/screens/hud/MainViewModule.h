@@ -31,6 +31,7 @@
 #include "screens/hud/MainViewPropFuHuoItem.h"
 #include "state/BallManagerShared.h"
 #include "state/PreRunScreens.h"
+#include "state/UnlockDataModuleShared.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ public:
     // The trials of a trial ball.
     static constexpr int kTrialsPerBall = 3;
     // How long a temporary unlock lasts, from the toast that announces it.
-    static constexpr int kTemporaryUnlockHours = 6;
+    static constexpr int kTemporaryUnlockHours = shared::UnlockDataModule::RewardUnlockHours;
 
     std::string GetName() override;
     void SubscribeEvents(EventSystem& eventSystem) override;

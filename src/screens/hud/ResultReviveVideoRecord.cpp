@@ -48,9 +48,10 @@ int Cap() {
     return *cap;
 }
 
+// A window that began in the future (the clock set back) is over.
 bool InWindow(const Record& record, int64_t nowTicks) {
-    return record.ticks != 0 &&
-           TimeSpan{TimeManager::DateDiff2(record.ticks, nowTicks)}.TotalHours() <= kWindowHours;
+    const TimeSpan age{TimeManager::DateDiff2(record.ticks, nowTicks)};
+    return record.ticks != 0 && age.ticks >= 0 && age.TotalHours() <= kWindowHours;
 }
 
 }  // namespace game::ResultReviveVideoRecord

@@ -68,8 +68,10 @@ void ClimbingTowerMono::Update() {
         giftBox->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, ShakeAngle(shakeTime)));
     }
     if (playTime) {
+        // More left than the wait lasts: it began in the future (the clock
+        // set back), and is over.
         const TimeSpan left = endTime - DateTimeTool::NowTime();
-        if (left.ticks <= 0 && PropUtil::health() == 0)
+        if ((left.ticks <= 0 || left > TimeSpan::FromHours(1)) && PropUtil::health() == 0)
             PropUtil::Sethealth(5);
         else if (labelTime)
             labelTime->SetText(ClockText(left));

@@ -18,7 +18,11 @@ std::optional<DateTime> RefillTime(std::string_view who) {
         Debuger::LogError(std::string(who) + ": refill start is not a number: " + stored);
         return std::nullopt;
     }
-    return DateTimeTool::MillisecondsToDateTime(*ms) + TimeSpan::FromHours(1);
+    // A start in the future (the clock set back) means the wait is over.
+    const DateTime start = DateTimeTool::MillisecondsToDateTime(*ms);
+    const DateTime now = DateTimeTool::NowTime();
+    if (now < start) return now;
+    return start + TimeSpan::FromHours(1);
 }
 
 }  // namespace game::ColourBallRefill

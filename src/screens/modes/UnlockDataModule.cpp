@@ -82,7 +82,12 @@ Lock ProgressLevelState(int level, const Prop_unlock& row) {
     if (BestProgress(row.unlock_level) < row.unlock_process) return Lock::UNFIFISH_lEVEL_LOCK;
     if (CloudUtils::Get_Cloud_CLOSE_LEVEL_16_LOCK() == "0") return Lock::UNLOCK;
     const int64_t windowEnd = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level);
-    if (windowEnd == 0 || SystemClock::NowLocal().ticks < windowEnd) return Lock::REWARD_TEMPORARY_UNLOCK;
+    // A window longer than its own length began in the future (the clock was
+    // set back): it is over.
+    const int64_t left = windowEnd - SystemClock::NowLocal().ticks;
+    if (windowEnd == 0 ||
+        (left > 0 && left <= shared::UnlockDataModule::RewardUnlockHours * TimeSpan::TicksPerHour))
+        return Lock::REWARD_TEMPORARY_UNLOCK;
     UnlockDataModule::SetLockState(level, Lock::LOCK);
     return Lock::LOCK;
 }
@@ -210,8 +215,9 @@ UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) {
             const int64_t start = StoredTicks(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
             const double seconds = DateDiff(start, SystemClock::NowUtc().ticks);
             Debuger::Log("temp 1111 ==   " + engine::text::FormatDouble(seconds));
-            // A start in the future gives a negative span: still open.
-            if (seconds <= TemporaryUnlockSeconds) return Lock::VIDEO_TEMPORARY_UNLOCK;
+            // A start in the future (the clock set back) gives a negative span:
+            // the window is over.
+            if (seconds >= 0 && seconds <= TemporaryUnlockSeconds) return Lock::VIDEO_TEMPORARY_UNLOCK;
             SetLockState(level, Lock::LOCK);
             return Lock::LOCK;
         }

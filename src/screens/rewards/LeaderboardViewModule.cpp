@@ -137,8 +137,10 @@ void LeaderboardViewModule::OnClickRefresh() {
         ViewTools::ShowYesDialog(TextById(kOfflineText), TextById(kOkText), nullptr, false);
         return;
     }
+    // A last refresh in the future (the clock set back) holds nothing back.
     const int64_t now = DateTimeTool::NowTime().ticks;
-    if (TimeManager::DateDiff2(m_Time, now) <= kRefreshTicks) {
+    const int64_t since = TimeManager::DateDiff2(m_Time, now);
+    if (since >= 0 && since <= kRefreshTicks) {
         ViewTools::ShowYesDialog(TextById(kTooSoonText), TextById(kOkText), nullptr, false);
         return;
     }

@@ -44,12 +44,13 @@ std::optional<DateTime> RoleFragCollectStoredTime(Key key) {
 }
 
 // Opens a new window now when none is stored or the stored one is 24 hours
-// old: its start is stored and its count reset. A start that does not parse
-// counts as none, so a damaged key heals at the next refresh.
+// old or began in the future (the clock set back): its start is stored and
+// its count reset. A start that does not parse counts as none, so a damaged
+// key heals at the next refresh.
 void RefreshWindow(Key timeKey, Key countKey) {
     const auto now = DateTimeTool::NowTime();
     if (const auto start = RoleFragCollectStoredTime(timeKey);
-        start && (now - *start) < TimeSpan::FromHours(kWindowHours))
+        start && now >= *start && (now - *start) < TimeSpan::FromHours(kWindowHours))
         return;
     EncodeConfig::SetConfigUnecode(timeKey,
                                    DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
@@ -173,9 +174,11 @@ bool RoleFragCollectDataModule::IsInSpringSale() const {
 
 bool RoleFragCollectDataModule::CanActiveSpringSale() const {
     if (EncodeConfig::GetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME, "").empty()) return true;
-    // A start that does not parse cannot hold a new sale back.
+    // A start that does not parse cannot hold a new sale back, nor can one in
+    // the future (the clock set back).
     const auto start = RoleFragCollectStoredTime(Key::KEY_SPRING_SALE_START_TIME);
-    return !start || DateTimeTool::NowTime() - *start >= TimeSpan::FromHours(kWindowHours);
+    const auto now = DateTimeTool::NowTime();
+    return !start || now < *start || now - *start >= TimeSpan::FromHours(kWindowHours);
 }
 
 std::string RoleFragCollectDataModule::SaleTierOf(int fragNum) {

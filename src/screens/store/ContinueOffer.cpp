@@ -70,8 +70,9 @@ void ReportTowerRow(int scenes) {
 
 bool DailyCount::Expired() const {
     if (ticks == 0) return true;
+    // A day that began in the future (the clock set back) is over.
     const int64_t age = TimeManager::DateDiff2(ticks, DateTimeTool::NowTime().ticks);
-    return static_cast<double>(age) / TimeSpan::TicksPerHour > 24.0;
+    return age < 0 || static_cast<double>(age) / TimeSpan::TicksPerHour > 24.0;
 }
 
 DailyCount ReadDaily(EncodeConfig::Key key) {

@@ -39,10 +39,11 @@ void StoreRecord(const PlayPackageDataModule::LocalData& data) {
 bool PlayPackageDataModule::IsInExperience() {
     auto data = ReadLocalData();
     if (!data || !data->m_isOpen) return false;
-    // An unreadable start counts as a period that has run out.
+    // An unreadable start counts as a period that has run out, and so does a
+    // start in the future (the clock set back).
     if (const auto start = DateTimeTool::StringToDateTime(data->m_startTime)) {
         const TimeSpan age = DateTimeTool::NowTime() - *start;
-        if (age < TimeSpan::FromHours(kPeriodHours)) return true;
+        if (age.ticks >= 0 && age < TimeSpan::FromHours(kPeriodHours)) return true;
     }
     data->m_isOpen = false;
     StoreRecord(*data);

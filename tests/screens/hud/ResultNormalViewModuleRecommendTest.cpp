@@ -140,6 +140,7 @@ TEST_F(ResultNormalViewModuleRecommendTest, TheReviveOfferStopsAtTheDailyCap) {
          {Case{"never watched", 0, 0, "", State::Ok_Revive}, Case{"once today", 1, 1, "", State::Ok_Revive},
           Case{"twice today", 1, 2, "", State::ShowOutADs},
           Case{"twice, a day and more ago", 25, 2, "", State::Ok_Revive},
+          Case{"twice, a day begun ahead of the clock set back", -2, 2, "", State::Ok_Revive},
           Case{"twice today, remote cap 3", 1, 2, "3", State::Ok_Revive},
           Case{"twice today, unreadable cap", 1, 2, "many", State::ShowOutADs}}) {
         if (c.hoursAgo == 0)

@@ -91,7 +91,8 @@ TEST_F(UnlockDataModuleTest, AVideoUnlockLastsSixHundredSecondsOfUtcTime) {
     } cases[] = {
         {"600 s ago", "", 600, Lock::VIDEO_TEMPORARY_UNLOCK, 3},
         {"601 s ago", "", 601, Lock::LOCK, 1},
-        {"a start in the future", "", -3600, Lock::VIDEO_TEMPORARY_UNLOCK, 3},
+        {"a start in the future: the clock was set back", "", -3600, Lock::LOCK, 1},
+        {"a start one second ahead", "", -1, Lock::LOCK, 1},
         {"no start stored", "0", 0, Lock::LOCK, 1},
         {"a start that is no number", "soon", 0, Lock::LOCK, 1},
     };
@@ -124,6 +125,13 @@ TEST_F(UnlockDataModuleTest, AProgressUnlockOpensARewardWindowInLocalTime) {
     Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow + 1));
     EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK)
         << "inside the window";
+    const int64_t sixHours = game::TimeSpan::FromHours(6).ticks;
+    Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow + sixHours));
+    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::REWARD_TEMPORARY_UNLOCK)
+        << "six hours left: the window as it opens";
+    Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow + sixHours + 1));
+    EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::LOCK)
+        << "more left than the window lasts: the clock was set back";
     Store(Key::KEY_UNLOCK_REWARD_TIME_Level_, kProgressLevel, std::to_string(localNow));
     EXPECT_EQ(UnlockDataModule::GetLockState(kProgressLevel), Lock::LOCK) << "the window's end has come";
     EXPECT_EQ(StoredState(kProgressLevel), 1);

@@ -161,6 +161,8 @@ TEST_F(ContinueOffersTest, TheCheckpointOfferNeedsAHeartAVideoOfTheDayOrABuyOffe
         {0, 1, 4, false, 1, 2, false},  // ... but offline
         {0, 1, 5, false, 1, 1, true},   // a buy offer left
         {0, 1, 5, false, 25, 2, true},  // the buy offer's day is over
+        {0, -2, 5, true, 1, 2, true},   // the video's day began ahead: the clock was set back
+        {0, 1, 5, false, -2, 2, true},  // ... and the buy offer's
     };
     for (const Case& c : cases) {
         PropUtil::Set_Fuhuo(c.hearts);

@@ -50,6 +50,10 @@ TEST_F(PlayPackageDataModuleTest, AnOpenPackageRunsForTwentyFourHours) {
     EXPECT_FALSE(PlayPackageDataModule::IsInExperience());
     EXPECT_EQ(Stored(), R"({"m_isOpen":false,"m_startTime":")" + HoursAgo(25) + R"("})");
 
+    // A start in the future (the clock set back) counts as run out.
+    Store(R"({"m_isOpen":true,"m_startTime":")" + HoursAgo(-2) + R"("})");
+    EXPECT_FALSE(PlayPackageDataModule::IsInExperience());
+
     // A start that is no time counts as run out.
     Store(R"({"m_isOpen":true,"m_startTime":"soon"})");
     EXPECT_FALSE(PlayPackageDataModule::IsInExperience());

@@ -52,6 +52,13 @@ TEST_F(ColourBallScreensTest, TheWaitCountsDownToTheRefillAndClosesItself) {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_END_COLORBBALL_TIME, "0");
     Views().OpenView(std::string(ViewsName::AddBallTimeViewModule));
     EXPECT_FALSE(IsOpened(ViewsName::AddBallTimeViewModule)) << "never ran out: closes on its first step";
+
+    // A wait that began in the future (the clock set back) is over.
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
+        std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(local + TimeSpan::FromHours(2))));
+    Views().OpenView(std::string(ViewsName::AddBallTimeViewModule));
+    EXPECT_FALSE(IsOpened(ViewsName::AddBallTimeViewModule)) << "a start ahead of the clock";
 }
 
 TEST_F(ColourBallScreensTest, TheAdvertsFillToTheCapOnlyWhileTheirScreenIsOpen) {

@@ -10,6 +10,7 @@
 #include "config/LocalModelManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "framework/DateTimeTool.h"
 #include "level/LevelDesigner.h"
 #include "persistence/EncodeConfig.h"
 #include "screens/modes/ClimbingTowerDataModule.h"
@@ -160,6 +161,19 @@ TEST_F(TowerScreensTest, OpeningWithNoHealthResetsTheClimbWithTheClockAndFillBut
     Run(1.1);
     EXPECT_FLOAT_EQ(Fill(3), 0);
     EXPECT_FLOAT_EQ(Fill(4), 0);
+}
+
+// The hour's wait for health ends when it is over, and when it began in the
+// future (more than an hour left: the clock was set back).
+TEST_F(TowerScreensTest, TheHealthComesBackWhenItsHourIsOverOrWasSetAhead) {
+    Given(4, 60, 2);
+    PropUtil::Sethealth(0);
+    game::EncodeConfig::SetConfigUnecode(
+        game::EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME,
+        game::DateTimeTool::DateTimeToString(game::DateTimeTool::NowTime() + game::TimeSpan::FromHours(5)));
+    Open();
+    Run(0.5);
+    EXPECT_EQ(PropUtil::health(), 5);
 }
 
 TEST_F(TowerScreensTest, FillButtonSpendsTwoKeysOrOpensTheFillScreen) {

@@ -154,6 +154,14 @@ TEST_F(RoleFragDataTest, TheFreeAndAdvertWindowsRenewTwentyFourHoursAfterTheyOpe
     data->RefreshFreeFrag();
     EXPECT_TRUE(data->CanFreeFragBeGeted());
     EXPECT_EQ(Stored(Key::KEY_LAST_FREE_ROLE_FRAG_TIME), "2024-05-02 10:00:00");
+
+    // A window that began in the future (the clock set back) is over: a new
+    // one opens now.
+    game::EncodeConfig::SetConfigUnecode(Key::KEY_GET_ROLE_FRAG_BY_FREE, "1");
+    At(9, 0, 0, 2);
+    data->RefreshFreeFrag();
+    EXPECT_TRUE(data->CanFreeFragBeGeted());
+    EXPECT_EQ(Stored(Key::KEY_LAST_FREE_ROLE_FRAG_TIME), "2024-05-02 09:00:00");
 }
 
 TEST_F(RoleFragDataTest, TheSaleTierFollowsTheFragmentCount) {
@@ -187,6 +195,7 @@ TEST_F(RoleFragDataTest, ASaleStartsByTierRunsOneHourAndTheNextWaitsADay) {
     EXPECT_FALSE(data->IsInSpringSale());
     At(9, 59, 59);
     EXPECT_FALSE(data->IsInSpringSale()) << "a clock set back";
+    EXPECT_TRUE(data->CanActiveSpringSale()) << "a start ahead of the clock holds no new sale back";
     At(9, 59, 59, 2);
     EXPECT_FALSE(data->CanActiveSpringSale());
     data->OpenSpringSaleUI();
