@@ -88,6 +88,9 @@ Ref<engine::GameObject> EventCamera::Raycast(Vector2 screen) {
         const engine::Camera& camera = **it;
         auto events = camera.gameObject()->GetComponent<EventCamera>();
         if (!events || !events->enabled) continue;
+        // A camera drawing in a part of the screen (the UI's column on a
+        // wide screen) answers only for that part.
+        if (!camera.pixelRect().Contains(screen)) continue;
         if (!camera.orthographic) {
             // A world-space event camera takes the nearest collider on the ray.
             if (auto hit = NearestOnRay(camera, screen)) return hit;

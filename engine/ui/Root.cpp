@@ -32,6 +32,14 @@ float Root::pixelSizeAdjustment() const {
     return float(activeHeight()) / float(std::max(1, engine::Screen::height()));
 }
 
+engine::Rect Root::column() const {
+    const int64_t w = std::max(1, engine::Screen::width()), h = std::max(1, engine::Screen::height());
+    // Not wider than the design's shape: all of it.
+    if (w * manualHeight <= h * manualWidth) return {0, 0, 1, 1};
+    const float share = float(h * manualWidth) / float(w * manualHeight);
+    return {(1 - share) * 0.5f, 0, share, 1};
+}
+
 void Root::Awake() {
     UpdateScale();
 }
@@ -47,6 +55,7 @@ void Root::UpdateScale() {
     // changed, and the anchors then place their objects again.
     const Vector3 now = t->localScale();
     if (now.x != s || now.y != s || now.z != s) t->SetLocalScale({s, s, s});
+    if (auto camera = uiCamera(); camera && !(camera->rect == column())) camera->rect = column();
 }
 
 Root::Root() {
@@ -96,7 +105,9 @@ Vector2 VisibleDesignSize() {
     auto root = Root::Find();
     if (!root) return {float(Root::kDesignWidth), float(Root::kDesignHeight)};
     const float h = float(root->activeHeight());
-    return {h * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height())), h};
+    return {h * root->column().width * float(engine::Screen::width()) /
+                float(std::max(1, engine::Screen::height())),
+            h};
 }
 
 Vector3 WorldToScreen(const engine::Camera& camera, Vector3 world) {

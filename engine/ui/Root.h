@@ -6,9 +6,14 @@
 //
 // activeHeight() is 1280 on screens at least as wide as 9:16, else 720·H/W
 // (narrow screens get more design height so the full 720 width shows).
+// On a screen wider than 9:16 (a landscape window, a tablet) the UI keeps
+// to one portrait column of the design's shape in the middle, its camera's
+// viewport: every screen, bar and backdrop lies and takes taps in it, and
+// the scene behind fills the sides.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/media/Camera.h"
 
 namespace ui {
@@ -32,10 +37,14 @@ public:
     int activeHeight() const;
     // Design pixels per screen pixel.
     float pixelSizeAdjustment() const;
+    // The part of the screen the UI draws in, in viewport units (0-1): the
+    // whole screen, or the centred column of the design's shape on a screen
+    // wider than it.
+    engine::Rect column() const;
 
     void Awake() override;
     void Update() override;
-    // Applies the scale for the present screen size.
+    // Applies the scale and the camera's column for the present screen size.
     void UpdateScale();
 
     // The first active root in tree order, or none. Asked by every anchored
@@ -51,7 +60,7 @@ public:
 };
 
 // The visible screen in design pixels: the root's active height high, as
-// wide as the screen's shape makes it (the design frame without a root).
+// wide as the UI's column (the design frame without a root).
 engine::Vector2 VisibleDesignSize();
 
 // Screen pixels (from the bottom-left) of a world point as the camera sees it.

@@ -5,10 +5,10 @@
 #include "config/LanguageManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Screen.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/media/Collider.h"
 #include "engine/media/Mesh.h"
+#include "engine/ui/Root.h"
 #include "framework/Singleton.h"
 #include "persistence/UserSettings.h"
 #include "repository/ResourcesManager.h"
@@ -655,8 +655,8 @@ void WorldNodeScript::OnRecommendBtnClick(engine::Ref<engine::GameObject> /*obj*
 }
 
 engine::Vector3 WorldNodeScript::GetTopRightPos(engine::Vector3 deltaPos) const {
-    const int height = std::max(1, engine::Screen::height());
-    const float half = static_cast<float>(static_cast<int>(engine::Screen::width() * 1280.0 / height * 0.5));
+    // The visible screen's right edge: the UI's column on a wide screen.
+    const float half = static_cast<float>(static_cast<int>(ui::VisibleDesignSize().x * 0.5f));
     return {deltaPos.x + half, deltaPos.y + 640, 0};
 }
 

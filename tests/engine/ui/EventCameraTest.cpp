@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/InputField.h"
@@ -59,6 +60,24 @@ TEST_F(EventCameraTest, TheFrontMostHitWinsByPanelThenWidgetDepthAndClippingHide
     };
     for (const auto& c : cases) {
         auto hit = ui::EventCamera::Raycast(Screen(c.x, c.y));
+        EXPECT_EQ(hit ? hit->name : std::string("none"), c.hit ? c.hit : "none") << c.x << "," << c.y;
+    }
+}
+
+TEST_F(EventCameraTest, OnAWideScreenOnlyTheUiColumnTakesTaps) {
+    // A mask far wider than the design frame, as a pop-up's is: in a
+    // landscape window the UI draws in the middle column and a tap beside
+    // it reaches no widget.
+    engine::Screen::SetResolution(1280, 720, false);
+    root->UpdateScale();
+    auto panel = AddPanel("P", 0);
+    AddSprite("mask", panel->transform(), 0, {0, 0, 0}, 2880, 2880);
+    struct Case {
+        float x, y;  // window pixels from the bottom-left
+        const char* hit;
+    } cases[] = {{640, 360, "mask"}, {445, 20, "mask"}, {100, 360, nullptr}, {1200, 700, nullptr}};
+    for (const auto& c : cases) {
+        auto hit = ui::EventCamera::Raycast({c.x, c.y});
         EXPECT_EQ(hit ? hit->name : std::string("none"), c.hit ? c.hit : "none") << c.x << "," << c.y;
     }
 }

@@ -39,10 +39,11 @@ TEST_F(LayoutTest, ScreenAnchorsKeepToTheirSideOfAnyScreenShape) {
         ui::ScreenSide side;
         Vector3 expected;  // from (100, 580) in the design frame
     } cases[] = {
-        {720, 1280, ui::ScreenSide::Top, {100, 580, 0}},                 // the design frame itself
-        {432, 960, ui::ScreenSide::Top, {100, 740, 0}},                  // 720 x 1600 visible
-        {432, 960, ui::ScreenSide::BottomLeft, {100, 420, 0}},           // no wider: only down
-        {1280, 720, ui::ScreenSide::TopRight, {100 + 777.78f, 580, 0}},  // 2275.6 x 1280 visible
+        {720, 1280, ui::ScreenSide::Top, {100, 580, 0}},         // the design frame itself
+        {432, 960, ui::ScreenSide::Top, {100, 740, 0}},          // 720 x 1600 visible
+        {432, 960, ui::ScreenSide::BottomLeft, {100, 420, 0}},   // no wider: only down
+        {1280, 720, ui::ScreenSide::TopRight, {100, 580, 0}},    // the UI's column: 720 x 1280
+        {768, 1024, ui::ScreenSide::BottomLeft, {100, 580, 0}},  // a column on a tablet too
         {1280, 720, ui::ScreenSide::Center, {100, 580, 0}},
     };
     for (const auto& c : cases) {

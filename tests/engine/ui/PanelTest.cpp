@@ -101,15 +101,27 @@ TEST_F(PanelTest, InitialDepthIsTheDepthAtTheFirstCall) {
 }
 
 TEST_F(PanelTest, ActiveHeightFollowsTheScreenShape) {
+    // A screen wider than the design's shape draws the UI in a column of
+    // that shape in its middle: the UI camera's viewport.
     struct Case {
         int w, h, activeHeight;
-    } cases[] = {
-        {720, 1280, 1280}, {1080, 1920, 1280}, {1080, 2340, 1560}, {768, 1024, 1280}, {1280, 720, 1280}};
+        float columnX, columnWidth;  // viewport units
+    } cases[] = {{720, 1280, 1280, 0, 1},
+                 {1080, 1920, 1280, 0, 1},
+                 {1080, 2340, 1560, 0, 1},
+                 {768, 1024, 1280, 0.125f, 0.75f},
+                 {1280, 720, 1280, 0.341797f, 0.316406f}};
     for (const auto& c : cases) {
         engine::Screen::SetResolution(c.w, c.h, false);
         EXPECT_EQ(root->activeHeight(), c.activeHeight) << c.w << "x" << c.h;
         root->UpdateScale();
         EXPECT_FLOAT_EQ(root->transform()->localScale().x, 2.0f / float(c.activeHeight));
+        const engine::Rect column = root->uiCamera()->rect;
+        EXPECT_NEAR(column.x, c.columnX, 1e-5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(column.width, c.columnWidth, 1e-5f) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(column.height, 1);
+        // The whole design width shows, and no more.
+        EXPECT_NEAR(ui::VisibleDesignSize().x, 720, 0.01f) << c.w << "x" << c.h;
     }
 }
 
