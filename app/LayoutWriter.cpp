@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/media/Camera.h"
 #include "engine/media/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventCamera.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
+#include "screen_registry/XTSPanel.h"
 
 namespace app {
 
@@ -134,6 +138,122 @@ std::optional<json> TapClip(const engine::GameObject& object) {
     return json::array({(*cut)[0], (*cut)[1], (*cut)[2], (*cut)[3]});
 }
 
+// The label's drawn font size in window pixels: its final font size, in its
+// own space, as tall as the window shows it.
+float FontPixels(ui::Label& label, const Pixels& pixels) {
+    const auto t = label.transform();
+    const json rect = pixels.Rect(std::array<Vector3, 2>{
+        t->TransformPoint(Vector3(0, 0, 0)), t->TransformPoint(Vector3(0, float(label.finalFontSize()), 0))});
+    return rect[3].get<float>() - rect[1].get<float>();
+}
+
+// Whether a tap on the object does something: an enabled button with
+// something to run (a disabled one takes the tap and does nothing), a
+// listener of taps, a toggle, a text field or a panel that takes taps.
+bool HandlesTaps(const engine::GameObject& object) {
+    if (auto button = object.GetComponent<ui::Button>();
+        button && button->isEnabled() && !button->onClick.empty())
+        return true;
+    if (auto listener = object.GetComponent<ui::Listener>();
+        listener && (listener->onClick || listener->onPress))
+        return true;
+    return object.GetComponent<ui::Toggle>() || object.GetComponent<ui::Input>() ||
+           object.GetComponent<ui::ScrollView>() || object.GetComponent<ui::DragScrollView>() ||
+           object.GetComponent<game::XTSPanel>();
+}
+
+// What a tap at the middle of the target's visible part reaches: the
+// target (or an object below it), or another target over it.
+engine::Ref<engine::GameObject> HitAtItsCentre(const json& target) {
+    json rect = target["rect"];
+    if (target.contains("clip")) {
+        const json& clip = target["clip"];
+        for (int i : {0, 1}) rect[i] = std::max(rect[i].get<float>(), clip[i].get<float>());
+        for (int i : {2, 3}) rect[i] = std::min(rect[i].get<float>(), clip[i].get<float>());
+    }
+    const float x = (rect[0].get<float>() + rect[2].get<float>()) / 2;
+    const float y = (rect[1].get<float>() + rect[3].get<float>()) / 2;
+    return ui::EventCamera::Raycast({x, float(engine::Screen::height()) - y});
+}
+
+bool Reaches(const engine::Ref<engine::GameObject>& hit, const engine::GameObject& object) {
+    for (auto t = hit ? hit->transform() : engine::Ref<engine::Transform>(); t; t = t->parent())
+        if (t->gameObject().get() == &object) return true;
+    return false;
+}
+
+bool UnderPath(const std::string& path, const std::string& parent) {
+    return path == parent ||
+           (path.size() > parent.size() && path.starts_with(parent) && path[parent.size()] == '/');
+}
+
+// A scrolling list whose content is more than its view shows: its view, the
+// rectangle of each of its cards as drawn (the children of its grid or
+// table), and whether the screen draws a sign that it scrolls (an arrow, a
+// scroll mark or a "more" sign outside the cards).
+std::optional<json> ListLayout(ui::ScrollView& view, const json& widgets,
+                               const std::map<const engine::GameObject*, std::string>& roots) {
+    const auto object = view.gameObject();
+    const auto panel = view.panel();
+    if (!object || !object->activeInHierarchy() || !panel || panel->clipping != ui::Clipping::SoftClip ||
+        !view.shouldMove())
+        return std::nullopt;
+    // The cards: the children of its grid or table, else of the first
+    // object below it that holds more than one.
+    engine::Ref<engine::Transform> content;
+    if (auto grid = object->GetComponentInChildren<ui::Grid>())
+        content = grid->transform();
+    else if (auto table = object->GetComponentInChildren<ui::Table>())
+        content = table->transform();
+    for (content = content ? content : object->transform(); content->childCount() == 1;)
+        content = content->GetChild(0);
+    if (content->childCount() == 0) return std::nullopt;
+    const std::string screen = ScreenOf(*object, roots);
+    json cells = json::array();
+    std::vector<std::string> cellPaths;
+    for (int i = 0; i < content->childCount(); ++i) {
+        const auto child = content->GetChild(i)->gameObject();
+        if (!child->activeInHierarchy()) continue;
+        const std::string path = PathOf(*child);
+        // (cards may share a name: the card's own widgets, not its path)
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        const Pixels pixels(*child);
+        for (const auto& widget : child->GetComponentsInChildren<ui::Widget>()) {
+            if (!widget->enabled || !widget->gameObject()->activeInHierarchy() || widget->alpha() <= 0.02f)
+                continue;
+            const json r = pixels.Rect(widget->worldCorners());
+            left = std::min(left, r[0].get<float>()), top = std::min(top, r[1].get<float>());
+            right = std::max(right, r[2].get<float>()), bottom = std::max(bottom, r[3].get<float>());
+        }
+        if (right <= left) continue;
+        cells.push_back({{"path", path}, {"rect", json::array({left, top, right, bottom})}});
+        cellPaths.push_back(path);
+    }
+    bool sign = false;
+    for (const json& w : widgets) {
+        const std::string path = w.value("path", "");
+        if (w.value("screen", "") != screen || w.value("alpha", 1.0f) <= 0.02f) continue;
+        if (std::any_of(cellPaths.begin(), cellPaths.end(),
+                        [&](const std::string& c) { return UnderPath(path, c); }))
+            continue;
+        std::string name = path.substr(path.rfind('/') + 1);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        for (const char* word : {"arrow", "scroll", "more"})
+            if (name.find(word) != std::string::npos) sign = true;
+    }
+    const engine::Vector4 r = panel->finalClipRegion();
+    const auto t = panel->transform();
+    const json clip = Pixels(*object).Rect(
+        std::array<Vector3, 2>{t->TransformPoint(Vector3(r.x - r.z * 0.5f, r.y - r.w * 0.5f, 0)),
+                               t->TransformPoint(Vector3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0))});
+    return json{{"path", PathOf(*object)},
+                {"screen", screen},
+                {"clip", clip},
+                {"cells", std::move(cells)},
+                {"sign", sign}};
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -181,6 +301,7 @@ json FrameLayout() {
                 for (auto& corner : corners) corner = object->transform()->TransformPoint(corner);
                 entry["textRect"] = pixels.Rect(corners);
             }
+            entry["fontPx"] = FontPixels(*label, pixels);
         } else if (auto* sprite = dynamic_cast<ui::Sprite*>(&widget)) {
             entry["kind"] = "sprite";
             entry["sprite"] = sprite->spriteName;
@@ -207,20 +328,35 @@ json FrameLayout() {
                            {"rect", Pixels(*object).Rect(corners)},
                            {"button", bool(object->GetComponent<ui::Button>())},
                            {"field", bool(object->GetComponent<ui::Input>())},
-                           {"drags", IsDragArea(*object)}};
+                           {"drags", IsDragArea(*object)},
+                           {"taps", HandlesTaps(*object)}};
             if (auto clip = TapClip(*object)) {
                 target["clip"] = std::move(*clip);
                 const auto panel = object->GetComponentInParent<ui::Panel>();
                 target["scrolls"] = panel && InScrollView(*panel);
             }
+            const auto hit = HitAtItsCentre(target);
+            target["reached"] = Reaches(hit, *object);
+            if (!target["reached"].get<bool>()) target["hit"] = hit ? PathOf(*hit) : std::string();
             targets.push_back(std::move(target));
         }
     }
+    json lists = json::array();
+    if (auto uiRoot = views.GetUIRoot())
+        for (const auto& view : uiRoot->GetComponentsInChildren<ui::ScrollView>())
+            if (auto list = ListLayout(*view, widgets, roots)) lists.push_back(std::move(*list));
+    // The UI's column: the part of the window the screens draw in.
+    const float width = float(engine::Screen::width()), height = float(engine::Screen::height());
+    engine::Rect column{0, 0, 1, 1};
+    if (auto root = ui::Root::Find()) column = root->column();
     return {{"format", "layout1"},
             {"window", json::array({engine::Screen::width(), engine::Screen::height()})},
+            {"column", json::array({column.x * width, (1 - column.yMax()) * height, column.xMax() * width,
+                                    (1 - column.y) * height})},
             {"screens", std::move(screens)},
             {"widgets", std::move(widgets)},
-            {"targets", std::move(targets)}};
+            {"targets", std::move(targets)},
+            {"lists", std::move(lists)}};
 }
 
 namespace {

@@ -1,260 +1,152 @@
-// layout_check LAYOUT SCREEN: checks the screen's widgets in a frame's
-// layout (the game's --layout, written beside its picture) and prints each
-// fault on a line of its own; exit 1 when there is one, 2 when the layout
-// cannot be read.
+// layout_check LAYOUT SCREEN [--picture PNG] [--names FOLDER|FILE.txt]...: checks the
+// screen's widgets in a frame's layout (the game's --layout, written beside
+// its picture) and prints each fault on a line of its own; exit 1 when there
+// is one, 2 when the layout cannot be read. SCREEN "front" checks the
+// screen in front, whichever it is.
 //
 // Of the screen's widgets (those under its root) it looks at the visible
 // ones: drawn, not transparent, not wholly clipped away or off the window;
 // a widget that covers the whole window is a backdrop and is left out, and
-// one as wide (or as high) as the window is a bar that may reach past it. A fault is
+// one as wide (or as high) as the window is a bar that may reach past it.
+// A button is a tap target that shows something: a box collider whose
+// object has a drawn widget on it or below it, other than a plain colour
+// (a surface that only drags a list is none, and a text field is a field:
+// its box shows where to type), taken where its clipping panels let taps
+// through. A fault is
 //   - a label with no text (a text field's, empty until typed into, aside);
 //   - a label whose lines are cut by its panel (a scrolling list's rows
 //     excepted) or by the window;
 //   - a widget reaching out of the window;
 //   - two labels, two buttons, or a label and a button overlapping (a
 //     button's own label and icons are part of it);
-//   - a button with neither a label with text nor an icon.
-// A button is a tap target that shows something: a box collider whose
-// object has a drawn widget on it or below it, other than a plain colour
-// (a surface that only drags a list is none, and a text field is a field:
-// its box shows where to type), taken where its clipping panels let taps
-// through.
-// Its icon is a picture, or a named sprite but a wide sliced one (a plate).
+//   - a button with neither a label with text nor an icon;
+//   - a widget on the menu's tab bar;
+//   - two buttons, or a badge and a button not its own, closer than a
+//     finger tells apart;
+//   - a button across the edge of a panel, a close button away from its
+//     panel's top corners;
+//   - a scrolling list showing part of a card with no sign that it scrolls;
+//   - a text under 12 pixels high;
+//   - a button that nothing handles, or that a tap at its middle misses;
+//   - more than one pop-up over the whole window (told by the front one);
+//   - a text showing a reward of nothing ("x0", "+0") or a placeholder;
+//   - a text in Latin letters on a Chinese screen, but for prices, counts
+//     and names: those the tables hold (every text of the tables' sources
+//     in FOLDER but the language tables') and the lines of FILE.txt;
+//   - with the frame's picture, an icon slot with no picture or drawn in
+//     no more than two colours (a plain disc, a grey box).
 
-#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "LayoutFrame.h"
+#include "engine/media/Texture.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-// Pixels of slack: rounding and anti-aliasing.
-constexpr float kSlack = 1.5f;
-
-struct Box {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    bool empty() const { return right - left <= 0 || bottom - top <= 0; }
-    Box Cut(const Box& o) const {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                std::min(bottom, o.bottom)};
-    }
-    bool Inside(const Box& o) const {
-        return left >= o.left - kSlack && top >= o.top - kSlack && right <= o.right + kSlack &&
-               bottom <= o.bottom + kSlack;
-    }
-    bool Overlaps(const Box& o) const {
-        const Box c = Cut(o);
-        return c.right - c.left > 2 * kSlack && c.bottom - c.top > 2 * kSlack;
-    }
-    std::string Text() const {
-        char text[96];
-        std::snprintf(text, sizeof text, "[%.0f, %.0f, %.0f, %.0f]", left, top, right, bottom);
-        return text;
-    }
-};
-
-Box BoxOf(const Json& rect) {
-    if (!rect.is_array() || rect.size() != 4) return {};
-    return {rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+Json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? Json::parse(text.str(), nullptr, false) : Json(Json::value_t::discarded);
 }
 
-struct Widget {
-    std::string path, kind, text, sprite;
-    Box rect, shown, clip, textBox;
-    bool clipped = false, scrolls = false, sliced = false, hasText = false, field = false;
-};
-
-struct Target {
-    std::string path;
-    Box rect;
-    bool draws = false;  // a widget of its own is drawn
-};
-
-// Whether `path` is `parent` or below it.
-bool Under(const std::string& path, const std::string& parent) {
-    return path == parent ||
-           (path.size() > parent.size() && path.starts_with(parent) && path[parent.size()] == '/');
+void CollectNames(const Json& value, std::vector<std::string>& names) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (std::any_of(text.begin(), text.end(),
+                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            names.push_back(text);
+    } else if (value.is_structured()) {
+        for (const auto& item : value) CollectNames(item, names);
+    }
 }
 
-std::string ShortPath(const std::string& path, const std::string& root) {
-    return path.starts_with(root + "/") ? path.substr(root.size() + 1) : path;
+// Every text of the tables' sources below the folder, the language tables'
+// aside (their texts are the screens' own); of a text file, its lines but
+// comments (#).
+void AddNames(const std::string& folder, std::vector<std::string>& names) {
+    if (folder.ends_with(".txt")) {
+        std::ifstream in(folder);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') names.push_back(line);
+        return;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || file.starts_with("Language")) continue;
+        const Json table = ReadJson(entry.path().string());
+        if (!table.is_discarded()) CollectNames(table, names);
+    }
 }
 
-std::string Quoted(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    if (text.size() > 40) text = text.substr(0, 40) + "...";
-    return "\"" + text + "\"";
+bool ReadPicture(const std::string& path, layout::Picture& picture) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture2D texture(2, 2);
+    if (!texture.LoadImage(bytes)) return false;
+    picture.width = texture.width();
+    picture.height = texture.height();
+    picture.rgb.resize(size_t(picture.width) * size_t(picture.height));
+    const auto pixels = texture.pixels();
+    // Rows are stored from the bottom.
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const auto& c = pixels[size_t(picture.height - 1 - y) * size_t(picture.width) + size_t(x)];
+            picture.rgb[size_t(y) * size_t(picture.width) + size_t(x)] =
+                (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+        }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: layout_check LAYOUT SCREEN\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string picturePath;
+    std::vector<std::string> names;
+    for (size_t i = 2; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--picture")
+            picturePath = args[i + 1];
+        else if (args[i] == "--names")
+            AddNames(args[i + 1], names);
+        else
+            args.clear();
+    }
+    if (args.size() < 2 || args.size() % 2 != 0) {
+        std::fprintf(stderr,
+                     "usage: layout_check LAYOUT SCREEN [--picture PNG] [--names FOLDER|FILE.txt]...\n");
         return 2;
     }
-    const std::string screen = argv[2];
-    std::ifstream in(argv[1]);
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json layout = Json::parse(text.str(), nullptr, false);
-    if (!in || layout.is_discarded() || !layout.is_object() || layout.value("format", "") != "layout1") {
-        std::fprintf(stderr, "layout_check: %s is no layout\n", argv[1]);
+    const std::string screen = args[1];
+    const Json layout = ReadJson(args[0]);
+    if (layout.is_discarded() || !layout.is_object() || layout.value("format", "") != "layout1") {
+        std::fprintf(stderr, "layout_check: %s is no layout\n", args[0].c_str());
         return 2;
     }
-    std::vector<std::string> faults;
-    auto fault = [&](const std::string& line) { faults.push_back(line); };
-    const Box window{0, 0, layout["window"][0].get<float>(), layout["window"][1].get<float>()};
-
-    std::string root;
-    for (const auto& s : layout["screens"])
-        if (s.value("name", "") == screen) root = s.value("root", "");
-    if (root.empty()) {
+    layout::Picture picture;
+    if (!picturePath.empty() && !ReadPicture(picturePath, picture)) {
+        std::fprintf(stderr, "layout_check: %s is no picture\n", picturePath.c_str());
+        return 2;
+    }
+    layout::Frame frame;
+    if (!layout::ReadFrame(layout, screen, frame)) {
         std::printf("%s: the screen is not open in this frame\n", screen.c_str());
         return 1;
     }
-
-    std::vector<Widget> widgets;
-    for (const auto& w : layout["widgets"]) {
-        if (w.value("screen", "") != screen || w.value("alpha", 1.0f) <= 0.02f) continue;
-        Widget widget;
-        widget.path = w.value("path", "");
-        widget.kind = w.value("kind", "");
-        widget.rect = BoxOf(w["rect"]);
-        widget.shown = widget.rect;
-        if (w.contains("clip")) {
-            widget.clipped = true;
-            widget.scrolls = w.value("scrolls", false);
-            widget.clip = BoxOf(w["clip"]);
-            widget.shown = widget.rect.Cut(widget.clip);
-        }
-        // Wholly clipped away, or wholly off the window (the other pages of a
-        // strip): not seen.
-        if (widget.shown.empty() || widget.shown.Cut(window).empty()) continue;
-        // A backdrop: it covers the whole window.
-        const bool across = widget.rect.left <= kSlack && widget.rect.right >= window.right - kSlack;
-        const bool down = widget.rect.top <= kSlack && widget.rect.bottom >= window.bottom - kSlack;
-        if (across && down) continue;
-        // A bar as wide (or as high) as the window may reach past its sides.
-        if (across) widget.shown.left = 0, widget.shown.right = std::min(widget.shown.right, window.right);
-        if (down) widget.shown.top = 0, widget.shown.bottom = std::min(widget.shown.bottom, window.bottom);
-        widget.sprite = w.value("sprite", "");
-        widget.sliced = w.value("sliced", false);
-        widget.text = w.value("text", "");
-        widget.hasText = widget.text.find_first_not_of(" \n\t") != std::string::npos;
-        widget.field = w.value("field", false);
-        if (w.contains("textRect")) widget.textBox = BoxOf(w["textRect"]);
-        widgets.push_back(widget);
-    }
-
-    for (const Widget& w : widgets) {
-        const std::string name = ShortPath(w.path, root);
-        if (w.kind == "label") {
-            if (!w.hasText) {
-                if (!w.field) fault("label " + name + " has no text");
-                continue;
-            }
-            // A list's row draws only what its panel shows: that part is
-            // what the window may cut.
-            const Box drawn = w.clipped && w.scrolls ? w.textBox.Cut(w.clip) : w.textBox;
-            if (!drawn.Inside(window))
-                fault("label " + name + " " + Quoted(w.text) + " is cut by the window: its text at " +
-                      w.textBox.Text());
-            else if (w.clipped && !w.scrolls && !w.textBox.Inside(w.clip))
-                fault("label " + name + " " + Quoted(w.text) + " is cut by its panel: its text at " +
-                      w.textBox.Text() + ", the panel shows " + w.clip.Text());
-        } else if (!w.shown.Inside(window)) {
-            fault(name + " reaches out of the window: " + w.shown.Text());
-        }
-    }
-
-    // Buttons: targets that show something of their own. What lies below a
-    // button is its own, and so is what its parent holds inside its area
-    // (a row's caption beside the row's tap area).
-    std::vector<Target> buttons;
-    auto drawsItself = [&](const std::string& path) {
-        return std::any_of(widgets.begin(), widgets.end(), [&](const Widget& w) { return w.path == path; });
-    };
-    auto owns = [&](const Target& b, const Widget& w) {
-        if (Under(w.path, b.path)) return true;
-        // Only a tap area that draws itself (a row's plate) has a caption beside it.
-        const size_t slash = b.path.rfind('/');
-        return slash != std::string::npos && b.draws && Under(w.path, b.path.substr(0, slash)) &&
-               w.shown.Inside(b.rect);
-    };
-    for (const auto& t : layout["targets"]) {
-        if (t.value("screen", "") != screen || t.value("drags", false) || t.value("field", false)) continue;
-        Target button{t.value("path", ""), BoxOf(t["rect"])};
-        // A clipping panel takes no taps outside its region: a list's row
-        // scrolled out of view is no button, and one scrolled partly out
-        // may show its plate without its caption.
-        bool partlyScrolled = false;
-        if (t.contains("clip")) {
-            const Box clip = BoxOf(t["clip"]);
-            partlyScrolled = t.value("scrolls", false) && !button.rect.Inside(clip);
-            button.rect = button.rect.Cut(clip);
-        }
-        if (button.rect.empty()) continue;
-        button.draws = drawsItself(button.path);
-        // A mask that takes the taps around a pop-up: no button.
-        if (button.rect.Cut(window).Inside(window) && button.rect.left <= kSlack &&
-            button.rect.top <= kSlack && button.rect.right >= window.right - kSlack &&
-            button.rect.bottom >= window.bottom - kSlack)
-            continue;
-        const std::string& path = button.path;
-        const Box& rect = button.rect;
-        bool shows = false, marked = false;
-        for (const Widget& w : widgets) {
-            if (!owns(button, w)) continue;
-            const bool plain = w.kind == "sprite" && w.sprite.empty();
-            shows = shows || !plain;
-            // A plate is a sliced sprite drawn wide (a button's pill); a small
-            // or square one is a sign.
-            const float width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
-            const bool plate = w.sliced && width >= 1.6f * height;
-            if ((w.kind == "label" && w.hasText) || w.kind == "texture" ||
-                (w.kind == "sprite" && !w.sprite.empty() && !plate))
-                marked = true;
-        }
-        if (!shows || rect.empty()) continue;
-        const std::string name = ShortPath(path, root);
-        if (!marked && !partlyScrolled) fault("button " + name + " has no label or icon");
-        buttons.push_back(button);
-    }
-
-    // Overlaps: labels by their lines, buttons by their tap areas.
-    struct Item {
-        std::string path, what;
-        Box box;
-        const Widget* label = nullptr;
-        const Target* button = nullptr;
-    };
-    std::vector<Item> items;
-    for (const Widget& w : widgets)
-        if (w.kind == "label" && w.hasText)
-            items.push_back({w.path, "label " + ShortPath(w.path, root) + " " + Quoted(w.text),
-                             w.clipped ? w.textBox.Cut(w.shown) : w.textBox, &w, nullptr});
-    for (const Target& b : buttons)
-        items.push_back({b.path, "button " + ShortPath(b.path, root), b.rect, nullptr, &b});
-    for (size_t i = 0; i < items.size(); ++i)
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            const Item &a = items[i], &b = items[j];
-            if (a.box.empty() || b.box.empty() || !a.box.Overlaps(b.box)) continue;
-            // A button's own label, a label's own tap area, buttons inside buttons.
-            if (Under(a.path, b.path) || Under(b.path, a.path)) continue;
-            if ((a.label && b.button && owns(*b.button, *a.label)) ||
-                (b.label && a.button && owns(*a.button, *b.label)))
-                continue;
-            fault(a.what + " overlaps " + b.what + " at " + a.box.Cut(b.box).Text());
-        }
-
-    for (const std::string& line : faults) std::printf("%s: %s\n", screen.c_str(), line.c_str());
+    layout::Faults faults;
+    layout::CheckLayout(frame, faults);
+    layout::CheckPlacement(frame, faults);
+    layout::CheckTexts(frame, names, faults);
+    layout::CheckIcons(frame, picture, faults);
+    for (const std::string& line : faults) std::printf("%s: %s\n", frame.screen.c_str(), line.c_str());
     return faults.empty() ? 0 : 1;
 }
