@@ -6,10 +6,15 @@
 #include <string_view>
 
 #include "config/LocalModelManager.h"
+#include "dialogs/TopViewModule.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
+#include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
+#include "framework/EventSystem.h"
+#include "framework/LocalMessageType.h"
 #include "framework/Singleton.h"
+#include "outcome/CollectDataManager.h"
 #include "outcome/ProgressManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
@@ -22,8 +27,14 @@
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/DiamondCrownUtil.h"
+#include "services/online/LeaderboardDataManager.h"
+#include "state/DownLoadViewModuleShared.h"
 #include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
+#include "state/LevelIDData.h"
+#include "state/LoginViewModuleShared.h"
+#include "state/MoveInfo.h"
+#include "state/SideModeScreens.h"
 
 namespace app {
 
@@ -55,6 +66,18 @@ constexpr int kTowerWorld = 32, kSmallLevel = 2;
 constexpr int kWeekPercent = 64, kWeekGems = 5, kWeekScore = 1840;
 // The tie-in world, whose trial row prices its purchase.
 constexpr int kTieInWorld = 48;
+// A world a new player finds locked (its unlock asks for keys), and a speed world.
+constexpr int kLockedWorld = 3, kSpeedWorld = 54;
+// The ranking period: it ends in three days, its reward is claimed for a week
+// after; the player's final rank in it.
+constexpr int64_t kDayMilliseconds = 24LL * 3600 * 1000;
+constexpr int kFinalRank = 37;
+// The world whose card has a board of its own; the fragments of the
+// collection activity's first gift.
+constexpr int kBoardWorld = 1, kGiftFragments = 60;
+// The player as the online service knows them.
+constexpr const char* kPlayerId = "gallery-player";
+constexpr const char* kPlayerName = "滚球达人";
 
 // The first world of the trial table (1 when the table is empty).
 int GalleryTrialWorld() {
@@ -62,6 +85,56 @@ int GalleryTrialWorld() {
                            .GetLevels_LevelExperienceModelInstance()
                            .GetAllElements();
     return rows.empty() ? 1 : rows.front().level;
+}
+
+game::EventSystem& GalleryEvents() {
+    return Singleton<game::EventSystem>::GetSingleton();
+}
+
+// The ranking period as the board's reply stores it, in milliseconds.
+void StoreRewardPeriod() {
+    using game::EncodeConfig;
+    const int64_t now = game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime());
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENTTIME, std::to_string(now));
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENDTIME,
+                                   std::to_string(now + 3 * kDayMilliseconds));
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DEADLINE,
+                                   std::to_string(now + 10 * kDayMilliseconds));
+}
+
+// A board of the level as the online service answers it: the period, the
+// first rows and the player's own.
+std::string CannedBoardReply() {
+    const int64_t now = game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime());
+    nlohmann::json rows = nlohmann::json::array();
+    const char* names[] = {"晨风", "星河", "小鹿", "青柠", "阿远", "木子"};
+    const char* countries[] = {"CN", "JP", "KR", "CN", "SG", "CN"};
+    for (int i = 0; i < 6; ++i)
+        rows.push_back({{"user_id", "gallery-" + std::to_string(i + 1)},
+                        {"pic", countries[i]},
+                        {"name", names[i]},
+                        {"global_num", i + 1},
+                        {"score", 100 - i * 7},
+                        {"diamonds", 30 - i * 3},
+                        {"crown", 3 - i / 2},
+                        {"multikill", 6 - i}});
+    // The player's own row, further down.
+    rows.push_back({{"user_id", kPlayerId},
+                    {"pic", "CN"},
+                    {"name", kPlayerName},
+                    {"global_num", kFinalRank},
+                    {"score", 38},
+                    {"diamonds", 12},
+                    {"crown", 1},
+                    {"multikill", 1}});
+    return nlohmann::json{{"res_code", "0"},
+                          {"protocol_ver", "100008"},
+                          {"data",
+                           {{"currentTime", std::to_string(now)},
+                            {"endTime", std::to_string(now + 3 * kDayMilliseconds)},
+                            {"deadline", std::to_string(now + 10 * kDayMilliseconds)},
+                            {"rankList", rows}}}}
+        .dump();
 }
 
 // A result screen after a run of world 1, stored as the run's end stores
@@ -81,6 +154,8 @@ bool ShownInARun(std::string_view screen) {
     static constexpr std::string_view kRunScreens[] = {
         "MainViewModule",
         "TutorialViewModule",
+        "PromptViewModule",
+        "ClimbTowerViewModule",
         "ArchivingPopViewModule",
         "ArchivePointResurrectionViewModule",
         "InSituResurrectionViewModule",
@@ -98,6 +173,7 @@ bool ShownInARun(std::string_view screen) {
         "FirstCollectFragUI",
         "TicketsUseUpViewModule",
         "IPResultViewModule",
+        "ShareViewModule",
     };
     for (const auto name : kRunScreens)
         if (name == screen) return true;
@@ -106,7 +182,8 @@ bool ShownInARun(std::string_view screen) {
 
 // The run's screens shown before its first touch, over its pre-run controls.
 bool ShownBeforeTheFirstTouch(std::string_view screen) {
-    return screen == "MainViewModule" || screen == "TutorialViewModule";
+    return screen == "MainViewModule" || screen == "TutorialViewModule" || screen == "PromptViewModule" ||
+           screen == "ClimbTowerViewModule";
 }
 
 // The screens the game fills as it opens them, each with what the game
@@ -121,6 +198,90 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
         {"DialogYesViewModule",
          [] { game::ViewTools::ShowYesDialog(TextById(kOfflineMessage), TextById(kGotIt), nullptr, false); }},
         {"ToastViewModule", [] { game::ViewTools::ShowToast(TextById(kInvalidCode), kToastSeconds); }},
+        {"TopViewModule",
+         [] {
+             // Entering a world: the overlay counts its loading up.
+             GalleryViews().OpenView("TopViewModule");
+             if (auto* top = GalleryViews().GetViewModule<game::TopViewModule>("TopViewModule"))
+                 top->setTopViewModuleStatue(true, game::shared::GameManager::WorldNum(), nullptr);
+         }},
+        {"ClimbTowerViewModule",
+         [] {
+             // The back key over the play package at a run's start.
+             GalleryEvents().DispatchEvent(
+                 game::EventObject(game::LocalMessageType::CC_OPEN_RETAIN_VIEW,
+                                   game::shared::ClimbTowerRetainViewModule::eOpenType::PlayPackage));
+         }},
+        {"UnlockViewModule",
+         [] {
+             // A new player taps a locked world's card.
+             GalleryEvents().DispatchEvent(game::EventObject(game::LocalMessageType::CC_OPEN_UNLOCK_VIEW,
+                                                             game::LevelIDData(kLockedWorld, -1)));
+         }},
+        {"SpeedModeTipsViewModule",
+         [] {
+             // A speed world's run about to start: its goal.
+             game::shared::GameManager::SetWorldNum(kSpeedWorld);
+             game::shared::SpeedModeTipsViewModule::IsOver(false);
+             GalleryViews().OpenView("SpeedModeTipsViewModule");
+         }},
+        {"DownLoadViewModule",
+         [] {
+             // A world not downloaded yet: its download is offered.
+             GalleryViews().OpenView("DownLoadViewModule");
+             game::shared::DownLoadViewModule::SetWindowActive(
+                 game::shared::DownLoadViewModule::WindowState::LOAD);
+         }},
+        {"SingleLeaderboardViewModule",
+         [] {
+             // The card of the world with a board of its own asks for it,
+             // and the online service answers.
+             GalleryEvents().DispatchEvent(game::EventObject(
+                 game::LocalMessageType::CC_REFRESH_LOGINKEY,
+                 game::MoveInfo(game::shared::LoginViewModule::getIndexByLevelNumber(kBoardWorld), false,
+                                0.3f)));
+             // A player the service knows, who named themselves at the first visit.
+             game::EncodeConfig::setConfig(
+                 game::EncodeConfig::KeyName(game::EncodeConfig::Key::KEY_USER_NET_ID), kPlayerId);
+             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEADERBOARD_NAME, kPlayerName);
+             GalleryViews().OpenView("SingleLeaderboardViewModule");
+             if (GalleryViews().IsOpened("SingleLeaderboardViewModule"))
+                 game::LeaderboardDataManager::getInstance().ParseNewLevelData(CannedBoardReply(),
+                                                                               kBoardWorld);
+         }},
+        {"RewardViewModule",
+         [] {
+             StoreRewardPeriod();
+             GalleryViews().OpenView("RewardViewModule");
+         }},
+        {"ReceiveRewardViewModule",
+         [] {
+             // The period over: the player's final rank and its reward.
+             StoreRewardPeriod();
+             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_NEW_LEVEL_RANK_ACTIVITY_END,
+                                                  std::to_string(kFinalRank));
+             GalleryViews().OpenView("ReceiveRewardViewModule");
+         }},
+        {"ShareViewModule",
+         [] {
+             // The world just finished, with every crown. The screen stands
+             // for the frame its picture is taken of, then closes: it is
+             // kept as that picture shows it.
+             const int world = game::shared::GameManager::WorldNum();
+             game::ProgressManager::SetProgressFor(
+                 world - 1, 100, game::DiamondCrownUtil::GetDiamondsByWorld(world), 3, true);
+             GalleryViews().OpenView("ShareViewModule");
+             game::CoroutineManager::DestroyCoroutine({game::CoroutineManagerType::WAIT_FOR_SCREEN_CAPTURE,
+                                                       game::CoroutineManagerType::WAIT_FOR_SHARE_CLOSE});
+         }},
+        {"ResultLevelViewModule",
+         [] {
+             // World 1 finished: the result slides out and the next world's
+             // picture comes in.
+             game::shared::GameManager::SetWorldNum(1);
+             GalleryViews().OpenView("ResultLevelViewModule");
+             GalleryEvents().DispatchEvent(game::EventObject(game::LocalMessageType::CC_ON_RESULT_REWARD));
+         }},
         {"SpringSaleViewModule",
          [] {
              // The sale opens when a run brings the fragments to a tier.
@@ -183,6 +344,7 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
              const int level =
                  week ? week->GetWeekCometitionLevel(game::WeekCompetitionDataModule::Now()) : 0;
              if (level > 0) game::shared::GameManager::SetWorldNum(level);
+             game::shared::GameManager::m_GameMode = game::GameMode::Smashed;
              const int index = game::shared::GameManager::WorldIndex();
              game::ProgressManager::SetWeekProgressFor(index, kWeekPercent, true);
              game::ProgressManager::SetWeekProgressFor(index, kWeekGems, 2, kWeekScore);
@@ -205,8 +367,12 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          }},
         {"PresentGiftViewModule",
          [] {
-             // The collection activity running: its week counts down.
+             // The collection activity running: its week counts down, and
+             // the runs so far brought the fragments of the first gift.
              game::PresentGiftDataModule::Active();
+             auto& collected = game::CollectDataManager::GetInstance();
+             const int level = game::PresentGiftDataModule::kLevel;
+             collected.AddCollectPropNumber(level, kGiftFragments - collected.CollectPropNumber(level));
              GalleryViews().OpenView("PresentGiftViewModule");
          }},
     };
