@@ -11,12 +11,14 @@ namespace game {
 namespace {
 // The two layouts: the buttons' local positions, the message's and the
 // background's heights.
+// The close button stays at the background's top-right corner as the
+// background grows.
 struct DialogStyle {
-    engine::Vector3 yes, no;
+    engine::Vector3 yes, no, close;
     int messageHeight, backgroundHeight;
 };
-constexpr DialogStyle kSmall{{160, -80, 0}, {-160, -80, 0}, 130, 300};
-constexpr DialogStyle kBig{{160, -220, 0}, {-160, -220, 0}, 430, 600};
+constexpr DialogStyle kSmall{{160, -80, 0}, {-160, -80, 0}, {250, 120, 0}, 130, 300};
+constexpr DialogStyle kBig{{160, -220, 0}, {-160, -220, 0}, {250, 270, 0}, 430, 600};
 
 }  // namespace
 
@@ -78,6 +80,7 @@ void DialogViewModule::ChangeStyle(bool isBig) {
     const DialogStyle& style = isBig ? kBig : kSmall;
     if (yesBtn) yesBtn->transform()->SetLocalPosition(style.yes);
     if (noBtn) noBtn->transform()->SetLocalPosition(style.no);
+    if (mCloseButton) mCloseButton->transform()->SetLocalPosition(style.close);
     if (message) message->SetHeight(style.messageHeight);
     if (mBg) mBg->SetHeight(style.backgroundHeight);
 }

@@ -34,6 +34,10 @@ TEST_F(DialogsTest, TheYesOrNoDialogIsFilledAfterItOpensInEitherLayout) {
         EXPECT_EQ(LocalPosition(dialog->noBtn), layout.no);
         EXPECT_EQ(dialog->message->height(), layout.messageHeight);
         EXPECT_EQ(dialog->mBg->height(), layout.backgroundHeight);
+        // The close button keeps to the background's top-right corner.
+        const Vector3 close = dialog->mCloseButton->transform()->localPosition();
+        EXPECT_EQ(close,
+                  Vector3(float(dialog->mBg->width() / 2 - 30), float(layout.backgroundHeight / 2 - 30), 0));
     }
 
     // Without the yes button's background the layout stays as it was: big.

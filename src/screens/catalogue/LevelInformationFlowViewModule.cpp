@@ -4,9 +4,11 @@
 
 #include "config/LanguageManager.h"
 #include "config/LocalModelManager.h"
+#include "dialogs/ViewToolsPopUps.h"
 #include "downloads/ExtendedView.h"
 #include "engine/core/Text.h"
 #include "engine/media/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Root.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
@@ -47,6 +49,7 @@ using Slot = CoroutineManagerType;
 
 constexpr int kUnlockText = 105, kExplainText = 353, kTryText = 354, kGoText = 355, kOffersText = 356,
               kClaimsText = 357, kSpendText = 365, kPlayText = 149, kGetText = 262, kTakenText = 89;
+constexpr float kToastSeconds = 2;
 constexpr float kClaimRefreshSeconds = 5;
 
 void Raise(LocalMessageType type) {
@@ -179,6 +182,12 @@ engine::Ref<engine::GameObject> Self::OnCreate() {
     StoreScreen::OnClick(m_objects, "close", [this] { OnClickClose(); });
     StoreScreen::OnClick(m_objects, "btn_go", [this] { OnClickGo(); });
     StoreScreen::OnClick(m_objects, "btn_get", [this] { OnClickGet(); });
+    // Today's claim taken, the button is disabled: a tap says when the next opens.
+    if (mBtnGet)
+        ui::Listener::Get(mBtnGet->gameObject())->onClick = [this] {
+            if (mBtnGet && !mBtnGet->isEnabled())
+                ViewTools::ShowToast(LevelInformationFlowText(kTakenText), kToastSeconds);
+        };
     StoreScreen::OnClick(m_objects, "btn_unlock", [this] { OnClickPurchaseUnlock(); });
     StoreScreen::OnClick(m_objects, "btn_play", [this] { OnClickPlayNow(); });
     StoreScreen::OnClick(m_objects, "btn_item_unlock", [this] { OnClickItemUnlock(); });
@@ -198,7 +207,6 @@ void Self::OnOpen() {
         return;
     }
     Show("btn_try", false);
-    Place("btn_unlock", 95, -48);
     if (auto title = Find<ui::Label>("label_title")) {
         title->SetText(data->title);
         title->color = data->titleColor;
@@ -213,10 +221,12 @@ void Self::OnOpen() {
         auto own = ImageTools::GetWorldNodeTexture(Level(), data->levelIconPath);
         picture->mainTexture = own ? own : ResourcesManager::Load<engine::Texture>(data->levelIconPath);
     }
+    // The panel keeps its distance from the screen's bottom, above the tab
+    // bar, on screens taller than the design frame (integer division: it
+    // sits on whole pixels).
     auto root = ui::Root::Find();
     const int activeHeight = root ? root->activeHeight() : ui::Root::kDesignHeight;
-    // Integer division: the panel sits on whole pixels.
-    Place("Panel", 0, static_cast<float>(420 - activeHeight / 2));
+    Place("Panel", 0, static_cast<float>((ui::Root::kDesignHeight - activeHeight) / 2));
 
     Refresh();
     RefreshProgress();
@@ -237,7 +247,6 @@ void Self::Refresh() {
     const bool needsMore = PropUtil::Level_Fragment() < data->fragNum;
     if (auto bg = Find<ui::Sprite>("bg")) bg->SetHeight(needsMore ? kOffersHeight : kSpendHeight);
     Show(needsMore ? "item" : "item_unlock", true);
-    Place("container", 0, needsMore ? 0 : -206);
 }
 
 void Self::RefreshProgress() {

@@ -32,8 +32,9 @@ public:
     static constexpr const char* kTemplate = "Prefab/UI/LevelInformationFlowUI";
     // The fragment packs.
     static constexpr int kGoodsOneProduct = 1023, kGoodsTwoProduct = 1024;
-    // The background's height with the fragment offers, and without them.
-    static constexpr int kOffersHeight = 600, kSpendHeight = 394;
+    // The background's height from its top with the fragment offers, and
+    // with the one unlock by fragments.
+    static constexpr int kOffersHeight = 990, kSpendHeight = 795;
 
     // The unlock button's purchase for a level: the product, the scenes of
     // its start and failure rows and its failure handler.

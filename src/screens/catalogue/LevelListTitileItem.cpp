@@ -63,7 +63,7 @@ void LevelListTitileItem::SetData(int index) {
     if (endLabel) {
         if (index + 1 > MaxStar) {
             endLabel->SetText("win");
-            endLabel->SetFontSize(20);
+            endLabel->SetFontSize(22);
         } else {
             endLabel->SetText(std::to_string(index + 1));
         }

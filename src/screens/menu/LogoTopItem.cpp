@@ -14,7 +14,8 @@ namespace {
 const engine::Vector3 kTallScreenPosition{0, -64, 0};
 const engine::Vector3 kLivesPosition{0, -20, 0};
 const engine::Vector3 kInfiniteLivesPosition{0, -26, 0};
-constexpr int kLivesFontSize = 29;
+// (the home page is drawn at two thirds: 32 reads 12 pixels high in a landscape window)
+constexpr int kLivesFontSize = 32;
 constexpr int kInfiniteLivesFontSize = 66;
 }  // namespace
 

@@ -146,7 +146,7 @@ TEST_F(LevelListViewTest, RowsAndHeadersShowTheRecords) {
 
     const auto& last = screen->m_starItem[5];
     EXPECT_EQ(last->endLabel->text(), "win");
-    EXPECT_EQ(last->endLabel->fontSize(), 20);
+    EXPECT_EQ(last->endLabel->fontSize(), 22);
     EXPECT_EQ(last->progressLabel->text(), "1 of 2");
     EXPECT_EQ(last->progressSpriteM->width(), 210);
     EXPECT_FALSE(last->progressSpriteR->gameObject()->activeSelf());

@@ -210,7 +210,7 @@ TEST_F(TabBarTest, TheTopBarShowsCountsAndItsAddButtonsOpenTheShop) {
     game::shared::PropsShield::answers.ShieldLeftSource = [] { return 1000; };
     test::Recorder::Bus().DispatchEvent(game::EventObject(M::CC_PROP_REFRESH, 3));
     EXPECT_EQ(count("shieldcount")->text(), "999+");
-    EXPECT_EQ(count("ballcount")->fontSize(), 29);
+    EXPECT_EQ(count("ballcount")->fontSize(), 32);
     game::PlayerProfiler::OnPremiumModePurchase();
     test::Recorder::Bus().DispatchEvent(game::EventObject(M::CC_INFINITE));
     EXPECT_EQ(count("ballcount")->text(), "\u221e");

@@ -34,8 +34,7 @@ TEST_F(LevelInformationFlowTest, OpeningShowsTheTrialLevelAndPlacesThePanelByThe
     ASSERT_TRUE(IsOpen());
     EXPECT_EQ(opened.events.size(), 1u);
     EXPECT_FALSE(Shown("btn_try"));
-    EXPECT_EQ(Object("btn_unlock")->transform()->localPosition(), engine::Vector3(95, -48, 0));
-    EXPECT_EQ(Object("Panel")->transform()->localPosition(), engine::Vector3(0, 420 - 780, 0));
+    EXPECT_EQ(Object("Panel")->transform()->localPosition(), engine::Vector3(0, (1280 - 1561) / 2, 0));
     EXPECT_EQ(TextOf("label_title"), "title 47");
     EXPECT_EQ(Object("label_title")->GetComponent<ui::Label>()->color, engine::Color(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(TextOf("label_sub_title"), "sub 47");
@@ -71,8 +70,7 @@ TEST_F(LevelInformationFlowTest, TheFragmentsHeldChooseTheOffersOrTheSpending) {
         Open(47);
         EXPECT_EQ(Shown("item"), c.offers) << c.held;
         EXPECT_EQ(Shown("item_unlock"), !c.offers) << c.held;
-        EXPECT_EQ(Object("bg")->GetComponent<ui::Sprite>()->height(), c.offers ? 600 : 394) << c.held;
-        EXPECT_EQ(Object("container")->transform()->localPosition().y, c.offers ? 0 : -206) << c.held;
+        EXPECT_EQ(Object("bg")->GetComponent<ui::Sprite>()->height(), c.offers ? 990 : 795) << c.held;
         screen->OnClickClose();
     }
 
