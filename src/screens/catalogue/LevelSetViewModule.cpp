@@ -20,6 +20,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
+#include "screens/catalogue/LevelSetTopItem.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/monetisation/TabrelTable.h"
 #include "services/monetisation/TabrelUtils.h"
@@ -284,6 +285,12 @@ void LevelSetViewModule::RefreshTop(engine::Ref<engine::GameObject> go, ELevelSe
     if (!go || !mData) return;
     SetLabel(go, "lock/btn_buy_all/label_unlock_all", LevelSetText(kBuyAllText));
     LevelSetShow(Child(go, "lock/btn_buy_all"), false);
+    if (auto top = go->GetComponent<LevelSetTopItem>())
+        if (auto background = Child(go, "tex_top_bg"))
+            if (auto picture = background->GetComponent<ui::TextureWidget>()) {
+                const auto& levels = mData->Set(set);
+                top->Show(*picture, set, levels.empty() ? 0 : levels.front().level);
+            }
     auto unlock = Child(go, "unlock"), lock = Child(go, "lock");
     auto oneButton = Child(go, "lock/btn_unlock"), allButton = Child(go, "lock/btn_unlock_all");
     auto explain1 = Child(go, "lock/label_lock_explain1");

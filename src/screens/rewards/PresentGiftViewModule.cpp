@@ -31,6 +31,10 @@ namespace game {
 
 namespace {
 using Gift = ReceiveCollectionRewardViewModule::EGiftType;
+// A gift box's tap before it can open ("collect fragments during the event
+// to get gifts") and once it was opened ("claimed").
+constexpr int kGiftRuleText = 276, kGiftTakenText = 270;
+constexpr float kGiftToastSeconds = 2;
 using Key = EncodeConfig::Key;
 
 void Report(const std::string& row) {
@@ -164,6 +168,7 @@ void PresentGiftViewModule::SetBox(const Box& box) {
             widget->SetDimensions(box.width, box.height);
         }
         PresentGiftShow(Get(box.light), false);
+        Bind(mObjects, box.sprite, [] { ViewTools::ShowToast(TextById(kGiftTakenText), kGiftToastSeconds); });
     } else {
         PresentGiftShow(Get(box.light), true);
         Bind(mObjects, box.sprite, [this, &box] { OpenBox(box); });
@@ -172,9 +177,15 @@ void PresentGiftViewModule::SetBox(const Box& box) {
 
 void PresentGiftViewModule::SetGiftClickState() {
     const int n = PresentGiftDataModule::GetFragNum();
-    if (n >= kHighBox.needs) SetBox(kHighBox);
-    if (n >= kMediumBox.needs) SetBox(kMediumBox);
-    if (n >= kLowBox.needs) SetBox(kLowBox);
+    for (const Box* box : {&kHighBox, &kMediumBox, &kLowBox}) {
+        if (n >= box->needs) {
+            SetBox(*box);
+        } else {
+            // A box not reached yet says how it opens.
+            Bind(mObjects, box->sprite,
+                 [] { ViewTools::ShowToast(TextById(kGiftRuleText), kGiftToastSeconds); });
+        }
+    }
 }
 
 void PresentGiftViewModule::OpenBox(const Box& box) {
@@ -198,7 +209,7 @@ void PresentGiftViewModule::OpenBox(const Box& box) {
         PropUtil::addProp(PropUtil::ID_SnowBall, 1);
     else
         for (const auto& [item, count] : box.items) PropUtil::addProp(item, count);
-    Bind(mObjects, box.sprite, nullptr);
+    Bind(mObjects, box.sprite, [] { ViewTools::ShowToast(TextById(kGiftTakenText), kGiftToastSeconds); });
     Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_RECEIVE_GIFT));
     if (auto* mono = Mono()) mono->mTimeCorrect = false;
     SetText(mObjects, "label_subtitle", TextById(277));

@@ -2,6 +2,8 @@
 
 #include "CatalogueFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "screens/catalogue/LevelSetTopItem.h"
 #include "screens/catalogue/LevelSetViewModule.h"
 #include "screens/store/BuyDiamondDataModule.h"
 #include "state/DownLoadViewModuleShared.h"
@@ -127,6 +129,23 @@ TEST_F(LevelSetViewTest, HeadersAndItemsShowTheSetsStates) {
         << "the waiting level 35's product 9";
     EXPECT_EQ(TextOf(screen->ChristmasObj, "lock/btn_unlock_all/diamond/label_diamond_all_num"),
               "x" + std::to_string(10 * (12 + 8 + 9 + 10 + 24 + 23 + 11)));
+
+    // Each header shows its set's picture from the header's LevelSetTopItem,
+    // its middle cut to the header's shape.
+    for (const auto& [header, set] : {std::pair{screen->HalloWeenObj, Name::HalloWeen},
+                                      std::pair{screen->ChristmasObj, Name::Christmas}}) {
+        auto top = header->GetComponent<game::LevelSetTopItem>();
+        ASSERT_TRUE(top) << header->name;
+        auto square = engine::MakeAsset<engine::Texture2D>(384, 384);
+        (set == Name::HalloWeen ? top->HalloWeen : top->Christmas) = square;
+        screen->RefreshTop(header, set);
+        const auto picture =
+            header->transform()->Find("tex_top_bg")->gameObject()->GetComponent<ui::TextureWidget>();
+        EXPECT_EQ(picture->mainTexture.get(), square.get()) << header->name;
+        EXPECT_NEAR(384 * picture->uvRect.width / (384 * picture->uvRect.height),
+                    float(picture->width()) / float(picture->height()), 0.01f)
+            << header->name;
+    }
 
     const auto item = Item("HalloWeen_1");
     EXPECT_TRUE(Shown(item, "unlock"));

@@ -205,6 +205,13 @@ TEST_F(GiftsTest, OpenedBoxStaysOpenedOnTheNextOpening) {
     views.OpenView("PresentGiftViewModule");
     EXPECT_FALSE(Shown("sprite_low_light"));
     EXPECT_EQ(Find("sprite_low_gift")->GetComponent<ui::Sprite>()->spriteName, "pg_low_gift_open");
+    // Tapped, the opened box and one not reached yet say so in a toast.
+    for (const char* box : {"sprite_low_gift", "sprite_medium_gift"}) {
+        views.CloseView("ToastViewModule");
+        Tap(box);
+        EXPECT_TRUE(Opened("ToastViewModule")) << box;
+    }
+    EXPECT_EQ(PropUtil::Get_Fuhuo(), 4) << "no second grant";
 }
 
 TEST_F(GiftsTest, FragmentPopupBarStartsByTheLastRunAndThePayment) {
