@@ -229,10 +229,24 @@ std::optional<json> ListLayout(ui::ScrollView& view, const json& widgets,
         cells.push_back({{"path", path}, {"rect", json::array({left, top, right, bottom})}});
         cellPaths.push_back(path);
     }
+    const engine::Vector4 r = panel->finalClipRegion();
+    const auto t = panel->transform();
+    const json clip = Pixels(*object).Rect(
+        std::array<Vector3, 2>{t->TransformPoint(Vector3(r.x - r.z * 0.5f, r.y - r.w * 0.5f, 0)),
+                               t->TransformPoint(Vector3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0))});
+    // A sign lies on the list's view (or just at its edge), not elsewhere on the screen.
+    constexpr float kSignReach = 10;
+    auto onTheView = [&](const json& rect) {
+        const float x = (rect[0].get<float>() + rect[2].get<float>()) / 2;
+        const float y = (rect[1].get<float>() + rect[3].get<float>()) / 2;
+        return x >= clip[0].get<float>() - kSignReach && x <= clip[2].get<float>() + kSignReach &&
+               y >= clip[1].get<float>() - kSignReach && y <= clip[3].get<float>() + kSignReach;
+    };
     bool sign = false;
     for (const json& w : widgets) {
         const std::string path = w.value("path", "");
-        if (w.value("screen", "") != screen || w.value("alpha", 1.0f) <= 0.02f) continue;
+        if (w.value("screen", "") != screen || w.value("alpha", 1.0f) <= 0.02f || !onTheView(w["rect"]))
+            continue;
         if (std::any_of(cellPaths.begin(), cellPaths.end(),
                         [&](const std::string& c) { return UnderPath(path, c); }))
             continue;
@@ -242,11 +256,6 @@ std::optional<json> ListLayout(ui::ScrollView& view, const json& widgets,
         for (const char* word : {"arrow", "scroll", "more"})
             if (name.find(word) != std::string::npos) sign = true;
     }
-    const engine::Vector4 r = panel->finalClipRegion();
-    const auto t = panel->transform();
-    const json clip = Pixels(*object).Rect(
-        std::array<Vector3, 2>{t->TransformPoint(Vector3(r.x - r.z * 0.5f, r.y - r.w * 0.5f, 0)),
-                               t->TransformPoint(Vector3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0))});
     return json{{"path", PathOf(*object)},
                 {"screen", screen},
                 {"clip", clip},

@@ -20,7 +20,7 @@
 // ("drags": a surface that only drags a list; "field": a text field, or a
 // label that shows what one holds; "taps": something handles a tap on it;
 // "reached": a tap at its middle reaches it, else "hit" names what it
-// reaches; a list's "sign": the screen draws an arrow or a scroll mark)
+// reaches; a list's "sign": an arrow or a scroll mark on its view)
 // ("clip" and "textRect" only where there is one).
 
 #include <string>
