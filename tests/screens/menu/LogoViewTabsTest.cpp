@@ -89,7 +89,9 @@ TEST_F(TabBarTest, FiveNodesHighlightTheCurrentTabAndPressesDimThem) {
     EXPECT_EQ(bg->width(), 720);
 }
 
-TEST_F(TabBarTest, OnALandscapeWindowTheTabsSpreadAlongTheBarAndOnAPhoneKeepTheirPlaces) {
+TEST_F(TabBarTest, InAnyWindowTheTabsKeepTheirPlacesInTheUiColumn) {
+    // A landscape window draws the UI in a portrait column of the design's
+    // width, so the bar and its tabs stay as the template places them.
     const std::vector<std::string> buttons = {"HomeButton",     "LevelListButton", "LeaderboardButton",
                                               "LevelSetButton", "ShoppingButton",  "SettingButton"};
     auto x = [&](size_t i) { return Tab(buttons[i])->transform()->localPosition().x; };
@@ -99,11 +101,7 @@ TEST_F(TabBarTest, OnALandscapeWindowTheTabsSpreadAlongTheBarAndOnAPhoneKeepThei
         int width, height;  // the window
         float pitch;        // from one tab to the next, design pixels
         int plateWidth;     // each tab's plate and tap area
-    } cases[] = {
-        {1280, 720, 2275.56f / 6, 373},                       // 2275.6 design pixels across
-        {540, 960, 120, 116},                                 // the design width: the template's places
-        {3000, 720, game::TabBarLayout::kMaxCellWidth, 394},  // very wide: the widest cells
-    };
+    } cases[] = {{1280, 720, 120, 112}, {540, 960, 120, 112}, {3000, 720, 120, 112}};
     for (const auto& c : cases) {
         engine::Screen::SetResolution(c.width, c.height, false);
         uiRoot->UpdateScale();
