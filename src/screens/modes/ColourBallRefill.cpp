@@ -18,10 +18,12 @@ std::optional<DateTime> RefillTime(std::string_view who) {
         Debuger::LogError(std::string(who) + ": refill start is not a number: " + stored);
         return std::nullopt;
     }
-    // A start in the future (the clock set back) means the wait is over.
+    // A start in the future (the clock set back) means the wait is over. The
+    // start is kept to the nearest millisecond, so one stored and read back at
+    // once can lie up to half a millisecond ahead: that is a start now.
     const DateTime start = DateTimeTool::MillisecondsToDateTime(*ms);
     const DateTime now = DateTimeTool::NowTime();
-    if (now < start) return now;
+    if (start - now >= TimeSpan::FromMilliseconds(1)) return now;
     return start + TimeSpan::FromHours(1);
 }
 

@@ -59,6 +59,15 @@ TEST_F(ColourBallScreensTest, TheWaitCountsDownToTheRefillAndClosesItself) {
         std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(local + TimeSpan::FromHours(2))));
     Views().OpenView(std::string(ViewsName::AddBallTimeViewModule));
     EXPECT_FALSE(IsOpened(ViewsName::AddBallTimeViewModule)) << "a start ahead of the clock";
+
+    // Run out this very moment, 0.6 ms into a millisecond: the start is kept
+    // rounded up, a fraction of a millisecond ahead of the clock, and still waits.
+    SystemClock::SetFixedNowForTests(kUtcNow + TimeSpan{6'000});
+    EncodeConfig::SetConfigUnecode(
+        EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
+        std::to_string(DateTimeTool::GetGreenSpaneTotalMilliseconds(DateTimeTool::NowTime())));
+    Views().OpenView(std::string(ViewsName::AddBallTimeViewModule));
+    EXPECT_TRUE(IsOpened(ViewsName::AddBallTimeViewModule)) << "a start rounded up to the next millisecond";
 }
 
 TEST_F(ColourBallScreensTest, TheAdvertsFillToTheCapOnlyWhileTheirScreenIsOpen) {
