@@ -132,6 +132,22 @@ if(NOT ROLLING_PARTNER_SHOP_URL STREQUAL "" AND NOT ROLLING_PARTNER_SHOP_URL MAT
   message(FATAL_ERROR "ROLLING_PARTNER_SHOP_URL must be an https address, or empty")
 endif()
 
+# The publication notice the loading screen shows under its picture in
+# simplified Chinese (the rights holder, the publisher and the publication's
+# numbers, as the product's approval gives them): its lines joined by ";"
+# (a CMake list). Empty, the default, shows no notice line at all.
+set(ROLLING_PUBLICATION_NOTICE "" CACHE STRING
+  "The loading screen's publication notice, its lines joined by semicolons; empty: none")
+mark_as_advanced(ROLLING_PUBLICATION_NOTICE)
+if(ROLLING_PUBLICATION_NOTICE MATCHES "[\r\n\t]")
+  message(FATAL_ERROR "ROLLING_PUBLICATION_NOTICE must not hold line breaks or tabs: join its lines by semicolons")
+endif()
+# As the text of a C++ string literal: backslashes and quotes escaped, the
+# lines joined by line breaks.
+string(REPLACE "\\" "\\\\" publication_notice "${ROLLING_PUBLICATION_NOTICE}")
+string(REPLACE "\"" "\\\"" publication_notice "${publication_notice}")
+list(JOIN publication_notice "\\n" ROLLING_PUBLICATION_NOTICE_TEXT)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
   ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
 # The configuration text asset the launcher reads at start

@@ -38,8 +38,8 @@ void LoadingViewModule::OnOpen() {
         Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage() == LanguageType::ChineseSimplified;
     if (mCNWarning) {
         mCNWarning->SetFontSize(kNoticeFontSize);
-        mCNWarning->SetText(kNoticeText);
-        mCNWarning->gameObject()->SetActive(chinese);
+        mCNWarning->SetText(m_noticeText);
+        mCNWarning->gameObject()->SetActive(chinese && !m_noticeText.empty());
     }
     mCurrentPath = chinese ? CN_PATH : EN_PATH;
     mTexture2D = engine::Resources::Load<engine::Texture>(mCurrentPath);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BuildSettings.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Vector.h"
 #include "engine/media/Texture.h"
@@ -22,10 +23,9 @@ public:
     static constexpr const char* CN_PATH = "Icon/cn_tupo";
     static constexpr int kNoticeFontSize = 16;
     // The notice shown in simplified Chinese only: the publication notice of
-    // the rights holder and publisher.
-    static constexpr const char* kNoticeText =
-        "著作权人：滚动节拍工作室　出版单位：滚动节拍数字出版社\n"
-        "出版物号：ISBN 000-0-0000-0000-0　审批文号：新广出审[0000]0000号";
+    // the rights holder and publisher, as the build sets it
+    // (ROLLING_PUBLICATION_NOTICE); empty, the screen shows no notice line.
+    static inline std::string m_noticeText{BuildSettings::PUBLICATION_NOTICE};
     static constexpr const char* kPrizeTextChinese = "2016年Google Play 年度最佳游戏";
     static constexpr const char* kPrizeText = "Google Play「Best Game of 2016」";
 

@@ -69,14 +69,25 @@ TEST_F(LoadingScreenTest, TheBarFollowsEvent15UpToAFullBar) {
 }
 
 // The interface's texts are simplified Chinese in every language so far
-// (LanguageDataModule::CurrentLanguage), so the Chinese notice and award show.
-TEST_F(LoadingScreenTest, TheNoticeAndAwardLineOfSimplifiedChinese) {
-    views.OpenView(game::ViewsName::LoadingViewModule);
-    EXPECT_TRUE(Part<ui::TextureWidget>("IconSprite_EN")->mainTexture);
-    EXPECT_EQ(Part<ui::Label>("Label_prize")->text(), LoadingViewModule::kPrizeTextChinese);
-    auto notice = Part<ui::Label>("CNWarning");
-    EXPECT_TRUE(notice->gameObject()->activeSelf());
-    EXPECT_EQ(notice->fontSize(), LoadingViewModule::kNoticeFontSize);
+// (LanguageDataModule::CurrentLanguage), so the Chinese award line shows, and
+// the notice when the build sets one: a build without one shows no line.
+TEST_F(LoadingScreenTest, TheAwardLineAndTheBuildsNoticeOfSimplifiedChinese) {
+    const std::string kept = LoadingViewModule::m_noticeText;
+    for (const std::string notice : {"著作权人：甲\n出版单位：乙", ""}) {
+        SCOPED_TRACE(notice);
+        LoadingViewModule::m_noticeText = notice;
+        views.OpenView(game::ViewsName::LoadingViewModule);
+        EXPECT_TRUE(Part<ui::TextureWidget>("IconSprite_EN")->mainTexture);
+        EXPECT_EQ(Part<ui::Label>("Label_prize")->text(), LoadingViewModule::kPrizeTextChinese);
+        auto label = Part<ui::Label>("CNWarning");
+        EXPECT_EQ(label->gameObject()->activeSelf(), !notice.empty());
+        if (!notice.empty()) {
+            EXPECT_EQ(label->text(), notice);
+            EXPECT_EQ(label->fontSize(), LoadingViewModule::kNoticeFontSize);
+        }
+        views.CloseView(game::ViewsName::LoadingViewModule);
+    }
+    LoadingViewModule::m_noticeText = kept;
 }
 
 TEST_F(LoadingScreenTest, ClosingDestroysTheRootAndTheNextOpeningBuildsAnother) {
