@@ -37,6 +37,7 @@
 #include "screens/modes/SmallLevelViewModule.h"
 #include "screens/rewards/DailyRewardDataModule.h"
 #include "screens/rewards/Install.h"
+#include "screens/rewards/KelvattViewModule.h"
 #include "screens/rewards/LocalPlovinDataModule.h"
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/Install.h"
@@ -176,6 +177,7 @@ void InstallStartUpPopUps() {
                     DataNames::PlovinDataModule);
                 return plovin && plovin->IsShow();
             },
+        .KelvattHasPictureSource = KelvattViewModule::HasPicture,
         .RefreshLevelStateInSetHandler =
             [levelSets](int set) {
                 if (auto* sets = levelSets())

@@ -255,8 +255,11 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
     PlayerDataModule* player = LoadingControllerPlayer();
     const int logins = player ? player->LoginTimes() : 0;
     if (page == 0 && !dailyReward && logins <= kPlovinLoginLimit) ShowPlovinWindow(true);
+    // The partner shop opens once, and only with its picture: without one it
+    // would show a bare mask over the pop-ups under it.
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "") != "1" &&
-        NativeUtils::isCanShowKelvatt()) {
+        NativeUtils::isCanShowKelvatt() && answers.KelvattHasPictureSource &&
+        answers.KelvattHasPictureSource()) {
         Views().OpenView(ViewsName::KelvattViewModule);
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "1");
     }

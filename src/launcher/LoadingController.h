@@ -100,6 +100,9 @@ public:
         std::function<bool()> RecommendLevelCanShowSource;
         std::function<bool()> DailyRewardCanShowSource;
         std::function<bool()> PlovinIsShowSource;
+        // KelvattViewModule.HasPicture: the partner shop pop-up has its
+        // picture (false: it does not open).
+        std::function<bool()> KelvattHasPictureSource;
         // LevelSetDataModule.RefreshLevelStateInSet with a set (HalloWeen 0,
         // Christmas 1, IP 2) (nothing).
         std::function<void(int set)> RefreshLevelStateInSetHandler;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "launcher/GameLaunger.h"
 #include "launcher/LoadingController.h"
 #include "launcher/PendingModules.h"
+#include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "tests/support/EventLog.h"
@@ -150,6 +152,28 @@ TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDai
         EXPECT_EQ(pages, c.opened) << "page " << c.page;
         EXPECT_EQ(plovinAsked, c.splash) << "page " << c.page;
     }
+}
+
+// The partner shop ends the pop-ups once per installation, and only with its
+// picture: without one it stays shut and is not marked shown.
+TEST_F(PopUpTest, ThePartnerShopOpensOnceAndOnlyWithItsPicture) {
+    using Key = game::EncodeConfig::Key;
+    engine::PlayerPrefs::DeleteAll();
+    bool picture = false;
+    LoadingController::answers.KelvattHasPictureSource = [&picture] { return picture; };
+    auto kelvattOpened = [this] {
+        return std::count(opened.begin(), opened.end(), game::ViewsName::KelvattViewModule);
+    };
+    loading.ShowOpenScreenList(true);
+    EXPECT_EQ(kelvattOpened(), 0);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_IS_SHOWED_POWKETWORD, ""), "");
+
+    picture = true;
+    loading.ShowOpenScreenList(true);
+    loading.ShowOpenScreenList(true);
+    EXPECT_EQ(kelvattOpened(), 1);
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(Key::KEY_IS_SHOWED_POWKETWORD, ""), "1");
+    engine::PlayerPrefs::DeleteAll();
 }
 
 // A store that keeps nothing past the run (its folder cannot be written) is

@@ -5,6 +5,8 @@
 // picture opens the shop's item page (the build's partner shop setting) in
 // the system's browser and closes the pop-up; the cross closes it. It
 // reports nothing. Built from "Prefab/UI/KelvattTuiJian" at every opening.
+// It opens only when its template carries the shop's picture: a pop-up
+// with nothing to show would be a mask over the screens under it.
 
 #include <string>
 
@@ -23,6 +25,9 @@ public:
     void OnOpen() override { Refresh(); }
     void OnClose() override;
     void Refresh() {}
+
+    // The template's picture ("Texture") has a texture to show.
+    static bool HasPicture();
 
     void OnClickClose(const engine::Ref<engine::GameObject>& go);
     void OnClickOpen(const engine::Ref<engine::GameObject>& go);
