@@ -178,6 +178,13 @@ void LevelSetViewModule::PaySuccess(int id) {
     }
     productID = id;
     BuyDiamondDataModule::PlayNowCall = [this] { OnPlayNowCall(); };
+    // The success screen names the world a level's goods opened (none for
+    // a whole set's).
+    BuyDiamondDataModule::m_boughtLevel = 0;
+    if (mData)
+        for (Name set : {Name::HalloWeen, Name::Christmas})
+            for (const auto& entry : mData->Set(set))
+                if (entry.productID == id) BuyDiamondDataModule::m_boughtLevel = entry.level;
     Views().OpenView(ViewsName::BuyDiamondSuccessViewModule);
     int source = 0;
     if (id != LevelSetDataModule::kAllHalloWeenProduct && mData)

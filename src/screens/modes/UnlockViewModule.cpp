@@ -373,6 +373,7 @@ void UnlockViewModule::OnClickTokens() {
                 Singleton<EventSystem>::GetSingleton().DispatchEvent(
                     EventObject(LocalMessageType::CC_SET_SPEED_MODE, mode));
             };
+            BuyDiamondDataModule::m_boughtLevel = level;
             Views().OpenView(ViewsName::BuyDiamondSuccessViewModule);
         },
         [](int) { Views().OpenView(ViewsName::BuyDiamondViewModule); });

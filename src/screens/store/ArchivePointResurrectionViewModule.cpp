@@ -1,8 +1,11 @@
 #include "screens/store/ArchivePointResurrectionViewModule.h"
 
+#include <algorithm>
+
 #include "config/LocalModelManager.h"
 #include "engine/core/Text.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "outcome/PropReviveHeart.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
@@ -13,6 +16,7 @@
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
 #include "screens/store/DiamondManager.h"
+#include "screens/store/OfferTexts.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/PropUtil.h"
 
@@ -28,6 +32,13 @@ PropDataModel WorldModel() {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool show) {
     if (object) ViewTools::SetActive(object, show);
+}
+
+// A count-down's seconds as "mm:ss".
+std::string ClockText(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    return TextFormat::FormatDigits(static_cast<int>(seconds / 60), 2) + ":" +
+           TextFormat::FormatDigits(static_cast<int>(seconds % 60), 2);
 }
 }  // namespace
 
@@ -60,7 +71,7 @@ void ArchivePointResurrectionViewModule::OnOpen() {
     auto& heart = PropReviveHeart::PropFuHuo();
     heart.ReDelegate(m_subscription);
     m_subscription = heart.ADDDelegate({
-        .second = [this](int, int64_t time) { ViewTools::SetTextOrHide(m_timeLabel, std::to_string(time)); },
+        .second = [this](int, int64_t time) { ViewTools::SetTextOrHide(m_timeLabel, ClockText(time)); },
         .finish = [this](int) { Refresh(); },
         .stop = nullptr,
         .clear = [this](int) { Refresh(); },
@@ -92,7 +103,10 @@ void ArchivePointResurrectionViewModule::Refresh() {
     Show(m_heart, !free && hearts > 0);
     Show(m_video, !free && Offer::CanShowVideo());
     Show(m_buy, !free);
-    if (m_heartLabel) m_heartLabel->SetText(std::to_string(hearts));
+    ViewTools::SetTextOrHide(m_heartLabel, free ? std::string() : OfferTexts::Held(hearts));
+    if (auto price = StoreScreen::Find<ui::Label>(Objects(), "label_price"))
+        price->SetText(std::to_string(UnlimitedPrice(DifficultyOf(GameManager::WorldNum()))));
+    StoreScreen::LayOut(Objects(), "buttons");
 }
 
 void ArchivePointResurrectionViewModule::Resume() {

@@ -10,8 +10,10 @@
 // Declining stores the run and opens the result screen, as the back key does.
 //
 // Widgets by name, each may be missing: "label_title" (text 485), "btn_free",
-// "btn_heart" with "label_heart" (the hearts held), "btn_video", "btn_buy",
-// "label_time" (the free count-down's seconds) and "btn_close".
+// "btn_heart", "label_heart" (the hearts held), "btn_video", "btn_buy" with
+// "label_price" (the diamonds of the world's unlimited continues),
+// "label_time" (the free count-down, "mm:ss"), "btn_close", and "buttons"
+// (the grid the choices stand in, laid out again as they show and hide).
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The diamond shop's state: the purchase waiting for diamonds (the last one
-// asked of DiamondManager) and the play-now call of the purchase success
-// screen.
+// asked of DiamondManager), what the last paid one took and opened, and the
+// play-now call of the purchase success screen.
 
 #include <functional>
 #include <optional>
@@ -28,6 +28,14 @@ public:
     // none is kept.
     static int PendingAmount() { return m_pending ? m_pending->price : 0; }
 
+    // The diamonds the last paid purchase took (DiamondManager), and the
+    // world it opened, which the screen that sold it sets before it opens
+    // the success screen (0: a set of worlds, or none known). The success
+    // screen says what was bought from them; it forgets the world when it
+    // closes.
+    static inline int m_spent = 0;
+    static inline int m_boughtLevel = 0;
+
     // Run by the purchase success screen's close button, cleared when that
     // screen closes.
     static inline std::function<void()> PlayNowCall;
@@ -36,9 +44,10 @@ public:
     void SubscribeEvents(EventSystem&) override {}
     void HandleEvent(const EventObject&) override {}
 
-    // Forgets both, as in a fresh process.
+    // Forgets them all, as in a fresh process.
     static void ResetForTests() {
         m_pending.reset();
+        m_spent = m_boughtLevel = 0;
         PlayNowCall = nullptr;
     }
 };

@@ -1,19 +1,19 @@
 #pragma once
 // The diamond shop (template "Prefab/UI/BuyDiamondUI"): the product table's
-// diamond packs, bought through the store. When a bought pack brings the
-// diamonds up to the pending diamond purchase's price, that purchase runs
-// again (with its own callbacks) and the shop closes.
+// diamond packs as cards (DiamondPackCards), bought through the store. When
+// a bought pack brings the diamonds up to the pending diamond purchase's
+// price, that purchase runs again (with its own callbacks) and the shop
+// closes.
 //
 // Widgets by name, each may be missing: "label_diamond" (the diamonds held),
-// "btn_close", and for the n-th pack (from 1) the button "btn_pack<n>" with
-// the labels "label_pack<n>_count" and "label_pack<n>_price".
+// "btn_close" and the pack cards.
 
 #include <string>
-#include <vector>
 
 #include "config/ConfigTables.h"
 #include "engine/ui/Label.h"
 #include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 
 namespace game {
 
@@ -33,13 +33,12 @@ public:
     void OnClickBuy(int productId);
     void OnClickClose();
     void PaySuccess(const Prop_product& product);
-    void PayFailed(int response);
 
 private:
     void Refresh();
 
+    ViewTools::GameObjectsByName m_objects;
     engine::Ref<ui::Label> m_diamondLabel;
-    std::vector<engine::Ref<ui::Label>> m_countLabels, m_priceLabels;
 };
 
 }  // namespace game

@@ -70,6 +70,7 @@ void DiamondManager::Buy(int id, int price, bool level, BuyCallBack success, Buy
     }
     // Paid: nothing waits for diamonds any more.
     BuyDiamondDataModule::m_pending.reset();
+    BuyDiamondDataModule::m_spent = price;
     PropUtil::Set_Diamond(held - price);
     AddToCount(EncodeConfig::Key::KEY_DIAMOND_CONSUME, price);
     m_levelPurchase = level;

@@ -5,6 +5,7 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
+#include "screens/store/OfferTexts.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
@@ -26,6 +27,8 @@ void InSituResurrectionViewModule::Bind(const ViewTools::GameObjectsByName& obje
     ShowText(objects, "label_title", kContinueTitleText);
     m_needLabel = StoreScreen::Find<ui::Label>(objects, "label_need");
     m_haveLabel = StoreScreen::Find<ui::Label>(objects, "label_have");
+    m_use = StoreScreen::Object(objects, "btn_use");
+    m_privilege = StoreScreen::Object(objects, "btn_privilege");
     StoreScreen::OnClick(objects, "btn_use", [this] { OnClickUse(); });
     StoreScreen::OnClick(objects, "btn_privilege", [this] { OnClickPrivilege(); });
     StoreScreen::OnClick(objects, "btn_video", [this] { OnClickVideo(); });
@@ -47,8 +50,13 @@ void InSituResurrectionViewModule::HandleEvent(const EventObject& event) {
 void InSituResurrectionViewModule::OnOpen() {
     InSitu::canPhysicisReturn = true;
     m_videoAsked = false;
-    if (m_needLabel) m_needLabel->SetText(std::to_string(InSitu::CalculateRequiredNum()));
-    if (m_haveLabel) m_haveLabel->SetText(std::to_string(PropUtil::Super_Heart()));
+    const int need = InSitu::CalculateRequiredNum();
+    const int have = PropUtil::Super_Heart();
+    if (m_needLabel) m_needLabel->SetText(OfferTexts::Count(need));
+    if (m_haveLabel) m_haveLabel->SetText(OfferTexts::Held(have));
+    if (m_use) ViewTools::SetActive(m_use, have >= need);
+    if (m_privilege) ViewTools::SetActive(m_privilege, InSitu::CanUsePrivilege());
+    StoreScreen::LayOut(Objects(), "buttons");
 }
 
 void InSituResurrectionViewModule::Resume() {

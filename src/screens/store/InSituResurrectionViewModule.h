@@ -7,9 +7,12 @@
 // (event 83, ClimbTower) instead. Otherwise closing declines: the checkpoint
 // offer when it may open, else the result screen.
 //
-// Widgets by name, each may be missing: "label_title" (text 485), "btn_use"
-// with "label_need" (the hearts it costs) and "label_have", "btn_privilege",
-// "btn_video", "btn_close".
+// Widgets by name, each may be missing: "label_title" (text 485),
+// "label_need" (the hearts the continue costs, "×N") and "label_have" (the
+// hearts held), "btn_use" (shown while the hearts held pay it),
+// "btn_privilege" (shown while the privilege may be used), "btn_video",
+// "btn_close", and "buttons" (the grid the choices stand in, laid out again
+// on opening).
 
 #include "engine/ui/Label.h"
 #include "screens/store/OfferScreen.h"
@@ -42,6 +45,7 @@ private:
     void Resume();
 
     engine::Ref<ui::Label> m_needLabel, m_haveLabel;
+    engine::Ref<engine::GameObject> m_use, m_privilege;
     bool m_videoAsked = false;
 };
 

@@ -2,17 +2,22 @@
 
 #include "config/LanguageManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "numeric/Helpers.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
+#include "screens/store/ItemIcons.h"
+#include "screens/store/OfferTexts.h"
 #include "services/monetisation/IAPManager.h"
 
 namespace game {
 
 engine::Ref<engine::GameObject> OfferScreen::OnCreate() {
     auto built = StoreScreen::Create(m_name, m_template);
-    Bind(built.objects);
+    m_objects = built.objects;
+    Bind(m_objects);
     return built.root;
 }
 
@@ -29,6 +34,21 @@ void OfferScreen::ShowText(const ViewTools::GameObjectsByName& objects, std::str
     if (widget)
         widget->SetText(
             Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(textId, "", "OfferScreen: "));
+}
+
+const Prop_product* OfferScreen::ShowProduct(const ViewTools::GameObjectsByName& objects, int productId) {
+    const Prop_product* product = IAPManager::getProductInfo(productId);
+    if (!product) {
+        Debuger::LogError("OfferScreen: the product table has no product " + std::to_string(productId));
+        return nullptr;
+    }
+    if (auto icon = StoreScreen::Find<ui::Sprite>(objects, "icon_item"))
+        icon->spriteName = ItemIcons::SpriteOf(*product);
+    ViewTools::SetTextOrHide(StoreScreen::Find<ui::Label>(objects, "label_amount"),
+                             OfferTexts::Amount(*product));
+    if (auto price = StoreScreen::Find<ui::Label>(objects, "label_price"))
+        price->SetText(IAPManager::GetProductPrice(*product));
+    return product;
 }
 
 void OfferScreen::Purchase(int productId, std::function<void()> paid, bool* backKeyFlag) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/ConfigTables.h"
 #include "screen_registry/ViewModule.h"
 #include "screens/store/StoreScreen.h"
 
@@ -34,6 +35,12 @@ protected:
     // The named label of the template shows the text of that id; nothing
     // when the template has no such label.
     static void ShowText(const ViewTools::GameObjectsByName& objects, std::string_view label, int textId);
+    // The product's widgets of the template: "icon_item" shows its picture
+    // (ItemIcons), "label_amount" what it gives (OfferTexts::Amount, hidden
+    // when that is nothing to count) and "label_price" its price. The
+    // product's row; none (logged) when the table has none, and the widgets
+    // are left as they are.
+    static const Prop_product* ShowProduct(const ViewTools::GameObjectsByName& objects, int productId);
     // Binds the buttons and widgets of a fresh root.
     virtual void Bind(const ViewTools::GameObjectsByName& objects) = 0;
     // Buys the product with the busy overlay until the store answers; `paid`
@@ -43,8 +50,12 @@ protected:
     static void Purchase(int productId, std::function<void()> paid, bool* backKeyFlag = nullptr);
     static void ShowBusy(bool busy);
 
+    // The objects of the root by name, from its creation on.
+    const ViewTools::GameObjectsByName& Objects() const { return m_objects; }
+
 private:
     std::string m_name, m_template;
+    ViewTools::GameObjectsByName m_objects;
 };
 
 }  // namespace game

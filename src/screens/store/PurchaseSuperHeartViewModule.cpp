@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "config/LanguageManager.h"
 #include "engine/core/Text.h"
 #include "framework/Singleton.h"
-#include "framework/TextFormat.h"
 #include "persistence/EncodeConfig.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueDataModules.h"
 #include "screens/store/ContinueOffer.h"
-#include "services/monetisation/IAPManager.h"
 #include "state/PropUtil.h"
 #include "state/SideModeLevels.h"
 
@@ -35,19 +32,12 @@ PurchaseSuperHeartViewModule::PurchaseSuperHeartViewModule()
 
 void PurchaseSuperHeartViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
     ShowText(objects, "label_title", kContinueTitleText);
-    m_itemLabel = StoreScreen::Find<ui::Label>(objects, "label_item");
-    m_priceLabel = StoreScreen::Find<ui::Label>(objects, "label_price");
     StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
 }
 
 void PurchaseSuperHeartViewModule::OnOpen() {
-    const Prop_product* product = IAPManager::getProductInfo(kSuperHeartProduct);
-    if (m_priceLabel && product) m_priceLabel->SetText(IAPManager::GetProductPrice(*product));
-    if (m_itemLabel && product)
-        m_itemLabel->SetText(TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(
-                                                    kItemText, "", "PurchaseSuperHeartViewModule: "),
-                                                {std::to_string(product->count)}));
+    ShowProduct(Objects(), kSuperHeartProduct);
 }
 
 void PurchaseSuperHeartViewModule::OnClickBuy() {

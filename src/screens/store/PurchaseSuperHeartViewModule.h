@@ -8,11 +8,10 @@
 // otherwise the checkpoint offer follows when a checkpoint was reached, else
 // the result screen.
 //
-// Widgets by name, each may be missing: "label_title" (text 485),
-// "label_item" (what the product gives: text 570 with its count), "btn_buy"
-// with "label_price", "btn_close".
+// Widgets by name, each may be missing: "label_title" (text 485), the
+// product's picture, amount and price (OfferScreen::ShowProduct), "btn_buy",
+// "btn_close".
 
-#include "engine/ui/Label.h"
 #include "screens/store/OfferScreen.h"
 
 namespace game {
@@ -20,7 +19,6 @@ namespace game {
 class PurchaseSuperHeartViewModule : public OfferScreen {
 public:
     static constexpr int kSuperHeartProduct = 17;
-    static constexpr int kItemText = 570;
     // Closes counted; the record's count stops there.
     static constexpr int kMaxCloses = 3;
 
@@ -33,10 +31,6 @@ public:
 
 protected:
     void Bind(const ViewTools::GameObjectsByName& objects) override;
-
-private:
-    engine::Ref<ui::Label> m_priceLabel;
-    engine::Ref<ui::Label> m_itemLabel;
 };
 
 }  // namespace game

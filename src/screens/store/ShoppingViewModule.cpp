@@ -1,18 +1,22 @@
 #include "screens/store/ShoppingViewModule.h"
 
+#include "config/LanguageManager.h"
 #include "engine/core/Text.h"
 #include "framework/DateTimeTool.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
+#include "screens/store/DiamondPackCards.h"
 #include "screens/store/StoreScreen.h"
 #include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/PreRunScreens.h"
+#include "state/PropUtil.h"
 
 namespace game {
 
@@ -69,7 +73,13 @@ void ShoppingViewModule::HandleEvent(const EventObject& event) {
 engine::Ref<engine::GameObject> ShoppingViewModule::OnCreate() {
     auto built = StoreScreen::Create(GetName(), "ShoppingUI");
     m_root = built.root;
-    const auto& objects = built.objects;
+    m_objects = built.objects;
+    const auto& objects = m_objects;
+    DiamondPackCards::Bind(objects, [this](int productId) {
+        DiamondPackCards::Buy(productId, [this](const Prop_product&) {
+            if (Views().IsOpened(GetName())) RefreshDiamonds();
+        });
+    });
     m_shieldVideoLabel = StoreScreen::Find<ui::Label>(objects, "label_shield_video");
     StoreScreen::OnClick(objects, "btn_role_frag", [this] { OnClickOpenRoleFragView(); });
     StoreScreen::OnClick(objects, "btn_shield_video", [this] { OnClickShieldVideo(); });
@@ -79,7 +89,15 @@ engine::Ref<engine::GameObject> ShoppingViewModule::OnCreate() {
 }
 
 void ShoppingViewModule::OnOpen() {
+    if (auto close = StoreScreen::Object(m_objects, "btn_close")) ViewTools::SetActive(close, !m_isTabOpen);
+    DiamondPackCards::Show(m_objects);
+    RefreshDiamonds();
     OnLanguageChange();
+}
+
+void ShoppingViewModule::RefreshDiamonds() {
+    if (auto held = StoreScreen::Find<ui::Label>(m_objects, "label_diamond"))
+        held->SetText(std::to_string(PropUtil::Get_Diamond()));
 }
 
 void ShoppingViewModule::OnClose() {
@@ -94,7 +112,9 @@ void ShoppingViewModule::RefreshShieldVideo() {
     if (!m_shieldVideoLabel) return;
     getCanShowShieldAd();
     const int left = PlayerPrefences::GetInt(EncodeConfig::KeyName(Key::key_show_shield_ad_count), 0);
-    m_shieldVideoLabel->SetText(std::to_string(std::max(left, 0)));
+    m_shieldVideoLabel->SetText(TextFormat::Format(
+        Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(kVideosLeftText, "", "ShoppingViewModule: "),
+        {std::to_string(std::max(left, 0))}));
 }
 
 void ShoppingViewModule::OnClickOpenRoleFragView() {

@@ -1,17 +1,21 @@
 #pragma once
 // The shop (template "Prefab/UI/ShoppingUI"), opened as its own screen or as
-// a tab of the home page. It offers the role-fragment page, a free shield by
-// rewarded video (advert scene 3) within a daily allowance, and the diamond
-// shop. It lists no products of its own.
+// a tab of the home page. It sells the diamond packs of the product table
+// (their cards, DiamondPackCards), offers a free shield by rewarded video
+// (advert scene 3) within a daily allowance, and leads to the role-fragment
+// page and to the diamond shop.
 //
-// Widgets by name, each may be missing: "btn_role_frag", "btn_shield_video"
-// with the label "label_shield_video" (the videos left today), "btn_diamond"
-// and "btn_close".
+// Widgets by name, each may be missing: "label_diamond" (the diamonds held),
+// the pack cards, "btn_role_frag", "btn_shield_video" with the label
+// "label_shield_video" (the videos left today), "btn_diamond" and
+// "btn_close" (hidden while the shop is the home page's tab, whose tab bar
+// leaves it).
 
 #include <string>
 
 #include "engine/ui/Label.h"
 #include "screen_registry/ViewModule.h"
+#include "screen_registry/ViewTools.h"
 #include "services/monetisation/IAdsReceiver.h"
 
 namespace game {
@@ -24,6 +28,8 @@ public:
     static constexpr int kRolePageBall = 13;
     // The day's shield videos when the remote value gives none.
     static constexpr int kShieldVideosPerDay = 5;
+    // "{0} left today", the shield videos left.
+    static constexpr int kVideosLeftText = 3008;
 
     // Set by the main menu before it opens the shop as its tab; the back key
     // then goes to the home tab instead of closing the shop. Cleared when the
@@ -58,8 +64,10 @@ public:
 
 private:
     void RefreshShieldVideo();
+    void RefreshDiamonds();
 
     engine::Ref<engine::GameObject> m_root;
+    ViewTools::GameObjectsByName m_objects;
     engine::Ref<ui::Label> m_shieldVideoLabel;
 };
 

@@ -1,13 +1,17 @@
 #include "screens/store/SmallOfferScreens.h"
 
+#include "config/LanguageManager.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "framework/Singleton.h"
+#include "framework/TextFormat.h"
 #include "run/GameHud.h"
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/store/ContinueOffer.h"
 #include "screens/store/PlayPackageDataModule.h"
+#include "services/bridge/CloudUtils.h"
 #include "services/monetisation/ADUtils.h"
 #include "state/SideModeScreens.h"
 
@@ -27,6 +31,10 @@ PurchaseInfiniteBallViewModule::PurchaseInfiniteBallViewModule()
 void PurchaseInfiniteBallViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
     StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+}
+
+void PurchaseInfiniteBallViewModule::OnOpen() {
+    ShowProduct(Objects(), kPremiumProduct);
 }
 
 void PurchaseInfiniteBallViewModule::SubscribeEvents(EventSystem& eventSystem) {
@@ -49,6 +57,10 @@ ArchivingPopViewModule::ArchivingPopViewModule()
 void ArchivingPopViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
     StoreScreen::OnClick(objects, "btn_buy", [this] { OnClickBuy(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { OnClickClose(); });
+}
+
+void ArchivingPopViewModule::OnOpen() {
+    ShowProduct(Objects(), kRevivePackageProduct);
 }
 
 void ArchivingPopViewModule::OnClickBuy() {
@@ -74,6 +86,16 @@ ReviveActiviyViewModule::ReviveActiviyViewModule()
 void ReviveActiviyViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
     StoreScreen::OnClick(objects, "btn_video", [this] { OnClickVideo(); });
     StoreScreen::OnClick(objects, "btn_close", [this] { Close(); });
+}
+
+void ReviveActiviyViewModule::OnOpen() {
+    // As long as the revive button's count-down that the video starts.
+    const std::string text = CloudUtils::GameCloudValue(kFreeTimeKey, std::to_string(kFreeSeconds));
+    const int64_t seconds = engine::text::ParseInt64(text).value_or(kFreeSeconds);
+    ViewTools::SetTextOrHide(StoreScreen::Find<ui::Label>(Objects(), "label_amount"),
+                             TextFormat::Format(Singleton<LanguageManager>::GetSingleton().GetInfoByIDOr(
+                                                    kMinutesText, "", "ReviveActiviyViewModule: "),
+                                                {std::to_string((seconds + 59) / 60)}));
 }
 
 void ReviveActiviyViewModule::SubscribeEvents(EventSystem& eventSystem) {
@@ -113,6 +135,7 @@ void PlayPackageViewModule::Bind(const ViewTools::GameObjectsByName& objects) {
 
 void PlayPackageViewModule::OnOpen() {
     PlayPackageDataModule::MarkShown();
+    ShowProduct(Objects(), kPlayPackageProduct);
 }
 
 void PlayPackageViewModule::OnClickBuy() {

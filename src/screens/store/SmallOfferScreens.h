@@ -3,7 +3,9 @@
 // heart-guidance purchase pop-up, the revive-activity video, the item
 // message and the 24-hour play package's offer. Widgets by name, each may be
 // missing: "btn_buy" (or "btn_video") and "btn_close" (the play package's
-// quit button is "btn_quit").
+// quit button is "btn_quit"); an offer of a product shows its picture,
+// amount and price (OfferScreen::ShowProduct), the revive video the minutes
+// it makes revives free for in "label_amount".
 
 #include "screens/store/OfferScreen.h"
 
@@ -14,7 +16,10 @@ namespace game {
 // purchase is recorded (event 13).
 class PurchaseInfiniteBallViewModule : public OfferScreen {
 public:
+    static constexpr int kPremiumProduct = 14;
+
     PurchaseInfiniteBallViewModule();
+    void OnOpen() override;
     void SubscribeEvents(EventSystem& eventSystem) override;
     void HandleEvent(const EventObject& event) override;
     void OnClickBuy();
@@ -31,6 +36,7 @@ public:
     static constexpr int kRevivePackageProduct = 10;
 
     ArchivingPopViewModule();
+    void OnOpen() override;
     void OnClickBuy();
     void OnClickClose();
 
@@ -44,8 +50,14 @@ protected:
 class ReviveActiviyViewModule : public OfferScreen {
 public:
     static constexpr int kVideoScene = 41;
+    // The remote value of the free revives' seconds, its default, and the
+    // text of the minutes it shows ("{0}分钟").
+    static constexpr const char* kFreeTimeKey = "key_fuhuoactivity_time";
+    static constexpr int kFreeSeconds = 300;
+    static constexpr int kMinutesText = 3006;
 
     ReviveActiviyViewModule();
+    void OnOpen() override;
     void SubscribeEvents(EventSystem& eventSystem) override;
     // 115 with scene 41: the video paid, the screen closes.
     void HandleEvent(const EventObject& event) override;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Grid.h"
 #include "framework/Debuger.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
@@ -40,6 +41,10 @@ void OnClick(const ViewTools::GameObjectsByName& objects, std::string_view name,
     auto found = objects.find(name);
     if (found == objects.end() || !found->second) return;
     ViewTools::subscribeButtonEvent(found->second, std::move(click));
+}
+
+void LayOut(const ViewTools::GameObjectsByName& objects, std::string_view grid) {
+    if (auto found = Find<ui::Grid>(objects, grid)) found->Reposition();
 }
 
 }  // namespace game::StoreScreen

@@ -40,4 +40,8 @@ engine::Ref<T> Find(const ViewTools::GameObjectsByName& objects, std::string_vie
     return objects.contains(name) ? ViewTools::GetComponentOf<T>(objects, name) : engine::Ref<T>();
 }
 
+// Lays out the named grid again (after its children were shown or hidden);
+// nothing when the template has no such grid.
+void LayOut(const ViewTools::GameObjectsByName& objects, std::string_view grid);
+
 }  // namespace game::StoreScreen

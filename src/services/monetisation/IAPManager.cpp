@@ -23,6 +23,10 @@ namespace game {
 namespace {
 constexpr int kIAPManagerTextOffline = 46;
 constexpr int kTextOk = 58;
+// The toast of a purchase that did not go through: declined, failed or not
+// possible here.
+constexpr int kPurchaseNotCompletedText = 3001;
+constexpr float kNotCompletedToastSeconds = 2;
 constexpr int kFailed = -1;
 constexpr int kNoGift = -1;
 constexpr int kEmptySlot = -1;
@@ -60,6 +64,9 @@ bool IsPrintable(std::string_view text) {
     return true;
 }
 
+void TellNotCompleted() {
+    ViewTools::ShowToast(TextById(kPurchaseNotCompletedText), kNotCompletedToastSeconds);
+}
 void Refuse(std::string_view what, std::string_view text, const std::string& why) {
     engine::Log::Warning("IAPManager: " + std::string(what) + " \"" + std::string(text.substr(0, 80)) +
                          "\" is ignored: " + why);
@@ -85,6 +92,7 @@ void IAPManager::PurchaseProduct(const Prop_product* product, SuccessAction onSu
     }
     auto fail = [&onFailure](const std::string& why) {
         engine::Log::Warning("IAPManager: the purchase fails: " + why);
+        TellNotCompleted();
         if (onFailure) onFailure(kFailed);
     };
     if (!product) return fail("no product");
@@ -121,6 +129,7 @@ void IAPManager::onPayCallback(std::string_view text) {
     if (field("status") != "success" || !product) {
         if (!product)
             engine::Log::Error("IAPManager: product " + std::to_string(pending.productId) + " has gone");
+        TellNotCompleted();
         if (pending.onFailure) pending.onFailure(kFailed);
         return;
     }

@@ -7,7 +7,9 @@
 // product id is taken, and only once: the purchase is forgotten before its
 // items are granted. "success" grants the product's items (a gift's five
 // slots, else prop_id x count, each raising CC_PROP_REFRESH) and then runs the
-// success callback; any other status runs the failure callback with -1.
+// success callback; any other status runs the failure callback with -1. A
+// purchase that fails, at once or by its answer, says so in a toast before
+// its failure callback runs.
 // Nothing is ever granted for an answer nobody waits for, a second answer or
 // an unreadable one. A pending purchase does not end with the busy overlay,
 // which closes itself after 20 s: a payment the store confirms later is still

@@ -386,13 +386,18 @@ TEST_F(ContinueOffersTest, TheSuperHeartOffersClosesAreCountedToThreeUntilABuy) 
     EXPECT_EQ(record(), "1,0");
 }
 
-// Each continue offer says what it asks; the super-heart offer also what the
-// purchase gives and its price.
-TEST_F(ContinueOffersTest, EveryContinueOfferShowsItsTitleAndTheSuperHeartsItemAndPrice) {
-    auto text = [this](const std::string& screen, const char* name) {
-        const auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(screen));
-        const auto label = game::ViewTools::GetComponentOf<ui::Label>(objects, name);
-        return label ? label->text() : std::string("(none)");
+// Each continue offer says what it asks, and every offer of a product shows
+// the product's picture, what it gives and its price: counts, a time and
+// "for good" from the product's row; the in-place offer the super hearts it
+// costs and those held, the checkpoint offer the hearts held and the
+// diamonds of the world's unlimited continues.
+TEST_F(ContinueOffersTest, EveryOfferShowsItsTitlePictureAmountAndPrice) {
+    auto objects = [this](const std::string& screen) {
+        return game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(screen));
+    };
+    auto text = [&objects](const std::string& screen, const char* name) {
+        const auto label = game::ViewTools::GetComponentOf<ui::Label>(objects(screen), name);
+        return !label ? std::string("(none)") : label->gameObject()->activeInHierarchy() ? label->text() : "";
     };
     for (const auto& screen : {V::PurchaseSuperHeartViewModule, V::InSituResurrectionViewModule,
                                V::ArchivePointResurrectionViewModule, V::ResurrectionSituViewModule}) {
@@ -400,9 +405,52 @@ TEST_F(ContinueOffersTest, EveryContinueOfferShowsItsTitleAndTheSuperHeartsItemA
         EXPECT_EQ(text(screen, "label_title"), "t485") << screen;
         views.CloseView(screen);
     }
-    Open(V::PurchaseSuperHeartViewModule);
-    EXPECT_EQ(text(V::PurchaseSuperHeartViewModule, "label_item"), "t570") << "the text has no count to fill";
-    EXPECT_FALSE(text(V::PurchaseSuperHeartViewModule, "label_price").empty());
+
+    auto premium = std::make_shared<game::PurchaseInfiniteBallViewModule>();
+    views.RegisterViewModule(premium);
+    struct Case {
+        std::string screen;
+        std::string sprite, amount, price;
+    };
+    for (const Case& c : std::vector<Case>{
+             {V::PurchaseSuperHeartViewModule, "super_heart", "t3005:5", "$0.99"},
+             {V::ArchivingPopViewModule, "fuhuo", "t3005:99", "$0.99"},
+             {V::PlayPackageViewModule, "unlimited_revive", "t3002:24", "$0.99"},
+             {V::PurchaseInfiniteBallViewModule, "infinite", "t3004", "$4.99"},
+         }) {
+        SCOPED_TRACE(c.screen);
+        Open(c.screen);
+        const auto icon = game::ViewTools::GetComponentOf<ui::Sprite>(objects(c.screen), "icon_item");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->spriteName, c.sprite);
+        EXPECT_TRUE(icon->atlas && icon->atlas->GetSprite(c.sprite)) << "the atlas draws no " << c.sprite;
+        EXPECT_EQ(text(c.screen, "label_amount"), c.amount);
+        EXPECT_EQ(text(c.screen, "label_price"), c.price);
+        views.CloseView(c.screen);
+    }
+
+    // In place: two super hearts due, one held, so no heart button; no
+    // privilege either.
+    game::InSituResurrectionDataModule::m_inSituTimes = 1;
+    PropUtil::SetSuper_Heart(1);
+    Open(V::InSituResurrectionViewModule);
+    EXPECT_EQ(text(V::InSituResurrectionViewModule, "label_need"), "t3005:2");
+    EXPECT_EQ(text(V::InSituResurrectionViewModule, "label_have"), "t3007:1");
+    const auto inSituObjects = objects(V::InSituResurrectionViewModule);
+    EXPECT_FALSE(game::ViewTools::GetObjectOf(inSituObjects, "btn_use")->activeSelf());
+    EXPECT_FALSE(game::ViewTools::GetObjectOf(inSituObjects, "btn_privilege")->activeSelf());
+    EXPECT_TRUE(game::ViewTools::GetObjectOf(inSituObjects, "btn_video")->activeSelf());
+    views.CloseView(V::InSituResurrectionViewModule);
+
+    // At a checkpoint: three hearts held, and world 12's continues for good
+    // at its difficulty's price.
+    WithCheckpoints();
+    PropUtil::Set_Fuhuo(3);
+    Open(V::ArchivePointResurrectionViewModule);
+    EXPECT_EQ(text(V::ArchivePointResurrectionViewModule, "label_heart"), "t3007:3");
+    EXPECT_EQ(text(V::ArchivePointResurrectionViewModule, "label_price"),
+              std::to_string(game::ArchivePointResurrectionViewModule::UnlimitedPrice(
+                  game::ArchivePointResurrectionViewModule::DifficultyOf(kWorld))));
 }
 
 TEST_F(ContinueOffersTest, InATowerClimbTheDeclinesAskTheRetainPopUpAndAContinueGivesHealth) {

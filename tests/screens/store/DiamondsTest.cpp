@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
+#include "engine/ui/Label.h"
 #include "persistence/EncodeConfig.h"
+#include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 
 namespace store_test {
@@ -88,6 +90,28 @@ TEST_F(DiamondsTest, APackShortOfThePriceKeepsTheShopAndClosingItForgetsThePurch
     EXPECT_EQ(outcomes, std::vector<std::string>{"fail 7"}) << "an old purchase never runs again";
     EXPECT_EQ(PropUtil::Get_Diamond(), 600);
     EXPECT_EQ(Stored(Key::KEY_DIAMOND_BUY), "600");
+}
+
+// The success screen says what the last purchase opened: the world the
+// screen that sold it names, else a whole set, and the diamonds it took.
+TEST_F(DiamondsTest, TheSuccessScreenSaysWhatWasBought) {
+    auto text = [this](const char* name) {
+        const auto objects =
+            game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(V::BuyDiamondSuccessViewModule));
+        const auto label = game::ViewTools::GetComponentOf<ui::Label>(objects, name);
+        return label->gameObject()->activeSelf() ? label->text() : std::string("(hidden)");
+    };
+    PropUtil::Set_Diamond(100);
+    Buy(kCheapGoods);
+    game::BuyDiamondDataModule::m_boughtLevel = 11;
+    views.OpenView(V::BuyDiamondSuccessViewModule);
+    EXPECT_EQ(text("label_item"), "t3010:t10011");
+    EXPECT_EQ(text("label_spent"), "-60");
+    views.CloseView(V::BuyDiamondSuccessViewModule);
+    EXPECT_EQ(game::BuyDiamondDataModule::m_boughtLevel, 0) << "the world is forgotten with the screen";
+
+    views.OpenView(V::BuyDiamondSuccessViewModule);
+    EXPECT_EQ(text("label_item"), "t3011:{0}") << "the texts of these tests all take a value";
 }
 
 TEST_F(DiamondsTest, TheSuccessScreenRunsThePlayNowCallOnItsButtonAndForgetsItOnAnyClose) {

@@ -6,10 +6,13 @@
 
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "framework/DateTimeTool.h"
 #include "outcome/PropsShield.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerPrefences.h"
+#include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
 #include "state/PreRunScreens.h"
 
@@ -122,13 +125,41 @@ TEST_F(ShopTest, TheSelectionArmsAHeldShieldAfterTellingTheHudAndWithoutOneAsksI
     EXPECT_FALSE(game::PropsShield::IsUseingShield());
 }
 
-TEST_F(ShopTest, TheShopsTemplateWiresItsButtons) {
+// The shop's page: each pack on a card of its own with its price, bought by
+// a tap on the card (the diamonds held follow), the shield videos left
+// today, the row that leads to the roles, and the back button of the shop
+// as its own screen, which the home page's tab has not.
+TEST_F(ShopTest, TheShopSellsItsPacksFromTheirCardsAndLeadsToTheRoles) {
     views.OpenView(V::ShoppingViewModule);
-    TapAt(0, -30);
-    EXPECT_TRUE(views.IsOpened(V::BuyDiamondViewModule));
-    views.CloseView(V::BuyDiamondViewModule);
-    TapAt(0, -140);
+    auto objects = game::ViewTools::CollectAllGameObjects(views.GetViewGameObject(V::ShoppingViewModule));
+    auto text = [&objects](const char* name) {
+        return game::ViewTools::GetComponentOf<ui::Label>(objects, name)->text();
+    };
+    EXPECT_EQ(text("label_pack1_count"), "100");
+    EXPECT_EQ(text("label_pack2_count"), "500");
+    EXPECT_EQ(text("label_pack2_price"), "$0.99");
+    EXPECT_EQ(game::ViewTools::GetComponentOf<ui::Sprite>(objects, "icon_pack2")->spriteName,
+              "diamond_pack_2");
+    EXPECT_FALSE(game::ViewTools::GetObjectOf(objects, "btn_pack3")->activeSelf()) << "two packs, two cards";
+    EXPECT_EQ(text("label_shield_video"), "t3008:5");
+    EXPECT_EQ(text("label_diamond"), "0");
+
+    TapAt(-255, 305);
+    EXPECT_TRUE(views.IsOpened(V::ProcessViewModule));
+    Approve("rb.diamond100");
+    EXPECT_EQ(PropUtil::Get_Diamond(), 100);
+    EXPECT_EQ(text("label_diamond"), "100");
+    EXPECT_FALSE(views.IsOpened(V::ProcessViewModule));
+
+    TapAt(0, -180);
+    EXPECT_TRUE(views.IsOpened(V::RoleFragCollectViewModule));
+    views.CloseView(V::RoleFragCollectViewModule);
+    TapAt(-300, 585);
     EXPECT_FALSE(views.IsOpened(V::ShoppingViewModule));
+
+    ShoppingViewModule::m_isTabOpen = true;
+    views.OpenView(V::ShoppingViewModule);
+    EXPECT_FALSE(game::ViewTools::GetObjectOf(objects, "btn_close")->activeSelf());
 }
 
 }  // namespace

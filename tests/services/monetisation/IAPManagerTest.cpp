@@ -81,22 +81,32 @@ TEST_F(IAPManagerTest, PurchasesThatCannotRunFailOrShowTheOfflineDialog) {
     EXPECT_FALSE(views.IsOpened(game::ViewsName::ProcessViewModule));
     EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(CallsOf("Pay").empty());
+    EXPECT_FALSE(views.IsOpened(game::ViewsName::ToastViewModule));
     engine::Application::SetInternetReachability(engine::Reachability::ReachableViaLocalAreaNetwork);
 
-    // No product, no support: the failure at once.
+    // No product, no support: the failure at once, told in the toast.
     test::OpenLog log;
-    Buy(999);
-    platform::Desktop::SetSetting("pay.mode", "unsupported");
-    Buy(kShieldProduct);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"failure -1", "failure -1"}));
+    for (const char* mode : {"approve", "unsupported"}) {
+        SCOPED_TRACE(mode);
+        platform::Desktop::SetSetting("pay.mode", mode);
+        views.CloseView(game::ViewsName::ToastViewModule);
+        Buy(std::string_view(mode) == "approve" ? 999 : kShieldProduct);
+        EXPECT_EQ(outcomes.back(), "failure -1");
+        EXPECT_TRUE(views.IsOpened(game::ViewsName::ToastViewModule));
+        EXPECT_EQ(ToastText(), "t3001");
+    }
     EXPECT_EQ(CallsOf("Pay"), std::vector<std::string>{"isSupport()"});
 
-    // Declined: the failure when the store answers, and nothing granted.
+    // Declined: the failure and the toast when the store answers, and
+    // nothing granted.
     outcomes.clear();
+    views.CloseView(game::ViewsName::ToastViewModule);
     platform::Desktop::SetSetting("pay.mode", "decline");
     Buy(kShieldProduct);
+    EXPECT_FALSE(views.IsOpened(game::ViewsName::ToastViewModule));
     tree.Frame();
     EXPECT_EQ(outcomes, std::vector<std::string>{"failure -1"});
+    EXPECT_EQ(ToastText(), "t3001");
     EXPECT_EQ(PropUtil::Get_Shield(), shields);
 }
 

@@ -155,11 +155,14 @@ protected:
     static std::vector<game::Language_languagetable> TextRows() {
         std::vector<game::Language_languagetable> rows;
         std::vector<int> ids(std::begin(kTextIds), std::end(kTextIds));
-        ids.insert(ids.end(), {46, 470, 485, 570});
+        ids.insert(ids.end(),
+                   {46, 470, 485, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3010, 3011, 10011});
         for (int id : ids) {
             game::Language_languagetable row;
             row.id = id;
-            row.chinesesimplified = "t" + std::to_string(id);
+            // The offers' amounts show what they were filled with.
+            row.chinesesimplified =
+                "t" + std::to_string(id) + (id >= 3002 && id < 4000 && id != 3004 ? ":{0}" : "");
             rows.push_back(row);
         }
         return rows;

@@ -1,5 +1,5 @@
 // The shop's and the offers' screens: the buy and second-choice buttons
-// (green and blue pills), a text button's plate, the role-fragment shop's
+// (green and blue pills, the green one pressed), a text button's plate, the role-fragment shop's
 // item cards (plain and on sale, the sale's glow and time tag), the badge of
 // a count, and the sale's panel with its fragment bar (track, fill, the
 // share to come and the bar's head).
@@ -14,6 +14,7 @@ using namespace look;
 UI_ATLAS_FAMILY(shop, "UI/Common/Shapes") {
     return {
         {{"btn_green"}, 96, 52, 22, Button(kGreen)},
+        {{"btn_green_press"}, 96, 52, 22, Button(Shade(kGreen, 0.82f))},
         {{"btn_blue"}, 96, 52, 22, Button(kBlue)},
         {{"btn_text"}, 96, 48, 20, ShadePlateWith(nullptr)},
         {{"sale_bg"}, 96, 96, 26, Panel()},
