@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "framework/Singleton.h"
 #include "screen_registry/ViewModuleManager.h"
 
@@ -30,6 +31,15 @@ std::string Position(engine::Vector2 at) {
 std::string UnderFinger(engine::Vector2 at) {
     const auto hit = ui::EventCamera::Raycast(at);
     return hit ? hit->name : std::string("nothing");
+}
+
+// The texts of the shown labels under the root.
+std::vector<std::string> ShownTexts(const engine::Ref<engine::GameObject>& root) {
+    std::vector<std::string> texts;
+    if (!root) return texts;
+    for (const auto& label : root->GetComponentsInChildren<ui::Label>())
+        if (label->enabled && !label->text().empty()) texts.push_back(label->text());
+    return texts;
 }
 
 void Say(const std::string& line) {
@@ -208,6 +218,24 @@ bool RoadPlayer::Run(const RoadStep& step) {
             }
             return true;
 #endif
+        case Kind::See: {
+            if (!views.IsOpened(step.screen)) {
+                Fail(step, step.screen + " is not open");
+                return false;
+            }
+            const auto shown = ShownTexts(views.GetViewGameObject(step.screen));
+            for (const std::string& text : shown)
+                if (text.find(step.text) != std::string::npos) {
+                    Say("saw \"" + step.text + "\" on " + step.screen);
+                    return true;
+                }
+            if (m_elapsed < step.seconds) return false;
+            std::string all;
+            for (const std::string& text : shown) all += (all.empty() ? "\"" : ", \"") + text + "\"";
+            Fail(step, step.screen + " shows no \"" + step.text + "\" (its labels show " +
+                           (all.empty() ? std::string("nothing") : all) + ")");
+            return false;
+        }
         case Kind::Close:
             // As the window's close button: the application quits at the end
             // of this frame, and every behaviour hears OnApplicationQuit.

@@ -43,6 +43,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"report", {Kind::Report, 0, 0, "report"}},
         {"close", {Kind::Close, 0, 0, "close"}},
         {"open", {Kind::Open, 1, 1, "open SCREEN"}},
+        {"see", {Kind::See, 2, 2, "see SCREEN TEXT"}},
     };
     return commands;
 }
@@ -132,6 +133,11 @@ std::optional<RoadStep> StepOf(const std::vector<std::string>& words, std::strin
             break;
         case Kind::Open:
             step.screen = args[0];
+            break;
+        case Kind::See:
+            step.screen = args[0];
+            step.text = args[1];
+            step.seconds = kRoadSeeSeconds;
             break;
         case Kind::Touch:
         case Kind::Drag: {
@@ -252,6 +258,13 @@ std::optional<std::vector<RoadStep>> ParseRoadScript(const std::string& text, st
             const size_t start = line.find_first_not_of(" \t", line.find("type") + 4);
             const size_t end = line.find_last_not_of(" \t\r");
             words = {"type", line.substr(start, end + 1 - start)};
+        }
+        // What a see line looks for is the rest of the line after its screen.
+        if (formatSeen && words[0] == "see" && words.size() > 2) {
+            const size_t screen = line.find(words[1], line.find("see") + 3);
+            const size_t start = line.find_first_not_of(" \t", screen + words[1].size());
+            const size_t end = line.find_last_not_of(" \t\r");
+            words = {"see", words[1], line.substr(start, end + 1 - start)};
         }
         if (!formatSeen) {
             if (words.size() != 2 || words[0] != "road")

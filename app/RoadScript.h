@@ -39,6 +39,11 @@
 //                               record, lives and items, the settings,
 //                               the leaderboard name
 //   close                       closes the game, as closing its window does
+//   see SCREEN TEXT             until a shown label of the open screen
+//                               holds the text (the rest of the line,
+//                               spaces and all; a price, an amount, a
+//                               toast's words), at most 5 s; the script
+//                               fails naming what its labels show
 //   open SCREEN                 opens a screen by its name, as the game's
 //                               code does, with the data the game would
 //                               hand it there (GalleryOpen.h; developer
@@ -68,14 +73,15 @@ struct RoadStep {
         Expect,
         Report,
         Close,
-        Open
+        Open,
+        See
     };
     Kind kind = Kind::Sleep;
     int line = 0;            // the script line, from 1
-    std::string screen;      // wait, tap, open
+    std::string screen;      // wait, tap, open, see
     std::string object;      // tap
     std::string file;        // steer: the path as written
-    std::string text;        // type: what it types, escapes read; clock: the time as written
+    std::string text;        // type: what it types, escapes read; clock: the time as written; see
     engine::Vector2 from;    // touch, drag
     engine::Vector2 to;      // drag
     float seconds = 0;       // wait: the time limit; drag: its length; sleep; later
@@ -87,8 +93,10 @@ struct RoadStep {
 // The command word of a step's kind ("wait", "tap", ...).
 const char* CommandName(RoadStep::Kind kind);
 
-// The default time limit of a wait and length of a drag.
+// The default time limit of a wait and length of a drag, and the time a
+// see waits for its text.
 inline constexpr float kRoadWaitSeconds = 30;
+inline constexpr float kRoadSeeSeconds = 5;
 inline constexpr float kRoadDragSeconds = 0.3f;
 
 // The steps of a script's text; none, with "line N: the reason", when a

@@ -32,11 +32,12 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
         "close\n"
         "later 21600.4\n"
         "clock 2020-02-29 23:59:58\n"
-        "type  新名字 Ann\\b\\\\x\\n  \n";
+        "type  新名字 Ann\\b\\\\x\\n  \n"
+        "see  ToastViewModule   购买 未完成  \n";
     std::string error;
     const auto steps = ParseRoadScript(text, &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 16u);
+    ASSERT_EQ(steps->size(), 17u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 4);
@@ -73,6 +74,11 @@ TEST(RoadScriptTest, ReadsEveryCommandWithItsDefaults) {
     // A type line types the rest of its line, inner spaces kept, escapes read.
     EXPECT_EQ(s[15].kind, Kind::Type);
     EXPECT_EQ(s[15].text, "新名字 Ann\b\\x\n");
+    // A see line looks for the rest of its line after the screen.
+    EXPECT_EQ(s[16].kind, Kind::See);
+    EXPECT_EQ(s[16].screen, "ToastViewModule");
+    EXPECT_EQ(s[16].text, "购买 未完成");
+    EXPECT_FLOAT_EQ(s[16].seconds, kRoadSeeSeconds);
     EXPECT_STREQ(CommandName(Kind::Expect), "expect");
 }
 
@@ -109,6 +115,7 @@ TEST(RoadScriptTest, RefusesWrongLinesNamingThem) {
         {"road 1\ntype\n", "line 2: it takes type TEXT"},
         {"road 1\ntype a\\tb\n", "line 2: a type line's escapes are \\b, \\n and \\\\"},
         {"road 1\nexpect died row\n", "line 2: \"row\" is not a row"},
+        {"road 1\nsee ShoppingViewModule\n", "line 2: it takes see SCREEN TEXT"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -10,7 +10,8 @@
 # LINE written with a leading "then " must match a line after the one the
 # LINE before it matched (what happens later on the road, such as a world
 # locked again once the clock moved on). MESSAGE says what is wrong when it
-# does not.
+# does not. ROAD_GAME_OPTIONS, when set, are passed to every start (how the
+# phone-side stand-in answers: --pay decline).
 game="$1"
 roads="$2"
 shift 2
@@ -21,7 +22,8 @@ old_ifs="$IFS"
 IFS=,
 for road in $roads; do
   IFS="$old_ifs"
-  "$game" --headless --script "$road" --data-dir "$work/data" >"$work/start" 2>"$work/err"
+  # shellcheck disable=SC2086 # the options are words
+  "$game" --headless --script "$road" --data-dir "$work/data" ${ROAD_GAME_OPTIONS:-} >"$work/start" 2>"$work/err"
   rc=$?
   cat "$work/start" >>"$work/log"
   grep '^rollingbeat: ' "$work/start" | grep -v '^rollingbeat: trace '
