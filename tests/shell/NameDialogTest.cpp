@@ -37,7 +37,7 @@ protected:
         const std::filesystem::path flags = game::LeaderboardDataManager::Leaderboard_GuoQi_Path();
         std::filesystem::create_directories(flags);
         std::filesystem::copy_file(
-            std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard" / "default.png",
+            std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "Leaderboard" / "default.png",
             flags / (code + ".png"));
     }
     static std::string Stored(Key key) { return EncodeConfig::GetConfigUnecode(key, "<none>"); }
@@ -91,7 +91,8 @@ TEST_F(NameDialogTest, EachCountryShowsItsFlagOrItsCode) {
         }
     }
     nameDialog->ChangeCountryCode("FR");
-    EXPECT_EQ(nameDialog->m_CountryPic->mainTexture->width(), 48) << "the flag is sized by its picture";
+    EXPECT_EQ(nameDialog->m_CountryPic->mainTexture->width(), 96)
+        << "the flag is sized by its picture (the built-in one is 96 wide)";
 }
 
 TEST_F(NameDialogTest, ConfirmNeedsANameAndThenStoresAndCloses) {

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         ViewsFixture::SetUp();
-        std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard",
+        std::filesystem::copy(std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "Leaderboard",
                               folder / "Leaderboard", std::filesystem::copy_options::recursive);
         PutRows(TextRows());
         PutRows(CnRows());

@@ -8,21 +8,42 @@ namespace tools::templates {
 
 namespace {
 
-constexpr int kIconSize = 64;
+constexpr int kIconSize = 128;
+// Samples per pixel side: the edges are smoothed over a 4 x 4 grid.
+constexpr int kIconSamples = 4;
 
-// A filled disc of the colour with a lighter rim, on a clear ground.
-std::vector<uint8_t> Badge(engine::Color fill) {
+// The small levels' sign: three steps rising to the right, in fractions of
+// the picture from its top-left corner.
+bool OnSteps(float u, float v) {
+    if (v > 0.72f || u < 0.26f || u > 0.74f) return false;
+    if (u < 0.42f) return v >= 0.58f;
+    if (u < 0.58f) return v >= 0.44f;
+    return v >= 0.30f;
+}
+
+// A disc of the colour with a darker rim and a white sign, on a clear ground.
+std::vector<uint8_t> SignBadge(engine::Color fill, bool (*sign)(float, float)) {
     engine::Texture2D texture(kIconSize, kIconSize, engine::TextureFormat::RGBA32);
-    const float centre = (kIconSize - 1) * 0.5f;
-    const float radius = kIconSize * 0.5f - 1;
-    const engine::Color rim = engine::Color::Lerp(fill, engine::Color::white(), 0.5f);
+    const engine::Color rim = engine::Color::Lerp(fill, engine::Color::black(), 0.3f);
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
-            const float distance = std::hypot(x - centre, y - centre);
-            engine::Color c = distance > radius       ? engine::Color(0, 0, 0, 0)
-                              : distance > radius - 4 ? rim
-                                                      : fill;
-            texture.SetPixel(x, y, c);
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < kIconSamples; ++sy)
+                for (int sx = 0; sx < kIconSamples; ++sx) {
+                    const float u = (x + (sx + 0.5f) / kIconSamples) / kIconSize;
+                    // Texture rows count from the bottom; the sign's from the top.
+                    const float v = 1 - (y + (sy + 0.5f) / kIconSamples) / kIconSize;
+                    const float d = std::hypot(u - 0.5f, v - 0.5f);
+                    if (d > 0.48f) continue;
+                    const engine::Color c = sign(u, v) ? engine::Color::white() : d > 0.42f ? rim : fill;
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    a += 1;
+                }
+            const float n = kIconSamples * kIconSamples;
+            texture.SetPixel(x, y,
+                             a > 0 ? engine::Color(r / a, g / a, b / a, a / n) : engine::Color(0, 0, 0, 0));
         }
     }
     texture.Apply(false);
@@ -32,7 +53,7 @@ std::vector<uint8_t> Badge(engine::Color fill) {
 }  // namespace
 
 std::vector<TextureFile> ScreenIcons() {
-    return {{"Icon/smallactiv", Badge(engine::Color(0.25f, 0.55f, 0.95f, 1))}};
+    return {{"Icon/smallactiv", SignBadge(engine::Color(1.0f, 0.77f, 0.22f, 1), OnSteps)}};
 }
 
 }  // namespace tools::templates

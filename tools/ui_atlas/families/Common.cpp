@@ -54,7 +54,7 @@ UI_ATLAS_FAMILY(common, "UI/Common/Shapes") {
         {{"reward_badge"}, 96, 96, 0, DiscWith([](const Frame& f) { return StarSign(f); })},
         {{"small_level_front"}, 96, 96, 0, DiscWith(StepsSign)},
         // Plain shapes that take their widget's colour.
-        {{"red_point", "new_badge", "ball_icon", "icon_frag", "switch_bg"}, 48, 48, 0, Flat(Disc)},
+        {{"red_point", "new_badge", "switch_bg"}, 48, 48, 0, Flat(Disc)},
         {{"ring_big", "ring_small"}, 96, 96, 0, Flat([](const Frame& f) {
              return Ring(f.At(0.5f, 0.5f), f.Side(0.36f), f.Side(0.47f));
          })},

@@ -113,7 +113,7 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
         {{"effect_up"}, 32, 30, 0, Fade(true)},
         {{"effect_down"}, 32, 30, 0, Fade(false)},
         {{"diamond", "diamond_small"}, 64, 64, 0, Flat(GemSign, kDiamond)},
-        {{"frag", "role_frag"}, 96, 96, 0, Icon(kViolet, PieceSign, kGold)},
+        {{"frag", "role_frag", "icon_frag"}, 96, 96, 0, Icon(kViolet, PieceSign, kGold)},
         {{"gift_box"}, 64, 64, 0, Flat(GiftSign, kRed)},
         {{"mysticgift"}, 96, 96, 0, Icon(kViolet, GiftSign)},
         {{"key"}, 90, 90, 0, Icon(kGold, KeySign)},
@@ -172,7 +172,7 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
         {{"equip"}, 48, 48, 0, Icon(kGreen, CheckSign)},
         {{"unequip"}, 48, 48, 0, Badge(kGrey)},
         // The roles' pictures: the first role is the white ball.
-        {{"role_1", "ball_1", "xueqiu"}, 90, 90, 0, Ball(engine::Color32(240, 240, 246, 255))},
+        {{"role_1", "ball_1", "xueqiu", "ball_icon"}, 90, 90, 0, Ball(engine::Color32(240, 240, 246, 255))},
         {{"role_101"}, 96, 96, 0, Ball(kRed)},
         {{"role_102"}, 96, 96, 0, Ball(kBlue)},
         {{"role_103"}, 96, 96, 0, Ball(kGreen)},

@@ -33,7 +33,7 @@ protected:
         MonetisationFixture::SetUp();
         previousDevice = engine::Application::persistentDataPath();
         engine::Application::SetPersistentDataPath(device.str());
-        std::filesystem::copy(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard",
+        std::filesystem::copy(std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "Leaderboard",
                               folder / "Leaderboard", std::filesystem::copy_options::recursive);
         auto texts = TextRows();
         for (auto [id, text] : std::vector<std::pair<int, const char*>>{{439, "end {0}/{1}"},

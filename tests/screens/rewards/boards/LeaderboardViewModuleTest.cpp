@@ -118,8 +118,8 @@ TEST_F(LeaderboardViewModuleTest, OnlyRowsAtOrAboveThePlayerAreComparedWithIt) {
 TEST_F(LeaderboardViewModuleTest, TheOwnRowShowsTheStoredCodeWhileItsFlagFollowsTheRow) {
     const auto flags = std::filesystem::path(game::LeaderboardDataManager::Leaderboard_GuoQi_Path());
     std::filesystem::create_directories(flags);
-    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png",
-                               flags / "ZZ.png");
+    std::filesystem::copy_file(
+        std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "Leaderboard/default.png", flags / "ZZ.png");
     Store(Key::KEY_LEADERBOARD_NAME, "Me");
     Store(Key::KEY_LEADERBOARD_COUNTRY_CODE, "FR");
     board->addItem({MakeRow(5, true), MakeRow(6)});

@@ -209,8 +209,8 @@ TEST_F(SingleLeaderboardTest, ARowsTextsAndHighlightsAgainstTheShownLevel) {
 TEST_F(SingleLeaderboardTest, TheOwnPanelAndRowShowTheStoredNameAndCodeWithItsFlag) {
     const auto flags = std::filesystem::path(game::LeaderboardDataManager::Leaderboard_GuoQi_Path());
     std::filesystem::create_directories(flags);
-    std::filesystem::copy_file(std::filesystem::path(ROLLING_RESOURCES_DIR) / "Leaderboard/default.png",
-                               flags / "FR.png");
+    std::filesystem::copy_file(
+        std::filesystem::path(ROLLING_GENERATED_RESOURCES_DIR) / "Leaderboard/default.png", flags / "FR.png");
     Store(Key::KEY_LEADERBOARD_NAME, "Me");
     Store(Key::KEY_LEADERBOARD_COUNTRY_CODE, "FR");
     game::ProgressManager::SetProgressFor(39, 100, 7, 2, true);
