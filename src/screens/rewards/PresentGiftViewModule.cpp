@@ -18,6 +18,8 @@
 #include "screen_registry/ViewsName.h"
 #include "screens/rewards/PresentGiftDataModule.h"
 #include "screens/rewards/PresentGiftMono.h"
+#include "screens/rewards/RewardItem.h"
+#include "screens/store/ItemIcons.h"
 #include "screens/store/StoreScreen.h"
 #include "services/monetisation/IAPManager.h"
 #include "services/monetisation/TabrelTable.h"
@@ -53,6 +55,10 @@ void PresentGiftShow(const engine::Ref<engine::GameObject>& object, bool shown) 
 }
 }  // namespace
 
+// What the panel of a box shows: the items the box gave (the high box the
+// role alone when it gave the role).
+std::vector<RewardData> CollectionRewardsOf(ReceiveCollectionRewardViewModule::EGiftType type);
+
 // One gift box: where it stands in the template, what it needs and gives.
 struct PresentGiftViewModule::Box {
     int needs;
@@ -79,8 +85,11 @@ engine::Ref<engine::GameObject> ReceiveCollectionRewardViewModule::OnCreate() {
 void ReceiveCollectionRewardViewModule::OnOpen() {
     static constexpr const char* kPanels[] = {"lowreward", "mediumreward", "mediumreward_cn", "highreward",
                                               "highrewardwithball"};
-    if (mObjects.contains(kPanels[static_cast<int>(type)]))
-        PresentGiftShow(ViewTools::GetObjectOf(mObjects, kPanels[static_cast<int>(type)]), true);
+    if (mObjects.contains(kPanels[static_cast<int>(type)])) {
+        const auto panel = ViewTools::GetObjectOf(mObjects, kPanels[static_cast<int>(type)]);
+        PresentGiftShow(panel, true);
+        for (const RewardData& reward : CollectionRewardsOf(type)) RewardItem::Create(panel, reward, false);
+    }
     SetText(mObjects, "label_title", TextById(273));
     SetText(mObjects, "btn_text", TextById(76));
     Bind(mObjects, "btn_get", [this] { OnClickBtn(); });
@@ -159,6 +168,28 @@ const PresentGiftViewModule::Box kHighBox{PresentGiftDataModule::kHigh,
                                           5,
                                           {{4, 3}, {3, 12}, {5, 16}}};
 }  // namespace
+
+std::vector<RewardData> CollectionRewardsOf(ReceiveCollectionRewardViewModule::EGiftType type) {
+    std::vector<std::pair<int, int>> items;
+    switch (type) {
+        case Gift::low:
+            items = kLowBox.items;
+            break;
+        case Gift::medium:
+        case Gift::medium_cn:
+            items = kMediumBox.items;
+            break;
+        case Gift::high:
+            // The role's picture says it all: no count.
+            return {{PropUtil::ID_SnowBall, 0, ItemIcons::SpriteOf(PropUtil::ID_SnowBall)}};
+        case Gift::high_with_ball:
+            items = kHighBox.items;
+            break;
+    }
+    std::vector<RewardData> rewards;
+    for (const auto& [item, count] : items) rewards.push_back({item, count, ItemIcons::SpriteOf(item)});
+    return rewards;
+}
 
 void PresentGiftViewModule::SetBox(const Box& box) {
     auto sprite = Get(box.sprite);
