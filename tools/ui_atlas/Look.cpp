@@ -130,6 +130,17 @@ Painter Pill(engine::Color32 colour) {
 Painter Lock(engine::Color32 colour) {
     return Flat(LockSign, colour);
 }
+Painter Diamond() {
+    return [](Canvas& canvas, const Frame& f) {
+        Flat(GemSign, Shade(kDiamond, 0.7f))(canvas, f);
+        Flat([](const Frame& g) { return GemSign(g.Inset(g.w * 0.1f)); }, kDiamond)(canvas, f);
+        Flat(
+            [](const Frame& g) {
+                return Polygon({g.At(0.5f, 0.14f), g.At(0.78f, 0.42f), g.At(0.5f, 0.42f)});
+            },
+            Shade(kDiamond, 1.5f))(canvas, f);
+    };
+}
 
 Shape PlaySign(const Frame& f, float side) {
     const Point m = f.At(0.5f, 0.5f);

@@ -65,6 +65,7 @@ Painter Card(engine::Color32 face = kRowFace,
              engine::Color32 band = kPanelRim);  // a coloured band at the top
 Painter Pill(engine::Color32 colour);            // a bar's track or fill
 Painter Lock(engine::Color32 colour = kGrey);
+Painter Diamond();  // a cut diamond: a dark rim, its face and a lit facet
 
 // Signs, drawn around the frame's centre in a square of `side` (a fraction
 // of the frame's short side).

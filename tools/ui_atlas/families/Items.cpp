@@ -88,13 +88,7 @@ Painter DiamondHeap(int gems) {
         for (const Gem& gem : kHeaps[static_cast<size_t>(gems - 1)]) {
             const float s = f.w * gem.size;
             const Frame at{f.x + f.w * gem.u - s / 2, f.y + f.h * gem.v - s / 2, s, s};
-            Flat(GemSign, Shade(kDiamond, 0.7f))(canvas, at);
-            Flat([](const Frame& g) { return GemSign(g.Inset(g.w * 0.1f)); }, kDiamond)(canvas, at);
-            Flat(
-                [](const Frame& g) {
-                    return Polygon({g.At(0.5f, 0.14f), g.At(0.78f, 0.42f), g.At(0.5f, 0.42f)});
-                },
-                Shade(kDiamond, 1.5f))(canvas, at);
+            Diamond()(canvas, at);
         }
     };
 }

@@ -112,7 +112,7 @@ UI_ATLAS_FAMILY(results, "UI/Common/Shapes") {
          })},
         {{"effect_up"}, 32, 30, 0, Fade(true)},
         {{"effect_down"}, 32, 30, 0, Fade(false)},
-        {{"diamond", "diamond_small"}, 64, 64, 0, Flat(GemSign, kDiamond)},
+        {{"diamond", "diamond_small"}, 64, 64, 0, Diamond()},
         {{"frag", "role_frag", "icon_frag"}, 96, 96, 0, Icon(kViolet, PieceSign, kGold)},
         {{"gift_box"}, 64, 64, 0, Flat(GiftSign, kRed)},
         {{"mysticgift"}, 96, 96, 0, Icon(kViolet, GiftSign)},
