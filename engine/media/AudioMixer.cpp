@@ -91,7 +91,7 @@ void MixOut(std::span<float> out, int channels, int rate) {
     auto& mixer = Mixer();
     for (float& s : out) {
         // A broken clip's NaN or infinity would stay in the limiter's gain.
-        if (!std::isfinite(s)) s = 0;
+        s = std::isfinite(s) ? s * kMixLevel : 0.0f;
         const float size = std::abs(s);
         mixer.meter.inputPeak = std::max(mixer.meter.inputPeak, size);
         if (size >= 1.0f) ++mixer.meter.overs;

@@ -1,11 +1,13 @@
 #pragma once
-// The last stage before the sound card: every source summed, then a peak
-// limiter that keeps the sum below full scale, and a meter of what went out.
-// A music track, an explosion and a few pickups together can add up past
-// 1.0; cut off there they would click and crackle, so the limiter turns the
-// whole sum down just before such a peak (it looks a little ahead) and lets
-// it back up slowly afterwards. No sample it hands on goes past its
-// ceiling, below full scale.
+// The last stage before the sound card: every source summed and taken down
+// to the mix's level, then a peak limiter that keeps the sum below full
+// scale, and a meter of what went out. The mix's level leaves the headroom
+// that a world's music at its loudest, a gem and a crown picked up at once
+// and a row of obstacles striking need together, so that the sum stays below
+// full scale in play; past it the sound would click and crackle, so should
+// more ever coincide, the limiter turns the whole sum down just before such
+// a peak (it looks a little ahead) and lets it back up slowly afterwards. No
+// sample it hands on goes past its ceiling, below full scale.
 
 #include <cstdint>
 #include <map>
@@ -57,7 +59,7 @@ private:
 // What the mixer handed to the card since the device was set.
 struct AudioMeter {
     float peak = 0;       // the largest sample out, after the limiter
-    float inputPeak = 0;  // the largest sample of the sum, before it
+    float inputPeak = 0;  // the largest sample of the sum at the mix's level, before it
     int64_t overs = 0;    // samples of the sum at or past full scale
     int64_t frames = 0;   // frames mixed
 };
@@ -83,8 +85,11 @@ private:
 };
 
 namespace Audio {
+// The level the sum of the sources is mixed at: about -3 dB.
+inline constexpr float kMixLevel = 0.7f;
+
 // Mixes every live source into `out` (interleaved; what it holds is
-// replaced), limits the sum and counts it in the meter. The limiter keeps
+// replaced) at the mix's level, limits the sum and counts it in the meter. The limiter keeps
 // its state from call to call until the device changes.
 void MixOut(std::span<float> out, int channels, int rate);
 const AudioMeter& meter();

@@ -1,7 +1,10 @@
 #include "engine/media/AudioSource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +84,10 @@ bool AudioSource::isPlaying() const {
 
 bool AudioSource::Playable() const {
     return clip && clip->frequency() > 0 && clip->samples() > 0;
+}
+
+bool AudioSource::MixesMain() const {
+    return !mute && m_playing && !m_paused && Playable() && m_positionClip == clip;
 }
 
 void AudioSource::Play() {
@@ -205,8 +212,7 @@ void AudioSource::MixInto(std::span<float> out, int channels, int rate) {
         }
     };
     if (!mute) {
-        if (m_playing && !m_paused && Playable() && m_positionClip == clip)
-            mixVoice({clip, m_position, 1}, volume, loop);
+        if (MixesMain()) mixVoice({clip, m_position, 1}, volume * m_inStepScale, loop);
         if (!m_paused)
             for (const auto& v : m_oneShots)
                 if (v.clip) mixVoice(v, volume * v.volumeScale, false);
@@ -269,6 +275,32 @@ void Advance(double seconds) {
 }
 
 void Mix(std::span<float> out, int channels, int rate) {
+    // The main voices heard, by clip, position and pitch: a run of equal
+    // keys is a group in step. The list keeps its room from mix to mix.
+    struct InStep {
+        std::uintptr_t clip;
+        int64_t frame;
+        uint32_t pitch;  // its bits: equal pitches in step, and an order for any
+        AudioSource* source;
+        auto Key() const { return std::tie(clip, frame, pitch); }
+    };
+    static std::vector<InStep> voices;
+    voices.clear();
+    for (AudioSource* s : InstanceList<AudioSource>::Items()) {
+        s->m_inStepScale = 1;
+        if (s->alive() && s->isActiveAndEnabled() && s->MixesMain())
+            voices.push_back({reinterpret_cast<std::uintptr_t>(s->clip.get()),
+                              static_cast<int64_t>(s->m_position), std::bit_cast<uint32_t>(s->pitch), s});
+    }
+    std::sort(voices.begin(), voices.end(),
+              [](const InStep& a, const InStep& b) { return a.Key() < b.Key(); });
+    for (size_t first = 0; first < voices.size();) {
+        size_t last = first + 1;
+        while (last < voices.size() && voices[last].Key() == voices[first].Key()) ++last;
+        const float k = static_cast<float>(last - first);
+        for (size_t i = first; i < last; ++i) voices[i].source->m_inStepScale = std::sqrt(k) / k;
+        first = last;
+    }
     for (AudioSource* s : InstanceList<AudioSource>::Items()) s->MixInto(out, channels, rate);
 }
 

@@ -24,7 +24,8 @@ namespace engine {
 
 namespace Audio {
 void Advance(double seconds);
-}
+void Mix(std::span<float> out, int channels, int rate);
+}  // namespace Audio
 
 class AudioSource : public Behaviour {
 public:
@@ -69,7 +70,10 @@ private:
     void MarkSounding();
     // Playing, or holding a one-shot: a source that does not has nothing to move.
     bool Sounds() const { return m_playing || !m_oneShots.empty(); }
+    // Whether the main voice is heard in the next mix.
+    bool MixesMain() const;
     friend void Audio::Advance(double seconds);
+    friend void Audio::Mix(std::span<float> out, int channels, int rate);
 
     double m_position = 0;
     float m_setTime = 0;
@@ -78,6 +82,7 @@ private:
     Asset<AudioClip> m_positionClip;  // the clip m_position belongs to
     std::vector<Voice> m_oneShots;
     bool m_sounding = false;  // in the list the device's step walks
+    float m_inStepScale = 1;  // the main voice's share among sources in step with it (Audio::Mix)
 };
 
 // One request made of the device, for tests and logs.
@@ -123,6 +128,10 @@ FakeAudioDevice* fakeDevice();
 // Every live source moves on by `seconds` (the fake device's update).
 void Advance(double seconds);
 // Mixes every live source into `out` (interleaved, added to what is there).
+// Sources that started one clip at one moment (a row of obstacles striking
+// on the beat) would add up in phase, k of them k times as loud as one: each
+// is mixed at sqrt(k) / k, so that together they sound as loud as k sounds
+// that are not in step.
 void Mix(std::span<float> out, int channels, int rate);
 // Registers the media-step update with the frame loop (once; sources do it).
 void Install();

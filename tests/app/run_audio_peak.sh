@@ -1,9 +1,10 @@
 #!/bin/sh
 # run_audio_peak.sh GAME STEER WORLD END CLIP...
 # Plays world WORLD headless by its steering file with the sound mixed as a
-# card would mix it: the run ends as END says (finished or died), no sample
-# the mixer puts out reaches full scale, and each CLIP (a sound effect's
-# name) was played at least once.
+# card would mix it: the run ends as END says (finished or died), the sum of
+# the sounds stays below full scale before the mixer's limiter (the mix
+# leaves the headroom), so no sample it puts out reaches it either, and each
+# CLIP (a sound effect's name) was played at least once.
 game="$1"
 steer="$2"
 world="$3"
@@ -20,6 +21,12 @@ grep -q "^rollingbeat: run $end" "$work/log" || { echo "FAIL: the run was to end
 peak=$(sed -n 's/^rollingbeat: audio peak \([0-9.]*\) .*/\1/p' "$work/log")
 [ -n "$peak" ] || { echo "FAIL: no audio peak printed"; exit 1; }
 awk -v p="$peak" 'BEGIN { exit !(p < 1.0) }' || { echo "FAIL: the mix reached full scale ($peak)"; exit 1; }
+before=$(sed -n 's/^rollingbeat: audio peak .* before the limiter \([0-9.]*\) with \([0-9]*\) samples.*/\1 \2/p' "$work/log")
+[ -n "$before" ] || { echo "FAIL: no peak before the limiter printed"; exit 1; }
+set -- $before "$@"
+[ "$2" -eq 0 ] || { echo "FAIL: the sum reached full scale before the limiter ($1, $2 samples)"; exit 1; }
+inputPeak=$1
+shift 2
 awk -v p="$peak" 'BEGIN { exit !(p > 0.3) }' || { echo "FAIL: the run was nearly silent ($peak)"; exit 1; }
 played=$(sed -n 's/^rollingbeat: audio played //p' "$work/log")
 for clip in "$@"; do
@@ -28,4 +35,4 @@ for clip in "$@"; do
     *) echo "FAIL: the run never played $clip"; exit 1 ;;
   esac
 done
-echo "peak $peak: below full scale; played $*"
+echo "peak $peak, before the limiter $inputPeak: below full scale; played $*"

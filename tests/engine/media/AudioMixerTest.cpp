@@ -78,12 +78,12 @@ protected:
 };
 
 TEST_F(MixerTest, TheMeterSeesTheSumBeforeAndAfterTheLimiter) {
-    // Two sources at 0.8 each: their sum passes full scale; what goes out
-    // does not.
-    auto clip = MakeAsset<AudioClip>("Tone", kRate, 1, kRate);
-    const std::vector<float> tone = Tone(kRate, 0.8f);
-    clip->SetData(tone, 0);
+    // Two tones at 0.8 each, not in step: their sum passes full scale even at
+    // the mix's level; what goes out does not.
     for (const char* name : {"A", "B"}) {
+        auto clip = MakeAsset<AudioClip>(std::string("Tone") + name, kRate, 1, kRate);
+        const std::vector<float> tone = Tone(kRate, 0.8f);
+        clip->SetData(tone, 0);
         auto source = tree.Add<AudioSource>(name);
         source->clip = clip;
         source->Play();
@@ -92,7 +92,7 @@ TEST_F(MixerTest, TheMeterSeesTheSumBeforeAndAfterTheLimiter) {
     for (int frame = 0; frame < 30; ++frame) Audio::device().Update(1.0 / 60.0);
     const AudioMeter& meter = Audio::meter();
     EXPECT_EQ(meter.frames, kRate / 2);
-    EXPECT_NEAR(meter.inputPeak, 1.6f, 0.01f);
+    EXPECT_NEAR(meter.inputPeak, 1.6f * Audio::kMixLevel, 0.01f);
     EXPECT_GT(meter.overs, 1000);
     EXPECT_LE(meter.peak, Limiter::kCeiling);
     EXPECT_GT(meter.peak, 0.9f);
@@ -100,6 +100,32 @@ TEST_F(MixerTest, TheMeterSeesTheSumBeforeAndAfterTheLimiter) {
     Audio::SetDevice(std::make_unique<MeteringAudioDevice>());
     EXPECT_EQ(Audio::meter().frames, 0);
     EXPECT_EQ(Audio::meter().overs, 0);
+}
+
+// Sources that started one clip at one moment add up as sounds out of step
+// do (the root of their count), not in phase; one started later, or another
+// clip, is a voice of its own. The sum is mixed at the mix's level.
+TEST_F(MixerTest, SourcesInStepAddUpAsSoundsOutOfStepAtTheMixLevel) {
+    auto clip = MakeAsset<AudioClip>("Strike", kRate, 1, kRate);
+    const std::vector<float> level(kRate, 0.1f);
+    clip->SetData(level, 0);
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < 7; ++i) {
+        sources.push_back(tree.Add<AudioSource>("S" + std::to_string(i)));
+        sources.back()->clip = clip;
+    }
+    const auto mixed = [&] {
+        std::vector<float> out(64, 0.0f);
+        Audio::MixOut(out, 2, kRate);
+        return Audio::meter().inputPeak;
+    };
+    Audio::SetDevice(std::make_unique<MeteringAudioDevice>());
+    for (int i = 0; i < 6; ++i) sources[static_cast<size_t>(i)]->Play();
+    EXPECT_NEAR(mixed(), 0.1f * std::sqrt(6.0f) * Audio::kMixLevel, 1e-4f) << "six in step";
+
+    Audio::SetDevice(std::make_unique<MeteringAudioDevice>());
+    sources[6]->Play();  // started 32 frames after the others
+    EXPECT_NEAR(mixed(), (0.1f * std::sqrt(6.0f) + 0.1f) * Audio::kMixLevel, 1e-4f) << "and one later";
 }
 
 TEST_F(MixerTest, TheMeteringDeviceMovesSourcesByTheTimeGivenInWholeSamples) {
