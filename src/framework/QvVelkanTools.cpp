@@ -231,7 +231,23 @@ std::optional<std::vector<uint8_t>> QvVelkanTools::quietBase64StringToByte(std::
     // Written in place and cut to the bytes the padding leaves.
     std::vector<uint8_t> out(str.size() / 4 * 3);
     size_t written = 0;
-    for (size_t i = 0; i < str.size(); i += 4) {
+    // Every block but the last holds four characters of the alphabet, tested
+    // at once (the texts run to hundreds of kilobytes); the last may end in
+    // padding.
+    const size_t whole = str.empty() ? 0 : str.size() - 4;
+    for (size_t i = 0; i < whole; i += 4) {
+        const uint32_t a = kBase64Values[static_cast<uint8_t>(str[i])];
+        const uint32_t b = kBase64Values[static_cast<uint8_t>(str[i + 1])];
+        const uint32_t c = kBase64Values[static_cast<uint8_t>(str[i + 2])];
+        const uint32_t d = kBase64Values[static_cast<uint8_t>(str[i + 3])];
+        if ((a | b | c | d) & 0xC0) return std::nullopt;
+        const uint32_t block = a << 18 | b << 12 | c << 6 | d;
+        out[written] = static_cast<uint8_t>(block >> 16);
+        out[written + 1] = static_cast<uint8_t>(block >> 8);
+        out[written + 2] = static_cast<uint8_t>(block);
+        written += 3;
+    }
+    for (size_t i = whole; i < str.size(); i += 4) {
         uint32_t block = 0;
         int padding = 0;
         for (size_t k = 0; k < 4; ++k) {

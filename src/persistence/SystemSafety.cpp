@@ -7,6 +7,7 @@
 #include <nettle/rsa.h>
 #include <sys/random.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -108,22 +109,27 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
     return QvVelkanTools::byteToBase64String(bytes);
 }
 
+// The white space a Base64 text may hold between its characters, by byte.
+constexpr std::array<bool, 256> kBase64Space = [] {
+    std::array<bool, 256> space{};
+    for (const unsigned char c : std::string_view(" \t\n\r\f\v")) space[c] = true;
+    return space;
+}();
+
 // Quiet: without a word in the log (off the main thread).
 std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text, bool quiet = false) {
-    constexpr std::string_view spaces = " \t\n\r\f\v";
-    const auto decode = [quiet](std::string_view base64) {
-        return quiet ? QvVelkanTools::quietBase64StringToByte(base64)
-                     : QvVelkanTools::base64StringToByte(base64);
-    };
-    // A text without white space (a layout file as written) is decoded
-    // where it lies.
-    if (text.find_first_of(spaces) == std::string_view::npos) return decode(text);
+    // The white space dropped in one pass without a test per character:
+    // each is written and the next written over it (the texts run to
+    // hundreds of kilobytes).
     std::string compact(text.size(), '\0');
-    size_t kept = 0;
-    for (char c : text)
-        if (spaces.find(c) == std::string_view::npos) compact[kept++] = c;
-    compact.resize(kept);
-    return decode(compact);
+    char* out = compact.data();
+    for (const char c : text) {
+        *out = c;
+        out += !kBase64Space[static_cast<unsigned char>(c)];
+    }
+    compact.resize(static_cast<size_t>(out - compact.data()));
+    return quiet ? QvVelkanTools::quietBase64StringToByte(compact)
+                 : QvVelkanTools::base64StringToByte(compact);
 }
 
 struct Mpz {

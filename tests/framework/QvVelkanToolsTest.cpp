@@ -130,12 +130,15 @@ TEST(QvVelkanToolsTest, DeviceWrappersAndBase64) {
                  {{'f'}, "Zg=="},
                  {{'f', 'o'}, "Zm8="},
                  {{'f', 'o', 'o'}, "Zm9v"},
-                 {{0xFF, 0x00, 0x10, 0x80}, "/wAQgA=="}};
+                 {{0xFF, 0x00, 0x10, 0x80}, "/wAQgA=="},
+                 {{'f', 'o', 'o', 'f', 'o'}, "Zm9vZm8="}};
     for (const auto& c : cases) {
         EXPECT_EQ(QvVelkanTools::byteToBase64String(c.bytes), c.text);
         EXPECT_EQ(QvVelkanTools::base64StringToByte(c.text), c.bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v!A==", "=Zm9"})
+    // Padding belongs to the last block only; a stray character fails any block.
+    for (const char* bad :
+         {"Zg=", "Z===", "Zg=a", "Zm9v!A==", "=Zm9", "Zg==Zm9v", "Zm!vZm9v", "Zm9vZm9v Zg=="})
         EXPECT_FALSE(QvVelkanTools::base64StringToByte(bad)) << bad;
 
     struct Made {
