@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/media/AnimationClip.h"
 #include "engine/media/AudioClip.h"
@@ -27,12 +28,31 @@ AssetAny Adopt(std::optional<T> value) {
     return MakeAsset<T>(std::move(*value));
 }
 
+// The head of a picture's file that shows its size: a PNG's within its
+// first 33 bytes, a JPEG's most often within its first few kilobytes.
+constexpr size_t kPictureHead = 4096;
+
 AssetAny LoadTexture(const ResourceData& data) {
     auto texture = std::make_unique<Texture2D>(2, 2);
     texture->name = data.name;
-    // A device that draws nothing never uses the pixels of most pictures.
-    const bool loaded = Graphics::device().drawsRenderers() ? texture->LoadImage(data.bytes)
-                                                            : texture->LoadImageOnUse(data.bytes);
+    bool loaded = false;
+    if (data.head) {
+        // Only its head was read (for a device that draws nothing): the rest
+        // of the file is read when its pixels are first used, else now.
+        loaded = texture->LoadImageFileOnUse(data.bytes, data.file);
+        if (!loaded) {
+            auto whole = fs::ReadBytes(data.file);
+            if (!whole) {
+                Log::Error("Texture2D '" + data.name + "': " + whole.error().message);
+                return {};
+            }
+            loaded = texture->LoadImageOnUse(*whole);
+        }
+    } else {
+        // A device that draws nothing never uses the pixels of most pictures.
+        loaded = Graphics::device().drawsRenderers() ? texture->LoadImage(data.bytes)
+                                                     : texture->LoadImageOnUse(data.bytes);
+    }
     if (!loaded) return {};
     return Asset<Texture2D>::Adopt(std::move(texture));
 }
@@ -52,6 +72,11 @@ AssetAny LoadMaterial(const ResourceData& data) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, Resources::HeadSize>> MediaHeadSizes() {
+    // A picture's file is read whole when first drawn, and only then.
+    return {{"Texture", [] { return Graphics::device().drawsRenderers() ? size_t{0} : kPictureHead; }}};
+}
 
 std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders() {
     // Content that names these kinds names the media components too.

@@ -11,5 +11,7 @@
 namespace engine {
 
 std::vector<std::pair<std::string, Resources::Loader>> MediaLoaders();
+// How much of their files the media kinds' loaders read first.
+std::vector<std::pair<std::string, Resources::HeadSize>> MediaHeadSizes();
 
 }  // namespace engine

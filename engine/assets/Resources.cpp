@@ -35,6 +35,7 @@ const std::vector<ResourceKind> kKinds = {
 struct State {
     std::vector<std::string> roots = {ROLLING_RESOURCES_DIR, ROLLING_GENERATED_RESOURCES_DIR};
     std::map<std::string, Loader, std::less<>> loaders;
+    std::map<std::string, HeadSize, std::less<>> heads;
     std::map<std::pair<std::string, std::string>, AssetAny> cache;
     std::vector<std::shared_ptr<detail::LoadState>> pending;
     FrameHooks::HookId hook = 0;
@@ -57,6 +58,7 @@ State& Get() {
         s.loaders.emplace("Template", detail::LoadTemplateResource);
         s.loaders.emplace("Scene", detail::LoadSceneResource);
         for (auto& [kind, loader] : MediaLoaders()) s.loaders.emplace(kind, std::move(loader));
+        for (auto& [kind, head] : MediaHeadSizes()) s.heads.emplace(kind, std::move(head));
         return s;
     }();
     return state;
@@ -120,10 +122,30 @@ CacheKey KeyOf(std::string_view path, const ResourceKind& kind) {
     return {std::string(path), std::string(kind.name)};
 }
 
+// The bytes of a file of the kind: its head when the kind's loader asks for
+// one.
+struct FileBytes {
+    std::vector<uint8_t> bytes;
+    bool head = false;
+};
+fs::Result<FileBytes> ReadOfKind(const ResourceKind& kind, const std::string& file) {
+    const auto& heads = Get().heads;
+    if (const auto it = heads.find(kind.name); it != heads.end() && it->second)
+        if (const size_t most = it->second(); most > 0) {
+            auto head = fs::ReadFileHead(file, most);
+            if (!head) return head.error();
+            return FileBytes{std::move(head).value(), true};
+        }
+    auto bytes = fs::ReadBytes(file);
+    if (!bytes) return bytes.error();
+    return FileBytes{std::move(bytes).value(), false};
+}
+
 // The kind's loader on the bytes of the path's file; a loaded asset is cached.
-AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key,
-                   std::vector<uint8_t> bytes) {
-    ResourceData data{std::string(path), StemOf(path), std::move(bytes), nullptr};
+AssetAny LoadBytes(std::string_view path, const ResourceKind& kind, CacheKey key, FileBytes bytes,
+                   std::string file) {
+    ResourceData data{std::string(path), StemOf(path),    std::move(bytes.bytes),
+                      nullptr,           std::move(file), bytes.head};
     AssetAny asset = LoadFrom(kind.name, std::move(data));
     if (asset) Get().cache[std::move(key)] = asset;
     return asset;
@@ -143,12 +165,12 @@ AssetAny Cached(const CacheKey& key) {
 AssetAny LoadFile(std::string_view path, const ResourceKind& kind, const std::string& file) {
     auto key = KeyOf(path, kind);
     if (AssetAny cached = Cached(key)) return cached;
-    auto bytes = fs::ReadBytes(file);
+    auto bytes = ReadOfKind(kind, file);
     if (!bytes) {
         Log::Error("Resources: cannot read " + std::string(path) + ": " + bytes.error().message);
         return {};
     }
-    return LoadBytes(path, kind, std::move(key), std::move(bytes).value());
+    return LoadBytes(path, kind, std::move(key), std::move(bytes).value(), file);
 }
 
 // Loads what FileOfKind and LoadFile would, when the file that answered the
@@ -162,11 +184,12 @@ std::optional<AssetAny> LoadLastAnswered(std::string_view path, const ResourceKi
     const size_t guess = LastAnswerOf(kind);
     if (guess >= CandidateCount(kind)) return std::nullopt;
     auto key = KeyOf(path, kind);
-    auto bytes = fs::ReadBytes(CandidateOf(path, kind, guess));
+    std::string file = CandidateOf(path, kind, guess);
+    auto bytes = ReadOfKind(kind, file);
     if (!bytes) return std::nullopt;
     for (size_t place = 0; place < guess; ++place)
         if (fs::IsFile(CandidateOf(path, kind, place))) return std::nullopt;
-    return LoadBytes(path, kind, std::move(key), std::move(bytes).value());
+    return LoadBytes(path, kind, std::move(key), std::move(bytes).value(), std::move(file));
 }
 
 void FinishDueLoads() {
@@ -202,8 +225,9 @@ const ResourceKind* FindKind(std::string_view name) {
     return nullptr;
 }
 
-void RegisterLoader(std::string_view kind, Loader loader) {
+void RegisterLoader(std::string_view kind, Loader loader, HeadSize head) {
     Get().loaders[std::string(kind)] = std::move(loader);
+    Get().heads[std::string(kind)] = std::move(head);
 }
 
 AssetAny LoadFrom(std::string_view kind, const ResourceData& data) {

@@ -40,6 +40,11 @@ struct ResourceData {
     // The bundle the data comes from, when it does: templates resolve the
     // bundle's own assets through it.
     const AssetBundle* bundle = nullptr;
+    // The file the bytes come from (empty from a bundle or memory), and
+    // whether they are only its head: the first bytes its kind's loader asked
+    // for (RegisterLoader), the loader reading the rest when it needs them.
+    std::string file{};
+    bool head = false;
 };
 
 struct ResourceKind {
@@ -91,8 +96,12 @@ using Loader = std::function<AssetAny(ResourceData&&)>;
 
 std::span<const ResourceKind> Kinds();
 const ResourceKind* FindKind(std::string_view name);
-// The loader of a kind; a second registration replaces the first.
-void RegisterLoader(std::string_view kind, Loader loader);
+// How much of a file of a kind its loader reads first; 0: all of it.
+using HeadSize = std::function<size_t()>;
+// The loader of a kind; a second registration replaces the first. With a
+// head size, a file of the kind is read only that far (when the size asked
+// is above 0) and the loader gets its head.
+void RegisterLoader(std::string_view kind, Loader loader, HeadSize head = {});
 // Runs the kind's loader on data from anywhere (bundles use it); none and an
 // error when the kind has no loader.
 AssetAny LoadFrom(std::string_view kind, const ResourceData& data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -79,7 +80,7 @@ Error NotAFile(const std::string& path, std::string_view doing) {
 // fewer if it shrank; one that gives no size (those under /proc say 0) is
 // read to its end.
 template <class Buffer>
-Result<Buffer> ReadWhole(const std::string& path) {
+Result<Buffer> ReadWhole(const std::string& path, size_t most = SIZE_MAX) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return MakeError(errno, path, "cannot read");
     struct stat info {};
@@ -89,7 +90,7 @@ Result<Buffer> ReadWhole(const std::string& path) {
         if (known && S_ISDIR(info.st_mode)) return MakeError(EISDIR, path, "cannot read");
         return NotAFile(path, "cannot read");
     }
-    const size_t expected = static_cast<size_t>(info.st_size);
+    const size_t expected = std::min(static_cast<size_t>(info.st_size), most);
     Buffer buffer;
     buffer.resize(expected);
     size_t filled = 0;
@@ -269,6 +270,10 @@ Result<std::string> ReadText(const std::string& path) {
 
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path) {
     return ReadWhole<std::vector<uint8_t>>(path);
+}
+
+Result<std::vector<uint8_t>> ReadFileHead(const std::string& path, size_t most) {
+    return ReadWhole<std::vector<uint8_t>>(path, most);
 }
 
 Result<> WriteText(const std::string& path, std::string_view text) {

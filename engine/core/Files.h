@@ -64,6 +64,9 @@ bool IsDirectory(const std::string& path);
 // socket as NotAFile, without reading or waiting on it.
 Result<std::string> ReadText(const std::string& path);
 Result<std::vector<uint8_t>> ReadBytes(const std::string& path);
+// The first `most` bytes of a regular file (all of a shorter one), refused
+// as ReadText refuses.
+Result<std::vector<uint8_t>> ReadFileHead(const std::string& path, size_t most);
 
 // Replaces the file (UTF-8, no byte-order mark). The folder must exist. The
 // new contents go to a temporary file first, so a crash mid-write leaves

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/media/JpegTables.h"
 
@@ -122,6 +123,7 @@ void Texture2D::Apply(bool) {
 bool Texture2D::Resize(int width, int height) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
     m_encoded.clear();
+    m_file.clear();
     m_width = width;
     m_height = height;
     m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
@@ -204,15 +206,53 @@ bool Texture2D::LoadImageOnUse(std::span<const uint8_t> bytes) {
     m_width = w;
     m_height = h;
     m_pixels.clear();
+    m_file.clear();
     m_encoded.assign(bytes.begin(), bytes.end());
     Apply();
     return true;
 }
 
+bool Texture2D::LoadImageFileOnUse(std::span<const uint8_t> head, std::string file) {
+    int w = 0, h = 0, channels = 0;
+    // Quietly: a head too short for its header is read whole by the caller,
+    // which judges it as LoadImage does.
+    if (head.empty() || !JpegTablesFit(head) ||
+        !stbi_info_from_memory(head.data(), static_cast<int>(head.size()), &w, &h, &channels))
+        return false;
+    const bool wide = stbi_is_16_bit_from_memory(head.data(), static_cast<int>(head.size())) != 0;
+    const size_t decoded = static_cast<size_t>(w) * static_cast<size_t>(h) * 4 * (wide ? 2 : 1);
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || decoded > kMaxImageBytes) return false;
+    m_width = w;
+    m_height = h;
+    m_pixels.clear();
+    m_encoded.clear();
+    m_file = std::move(file);
+    Apply();
+    return true;
+}
+
 void Texture2D::DecodeEncoded() const {
-    const std::vector<uint8_t> encoded = std::move(m_encoded);
+    std::vector<uint8_t> encoded = std::move(m_encoded);
     m_encoded.clear();
     m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32(0, 0, 0, 0));
+    if (!m_file.empty()) {
+        // The whole file now, judged as a picture first: one that changed or
+        // broke since its head was read reads as clear pixels.
+        const std::string file = std::move(m_file);
+        m_file.clear();
+        auto bytes = fs::ReadBytes(file);
+        if (!bytes) {
+            Log::Error("Texture2D '" + name + "': " + bytes.error().message);
+            return;
+        }
+        encoded = std::move(bytes).value();
+        int w = 0, h = 0;
+        if (!ImageHeaderPasses(encoded, name, w, h)) return;
+        if (w != m_width || h != m_height) {
+            Log::Error("Texture2D '" + name + "': the picture changed size since it was first read");
+            return;
+        }
+    }
     int w = 0, h = 0;
     stbi_uc* data = DecodeImage(encoded, name, w, h);
     if (!data) return;

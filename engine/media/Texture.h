@@ -80,6 +80,11 @@ public:
     // that draws nothing, which never uses them. A picture damaged past its
     // header then reads as clear pixels, with one error, from that first use.
     bool LoadImageOnUse(std::span<const uint8_t> bytes);
+    // As LoadImageOnUse, from the head of the picture's file (its first bytes,
+    // which hold its header): the whole file is read when the pixels are
+    // first used. False, with nothing logged or changed, when the head shows
+    // no picture LoadImage would take: the caller then reads it whole.
+    bool LoadImageFileOnUse(std::span<const uint8_t> head, std::string file);
     std::vector<uint8_t> EncodeToPNG() const;
     // Copies screen pixels into this texture at (destX, destY); only valid
     // once the frame has rendered (end-of-frame routines), else refused.
@@ -88,7 +93,7 @@ public:
 private:
     // The pixels, decoded first when a picture waits for its first use.
     std::vector<Color32>& Pixels() const {
-        if (!m_encoded.empty()) DecodeEncoded();
+        if (!m_encoded.empty() || !m_file.empty()) DecodeEncoded();
         return m_pixels;
     }
     void DecodeEncoded() const;
@@ -97,8 +102,10 @@ private:
     bool m_mipmaps;
     int m_version = 0;
     mutable std::vector<Color32> m_pixels;  // row 0 is the bottom
-    // The picture of LoadImageOnUse until its pixels are first used.
+    // The picture of LoadImageOnUse, or the file of LoadImageFileOnUse,
+    // until its pixels are first used.
     mutable std::vector<uint8_t> m_encoded;
+    mutable std::string m_file;
 };
 
 class RenderTexture : public Texture {

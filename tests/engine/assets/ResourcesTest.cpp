@@ -2,13 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ResourceFolder.h"
+#include "engine/assets/MediaLoaders.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/media/Texture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -204,8 +209,6 @@ TEST_F(ResourcesTest, FoldersAreSearchedInOrderAndTheFirstWithTheFileAnswers) {
     EXPECT_EQ(log.Count(LogSeverity::Error, "missing resource Made/Table"), 1);
 }
 
-}  // namespace
-
 // Loads of a kind mostly find the extension and folder of the load before,
 // which the lookup tries first; the first candidate file must still answer.
 TEST(ResourcesLookupTest, TheFileThatAnsweredLastNeverOvertakesAnEarlierOne) {
@@ -252,3 +255,53 @@ TEST(ResourcesLookupTest, TheFileThatAnsweredLastNeverOvertakesAnEarlierOne) {
     EXPECT_EQ(log.entries().size(), 1u);
     EXPECT_TRUE(held.front() == held.back()) << "a held asset is the cached one";
 }
+
+// A device that draws nothing reads only the head of a picture's file as it
+// loads (its size), and the rest when the pixels are first used: what the
+// file holds then, or clear pixels with one error when it is gone or is no
+// longer the picture its head showed.
+TEST(PictureFilesTest, APictureFileIsReadWholeOnlyWhenItsPixelsAreFirstUsed) {
+    for (const auto& [kind, loader] : MediaLoaders())
+        for (const auto& [headKind, head] : MediaHeadSizes())
+            if (kind == "Texture" && headKind == kind) Resources::RegisterLoader(kind, loader, head);
+    engine::test::ResourceFolder folder;
+    const auto png = [](int w, int h, Color c) {
+        Texture2D t(w, h);
+        t.SetPixel(0, 0, c);
+        const std::vector<uint8_t> bytes = t.EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> meanwhile;  // before the first use
+        Color first;
+        int errors;
+    } cases[] = {
+        {"Kept", [](const std::filesystem::path&) {}, Color::red(), 0},
+        {"Redrawn",
+         [&](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << png(3, 2, Color::blue());
+         },
+         Color::blue(), 0},
+        {"Gone", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, Color::clear(), 1},
+        {"Resized",
+         [&](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << png(4, 4, Color::red());
+         },
+         Color::clear(), 1},
+    };
+    for (const auto& c : cases) {
+        folder.Put(std::string("Pics/") + c.name + ".png", png(3, 2, Color::red()));
+        const Asset<Texture2D> picture = Resources::Load<Texture2D>(std::string("Pics/") + c.name);
+        ASSERT_TRUE(picture) << c.name;
+        EXPECT_EQ(picture->width(), 3) << c.name;
+        EXPECT_EQ(picture->height(), 2) << c.name;
+        c.meanwhile(folder / (std::string("Pics/") + c.name + ".png"));
+        engine::test::LogCapture log;
+        EXPECT_EQ(picture->GetPixel(0, 0), c.first) << c.name;
+        EXPECT_EQ(picture->pixels().size(), 6u) << c.name;
+        EXPECT_EQ(log.Count(LogSeverity::Error, c.name), c.errors) << c.name;
+    }
+}
+
+}  // namespace
