@@ -66,7 +66,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
     ++m_componentsVersion;
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = detail::ComponentAs<Behaviour>(raw)) {
         SceneGraph::Register(b);
         SceneGraph::Refresh(b);
     }

@@ -12,7 +12,11 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/ComponentTypeKey.h"
+
 namespace engine {
+
+class Component;
 
 // Thrown by `->` and `*` on a handle that reads as none (after one log line).
 class NullRef : public std::runtime_error {
@@ -105,9 +109,14 @@ public:
     bool operator==(const T* other) const { return get() == other; }
 
     // The handle of the same target as a derived type, none when it is not one.
+    // A component's type is asked through its kept answers (ComponentTypeKey.h).
     template <class U>
     Ref<U> As() const {
-        return Ref<U>(dynamic_cast<U*>(get()));
+        if constexpr (std::is_base_of_v<Component, T> && std::is_base_of_v<Component, U>) {
+            T* const target = get();
+            return Ref<U>(target ? detail::ComponentAs<U>(target) : nullptr);
+        } else
+            return Ref<U>(dynamic_cast<U*>(get()));
     }
 
     // Stable while the target lives: for keyed containers of handles.

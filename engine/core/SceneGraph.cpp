@@ -144,7 +144,7 @@ void SceneGraph::PropagateActive(GameObject* object) {
         if (!go->alive()) continue;
         behaviours.clear();
         for (const auto& c : go->m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (auto* b = detail::ComponentAs<Behaviour>(c.get())) behaviours.push_back(b);
         for (Behaviour* b : behaviours) Refresh(b);
     }
 }
@@ -161,7 +161,7 @@ void SceneGraph::UpdateFlags(GameObject* go, bool parentActive, std::vector<Game
 // behaviours whose routines must stop.
 void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines) {
     for (const auto& c : go->m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = detail::ComponentAs<Behaviour>(c.get())) {
             b->m_destroyed = true;
             Delist(b);
             if (b->m_switched) b->m_switched(*b, false);
@@ -189,7 +189,7 @@ void SceneGraph::DestroyComponent(Component* component) {
         Log::Error("a Transform cannot be destroyed alone: destroy its GameObject", LogContext(go->name));
         return;
     }
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = detail::ComponentAs<Behaviour>(component);
     if (b) {
         b->m_destroyed = true;
         Delist(b);
@@ -314,7 +314,7 @@ void SceneGraph::RunLateUpdates() {
 // The last calls of a destroyed component: OnDisable if it was on, then
 // OnDestroy if it ever had Awake.
 void SceneGraph::SendDisable(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = detail::ComponentAs<Behaviour>(c);
     if (b && b->m_enableSent) {
         b->m_enableSent = false;
         Guard(b, [b] { b->OnDisable(); });
@@ -322,7 +322,7 @@ void SceneGraph::SendDisable(Component* c) {
 }
 
 void SceneGraph::SendDestroy(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = detail::ComponentAs<Behaviour>(c);
     if (b && b->m_awoken) Guard(b, [b] { b->OnDestroy(); });
 }
 

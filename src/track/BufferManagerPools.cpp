@@ -62,7 +62,8 @@ engine::Ref<T> ComponentOf(const ViewTools::GameObjectsByName& byName, std::stri
 
 void SwitchEmitters(engine::Transform& node, bool enable) {
     node.gameObject()->ForEachComponent([enable](engine::Component* component) {
-        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(component)) emitter->emit = enable;
+        if (auto* emitter = engine::detail::ComponentAs<engine::ParticleEmitter>(component))
+            emitter->emit = enable;
     });
     for (int i = 0; i < node.childCount(); ++i) {
         auto child = node.GetChild(i);
