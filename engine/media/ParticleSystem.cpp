@@ -39,11 +39,13 @@ int TakeWhole(float& pending) {
     return whole;
 }
 
+// The ones that are on, in making order. By place, not by iterator: a
+// step that makes another item may move the list.
 template <class T>
 void StepEach(float dt) {
-    InstanceList<T>::ForEachListed([dt](T* item) {
-        if (item->alive() && item->isActiveAndEnabled()) item->Simulate(dt);
-    });
+    const std::vector<T*>& on = T::AllOn();
+    for (size_t i = 0; i < on.size(); ++i)
+        if (T* item = on[i]; item && item->alive() && item->isActiveAndEnabled()) item->Simulate(dt);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/media/Camera.h"
-#include "engine/media/Light.h"
 #include "engine/media/Material.h"
 #include "engine/media/RenderSettings.h"
 #include "engine/media/Renderer.h"
@@ -398,16 +397,9 @@ void GlRenderDevice::DrawScene(const SceneDrawList& list) {
     glUniform1i(m_meshProgram.Uniform("uAltTexture"), 1);
     glUniform3f(m_meshProgram.Uniform("uEye"), list.eye.x, list.eye.y, list.eye.z);
 
-    int lights = 0;
     Vector3 directions[kMaxLights];
     Vector3 colors[kMaxLights];
-    for (const Light* light : Light::AllOn()) {
-        if (lights == kMaxLights || !light || !light->alive() || light->type != LightType::Directional)
-            continue;
-        directions[lights] = light->transform()->forward();
-        Color c = light->color * light->intensity;
-        colors[lights++] = Vector3(c.r, c.g, c.b);
-    }
+    const int lights = CollectLights(directions, colors);
     glUniform1i(m_meshProgram.Uniform("uLightCount"), lights);
     if (lights > 0) {
         glUniform3fv(m_meshProgram.Uniform("uLightDirection[0]"), lights, &directions[0].x);

@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/TextMeshDrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Light.h"
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
 
@@ -68,6 +69,19 @@ MaterialState ResolveMaterial(const Material* material) {
     else if (Has(name, "Transparent") || Has(name, "Alpha") || s.queue >= kTransparentQueue)
         s.blend = BlendMode::Alpha;
     return s;
+}
+
+int CollectLights(std::span<Vector3> directions, std::span<Vector3> colors) {
+    const size_t most = std::min(directions.size(), colors.size());
+    size_t lights = 0;
+    for (const Light* light : Light::AllOn()) {
+        if (lights == most) break;
+        if (!light || !light->alive() || light->type != LightType::Directional) continue;
+        directions[lights] = light->transform()->forward();
+        const Color c = light->color * light->intensity;
+        colors[lights++] = Vector3(c.r, c.g, c.b);
+    }
+    return static_cast<int>(lights);
 }
 
 void SceneDrawList::Clear() {

@@ -89,4 +89,9 @@ Matrix4 ViewOf(const Camera& camera);
 void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out,
                         GlyphSource* glyphs = nullptr);
 
+// The directional lights that are on, in making order, as many as the
+// lists hold: each one's direction and its colour times its intensity.
+// Returns how many were written.
+int CollectLights(std::span<Vector3> directions, std::span<Vector3> colors);
+
 }  // namespace engine::sdl
