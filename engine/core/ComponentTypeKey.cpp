@@ -6,6 +6,10 @@
 
 namespace engine::detail {
 
+namespace {
+constexpr std::size_t kRoom = 256;
+}  // namespace
+
 int& ComponentTypeKeyCount() {
     static int count = 0;
     return count;
@@ -13,9 +17,12 @@ int& ComponentTypeKeyCount() {
 
 void ComponentTypeAnswers::Set(int key, Answer answer) {
     const auto at = static_cast<std::size_t>(key);
-    // Room for every key given so far: a type is rarely asked a new one later.
+    // Room for every key given so far, and for as many again as a game asks
+    // of its types: a key first asked in the middle of a run (a world's end
+    // asking its portal) finds its place without growing the table.
     if (at >= m_answers.size())
-        m_answers.resize(std::max(at + 1, static_cast<std::size_t>(ComponentTypeKeyCount())), kUnknown);
+        m_answers.resize(std::max({at + 1, static_cast<std::size_t>(ComponentTypeKeyCount()), kRoom}),
+                         kUnknown);
     m_answers[at] = answer;
 }
 

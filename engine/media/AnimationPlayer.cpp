@@ -36,6 +36,17 @@ AnimationState* AnimationPlayer::AddClip(ClipHandle clip, std::string name) {
     state.name = std::move(name);
     state.clip = std::move(clip);
     m_states.push_back(std::move(state));
+    // The step's lists take room for every state, curve and event now, so
+    // that the steps that play the clips never grow them.
+    std::size_t curves = 0, events = 0;
+    for (const AnimationState& s : m_states)
+        if (s.clip) {
+            curves += s.clip->curves.size();
+            events += s.clip->events.size();
+        }
+    m_scratch.poses.reserve(m_states.size());
+    m_scratch.blends.reserve(curves);
+    m_scratch.events.items.reserve(2 * events);
     return &m_states.back();
 }
 
