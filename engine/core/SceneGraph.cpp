@@ -160,6 +160,8 @@ void SceneGraph::UpdateFlags(GameObject* go, bool parentActive, std::vector<Game
 // Marks the subtree dead (handles read none from now on) and collects the
 // behaviours whose routines must stop.
 void SceneGraph::MarkDead(GameObject* go, std::vector<Behaviour*>& withRoutines) {
+    // What is kept of the transform is spoilt at once, as its handles are.
+    if (go->m_transform->m_listener) go->m_transform->Tell();
     for (const auto& c : go->m_components) {
         if (auto* b = detail::ComponentAs<Behaviour>(c.get())) {
             b->m_destroyed = true;

@@ -60,6 +60,10 @@ inline bool SameFloats(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    if (m_listener) Tell();
+}
+
 Vector3 Transform::position() const {
     if (Kept(m_positionReading)) return m_worldPosition;
     m_worldPosition = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;

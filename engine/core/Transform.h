@@ -17,6 +17,18 @@ namespace engine {
 
 enum class Space { Self, World };
 
+// Told once of a transform's next change: a local value set, a new parent,
+// its object destroyed (at once) or the transform freed. For answers kept
+// across frames that only such a change can spoil, without reading the
+// transform again each frame.
+class TransformListener {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
@@ -107,6 +119,21 @@ public:
     static std::uint64_t TakeReading() { return s_changeClock; }
     bool UnchangedSince(std::uint64_t reading) const { return NewestChange() <= reading; }
 
+    // Tells the listener of this transform's next change, once; then it is
+    // forgotten. One listener a transform: false (and nothing set) while
+    // another waits. Changes of ancestors are not told.
+    bool Listen(TransformListener* listener) {
+        if (m_listener && m_listener != listener) return false;
+        m_listener = listener;
+        return true;
+    }
+    // Forgets the listener, if it is this one.
+    void StopListening(const TransformListener* listener) {
+        if (m_listener == listener) m_listener = nullptr;
+    }
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend struct SceneGraph;
@@ -114,7 +141,16 @@ private:
     void Turn(Quaternion turn, Space space);
     // A change here stamps this transform alone, in constant time; what lies
     // below learns of it when read (NewestChange walks up the chain).
-    void Touch() { m_stamp = ++s_changeClock; }
+    void Touch() {
+        m_stamp = ++s_changeClock;
+        if (m_listener) [[unlikely]]
+            Tell();
+    }
+    void Tell() {
+        TransformListener* listener = m_listener;
+        m_listener = nullptr;
+        listener->TransformChanged();
+    }
     // The newest stamp of this transform and its ancestors. Each transform
     // keeps the answer it worked out until the clock moves (any change
     // anywhere), so reads between changes cost one comparison.
@@ -136,6 +172,7 @@ private:
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
+    TransformListener* m_listener = nullptr;
     std::vector<Transform*> m_children;       // live children in sibling order
     std::uint64_t m_stamp = ++s_changeClock;  // this transform's own newest change
     // NewestChange() as worked out when the clock read m_newestCheckedAt.

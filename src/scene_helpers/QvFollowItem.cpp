@@ -1,6 +1,8 @@
 #include "scene_helpers/QvFollowItem.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FrameHooks.h"
@@ -52,11 +54,52 @@ QvFollowItem::OnList& QvFollowItem::On() {
     return *on;
 }
 
+QvFollowItem::RestList& QvFollowItem::Resting() {
+    static auto* resting = new RestList;
+    return *resting;
+}
+
+namespace {
+// The resting items' track, the ball's place along it at the last pass and
+// the reading taken after that pass: the ball going back or the track moving
+// wakes them all.
+struct RestState {
+    bool any = false;
+    engine::Transform* track = nullptr;
+    float along = 0;
+};
+RestState& RestingState() {
+    static RestState state;
+    return state;
+}
+// The items to lay to rest after a pass, with room for every item made.
+struct ToRestList {
+    std::vector<QvFollowItem*> items;
+    std::size_t made = 0;
+};
+ToRestList& ToRest() {
+    static auto* list = new ToRestList;
+    return *list;
+}
+// The reading taken at the end of the last pass.
+std::uint64_t& LastPass() {
+    static std::uint64_t reading = 0;
+    return reading;
+}
+}  // namespace
+
 QvFollowItem::QvFollowItem() {
     On().MakeRoom();
+    Resting().MakeRoom();
+    ToRestList& toRest = ToRest();
+    if (toRest.items.capacity() < ++toRest.made)
+        toRest.items.reserve(std::max(toRest.made, 2 * toRest.items.capacity()));
 }
 QvFollowItem::~QvFollowItem() {
+    ForgetChain();
     On().GiveBackRoom();
+    Resting().GiveBackRoom();
+    if (ToRest().made > 0) --ToRest().made;
 }
 
 void QvFollowItem::OnEnable() {
@@ -65,17 +108,183 @@ void QvFollowItem::OnEnable() {
 }
 
 void QvFollowItem::OnDisable() {
+    ForgetChain();
     On().Remove(this);
+    Resting().Remove(this);
+    m_resting = false;
+}
+
+void QvFollowItem::startRun() {
+    runUpdate = true;
+    ForgetChain();
+}
+
+struct QvFollowItem::Pass {
+    engine::Vector3 ball;
+    // Tiles stand on one track or very few.
+    TrackView views[4];
+    int count = 0;
+};
+
+const QvFollowItem::TrackView& QvFollowItem::ViewOf(Pass& pass, engine::Transform* track) {
+    for (int i = 0; i < pass.count; ++i)
+        if (pass.views[i].track == track) return pass.views[i];
+    TrackView view{track, track ? track->InverseTransformPoint(pass.ball) : pass.ball,
+                   !track || track->UnchangedSince(LastPass())};
+    if (pass.count == 4) {
+        // More tracks than kept: the last place is taken in turn.
+        pass.views[3] = view;
+        return pass.views[3];
+    }
+    pass.views[pass.count] = view;
+    return pass.views[pass.count++];
 }
 
 void QvFollowItem::StepAll() {
+    Pass pass;
+    pass.ball = shared::Ball::Position;
+    // The pivot does not follow a falling ball deeper than this.
+    if (pass.ball.z > 1) pass.ball.z = 1;
+    RestState& rest = RestingState();
+    if (Resting().items().empty()) {
+        rest.any = false;
+    } else {
+        // A resting tile stays flat while the ball rolls on along the track
+        // it stands on and that track stays where it is.
+        const TrackView& view = ViewOf(pass, rest.track);
+        if (!view.still || view.ball.y < rest.along) {
+            while (!Resting().items().empty()) Resting().items().back()->Wake();
+            rest.any = false;
+        }
+        rest.along = view.ball.y;
+    }
     // A step changes no list membership: it calls nothing that switches
-    // objects.
+    // objects, and items lie down to rest after the pass.
+    auto& toRest = ToRest().items;
+    toRest.clear();
     for (QvFollowItem* item : On().items()) {
         if (!item->runUpdate || !item->alive()) continue;
-        item->check();
+        const bool known = item->m_known.known && item->StepKnown(pass);
+        if (!known) {
+            item->check();
+            item->KnowChain();
+        }
         item->runUpdate = item->autoRunUpdate;
+        // Flat where the ball rolling on leaves it flat: nothing of it can
+        // change until something it reads does.
+        if (item->runUpdate && item->m_known.known && item->m_flat && !QvLog::LOG_QV_FOLLOW_EFFECT &&
+            (!rest.any || rest.track == item->m_known.track)) {
+            const TrackView& view = ViewOf(pass, item->m_known.track);
+            if (!(((view.ball - item->m_known.rootAt) - item->m_known.selfAt).y < item->distanceValue)) {
+                rest = {true, item->m_known.track, view.ball.y};
+                toRest.push_back(item);
+            }
+        }
     }
+    for (QvFollowItem* item : toRest)
+        if (item->m_known.known) item->LieDown();
+    LastPass() = engine::Transform::TakeReading();
+}
+
+void QvFollowItem::LieDown() {
+    On().Remove(this);
+    Resting().Add(this);
+    m_resting = true;
+}
+
+void QvFollowItem::Wake() {
+    if (!m_resting) return;
+    m_resting = false;
+    Resting().Remove(this);
+    On().Add(this);
+}
+
+bool QvFollowItem::StepKnown(Pass& pass) {
+    const KnownChain& known = m_known;
+    // Handles that name other objects than the chain was found through.
+    if (targetTile.key() != known.pivot || rotateNodeTilePos.key() != known.carrier ||
+        moveNodeSrcPos.key() != known.marker || moveNodeSrc.key() != known.geometry)
+        return false;
+    const TrackView& view = ViewOf(pass, known.track);
+    // A moved track may have turned the item: its chain is checked again.
+    if (!view.still) return false;
+    // The ball in the space the pivot rests in, as BallFor takes it through
+    // the tile's plain levels.
+    const engine::Vector3 ball = (view.ball - known.rootAt) - known.selfAt;
+    const float d = ball.y;
+    const float angle = TiltFor(d);
+    const engine::Vector3 at = known.markerAt;
+    engine::Transform& carrier = *m_carrier.transform;
+    // The item's own writes are no change to what it knows.
+    carrier.StopListening(this);
+    if (angle == 0) {
+        if (!m_flat || !FollowSameBits(m_flatAt, at)) {
+            carrier.SetLocalPosition(at);
+            carrier.SetLocalRotation(engine::Quaternion::identity());
+            m_flat = true;
+            m_flatAt = at;
+        }
+    } else {
+        const engine::Quaternion& turn = TurnFor(angle);
+        carrier.SetLocalPosition(ball + turn * (at - ball));
+        carrier.SetLocalRotation(turn);
+        m_flat = false;
+    }
+    carrier.Listen(this);
+    if (QvLog::LOG_QV_FOLLOW_EFFECT) LogStep(pass.ball, d);
+    return true;
+}
+
+void QvFollowItem::KnowChain() {
+    ForgetChain();
+    const engine::GameObject* carrierObject = rotateNodeTilePos.get();
+    engine::Transform* geometry = moveNodeSrc.get();
+    const engine::GameObject* pivotObject = targetTile.get();
+    const engine::GameObject* markerObject = moveNodeSrcPos.get();
+    if (!carrierObject || !geometry || !pivotObject || !markerObject) return;
+    engine::Transform& pivot = TransformOf(*pivotObject, targetTile, m_pivot);
+    engine::Transform& carrier = TransformOf(*carrierObject, rotateNodeTilePos, m_carrier);
+    engine::Transform& marker = TransformOf(*markerObject, moveNodeSrcPos, m_marker);
+    if (!ChainSteady(pivot, carrier, marker, *geometry)) return;
+    // The plain levels BallFor takes the ball through by subtraction.
+    if (!m_self) m_self = transform().get();
+    if (!pivot.ParentIs(*m_self) || !m_root || !m_self->ParentIs(*m_root)) return;
+    const auto plainMove = [](const engine::Transform& t) {
+        return FollowSameBits(t.localRotation(), engine::Quaternion::identity()) &&
+               FollowSameBits(t.localScale(), engine::Vector3::one());
+    };
+    if (!plainMove(*m_self) || !plainMove(*m_root)) return;
+    if (m_track != m_root->parent().get()) return;
+    engine::Transform* const nodes[6] = {geometry, &carrier, &pivot, &marker, m_self, m_root};
+    for (int i = 0; i < 6; ++i) {
+        if (!nodes[i]->Listen(this)) {
+            ForgetChain();
+            return;
+        }
+        m_listened[i] = nodes[i];
+    }
+    m_known = {.known = true,
+               .pivot = targetTile.key(),
+               .carrier = rotateNodeTilePos.key(),
+               .marker = moveNodeSrcPos.key(),
+               .geometry = moveNodeSrc.key(),
+               .track = m_track,
+               .rootAt = m_root->localPosition(),
+               .selfAt = m_self->localPosition(),
+               .markerAt = marker.localPosition()};
+}
+
+void QvFollowItem::ForgetChain() {
+    m_known.known = false;
+    for (engine::Transform*& node : m_listened) {
+        if (node) node->StopListening(this);
+        node = nullptr;
+    }
+}
+
+void QvFollowItem::TransformChanged() {
+    ForgetChain();
+    Wake();
 }
 
 engine::Vector3 QvFollowItem::getBall() const {
@@ -133,12 +342,14 @@ void QvFollowItem::check() {
         carrier.SetLocalRotation(turn);
         m_flat = false;
     }
-    if (QvLog::LOG_QV_FOLLOW_EFFECT) {
-        StringBuffer sb;
-        sb.append("ballpos = " + p.ToString());
-        sb.append("距离" + engine::text::FormatFloat(d));
-        engine::Log::Error(sb.getMessage());
-    }
+    if (QvLog::LOG_QV_FOLLOW_EFFECT) LogStep(p, d);
+}
+
+void QvFollowItem::LogStep(engine::Vector3 ball, float distance) {
+    StringBuffer sb;
+    sb.append("ballpos = " + ball.ToString());
+    sb.append("距离" + engine::text::FormatFloat(distance));
+    engine::Log::Error(sb.getMessage());
 }
 
 engine::Transform& QvFollowItem::TransformOf(const engine::GameObject& object,
@@ -214,6 +425,8 @@ void QvFollowItem::setMoveNodeSrc() {
 }
 
 void QvFollowItem::stopLogic() {
+    ForgetChain();
+    Wake();
     if (moveNodeSrc) {
         moveNodeSrc->SetParent(transform()->parent(), true);
         if (moveNodeSrcPos) {

@@ -12,9 +12,20 @@
 // The pivot stands unturned at the follow item's origin; the rotating node
 // takes the whole bend, the turn about the ball's place and the tilt, in one
 // write. The frame steps every follow item that is on in one pass over a flat
-// list (StepAll, at the start of the animation stage), and the tilt is worked
-// out once per row: the tiles of a row share their distance to the ball. A
-// flat tile is placed once and left alone while it stays flat.
+// list (StepAll, at the start of the animation stage), reading the ball once,
+// and the tilt is worked out once per row: the tiles of a row share their
+// distance to the ball.
+//
+// What a step checks of the chain holds until a node of it changes: once a
+// step finds the chain steady, the item listens to its nodes and its tile's
+// levels, and the steps after it only place the rotating node, until one of
+// them changes, its handles name other objects or the track it stands on
+// moves. A flat tile is placed once and left alone while it stays flat: one
+// that the ball cannot bend again while it rolls on (within the flat reach or
+// behind the ball) rests out of the pass, costing nothing, until its chain
+// changes, the ball goes back along the track, the track moves or it is
+// started or stopped again. A resting item takes changes of its settings and
+// handles when it wakes.
 
 #include <cstdint>
 
@@ -22,11 +33,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlacedList.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 
 namespace game {
 
-class QvFollowItem : public engine::Behaviour {
+class QvFollowItem : public engine::Behaviour, private engine::TransformListener {
 public:
     // Each item made keeps a place ready in the list of those that are on.
     QvFollowItem();
@@ -43,7 +55,7 @@ public:
     bool runUpdate = false;
     bool autoRunUpdate = true;
 
-    void startRun() { runUpdate = true; }
+    void startRun();
     // Gives the geometry back to the tile's root and stops the step.
     void stopLogic();
     // One step of the follow effect; nothing while a node of the chain or the
@@ -64,10 +76,49 @@ public:
     void OnDisable() override;
 
 private:
-    // The follow items that are on, in no order: each step is its own tile's.
-    engine::ListPlace m_onPlace;
+    // The follow items that are on and step, in no order: each step is its
+    // own tile's; and those that are on and rest.
+    engine::ListPlace m_onPlace, m_restPlace;
     using OnList = engine::PlacedList<QvFollowItem, &QvFollowItem::m_onPlace>;
+    using RestList = engine::PlacedList<QvFollowItem, &QvFollowItem::m_restPlace>;
     static OnList& On();
+    static RestList& Resting();
+    bool m_resting = false;
+
+    // What a pass reads once: the ball, and per track the ball in its space
+    // and whether the track moved since the last pass.
+    struct Pass;
+    struct TrackView {
+        engine::Transform* track = nullptr;
+        engine::Vector3 ball;
+        bool still = true;
+    };
+    static const TrackView& ViewOf(Pass& pass, engine::Transform* track);
+    // The step of an item whose chain is known steady, as check() would make
+    // it; false when the chain must be checked again first.
+    bool StepKnown(Pass& pass);
+    // After a step: takes the chain as known when it is steady and its tile's
+    // levels are plain moves, listening to its nodes.
+    void KnowChain();
+    void ForgetChain();
+    void TransformChanged() override;
+    static void LogStep(engine::Vector3 ball, float distance);
+    // Out of the pass, or back in it.
+    void LieDown();
+    void Wake();
+
+    // The chain as a step found it steady, with what the steps after it read
+    // of it: the handles' keys it was found through, the track, the local
+    // places of the tile's root and of this item, and the marker's.
+    struct KnownChain {
+        bool known = false;
+        std::uint64_t pivot = 0, carrier = 0, marker = 0, geometry = 0;
+        engine::Transform* track = nullptr;
+        engine::Vector3 rootAt, selfAt, markerAt;
+    };
+    KnownChain m_known;
+    // The transforms listened to while the chain is known.
+    engine::Transform* m_listened[6] = {};
 
     // The tilt of the row last stepped: the tiles of a row follow one another
     // in the list more often than not, and share the distance it comes from.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -176,6 +179,58 @@ TEST_F(QvFollowItemTest, StepsGiveThePosesOfTheWritesInTurn) {
         inTurn.StepInTurn(ball);
         EXPECT_TRUE(SamePose(stepped.geometry, inTurn.geometry)) << i;
         EXPECT_TRUE(SamePose(stepped.geometry->GetChild(0), inTurn.geometry->GetChild(0))) << i;
+    }
+}
+
+// The frame's pass keeps what it checked of a chain and lets a flat tile
+// rest, out of the pass, until something it reads changes: through every
+// such change the pass leaves the nodes as a check of its own every frame
+// does, to the bit.
+TEST_F(QvFollowItemTest, ThePassPlacesTheNodesAsACheckEveryFrameThroughEveryChange) {
+    const ChainTile passed(tree, "A"), checked(tree, "B");
+    checked.follow->enabled = false;  // out of the pass: checked by hand
+    for (const ChainTile* tile : {&passed, &checked}) tile->follow->startRun();
+    const auto same = [](const Ref<Transform>& a, const Ref<Transform>& b) {
+        const Vector3 p = a->localPosition(), q = b->localPosition();
+        const engine::Quaternion r = a->localRotation(), t = b->localRotation();
+        return std::memcmp(&p, &q, sizeof p) == 0 && std::memcmp(&r, &t, sizeof r) == 0 && a->parent() &&
+               b->parent() && a->parent()->gameObject()->name == b->parent()->gameObject()->name;
+    };
+    // What happens to both tiles before a frame's step: a change from
+    // outside at some frames; the ball rolls up past the tile, goes back
+    // and rolls on again.
+    const std::function<void(const ChainTile&)> changes[] = {
+        [](const ChainTile& t) {
+            t.geometry->SetLocalEulerAngles({10, 40, 2});
+        },
+        [](const ChainTile& t) {
+            t.marker->SetLocalPosition(t.marker->localPosition() + Vector3(0, 0.25f, 0));
+        },
+        [](const ChainTile& t) {
+            t.pivot->parent()->parent()->SetLocalPosition({2.25f, 12.6f, 0.4f});
+        },
+        [](const ChainTile& t) {
+            t.pivot->root()->SetLocalEulerAngles({3, 12, 7});
+        },
+        [](const ChainTile& t) {
+            t.follow->stopLogic();
+            t.follow->moveNodeSrc = t.geometry;
+            t.follow->startRun();
+        },
+    };
+    const int changeAt[] = {34, 36, 44, 52, 58};
+    float y = -9;
+    for (int i = 0; i < 70; ++i) {
+        y += (i >= 38 && i < 42) ? -1.5f : 0.61f;
+        game::Ball::Position = Vector3(0.37f * static_cast<float>(i % 3), y, 1.3f);
+        for (size_t c = 0; c < std::size(changeAt); ++c)
+            if (i == changeAt[c])
+                for (const ChainTile* tile : {&passed, &checked}) changes[c](*tile);
+        QvFollowItem::StepAll();
+        checked.follow->check();
+        EXPECT_TRUE(same(passed.carrier, checked.carrier)) << i;
+        EXPECT_TRUE(same(passed.geometry, checked.geometry)) << i;
+        EXPECT_TRUE(SamePose(passed.geometry->GetChild(0), checked.geometry->GetChild(0))) << i;
     }
 }
 
