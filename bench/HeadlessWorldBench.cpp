@@ -21,28 +21,17 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <ext/stdio_filebuf.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "HeadlessPlayer.h"
+#include "HeadlessGame.h"
+#include "ReportAlone.h"
 #include "RunFrames.h"
-#include "SteerPlayer.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Application.h"
-#include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/io/ApplicationInfo.h"
-#include "launcher/GameApp.h"
 #include "run/GameManager.h"
 
 namespace {
@@ -58,71 +47,11 @@ double ChildCpuSeconds() {
 // The run's frames are measured in this many repetitions, each the next
 // part of the run; world 1 rolls for about 87 seconds with its steering file.
 constexpr int kParts = 5;
-// Frames played into the run before the first measurement: the rows ahead
-// fill and the pools reach their size.
-constexpr int kWarmUpFrames = 240;
-// Frames the menus and the run's set-up may take before the run must roll,
-// and the longest run after them.
-constexpr int kStartFrames = 3000;
+// Frames the longest run may take after the start.
 constexpr int kLongestRun = 60 * 60 * 5;
 
-std::string TempFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
-// The game, started once per process as the launcher starts it headless
-// with --world 1 --steer World1.steer: its state is the process's.
-struct HeadlessGame {
-    std::string dataDir = TempFolder("rollingbeat-bench");
-    std::unique_ptr<engine::headless::Backend> backend;
-    bool rolling = false;
-    int activeObjects = 0;
-
-    // Frames played after the warm-up before the first measured one: the
-    // run's frames left over by its split into equal parts.
-    static inline int leadIn = 0;
-
-    explicit HeadlessGame(int extraWarmUp) {
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Log::SetFileFolder(dataDir);
-        engine::Log::SetConsole(engine::LogSeverity::Warning, false);
-        const auto text = engine::fs::ReadText(ROLLING_BENCH_STEERING);
-        auto steps = text ? app::ParseSteering(*text, nullptr) : std::nullopt;
-        if (!steps) return;
-        app::HeadlessPlayer::Install(1.0f, 1);
-        app::SteerPlayer::Install(std::move(*steps));
-        engine::SceneManager::LoadScene(game::GameApp::RegisterLauncherScene());
-        backend = std::make_unique<engine::headless::Backend>(engine::Time::kDefaultStep);
-        for (int i = 0; i < kStartFrames && !game::GameManager::GameStarted; ++i) backend->Step();
-        if (!game::GameManager::GameStarted) return;
-        for (int i = 0; i < kWarmUpFrames; ++i) backend->Step();
-        activeObjects = bench::CountActiveObjects();
-        for (int i = 0; i < extraWarmUp && !game::GameManager::GameOver; ++i) backend->Step();
-        rolling = !game::GameManager::GameOver;
-    }
-    // The data folder goes when the process ends: the game is never
-    // destroyed (the process exits with it still running). Nothing when no
-    // benchmark made the game.
-    static void RemoveDataFolder() {
-        engine::Log::SetFileFolder("");
-        std::error_code error;
-        if (s_game && !s_game->dataDir.empty()) std::filesystem::remove_all(s_game->dataDir, error);
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
-
-    // Made on first use and never destroyed: the game's objects live until
-    // the process ends.
-    static HeadlessGame& Get() {
-        if (!s_game) s_game = new HeadlessGame(leadIn);
-        return *s_game;
-    }
-
-private:
-    static inline HeadlessGame* s_game = nullptr;
-};
+using bench::HeadlessGame;
+using bench::TempFolder;
 
 void BM_HeadlessWorldFrame(benchmark::State& state) {
     static int part = 0;
@@ -221,6 +150,7 @@ int main(int argc, char** argv) {
     }
     // The measured frames start after the warm-up and the frames the split
     // leaves over, and the last part ends with the run.
+    runFrames -= 1;
     if (runFrames >= kParts) {
         HeadlessGame::leadIn = runFrames % kParts;
         benchmark::RegisterBenchmark("BM_HeadlessWorldFrame", BM_HeadlessWorldFrame)
@@ -237,16 +167,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     else
         std::fprintf(stderr, "the game's scene could not be counted: no floor\n");
-    // The report keeps the standard output; whatever the game prints goes
-    // to the standard error.
-    std::fflush(stdout);
-    __gnu_cxx::stdio_filebuf<char> report(dup(STDOUT_FILENO), std::ios::out);
-    std::streambuf* const console = std::cout.rdbuf(&report);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    {
+        const bench::ReportAlone report;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     HeadlessGame::RemoveDataFolder();
-    std::cout.flush();
-    std::cout.rdbuf(console);
     return 0;
 }
