@@ -21,7 +21,9 @@ public:
     static constexpr const char* kTemplatePath = "Prefab/UI/LoadingUI";
     static constexpr const char* EN_PATH = "Icon/en_tupo";
     static constexpr const char* CN_PATH = "Icon/cn_tupo";
-    static constexpr int kNoticeFontSize = 16;
+    // Large enough to read in a landscape window, where the UI's column
+    // shows a design pixel at a little over half a pixel.
+    static constexpr int kNoticeFontSize = 22;
     // The notice shown in simplified Chinese only: the publication notice of
     // the rights holder and publisher, as the build sets it
     // (ROLLING_PUBLICATION_NOTICE); empty, the screen shows no notice line.
