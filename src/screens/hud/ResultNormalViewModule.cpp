@@ -452,10 +452,12 @@ void ResultNormalViewModule::SetProgress() {
         gems = ProgressManager::GetLastGems();
         max = DiamondCrownUtil::GetDiamondsByWorld(ResultNormalWorld());
     }
-    Show(sprite_lianshua, !small);
+    // The streak badge stands for a streak: with none going it would read " X 0".
+    const int streak = ProgressPassStreak::Read(ResultNormalWorld()).streak;
+    Show(sprite_lianshua, !small && streak > 0);
     // 8. The labels.
     SetText(mLabelDiamond, std::to_string(gems));
-    SetText(mLabelLianshuaNum, " X " + std::to_string(ProgressPassStreak::Read(ResultNormalWorld()).streak));
+    SetText(mLabelLianshuaNum, " X " + std::to_string(streak));
     if (mLabelDiamond) mLabelDiamond->color = gems == max ? engine::Color::white() : engine::Color::red();
     SetText(mLabelMaxDiamond, "/" + std::to_string(max));
     // 9. The lives.

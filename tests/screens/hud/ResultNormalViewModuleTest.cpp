@@ -6,6 +6,8 @@
 
 #include "config/CrownRandom.h"
 #include "framework/CoroutineManager.h"
+#include "outcome/ProgressPassStreak.h"
+#include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "screens/hud/ResultProgressBarMono.h"
 #include "tests/screens/hud/ResultFixture.h"
@@ -73,7 +75,8 @@ TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsProgressNewBestGemsAndLives
     EXPECT_EQ(TextOf(result->mLabelDiamond), "4");
     EXPECT_EQ(TextOf(result->mLabelMaxDiamond), "/4");
     EXPECT_EQ(result->mLabelDiamond->color, engine::Color::white());
-    EXPECT_EQ(TextOf(result->mLabelLianshuaNum), " X 0");
+    // No streak going: no streak badge.
+    EXPECT_FALSE(Shown(result->sprite_lianshua));
     EXPECT_TRUE(Shown(result->mLabelRemainBalls));
     EXPECT_EQ(TextOf(result->mLabelRemainBalls), "t11");  // the text has no place for the count
     // With lives left the recommendation list shows, and the layout makes room for it.
@@ -87,6 +90,13 @@ TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsProgressNewBestGemsAndLives
     EXPECT_FALSE(Shown(result->mSpriteNewScore));
     EXPECT_EQ(result->mLabelDiamond->color, engine::Color::red());
     EXPECT_EQ(data->mOpenTimes, 2);
+
+    // A streak going shows on its badge.
+    views.CloseView(game::ViewsName::ResultNormalViewModule);
+    game::EncodeConfig::setConfig(game::ProgressPassStreak::Key(game::GameManager::WorldNum()), "1,3,5");
+    OpenResult();
+    EXPECT_TRUE(Shown(result->sprite_lianshua));
+    EXPECT_EQ(TextOf(result->mLabelLianshuaNum), " X 3");
 }
 
 TEST_F(ResultNormalViewModuleTest, CrownsShowUpToThreeAndOnlyOnWorldsWithCrowns) {
