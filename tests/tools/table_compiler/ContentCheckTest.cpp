@@ -68,6 +68,7 @@ constexpr struct {
     {2003, "accumulated plays"},
     {2004, "home page card, level 50"},
     {2006, "video-buy unlock"},
+    {2009, "tie-in bundle sale"},
 };
 
 // Product rows that no screen buys by a fixed id, and why they stay.
