@@ -92,6 +92,25 @@ void Canvas::Fill(const Shape& shape, engine::Color32 colour, int left, int top,
         }
 }
 
+void Canvas::Extrude(int left, int top, int right, int bottom, int by) {
+    if (left >= right || top >= bottom) return;
+    auto at = [this](int x, int y) -> engine::Color& {
+        return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)];
+    };
+    auto inside = [this](int x, int y) { return x >= 0 && x < m_width && y >= 0 && y < m_height; };
+    // The sides first, then the top and bottom rows across them (corners too).
+    for (int y = top; y < bottom; ++y)
+        for (int d = 1; d <= by; ++d) {
+            if (inside(left - d, y) && inside(left, y)) at(left - d, y) = at(left, y);
+            if (inside(right - 1 + d, y) && inside(right - 1, y)) at(right - 1 + d, y) = at(right - 1, y);
+        }
+    for (int x = left - by; x < right + by; ++x)
+        for (int d = 1; d <= by; ++d) {
+            if (inside(x, top - d) && inside(x, top)) at(x, top - d) = at(x, top);
+            if (inside(x, bottom - 1 + d) && inside(x, bottom - 1)) at(x, bottom - 1 + d) = at(x, bottom - 1);
+        }
+}
+
 std::vector<uint8_t> Canvas::EncodePng() const {
     // Textures keep their rows from the bottom.
     engine::Texture2D texture(m_width, m_height, engine::TextureFormat::RGBA32);

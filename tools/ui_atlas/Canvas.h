@@ -39,6 +39,12 @@ public:
     // Lays the shape over what is there, in the colour, within the pixels of
     // the rectangle [left, right) x [top, bottom).
     void Fill(const Shape& shape, engine::Color32 colour, int left, int top, int right, int bottom);
+    // Copies the pixels along the rectangle [left, right) x [top, bottom)'s
+    // edges outwards by `by` pixels: a sprite drawn from the rectangle and
+    // filtered at its edges then keeps its colours there (stretched over the
+    // window, a backdrop of a few pixels faded out over the last tens of
+    // the window's pixels, and showed what lay under them).
+    void Extrude(int left, int top, int right, int bottom, int by);
     // The PNG of the canvas.
     std::vector<uint8_t> EncodePng() const;
 

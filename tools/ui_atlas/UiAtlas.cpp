@@ -14,7 +14,10 @@ namespace {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kMaxHeight = 4096;
-constexpr int kGap = 2;  // empty pixels around every cell, so neighbours never bleed in
+// Pixels between cells: each cell's edges run into its half of them, so a
+// cell filtered at its edges samples its own colours, never a neighbour's
+// or an empty pixel.
+constexpr int kGap = 2;
 
 struct Placed {
     const Cell* cell;
@@ -62,6 +65,7 @@ std::string DrawAtlas(const std::string& path, const std::vector<Cell>& cells, A
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     for (const Placed& p : placed) {
         p.cell->paint(canvas, FrameOf(p));
+        canvas.Extrude(p.x, p.y, p.x + p.cell->width, p.y + p.cell->height, kGap / 2);
         for (const std::string& name : p.cell->names) {
             nlohmann::ordered_json entry = {{"name", name},
                                             {"rect", {p.x, p.y, p.cell->width, p.cell->height}}};

@@ -44,6 +44,38 @@ TEST(UiAtlasTest, EveryCellOfEveryBuiltAtlasIsInItsPictureAndNotBlank) {
     }
 }
 
+// A sprite filtered at its edges samples the pixels beyond them: there each
+// cell's own edge goes on, so a backdrop of a few pixels stretched over the
+// window keeps its colour to the window's edges (it faded out over the tab
+// bar and showed it through).
+TEST(UiAtlasTest, EveryCellsEdgesGoOnIntoTheGapAroundIt) {
+    ui::InstallLoaders();
+    for (const auto& [path, list] : tools::ui_atlas::SpriteNames()) {
+        const auto atlas = engine::Resources::Load<ui::Atlas>(path);
+        ASSERT_TRUE(atlas) << path;
+        const auto picture = atlas->texture.as<engine::Texture2D>();
+        ASSERT_TRUE(picture) << path;
+        // Rows from the top, as the atlas places its cells.
+        auto pixel = [&](int x, int y) { return picture->GetPixel(x, picture->height() - 1 - y); };
+        for (const auto& name : list) {
+            const ui::AtlasSprite* sprite = atlas->GetSprite(name);
+            ASSERT_TRUE(sprite) << path << " " << name;
+            const int left = sprite->x, top = sprite->y, right = left + sprite->width - 1,
+                      bottom = top + sprite->height - 1, midX = (left + right) / 2, midY = (top + bottom) / 2;
+            const struct {
+                int x, y, beyondX, beyondY;
+            } edges[] = {{left, midY, left - 1, midY},
+                         {right, midY, right + 1, midY},
+                         {midX, top, midX, top - 1},
+                         {midX, bottom, midX, bottom + 1},
+                         {left, top, left - 1, top - 1}};
+            for (const auto& e : edges)
+                EXPECT_EQ(pixel(e.beyondX, e.beyondY), pixel(e.x, e.y))
+                    << path << " " << name << " at " << e.x << ", " << e.y;
+        }
+    }
+}
+
 TEST(UiAtlasTest, ThePicturesAreBuiltWhereTheScreensLoadThem) {
     const auto drawn = tools::ui_atlas::DrawAll();
     ASSERT_TRUE(drawn.error.empty()) << drawn.error;
