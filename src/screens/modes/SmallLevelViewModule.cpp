@@ -174,6 +174,8 @@ void SmallLevelViewModule::SetProgress() {
         }
         if (star) star->transform()->SetLocalPosition(engine::Vector3(0, static_cast<float>(height), 0));
     };
+    // A group of no worlds has no progress to show (it was drawn full).
+    if (t <= 0) return;
     if (p >= 1) place(MaxH / t * p);
     if (p == t) place(MaxH);
 }
