@@ -24,7 +24,7 @@
 //   - two buttons, or a badge and a button not its own, closer than a
 //     finger tells apart;
 //   - a button across the edge of a panel, a close button away from its
-//     panel's top corners;
+//     panel's top corners, a text across the edge of a plate not its own;
 //   - a scrolling list showing part of a card with no sign that it scrolls;
 //   - a text under 12 pixels high;
 //   - a button that nothing handles, or that a tap at its middle misses;

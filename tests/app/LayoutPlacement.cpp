@@ -145,6 +145,29 @@ void CheckPanels(const Frame& frame, Faults& faults) {
     }
 }
 
+// A text partly on a plate (a sliced sprite) it does not belong to lies
+// across the plate's edge: a subtitle over a list's first row. Texts wholly
+// on a plate, or beside it, are right; a button's caption goes with its
+// button, which the panels' rule sees.
+void CheckPlates(const Frame& frame, Faults& faults) {
+    for (const Widget& l : frame.widgets) {
+        if (l.kind != "label" || !l.hasText) continue;
+        if (std::any_of(frame.buttons.begin(), frame.buttons.end(),
+                        [&](const Target& b) { return Under(l.path, b.path); }))
+            continue;
+        const Box text = l.clipped ? l.textBox.Cut(l.shown) : l.textBox;
+        if (text.empty()) continue;
+        for (const Widget& p : frame.widgets) {
+            if (p.kind != "sprite" || !p.sliced || p.sprite.empty() || Under(l.path, p.path)) continue;
+            const float inside = text.Cut(p.shown).area(), all = text.area();
+            if (inside > 0.15f * all && inside < 0.95f * all)
+                faults.push_back("label " + ShortPath(l.path, frame.root) + " " + Quoted(l.text) +
+                                 " crosses the edge of " + ShortPath(p.path, frame.root) + ": " +
+                                 text.Text() + " on " + p.shown.Text());
+        }
+    }
+}
+
 void CheckLists(const Frame& frame, Faults& faults) {
     for (const List& list : frame.lists) {
         if (list.sign) continue;
@@ -194,6 +217,7 @@ void CheckPlacement(const Frame& frame, Faults& faults) {
     CheckTabBar(frame, faults);
     CheckTouching(frame, faults);
     CheckPanels(frame, faults);
+    CheckPlates(frame, faults);
     CheckLists(frame, faults);
     CheckTextSize(frame, faults);
     CheckTaps(frame, faults);
