@@ -28,6 +28,7 @@
 #include "screens/rewards/RoleFragCollectDataModule.h"
 #include "screens/store/DiamondCrownUtil.h"
 #include "services/online/LeaderboardDataManager.h"
+#include "services/online/OnlineRequestCodes.h"
 #include "state/DownLoadViewModuleShared.h"
 #include "state/GameManagerShared.h"
 #include "state/LevelCatalogueData.h"
@@ -78,6 +79,8 @@ constexpr int kBoardWorld = 1, kGiftFragments = 60;
 // The player as the online service knows them.
 constexpr const char* kPlayerId = "gallery-player";
 constexpr const char* kPlayerName = "滚球达人";
+// The player's own run of the board's world.
+constexpr int kPlayerPercent = 38, kPlayerGems = 12, kPlayerCrowns = 1;
 
 // The first world of the trial table (1 when the table is empty).
 int GalleryTrialWorld() {
@@ -102,9 +105,9 @@ void StoreRewardPeriod() {
                                    std::to_string(now + 10 * kDayMilliseconds));
 }
 
-// A board of the level as the online service answers it: the period, the
-// first rows and the player's own.
-std::string CannedBoardReply() {
+// A board as the online service answers the request (a level's board, or
+// the global one): the period, the first rows and the player's own.
+std::string CannedBoardReply(int request) {
     const int64_t now = game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime());
     nlohmann::json rows = nlohmann::json::array();
     const char* names[] = {"晨风", "星河", "小鹿", "青柠", "阿远", "木子"};
@@ -123,18 +126,28 @@ std::string CannedBoardReply() {
                     {"pic", "CN"},
                     {"name", kPlayerName},
                     {"global_num", kFinalRank},
-                    {"score", 38},
-                    {"diamonds", 12},
-                    {"crown", 1},
+                    {"score", kPlayerPercent},
+                    {"diamonds", kPlayerGems},
+                    {"crown", kPlayerCrowns},
                     {"multikill", 1}});
     return nlohmann::json{{"res_code", "0"},
-                          {"protocol_ver", "100008"},
+                          {"protocol_ver", std::to_string(request)},
                           {"data",
-                           {{"currentTime", std::to_string(now)},
+                           {{"rankcode", "0"},
+                            {"currentTime", std::to_string(now)},
                             {"endTime", std::to_string(now + 3 * kDayMilliseconds)},
                             {"deadline", std::to_string(now + 10 * kDayMilliseconds)},
                             {"rankList", rows}}}}
         .dump();
+}
+
+// A player the service knows, who named themselves and chose their country
+// at the first visit.
+void StoreBoardPlayer() {
+    using game::EncodeConfig;
+    EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::KEY_USER_NET_ID), kPlayerId);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, kPlayerName);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE, "CN");
 }
 
 // A result screen after a run of world 1, stored as the run's end stores
@@ -240,14 +253,29 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
                  game::LocalMessageType::CC_REFRESH_LOGINKEY,
                  game::MoveInfo(game::shared::LoginViewModule::getIndexByLevelNumber(kBoardWorld), false,
                                 0.3f)));
-             // A player the service knows, who named themselves at the first visit.
-             game::EncodeConfig::setConfig(
-                 game::EncodeConfig::KeyName(game::EncodeConfig::Key::KEY_USER_NET_ID), kPlayerId);
-             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEADERBOARD_NAME, kPlayerName);
+             StoreBoardPlayer();
+             // The player's own run of the world, as the board's row has it.
+             game::ProgressManager::SetProgressFor(kBoardWorld - 1, kPlayerPercent, kPlayerGems,
+                                                   kPlayerCrowns, true);
              GalleryViews().OpenView("SingleLeaderboardViewModule");
-             if (GalleryViews().IsOpened("SingleLeaderboardViewModule"))
-                 game::LeaderboardDataManager::getInstance().ParseNewLevelData(CannedBoardReply(),
-                                                                               kBoardWorld);
+             if (GalleryViews().IsOpened("SingleLeaderboardViewModule")) {
+                 game::LeaderboardDataManager::getInstance().ParseNewLevelData(
+                     CannedBoardReply(game::OnlineRequestCodes::NEW_LEVEL_SCORE), kBoardWorld);
+                 // The game has no online service: the board's request failed
+                 // as it was sent and raised its fail dialog; the answer above
+                 // stands for the service's, which raises none.
+                 GalleryViews().CloseView("DialogYesViewModule");
+             }
+         }},
+        {"LeaderboardViewModule",
+         [] {
+             // The global board as the service answers it, a board seen before.
+             StoreBoardPlayer();
+             const std::string reply = CannedBoardReply(game::OnlineRequestCodes::GLOBAL_BOARD);
+             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEADERBOARD_DATA, reply);
+             GalleryViews().OpenView("LeaderboardViewModule");
+             if (GalleryViews().IsOpened("LeaderboardViewModule"))
+                 game::LeaderboardDataManager::getInstance().ParseJson(reply);
          }},
         {"RewardViewModule",
          [] {
@@ -291,12 +319,17 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          }},
         {"AddBallTimeViewModule",
          [] {
-             // The tower's last colour ball lost now: the refill waits an hour.
+             // The tower's last colour ball lost a second ago: the refill
+             // waits an hour. (A start stored as now, rounded to the nearest
+             // millisecond, may lie a fraction of one ahead of the screen's
+             // first look at the clock, which takes it for a clock set back
+             // and closes the screen: the refill is due.)
              game::PlayerDataModule().SetTowerLevelBall(0);
              game::EncodeConfig::SetConfigUnecode(
                  game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
                  std::to_string(
-                     game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime())));
+                     game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime()) -
+                     1000));
              GalleryViews().OpenView("AddBallTimeViewModule");
          }},
         {"RecommendLevelViewModule",
