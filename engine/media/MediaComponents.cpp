@@ -96,9 +96,31 @@ void RegisterMediaComponents() {
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("rate", &ParticleSystem::rate)
+        .Field("burstCount", &ParticleSystem::burstCount)
+        .Field("burstTime", &ParticleSystem::burstTime)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("maxParticles", &ParticleSystem::maxParticles)
-        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field<std::vector<Color>>(
+            "colorOverLifetime",
+            // Content gives colours spread evenly over a life; they read back
+            // at the colour keys, so a copy keeps an even ramp as it was.
+            [](const ParticleSystem& ps) {
+                std::vector<Color> colors;
+                for (const GradientColorKey& key : ps.colorOverLifetime.colorKeys)
+                    colors.push_back(ps.colorOverLifetime.Evaluate(key.time));
+                return colors;
+            },
+            [](ParticleSystem& ps, std::vector<Color> colors) {
+                std::vector<GradientColorKey> keys;
+                std::vector<GradientAlphaKey> alphas;
+                const float last = colors.size() > 1 ? static_cast<float>(colors.size() - 1) : 1.0f;
+                for (size_t i = 0; i < colors.size(); ++i) {
+                    const float time = static_cast<float>(i) / last;
+                    keys.push_back({colors[i], time});
+                    alphas.push_back({colors[i].a, time});
+                }
+                ps.colorOverLifetime = Gradient(std::move(keys), std::move(alphas));
+            })
         .Field("scalingMode", &ParticleSystem::scalingMode);
     Register<ParticleEmitter>("ParticleEmitter")
         .Field("emit", &ParticleEmitter::emit)
@@ -108,6 +130,7 @@ void RegisterMediaComponents() {
         .Field("maxEnergy", &ParticleEmitter::maxEnergy)
         .Field("minEmission", &ParticleEmitter::minEmission)
         .Field("maxEmission", &ParticleEmitter::maxEmission)
+        .Field("oneShot", &ParticleEmitter::oneShot)
         .Field("worldVelocity", &ParticleEmitter::worldVelocity)
         .Field("localVelocity", &ParticleEmitter::localVelocity)
         .Field("rndVelocity", &ParticleEmitter::rndVelocity);

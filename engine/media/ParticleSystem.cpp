@@ -72,6 +72,7 @@ void ParticleSystem::Play(bool withChildren) {
     }
     if (isEmitting()) return;
     m_playing = m_emitting = true;
+    m_burstDone = false;
     m_time = 0;
     m_pending = 0;
     m_delayLeft = startDelay;
@@ -102,6 +103,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::setTime(float seconds) {
     m_time = Mathf::Clamp(seconds, 0.0f, duration);
+    // The cycle's burst leaves again unless the clock is set past it.
+    m_burstDone = burstTime < m_time;
     if (m_playing) m_emitting = true;
 }
 
@@ -137,31 +140,43 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
+void ParticleSystem::EmitOver(float seconds) {
+    // A step longer than a few cycles drops the cycles past these.
+    constexpr int kMostCycles = 64;
+    const float cycle = duration > 0 ? duration : seconds;
+    const float burstAt = Mathf::Min(burstTime, cycle);
+    int bursts = 0;
+    for (int i = 0; seconds > 0 && i < kMostCycles; ++i) {
+        const float part = Mathf::Min(seconds, cycle - m_time);
+        m_pending += rate * Mathf::Max(part, 0.0f);
+        if (burstCount > 0 && !m_burstDone && burstAt <= m_time + part) {
+            bursts += burstCount;
+            m_burstDone = true;
+        }
+        m_time += part;
+        seconds -= part;
+        if (m_time >= cycle) {
+            if (!loop) {
+                m_time = cycle;
+                m_emitting = false;
+                break;
+            }
+            m_time = 0;
+            m_burstDone = false;
+        }
+    }
+    Spawn(TakeWhole(m_pending) + bursts);
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     ParticleMotion motion;
     motion.colorOverLifetime = &colorOverLifetime;
     m_sim.Step(dt, motion);
     if (isEmitting()) {
-        float t = dt;
-        float waited = Mathf::Min(m_delayLeft, t);
+        float waited = Mathf::Min(m_delayLeft, dt);
         m_delayLeft -= waited;
-        t -= waited;
-        if (t > 0) {
-            float cycle = duration > 0 ? duration : t;
-            float active = loop ? t : Mathf::Min(t, cycle - m_time);
-            m_pending += rate * Mathf::Max(active, 0.0f);
-            Spawn(TakeWhole(m_pending));
-            m_time += t;
-            if (m_time >= cycle) {
-                if (loop) {
-                    m_time = Mathf::Repeat(m_time, cycle);
-                } else {
-                    m_time = cycle;
-                    m_emitting = false;
-                }
-            }
-        }
+        if (dt - waited > 0) EmitOver(dt - waited);
     }
     // A finished system stops playing once its last particle is gone.
     if (m_playing && !m_emitting && m_sim.count() == 0) m_playing = false;
@@ -219,7 +234,10 @@ void ParticleEmitter::Simulate(float dt) {
         if (animator->doesAnimateColor) motion.colorAnimation = &animator->colorAnimation;
     }
     m_sim.Step(dt, motion);
-    if (emit) {
+    if (emit && oneShot) {
+        Emit(Mathf::RoundToInt(m_sim.random().Range(minEmission, maxEmission)));
+        emit = false;
+    } else if (emit) {
         m_pending += m_sim.random().Range(minEmission, maxEmission) * dt;
         Emit(TakeWhole(m_pending));
     }

@@ -5,14 +5,17 @@
 // source each, never the game's shared one.
 //
 // ParticleSystem: Play starts emission (after startDelay) at `rate` per
-// second for `duration` seconds, looping or not; Stop ends emission and the
+// second for `duration` seconds, looping or not, and `burstCount` particles at
+// once when each cycle's clock reaches `burstTime`; Stop ends emission and the
 // live particles run out; Clear removes them; Play while playing does
-// nothing; setTime(0) restarts the clock; startColor affects later particles.
+// nothing; setTime(0) restarts the clock (and the cycle's burst);
+// startColor affects later particles.
 //
 // ParticleEmitter (the older kind): emits minEmission..maxEmission per second
 // while `emit` is set, each particle living minEnergy..maxEnergy seconds; a
-// ParticleAnimator on the same object cycles its five colours over each life,
-// adds force and random force and grows sizes.
+// one-shot emitter sends that many at once when `emit` is set, then clears
+// it. A ParticleAnimator on the same object cycles its five colours over each
+// life, adds force and random force and grows sizes.
 
 #include <array>
 #include <span>
@@ -41,6 +44,8 @@ public:
     float startSpeed = 5;
     float startSize = 1;
     float rate = 10;  // particles per second
+    int burstCount = 0;
+    float burstTime = 0;  // seconds into each cycle
     Color startColor = Color::white();
     int maxParticles = 1000;
     Gradient colorOverLifetime;  // multiplies the start colour; no keys: white
@@ -72,8 +77,12 @@ private:
     void Spawn(int count);
     float ScaleFactor() const;
 
+    // Emission over the next `seconds` of the clock, cycle by cycle.
+    void EmitOver(float seconds);
+
     ParticleSimulator m_sim;
     bool m_playing = false, m_emitting = false;
+    bool m_burstDone = false;  // this cycle's burst has left
     float m_time = 0, m_delayLeft = 0, m_pending = 0;
 };
 
@@ -96,7 +105,8 @@ public:
     bool emit = true;
     float minSize = 0.1f, maxSize = 0.1f;
     float minEnergy = 3, maxEnergy = 3;        // lifetime in seconds
-    float minEmission = 50, maxEmission = 50;  // per second
+    float minEmission = 50, maxEmission = 50;  // per second, or at once when oneShot
+    bool oneShot = false;
     Vector3 worldVelocity, localVelocity, rndVelocity;
 
     void Emit(int count);

@@ -59,6 +59,72 @@ TEST(ParticleSystemTest, OnceSystemEndsAfterItsDurationAndTimeZeroRestarts) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+// A burst effect: no steady rate, its count at a moment of each cycle.
+TEST(ParticleSystemTest, BurstLeavesOncePerCycleBesideTheRate) {
+    struct Case {
+        const char* name;
+        bool loop;
+        float rate, burstTime;
+        int frames;
+        int expected;  // live particles after `frames` steps of 0.1 s
+    };
+    // Cycles of 0.5 s, particles living 2 s, bursts of 8.
+    const Case cases[] = {
+        {"once at the start", false, 0, 0, 1, 8},
+        {"once, no second burst", false, 0, 0, 8, 8},
+        {"later in the cycle", false, 0, 0.25f, 2, 0},
+        {"later, reached", false, 0, 0.25f, 3, 8},
+        {"beside the rate", false, 10, 0, 3, 11},
+        {"every cycle of a loop", true, 0, 0, 11, 24},  // at 0, 0.5 and 1.0 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TreeBuilder tree;
+        auto ps = tree.Add<ParticleSystem>("Fx");
+        ps->Stop(false);  // played on awake; set up as content sets it
+        ps->playOnAwake = false;
+        ps->loop = c.loop;
+        ps->duration = 0.5f;
+        ps->startLifetime = 2;
+        ps->rate = c.rate;
+        ps->burstCount = 8;
+        ps->burstTime = c.burstTime;
+        tree.Frames(2, kStep);
+        EXPECT_EQ(ps->particleCount(), 0);  // nothing until played
+        ps->Play();
+        tree.Frames(c.frames, kStep);
+        EXPECT_EQ(ps->particleCount(), c.expected);
+    }
+}
+
+TEST(ParticleSystemTest, BurstAgainOnlyAfterARestart) {
+    test::TreeBuilder tree;
+    auto ps = tree.Add<ParticleSystem>("Fx");
+    ps->Stop(false);
+    ps->loop = false;
+    ps->duration = 0.3f;
+    ps->startLifetime = 0.5f;
+    ps->rate = 0;
+    ps->burstCount = 5;
+    ps->Play();
+    tree.Frame(kStep);
+    ps->Play();  // while emitting: nothing changes
+    tree.Frame(kStep);
+    EXPECT_EQ(ps->particleCount(), 5);
+    ps->setTime(0);  // restarts the cycle and its burst
+    tree.Frame(kStep);
+    EXPECT_EQ(ps->particleCount(), 10);
+    tree.Frames(10, kStep);
+    EXPECT_TRUE(ps->isStopped());
+    ps->Play();  // a finished system plays again, burst and all
+    tree.Frame(kStep);
+    EXPECT_EQ(ps->particleCount(), 5);
+    ps->Stop();
+    ps->Play();  // a stopped one too, its old particles running out beside
+    tree.Frame(kStep);
+    EXPECT_EQ(ps->particleCount(), 10);
+}
+
 TEST(ParticleSystemTest, StartColourDelayChildrenAndInactivePause) {
     test::TreeBuilder tree;
     auto root = tree.Add<ParticleSystem>("Fx");
@@ -126,6 +192,24 @@ TEST(ParticleSystemTest, EmitterWithAnimatorAndNoSharedDraws) {
     tree.Frames(12, kStep);
     EXPECT_FALSE(emitter);  // autodestruct once the last particle died
     EXPECT_FALSE(tree["Old"]);
+}
+
+TEST(ParticleSystemTest, OneShotEmitterSendsItsCountAtOnce) {
+    test::TreeBuilder tree;
+    auto emitter = tree.Add<ParticleEmitter>("Old");
+    emitter->oneShot = true;
+    emitter->minEmission = emitter->maxEmission = 12;
+    emitter->minEnergy = emitter->maxEnergy = 0.5f;
+    tree.Frame(kStep);
+    EXPECT_EQ(emitter->particleCount(), 12);
+    EXPECT_FALSE(emitter->emit);
+    tree.Frames(2, kStep);
+    EXPECT_EQ(emitter->particleCount(), 12);  // no more until switched on again
+    emitter->emit = true;
+    tree.Frame(kStep);
+    EXPECT_EQ(emitter->particleCount(), 24);
+    tree.Frames(6, kStep);
+    EXPECT_EQ(emitter->particleCount(), 0);
 }
 
 }  // namespace
