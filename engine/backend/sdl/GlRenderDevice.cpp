@@ -155,6 +155,7 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<GlyphAtlas> glyphs) : m_glyphs(st
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     m_dot = MakeParticleTexture();
+    m_post = std::make_unique<GlPostEffects>([this](const Texture* texture) { return TextureId(texture); });
 
     glGenVertexArrays(1, &m_quadVao);
     glGenBuffers(1, &m_quadVbo);
@@ -178,7 +179,6 @@ GlRenderDevice::~GlRenderDevice() {
     for (auto& [handle, t] : m_targets) Release(t);
     for (auto& [mesh, m] : m_meshes) Release(m);
     glDeleteTextures(1, &m_white);
-    if (m_copy) glDeleteTextures(1, &m_copy);
     glDeleteVertexArrays(1, &m_quadVao);
     glDeleteBuffers(1, &m_quadVbo);
 }
@@ -474,32 +474,10 @@ void GlRenderDevice::DrawTriangles(const UiDrawList& list, const Matrix4& viewPr
 }
 
 void GlRenderDevice::Blit(Texture&, RenderTexture&, const Asset<Material>& material) {
-    // Effects work in place on what the last camera drew: its picture is
-    // copied and drawn back through the material's colour. Programs of
-    // their own are not run; a copy (no material) changes nothing.
+    // Effects work in place on what the last camera drew; a copy (no
+    // material) changes nothing.
     if (!m_ok || m_skipping || !material) return;
-    Color tint = material->color();
-    if (tint == Color::white()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_lastFramebuffer);
-    if (!m_copy) glGenTextures(1, &m_copy);
-    glBindTexture(GL_TEXTURE_2D, m_copy);
-    if (m_copyWidth != m_lastWidth || m_copyHeight != m_lastHeight) {
-        m_copyWidth = m_lastWidth;
-        m_copyHeight = m_lastHeight;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_copyWidth, m_copyHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_copyWidth, m_copyHeight);
-    glViewport(0, 0, m_copyWidth, m_copyHeight);
-    UiDrawList quad;
-    quad.batches.push_back({});
-    quad.batches.back().vertexCount = 6;
-    UiVertex bl{{-1, -1, 0}, {0, 0}, tint}, tl{{-1, 1, 0}, {0, 1}, tint}, tr{{1, 1, 0}, {1, 1}, tint},
-        br{{1, -1, 0}, {1, 0}, tint};
-    quad.vertices = {bl, tl, tr, bl, tr, br};
-    DrawTriangles(quad, Matrix4::Identity(), false, BlendMode::Opaque, m_copy);
+    m_post->Run(*material, m_lastFramebuffer, m_lastWidth, m_lastHeight);
 }
 
 void GlRenderDevice::EndFrame() {

@@ -5,7 +5,8 @@
 // with the ambient term, a highlight and a rim light, linear fog (not on the
 // sky's background queue, which writes no depth), particles as
 // camera-facing quads, 3-D text over the scene, then the UI draw list of the
-// layers the camera draws. GPU copies of meshes and textures are made on first use
+// layers the camera draws; the cameras' image effects as full-screen passes
+// (GlPostEffects). GPU copies of meshes and textures are made on first use
 // and kept while they are used (textures re-upload when applied again).
 // Needs a current GL context on the calling thread.
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/GlPostEffects.h"
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/SceneDrawList.h"
@@ -80,8 +82,7 @@ private:
     GLuint m_quadVao = 0, m_quadVbo = 0;
     GLuint m_white = 0;
     Asset<Texture2D> m_dot;
-    GLuint m_copy = 0;  // the picture effects read
-    int m_copyWidth = 0, m_copyHeight = 0;
+    std::unique_ptr<GlPostEffects> m_post;  // the image effects' passes
     std::map<int32_t, GpuTexture> m_textures;
     std::map<int32_t, GpuTarget> m_targets;
     std::map<const Mesh*, GpuMesh> m_meshes;

@@ -32,11 +32,17 @@ bool SameState(const MaterialState& a, const MaterialState& b) {
 }
 }  // namespace
 
-// A material that never had a colour (nor a shader declaring one) tints nothing.
+// A material that never had a colour (nor a shader declaring one) tints
+// nothing; a firework's program fades by its "_Alpha", a program that
+// declares "_AllPower" (a glow's breathing) by that.
 Color TintOf(const Material* material) {
     if (!material) return Color::white();
     if (material->HasProperty("_ColorD")) return material->GetColor("_ColorD");
-    return material->HasProperty("_Color") ? material->color() : Color::white();
+    Color tint = material->HasProperty("_Color") ? material->color() : Color::white();
+    if (material->shader && Has(material->shader->name, "Firework")) tint.a *= material->GetFloat("_Alpha");
+    if (material->shader && material->shader->defaults.Find("_AllPower"))
+        tint.a *= std::clamp(material->GetFloat("_AllPower"), 0.0f, 1.0f);
+    return tint;
 }
 
 MaterialState ResolveMaterial(const Material* material) {
