@@ -25,6 +25,7 @@ ENGINE_COMPONENT(game::GameManager, "GameManager") {
     type.Field("mBallFlyTx", &game::GameManager::mBallFlyTx);
     type.Field("m_kongNiuEffect", &game::GameManager::m_kongNiuEffect);
     type.Field("kongniuCamera", &game::GameManager::kongniuCamera);
+    type.Field("kongniuMaterial", &game::GameManager::kongniuMaterial);
     type.Field("scaleWidth", &game::GameManager::scaleWidth);
     type.Field("scaleHeight", &game::GameManager::scaleHeight);
     type.Field("bIsShowRight", &game::GameManager::bIsShowRight);

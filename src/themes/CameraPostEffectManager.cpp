@@ -4,9 +4,18 @@
 #include "level/LevelDesigner.h"
 #include "services/bridge/DeviceQualityChecker.h"
 
-// The main camera's post-effect switchboard; its lists of effects are filled
-// by a scene whose camera carries image effects.
-ENGINE_COMPONENT(game::CameraPostEffectManager, "CameraPostEffectManager") {}
+// The main camera's post-effect switchboard; the game scene fills its lists
+// with the image effects on the same camera.
+ENGINE_COMPONENT(game::CameraPostEffectManager, "CameraPostEffectManager") {
+    using M = game::CameraPostEffectManager;
+    type.Field("HighEndPostEffectFilmGrainComponents", &M::HighEndPostEffectFilmGrainComponents)
+        .Field("LowEndPostEffectFilmGrainComponents", &M::LowEndPostEffectFilmGrainComponents)
+        .Field("HighEndPostEffectRetroComponents", &M::HighEndPostEffectRetroComponents)
+        .Field("LowEndPostEffectRetroComponents", &M::LowEndPostEffectRetroComponents)
+        .Field("HighEndPostEffectGreenMonitorComponents", &M::HighEndPostEffectGreenMonitorComponents)
+        .Field("LowEndPostEffectGreenMonitorComponents", &M::LowEndPostEffectGreenMonitorComponents)
+        .Field("HighEndPostEffectColorMonitorComponents", &M::HighEndPostEffectColorMonitorComponents);
+}
 
 namespace game {
 

@@ -3,8 +3,72 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+
+namespace {
+
+// The fields every effect shares: its shader, named in the scene (the
+// registry gives the program), and whether it starts switched on.
+template <class T>
+void EffectFields(engine::ComponentTypeBuilder<T>& type) {
+    type.template Field<std::string>(
+        "shader", [](const T& effect) { return effect.shader ? effect.shader->name : std::string(); },
+        [](T& effect, std::string name) {
+            effect.shader = name.empty() ? engine::Asset<engine::Shader>() : engine::Shader::Find(name);
+        });
+    type.template Field<bool>(
+        "enabled", [](const T& effect) { return bool(effect.enabled); },
+        [](T& effect, bool on) { effect.enabled = on; });
+}
+
+template <class T>
+void MonitorFields(engine::ComponentTypeBuilder<T>& type) {
+    EffectFields(type);
+    type.Field("GreenIntensity", static_cast<float T::*>(&game::GreenMonitor::GreenIntensity))
+        .Field("BackgroundIntensity", static_cast<float T::*>(&game::GreenMonitor::BackgroundIntensity))
+        .Field("EffectIntensity", static_cast<float T::*>(&game::GreenMonitor::EffectIntensity));
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(game::GreenMonitor, "GreenMonitor") {
+    MonitorFields(type);
+}
+
+ENGINE_COMPONENT(game::ColorMonitor, "ColorMonitor") {
+    MonitorFields(type);
+    type.Field("m_color", &game::ColorMonitor::m_color);
+}
+
+ENGINE_COMPONENT(game::ColorOffset, "ColorOffset") {
+    using C = game::ColorOffset;
+    EffectFields(type);
+    type.Field("VertOffset", &C::VertOffset)
+        .Field("HorizOffset", &C::HorizOffset)
+        .Field("ColorDistance", &C::ColorDistance)
+        .Field("Intensity", &C::Intensity)
+        .Field("cooldown_time", &C::cooldown_time)
+        .Field("color_jitter_amount", &C::color_jitter_amount);
+}
+
+ENGINE_COMPONENT(game::ScanLines, "ScanLines") {
+    using S = game::ScanLines;
+    EffectFields(type);
+    type.Field("LineColor", &S::LineColor)
+        .Field("LineBlend", &S::LineBlend)
+        .Field("VerticalSpeed", &S::VerticalSpeed)
+        .Field("VertLineFreq", &S::VertLineFreq);
+}
+
+ENGINE_COMPONENT(game::ImageOverlay, "ImageOverlay") {
+    using O = game::ImageOverlay;
+    EffectFields(type);
+    type.Field("intensity", &O::intensity)
+        .Field("size", &O::size)
+        .Field("scanline_texture", &O::scanline_texture);
+}
 
 namespace game {
 

@@ -7,8 +7,10 @@
 // and queues from 2500 blend, "Additive" adds; everything else is lit. It
 // reads a few properties by the names below: a lit material's diffuse
 // "_ColorD" (else "_Color"), highlight "_ColorS" and rim "_ColorSa"; a
-// cross-fade's "_AltTex" by "_Ammount" where the program declares it; the
-// background queue (the backdrop) draws first, without fog or depth.
+// cross-fade's "_AltTex" by "_Ammount" where the program declares it, a
+// firework's fade "_Alpha" and a glow's strength "_AllPower"; the
+// background queue (the backdrop) draws first, without fog or depth. The
+// image effects' programs are the backend's full-screen passes.
 //
 // Register() puts every one of them into the engine's registry, with its
 // render queue and the properties it declares (with their defaults). It must
@@ -40,6 +42,18 @@ inline constexpr std::string_view basicBallInnerShader = "Rolling/Unlit/Ball Inn
 inline constexpr std::string_view litDiffuseShader = "Rolling/Lit/Diffuse";
 inline constexpr std::string_view unlitTransparentShader = "Rolling/Unlit/Transparent";
 inline constexpr std::string_view additiveParticlesShader = "Rolling/Particles/Additive";
+// The fireworks' program: an additive part whose "_Ammount" fades its
+// texture into "_AltTex" (the burst filling) while "_Alpha" fades it out.
+inline constexpr std::string_view fireworkShader = "Rolling/Particles/Additive Firework";
+// The ball's glows: an additive part whose "_AllPower" (its breathing)
+// scales how strongly it shows.
+inline constexpr std::string_view glowShader = "Rolling/Particles/Additive Glow";
+// The programs of the camera's image effects (ImageEffects.h).
+inline constexpr std::string_view greenMonitorShader = "Rolling/Post/GreenMonitor";
+inline constexpr std::string_view colorMonitorShader = "Rolling/Post/ColorMonitor";
+inline constexpr std::string_view colorOffsetShader = "Rolling/Post/ColorOffset";
+inline constexpr std::string_view scanLinesShader = "Rolling/Post/ScanLines";
+inline constexpr std::string_view imageOverlayShader = "Hollowfen/ImageOverlay";
 
 // Every name above, in registration order.
 std::span<const std::string_view> Names();

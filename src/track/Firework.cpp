@@ -14,7 +14,11 @@ ENGINE_COMPONENT(game::Firework, "Firework") {
 namespace game {
 
 void Firework::OnEnable() {
-    explodeSize = transform()->localScale().x;
+    // The authored size is read at the first enable: a pooled effect is
+    // parked inactive and enabled again at its next use, when its parts
+    // stand at the zero scale their last burst left them at.
+    if (!m_sizeRead) explodeSize = transform()->localScale().x;
+    m_sizeRead = true;
     if (auto renderer = gameObject()->GetComponent<engine::Renderer>()) material = renderer->material();
     Reset();
 }

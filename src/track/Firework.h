@@ -22,7 +22,7 @@ public:
     bool emitting = false;
     // The part's own copy of its material.
     engine::Asset<engine::Material> material;
-    // The authored local x scale, read when the component is enabled.
+    // The authored local x scale, read when the component is first enabled.
     float explodeSize = 0;
     float animTimer = 0;
     bool exploding = false;
@@ -45,6 +45,8 @@ public:
 
 private:
     void SetFloat(std::string_view name, float value);
+
+    bool m_sizeRead = false;
 };
 
 }  // namespace game

@@ -201,6 +201,19 @@ TEST_F(FireworkTest, GrowsFillsAndFades) {
     EXPECT_FLOAT_EQ(Value(Firework::fadeFloatName), 1);
 }
 
+// A pooled effect is parked inactive between uses.
+TEST_F(FireworkTest, AReusedPartBurstsToItsAuthoredSize) {
+    firework->set_emit(true);
+    Frames(45, 0.1f);
+    ASSERT_FALSE(firework->emit());
+    firework->gameObject()->SetActive(false);
+    firework->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(firework->explodeSize, 2);
+    firework->set_emit(true);
+    Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(Scale(), 2);
+}
+
 TEST_F(FireworkTest, EmitDoesNotRestartARunningBurstAndStopClearsAtOnce) {
     firework->set_emit(true);
     Frames(3, 0.1f);
