@@ -79,6 +79,65 @@ std::vector<Effect> Effects() {
              [](Track& t, Noise& n) {
                  for (int i = 0; i < 3; ++i) Hat(t, 0.05 * i, 0.8, n);
              }),
+        // The ball's own: a shield taking a hit rings and shimmers.
+        Made("Shield", 0.7,
+             [](Track& t, Noise& n) {
+                 Glide(t, 0, 0.5, 91, 79, 0.45);
+                 Pluck(t, 0, 96, 0.35);
+                 Rush(t, 0, 0.5, 5000, 8, 0.25, n);
+             }),
+        // A super jump soars: a long rising sweep over a thump.
+        Made("SuperJump", 0.6,
+             [](Track& t, Noise& n) {
+                 Kick(t, 0, 0.5);
+                 Glide(t, 0, 0.55, 60, 84, 0.6);
+                 Rush(t, 0.05, 0.4, 3000, 6, 0.2, n);
+             }),
+        // Each of the successive jumps: a quick spring up.
+        Made("SuccessiveJump", 0.3, [](Track& t, Noise&) { Glide(t, 0, 0.22, 70, 82, 0.6); }),
+        // A speed-up whooshes upward, a slow-down sinks.
+        Made("Accelerate", 0.6,
+             [](Track& t, Noise& n) {
+                 Glide(t, 0, 0.5, 62, 86, 0.45);
+                 Rush(t, 0, 0.55, 2500, 3, 0.35, n);
+             }),
+        Made("Deceleration", 0.6,
+             [](Track& t, Noise& n) {
+                 Glide(t, 0, 0.5, 80, 56, 0.45);
+                 Rush(t, 0, 0.5, 900, 4, 0.35, n);
+             }),
+        // A teleport: two shimmering notes a fifth apart and a breath.
+        Made("Teleport", 0.6,
+             [](Track& t, Noise& n) {
+                 Pluck(t, 0, 88, 0.4);
+                 Pluck(t, 0.08, 95, 0.4);
+                 Glide(t, 0, 0.4, 100, 76, 0.25);
+                 Rush(t, 0, 0.4, 6000, 7, 0.15, n);
+             }),
+        // The levitate chosen (a soft chord rising) and set off under the
+        // ball (a hum that lifts).
+        Made("FloatingUse", 0.7,
+             [](Track& t, Noise&) {
+                 double at = 0;
+                 for (double note : {67.0, 71.0, 74.0, 79.0}) {
+                     Pluck(t, at, note, 0.35);
+                     at += 0.07;
+                 }
+             }),
+        Made("FloatingTrigger", 0.8,
+             [](Track& t, Noise& n) {
+                 Glide(t, 0, 0.7, 55, 67, 0.5);
+                 Glide(t, 0, 0.7, 62, 74, 0.3);
+                 Rush(t, 0, 0.6, 1200, 3, 0.2, n);
+             }),
+        // A pendulum's blade striking the track: a heavy thud and a clang.
+        Made("Pendulum", 0.6,
+             [](Track& t, Noise& n) {
+                 Kick(t, 0, 0.9);
+                 Pluck(t, 0.01, 62, 0.4);
+                 Pluck(t, 0.01, 69, 0.25);
+                 Rush(t, 0, 0.35, 2200, 10, 0.45, n);
+             }),
     };
 }
 

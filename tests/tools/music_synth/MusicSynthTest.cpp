@@ -238,8 +238,9 @@ TEST(MusicBuildTest, EveryTrackTheGameCarriesAndEverySoundEffectStaysBelowFullSc
         EXPECT_LT(peak, 0.95f) << "world " << world;
         EXPECT_GT(peak, 0.3f) << "world " << world << " is nearly silent";
     }
-    for (const char* effect :
-         {"Pickup", "Crown", "Box", "Explode", "Obstacle", "Checkpoint", "Jump", "Fragile"}) {
+    for (const char* effect : {"Pickup", "Crown", "Box", "Explode", "Obstacle", "Checkpoint", "Jump",
+                               "Fragile", "Shield", "SuperJump", "SuccessiveJump", "Accelerate",
+                               "Deceleration", "Teleport", "FloatingUse", "FloatingTrigger", "Pendulum"}) {
         const float peak = peakOf(std::string("Base/World/Sounds/") + effect);
         EXPECT_LT(peak, 0.95f) << effect;
         EXPECT_GT(peak, 0.1f) << effect << " is nearly silent";
