@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "EffectTemplates.h"
 #include "engine/core/GameObject.h"
+#include "themes/ThemeShaders.h"
 
 namespace tools::templates {
 
@@ -183,6 +185,105 @@ Node CannonSmoke() {
     return smoke;
 }
 
+// The screen effects the themes switch on, as image effects of the run's
+// camera, each list of the post-effect manager naming its own (all start
+// off; the manager switches them by the theme and the device). The low-end
+// forms are the ones a run shows; the high-end forms add a colour split and
+// scan lines; the retro look is never switched on.
+struct CameraEffect {
+    const char* type;
+    Json fields;
+};
+
+// A reference to the camera's n-th image effect of a type.
+Json EffectOnCamera(const char* type, int index) {
+    Json ref = Node::RefTo("Main Camera", type);
+    ref["index"] = index;
+    return ref;
+}
+
+void AddPostEffects(Node& camera) {
+    namespace S = game::ThemeShaders;
+    const auto shader = [](std::string_view name) { return std::string(name); };
+    const Json grain = Node::Asset(kGrainTexture);
+    // In the order they pass the picture on: the monitors, the colour split,
+    // the lines, the grain last.
+    const CameraEffect effects[] = {
+        {"GreenMonitor", {{"shader", shader(S::greenMonitorShader)}}},
+        {"GreenMonitor", {{"shader", shader(S::greenMonitorShader)}, {"EffectIntensity", 0.85f}}},
+        {"ColorMonitor", {{"shader", shader(S::colorMonitorShader)}}},
+        {"ColorOffset", {{"shader", shader(S::colorOffsetShader)}, {"Intensity", 0.6f}}},
+        {"ColorOffset", {{"shader", shader(S::colorOffsetShader)}}},
+        {"ScanLines", {{"shader", shader(S::scanLinesShader)}, {"LineBlend", 0.3f}}},
+        {"ScanLines", {{"shader", shader(S::scanLinesShader)}}},
+        {"ScanLines", {{"shader", shader(S::scanLinesShader)}, {"LineBlend", 0.25f}}},
+        {"ImageOverlay",
+         {{"shader", shader(S::imageOverlayShader)},
+          {"intensity", 0.5f},
+          {"size", 1.5f},
+          {"scanline_texture", grain}}},
+        {"ImageOverlay",
+         {{"shader", shader(S::imageOverlayShader)},
+          {"intensity", 0.35f},
+          {"size", 1.5f},
+          {"scanline_texture", grain}}},
+    };
+    for (const CameraEffect& effect : effects) {
+        Json fields = effect.fields;
+        fields["enabled"] = false;
+        camera.With(effect.type, std::move(fields));
+    }
+    const auto list = [](std::initializer_list<std::pair<const char*, int>> items) {
+        Json refs = Json::array();
+        for (const auto& [type, index] : items) refs.push_back(EffectOnCamera(type, index));
+        return refs;
+    };
+    camera.With("CameraPostEffectManager",
+                {{"HighEndPostEffectFilmGrainComponents", list({{"ColorOffset", 0}, {"ImageOverlay", 0}})},
+                 {"LowEndPostEffectFilmGrainComponents", list({{"ImageOverlay", 1}})},
+                 {"HighEndPostEffectRetroComponents", list({{"ColorOffset", 1}, {"ScanLines", 0}})},
+                 {"LowEndPostEffectRetroComponents", list({{"ScanLines", 1}})},
+                 {"HighEndPostEffectGreenMonitorComponents", list({{"GreenMonitor", 0}, {"ScanLines", 2}})},
+                 {"LowEndPostEffectGreenMonitorComponents", list({{"GreenMonitor", 1}})},
+                 {"HighEndPostEffectColorMonitorComponents", list({{"ColorMonitor", 0}})}});
+}
+
+// Worlds 87 and 88's screen effect: a second camera ahead of the ball looks
+// back at it into a texture, which a framed panel on the HUD shows at the
+// pre-run, on pause and at the end (the run manager shows and hides both;
+// the camera stays off in every other world). Both start hidden.
+constexpr const char* kKongNiuMaterial = "Base/Materials/Effects/KongNiuView";
+
+Node KongNiuCamera() {
+    Node camera("KongNiuCamera");
+    // On the rig the follow camera places 3.5 rows behind the ball and 4
+    // over the track (3 and 4 to 5 before the first touch): about two rows
+    // ahead of the ball and one over it, looking back down at it
+    // (turned about z first, so that its up stays the world's).
+    camera.At({0, 5.6f, 2.9f})
+        .Turned({66, 0, 180})
+        .Inactive()
+        .With("Camera",
+              {{"fieldOfView", 30},
+               {"nearClipPlane", 0.3f},
+               {"farClipPlane", 60},
+               {"depth", -1},
+               {"backgroundColor", "#101828FF"},
+               {"cullingMask", ~(static_cast<uint32_t>(kHudBit) | (1u << engine::LayerByName("UI")))}});
+    return camera;
+}
+
+Node KongNiuPanel() {
+    // The screen's shape (portrait 9:16), at the left under the pause button.
+    constexpr float kWidth = 0.62f, kHeight = 1.1f;
+    Node panel("KongNiuEffect");
+    panel.At({-0.92f, 1.05f, kHudDistance}).Inactive();
+    panel.Child(Icon("frame", Shape::Quad, {0, 0, 0.02f}, 1, kHudPlateMaterial)
+                    .Scaled({kWidth + 0.1f, kHeight + 0.1f, 1}));
+    panel.Child(Icon("view", Shape::Quad, {}, 1, "Effects/KongNiuView").Scaled({kWidth, kHeight, 1}));
+    return panel;
+}
+
 }  // namespace
 
 Node GameSceneTemplate() {
@@ -193,13 +294,12 @@ Node GameSceneTemplate() {
     // beside the track.
     const uint32_t screensBit = 1u << engine::LayerByName("UI");
     Node camera("Main Camera");
-    camera
-        .With("Camera", {{"fieldOfView", 60},
-                         {"nearClipPlane", 0.3f},
-                         {"farClipPlane", 120},
-                         {"depth", 0},
-                         {"cullingMask", ~(static_cast<uint32_t>(kHudBit) | screensBit)}})
-        .With("CameraPostEffectManager");
+    camera.With("Camera", {{"fieldOfView", 60},
+                           {"nearClipPlane", 0.3f},
+                           {"farClipPlane", 120},
+                           {"depth", 0},
+                           {"cullingMask", ~(static_cast<uint32_t>(kHudBit) | screensBit)}});
+    AddPostEffects(camera);
     // The counters ride with the camera but are drawn by the HUD camera,
     // after the run's camera and its post effects and before the screens, so
     // nothing of the track (tiles flying in, obstacles, scenery) comes over
@@ -218,7 +318,8 @@ Node GameSceneTemplate() {
                    .Child(Plate("scoreSmashedPlate", {0, 0.04f - kScorePlate.height / 2, 0}, kScorePlate))
                    .Inactive())
         .Child(ItemsPanel())
-        .Child(GemPanel());
+        .Child(GemPanel())
+        .Child(KongNiuPanel());
     hud.OnLayer(kHudLayer);
     camera.Child(std::move(hud))
         .Child(PauseButton())
@@ -233,7 +334,7 @@ Node GameSceneTemplate() {
     Node backdrop = Icon("Backdrop", Shape::Quad, kBackdrop, 41.5f, "Background");
     backdrop.Turned({-90, 0, 0});
     Node group("CameraGroup");
-    group.Child(std::move(shaker)).Child(std::move(backdrop));
+    group.Child(std::move(shaker)).Child(std::move(backdrop)).Child(KongNiuCamera());
 
     Node root("GameScene");
     root.With("GameManager", {{"m_mainCamera", Node::RefTo("Main Camera", "Camera")},
@@ -245,6 +346,9 @@ Node GameSceneTemplate() {
                               {"background", Node::RefTo("Backdrop")},
                               {"mBallFlyTx", Node::RefTo("BallFlyTx")},
                               {"mDapaoWuTx", Node::RefTo("DapaoWu", "ParticleSystem")},
+                              {"m_kongNiuEffect", Node::RefTo("KongNiuEffect")},
+                              {"kongniuCamera", Node::RefTo("KongNiuCamera", "Camera")},
+                              {"kongniuMaterial", Node::Asset(kKongNiuMaterial)},
                               // The run's sound table: what a jump and a fragile tile play.
                               {"jumpSound", Node::Asset("Base/World/Sounds/Jump")},
                               {"fragileSound", Node::Asset("Base/World/Sounds/Fragile")}});
@@ -268,8 +372,13 @@ std::vector<MaterialFile> HudMaterials() {
                                  {"colors", {{"_Color", std::move(color)}}}}};
     };
     const float* c = kHudPlateColor;
+    // The panel of worlds 87 and 88, unlit: the second camera's picture
+    // (which the run manager gives it) as it is.
+    MaterialFile view{kKongNiuMaterial, Json{{"format", "mat1"},
+                                             {"name", "KongNiuView"},
+                                             {"shader", std::string(game::ThemeShaders::unlitShader)}}};
     return {material(kHudPlateMaterial, Json::array({c[0], c[1], c[2], c[3]})),
-            material(kHudTextMaterial, Json::array({1, 1, 1, 1}))};
+            material(kHudTextMaterial, Json::array({1, 1, 1, 1})), std::move(view)};
 }
 
 std::vector<IconTemplate> MoveIconTemplates() {

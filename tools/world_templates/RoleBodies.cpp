@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "EffectTemplates.h"
 #include "engine/media/Texture.h"
 
 namespace tools::templates {
@@ -57,20 +58,23 @@ Node Group(std::string name, V position = {}) {
     return std::move(Node(std::move(name)).At(position));
 }
 
-// A particle effect, started by its role; a looping one is a trail.
+// A particle effect, started by its role: a burst of `count` (a death, a
+// hit, a start, a change of shape), or, looping, a trail that runs while its
+// object is shown.
 Node Effect(std::string name, std::string_view color, bool loop = false, int count = 24, float speed = 1.5f) {
-    return std::move(
-        Node(std::move(name))
-            .With("ParticleSystem", {{"loop", loop},
-                                     {"playOnAwake", loop},
-                                     {"duration", loop ? 1.0f : 0.5f},
-                                     {"startLifetime", loop ? 0.4f : 0.7f},
-                                     {"startSpeed", speed},
-                                     {"startSize", 0.1f},
-                                     {"rate", loop ? 30 : 0},
-                                     {"startColor", std::string(color)},
-                                     {"maxParticles", count}})
-            .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
+    if (loop)
+        return BurstNode(std::move(name), {.color = color,
+                                           .count = 0,
+                                           .speed = speed,
+                                           .size = 0.16f,
+                                           .lifetime = 0.4f,
+                                           .rate = 30,
+                                           .duration = 1,
+                                           .loop = true,
+                                           .playOnAwake = true});
+    return BurstNode(
+        std::move(name),
+        {.color = color, .count = count, .speed = speed, .size = 0.22f, .lifetime = 0.75f, .duration = 0.5f});
 }
 
 // A sound source playing one of the synthesised effects.

@@ -464,11 +464,27 @@ std::string ClipPath(Motion motion, std::string_view clip) {
            file;
 }
 
+// World 73's pendulums strike the track at the end of each swing: their
+// clips, of their own, carry the mark there that calls the pendulum's
+// component (its impact sound and the camera's shake).
+bool Strikes(PrefabName kind) {
+    return kind == PrefabName::Enemy_874_Level73_baichui_R || kind == PrefabName::Enemy_875_Level73_baichui_L;
+}
+constexpr float kStrikeAt = 0.8f;
+
+std::string PieceClipPath(PrefabName kind, Motion motion, std::string_view clip) {
+    if (!Strikes(kind)) return ClipPath(motion, clip);
+    std::string file(clip);
+    std::replace(file.begin(), file.end(), ' ', '_');
+    return "Base/World/Clips/SetPieces/strike_" + file;
+}
+
 Node SetPiece(std::string name, PrefabName kind) {
     const Family& family = FamilyOf(kind);
     const std::vector<std::string> names = SetPieceClipNames(kind);
     Json clips = Json::array();
-    for (const std::string& clip : names) clips.push_back(Node::Asset(ClipPath(family.motion, clip)));
+    for (const std::string& clip : names)
+        clips.push_back(Node::Asset(PieceClipPath(kind, family.motion, clip)));
     // The moving part ("anim", which the routines that move a part take)
     // holds the body; the second part ("altAnim") a mark on top of it.
     Node anim("anim");
@@ -487,9 +503,13 @@ Node SetPiece(std::string name, PrefabName kind) {
     alt.At({0, 0, -0.02f}).Child(Part("mark", Shape::Quad, {}, {0.3f, 0.3f, 1}, "Props"));
     Node part("part1");
     // The first clip is the one a plain play starts.
-    part.With("Animation", {{"clip", Node::Asset(ClipPath(family.motion, names.front()))},
+    part.With("Animation", {{"clip", Node::Asset(PieceClipPath(kind, family.motion, names.front()))},
                             {"clips", std::move(clips)},
                             {"playAutomatically", false}});
+    if (Strikes(kind)) {
+        part.With("AnimationEvtByBaichui", {{"sound", Node::RefTo("impactSound", "AudioSource")}});
+        part.Child(Sound("impactSound", "Pendulum"));
+    }
     part.Child(std::move(anim)).Child(std::move(alt));
     const auto sparks = [](std::string sparksName) {
         return std::move(
@@ -505,6 +525,32 @@ Node SetPiece(std::string name, PrefabName kind) {
                 .With("ParticleAnimator")
                 .With("ParticleRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
     };
+    // A firework stand's sparks: shot up in every colour, falling back as
+    // they fade, while the ball passes it.
+    const auto fireworkSparks = [] {
+        return std::move(
+            Node("Particle")
+                .At({0, 0, -0.6f})
+                .With("ParticleEmitter", {{"emit", false},
+                                          {"minSize", 0.08f},
+                                          {"maxSize", 0.2f},
+                                          {"minEnergy", 0.9f},
+                                          {"maxEnergy", 1.4f},
+                                          {"minEmission", 30},
+                                          {"maxEmission", 45},
+                                          {"worldVelocity", {0, 0, -6}},
+                                          {"rndVelocity", {2.4f, 2.4f, 1.6f}}})
+                .With(
+                    "ParticleAnimator",
+                    {{"colorAnimation",
+                      Json::array({Json::array({1, 1, 0.8f, 1}), Json::array({1, 0.82f, 0.29f, 1}),
+                                   Json::array({1, 0.35f, 0.63f, 0.9f}), Json::array({0.42f, 0.85f, 1, 0.6f}),
+                                   Json::array({0.42f, 0.85f, 1, 0})})},
+                     {"force", {0, 0, 6}},
+                     {"sizeGrow", -0.4f}})
+                .With("ParticleRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
+    };
+    const bool firework = HoldsWord(NameOf(kind), "Firework") || HoldsWord(NameOf(kind), "Lihua");
     Node root(std::move(name));
     if (kind == PrefabName::BeanLv44_Net)
         part.Child(Part("qiumen002", Shape::Quad, {0, 0, -0.05f}, {0.9f, 0.9f, 1}, "Props"));
@@ -515,7 +561,9 @@ Node SetPiece(std::string name, PrefabName kind) {
         nani.Child(std::move(part)).Child(sparks("Particle"));
         root.Child(std::move(nani)).Child(sparks("particles"));
     } else {
-        root.Child(std::move(part)).Child(sparks("particles")).Child(sparks("Particle"));
+        root.Child(std::move(part))
+            .Child(sparks("particles"))
+            .Child(firework ? fireworkSparks() : sparks("Particle"));
     }
     if (ShownBy(kind, {"pickup"})) {
         Node pickup("pickup");
@@ -571,6 +619,20 @@ std::vector<ClipFile> SetPieceClips() {
             const MotionClip clip = MotionOf(motion);
             files.push_back(Clip(ClipPath(motion, name), name, clip.length, clip.wrap, clip.curves));
             made.emplace_back(motion, std::move(name));
+        }
+    }
+    std::vector<std::string> struck;
+    for (const auto& member : game::EnumTraits<PrefabName>::Members) {
+        if (!Strikes(member.value)) continue;
+        const Motion motion = FamilyOf(member.value).motion;
+        for (const std::string& name : SetPieceClipNames(member.value)) {
+            const std::string path = PieceClipPath(member.value, motion, name);
+            if (std::find(struck.begin(), struck.end(), path) != struck.end()) continue;
+            const MotionClip clip = MotionOf(motion);
+            ClipFile file = Clip(path, name, clip.length, clip.wrap, clip.curves);
+            file.json["events"] = Json::array({{{"time", kStrikeAt}, {"function", "Execute"}}});
+            files.push_back(std::move(file));
+            struck.push_back(path);
         }
     }
     return files;

@@ -1,5 +1,7 @@
 #include "WorldTemplates.h"
 
+#include "BallTemplate.h"
+#include "EffectTemplates.h"
 #include "MoverTemplates.h"
 #include "RoleBodies.h"
 #include "SceneryTemplates.h"
@@ -117,26 +119,29 @@ Node PickupText(std::string name) {
                                             {"alignment", "Center"}}));
 }
 
-// A burst of particles, started by its owner.
-Node Burst(std::string name, std::string_view color, int count, float speed) {
-    return std::move(
-        Node(std::move(name))
-            .With("ParticleSystem", {{"loop", false},
-                                     {"playOnAwake", false},
-                                     {"duration", 0.4f},
-                                     {"startLifetime", 0.6f},
-                                     {"startSpeed", speed},
-                                     {"startSize", 0.12f},
-                                     {"rate", 0},
-                                     {"startColor", std::string(color)},
-                                     {"maxParticles", count}})
-            .With("ParticleSystemRenderer", {{"sharedMaterial", Node::Asset("Base/Materials/Particle")}}));
-}
+// The gift figure of the winter themes, which flies ahead of the ball: a
+// red-coated bearer with a white beard and a pointed hat, carrying a gift,
+// bobbing and rocking by its clip "anim1" (track space: z down).
+constexpr const char* kGiftClip = "Base/World/Clips/Gift_anim1";
+constexpr float kGiftBob = 0.18f, kGiftRock = 12, kGiftBeat = 0.9f;
 
 Node Gift(std::string name) {
+    Node figure("level_33_shengdanlaoren002");
+    figure.With("Animation",
+                {{"clips", Json::array({Node::Asset(kGiftClip)})}, {"playAutomatically", false}});
+    figure.Child(Part("coat", Shape::Sphere, {0, 0, -0.55f}, {0.7f, 0.6f, 0.75f}, "Roles/Red"))
+        .Child(Part("belt", Shape::Cylinder, {0, 0, -0.5f}, {0.72f, 0.05f, 0.62f}, "Roles/Ink"))
+        .Child(Part("head", Shape::Sphere, {0, 0, -1.05f}, {0.36f, 0.36f, 0.36f}, "Roles/Bandage"))
+        .Child(Part("beard", Shape::Sphere, {0, -0.12f, -0.92f}, {0.34f, 0.22f, 0.3f}, "Roles/White"))
+        .Child(std::move(
+            Part("hat", Shape::Gem, {0, 0, -1.32f}, {0.32f, 0.42f, 0.32f}, "Roles/Red").Turned({90, 0, 0})))
+        .Child(Part("bobble", Shape::Sphere, {0, 0, -1.55f}, {0.12f, 0.12f, 0.12f}, "Roles/White"))
+        .Child(Part("box", Shape::Cube, {0.42f, -0.1f, -0.6f}, {0.34f, 0.34f, 0.34f}, "Props"))
+        .Child(Part("ribbon", Shape::Cube, {0.42f, -0.1f, -0.6f}, {0.36f, 0.08f, 0.36f}, "Pickup"));
+    Node offset("Offset");
+    offset.Child(std::move(figure));
     Node root(std::move(name));
-    root.Child(Part("box", Shape::Cube, {0, 0, -0.3f}, {0.5f, 0.5f, 0.5f}, "Props"));
-    root.Child(Part("ribbon", Shape::Cube, {0, 0, -0.3f}, {0.52f, 0.12f, 0.52f}, "Pickup"));
+    root.Child(std::move(offset));
     return root;
 }
 
@@ -145,22 +150,6 @@ Node FinishLine(std::string name) {
     root.Child(Part("line", Shape::Cube, {0, 0, -0.02f}, {5, 0.25f, 0.04f}, "Finish"));
     root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.6f}, {0.1f, 0.1f, 1.2f}, "Finish"));
     root.Child(Part("postRight", Shape::Cube, {2.55f, 0, -0.6f}, {0.1f, 0.1f, 1.2f}, "Finish"));
-    return root;
-}
-
-// The ball: the display group its role's body joins (the body comes from the
-// role's template), and the sounds the ball plays itself.
-Node Ball(std::string name) {
-    Node root(std::move(name));
-    root.With("Ball", {{"DisplayGroup", Node::RefTo("display")},
-                       {"PickupSound", Node::RefTo("pickupSound", "AudioSource")},
-                       {"CrownSound", Node::RefTo("crownSound", "AudioSource")},
-                       {"BoxSound", Node::RefTo("boxSound", "AudioSource")},
-                       {"ExplodeSound", Node::RefTo("explodeSound", "AudioSource")}});
-    root.Child(Node("display"));
-    for (const auto& [sound, effect] : {std::pair{"pickupSound", "Pickup"}, std::pair{"crownSound", "Crown"},
-                                        std::pair{"boxSound", "Box"}, std::pair{"explodeSound", "Explode"}})
-        root.Child(Sound(sound, effect));
     return root;
 }
 
@@ -351,7 +340,16 @@ Node CheckpointWall(std::string name) {
         return node;
     };
     Node marker("tx_chenkpoint_after");
-    marker.Child(OnGround("glow", 0.9f, "Pickup")).Child(Burst("lizi", "#FFF2A0FF", 30, 2.5f));
+    // The sparks fly up from the lit tile and fall back: a burst, and a few
+    // more for a moment after it.
+    Node sparks = BurstNode("lizi", {.color = "#FFF2A0FF",
+                                     .count = 36,
+                                     .speed = 2.8f,
+                                     .size = 0.24f,
+                                     .lifetime = 0.7f,
+                                     .rate = 30,
+                                     .duration = 0.3f});
+    marker.Child(OnGround("glow", 0.9f, "Pickup")).Child(std::move(sparks.At({0, 0, -0.3f})));
     Node root(std::move(name));
     root.Child(line("line (1)", -0.03f)).Child(line("line (2)", -1.4f));
     root.Child(Part("postLeft", Shape::Cube, {-2.55f, 0, -0.7f}, {0.1f, 0.1f, 1.4f}, "Finish"));
@@ -404,17 +402,7 @@ std::vector<Entry> FormEntries() {
         {P::PickupStar, Crown},
         {P::pickupCrown, Crown},
         {P::PickupText, PickupText},
-        {P::Particles_PickupBox, [](std::string n) { return Burst(std::move(n), "#FFD24AFF", 30, 3); }},
-        {P::Particles_PickupCrown, [](std::string n) { return Burst(std::move(n), "#FFE680FF", 40, 3.5f); }},
-        {P::PortalStart, [](std::string n) { return Burst(std::move(n), "#7FD8FFFF", 40, 2); }},
-        {P::PortalEnd, [](std::string n) { return Burst(std::move(n), "#FF5A5AFF", 40, 2); }},
-        {P::Heat, [](std::string n) { return Burst(std::move(n), "#FF8A30FF", 30, 1.5f); }},
-        {P::newplay_Particle, [](std::string n) { return Burst(std::move(n), "#FFFFFFFF", 20, 1); }},
-        {P::Particles_PickupBig, [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 24, 2.5f); }},
-        {P::Particles_PickupStar, nullptr},  // the same template as Particles_PickupBig
-        {P::Particles_PickupBigLight,
-         [](std::string n) { return Burst(std::move(n), "#8AF0FFFF", 8, 2.5f); }},
-        {P::Ball, Ball},
+        {P::Ball, BallTemplate},
         {P::GIFT_08, Gift},
         {P::FinishLine, FinishLine},
         {P::Portal, Portal},
@@ -455,6 +443,7 @@ std::vector<Entry> FormEntries() {
     entries.push_back({P::MoveJumpRight, nullptr});
     entries.push_back({P::TrrigerRedLaser, [](std::string n) { return Arrow(std::move(n), "Laser"); }});
     entries.push_back({P::TrrigerGreenLaser, [](std::string n) { return Arrow(std::move(n), "Pickup"); }});
+    for (TemplateEntry& entry : ExplosionEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : SceneryEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : StackFormEntries()) entries.push_back(std::move(entry));
     for (TemplateEntry& entry : MoverFormEntries()) entries.push_back(std::move(entry));
@@ -627,8 +616,13 @@ std::vector<ClipFile> WorldClips() {
     std::vector<ClipCurve> idle;
     for (const char* axis : {"localScale.x", "localScale.z"})
         idle.push_back({"anim/glow", axis, {{0, 0.8f}, {1, 0.95f}, {2, 0.8f}}});
+    const float beat = kGiftBeat;
+    const std::vector<ClipCurve> gift = {
+        {"", "localPosition.z", {{0, 0}, {beat / 2, -kGiftBob}, {beat, 0}}},
+        {"", "localEuler.y", {{0, 0}, {beat / 4, kGiftRock}, {beat * 3 / 4, -kGiftRock}, {beat, 0}}}};
     std::vector<ClipFile> clips = {Clip(kPortalClips[0], "anim002", 0.8f, "once", opening),
-                                   Clip(kPortalClips[1], "anim003", 2, "loop", idle)};
+                                   Clip(kPortalClips[1], "anim003", 2, "loop", idle),
+                                   Clip(kGiftClip, "anim1", beat, "loop", gift)};
     for (ClipFile& clip : SetPieceClips()) clips.push_back(std::move(clip));
     return clips;
 }

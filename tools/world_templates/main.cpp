@@ -8,6 +8,8 @@
 //   Base/World/Roles/<Role>.tpl.json  the roles' bodies (their Balls rows' paths)
 //   Base/World/Clips/Roles/<clip>.anim.json, Base/Materials/Roles/<name>.mat.json and
 //   Base/Role/<skin>.png  the roles' clips, materials and skins (RoleBodies.h)
+//   Base/Materials/Effects/<name>.mat.json, Base/World/Textures/Effects/<name>.png  the run's
+//                                     effect materials and textures (EffectTemplates.h)
 //   Base/World/Meshes/<shape>.mesh.json (and one per ground shape)
 //   Base/World/Clips/<clip>.anim.json
 //   Base/World/Textures/<kind>/<set>.png  the world textures of every theme
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectTemplates.h"
 #include "GameScene.h"
 #include "RoleBodies.h"
 #include "ScreenIcons.h"
@@ -120,6 +123,10 @@ int main(int argc, char** argv) {
             written = written && Write(out, material.path + ".mat.json", material.json.dump(1) + "\n");
         for (const auto& skin : tools::templates::RoleSkins())
             written = written && WriteBytes(out, skin.path + ".png", skin.png);
+        for (const auto& material : tools::templates::EffectMaterials())
+            written = written && Write(out, material.path + ".mat.json", material.json.dump(1) + "\n");
+        for (const auto& texture : tools::templates::EffectTextures())
+            written = written && WriteBytes(out, texture.path + ".png", texture.png);
         for (const auto& pooled : tools::templates::NamedPoolTemplates())
             written =
                 written && Write(out, pooled.path + ".tpl.json", pooled.root.TemplateJson().dump(1) + "\n");

@@ -292,7 +292,10 @@ TEST_F(WorldContentTest, TheWorldsCheckpointHasItsWallWithThePartsAPassLightsUp)
     EXPECT_FLOAT_EQ(marker->localPosition().x, 1.0f) << "over the ball's tile, column 3";
     const auto sparks = marker->Find("lizi");
     ASSERT_TRUE(sparks);
-    EXPECT_TRUE(sparks->gameObject()->GetComponent<engine::ParticleSystem>()->isPlaying());
+    const auto particles = sparks->gameObject()->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(particles->isPlaying());
+    engine::RunFrame(0.05f);
+    EXPECT_GT(particles->particleCount(), 20) << "the sparks fly at once";
     const auto sound = wall->transform()->Find("sound")->gameObject()->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->clip) << "the pass sounds";
