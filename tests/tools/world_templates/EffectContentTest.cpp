@@ -20,12 +20,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/media/Animation.h"
 #include "engine/media/AnimationClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimationEvtByBaichui.h"
+#include "persistence/UserSettings.h"
 #include "services/bridge/DeviceQualityChecker.h"
+#include "state/GameManagerShared.h"
 #include "tests/tools/ContentWorldFixture.h"
 #include "themes/Install.h"
 #include "themes/MaterialManager.h"
@@ -211,6 +214,26 @@ TEST_F(EffectContentTest, WorldSeventyThreesPendulumsStrikeAtTheEndOfTheirSwing)
         ++strikes;
     }
     EXPECT_GT(strikes, 0);
+
+    // Swung in a started run with the sound on, the pendulum sounds its
+    // strike once its clip reaches the mark.
+    auto pendulum = Made("Pack/World/Enemies/Enemy_874_Level73_baichui_R");
+    ASSERT_TRUE(pendulum);
+    const auto part = pendulum->transform()->Find("part1");
+    ASSERT_TRUE(part);
+    const auto striker = part->gameObject()->GetComponent<game::AnimationEvtByBaichui>();
+    ASSERT_TRUE(striker && striker->sound && striker->sound->clip);
+    EXPECT_EQ(striker->sound->clip->name, "Pendulum");
+    game::UserSettings::SetSoundTo(true);
+    game::shared::GameManager::GameStarted = true;
+    part->gameObject()->GetComponent<engine::Animation>()->Play();
+    Frames(12);
+    EXPECT_FALSE(striker->sound->isPlaying()) << "not before the mark";
+    Frames(15);
+    EXPECT_TRUE(striker->sound->isPlaying());
+    EXPECT_FLOAT_EQ(striker->sound->volume, 0.25f);
+    game::shared::GameManager::GameStarted = false;
+    engine::Destroy(pendulum);
 }
 
 }  // namespace
