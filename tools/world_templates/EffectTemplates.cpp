@@ -362,9 +362,11 @@ Node EndFireworks(std::string name) {
         float size, explodeTime, fadeTime;
         const char* material;
     };
-    const Shell shells[] = {{{-1.6f, 4, -3.2f}, 2.6f, 0.55f, 1.3f, "FireworkGold"},
-                            {{1.7f, 6, -4.2f}, 3.0f, 0.7f, 1.2f, "FireworkRose"},
-                            {{0.2f, 8.5f, -5.2f}, 3.4f, 0.8f, 1.1f, "FireworkSky"}};
+    // High over the portal and wide, so that they read from the camera far
+    // behind and over the screen that the end opens.
+    const Shell shells[] = {{{-3.0f, 1, -2.5f}, 5.0f, 0.55f, 1.3f, "FireworkGold"},
+                            {{3.2f, 2, -3.5f}, 5.5f, 0.7f, 1.2f, "FireworkRose"},
+                            {{0.2f, 4, -5.5f}, 6.5f, 0.8f, 1.1f, "FireworkSky"}};
     Node root(std::move(name));
     int n = 0;
     for (const Shell& shell : shells) {
@@ -379,9 +381,9 @@ Node EndFireworks(std::string name) {
         const std::string sparks = "sparks" + id;
         const float reach = shell.size * 0.8f;
         const Spray spray{.name = sparks.c_str(),
-                          .count = 44,
-                          .minSize = 0.16f,
-                          .maxSize = 0.32f,
+                          .count = 60,
+                          .minSize = 0.3f,
+                          .maxSize = 0.6f,
                           .minLife = 1.2f,
                           .maxLife = 1.9f,
                           .spread = {reach, reach, reach},

@@ -236,4 +236,21 @@ TEST_F(EffectContentTest, WorldSeventyThreesPendulumsStrikeAtTheEndOfTheirSwing)
     engine::Destroy(pendulum);
 }
 
+// The winter themes' gift figure: its figure under "Offset" carries the
+// clip "anim1", which bobs it while it flies ahead of the ball.
+TEST_F(EffectContentTest, TheGiftFigureBobsByItsClip) {
+    auto gift = Made("Base/World/Core/08_Gift");
+    ASSERT_TRUE(gift);
+    const auto figure = gift->transform()->Find("Offset/level_33_shengdanlaoren002");
+    ASSERT_TRUE(figure);
+    const auto clips = figure->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips && (*clips)["anim1"]);
+    EXPECT_GT(figure->childCount(), 3) << "a figure, not a box";
+    clips->Play("anim1");
+    const float rest = figure->localPosition().z;
+    Frames(12);
+    EXPECT_NE(figure->localPosition().z, rest);
+    engine::Destroy(gift);
+}
+
 }  // namespace
