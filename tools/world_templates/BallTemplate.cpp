@@ -150,10 +150,12 @@ Node Invincible() {
     Json keys = Json::array();
     for (int i = 0; i <= 16; ++i) {
         const float t = 0.25f * static_cast<float>(i);
-        keys.push_back(Json::array({t, i % 2 == 0 ? 1.0f : 0.35f}));
+        keys.push_back(Json::array({t, i % 2 == 0 ? 1.0f : 0.5f}));
     }
-    Node group = BallFacing("InvincibleGroup", "Invincible", 1.6f);
+    Node group = BallFacing("InvincibleGroup", "Invincible", 2.2f);
     group.Inactive().With("AnimationCurveForBall", {{"mAnimationCurve", std::move(keys)}});
+    // Golden sparks shed while it lasts.
+    group.Child(std::move(BallTrail("invincibleSparks", "#FFE07AFF", 30, 0.9f, 0.16f).At({})));
     return group;
 }
 
