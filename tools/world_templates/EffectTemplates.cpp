@@ -219,8 +219,9 @@ Node SprayNode(const Spray& s, const char* color) {
 // them in sight while they last.
 constexpr float kFxDrift = 3;
 
-// A flash: a few large soft particles that swell and fade at the spot.
-Spray FxFlash(int count, float size, float life) {
+// A flash: a few large soft particles that swell and fade, `ahead` of the
+// spot so that a ball still there stays in sight in front of it.
+Spray FxFlash(int count, float size, float life, float ahead = 0.6f) {
     return {.name = "flash",
             .count = count,
             .minSize = size * 0.8f,
@@ -229,7 +230,8 @@ Spray FxFlash(int count, float size, float life) {
             .maxLife = life,
             .velocity = {0, kFxDrift, 0},
             .spread = {0.2f, 0.2f, 0.2f},
-            .grow = 2.5f};
+            .grow = 2.5f,
+            .at = {0, ahead, 0}};
 }
 
 Node FxExplosion(std::string name, const char* color, std::vector<Spray> sprays) {
@@ -241,7 +243,7 @@ Node FxExplosion(std::string name, const char* color, std::vector<Spray> sprays)
 // A gem's sparkle: a quick bright pop of sparks up and out.
 Node PickupSparkle(std::string name, int count) {
     return FxExplosion(std::move(name), "#8AF0FFFF",
-                       {FxFlash(3, 1.5f, 0.3f),
+                       {FxFlash(2, 1.0f, 0.25f),
                         {.name = "sparkle",
                          .count = count,
                          .minSize = 0.16f,
@@ -330,7 +332,7 @@ Node PortalFlash(std::string name) {
 // falling back, and embers drifting up.
 Node HeatShatter(std::string name) {
     return FxExplosion(std::move(name), "#FF8A30FF",
-                       {FxFlash(4, 2.0f, 0.35f),
+                       {FxFlash(4, 2.0f, 0.35f, 0),
                         {.name = "shards",
                          .count = 48,
                          .minSize = 0.18f,
