@@ -301,8 +301,11 @@ TEST_P(SetPiecesTest, EveryValueOfTheFamilyIsSetUpRunsAndKillsAsItsDangerSays) {
     for (const auto& [form, type, setPiece] : pieces) {
         SCOPED_TRACE(::testing::PrintToString(form) + ", value " +
                      std::to_string(static_cast<int>(form.value)));
-        // Each value on a fresh board, its template pooled under its kind.
+        // Each value on a fresh board, its template pooled under its kind:
+        // the objects of the value before go too, so that each set-up finds
+        // an empty scene, as a test of its own does.
         TearDown();
+        engine::test::ResetEngine();
         SetUp();
         log.Clear();
         Run(form, type);
