@@ -19,13 +19,22 @@ set(ROLLING_LEVEL_SERVER_DIR ${PROJECT_BINARY_DIR}/level_server)
 # parsed and their inline code compiled once a batch instead of once a file.
 # File-local helpers (anonymous namespaces, statics, macros) of one library
 # must therefore have names of their own; a file that cannot share a unit
-# sets SKIP_UNITY_BUILD_INCLUSION. The tests and benchmarks compile file by
-# file (use_unity_build turns it on for a target).
-option(ROLLING_UNITY_BUILD "Compile the libraries, tools and game in batches (unity build)" ON)
+# sets SKIP_UNITY_BUILD_INCLUSION. The test programs compile in smaller
+# batches (project_test): a test file parses most of the game's headers and
+# GoogleTest's, which took the greater part of a build's time file by file
+# (eight files of a program in one unit cost a quarter of their time alone).
+# The benchmarks compile file by file (use_unity_build turns it on for a
+# target).
+option(ROLLING_UNITY_BUILD "Compile the libraries, tools, game and tests in batches (unity build)" ON)
 set(ROLLING_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+set(ROLLING_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources per unity batch")
 function(use_unity_build target)
   if(ROLLING_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ROLLING_UNITY_BATCH_SIZE})
+    set(size ${ROLLING_UNITY_BATCH_SIZE})
+    if(ARGC GREATER 1)
+      set(size ${ARGV1})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   endif()
 endfunction()
 
@@ -172,10 +181,20 @@ function(project_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
+  # The files and folders of ROLLING_TESTS_ALONE (tests/CMakeLists.txt) stay
+  # out of the batches.
+  foreach(source ${sources})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    get_filename_component(folder ${path} DIRECTORY)
+    if(path IN_LIST ROLLING_TESTS_ALONE OR folder IN_LIST ROLLING_TESTS_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_link_libraries(test_${name} PRIVATE project_options test_support ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   # The common headers, precompiled once for every test program (tests/).
   target_precompile_headers(test_${name} REUSE_FROM test_pch)
+  use_unity_build(test_${name} ${ROLLING_TEST_UNITY_BATCH_SIZE})
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 30
