@@ -40,7 +40,8 @@ namespace {
 using namespace engine;
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
-constexpr int kFrames = 900;
+// Five parts of this many frames fit in world 1's run after its warm-up.
+constexpr int kFrames = 800;
 constexpr int kParts = 5;
 
 double ThreadCpuSeconds() {
