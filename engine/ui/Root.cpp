@@ -96,9 +96,22 @@ Ref<Root> Root::Create(std::string name) {
     return root;
 }
 
+namespace {
+// The first camera on the object or below it, in the order
+// GetComponentInChildren lists them, found without the list: the root asks
+// for its camera every frame, and its children hold the whole UI.
+Ref<engine::Camera> FirstCameraAtOrBelow(const engine::GameObject& object) {
+    if (auto camera = object.GetComponent<engine::Camera>()) return camera;
+    const auto t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto camera = FirstCameraAtOrBelow(*t->GetChild(i)->gameObject())) return camera;
+    return {};
+}
+}  // namespace
+
 Ref<engine::Camera> Root::uiCamera() const {
     auto go = gameObject();
-    return go ? go->GetComponentInChildren<engine::Camera>(true) : Ref<engine::Camera>();
+    return go ? FirstCameraAtOrBelow(*go) : Ref<engine::Camera>();
 }
 
 Vector2 VisibleDesignSize() {
