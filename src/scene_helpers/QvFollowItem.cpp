@@ -217,19 +217,7 @@ bool QvFollowItem::StepKnown(Pass& pass) {
     engine::Transform& carrier = *m_carrier.transform;
     // The item's own writes are no change to what it knows.
     carrier.StopListening(this);
-    if (angle == 0) {
-        if (!m_flat || !FollowSameBits(m_flatAt, at)) {
-            carrier.SetLocalPosition(at);
-            carrier.SetLocalRotation(engine::Quaternion::identity());
-            m_flat = true;
-            m_flatAt = at;
-        }
-    } else {
-        const engine::Quaternion& turn = TurnFor(angle);
-        carrier.SetLocalPosition(ball + turn * (at - ball));
-        carrier.SetLocalRotation(turn);
-        m_flat = false;
-    }
+    Bend(carrier, ball, angle, at);
     carrier.Listen(this);
     if (QvLog::LOG_QV_FOLLOW_EFFECT) LogStep(pass.ball, d);
     return true;
@@ -326,6 +314,11 @@ void QvFollowItem::check() {
     const float d = ball.y;
     const float angle = TiltFor(d);
     const engine::Vector3 at = marker.localPosition();
+    Bend(carrier, ball, angle, at);
+    if (QvLog::LOG_QV_FOLLOW_EFFECT) LogStep(p, d);
+}
+
+void QvFollowItem::Bend(engine::Transform& carrier, engine::Vector3 ball, float angle, engine::Vector3 at) {
     if (angle == 0) {
         // The rotating node at the marker, unturned: the pose with no bend.
         if (!m_flat || !FollowSameBits(m_flatAt, at)) {
@@ -342,7 +335,6 @@ void QvFollowItem::check() {
         carrier.SetLocalRotation(turn);
         m_flat = false;
     }
-    if (QvLog::LOG_QV_FOLLOW_EFFECT) LogStep(p, d);
 }
 
 void QvFollowItem::LogStep(engine::Vector3 ball, float distance) {

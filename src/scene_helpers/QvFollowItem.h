@@ -103,6 +103,10 @@ private:
     void ForgetChain();
     void TransformChanged() override;
     static void LogStep(engine::Vector3 ball, float distance);
+    // Places the rotating node for the tilt: at the marker's place `at`
+    // unturned when flat (written only when that changed), else that place
+    // turned about the ball's.
+    void Bend(engine::Transform& carrier, engine::Vector3 ball, float angle, engine::Vector3 at);
     // Out of the pass, or back in it.
     void LieDown();
     void Wake();
