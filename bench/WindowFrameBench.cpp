@@ -40,8 +40,9 @@ namespace {
 using namespace engine;
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
-// Five parts of this many frames fit in world 1's run after its warm-up.
-constexpr int kFrames = 800;
+// Five parts of this many frames fit in world 1's run after its warm-up
+// (about 3,940 frames).
+constexpr int kFrames = 750;
 constexpr int kParts = 5;
 
 double ThreadCpuSeconds() {
