@@ -79,6 +79,9 @@ constexpr int kBoardWorld = 1, kGiftFragments = 60;
 // The player as the online service knows them.
 constexpr const char* kPlayerId = "gallery-player";
 constexpr const char* kPlayerName = "滚球达人";
+// The fragments a run brings (of the collection activity, the roles or a
+// trial level's walls).
+constexpr int kRunFragments = 3;
 // The player's own run of the board's world.
 constexpr int kPlayerPercent = 38, kPlayerGems = 12, kPlayerCrowns = 1;
 
@@ -316,6 +319,29 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
              game::RoleFragCollectDataModule::SetFragNum(kSaleFragments);
              if (auto* data = GalleryData<game::RoleFragCollectDataModule>("RoleFragCollectDataModule"))
                  data->OpenSpringSaleUI();
+         }},
+        {"FirstCollectFragUI",
+         [] {
+             // The run's first fragments of the collection activity, counted
+             // as the run ends.
+             GalleryEvents().DispatchEvent(
+                 game::EventObject(game::LocalMessageType::CC_COLLECT_DATA, kRunFragments));
+             GalleryViews().OpenView("FirstCollectFragUI");
+         }},
+        {"FragPopUpViewModule",
+         [] {
+             // The role fragments a run brought.
+             GalleryEvents().DispatchEvent(
+                 game::EventObject(game::LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, kRunFragments));
+             GalleryViews().OpenView("FragPopUpViewModule");
+         }},
+        {"ReceiveUnlockLevelFragViewModule",
+         [] {
+             // The level fragments of the walls a run passed.
+             for (int wall = 0; wall < kRunFragments; ++wall)
+                 GalleryEvents().DispatchEvent(
+                     game::EventObject(game::LocalMessageType::CC_PASS_LEVEL_FRAG_WALL));
+             GalleryViews().OpenView("ReceiveUnlockLevelFragViewModule");
          }},
         {"AddBallTimeViewModule",
          [] {
