@@ -345,17 +345,12 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          }},
         {"AddBallTimeViewModule",
          [] {
-             // The tower's last colour ball lost a second ago: the refill
-             // waits an hour. (A start stored as now, rounded to the nearest
-             // millisecond, may lie a fraction of one ahead of the screen's
-             // first look at the clock, which takes it for a clock set back
-             // and closes the screen: the refill is due.)
+             // The tower's last colour ball lost now: the refill waits an hour.
              game::PlayerDataModule().SetTowerLevelBall(0);
              game::EncodeConfig::SetConfigUnecode(
                  game::EncodeConfig::Key::KEY_END_COLORBBALL_TIME,
                  std::to_string(
-                     game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime()) -
-                     1000));
+                     game::DateTimeTool::GetGreenSpaneTotalMilliseconds(game::DateTimeTool::NowTime())));
              GalleryViews().OpenView("AddBallTimeViewModule");
          }},
         {"RecommendLevelViewModule",
