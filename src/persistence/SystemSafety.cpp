@@ -118,9 +118,11 @@ constexpr std::array<bool, 256> kBase64Space = [] {
 
 // Quiet: without a word in the log (off the main thread).
 std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text, bool quiet = false) {
-    // The white space dropped in one pass without a test per character:
-    // each is written and the next written over it (the texts run to
-    // hundreds of kilobytes).
+    // Most texts hold no white space: read as they stand, without a copy
+    // (they run to hundreds of kilobytes).
+    if (auto bytes = QvVelkanTools::quietBase64StringToByte(text)) return bytes;
+    // Else the white space dropped in one pass without a test per
+    // character: each is written and the next written over it.
     std::string compact(text.size(), '\0');
     char* out = compact.data();
     for (const char c : text) {
@@ -175,14 +177,19 @@ std::optional<std::string> DecryptByDES(std::string_view encryptedString, std::s
     des_ctx context;
     std::uint8_t ivBytes[DES_BLOCK_SIZE];
     if (std::string reason; !SetDesKey(context, key, iv, ivBytes, reason)) return std::nullopt;
-    SystemSafety::Bytes plain(cipher->size());
-    cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, cipher->size(), plain.data(), cipher->data());
-    const std::uint8_t padding = plain.back();
+    // Deciphered straight into the text it becomes: no copy when it is
+    // UTF-8 already, as the game's own texts are.
+    std::string plain(cipher->size(), '\0');
+    auto* plainBytes = reinterpret_cast<std::uint8_t*>(plain.data());
+    cbc_decrypt(&context, DesDecrypt, DES_BLOCK_SIZE, ivBytes, cipher->size(), plainBytes, cipher->data());
+    const auto padding = static_cast<std::uint8_t>(plain.back());
     if (padding == 0 || padding > DES_BLOCK_SIZE) return std::nullopt;
     for (size_t i = plain.size() - padding; i < plain.size(); ++i)
-        if (plain[i] != padding) return std::nullopt;
+        if (plainBytes[i] != padding) return std::nullopt;
     plain.resize(plain.size() - padding);
-    return Utf8Text::ToValidUtf8(plain);
+    const std::span<const std::uint8_t> bytes(plainBytes, plain.size());
+    if (Utf8Text::IsValidUtf8(bytes)) return plain;
+    return Utf8Text::ToValidUtf8(bytes);
 }
 }  // namespace
 
