@@ -87,8 +87,28 @@ UI_ATLAS_FAMILY(modes, "UI/Common/Shapes") {
          Flat([](const Frame& f) { return Ring(f.At(0.5f, 0.5f), f.Side(0.4f), f.Side(0.48f)); }, kYellow)},
         {{"slider_bg"}, 24, 96, 11, Pill(kTrack)},
         {{"slider_fill"}, 20, 20, 0, Pill(kYellow)},
-        // The continue offer's video sign.
-        {{"video"}, 48, 40, 0, Flat([](const Frame& f) { return VideoSign(f, 0.9f); })},
+        // The advert buttons' video sign: a dark camera with a lit lens and a
+        // red light, in its own colours (its widgets draw it untinted) so it
+        // reads on any button at any size.
+        {{"video"},
+         48,
+         40,
+         0,
+         [](Canvas& canvas, const Frame& f) {
+             const Point m = f.At(0.5f, 0.5f);
+             const float s = f.Side(0.9f);
+             Flat([](const Frame& g) { return VideoSign(g, 0.9f); }, kInk)(canvas, f);
+             Flat(
+                 [&m, s](const Frame&) {
+                     return Circle({m.x - s * 0.2f, m.y + s * 0.02f}, s * 0.17f);
+                 },
+                 kWhite)(canvas, f);
+             Flat(
+                 [&m, s](const Frame&) {
+                     return Circle({m.x - s * 0.42f, m.y - s * 0.17f}, s * 0.06f);
+                 },
+                 kRed)(canvas, f);
+         }},
     };
     for (auto& cell : TowerPictures()) cells.push_back(std::move(cell));
     return cells;
