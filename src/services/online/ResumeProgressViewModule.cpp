@@ -1,7 +1,9 @@
 #include "services/online/ResumeProgressViewModule.h"
 
+#include "dialogs/ViewTexts.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "framework/Singleton.h"
 #include "repository/ResourcesManager.h"
 #include "screen_registry/ViewModuleManager.h"
@@ -9,6 +11,12 @@
 #include "screen_registry/ViewsName.h"
 
 namespace game {
+
+namespace {
+// The title is the settings row's own; this build keeps no progress online,
+// so the screen says that cloud saves are not available, with a got-it button.
+constexpr int kTitleText = 166, kUnavailableText = 171, kGotItText = 58;
+}  // namespace
 
 std::string ResumeProgressViewModule::GetName() {
     return ViewsName::ResumeProgressViewModule;
@@ -20,19 +28,24 @@ engine::Ref<engine::GameObject> ResumeProgressViewModule::OnCreate() {
     mGo = engine::Instantiate(source);
     auto objects = ViewTools::CollectAllGameObjects(mGo);
     mBtnClose = ViewTools::GetObjectOf(objects, "close");
+    mBtnOk = ViewTools::GetObjectOf(objects, "ok");
+    SetLabelText(ViewTools::GetComponentOf<ui::Label>(objects, "title"), kTitleText);
+    SetLabelText(ViewTools::GetComponentOf<ui::Label>(objects, "message"), kUnavailableText);
+    SetLabelText(ViewTools::GetComponentOf<ui::Label>(objects, "okLabel"), kGotItText);
     return mGo;
 }
 
 void ResumeProgressViewModule::OnOpen() {
-    if (mBtnClose)
-        ui::Listener::Get(mBtnClose)->onClick = [this] {
-            Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName());
-        };
+    for (const auto& button : {mBtnClose, mBtnOk})
+        if (button)
+            ui::Listener::Get(button)->onClick = [this] {
+                Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName());
+            };
 }
 
 void ResumeProgressViewModule::OnClose() {
     engine::Destroy(mGo);
-    mBtnClose = {};
+    mBtnClose = mBtnOk = {};
     ResourcesManager::Unload({kTemplatePath});
     ResourcesManager::UnloadUnusedAssets();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cloud-progress screen the settings open while the remote switch
-// Get_Cloud_Close_Rusume_Progress reads "1": a panel with a close button,
-// closed by it or by the back key. Its root exists only while it is open.
+// Get_Cloud_Close_Rusume_Progress reads "1": a panel that says cloud saves are
+// not available, closed by its close or got-it button or by the back key.
+// Its root exists only while it is open.
 
 #include <string>
 
@@ -18,13 +19,14 @@ public:
     void SubscribeEvents(EventSystem&) override {}
     void HandleEvent(const EventObject&) override {}
     engine::Ref<engine::GameObject> OnCreate() override;
-    // Makes the close button close the screen.
+    // Makes the close and got-it buttons close the screen.
     void OnOpen() override;
     // Destroys the root and releases the template.
     void OnClose() override;
 
     engine::Ref<engine::GameObject> mGo;
     engine::Ref<engine::GameObject> mBtnClose;
+    engine::Ref<engine::GameObject> mBtnOk;
 };
 
 }  // namespace game

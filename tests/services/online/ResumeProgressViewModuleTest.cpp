@@ -10,22 +10,20 @@ namespace {
 
 using ResumeProgressViewModuleTest = test::ServiceFixture;
 
-TEST_F(ResumeProgressViewModuleTest, TheScreenOpensFromItsTemplateAndItsButtonClosesIt) {
+TEST_F(ResumeProgressViewModuleTest, TheScreenOpensFromItsTemplateAndEachOfItsButtonsClosesIt) {
     auto screen = std::make_shared<game::ResumeProgressViewModule>();
     views.RegisterViewModule(screen);
-    views.OpenView(game::ViewsName::ResumeProgressViewModule);
-    ASSERT_TRUE(views.IsOpened(game::ViewsName::ResumeProgressViewModule));
-    ASSERT_TRUE(screen->mBtnClose);
-    engine::Ref<engine::GameObject> root = screen->mGo;
+    for (auto button :
+         {&game::ResumeProgressViewModule::mBtnClose, &game::ResumeProgressViewModule::mBtnOk}) {
+        views.OpenView(game::ViewsName::ResumeProgressViewModule);
+        ASSERT_TRUE(views.IsOpened(game::ViewsName::ResumeProgressViewModule));
+        ASSERT_TRUE((*screen).*button);
+        engine::Ref<engine::GameObject> root = screen->mGo;
 
-    ui::Listener::Get(screen->mBtnClose)->onClick();
-    EXPECT_FALSE(views.IsOpened(game::ViewsName::ResumeProgressViewModule));
-    EXPECT_FALSE(root) << "the root lives only while the screen is open";
-
-    // It builds again on the next opening.
-    views.OpenView(game::ViewsName::ResumeProgressViewModule);
-    EXPECT_TRUE(screen->mGo);
-    views.CloseView(game::ViewsName::ResumeProgressViewModule);
+        ui::Listener::Get((*screen).*button)->onClick();
+        EXPECT_FALSE(views.IsOpened(game::ViewsName::ResumeProgressViewModule));
+        EXPECT_FALSE(root) << "the root lives only while the screen is open";
+    }
 }
 
 }  // namespace
