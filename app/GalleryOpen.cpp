@@ -35,6 +35,7 @@
 #include "state/LevelIDData.h"
 #include "state/LoginViewModuleShared.h"
 #include "state/MoveInfo.h"
+#include "state/PropUtil.h"
 #include "state/SideModeScreens.h"
 
 namespace app {
@@ -368,7 +369,9 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
         {"ResultDoubleRewardViewModule",
          [] {
              // World 1 finished for the first time, every gem and three
-             // crowns, past a best of 72 %.
+             // crowns, past a best of 72 %, by a player holding the three
+             // keys two earlier worlds' first passes gave.
+             if (game::PropUtil::Get_YaoShi() == 0) game::PropUtil::addProp(game::PropUtil::ID_KEY, 3);
              OpenResultOfWorld1("ResultDoubleRewardViewModule", kBestBefore, 100,
                                 game::DiamondCrownUtil::GetDiamondsByWorld(1), 3);
          }},
