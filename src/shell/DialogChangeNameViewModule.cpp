@@ -20,6 +20,10 @@ namespace {
 
 using Key = EncodeConfig::Key;
 
+// The label of the choice of no country, beside the world flag: the stored
+// code "Default" is the store's, not a word for the player.
+constexpr int kNoCountryText = 571;
+
 // A country code names a file of the flag folder: a plain name, nothing that
 // climbs out of it or into another one.
 bool IsPlainFileName(const std::string& code) {
@@ -84,12 +88,14 @@ void DialogChangeNameViewModule::OnLanguageChange() {
     if (m_LabelPicture) m_LabelPicture->SetText(TextById(193) + ":");
     if (m_Label_Name) m_Label_Name->SetText(TextById(194) + ":");
     SetLabelText(m_OkButtonLabel, 195);
+    if (m_LabelCountryCode && m_CountryCode == kDefaultCode)
+        m_LabelCountryCode->SetText(TextById(kNoCountryText));
 }
 
 void DialogChangeNameViewModule::ChangeCountryCode(const std::string& code) {
     if (code.empty() || code == kDefaultCode || code == "TW") {
         m_CountryCode = kDefaultCode;
-        if (m_LabelCountryCode) m_LabelCountryCode->SetText(m_CountryCode);
+        if (m_LabelCountryCode) m_LabelCountryCode->SetText(TextById(kNoCountryText));
         if (m_CountryPic) {
             ViewTools::SetActive(m_CountryPic->gameObject(), true);
             m_CountryPic->mainTexture = ResourcesManager::Load<engine::Texture>(kDefaultFlagPath);

@@ -66,24 +66,26 @@ TEST_F(NameDialogTest, EachCountryShowsItsFlagOrItsCode) {
     EXPECT_EQ(nameDialog->m_OkButtonLabel->text(), "t195");
 
     struct Case {
-        std::string code, choice;
+        std::string code, choice, label;
         bool picture, codeLabel;
     } cases[] = {
-        {"", "Default", true, true},
-        {"TW", "Default", true, true},
-        {"Default", "Default", true, true},
-        {"FR", "FR", true, false},
-        {"DE", "DE", false, true},
+        // No country is stored as "Default" and shown to the player as a
+        // text of its own beside the world flag.
+        {"", "Default", "t571", true, true},
+        {"TW", "Default", "t571", true, true},
+        {"Default", "Default", "t571", true, true},
+        {"FR", "FR", "FR", true, false},
+        {"DE", "DE", "DE", false, true},
         // A code is a file name of the flag folder, never a way out of it.
-        {"../guoqi/FR", "../guoqi/FR", false, true},
-        {"..", "..", false, true},
+        {"../guoqi/FR", "../guoqi/FR", "../guoqi/FR", false, true},
+        {"..", "..", "..", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         game::ViewTools::SetActive(nameDialog->m_LabelCountryCode->gameObject(), true);
         nameDialog->ChangeCountryCode(c.code);
         EXPECT_EQ(nameDialog->m_CountryCode, c.choice);
-        EXPECT_EQ(nameDialog->m_LabelCountryCode->text(), c.choice);
+        EXPECT_EQ(nameDialog->m_LabelCountryCode->text(), c.label);
         EXPECT_EQ(nameDialog->m_CountryPic->gameObject()->activeSelf(), c.picture);
         EXPECT_EQ(nameDialog->m_LabelCountryCode->gameObject()->activeSelf(), c.codeLabel);
         if (c.picture) {

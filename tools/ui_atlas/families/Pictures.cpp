@@ -2,7 +2,7 @@
 // resources/Icon (and Icon/smallactiv, which tools/world_templates draws):
 // the result's role-fragment entry, and the leaderboard's flag of a player
 // who picked no country ("Leaderboard/default"): a flag of the world, a
-// white globe on blue.
+// globe of green lands on a light sea, on blue.
 
 #include "Family.h"
 #include "Look.h"
@@ -29,10 +29,21 @@ Shape Globe(const Frame& f) {
                                   Bar({m.x - r, m.y + r * 0.5f}, {m.x + r, m.y + r * 0.5f}, t * 0.8f),
                                   meridian, Bar({m.x, m.y - r}, {m.x, m.y + r}, t * 0.8f)}))});
 }
+// The globe's lands: two masses on its sea, inside its rim.
+Shape Lands(const Frame& f) {
+    const Point m = f.At(0.5f, 0.5f);
+    const float r = f.h * 0.32f;
+    return Intersect(Circle(m, r), Union({Circle({m.x - r * 0.45f, m.y - r * 0.3f}, r * 0.42f),
+                                          Circle({m.x - r * 0.2f, m.y + r * 0.45f}, r * 0.3f),
+                                          Circle({m.x + r * 0.5f, m.y + r * 0.1f}, r * 0.38f)}));
+}
 Painter WorldFlag() {
     return [](Canvas& canvas, const Frame& f) {
         Flat([](const Frame& g) { return Rounded(g, 4); }, Shade(kBlue, 0.7f))(canvas, f);
         Flat([](const Frame& g) { return Rounded(g.Inset(2), 3); }, kBlue)(canvas, f);
+        Flat([](const Frame& g) { return Circle(g.At(0.5f, 0.5f), g.h * 0.32f); }, Shade(kDiamond, 1.1f))(
+            canvas, f);
+        Flat(Lands, kGreen)(canvas, f);
         Flat(Globe)(canvas, f);
     };
 }

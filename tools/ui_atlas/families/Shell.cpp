@@ -1,7 +1,8 @@
 // The shell's screens: the settings rows and their icons (the music and
 // sound icons in their on and off forms, which the settings screen sets),
-// the language and country choices, the name dialog's fields, the busy
-// ring and the loading word's dots, the tip screens' pointer.
+// the language and country choices, the name dialog's fields and its
+// country box's drop-down sign, the busy ring and the loading word's dots,
+// the tip screens' pointer.
 
 #include "Family.h"
 #include "Look.h"
@@ -30,6 +31,20 @@ Painter Row() {
 UI_ATLAS_FAMILY(shell, "UI/Common/Shapes") {
     return {
         {{"setting_bg", "language_bg", "country_bg", "drop_bg"}, 96, 64, 22, Row()},
+        // The drop-down sign at a choice box's end: a dark arrow down in a
+        // grey well.
+        {{"drop_well"},
+         48,
+         64,
+         0,
+         [](Canvas& canvas, const Frame& f) {
+             Flat([](const Frame& r) { return Rounded(r.Inset(2), 10); }, Shade(kGrey, 1.45f))(canvas, f);
+             Flat(
+                 [](const Frame& r) {
+                     return Polygon({r.At(0.22f, 0.4f), r.At(0.78f, 0.4f), r.At(0.5f, 0.64f)});
+                 },
+                 kInk)(canvas, f);
+         }},
         // A field to type into: a white box with a dark rim.
         {{"input_bg"},
          64,
