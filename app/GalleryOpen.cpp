@@ -9,6 +9,7 @@
 #include "dialogs/TopViewModule.h"
 #include "dialogs/ViewTexts.h"
 #include "dialogs/ViewToolsPopUps.h"
+#include "downloads/DownLoadViewModule.h"
 #include "framework/CoroutineManager.h"
 #include "framework/DateTimeTool.h"
 #include "framework/EventSystem.h"
@@ -65,6 +66,7 @@ constexpr int kSaleFragments = 100;
 constexpr int kBestBefore = 72;
 constexpr int kLostPercent = 38, kLostGems = 12, kLostBestBefore = 20;
 constexpr int kTowerWorld = 32, kSmallLevel = 2;
+constexpr float kDownloadedPercent = 42;
 constexpr int kWeekPercent = 64, kWeekGems = 5, kWeekScore = 1840;
 // The tie-in world, whose trial row prices its purchase.
 constexpr int kTieInWorld = 48;
@@ -244,10 +246,14 @@ const std::map<std::string_view, std::function<void()>>& GalleryOpeners() {
          }},
         {"DownLoadViewModule",
          [] {
-             // A world not downloaded yet: its download is offered.
+             // A world not downloaded yet, its download under way as the
+             // world selection starts it on opening: its progress so far.
              GalleryViews().OpenView("DownLoadViewModule");
              game::shared::DownLoadViewModule::SetWindowActive(
-                 game::shared::DownLoadViewModule::WindowState::LOAD);
+                 game::shared::DownLoadViewModule::WindowState::PAUSESLOAD);
+             if (auto* download =
+                     GalleryViews().GetViewModule<game::DownLoadViewModule>("DownLoadViewModule"))
+                 download->SetPausesLoadProgress(kDownloadedPercent);
          }},
         {"SingleLeaderboardViewModule",
          [] {
