@@ -73,7 +73,18 @@ UI_ATLAS_FAMILY(common, "UI/Common/Shapes") {
          })},
         {{"crown_back", "crown_shade", "crown_front"}, 96, 88, 0, Flat(CrownSign)},
         {{"icon_diamond", "gem"}, 64, 64, 0, Flat(GemSign)},
-        {{"shield", "shield_glow"}, 64, 72, 0, Flat([](const Frame& f) { return ShieldSign(f, 1); })},
+        // The shield item: a blue shield in a white rim, in its own colours so
+        // it reads on any plate at any size; its glow is the plain shape,
+        // which the run tints.
+        {{"shield"},
+         64,
+         72,
+         0,
+         [](Canvas& canvas, const Frame& f) {
+             Flat([](const Frame& g) { return ShieldSign(g, 1); })(canvas, f);
+             Flat([](const Frame& g) { return ShieldSign(g, 0.72f); }, kBlue)(canvas, f);
+         }},
+        {{"shield_glow"}, 64, 72, 0, Flat([](const Frame& f) { return ShieldSign(f, 1); })},
         {{"lock"}, 48, 56, 0, Lock(kWhite)},
         {{"finger"}, 64, 80, 0, Flat(FingerSign)},
         {{"addsign"}, 40, 40, 0, Flat([](const Frame& f) { return PlusSign(f, 0.4f, 0.2f); })},
