@@ -4,6 +4,7 @@
 
 #include "dialogs/TopViewModule.h"
 #include "engine/assets/Template.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debuger.h"
@@ -17,6 +18,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewsName.h"
 #include "screens/hud/ResultDataModule.h"
+#include "screens/hud/ResultScreenTools.h"
 #include "state/LoginViewModuleShared.h"
 #include "state/SelectViewShared.h"
 #include "themes/LumManager.h"
@@ -90,6 +92,12 @@ void ResultLevelViewModule::PrepareReveal(DisplayGrid& grid, const engine::Ref<e
     const auto panel = root ? root->GetComponent<ui::Panel>() : engine::Ref<ui::Panel>();
     grid.SetTexture(WorldPicture(world), panel ? panel->sortingOrder : 0);
     grid.SetName(kTitlePrefix + std::to_string(world));
+    // The ribbon carries the world's name, as its card and the level list
+    // name it.
+    if (root)
+        for (const auto& label : root->GetComponentsInChildren<ui::Label>(true))
+            if (label->gameObject()->name == kTitleLabel)
+                label->SetText(ResultScreenTools::Text(kWorldNameText + world));
     grid.ResetToBeginning();
     grid.SetFinished(std::move(finished));
 }

@@ -43,6 +43,9 @@ public:
     // the next world's first frames are drawn under it.
     static constexpr int kOverlayFrames = 4;
     static constexpr const char* kTitlePrefix = "WorldTitle";
+    // The label on the title ribbon and the text id of world 0's name.
+    static constexpr const char* kTitleLabel = "WorldTitleLabel";
+    static constexpr int kWorldNameText = 1000;
 
     std::string GetName() override;
     void SubscribeEvents(EventSystem& eventSystem) override;
