@@ -1,6 +1,7 @@
 #include "launcher/LoadingController.h"
 
 #include <string>
+#include <vector>
 
 #include "config/LanguageManager.h"
 #include "dialogs/ViewTexts.h"
@@ -17,6 +18,7 @@
 #include "framework/TextFormat.h"
 #include "launcher/GameLaunger.h"
 #include "launcher/MenuState.h"
+#include "launcher/StartUpPopUpStack.h"
 #include "level/LevelDesigner.h"
 #include "numeric/ParseUtils.h"
 #include "outcome/ProgressManager.h"
@@ -85,6 +87,7 @@ void LoadingController::ResetForTests() {
     toldMovedAside.clear();
     toldChangesLost = false;
     changesLostBefore = engine::PlayerPrefs::changesLost();
+    StartUpPopUpStack::Get().ResetForTests();
 }
 
 float LoadingController::BarProgress(float timer, float interval) {
@@ -229,13 +232,20 @@ void LoadingController::DisplayLoadingStage(LoadingStage /*stage*/) {
 void LoadingController::ShowOpenScreenList(bool isSameDay) {
     if (GameLaunger::m_Is_New_User) return;
     const int page = answers.CurrentShowOpenScreenSource ? answers.CurrentShowOpenScreenSource(isSameDay) : 0;
+    // The pop-ups of this pass, in the order they open: the player meets
+    // them one at a time, the last opened first.
+    std::vector<std::string> opened;
+    auto open = [&opened](const std::string& name) {
+        Views().OpenView(name);
+        opened.push_back(name);
+    };
     switch (page) {
         case 1:
-            Views().OpenView(ViewsName::LocalPlovinViewModule);
+            open(ViewsName::LocalPlovinViewModule);
             break;
         case 2:
             if (answers.LocalPlovinSetShowedHandler) answers.LocalPlovinSetShowedHandler();
-            Views().OpenView(ViewsName::WeekCompetitionViewModule);
+            open(ViewsName::WeekCompetitionViewModule);
             TabrelUtils::ReportTabrel(TabrelTable::ORVANTA_GAMES_ACTIVITY1, "scenes=37&action=1&source=6",
                                       true);
             break;
@@ -249,9 +259,9 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
     // The recommended level is chosen whatever the promotion showed (the
     // choice moves the rotation on); its pop-up opens only after no page.
     const bool recommend = answers.RecommendLevelCanShowSource && answers.RecommendLevelCanShowSource();
-    if (page == 0 && recommend) Views().OpenView(ViewsName::RecommendLevelViewModule);
+    if (page == 0 && recommend) open(ViewsName::RecommendLevelViewModule);
     const bool dailyReward = answers.DailyRewardCanShowSource && answers.DailyRewardCanShowSource();
-    if (dailyReward) Views().OpenView(ViewsName::DailyRewardViewModule);
+    if (dailyReward) open(ViewsName::DailyRewardViewModule);
     PlayerDataModule* player = LoadingControllerPlayer();
     const int logins = player ? player->LoginTimes() : 0;
     if (page == 0 && !dailyReward && logins <= kPlovinLoginLimit) ShowPlovinWindow(true);
@@ -260,9 +270,10 @@ void LoadingController::ShowOpenScreenList(bool isSameDay) {
     if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "") != "1" &&
         NativeUtils::isCanShowKelvatt() && answers.KelvattHasPictureSource &&
         answers.KelvattHasPictureSource()) {
-        Views().OpenView(ViewsName::KelvattViewModule);
+        open(ViewsName::KelvattViewModule);
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_IS_SHOWED_POWKETWORD, "1");
     }
+    StartUpPopUpStack::Get().Stack(opened);
 }
 
 void LoadingController::ShowPlovinWindow(bool ismainview) {

@@ -154,6 +154,48 @@ TEST_F(PopUpTest, ALaunchPageSuppressesTheRecommendationAndTheSplashButNotTheDai
     }
 }
 
+// A later start's pop-ups open in one pass, each over the one before, and a
+// player meets them one at a time: only the front one shows (so only its
+// mask takes taps); closing it shows the next under it, and one closed
+// while it waits is passed over.
+TEST_F(PopUpTest, OnlyTheFrontPopUpShowsAndClosingItShowsTheNext) {
+    using V = game::ViewsName;
+    LoadingController::answers.CurrentShowOpenScreenSource = [](bool) { return 1; };
+    LoadingController::answers.DailyRewardCanShowSource = [] { return true; };
+    LoadingController::answers.KelvattHasPictureSource = [] { return true; };
+    engine::PlayerPrefs::DeleteAll();
+    loading.ShowOpenScreenList(true);
+    ASSERT_EQ(opened, (std::vector<std::string>{V::LocalPlovinViewModule, V::DailyRewardViewModule,
+                                                V::KelvattViewModule}));
+    auto shows = [this](const std::string& name) {
+        auto root = views.GetViewGameObject(name);
+        return views.IsOpened(name) && root && root->activeInHierarchy();
+    };
+    auto showing = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : opened)
+            if (shows(name)) names.push_back(name);
+        return names;
+    };
+    // Every one stays open while it waits.
+    for (const std::string& name : opened) EXPECT_TRUE(views.IsOpened(name)) << name;
+    EXPECT_EQ(showing(), std::vector<std::string>{V::KelvattViewModule});
+
+    // The one under the front closes while it waits (the back key closes by
+    // its own order): the front stays alone, and the next close passes it.
+    views.CloseView(V::DailyRewardViewModule);
+    EXPECT_EQ(showing(), std::vector<std::string>{V::KelvattViewModule});
+    views.CloseView(V::KelvattViewModule);
+    EXPECT_EQ(showing(), std::vector<std::string>{V::LocalPlovinViewModule});
+    views.CloseView(V::LocalPlovinViewModule);
+    EXPECT_TRUE(showing().empty());
+
+    // A screen that waited opens again later as any screen does, shown.
+    views.OpenView(V::DailyRewardViewModule);
+    EXPECT_TRUE(shows(V::DailyRewardViewModule));
+    engine::PlayerPrefs::DeleteAll();
+}
+
 // The partner shop ends the pop-ups once per installation, and only with its
 // picture: without one it stays shut and is not marked shown.
 TEST_F(PopUpTest, ThePartnerShopOpensOnceAndOnlyWithItsPicture) {
