@@ -125,6 +125,9 @@ enum class LocalMessageType : int32_t {
     CC_FUHUO_AD_BLOCK = 115,
     CC_NEWUSER_GIFT_BLOCK = 116,
     CC_SITU_AD_BLOCK = 117,
+    // A screen has opened (the screen's name), after its OnOpen; the
+    // counterpart of CC_CLOSE_VIEW.
+    CC_OPEN_VIEW = 118,
 };
 
 }  // namespace game

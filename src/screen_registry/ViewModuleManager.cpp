@@ -129,6 +129,8 @@ void ViewModuleManager::OpenView(const std::string& viewName) {
     StackInZ(root);
     if (OpenedListener) OpenedListener(viewName);
     view->OnOpen();
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        EventObject(LocalMessageType::CC_OPEN_VIEW, viewName));
 }
 
 ViewLayer ViewModuleManager::LayerOf(const std::string& viewName) const {

@@ -244,6 +244,8 @@ void LoginViewModule::SubscribeEvents(EventSystem& eventSystem) {
                                 LocalMessageType::CC_REFRESH_TABNAME,
                                 LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE,
                                 LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS,
+                                LocalMessageType::CC_OPEN_VIEW,
+                                LocalMessageType::CC_CLOSE_VIEW,
                                 LocalMessageType::CC_PROP_REFRESH,
                                 LocalMessageType::CC_REFRESH_TIME,
                                 LocalMessageType::CC_REFRESH_LOGO_REWARD,
@@ -319,6 +321,15 @@ void LoginViewModule::HandleEvent(const EventObject& eventObject) {
             break;
         case M::CC_REFRESH_TABCLOSEWINDOWS:
             OnCloseAllTabWindows();
+            break;
+        case M::CC_OPEN_VIEW:
+            if (auto name = eventObject.GetPayload<std::string>();
+                name && m_logoView && Views().IsOpened(GetName()))
+                m_logoView->OnPageOpened(*name);
+            break;
+        case M::CC_CLOSE_VIEW:
+            if (auto name = eventObject.GetPayload<std::string>(); name && m_logoView)
+                m_logoView->OnPageClosed(*name);
             break;
         case M::CC_REFRESH_TIME:
             if (m_logoView) m_logoView->RefreshShoppingRedPoint();

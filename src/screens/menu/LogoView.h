@@ -105,6 +105,12 @@ public:
     void LogoTopBlock() { onClickShoppingButton(); }
     // The day count of shop visits through the tab bar.
     static void CountShoppingVisit();
+    // A tab's page opened or closed by another way than its tab (the shop
+    // from an unlock's offer or a role, say): while it shows, the tab bar
+    // lights its tab and a tap on another tab leaves it; once it closes, the
+    // tab before it is lit again. Other screens change nothing.
+    void OnPageOpened(const std::string& viewName);
+    void OnPageClosed(const std::string& viewName);
 
     // Every collider of the page's body reacts, or none; enabling refills
     // the level cards.
@@ -154,6 +160,9 @@ public:
     bool canLevelSetTabrel = true;
     bool m_isRefreshTabBg = true;
     TabNames m_currentTabName = TabNames::Default;
+    // The tab that was current when a page opened by another way than its
+    // tab; Default while no such page shows.
+    TabNames m_tabUnderPage = TabNames::Default;
     std::array<TabNode, 5> m_tabNodes;
     std::unique_ptr<LogoTopItem> logotopItem;
     std::unique_ptr<shared::IPActivityView> iPActivityView;

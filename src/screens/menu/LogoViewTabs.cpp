@@ -57,6 +57,16 @@ constexpr TabNodeRow kTabNodeRows[] = {
     {LogoView::TabNames::Setting, "SettingButton", "Label_Setting", 217},
 };
 
+// The tab whose page the screen is; Default for any other screen.
+LogoView::TabNames TabOfPage(const std::string& viewName) {
+    using V = ViewsName;
+    if (viewName == V::LevelListViewModule) return LogoView::TabNames::LevelList;
+    if (viewName == V::LevelSetViewModule) return LogoView::TabNames::LevelSet;
+    if (viewName == V::ShoppingViewModule) return LogoView::TabNames::Shopping;
+    if (viewName == V::SettingsViewModule) return LogoView::TabNames::Setting;
+    return LogoView::TabNames::Default;
+}
+
 }  // namespace
 
 void LogoView::TabNode::SetAlpha(float alpha) {
@@ -129,7 +139,25 @@ void LogoView::RefreshTabButton(TabNames tabName) {
     }
 }
 
+void LogoView::OnPageOpened(const std::string& viewName) {
+    const TabNames tab = TabOfPage(viewName);
+    if (tab == TabNames::Default || tab == m_currentTabName) return;
+    if (m_tabUnderPage == TabNames::Default) m_tabUnderPage = m_currentTabName;
+    m_currentTabName = tab;
+    RefreshTabButton(tab);
+}
+
+void LogoView::OnPageClosed(const std::string& viewName) {
+    // Only the page that lit its tab by opening: a page closed by a tap on
+    // another tab finds that tab current already.
+    if (m_tabUnderPage == TabNames::Default || TabOfPage(viewName) != m_currentTabName) return;
+    m_currentTabName = m_tabUnderPage;
+    m_tabUnderPage = TabNames::Default;
+    RefreshTabButton(m_currentTabName);
+}
+
 void LogoView::OpenTabWindow(TabNames tab, const std::string& viewName) {
+    m_tabUnderPage = TabNames::Default;
     m_currentTabName = tab;
     LogoViewTabsRaise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
     RefreshTabButton(tab);
@@ -138,6 +166,7 @@ void LogoView::OpenTabWindow(TabNames tab, const std::string& viewName) {
 
 void LogoView::OnClickHomeButton() {
     if (m_currentTabName == TabNames::Home) return;
+    m_tabUnderPage = TabNames::Default;
     m_currentTabName = TabNames::Home;
     LogoViewTabsRaise(EventObject(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS));
     RefreshTabButton(TabNames::Home);

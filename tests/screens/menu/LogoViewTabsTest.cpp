@@ -133,6 +133,42 @@ TEST_F(TabBarTest, ATabOpensItsWindowInTheStripAndTheCurrentTabDoesNothing) {
     EXPECT_EQ(logo->GetTabNames(), TabNames::Home);
 }
 
+// A tab's page opened without its tab (the shop from an unlock's offer or a
+// role) lights its tab while it shows; closing it lights the tab before it
+// again, and a tap on another tab leaves the page as from a tab.
+TEST_F(TabBarTest, APageOpenedWithoutItsTabLightsItsTabWhileItShows) {
+    const float off = 80 / 255.0f;
+    const std::vector<float> home{1, off, off, off, off}, shop{off, off, off, 1, off};
+    const std::string& page = game::ViewsName::ShoppingViewModule;
+    views.OpenView(page);
+    EXPECT_EQ(Alphas(), shop);
+    EXPECT_EQ(logo->GetTabNames(), TabNames::Shopping);
+    views.CloseView(page);
+    EXPECT_EQ(Alphas(), home) << "closed by its own button";
+    EXPECT_EQ(logo->GetTabNames(), TabNames::Home);
+
+    views.OpenView(page);
+    Tap("HomeButton");
+    EXPECT_FALSE(views.IsOpened(page)) << "home leaves the page";
+    EXPECT_EQ(Alphas(), home);
+
+    // From another tab's page, and left by a third tab.
+    Tap("SettingButton");
+    views.OpenView(page);
+    EXPECT_EQ(Alphas(), shop);
+    Tap("LevelListButton");
+    EXPECT_FALSE(views.IsOpened(page));
+    EXPECT_EQ(logo->GetTabNames(), TabNames::LevelList);
+    EXPECT_EQ(Alphas(), (std::vector<float>{off, 1, off, off, off}));
+
+    // Other screens and a page opened by its tab change nothing.
+    views.OpenView(game::ViewsName::DialogYesViewModule);
+    EXPECT_EQ(logo->GetTabNames(), TabNames::LevelList);
+    Tap("ShoppingButton");
+    views.CloseView(game::ViewsName::DialogYesViewModule);
+    EXPECT_EQ(Alphas(), shop);
+}
+
 TEST_F(TabBarTest, EachTabSendsItsRowAndTheLeaderboardOnlyShowsItsNotice) {
     Tap("LevelListButton");
     Tap("LeaderboardButton");
