@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Collider.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventCamera.h"
 #include "engine/ui/Grid.h"
@@ -322,6 +324,22 @@ json FrameLayout() {
         }
         widgets.push_back(std::move(entry));
     }
+    // Pictures drawn on meshes in the UI (a world card's picture and its
+    // frame): no widgets, but plates a text lies on or beside.
+    if (auto uiRoot = views.GetUIRoot())
+        for (const auto& renderer : uiRoot->GetComponentsInChildren<engine::MeshRenderer>()) {
+            const auto object = renderer->gameObject();
+            const auto filter = object->GetComponent<engine::MeshFilter>();
+            if (!renderer->enabled || !filter || !filter->mesh()) continue;
+            const engine::Bounds& bounds = filter->mesh()->bounds();
+            const auto t = object->transform();
+            const std::array<Vector3, 2> corners{t->TransformPoint(bounds.min()),
+                                                 t->TransformPoint(bounds.max())};
+            widgets.push_back({{"path", PathOf(*object)},
+                               {"screen", ScreenOf(*object, roots)},
+                               {"rect", Pixels(*object).Rect(corners)},
+                               {"kind", "picture"}});
+        }
 
     json targets = json::array();
     if (auto uiRoot = views.GetUIRoot()) {

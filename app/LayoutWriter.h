@@ -1,6 +1,7 @@
 #pragma once
 // The layout of the frame on screen, for the screens' gallery check: every
-// widget the frame draws, with the object it sits on, the screen whose root
+// widget the frame draws (and each picture drawn on a mesh in the UI, kind
+// "picture"), with the object it sits on, the screen whose root
 // holds it, its rectangle in window pixels, what clips it, and for a label
 // its text, its drawn font size and the rectangle its lines take; every tap
 // target (an object with a box collider) with its rectangle, whether

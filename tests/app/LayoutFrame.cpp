@@ -192,7 +192,7 @@ void CheckLayout(const Frame& frame, Faults& faults) {
             else if (w.clipped && !w.scrolls && !w.textBox.Inside(w.clip))
                 fault("label " + name + " " + Quoted(w.text) + " is cut by its panel: its text at " +
                       w.textBox.Text() + ", the panel shows " + w.clip.Text());
-        } else if (!w.shown.Inside(window)) {
+        } else if (w.kind != "picture" && !w.shown.Inside(window)) {
             fault(name + " reaches out of the window: " + w.shown.Text());
         }
     }

@@ -145,8 +145,9 @@ void CheckPanels(const Frame& frame, Faults& faults) {
     }
 }
 
-// A text partly on a plate (a sliced sprite) it does not belong to lies
-// across the plate's edge: a subtitle over a list's first row. Texts wholly
+// A text partly on a plate (a sliced sprite, or a picture drawn on a mesh)
+// it does not belong to lies across the plate's edge: a subtitle over a
+// list's first row, a world card's score over its picture's lower edge. Texts wholly
 // on a plate, or beside it, are right, and so is a text over a bar thinner
 // than itself (a result's percentage on its progress bar); a button's
 // caption goes with its button, which the panels' rule sees.
@@ -159,9 +160,8 @@ void CheckPlates(const Frame& frame, Faults& faults) {
         const Box text = l.clipped ? l.textBox.Cut(l.shown) : l.textBox;
         if (text.empty()) continue;
         for (const Widget& p : frame.widgets) {
-            if (p.kind != "sprite" || !p.sliced || p.sprite.empty() || Under(l.path, p.path) ||
-                p.shown.height() < text.height())
-                continue;
+            const bool plate = p.kind == "picture" || (p.kind == "sprite" && p.sliced && !p.sprite.empty());
+            if (!plate || Under(l.path, p.path) || p.shown.height() < text.height()) continue;
             const float inside = text.Cut(p.shown).area(), all = text.area();
             if (inside > 0.15f * all && inside < 0.95f * all)
                 faults.push_back("label " + ShortPath(l.path, frame.root) + " " + Quoted(l.text) +
