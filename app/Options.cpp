@@ -77,6 +77,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!text || text->empty())
                 return {std::nullopt, "--quarter-shots needs the pictures' path prefix"};
             options.quarterShots = *text;
+        } else if (arg == "--picture-only") {
+            options.pictureOnly = true;
         } else if (arg == "--data-dir") {
             auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
@@ -159,6 +161,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!options.screenshot.empty() && options.headless)
         return {std::nullopt,
                 "--screenshot needs a window: it is a picture of the window, not of --headless"};
+    // Measured frame times would follow the drawing's speed: the undrawn
+    // frames would run the game on at another pace than the drawn ones.
+    if (options.pictureOnly && (options.screenshot.empty() || options.step == 0))
+        return {std::nullopt, "--picture-only needs --screenshot and --step"};
     if (!options.quarterShots.empty() && (options.steer.empty() || options.headless))
         return {std::nullopt, "--quarter-shots needs --steer and a window"};
     return {options, ""};

@@ -35,6 +35,7 @@ struct Options {
     int soak = 0;                // play this many runs at random, back to back; 0: none
     uint32_t seed = 1;           // with --soak: the seed of its draws
     std::string layout;          // the widgets of the pictured frame (headless: the last), as JSON
+    bool pictureOnly = false;    // with --screenshot and --step: only the pictured frame is drawn
 };
 
 // The sides --window (and its older name --window-size) takes, in pixels.

@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.step > 0) windowOptions.fixedStep = options.step;
-    windowOptions.drawShotsOnly = !options.quarterShots.empty();
+    windowOptions.drawShotsOnly = !options.quarterShots.empty() || options.pictureOnly;
     if (options.windowWidth > 0) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;

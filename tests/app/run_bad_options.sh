@@ -45,6 +45,8 @@ for size in 1280 10x10 8193x960 540X960 +540x+960 " 540x960" 540x960x2 0x0; do
   check "--window-size needs WIDTHxHEIGHT in pixels, each side from 64 to 8192" --headless --window-size "$size" --frames 1
 done
 check "--quarter-shots needs --steer" --headless --quarter-shots "$work/shot" --frames 1
+check "--picture-only needs --screenshot and --step" --picture-only --step 0.02 --frames 1
+check "--picture-only needs --screenshot and --step" --picture-only --screenshot "$work/shot.png" --frames 1
 [ -e "$work/shot.png" ] && { echo "FAIL: a picture was written without a window"; fails=1; }
 # A world the build has still starts.
 "$game" --headless --world "$last" --frames 1 --data-dir "$work/data" >"$work/out" 2>&1 ||

@@ -24,7 +24,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
   xvfb-run -a -s "-screen 0 800x600x24" "$game" --world 1 --steer "$steer" --after-run sprite_menu --step 0.0166667 \
-  --frames 4000 --screenshot "$work/menu.png" --data-dir "$work/window" >"$work/log" 2>&1
+  --frames 4000 --screenshot "$work/menu.png" --picture-only --data-dir "$work/window" >"$work/log" 2>&1
 if grep -q "Xvfb failed to start" "$work/log"; then
   echo "SKIPPED (window): Xvfb could not start"
   exit 0

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/backend/sdl/ParticleDrawList.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -292,6 +293,7 @@ GlRenderDevice::GpuMesh* GlRenderDevice::MeshOf(const Mesh& mesh) {
 
 void GlRenderDevice::BeginFrame() {
     ++m_frame;
+    m_drewFrame = false;
     m_uiCalls.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
@@ -337,51 +339,62 @@ void GlRenderDevice::ApplyBlend(BlendMode mode) {
     }
 }
 
+bool GlRenderDevice::Skipping() const {
+    return m_skipping && !(m_drawQuitFrame && detail::ApplicationState::quitRequested());
+}
+
 void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const> visible) {
-    if (!m_ok || m_skipping) return;
-    int width = 0, height = 0;
-    BindTarget(camera, width, height);
-    Rect r = camera.pixelRect();
-    GLint x = GLint(r.x), y = GLint(r.y);
-    GLsizei w = std::max(1, GLsizei(r.width + 0.5f)), h = std::max(1, GLsizei(r.height + 0.5f));
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-        case CameraClearFlags::SolidColor: {
-            Color c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
+    if (!m_ok) return;
+    // A skipped frame draws nothing, but builds its draw lists all the same:
+    // the glyph atlas fills in the same order, so a later picture is the
+    // same as when every frame is drawn.
+    const bool draw = !Skipping();
+    if (draw) {
+        m_drewFrame = true;
+        int width = 0, height = 0;
+        BindTarget(camera, width, height);
+        Rect r = camera.pixelRect();
+        GLint x = GLint(r.x), y = GLint(r.y);
+        GLsizei w = std::max(1, GLsizei(r.width + 0.5f)), h = std::max(1, GLsizei(r.height + 0.5f));
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        switch (camera.clearFlags) {
+            case CameraClearFlags::Skybox:
+            case CameraClearFlags::SolidColor: {
+                Color c = camera.backgroundColor;
+                glClearColor(c.r, c.g, c.b, c.a);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
     }
 
     GlyphSource* glyphs = m_glyphs && m_glyphs->ok() ? m_glyphs.get() : nullptr;
     BuildSceneDrawList(camera, visible, m_scene, glyphs);
     if (m_glyphs) m_glyphs->Flush();
-    DrawScene(m_scene);
+    if (draw) DrawScene(m_scene);
 
     Matrix4 viewProjection = m_scene.projection * m_scene.view;
     // 3-D text is the run's counters and labels: nothing of the scene is
     // drawn over it.
-    if (!m_scene.text.batches.empty()) DrawTriangles(m_scene.text, viewProjection, false);
+    if (draw && !m_scene.text.batches.empty()) DrawTriangles(m_scene.text, viewProjection, false);
     m_ui.Clear();
     BuildParticleQuads(camera, m_dot, m_ui);
-    if (!m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, true);
+    if (draw && !m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, true);
 
     if (!m_uiCalls) m_uiCalls = ui::CollectDrawList();
     m_ui.Clear();
     BuildUiDrawList(*m_uiCalls, &camera, glyphs, m_ui);
     if (m_glyphs) m_glyphs->Flush();
-    if (!m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, false);
-    glDisable(GL_SCISSOR_TEST);
+    if (draw && !m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, false);
+    if (draw) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderDevice::DrawScene(const SceneDrawList& list) {
@@ -476,7 +489,7 @@ void GlRenderDevice::DrawTriangles(const UiDrawList& list, const Matrix4& viewPr
 void GlRenderDevice::Blit(Texture&, RenderTexture&, const Asset<Material>& material) {
     // Effects work in place on what the last camera drew; a copy (no
     // material) changes nothing.
-    if (!m_ok || m_skipping || !material) return;
+    if (!m_ok || Skipping() || !material) return;
     m_post->Run(*material, m_lastFramebuffer, m_lastWidth, m_lastHeight);
 }
 

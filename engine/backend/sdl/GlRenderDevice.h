@@ -34,9 +34,15 @@ public:
 
     // False when the programs did not build; nothing is drawn then.
     bool ok() const { return m_ok; }
-    // While set, cameras draw nothing (the frame is only cleared): a run
-    // whose pictures are taken at a few frames skips drawing the others.
+    // While set, cameras draw nothing (the frame is only cleared; the draw
+    // lists are built still): a run whose pictures are taken at a few frames
+    // skips drawing the others.
     void SetSkipping(bool skipping) { m_skipping = skipping; }
+    // While set with skipping, the frame in which the application asks to
+    // quit is drawn all the same: a run pictured at its end skips the rest.
+    void SetDrawingTheQuitFrame(bool draw) { m_drawQuitFrame = draw; }
+    // Whether the last frame begun drew its cameras (a skipped one is only cleared).
+    bool drewFrame() const { return m_drewFrame; }
 
     void BeginFrame() override;
     void DrawCamera(const Camera& camera, std::span<Renderer* const> visible) override;
@@ -74,9 +80,12 @@ private:
                        BlendMode blend = BlendMode::Alpha, GLuint texture = 0);
     void ApplyBlend(BlendMode mode);
     void Sweep();
+    bool Skipping() const;
 
     bool m_ok = false;
     bool m_skipping = false;
+    bool m_drawQuitFrame = false;
+    bool m_drewFrame = false;
     std::shared_ptr<GlyphAtlas> m_glyphs;
     GlProgram m_meshProgram, m_quadProgram;
     GLuint m_quadVao = 0, m_quadVbo = 0;

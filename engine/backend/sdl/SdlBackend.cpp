@@ -205,6 +205,9 @@ bool Backend::Step() {
         bool wanted = next == m_options.screenshotFrame;
         for (const BackendOptions::Shot& shot : m_options.shots) wanted = wanted || shot.frame == next;
         m_device->SetSkipping(!wanted);
+        // A run that quits before the picture's frame is pictured at its
+        // last: the frame that asks to quit is drawn.
+        m_device->SetDrawingTheQuitFrame(m_options.screenshotFrame > 0 && !m_screenshotWritten);
     }
     bool running = RunFrame(raw);
     if (running) ++m_framesRun;
@@ -214,7 +217,13 @@ bool Backend::Step() {
     const bool shotDue =
         m_options.screenshotFrame > 0 && !m_screenshotWritten && drawn &&
         (running ? Time::frame() == m_options.screenshotFrame : Time::frame() < m_options.screenshotFrame);
-    if (shotDue) {
+    // Skipped, a frame is only cleared: its picture would show nothing.
+    const bool undrawn = m_options.drawShotsOnly && m_device && !m_device->drewFrame();
+    if (shotDue && undrawn) {
+        Log::Error("screenshot: frame " + std::to_string(Time::frame()) +
+                   " was not drawn; nothing written to " + m_options.screenshotPath);
+        m_stop = true;
+    } else if (shotDue) {
         m_screenshotWritten = WriteScreenPng(m_options.screenshotPath);
         if (m_screenshotWritten) {
             Log::Info("screenshot: frame " + std::to_string(Time::frame()) + " written to " +
@@ -227,7 +236,8 @@ bool Backend::Step() {
         for (const BackendOptions::Shot& shot : m_options.shots)
             if (shot.frame == Time::frame() && WriteScreenPng(shot.path, shot.shrink))
                 Log::Info("screenshot: frame " + std::to_string(shot.frame) + " written to " + shot.path);
-    SDL_GL_SwapWindow(m_window);
+    // A skipped frame shows nothing new: not presenting it saves copying the whole window.
+    if (!undrawn) SDL_GL_SwapWindow(m_window);
     if (!m_vsyncOn && !m_options.drawShotsOnly) {
         double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
         if (spent < kFallbackInterval) SDL_Delay(Uint32((kFallbackInterval - spent) * 1000.0));

@@ -49,8 +49,9 @@ struct BackendOptions {
         int shrink = 1;
     };
     std::vector<Shot> shots;
-    // Only the frames whose picture is written are drawn: a long run taken
-    // at a few moments costs the game's time, not the drawing's.
+    // Only the frames whose picture is written are drawn (the screenshot's
+    // frame, or the last one when the application quits before it): a long
+    // run taken at a few moments costs the game's time, not the drawing's.
     bool drawShotsOnly = false;
     // Called once the picture is written, with the pictured frame's scene
     // still as drawn (a layout written beside the picture).

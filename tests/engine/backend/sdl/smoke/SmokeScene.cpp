@@ -2,7 +2,9 @@
 // red cube, a lit green cube, a yellow UI rectangle, a rectangle showing a
 // camera's render texture, a label and 3-D text) drawn for
 // 30 frames, the screenshot of frame 30 written and read back, and a few
-// pixels checked. Exit 0 when every check holds, 1 otherwise.
+// pixels checked. With --quit-undrawn the scene quits in frame 30 before the
+// screenshot's frame, and only the frames pictured are drawn: the picture of
+// that last frame must be the same. Exit 0 when every check holds, 1 otherwise.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,10 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Light.h"
@@ -115,27 +120,34 @@ void Expect(const Texture2D& shot, int x, int y, Color32 want, const char* what)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::printf("usage: sdl_smoke SHOT.png\n");
+    if (argc < 2 || (argc == 3 && std::string(argv[2]) != "--quit-undrawn") || argc > 3) {
+        std::printf("usage: sdl_smoke SHOT.png [--quit-undrawn]\n");
         return 1;
     }
     std::string path = argv[1];
+    const bool quitUndrawn = argc == 3;
     sdl::BackendOptions options;
     options.title = "smoke";
     options.width = kWidth;
     options.height = kHeight;
     options.vsync = false;
     options.audio = false;
-    options.screenshotFrame = kFrames;
+    options.screenshotFrame = quitUndrawn ? kFrames + 10 : kFrames;
     options.screenshotPath = path;
+    options.drawShotsOnly = quitUndrawn;
     sdl::Backend backend;
     if (!backend.Open(options)) {
         std::printf("FAIL: no window\n");
         return 1;
     }
     BuildScene();
+    if (quitUndrawn)
+        FrameHooks::Add(FrameStage::Services, "quit", [] {
+            if (Time::frame() == kFrames) Application::Quit();
+        });
     backend.Run(kFrames + 5);
-    if (!backend.screenshotWritten() || backend.framesRun() != kFrames) {
+    // The frame that quits does not count as run.
+    if (!backend.screenshotWritten() || backend.framesRun() != (quitUndrawn ? kFrames - 1 : kFrames)) {
         std::printf("FAIL: ran %d frames, screenshot %s\n", backend.framesRun(),
                     backend.screenshotWritten() ? "written" : "missing");
         return 1;
