@@ -170,8 +170,10 @@ function(add_shuffled_test target)
   add_test(NAME ${target}_shuffled
     COMMAND ${target} --gtest_shuffle --gtest_random_seed=${ROLLING_TEST_SHUFFLE_SEED}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  # The whole program in one process: as long as all its tests together.
-  set_tests_properties(${target}_shuffled PROPERTIES ENVIRONMENT "ROLLING_TESTING=1" TIMEOUT 900)
+  # The whole program in one process: as long as all its tests together. A
+  # first run keeps no timings yet: the cost starts it before the single
+  # tests, so that the longest (the content's, about a minute) ends no run last.
+  set_tests_properties(${target}_shuffled PROPERTIES ENVIRONMENT "ROLLING_TESTING=1" TIMEOUT 900 COST 30)
 endfunction()
 
 # project_test(<name> [DEPS <targets>...]): one test executable made of the
