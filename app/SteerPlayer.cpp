@@ -22,6 +22,7 @@
 #include "screen_registry/ViewModuleManager.h"
 #include "screen_registry/ViewTools.h"
 #include "screen_registry/ViewsName.h"
+#include "state/CameraControlShared.h"
 #include "state/FinishManagerShared.h"
 #include "themes/MaterialManager.h"
 #include "tiles/Tile.h"
@@ -206,10 +207,18 @@ void Steering::EnterRow(int row) {
         cells += " " + (tile ? game::EnumUtils::ToString(static_cast<game::TileVal>(tile->TypeVal), false)
                              : std::string("none"));
     }
+    // A row met while the camera shakes (world 73's pendulums strike) says
+    // so, with the shake's force: the shake moves the view, never the ball.
+    using game::shared::CameraControl;
+    const std::string shaking =
+        CameraControl::isShaking
+            ? ", the camera shaking at " + engine::text::FormatFixed(CameraControl::shakePercentStarting, 2)
+            : std::string();
     std::printf(
-        "rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows on:%s\n", row,
-        engine::text::FormatFixed(ball.x, 2).c_str(),
-        engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str(), m_column, kTraceAhead, cells.c_str());
+        "rollingbeat: trace row %d, x %s, after %s seconds, aiming at column %d, cells %d rows on:%s%s\n",
+        row, engine::text::FormatFixed(ball.x, 2).c_str(),
+        engine::text::FormatFixed(SteerPlayer::seconds, 2).c_str(), m_column, kTraceAhead, cells.c_str(),
+        shaking.c_str());
 }
 
 void Steering::EndRun() {
