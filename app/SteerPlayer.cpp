@@ -122,7 +122,15 @@ std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std
             if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
             return std::nullopt;
         }
-        if (!(fields >> step.column) || (fields >> rest)) {
+        std::string column;
+        if (!(fields >> column) || (fields >> rest)) {
+            if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
+            return std::nullopt;
+        }
+        if (column == "pause") {
+            step.pause = true;
+            step.column = steps.empty() ? 2 : steps.back().column;
+        } else if (std::istringstream digits(column); !(digits >> step.column) || (digits >> rest)) {
             if (error) *error = "line " + std::to_string(number) + ": not a time and a column";
             return std::nullopt;
         }
@@ -221,6 +229,15 @@ void Steering::EnterRow(int row) {
         shaking.c_str());
 }
 
+void Steering::Pause() {
+    // The finger lifts and the back key goes down, as a player's pausing
+    // hand would; the key comes up on the next frame.
+    engine::InputFeed::TouchUp(0, Finger(SteerPlayer::FingerFor(static_cast<float>(m_column) + 0.5f)));
+    engine::InputFeed::KeyDown(engine::Key::Escape);
+    m_paused = m_pauseKeyDown = true;
+    std::printf("rollingbeat: run paused on row %d\n", game::GameManager::BallRowNum());
+}
+
 void Steering::EndRun() {
     using game::GameManager;
     m_finished = Finished();
@@ -251,6 +268,7 @@ Steering::Progress Steering::Step() {
             m_next = 0;
             m_column = 2;
             m_lastRow = -1;
+            m_paused = false;
             SteerPlayer::seconds = 0;
             SteerPlayer::reported = false;
             break;
@@ -271,6 +289,11 @@ Steering::Progress Steering::Step() {
                 }
                 break;
             }
+            if (m_paused) {
+                if (m_pauseKeyDown) engine::InputFeed::KeyUp(engine::Key::Escape);
+                m_pauseKeyDown = false;
+                break;
+            }
             SteerPlayer::seconds += engine::Time::delta();
             if (GameManager::BallRowNum() != m_lastRow) EnterRow(GameManager::BallRowNum());
             // A quarter's picture waits for a theme change under way to end,
@@ -279,8 +302,15 @@ Steering::Progress Steering::Step() {
                 SteerPlayer::OnQuarterPassed(m_quarter);
                 m_quarter = 0;
             }
-            while (m_next < m_steps.size() && m_steps[m_next].seconds <= SteerPlayer::seconds)
-                m_column = m_steps[m_next++].column;
+            while (m_next < m_steps.size() && m_steps[m_next].seconds <= SteerPlayer::seconds) {
+                const SteerStep& step = m_steps[m_next++];
+                m_column = step.column;
+                if (step.pause) {
+                    Pause();
+                    break;
+                }
+            }
+            if (m_paused) break;
             engine::InputFeed::TouchMove(0,
                                          Finger(SteerPlayer::FingerFor(static_cast<float>(m_column) + 0.5f)));
             break;

@@ -12,7 +12,9 @@
 // next run set up (its world and small level) or the menu.
 //
 // The file: one "seconds column" pair a line (columns 0 to 4, times rising),
-// with "#" starting a comment.
+// with "#" starting a comment. A line "seconds pause" presses the back key at
+// that time instead, which pauses the run, and the run then stays paused (a
+// picture of the pause: give the run a frame count).
 
 #include <functional>
 #include <optional>
@@ -27,10 +29,12 @@ namespace app {
 struct SteerStep {
     float seconds = 0;
     int column = 2;
+    bool pause = false;  // presses the back key (pauses the run) instead of moving
 };
 
 // The steps of a steering file's text; none, with the reason, when a line
-// is not a time and a column, a column lies outside 0 to 4 or the times fall.
+// is not a time and a column (or "pause"), a column lies outside 0 to 4 or
+// the times fall.
 std::optional<std::vector<SteerStep>> ParseSteering(const std::string& text, std::string* error);
 
 // One run played by steering steps, a frame at a time: once the run waits
@@ -55,6 +59,7 @@ public:
 
 private:
     void EnterRow(int row);
+    void Pause();
     void EndRun();
     std::vector<SteerStep> m_steps;
     bool m_trace = false;
@@ -66,8 +71,10 @@ private:
     int m_column = 2;
     bool m_finished = false;
     int m_row = 0;
-    int m_quarter = 0;         // the quarter whose picture is due, 0: none
-    float m_unstartedFor = 0;  // real seconds since a press that started no run
+    int m_quarter = 0;            // the quarter whose picture is due, 0: none
+    bool m_paused = false;        // a pause step paused the run
+    bool m_pauseKeyDown = false;  // its back key, up on the next frame
+    float m_unstartedFor = 0;     // real seconds since a press that started no run
 };
 
 class SteerPlayer : public engine::Behaviour {
