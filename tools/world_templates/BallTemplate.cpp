@@ -95,19 +95,14 @@ Node SuccessiveJump() {
     return group;
 }
 
-// The flight: clouds circling the ball and a trail behind it.
+// The flight: clouds the ball rides on, facing the camera under and beside
+// it, beads circling it as its record spins, and a trail behind it.
 Node Flight() {
     Node group = HiddenGroup("BallFlyGroup");
-    Node clouds("ballFlyOrbit");
-    clouds.At(kBallMiddle).Turned({90, 0, 0});
-    for (int i = 0; i < 3; ++i) {
-        constexpr float kBallPi = 3.14159265f;
-        const float angle = 2 * kBallPi * static_cast<float>(i) / 3;
-        clouds.Child(Part("cloud" + std::to_string(i + 1), Shape::Quad,
-                          {0.75f * std::cos(angle), 0.2f, 0.75f * std::sin(angle)}, {0.7f, 0.45f, 1},
-                          EffectMaterial("Fly")));
-    }
-    group.Child(std::move(clouds));
+    group.Child(BallFacing("cloudUnder", "Fly", 1.3f, {0, 0.1f, 0.45f}))
+        .Child(BallFacing("cloudLeft", "Fly", 0.9f, {-0.65f, 0, 0.25f}))
+        .Child(BallFacing("cloudRight", "Fly", 0.8f, {0.65f, 0, 0.3f}));
+    group.Child(BallOrbit("ballFlyOrbit", "SparkSky", 6, 0.7f, 0.1f, 0.09f));
     group.Child(BallTrail("ballFlyTrail", "#FFFFFFCC", 30, 0.4f, 0.3f));
     return group;
 }
