@@ -6,17 +6,22 @@
 #include "ball/Ball.h"
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
+#include "scene_helpers/TransformUtilsFind.h"
 
 namespace game {
 
+// The run's setup parks the levitate's groups out of sight (as it does the
+// shield's quad): showing one brings it back to the ball as well.
 void Ball::ShowFloating() {
     ShowGroup(FloatingGroup, true);
+    if (FloatingGroup) TransformUtils::Show(FloatingGroup);
 }
 void Ball::HideFloating() {
     ShowGroup(FloatingGroup, false);
 }
 void Ball::ShowFloatingEnd() {
     ShowGroup(FloatingEndGroup, true);
+    if (FloatingEndGroup) TransformUtils::Show(FloatingEndGroup);
 }
 void Ball::HideFloatingEnd() {
     ShowGroup(FloatingEndGroup, false);

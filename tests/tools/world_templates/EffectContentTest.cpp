@@ -27,6 +27,7 @@
 #include "numeric/EnumUtils.h"
 #include "obstacles/AnimationEvtByBaichui.h"
 #include "persistence/UserSettings.h"
+#include "scene_helpers/TransformUtilsFind.h"
 #include "services/bridge/DeviceQualityChecker.h"
 #include "state/GameManagerShared.h"
 #include "tests/tools/ContentWorldFixture.h"
@@ -174,12 +175,25 @@ TEST_F(EffectContentTest, TheBallHoldsEveryGroupAndSoundItShowsAndPlays) {
         EXPECT_GT(sound->clip->length(), 0.1f) << field << " plays " << effect;
     }
 
-    // The shield and the levitate show on the ball; the revive plays its
-    // sparks; the invincibility glow breathes by its curve.
+    // The shield and the levitate show on the ball, back from where the
+    // run's reset parks them; the revive plays its sparks; the
+    // invincibility glow breathes by its curve.
+    const engine::Vector3 shieldAt = ball->ShieldQuad->localPosition();
+    const engine::Vector3 levitateAt = ball->FloatingGroup->transform()->localPosition();
+    const engine::Vector3 levitateEndAt = ball->FloatingEndGroup->transform()->localPosition();
+    // As the run's reset does.
+    game::TransformUtils::Hide(ball->ShieldQuad);
+    game::TransformUtils::Hide(ball->FloatingGroup);
+    game::TransformUtils::Hide(ball->FloatingEndGroup);
     ball->ShowShield();
     EXPECT_TRUE(ball->ShieldQuad->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ball->ShieldQuad->localPosition(), shieldAt);
     ball->ShowFloating();
     EXPECT_TRUE(ball->FloatingGroup->activeInHierarchy());
+    EXPECT_EQ(ball->FloatingGroup->transform()->localPosition(), levitateAt);
+    ball->ShowFloatingEnd();
+    EXPECT_TRUE(ball->FloatingEndGroup->activeInHierarchy());
+    EXPECT_EQ(ball->FloatingEndGroup->transform()->localPosition(), levitateEndAt);
     ball->ShowReviveEffect(true);
     Frames(1);
     EXPECT_GT(ParticlesUnder(*ball->ReviveGroup), 0);
