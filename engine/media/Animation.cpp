@@ -40,6 +40,8 @@ public:
     ~SceneTarget() override { Lists().GiveBack(m_pending); }
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
+    // Makes the kept lists before any frame needs them.
+    static void MakeLists() { Lists(); }
 
     void Write(const std::string& path, const AnimatedProperty& property, float value) override {
         using Kind = AnimatedProperty::Kind;
@@ -145,6 +147,14 @@ private:
             m_spare.push_back(std::move(list));
         }
 
+        PendingLists() {
+            // Room for a model's worth of poses from the start: the first
+            // animation to play grows nothing inside its frame.
+            constexpr size_t kFirstRoom = 64;
+            m_spare.reserve(4);
+            m_spare.emplace_back().reserve(kFirstRoom);
+        }
+
     private:
         std::vector<std::vector<PendingPose>> m_spare;
     };
@@ -163,6 +173,7 @@ private:
 // ---- Animation ----
 
 Animation::Animation() {
+    SceneTarget::MakeLists();
     InstanceList<Animation>::Add(this);
     InstallStep();
     RegisterMediaComponents();

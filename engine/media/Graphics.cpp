@@ -55,6 +55,8 @@ struct GraphicsState {
     // The render step's lists, kept to be refilled each frame.
     std::vector<Renderer*> renderers, visible, ordered;
     std::vector<Camera*> cameras;
+    // A camera's image effects, listed afresh for each camera.
+    std::vector<Ref<ImageEffect>> effects;
     // The cameras of the last render step, as they stood, when its device
     // drew no renderers: visibility is then worked out when asked.
     struct View {
@@ -86,7 +88,14 @@ struct RenderStep {
     // escaping exception is logged and the next effect runs.
     static void RunEffects(Camera& camera) {
         int current = 0;
-        for (auto& effect : camera.GetComponents<ImageEffect>()) {
+        // Listed first (an effect may add or remove components), into a
+        // list kept from frame to frame.
+        auto& effects = GraphicsGlobals().effects;
+        effects.clear();
+        camera.gameObject()->ForEachComponent([&](Component* c) {
+            if (auto* effect = detail::ComponentAs<ImageEffect>(c)) effects.emplace_back(effect);
+        });
+        for (auto& effect : effects) {
             if (!effect || !effect->isActiveAndEnabled()) continue;
             try {
                 effect->OnRenderImage(Picture(current), Picture(1 - current));

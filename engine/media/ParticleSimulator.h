@@ -46,6 +46,11 @@ public:
     // Ages, moves and colours every particle by dt; the dead are removed.
     void Step(float dt, const ParticleMotion& motion);
     void Clear() { m_particles.clear(); }
+    // Room for `count` live particles, so that emitting up to them never
+    // grows the list inside a frame.
+    void Reserve(int count) {
+        if (count > 0) m_particles.reserve(static_cast<size_t>(count));
+    }
 
     int count() const { return static_cast<int>(m_particles.size()); }
     std::span<const Particle> particles() const { return m_particles; }

@@ -108,7 +108,20 @@ void ParticleSystem::setTime(float seconds) {
     if (m_playing) m_emitting = true;
 }
 
+namespace {
+// Room for the particles a component can have alive at once, given when it
+// comes on (as its object is laid out, before play) rather than grown
+// inside a frame; a component set to emit more later grows as it emits.
+constexpr float kMostReserved = 1024;
+int PeakParticles(float perSecond, float lifetime, float atOnce) {
+    const float peak = Mathf::Max(perSecond, 0.0f) * Mathf::Max(lifetime, 0.0f) + Mathf::Max(atOnce, 0.0f);
+    return static_cast<int>(Mathf::Ceil(Mathf::Min(peak, kMostReserved))) + 2;
+}
+}  // namespace
+
 void ParticleSystem::OnEnable() {
+    const int peak = PeakParticles(rate, startLifetime, static_cast<float>(burstCount));
+    m_sim.Reserve(maxParticles >= 0 ? Mathf::Min(peak, maxParticles) : peak);
     if (playOnAwake) Play(false);
 }
 
@@ -198,6 +211,10 @@ ParticleEmitter::ParticleEmitter() : m_sim(NextSeed()) {
 ParticleEmitter::~ParticleEmitter() {
     OnList::Gone(this);
     InstanceList<ParticleEmitter>::Remove(this);
+}
+
+void ParticleEmitter::OnEnable() {
+    m_sim.Reserve(oneShot ? PeakParticles(0, 0, maxEmission) : PeakParticles(maxEmission, maxEnergy, 0));
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -114,6 +114,7 @@ public:
     int particleCount() const { return m_sim.count(); }
     std::span<const Particle> particles() const { return m_sim.particles(); }
 
+    void OnEnable() override;
     void Simulate(float dt);
     static void StepAll();
     // The emitters that are on, in making order (SwitchedList).
