@@ -127,6 +127,12 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return p;
 }
 
+void Transform::TransformPoints(std::span<Vector3> points) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        for (Vector3& p : points)
+            p = t->m_localPosition + Rotated(t->m_localRotation, Vector3::Scale(t->m_localScale, p));
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     // Each level undoes translation, rotation and scale, outermost first,
     // and keeps its last two answers: the tiles under one parent take the

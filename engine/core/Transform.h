@@ -6,6 +6,7 @@
 // local one. Rotations follow the one convention of engine/core/Quaternion.h.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     void SetAsLastSibling();
 
     Vector3 TransformPoint(Vector3 p) const;
+    // TransformPoint of each point in place, the same to the bit, walking
+    // the parents once for them all.
+    void TransformPoints(std::span<Vector3> points) const;
     Vector3 InverseTransformPoint(Vector3 p) const;
     // What SetPosition(p) would store as the local position.
     Vector3 LocalPositionFor(Vector3 p) const { return m_parent ? m_parent->InverseTransformPoint(p) : p; }

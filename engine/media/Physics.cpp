@@ -34,9 +34,11 @@ float MaxAbs(Vector3 v) {
 
 Bounds WorldBoundsOf(const Transform& t, const Bounds& local) {
     Vector3 lo = local.min(), hi = local.max();
-    Bounds out(t.TransformPoint(lo), {0, 0, 0});
-    for (int i = 1; i < 8; ++i)
-        out.Encapsulate(t.TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) corners[i] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    t.TransformPoints(corners);
+    Bounds out(corners[0], {0, 0, 0});
+    for (int i = 1; i < 8; ++i) out.Encapsulate(corners[i]);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -141,6 +144,23 @@ TEST(TransformTest, WorldValuesUnderMovedRotatedScaledParents) {
     child->SetEulerAngles({0, 0, 0});
     ExpectAngles(child->localEulerAngles(), {0, 270, 0}, 1e-4f);
     ExpectAngles(child->eulerAngles(), {0, 0, 0}, 1e-4f);
+}
+
+TEST(TransformTest, PointsTakenTogetherMatchOneByOneToTheBit) {
+    TreeBuilder tree;
+    tree.Add("A", {.position = {1.5f, -2, 3}, .euler = {10, 95, -30}, .scale = {2, 0.5f, 1.25f}});
+    tree.Add("A/B", {.position = {0.25f, 7, -1}, .euler = {-45, 0, 12}, .scale = {1, 3, 0.75f}});
+    auto leaf = tree.Add("A/B/C", {.position = {-3, 0.5f, 2}, .euler = {0, -170, 5}})->transform();
+    Vector3 points[] = {{0, 0, 0}, {0.5f, -0.5f, 0.5f}, {-1e3f, 2e-3f, 7}, {1, 1, -1}};
+    Vector3 together[std::size(points)];
+    std::copy(std::begin(points), std::end(points), together);
+    leaf->TransformPoints(together);
+    for (size_t i = 0; i < std::size(points); ++i) {
+        const Vector3 alone = leaf->TransformPoint(points[i]);
+        EXPECT_EQ(together[i].x, alone.x) << i;
+        EXPECT_EQ(together[i].y, alone.y) << i;
+        EXPECT_EQ(together[i].z, alone.z) << i;
+    }
 }
 
 TEST(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
