@@ -43,14 +43,21 @@ bool SameFloats(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-Bounds MeshRenderer::bounds() const {
+const MeshFilter* MeshRenderer::filter() const {
     const GameObject* owner = gameObject().get();
-    if (!owner) return Renderer::bounds();
+    if (!owner) return nullptr;
     if (m_filterVersion != owner->componentsVersion()) {
         m_filter = owner->GetComponent<MeshFilter>().get();
         m_filterVersion = owner->componentsVersion();
     }
-    const Mesh* mesh = m_filter ? m_filter->sharedMesh.get() : nullptr;
+    return m_filter;
+}
+
+Bounds MeshRenderer::bounds() const {
+    const GameObject* owner = gameObject().get();
+    if (!owner) return Renderer::bounds();
+    const MeshFilter* meshFilter = filter();
+    const Mesh* mesh = meshFilter ? meshFilter->sharedMesh.get() : nullptr;
     if (!mesh) return Renderer::bounds();
     const Bounds& local = mesh->bounds();
     const Transform& t = *owner->transform();

@@ -4,6 +4,7 @@
 // its own copy, made once, named "<name> (Instance)". Per-renderer overrides
 // that leave the shared material alone go through a property block.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,16 @@ public:
     // World-space box of what it draws.
     virtual Bounds bounds() const;
 
+    // A device's world matrix for this renderer (16 floats, as the device
+    // lays them out) and the transform reading it was worked out at: the
+    // device keeps it while the transform chain reads the same.
+    struct DeviceMatrix {
+        std::array<float, 16> values{};
+        std::uint64_t reading = 0;
+        bool kept = false;
+    };
+    DeviceMatrix& deviceMatrix() const { return m_deviceMatrix; }
+
 protected:
     Renderer();
 
@@ -52,6 +63,7 @@ private:
     MaterialPropertyBlock m_block;
     Asset<Material> m_instance;
     int m_visibleFrame = -1;
+    mutable DeviceMatrix m_deviceMatrix;
 };
 
 class MeshFilter : public Component {
@@ -65,6 +77,9 @@ public:
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
+    // The MeshFilter on its object, looked up again only when the object's
+    // components change; none without one.
+    const MeshFilter* filter() const;
 
 private:
     // The last answers, kept while they still hold: the filter while the

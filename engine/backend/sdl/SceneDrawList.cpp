@@ -21,15 +21,48 @@ bool Has(std::string_view name, std::string_view part) {
 
 struct Entry {
     MeshDraw draw;
-    MaterialState state;
+    uint32_t state = 0;                  // into Scratch::states
+    const TextureSlot* block = nullptr;  // the renderer's own "_MainTex", if any
     int sortingOrder = 0;
 };
 
+// A material read once a build: its drawing state and tint.
+struct ReadMaterial {
+    const Material* material = nullptr;
+    MaterialState state;
+    Color tint;
+};
+
+// The build's lists, kept from one build to the next so that a frame's
+// draw list grows nothing once they have room.
+struct Scratch {
+    std::vector<Entry> entries;
+    std::vector<ReadMaterial> states;
+};
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// The renderer's world matrix, worked out again only when a transform up
+// its chain changed since it was kept.
+Matrix4 ModelOf(const Renderer& renderer) {
+    Renderer::DeviceMatrix& kept = renderer.deviceMatrix();
+    const Transform& t = *renderer.transform();
+    Matrix4 model;
+    if (kept.kept && t.UnchangedSince(kept.reading)) {
+        std::copy(kept.values.begin(), kept.values.end(), model.m);
+        return model;
+    }
+    kept.reading = Transform::TakeReading();
+    model = Matrix4::LocalToWorld(t);
+    std::copy(std::begin(model.m), std::end(model.m), kept.values.begin());
+    kept.kept = true;
+    return model;
+}
+
 constexpr int kBackgroundQueueEnd = 1500;
 
-bool SameState(const MaterialState& a, const MaterialState& b) {
-    return a.material == b.material && a.texture.get() == b.texture.get() && a.blend == b.blend;
-}
 }  // namespace
 
 // A material that never had a colour (nor a shader declaring one) tints
@@ -115,18 +148,26 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
     out.projection = ProjectionOf(camera);
     out.eye = camera.transform()->position();
 
-    std::vector<Entry> entries;
+    Scratch& scratch = TheScratch();
+    std::vector<Entry>& entries = scratch.entries;
+    std::vector<ReadMaterial>& states = scratch.states;
+    entries.clear();
+    states.clear();
     entries.reserve(visible.size());
     // Scenes share a few materials among many renderers: each is read once.
-    std::vector<std::pair<const Material*, MaterialState>> states;
-    auto stateOf = [&](const Material* material) -> const MaterialState& {
-        for (const auto& [m, s] : states)
-            if (m == material) return s;
-        return states.emplace_back(material, ResolveMaterial(material)).second;
+    auto stateOf = [&](const Material* material) -> uint32_t {
+        for (size_t i = 0; i < states.size(); ++i)
+            if (states[i].material == material) return static_cast<uint32_t>(i);
+        states.push_back({material, ResolveMaterial(material), TintOf(material)});
+        return static_cast<uint32_t>(states.size() - 1);
+    };
+    auto textureOf = [&](const Entry& e) {
+        return e.block ? e.block->texture.get() : states[e.state].state.texture.get();
     };
     for (Renderer* renderer : visible) {
-        if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
-        auto filter = renderer->GetComponent<MeshFilter>();
+        const auto* meshRenderer = detail::ComponentAs<MeshRenderer>(renderer);
+        if (!meshRenderer) continue;
+        const MeshFilter* filter = meshRenderer->filter();
         if (!filter || !filter->sharedMesh) {
             if (auto text = renderer->GetComponent<TextMesh>(); text && glyphs) {
                 const Material* material =
@@ -136,41 +177,49 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
             }
             continue;
         }
-        Entry e;
+        Entry& e = entries.emplace_back();
         e.draw.mesh = filter->sharedMesh.get();
-        e.draw.model = Matrix4::LocalToWorld(*renderer->transform());
+        e.draw.model = ModelOf(*renderer);
         const Material* material = renderer->sharedMaterial ? renderer->sharedMaterial.get() : nullptr;
         e.state = stateOf(material);
-        e.draw.color = TintOf(material);
+        e.draw.color = states[e.state].tint;
         const PropertySet& block = renderer->propertyBlock().values();
         if (const MaterialValue* c = block.Find("_Color"); c && std::holds_alternative<Color>(*c))
             e.draw.color = std::get<Color>(*c);
         if (const MaterialValue* t = block.Find("_MainTex"); t && std::holds_alternative<TextureSlot>(*t))
-            e.state.texture = std::get<TextureSlot>(*t).texture;
+            e.block = &std::get<TextureSlot>(*t);
         e.sortingOrder = renderer->sortingOrder;
-        entries.push_back(std::move(e));
     }
 
     // Opaque runs of one queue and sorting order group by material state.
+    auto queueOf = [&](const Entry& e) { return states[e.state].state.queue; };
     for (size_t begin = 0; begin < entries.size();) {
         size_t end = begin + 1;
-        while (end < entries.size() && entries[end].state.queue == entries[begin].state.queue &&
+        while (end < entries.size() && queueOf(entries[end]) == queueOf(entries[begin]) &&
                entries[end].sortingOrder == entries[begin].sortingOrder)
             ++end;
-        if (entries[begin].state.queue < kTransparentQueue)
+        if (queueOf(entries[begin]) < kTransparentQueue)
             std::stable_sort(entries.begin() + long(begin), entries.begin() + long(end),
-                             [](const Entry& a, const Entry& b) {
-                                 if (a.state.material != b.state.material)
-                                     return std::less<>()(a.state.material, b.state.material);
-                                 return std::less<>()(a.state.texture.get(), b.state.texture.get());
+                             [&](const Entry& a, const Entry& b) {
+                                 const Material* ma = states[a.state].material;
+                                 const Material* mb = states[b.state].material;
+                                 if (ma != mb) return std::less<>()(ma, mb);
+                                 return std::less<>()(textureOf(a), textureOf(b));
                              });
         begin = end;
     }
 
     out.draws.reserve(entries.size());
-    for (Entry& e : entries) {
-        if (out.batches.empty() || !SameState(out.batches.back().state, e.state))
-            out.batches.push_back({e.state, static_cast<uint32_t>(out.draws.size()), 0});
+    for (const Entry& e : entries) {
+        const MaterialState& state = states[e.state].state;
+        const MeshBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+        if (!last || last->state.material != state.material || last->state.texture.get() != textureOf(e) ||
+            last->state.blend != state.blend) {
+            MeshBatch& batch = out.batches.emplace_back();
+            batch.state = state;
+            if (e.block) batch.state.texture = e.block->texture;
+            batch.first = static_cast<uint32_t>(out.draws.size());
+        }
         ++out.batches.back().count;
         out.draws.push_back(e.draw);
     }

@@ -58,6 +58,36 @@ TEST(SceneDrawListTest, OpaqueRunsGroupByMaterialAndTransparentOnesKeepTheirOrde
     EXPECT_EQ(blue, 1);
 }
 
+// A kept world matrix is used only while no transform up the chain moved.
+TEST(SceneDrawListTest, AMeshFollowsItsParentsBetweenBuilds) {
+    test::TreeBuilder tree;
+    auto camera = tree.Add<Camera>("Camera");
+    auto parent = tree.Add("Parent");
+    auto cube = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetParent(parent->transform(), false);
+    cube->transform()->SetLocalPosition({1, 0, 0});
+    std::vector<Renderer*> visible{cube->GetComponent<MeshRenderer>().get()};
+
+    SceneDrawList list;
+    auto placed = [&] {
+        BuildSceneDrawList(*camera, visible, list);
+        EXPECT_EQ(list.draws.size(), 1u);
+        return list.draws.empty() ? Vector3{} : list.draws[0].model.MultiplyPoint3x4({0, 0, 0});
+    };
+    EXPECT_EQ(placed(), Vector3(1, 0, 0));
+    EXPECT_EQ(placed(), Vector3(1, 0, 0));
+    parent->transform()->SetPosition({0, 5, 0});
+    EXPECT_EQ(placed(), Vector3(1, 5, 0));
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    const Vector3 turned = placed();
+    EXPECT_NEAR(turned.x, 0, 1e-5f);
+    EXPECT_NEAR(turned.y, 5, 1e-5f);
+    EXPECT_NEAR(turned.z, -1, 1e-5f);
+    cube->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(placed().z, -1, 1e-5f);
+    EXPECT_NEAR(list.draws[0].model.at(0, 2), 2, 1e-5f);
+}
+
 TEST(SceneDrawListTest, ShaderNamesPickLightingAndBlending) {
     struct Case {
         const char* shader;
