@@ -206,15 +206,31 @@ void LabelText(Writer& w, ui::Label& label, const DrawCall& call, GlyphSource& g
     }
     float top = height - (height - textHeight) * (1 - pivot.y);
 
+    // The lines decoded and measured once for every pass (an outline draws
+    // the text five or nine times), into lists kept between labels.
+    struct Line {
+        size_t first = 0, count = 0;
+        float width = 0;
+    };
+    static std::vector<char32_t> decoded;
+    static std::vector<Line> measured;
+    decoded.clear();
+    measured.clear();
+    for (const std::string& text : lines) {
+        Line& line = measured.emplace_back();
+        line.first = decoded.size();
+        for (char32_t c : ui::DecodeUtf8(text)) decoded.push_back(c);
+        line.count = decoded.size() - line.first;
+        for (size_t i = 0; i < line.count; ++i)
+            line.width += glyphs.Advance(font, size, decoded[line.first + i]) +
+                          (i > 0 ? float(label.spacingX()) : 0.0f);
+    }
     auto drawPass = [&](Vector2 offset, Color color) {
         float lineTop = top;
-        for (const std::string& line : lines) {
-            auto chars = ui::DecodeUtf8(line);
-            float lineWidth = 0;
-            for (size_t i = 0; i < chars.size(); ++i)
-                lineWidth += glyphs.Advance(font, size, chars[i]) + (i > 0 ? float(label.spacingX()) : 0.0f);
-            float pen = (width - lineWidth) * alignX;
-            for (char32_t c : chars) {
+        for (const Line& line : measured) {
+            float pen = (width - line.width) * alignX;
+            for (size_t i = line.first; i < line.first + line.count; ++i) {
+                const char32_t c = decoded[i];
                 GlyphQuad g;
                 if (glyphs.Glyph(font, size, c, g)) {
                     float x0 = pen + offset.x, y1 = lineTop + offset.y;
