@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Panel.h"
 
 ENGINE_COMPONENT(game::DisplayGrid, "DisplayGrid") {
     type.Field("m_name", &game::DisplayGrid::m_name);
@@ -13,8 +14,24 @@ ENGINE_COMPONENT(game::DisplayGrid, "DisplayGrid") {
 namespace game {
 
 namespace {
-constexpr int kPictureQueue = 2001;
-constexpr int kFrameQueue = 2000;
+
+engine::Ref<ui::Panel> PanelAbove(engine::Ref<engine::Transform> node) {
+    for (; node; node = node->parent())
+        if (auto panel = node->gameObject()->GetComponent<ui::Panel>()) return panel;
+    return {};
+}
+
+// The queue of the panel's first draw call; past the last call when it
+// draws nothing yet.
+int FirstQueueOf(const ui::Panel& panel) {
+    const std::vector<ui::DrawCall> calls = ui::CollectDrawList();
+    size_t index = 0;
+    while (index < calls.size() && calls[index].panel.get() != &panel &&
+           calls[index].panelDepth <= panel.depth)
+        ++index;
+    return ui::StartingRenderQueue + static_cast<int>(index);
+}
+
 }  // namespace
 
 engine::Asset<engine::Material> DisplayGrid::Material() {
@@ -30,13 +47,23 @@ void DisplayGrid::SetName(const std::string& name) {
 
 void DisplayGrid::SetTexture(engine::Asset<engine::Texture> texture, int /*depth*/) {
     if (!m_textureRenderer) return;
-    if (m_textureRenderer->sharedMaterial) m_textureRenderer->sharedMaterial->setRenderQueue(kPictureQueue);
+    if (auto material = Material()) material->setMainTexture(std::move(texture));
+    FollowPanel();
+}
+
+void DisplayGrid::FollowPanel() {
+    if (!m_textureRenderer) return;
+    const auto panel = PanelAbove(m_textureRenderer->transform());
+    if (!panel) return;
+    const int queue = FirstQueueOf(*panel);
+    if (auto material = Material()) material->setRenderQueue(queue);
     auto transform = m_textureRenderer->transform();
     if (transform->childCount() > 0)
         if (auto frame = transform->GetChild(0)->gameObject()->GetComponent<engine::Renderer>();
-            frame && frame->sharedMaterial)
-            frame->sharedMaterial->setRenderQueue(kFrameQueue);
-    if (auto material = Material()) material->setMainTexture(std::move(texture));
+            frame && frame->sharedMaterial) {
+            frame->sharedMaterial->setRenderQueue(queue);
+            frame->sortingOrder = m_textureRenderer->sortingOrder - 1;
+        }
 }
 
 void DisplayGrid::ResetToBeginning() {
@@ -46,6 +73,7 @@ void DisplayGrid::ResetToBeginning() {
 }
 
 void DisplayGrid::Update() {
+    FollowPanel();
     if (!m_isGo) return;
     m_time -= engine::Time::delta() * m_speed;
     if (m_time <= 0) {

@@ -38,16 +38,21 @@ public:
 
     // The title becomes the atlas sprite `name` at its own pixel size.
     void SetName(const std::string& name);
-    // Render queues 2001 on the picture and 2000 on its frame; the picture's
-    // own material shows `texture`. The depth has no effect.
+    // The picture's own material shows `texture`. The depth has no effect.
     void SetTexture(engine::Asset<engine::Texture> texture, int depth);
+    // The picture and its frame (the frame first) draw just before the first
+    // widget of the panel that holds them: over the panels under it, as the
+    // result screens' shared backdrop, and under the screen's own widgets
+    // and every panel over it. Each frame follows the interface's draw list.
+    void FollowPanel();
     void SetFinished(OnFinished finished) { m_onFinished = std::move(finished); }
     void Play() { m_isGo = true; }
     // Fully covered again, and stopped.
     void ResetToBeginning();
 
     // While playing, the amount falls by the scaled frame time times the
-    // speed; at 0 the end action runs once and the dissolve stops.
+    // speed; at 0 the end action runs once and the dissolve stops. The
+    // picture follows its panel first.
     void Update() override;
 
 private:

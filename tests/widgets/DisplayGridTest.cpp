@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -73,14 +75,48 @@ TEST_F(DisplayGridTest, AnEndActionThatResetsTheRevealLeavesItCovered) {
     EXPECT_FLOAT_EQ(Amount(), 0);
 }
 
-TEST_F(DisplayGridTest, ThePictureGoesOnItsOwnMaterialAboveItsFrame) {
+TEST_F(DisplayGridTest, ThePictureGoesOnItsOwnMaterial) {
     auto texture = engine::MakeAsset<engine::Texture2D>(1, 1);
     const auto shared = picture->sharedMaterial;
     grid->SetTexture(texture, 7);
-    EXPECT_EQ(shared->renderQueue(), 2001);
-    EXPECT_EQ(frame->sharedMaterial->renderQueue(), 2000);
     EXPECT_EQ(grid->m_material->mainTexture(), texture);
     EXPECT_NE(grid->m_material, shared) << "the picture's own instance";
+}
+
+// A backdrop panel under the screen's panel, and a mask panel over it: the
+// picture and its frame draw after the backdrop and before the screen's own
+// widgets, so the mask still covers them, also once the draw list changes.
+TEST(DisplayGridOrderTest, ThePictureDrawsOverTheBackdropAndUnderItsPanelsWidgetsAndTheMask) {
+    engine::test::TreeBuilder tree;
+    auto backdrop = tree.Add<ui::Panel>("Backdrop");
+    backdrop->depth = -10;
+    tree.Add<ui::Sprite>("Backdrop/Dim");
+    tree.Add<ui::Panel>("Screen");
+    tree.Add<ui::Sprite>("Screen/Ribbon");
+    auto grid = tree.Add<DisplayGrid>("Screen/Reveal");
+    auto picture = tree.Add<engine::MeshRenderer>("Screen/Reveal/Picture");
+    auto frame = tree.Add<engine::MeshRenderer>("Screen/Reveal/Picture/Frame");
+    picture->sharedMaterial = engine::MakeAsset<engine::Material>();
+    frame->sharedMaterial = engine::MakeAsset<engine::Material>();
+    grid->m_textureRenderer = picture;
+    auto mask = tree.Add<ui::Panel>("Mask");
+    mask->depth = 50;
+    tree.Add<ui::Sprite>("Mask/Dim");
+
+    grid->SetTexture(engine::MakeAsset<engine::Texture2D>(1, 1), 0);
+    const auto queueOf = [](const char* name) {
+        return *ui::RenderQueueOf(*engine::GameObject::Find(name)->GetComponent<ui::Widget>());
+    };
+    EXPECT_EQ(picture->sharedMaterial->renderQueue(), queueOf("Ribbon"));
+    EXPECT_GT(picture->sharedMaterial->renderQueue(), queueOf("Dim"));
+    EXPECT_EQ(frame->sharedMaterial->renderQueue(), picture->sharedMaterial->renderQueue());
+    EXPECT_LT(frame->sortingOrder, picture->sortingOrder) << "the frame goes under the picture";
+
+    // A second backdrop widget moves the screen's calls along: the picture follows.
+    tree.Add<ui::Sprite>("Backdrop/Glow");
+    tree.Frame();
+    EXPECT_EQ(picture->sharedMaterial->renderQueue(), queueOf("Ribbon"));
+    EXPECT_EQ(queueOf("Ribbon"), ui::StartingRenderQueue + 2);
 }
 
 }  // namespace

@@ -377,7 +377,15 @@ void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const>
     }
 
     GlyphSource* glyphs = m_glyphs && m_glyphs->ok() ? m_glyphs.get() : nullptr;
-    BuildSceneDrawList(camera, visible, m_scene, glyphs);
+    if (!m_uiCalls) m_uiCalls = ui::CollectDrawList();
+    const std::span<const ui::DrawCall> calls = *m_uiCalls;
+    // The interface's draw calls take the queues from StartingRenderQueue on,
+    // one each in drawing order. A mesh the camera draws with an interface
+    // queue above the first goes after the calls of lower queues, so a model
+    // shown in a screen can sit over the screen's backdrop; every other mesh
+    // is drawn before the interface.
+    const size_t split = UiQueueSplit(camera, visible, calls);
+    BuildSceneDrawList(camera, visible.first(split), m_scene, glyphs);
     if (m_glyphs) m_glyphs->Flush();
     if (draw) DrawScene(m_scene);
 
@@ -389,11 +397,27 @@ void GlRenderDevice::DrawCamera(const Camera& camera, std::span<Renderer* const>
     BuildParticleQuads(camera, m_dot, m_ui);
     if (draw && !m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, true);
 
-    if (!m_uiCalls) m_uiCalls = ui::CollectDrawList();
-    m_ui.Clear();
-    BuildUiDrawList(*m_uiCalls, &camera, glyphs, m_ui);
-    if (m_glyphs) m_glyphs->Flush();
-    if (draw && !m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, false);
+    size_t drawnCalls = 0;
+    auto drawCalls = [&](size_t end) {
+        end = std::min(end, calls.size());
+        if (end <= drawnCalls) return;
+        m_ui.Clear();
+        BuildUiDrawList(calls.subspan(drawnCalls, end - drawnCalls), &camera, glyphs, m_ui);
+        if (m_glyphs) m_glyphs->Flush();
+        if (draw && !m_ui.batches.empty()) DrawTriangles(m_ui, viewProjection, false);
+        drawnCalls = end;
+    };
+    for (size_t begin = split; begin < visible.size();) {
+        const int queue = DrawQueueOf(*visible[begin]);
+        size_t end = begin + 1;
+        while (end < visible.size() && DrawQueueOf(*visible[end]) == queue) ++end;
+        drawCalls(static_cast<size_t>(queue - ui::StartingRenderQueue));
+        BuildSceneDrawList(camera, visible.subspan(begin, end - begin), m_scene, glyphs);
+        if (m_glyphs) m_glyphs->Flush();
+        if (draw) DrawScene(m_scene);
+        begin = end;
+    }
+    drawCalls(calls.size());
     if (draw) glDisable(GL_SCISSOR_TEST);
 }
 

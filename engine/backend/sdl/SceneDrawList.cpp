@@ -9,6 +9,7 @@
 #include "engine/media/Light.h"
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::sdl {
 
@@ -223,6 +224,21 @@ void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible
         ++out.batches.back().count;
         out.draws.push_back(e.draw);
     }
+}
+
+int DrawQueueOf(const Renderer& renderer) {
+    return renderer.sharedMaterial ? renderer.sharedMaterial->renderQueue() : 2000;
+}
+
+size_t UiQueueSplit(const Camera& camera, std::span<Renderer* const> visible,
+                    std::span<const ui::DrawCall> calls) {
+    const bool drawsUi = std::any_of(calls.begin(), calls.end(), [&](const ui::DrawCall& call) {
+        return call.widget && camera.SeesLayer(call.widget->gameObject()->layer);
+    });
+    if (!drawsUi) return visible.size();
+    size_t split = 0;
+    while (split < visible.size() && DrawQueueOf(*visible[split]) <= ui::StartingRenderQueue) ++split;
+    return split;
 }
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 // are regrouped by material, which never changes the picture under the depth
 // test; transparent ones keep their order and only merge neighbours.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -88,6 +89,16 @@ Matrix4 ViewOf(const Camera& camera);
 // Renderers of a TextMesh need `glyphs`; without one they are skipped.
 void BuildSceneDrawList(const Camera& camera, std::span<Renderer* const> visible, SceneDrawList& out,
                         GlyphSource* glyphs = nullptr);
+
+// The render queue a renderer draws at: its material's, 2000 without one.
+int DrawQueueOf(const Renderer& renderer);
+
+// How many of the camera's visible renderers (in the engine's order) draw
+// before the interface. The rest hold queues above the interface's first
+// (StartingRenderQueue) and each goes after the interface's calls of lower
+// queues; when the camera draws none of `calls` every renderer goes first.
+size_t UiQueueSplit(const Camera& camera, std::span<Renderer* const> visible,
+                    std::span<const ui::DrawCall> calls);
 
 // The directional lights that are on, in making order, as many as the
 // lists hold: each one's direction and its colour times its intensity.

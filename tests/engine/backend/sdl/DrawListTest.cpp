@@ -317,5 +317,30 @@ TEST(UiDrawListTest, LabelsNeedAGlyphSourceAndCamerasFilterByLayer) {
     EXPECT_EQ(seen.batches.back().texture.get(), texture->mainTexture.get());
 }
 
+// A camera that draws interface calls draws first only the meshes at or
+// under the interface's first queue; one that draws none of them draws
+// every mesh first.
+TEST(SceneDrawListTest, MeshesAboveTheInterfacesFirstQueueWaitForItsCalls) {
+    test::TreeBuilder tree;
+    auto ui = tree.Add<Camera>("UiCamera");
+    ui->cullingMask = 1u << 5;
+    auto scene = tree.Add<Camera>("SceneCamera");
+    scene->cullingMask = 1u;
+    auto sprite = tree.Add<ui::Sprite>("Sprite");
+    sprite->gameObject()->layer = 5;
+    const std::vector<ui::DrawCall> calls = {CallFor(sprite)};
+    std::vector<Renderer*> visible;
+    for (int queue : {2000, 3000, 3001, 3004}) {
+        auto go = GameObject::CreatePrimitive(PrimitiveType::Cube);
+        auto renderer = go->GetComponent<MeshRenderer>();
+        renderer->sharedMaterial = MaterialOf("Unlit/Color", queue);
+        visible.push_back(renderer.get());
+    }
+    EXPECT_EQ(DrawQueueOf(*visible[3]), 3004);
+    EXPECT_EQ(UiQueueSplit(*ui, visible, calls), 2u);
+    EXPECT_EQ(UiQueueSplit(*scene, visible, calls), 4u);
+    EXPECT_EQ(UiQueueSplit(*ui, visible, {}), 4u);
+}
+
 }  // namespace
 }  // namespace engine::sdl
