@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "SpriteCheck.h"
@@ -89,6 +90,36 @@ TEST(UiAtlasTest, ThePicturesAreBuiltWhereTheScreensLoadThem) {
     }
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(engine::Resources::Load<engine::Texture>("Icon/frag")) << "the result's role-fragment entry";
+}
+
+// The boards' first place shows no rank number: its badge must carry a sign
+// of its own (the 1 on the medal), not be a plain disc of a rim and a face.
+TEST(UiAtlasTest, TheFirstPlacesBadgeCarriesASignOnItsFace) {
+    ui::InstallLoaders();
+    const auto atlas = engine::Resources::Load<ui::Atlas>(tools::ui_atlas::kAtlasPath);
+    ASSERT_TRUE(atlas);
+    const auto picture = atlas->texture.as<engine::Texture2D>();
+    ASSERT_TRUE(picture);
+    // The colours that each cover a visible part of the cell (edges' blends
+    // cover too little to count).
+    auto colours = [&](const char* name) {
+        const ui::AtlasSprite* sprite = atlas->GetSprite(name);
+        EXPECT_TRUE(sprite) << name;
+        if (!sprite) return 0;
+        std::map<int, int> pixels;
+        for (int y = sprite->y; y < sprite->y + sprite->height; ++y)
+            for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
+                const engine::Color c = picture->GetPixel(x, picture->height() - 1 - y);
+                if (c.a < 0.99f) continue;
+                auto level = [](float v) { return static_cast<int>(v * 15 + 0.5f); };
+                ++pixels[(level(c.r) * 16 + level(c.g)) * 16 + level(c.b)];
+            }
+        int count = 0;
+        for (const auto& [colour, n] : pixels) count += n * 50 >= sprite->width * sprite->height;
+        return count;
+    };
+    EXPECT_EQ(colours("rank_bg"), 2) << "the other ranks' plate: a rim and a face under the number";
+    EXPECT_GE(colours("rank_first"), 3) << "no sign on the first place's face";
 }
 
 // A resource folder with one atlas of two sprites and the templates of a case.
