@@ -11,6 +11,7 @@
 #include "engine/media/Camera.h"
 #include "framework/Singleton.h"
 #include "launcher/LoadingViewModule.h"
+#include "launcher/MenuViewColumn.h"
 #include "level/LevelDesigner.h"
 #include "run/MusicPlayer.h"
 #include "scene_helpers/TransformUtilsMove.h"
@@ -33,7 +34,9 @@ constexpr int kIPSet = 2;
 }  // namespace
 
 engine::Ref<MenuController> MenuController::Builder() {
-    return engine::GameObject::Create("MenuController")->AddComponent<MenuController>();
+    auto object = engine::GameObject::Create("MenuController");
+    object->AddComponent<MenuViewColumn>();
+    return object->AddComponent<MenuController>();
 }
 
 LoadingController& MenuController::M_loadingcontroller() {

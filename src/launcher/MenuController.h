@@ -35,7 +35,8 @@ public:
     // The recolour's progress 0..1; it also scales the menu camera's speed.
     float m_time = 0;
 
-    // A new object "MenuController" carrying the component.
+    // A new object "MenuController" carrying the component and the menu's
+    // view column (MenuViewColumn).
     static engine::Ref<MenuController> Builder();
 
     LoadingController& M_loadingcontroller();
